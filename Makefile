@@ -1,0 +1,28 @@
+# The two commands of README: `make test` and `make run P=<program>`.
+JOBS ?= $(shell nproc)
+P ?=
+
+.PHONY: deps test build-test run build-release bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-test: deps
+	cmake --preset test >/dev/null
+	cmake --build --preset test -j $(JOBS)
+
+test: build-test
+	ctest --preset test -j $(JOBS)
+
+build-release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+run: build-release
+	@scripts/run.sh "$(P)"
+
+bench: build-release
+	@scripts/bench.sh
+
+clean:
+	rm -rf build

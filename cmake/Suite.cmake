@@ -1,0 +1,122 @@
+# Helpers shared by every folder of the suite.
+#
+# suite_module(NAME <target> [DEPS <targets...>] [QT <Qt components...>])
+#   One library from the *.cpp files of the current folder, with
+#   - tests/*.cpp as the GoogleTest program <target>_tests (run by CTest; a Qt module's tests get
+#     a main that starts Qt on the offscreen platform),
+#   - bench/*.cpp as the Google Benchmark program <target>_bench (not run by CTest).
+# suite_program(NAME <exe> OUTPUT_NAME <file name> INSTALL_DIR <folder> SOURCES ... DEPS ...)
+#   A program laid out into the installation folder ${SUITE_INSTALL_ROOT}/<folder>.
+
+include_guard(GLOBAL)
+
+set(SUITE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+set(SUITE_INSTALL_ROOT ${CMAKE_BINARY_DIR}/install CACHE PATH "Where the build lays out the installation")
+
+find_package(GTest REQUIRED)
+find_package(Qt6 COMPONENTS Core Gui Widgets PrintSupport Svg QUIET)
+if(SUITE_BENCH)
+  find_package(benchmark QUIET)
+endif()
+
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# Sources are UTF-8; the programs' strings are Windows-1252 at run time.
+set(SUITE_CHARSET -finput-charset=UTF-8 -fexec-charset=CP1252)
+
+function(suite_flags target)
+  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS} ${SUITE_CHARSET})
+  if(SUITE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+macro(suite_add_part part)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${part}/CMakeLists.txt)
+    if(SUITE_PARTS STREQUAL "" OR "${part}" IN_LIST SUITE_PARTS)
+      add_subdirectory(${part})
+    endif()
+  endif()
+endmacro()
+
+function(suite_qt_libs out)
+  set(libs)
+  foreach(c IN LISTS ARGN)
+    list(APPEND libs Qt6::${c})
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+function(suite_module)
+  cmake_parse_arguments(M "" "NAME" "DEPS;QT;TEST_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(qtlibs)
+  if(M_QT)
+    if(NOT Qt6_FOUND)
+      message(FATAL_ERROR "${M_NAME} needs Qt 6: run scripts/install-deps.sh")
+    endif()
+    suite_qt_libs(qtlibs ${M_QT})
+  endif()
+  if(srcs)
+    add_library(${M_NAME} STATIC ${srcs})
+    target_include_directories(${M_NAME} PUBLIC ${SUITE_ROOT})
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} ${qtlibs})
+    if(M_QT)
+      set_target_properties(${M_NAME} PROPERTIES AUTOMOC ON)
+    endif()
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE ${SUITE_ROOT})
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS} ${qtlibs})
+  endif()
+  if(srcs)
+    suite_flags(${M_NAME})
+  endif()
+
+  file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tsrcs)
+    add_executable(${M_NAME}_tests ${tsrcs})
+    target_link_libraries(${M_NAME}_tests PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gtest GTest::gmock)
+    suite_qt_libs(tqt ${M_QT})
+    if(M_QT OR M_TEST_DEPS MATCHES "platform_ui|platform_services")
+      target_link_libraries(${M_NAME}_tests PRIVATE suite_testmain_qt)
+      set_target_properties(${M_NAME}_tests PROPERTIES AUTOMOC ON)
+    else()
+      target_link_libraries(${M_NAME}_tests PRIVATE suite_testmain)
+    endif()
+    target_compile_definitions(${M_NAME}_tests PRIVATE
+      SUITE_SOURCE_DIR="${SUITE_ROOT}" SUITE_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
+      SUITE_INSTALL_ROOT="${SUITE_INSTALL_ROOT}")
+    suite_flags(${M_NAME}_tests)
+    add_test(NAME ${M_NAME} COMMAND ${M_NAME}_tests --gtest_brief=1)
+    set_tests_properties(${M_NAME} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+
+  file(GLOB bsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  if(bsrcs AND SUITE_BENCH AND benchmark_FOUND)
+    add_executable(${M_NAME}_bench ${bsrcs})
+    target_link_libraries(${M_NAME}_bench PRIVATE ${M_NAME} benchmark::benchmark_main)
+    target_compile_definitions(${M_NAME}_bench PRIVATE SUITE_SOURCE_DIR="${SUITE_ROOT}")
+    suite_flags(${M_NAME}_bench)
+  endif()
+endfunction()
+
+function(suite_program)
+  cmake_parse_arguments(P "" "NAME;OUTPUT_NAME;INSTALL_DIR" "SOURCES;DEPS" ${ARGN})
+  add_executable(${P_NAME} ${P_SOURCES})
+  target_link_libraries(${P_NAME} PRIVATE ${P_DEPS})
+  set_target_properties(${P_NAME} PROPERTIES
+    OUTPUT_NAME ${P_OUTPUT_NAME}
+    RUNTIME_OUTPUT_DIRECTORY ${SUITE_INSTALL_ROOT}/${P_INSTALL_DIR})
+  suite_flags(${P_NAME})
+endfunction()
+
+# Test mains: plain GoogleTest, and one that starts a Qt application on the offscreen platform.
+add_library(suite_testmain STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain.cpp)
+target_link_libraries(suite_testmain PUBLIC GTest::gtest)
+if(Qt6_FOUND)
+  add_library(suite_testmain_qt STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain_qt.cpp)
+  target_link_libraries(suite_testmain_qt PUBLIC GTest::gtest Qt6::Widgets)
+endif()

@@ -1,0 +1,18 @@
+#pragma once
+// Conversion between the programs' 8-bit Windows-1252 texts and Unicode (UTF-8), used where text
+// crosses into the window system or the console and when the build converts installation data.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the C1 control characters of the same value, so every byte round-trips.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// UTF-8 to Windows-1252. A character the code page cannot hold, or a malformed UTF-8 sequence,
+// becomes `replacement` and sets *lossy when given.
+std::string Utf8ToCp1252(std::string_view text, char replacement = '?', bool* lossy = nullptr);
+
+}  // namespace platform
