@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 P ?=
 
-.PHONY: deps test build-test run build-release bench clean
+.PHONY: deps test build-test run build-release bench screenshot fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +23,12 @@ run: build-release
 
 bench: build-release
 	@scripts/bench.sh
+
+screenshot: build-test
+	@scripts/screenshot-demo.sh
+
+fuzz:
+	@scripts/fuzz-common.sh
 
 clean:
 	rm -rf build

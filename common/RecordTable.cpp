@@ -1,0 +1,113 @@
+#include "common/RecordTable.h"
+
+#include <algorithm>
+
+RecordTable::RecordTable(int capacity_, int growth_) : capacity(capacity_), growth(growth_) {}
+
+RecordTable::~RecordTable() = default;
+
+int RecordTable::InsertPosition(const ZELalkio& /*newRow*/) { return count; }
+
+int RecordTable::AddRow(const char* const* texts, const double* doubles, const int* integers) {
+    if (capacity <= 0) return -1;
+    return AddBuiltRow(
+        std::make_unique<ZELalkio>(textCount, doubleCount, intCount, texts, doubles, integers));
+}
+
+int RecordTable::AddBuiltRow(std::unique_ptr<ZELalkio> row) {
+    if (capacity <= 0 || !row) return -1;
+    // Grow one step when the count passes capacity - 2, so at most capacity - 1 rows are held.
+    if (count > capacity - 2) capacity += std::max(growth, 1);
+    int p = InsertPosition(*row);
+    // An ordering hook that answers outside 0..count would lose or misplace the row.
+    p = std::clamp(p, 0, count);
+    rows_.insert(rows_.begin() + p, std::move(row));
+    ++count;
+    return p;
+}
+
+ZELalkio* RecordTable::Row(int row) {
+    if (row < 0 || row >= count) return nullptr;
+    return rows_[static_cast<std::size_t>(row)].get();
+}
+
+const ZELalkio* RecordTable::Row(int row) const {
+    if (row < 0 || row >= count) return nullptr;
+    return rows_[static_cast<std::size_t>(row)].get();
+}
+
+double RecordTable::GetDouble(int row, int column) const {
+    const ZELalkio* r = Row(row);
+    return r ? r->Double(column) : 0.0;
+}
+
+int RecordTable::GetInt(int row, int column) const {
+    const ZELalkio* r = Row(row);
+    return r ? r->Int(column) : 0;
+}
+
+const char* RecordTable::GetText(int row, int column) const {
+    const ZELalkio* r = Row(row);
+    return r ? r->Text(column) : nullptr;
+}
+
+int RecordTable::GetField(int row, int column, std::string* text, double* value, int* integer) const {
+    const ZELalkio* r = Row(row);
+    if (!r) return -2;
+    if (column < 0) return -1;
+    if (text && column < r->TextCount()) {
+        if (const char* t = r->Text(column)) *text = t;
+        return 0;
+    }
+    if (value && column < r->DoubleCount()) {
+        *value = r->Double(column);
+        return 0;
+    }
+    if (integer && column < r->IntCount()) {
+        *integer = r->Int(column);
+        return 0;
+    }
+    return -1;
+}
+
+void RecordTable::SetRowField(int row, int column, const char* text, const double* value,
+                              const int* integer) {
+    if (ZELalkio* r = Row(row)) r->SetField(column, text, value, integer);
+}
+
+void RecordTable::SetRow(int row, const char* const* texts, const double* doubles, const int* integers) {
+    if (ZELalkio* r = Row(row)) r->SetAll(texts, doubles, integers);
+}
+
+int RecordTable::DeleteRow(int row) {
+    if (row < 0 || row >= count) return -1;
+    rows_.erase(rows_.begin() + row);
+    --count;
+    return 0;
+}
+
+int RecordTable::Clear() {
+    rows_.clear();
+    count = 0;
+    return 0;
+}
+
+void RecordTable::SetCounts(int texts, int integers, int doubles) {
+    textCount = std::max(texts, 0);
+    intCount = std::max(integers, 0);
+    doubleCount = std::max(doubles, 0);
+}
+
+std::unique_ptr<ZELalkio> RecordTable::RowFromFields(const std::vector<std::string>& texts,
+                                                     const std::vector<double>& doubles,
+                                                     const std::vector<int>& integers) const {
+    auto row = std::make_unique<ZELalkio>(textCount, doubleCount, intCount);
+    for (int i = 0; i < textCount; ++i)
+        row->SetText(
+            i, static_cast<std::size_t>(i) < texts.size() ? texts[static_cast<std::size_t>(i)].c_str() : "?");
+    for (int i = 0; i < doubleCount && static_cast<std::size_t>(i) < doubles.size(); ++i)
+        row->SetDouble(i, doubles[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < intCount && static_cast<std::size_t>(i) < integers.size(); ++i)
+        row->SetInt(i, integers[static_cast<std::size_t>(i)]);
+    return row;
+}

@@ -1,0 +1,116 @@
+#include "common/ZELvektori.h"
+
+#include "common/TextRoutines.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/TextFile.h"
+
+#include <cmath>
+
+namespace {
+
+// Longest line ReadFile keeps; the rest of a longer line is skipped, so a damaged file cannot make
+// one row text grow without bound.
+constexpr std::size_t kMaxRowLine = 64 * 1024;
+
+std::string FormatRowDouble(double x, int precision) {
+    const double a = std::fabs(x);
+    if (a > 1e7) return platform::FormatExp(x);
+    if (a >= 1e-7 || x == 0.0) return platform::FormatFixed(x, precision < 0 ? 6 : precision);
+    return platform::FormatExp(x);
+}
+
+}  // namespace
+
+ZELvektori::ZELvektori(int capacity_, int growth_) : RecordTable(capacity_, growth_) {}
+
+ZELvektori::~ZELvektori() = default;
+
+int ZELvektori::SetLayout(int texts, int integers, int doubles) {
+    SetCounts(texts, integers, doubles);
+    SetLineTypes(nullptr);
+    return 0;
+}
+
+void ZELvektori::SetLineTypes(const int* list) {
+    lineTypes.clear();
+    if (!list) {
+        lineTypes.push_back(textCount + doubleCount + intCount);
+        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(textCount), kFieldText);
+        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(doubleCount), kFieldDouble);
+        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(intCount), kFieldInt);
+        lineTypes.push_back(0);
+        return;
+    }
+    if (list[0] <= 0) return;
+    lineTypes.assign(list, list + list[0] + 1);
+}
+
+void ZELvektori::SetLineTypes(const std::vector<int>& list) {
+    if (list.empty() || list[0] <= 0) {
+        lineTypes.clear();
+        return;
+    }
+    // A list shorter than its own count is taken as far as it goes.
+    const std::size_t n = std::min(list.size(), static_cast<std::size_t>(list[0]) + 1);
+    lineTypes.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+int ZELvektori::ReadFile(const char* path, int clearFirst) {
+    SetLineTypes(nullptr);
+    if (clearFirst != 0) Clear();
+    platform::LineReader reader;
+    if (!path || !reader.Open(path)) return -1;
+    reader.SetMaxLine(kMaxRowLine);
+    fileName = path;
+
+    std::vector<std::string> texts;
+    std::vector<double> doubles;
+    std::vector<int> integers;
+    std::string line;
+    for (int taken = 0; taken < kMaxFileLines; ++taken) {
+        if (!reader.Next(line)) break;
+        // A heading line in '[' is replaced by the line after it (once).
+        if (!line.empty() && line[0] == '[' && !reader.Next(line)) break;
+        texts.assign(static_cast<std::size_t>(textCount), "?");
+        doubles.assign(static_cast<std::size_t>(doubleCount), 0.0);
+        integers.assign(static_cast<std::size_t>(intCount), 0);
+        // The line keeps its line end for the splitter: an empty line is a line with an empty
+        // first field, not a line without fields.
+        line.push_back('\n');
+        const int r = SplitTypedFields(';', line, lineTypes, &texts, &doubles, &integers, 0);
+        if (r < 0) return r;
+        AddBuiltRow(RowFromFields(texts, doubles, integers));
+    }
+    return 0;
+}
+
+int ZELvektori::AddFromLine(const char* line) {
+    SetLineTypes(nullptr);
+    std::vector<std::string> texts(static_cast<std::size_t>(textCount), "?");
+    std::vector<double> doubles(static_cast<std::size_t>(doubleCount), 0.0);
+    std::vector<int> integers(static_cast<std::size_t>(intCount), 0);
+    const int r = SplitTypedFields(';', line ? line : "", lineTypes, &texts, &doubles, &integers, 0);
+    if (r < 0) return r;
+    return AddBuiltRow(RowFromFields(texts, doubles, integers));
+}
+
+int ZELvektori::FormatRow(int row, std::string* out, int precision) {
+    const ZELalkio* r = Row(row);
+    if (!r) return 0;
+    std::string text;
+    int length = 0;
+    auto field = [&](const std::string& f) {
+        text += f;
+        text.push_back(';');
+        length += static_cast<int>(f.size()) + 2;
+    };
+    for (int i = 0; i < r->TextCount(); ++i) {
+        const char* t = r->Text(i);
+        field(t ? std::string(t) : std::string("?"));
+    }
+    for (int i = 0; i < r->DoubleCount(); ++i) field(FormatRowDouble(r->Double(i), precision));
+    for (int i = 0; i < r->IntCount(); ++i) field(platform::FormatInt(r->Int(i)));
+    if (!text.empty()) text.pop_back();
+    if (out) *out = std::move(text);
+    return length;
+}

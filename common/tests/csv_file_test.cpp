@@ -1,0 +1,198 @@
+#include "common/CSVTiedosto.h"
+#include "common/ProgramProfile.h"
+#include "common/ZELkryptaus.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+CSVTiedosto FromLines(const Lines& lines) {
+    CSVTiedosto f;
+    f.SetLines(platform::StringList(lines));
+    return f;
+}
+
+TEST(CSVTiedosto, AddressesSectionsAndAbsoluteLines) {
+    CSVTiedosto f = FromLines({"title", "[ ==== 1 ==== ]", "a", "b", "[ ==== 2 ==== ]", "c"});
+    EXPECT_EQ(f.LineCount(1), 2);
+    EXPECT_EQ(f.LineCount(2), 1);
+    EXPECT_EQ(f.LineCount(3), 0);
+    EXPECT_STREQ(f.Line(1, 2), "b");
+    EXPECT_STREQ(f.Line(0, 1), "title");
+    EXPECT_STREQ(f.Line(-5, 6), "c");
+    EXPECT_STREQ(f.Line(1, 0), "[ ==== 1 ==== ]");
+    EXPECT_STREQ(f.Line(1, 3), "[ ==== 2 ==== ]");
+    EXPECT_STREQ(f.Line(2, 2), "NO TEXT");
+    EXPECT_STREQ(f.Line(3, 1), "NO TEXT");
+    EXPECT_STREQ(f.Line(0, 0), "NO TEXT");
+    EXPECT_STREQ(f.Line(1, -9), "NO TEXT");
+    EXPECT_STREQ(f.Line(1, INT_MAX), "NO TEXT");
+    std::string out = "kept";
+    f.Line(9, 1, &out);
+    EXPECT_EQ(out, "kept");
+    f.Line(1, 1, &out);
+    EXPECT_EQ(out, "a");
+    EXPECT_EQ(f.HasSection(2), 1);
+    EXPECT_EQ(f.HasSection(0), 0);
+    EXPECT_EQ(f.SectionEnd(1), 4);
+    EXPECT_EQ(f.SectionEnd(2), 6);
+    EXPECT_EQ(f.SectionEnd(7), -1);
+}
+
+TEST(CSVTiedosto, RepeatedLetteredAndNegativeHeaders) {
+    CSVTiedosto f =
+        FromLines({"[ ==== 7 ==== ]", "old", "[ ==== 7 ==== ]", "new", "two", "[ ==== abc ==== ]", "x",
+                   "[ ==== -3 ==== ]", "y", "z", "[ ==== 99999999999999999999 ==== ]", "big"});
+    EXPECT_EQ(f.LineCount(7), 2);
+    EXPECT_STREQ(f.Line(7, 1), "new");
+    EXPECT_EQ(f.HasSection(0), 1);
+    EXPECT_EQ(f.LineCount(0), 1);
+    EXPECT_EQ(f.HasSection(-3), 1);
+    EXPECT_EQ(f.LineCount(-3), 0);
+    EXPECT_EQ(f.lines.Count(), 12);
+    EXPECT_EQ(f.LineCount(INT_MAX), 1);  // a huge number is held at the largest int
+    EXPECT_STREQ(f.Line(INT_MAX, 1), "big");
+}
+
+TEST(CSVTiedosto, EditingSections) {
+    CSVTiedosto f = FromLines({"[ ==== 1 ==== ]", "a", "[ ==== 9 ==== ]", "z"});
+    f.sortedSections = false;
+    f.AppendLine(1, "b");
+    f.AppendLine(9, "y");
+    f.AppendLine(5, "x");
+    EXPECT_EQ(f.lines.Lines(),
+              (Lines{"[ ==== 1 ==== ]", "a", "b", "[ ==== 9 ==== ]", "z", "y", "[ ==== 5 ==== ]", "x"}));
+    EXPECT_EQ(f.AddSection(5), -1);
+    EXPECT_EQ(f.ReplaceLine(9, 2, "Y"), 5);
+    EXPECT_STREQ(f.Line(9, 2), "Y");
+    EXPECT_EQ(f.ReplaceLine(4, 1, "q"), -1);
+    EXPECT_EQ(f.ReplaceLine(5, 2, "q"), -1);  // past the end of the file
+    EXPECT_EQ(f.ReplaceLine(0, 1, nullptr), -1);
+    EXPECT_EQ(f.ReplaceLine(0, 1, "[ ==== 1 ==== ]"), 0);
+
+    f.DeleteSection(9, 0);
+    EXPECT_EQ(f.HasSection(9), 1);
+    EXPECT_EQ(f.LineCount(9), 0);
+    f.DeleteSection(1, 1);
+    EXPECT_EQ(f.lines.Lines(), (Lines{"[ ==== 9 ==== ]", "[ ==== 5 ==== ]", "x"}));
+    f.DeleteSection(77, 1);
+    EXPECT_EQ(f.lines.Count(), 3);
+
+    platform::StringList copy;
+    EXPECT_EQ(f.GetLines(copy), 0);
+    EXPECT_EQ(copy.Lines(), f.lines.Lines());
+    f.fileName = "x.dat";
+    f.SetLines(platform::StringList(Lines{"[ ==== 101 ==== ]", "r1", "r2"}));
+    EXPECT_EQ(f.LineCount(101), 2);
+    EXPECT_EQ(f.fileName, "");
+    f.Clear();
+    EXPECT_EQ(f.lines.Count(), 0);
+    EXPECT_EQ(f.HasSection(101), 0);
+}
+
+TEST(CSVTiedosto, VaskilaKeepsNewSectionsInOrder) {
+    ProgramScope scope(Program::Vaskila);
+    CSVTiedosto f = FromLines({"[ ==== 1 ==== ]", "a", "[ ==== 9 ==== ]", "z"});
+    f.AppendLine(5, "x");
+    f.AppendLine(99, "end");
+    EXPECT_EQ(f.lines.Lines(), (Lines{"[ ==== 1 ==== ]", "a", "[ ==== 5 ==== ]", "x", "[ ==== 9 ==== ]", "z",
+                                      "[ ==== 99 ==== ]", "end"}));
+}
+
+TEST(CSVTiedosto, CommentStrippingPerProgram) {
+    TempFolder dir;
+    const std::string path =
+        dir.Write("c.dat", "// dropped\n12;13 // note\na/b // kept in Vaskila\nhttp://x\n");
+    const struct {
+        Program program;
+        bool strip;
+        Lines lines;
+    } cases[] = {
+        {Program::Kalvoneri, false, {"// dropped", "12;13 // note", "a/b // kept in Vaskila", "http://x"}},
+        {Program::Kalvoneri, true, {"12;13 ", "a/b ", "http:"}},
+        {Program::Sivuri, true, {"12;13 ", "a/b ", "http:"}},
+        {Program::Vaskila, true, {"12;13 ", "a/b // kept in Vaskila", "http:"}},
+        {Program::Hirvela, true, {"// dropped", "12;13 // note", "a/b // kept in Vaskila", "http://x"}},
+    };
+    for (const auto& c : cases) {
+        ProgramScope scope(c.program);
+        CSVTiedosto f;
+        EXPECT_EQ(f.stripComments, c.program == Program::Vaskila ? 1 : 0);
+        f.stripComments = c.strip ? 1 : 0;
+        ASSERT_EQ(f.Load(path), 0);
+        EXPECT_EQ(f.lines.Lines(), c.lines) << static_cast<int>(c.program);
+    }
+}
+
+TEST(CSVTiedosto, ScrambledFilesPerProgram) {
+    TempFolder dir;
+    const Lines plain = {"[ ==== 1 ==== ]", "Hyvä rivi;1,5", "[ ==== 2 ==== ]", "x"};
+    platform::StringList keyed, fixed;
+    ZELkryptaus k;
+    k.SetKey(11);
+    k.Scramble(platform::StringList(plain), keyed);
+    ZELkryptaus::ScrambleFixed(platform::StringList(plain), fixed);
+    const std::string keyedPath = dir.File("keyed.dat");
+    const std::string fixedPath = dir.File("fixed.dat");
+    keyed.SaveToFile(keyedPath);
+    fixed.SaveToFile(fixedPath);
+
+    {  // Kalvoneri reads the keyed form and writes it back with key 0.
+        CSVTiedosto f;
+        ASSERT_EQ(f.Load(keyedPath.c_str()), 0);
+        EXPECT_EQ(f.scrambled, 1);
+        EXPECT_EQ(f.lines.Lines(), plain);
+        EXPECT_STREQ(f.Line(1, 1), "Hyvä rivi;1,5");
+        const std::string out = dir.File("out.dat");
+        ASSERT_EQ(f.Save(out.c_str()), 0);
+        EXPECT_EQ(f.fileName, out);
+        EXPECT_EQ(f.lines.Lines(), plain);  // memory stays plain
+        platform::StringList written;
+        written.LoadFromFile(out);
+        EXPECT_EQ(written.Get(0), "KORVANT-KRYPTING, version=1, key=0");
+        f.Clear();
+        EXPECT_EQ(f.scrambled, 1);
+    }
+    {  // Vaskila reads and writes the fixed form.
+        ProgramScope scope(Program::Vaskila);
+        CSVTiedosto f;
+        f.stripComments = 0;
+        ASSERT_EQ(f.Load(fixedPath.c_str()), 0);
+        EXPECT_EQ(f.lines.Lines(), plain);
+        ASSERT_EQ(f.Save(dir.File("v.dat").c_str()), 0);
+        EXPECT_EQ(TempFolder::Read(dir.File("v.dat")), TempFolder::Read(fixedPath));
+    }
+    {  // Sivuri reads the fixed form but never writes a scrambled file.
+        ProgramScope scope(Program::Sivuri);
+        CSVTiedosto f;
+        ASSERT_EQ(f.Load(fixedPath.c_str()), 0);
+        EXPECT_EQ(f.lines.Lines(), plain);
+        ASSERT_EQ(f.Save(dir.File("s.dat").c_str()), 0);
+        EXPECT_EQ(TempFolder::Read(dir.File("s.dat")).substr(0, 16), "[ ==== 1 ==== ]\n");
+    }
+    {  // Hirvela has no scrambled form: the header is an ordinary line.
+        ProgramScope scope(Program::Hirvela);
+        CSVTiedosto f;
+        ASSERT_EQ(f.Load(keyedPath.c_str()), 0);
+        EXPECT_EQ(f.scrambled, 0);
+        EXPECT_EQ(f.lines.Count(), 5);
+        EXPECT_EQ(f.HasSection(1), 0);
+    }
+}
+
+TEST(CSVTiedosto, SaveNeedsANameAndReportsUnwritableFiles) {
+    TempFolder dir;
+    CSVTiedosto f = FromLines({"a"});
+    EXPECT_EQ(f.Save(nullptr), 0);  // empty name: nothing written
+    EXPECT_EQ(f.Save("x"), 0);      // one character: nothing written
+    EXPECT_FALSE(std::filesystem::exists("x"));
+    EXPECT_EQ(f.Save(dir.File("no/such/dir.dat").c_str()), -1);
+    EXPECT_EQ(f.Save(dir.File("ok.dat").c_str()), 0);
+    EXPECT_EQ(TempFolder::Read(dir.File("ok.dat")), "a\n");
+}
+
+}  // namespace

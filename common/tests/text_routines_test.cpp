@@ -1,0 +1,199 @@
+#include "common/ProgramProfile.h"
+#include "common/TextRoutines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct NumberCase {
+    Program program;
+    const char* text;
+    double minimum, maximum;
+    int result;
+    double value;
+    const char* rewritten;
+};
+
+TEST(ParseBoundedNumber, FollowsEachProgramsRules) {
+    const double kAny = -999.0;  // value not checked
+    const NumberCase cases[] = {
+        {Program::Kalvoneri, "12,5", 0, 100, 0, 12.5, "12.5"},
+        {Program::Kalvoneri, "1,2,3", 0, 100, -1, kAny, "1.2,3"},
+        {Program::Kalvoneri, "12,5,6", 0, 0, -1, kAny, "12.5,6"},
+        {Program::Kalvoneri, "150", 0, 100, -2, kAny, "150"},
+        {Program::Kalvoneri, "150", 0, 0, 0, 150, "150"},
+        {Program::Kalvoneri, "5", 10, 0, 0, 5, "5"},  // minimum above maximum: no range test
+        {Program::Kalvoneri, "100", 0, 100, 0, 100, "100"},
+        {Program::Kalvoneri, "-60", -50, 100, -2, kAny, "-60"},
+        {Program::Kalvoneri, "", 0, 0, -1, kAny, ""},
+        {Program::Kalvoneri, " ", 0, 0, -1, kAny, " "},
+        {Program::Kalvoneri, " 7", 0, 0, 0, 7, " 7"},
+        {Program::Kalvoneri, "7 ", 0, 0, -1, kAny, "7 "},
+        {Program::Kalvoneri, "7\nrest", 0, 0, 0, 7, "7"},
+        {Program::Kalvoneri, "1e400", 0, 0, -2, kAny, "1e400"},
+        {Program::Kalvoneri, "1e400x", 0, 0, -1, kAny, "1e400x"},
+        {Program::Kalvoneri, "nan", 0, 0, -1, kAny, "nan"},
+        {Program::Kalvoneri, "inf", 0, 0, -1, kAny, "inf"},
+        {Program::Kalvoneri, "0x10", 0, 0, -1, kAny, "0x10"},
+        {Program::Kalvoneri, "2.5e3", 0, 0, 0, 2500, "2.5e3"},
+        {Program::Sivuri, "150", 1, 0, 0, 150, "150"},
+        {Program::Hirvela, "150", 0, 0, -2, kAny, "150"},
+        {Program::Hirvela, "0", 0, 0, 0, 0, "0"},
+        {Program::Hirvela, "7 ", 0, 10, -1, kAny, "7 "},
+        {Program::Hirvela, "5", 10, 0, -2, kAny, "5"},
+        {Program::Vaskila, "150", 0, 0, -2, kAny, "150"},
+        {Program::Vaskila, "7 ", 0, 10, 0, 7, "7"},
+        {Program::Vaskila, "1 000", 0, 10000, 0, 1, "1"},
+        {Program::Vaskila, " 7", 0, 10, 0, 7, " 7"},
+        {Program::Vaskila, "  7", 0, 10, -1, kAny, " "},
+        {Program::Vaskila, "12,5 m", 0, 100, 0, 12.5, "12.5"},
+    };
+    for (const auto& c : cases) {
+        ProgramScope scope(c.program);
+        std::string text = c.text;
+        double v = -999.0;
+        const int r = ParseBoundedNumber(text, &v, c.minimum, c.maximum);
+        SCOPED_TRACE(std::string(c.text) + " in program " + std::to_string(int(c.program)));
+        EXPECT_EQ(r, c.result);
+        if (c.value != kAny) {
+            EXPECT_EQ(v, c.value);
+        }
+        if (r != 0) {
+            EXPECT_EQ(v, -999.0) << "value written on failure";
+        }
+        EXPECT_EQ(text, c.rewritten);
+    }
+}
+
+TEST(ParseBoundedNumber, RewritesACallersBufferInPlace) {
+    char buffer[16] = "3,25\n";
+    double v = 0;
+    EXPECT_EQ(ParseBoundedNumber(buffer, &v, 0, 10), 0);
+    EXPECT_EQ(v, 3.25);
+    EXPECT_STREQ(buffer, "3.25");
+}
+
+struct SplitCase {
+    int mode;
+    const char* line;
+    int result;
+    Texts texts;
+    std::vector<double> doubles;
+    std::vector<int> integers;
+};
+
+TEST(SplitTypedFields, SplitsTypesAndReportsTheFirstBadField) {
+    const std::vector<int> types = {3, kFieldText, kFieldDouble, kFieldInt};
+    const SplitCase cases[] = {
+        {0, "a;1.5;7", 0, {"a"}, {1.5}, {7}},
+        {0, "a;1,5;7;extra", 0, {"a"}, {1.5}, {7}},
+        {0, "a;;7", -1, {"a"}, {0}, {0}},
+        {0, "a;x;7", -2, {"a"}, {0}, {0}},
+        {0, "a;1.5", -1, {"a"}, {1.5}, {0}},
+        {0, "a;1.5\n;7", -1, {"a"}, {1.5}, {0}},  // a line feed ends the field; then one is empty
+        {0, "a;2;2.7", 0, {"a"}, {2}, {2}},
+        {0, "a;2;-2.7", 0, {"a"}, {2}, {-3}},
+        {0, "a;1e37;1", -2, {"a"}, {0}, {0}},
+        {0, "a;1;3e9", -2, {"a"}, {1}, {0}},
+        {0, "a;nan;1", -2, {"a"}, {0}, {0}},
+        {0, "a;1e400;1", -2, {"a"}, {0}, {0}},
+        {0, "a;0x10;1", -2, {"a"}, {0}, {0}},
+        {0, "", 0, {"-"}, {0}, {0}},  // an empty line stores nothing
+    };
+    for (const auto& c : cases) {
+        Texts t = {"-"};
+        std::vector<double> d = {0};
+        std::vector<int> i = {0};
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(SplitTypedFields(';', c.line, types, &t, &d, &i, c.mode), c.result);
+        EXPECT_EQ(t, c.texts);
+        EXPECT_EQ(d, c.doubles);
+        EXPECT_EQ(i, c.integers);
+    }
+}
+
+TEST(SplitTypedFields, QuotedFieldsPerMode) {
+    const std::vector<int> types = {2, kFieldText, kFieldText};
+    const struct {
+        int mode;
+        const char* line;
+        Texts texts;
+    } cases[] = {
+        {1, "\"a;b\";c", {"a;b", "c"}},
+        {1, "  \"a;b\"  ;c", {"  \"a", "b\"  "}},  // a quote must open the field
+        {0, "\"a;b\";c", {"\"a", "b\""}},
+        {2, "\"a;b\" ; c ", {"\"a;b\"", "c"}},
+        {2, "\"open;never closed", {"\"open;never closed", "x"}},
+    };
+    for (const auto& c : cases) {
+        Texts t = {"x", "x"};
+        const int r = SplitTypedFields(';', c.line, types, &t, nullptr, nullptr, c.mode);
+        EXPECT_EQ(t, c.texts) << c.line;
+        EXPECT_EQ(r, c.texts[1] == "x" ? -1 : 0) << c.line;
+    }
+}
+
+TEST(SplitTypedFields, GrowsShortOutputsAndSkipsUnknownKindsAndBoundsTheCount) {
+    const std::vector<int> types = {4, kFieldText, 9, kFieldText, kFieldDouble};
+    Texts t;
+    std::vector<double> d;
+    EXPECT_EQ(SplitTypedFields(',', "a,skip,b,2", types, &t, &d, nullptr, 0), 0);
+    EXPECT_EQ(t, (Texts{"a", "b"}));
+    EXPECT_EQ(d, std::vector<double>{2});
+    // A count larger than the list: only the listed kinds are read.
+    const std::vector<int> lying = {1000, kFieldText};
+    EXPECT_EQ(SplitTypedFields(';', "a;b", lying, &t, nullptr, nullptr, 0), 0);
+}
+
+TEST(TextRoutines, ShortenPathForDisplay) {
+    const struct {
+        Program program;
+        const char* path;
+        int mode;
+        const char* shown;
+    } cases[] = {
+        {Program::Kalvoneri, "C:\\data\\projects\\house.lam", 20, "C:\\...\\house.lam"},
+        {Program::Kalvoneri, "C:\\data\\projects\\house.lam", -1, "house.lam"},
+        {Program::Kalvoneri, "C:\\data\\projects\\house.lam", 100, "C:\\data\\projects\\house.lam"},
+        {Program::Kalvoneri, "/home/user/projects/house.lam", 12, "/ho.../house.lam"},
+        {Program::Kalvoneri, "averylongnamewithoutfolders.lam", 5, "averylongnamewithoutfolders.lam"},
+        {Program::Kalvoneri, "C:\\a\\house.lam", -2, "C:\\a\\house.lam"},
+        {Program::Vaskila, "C:\\a\\house.lam", -2, "house"},
+        {Program::Vaskila, "house.lam", -2, "house.lam"},
+        {Program::Vaskila, "C:\\a\\house", 0, "C:\\a\\house"},
+    };
+    for (const auto& c : cases) {
+        ProgramScope scope(c.program);
+        std::string s = c.path;
+        EXPECT_EQ(ShortenPathForDisplay(s, c.mode), c.shown) << c.path << " " << c.mode;
+    }
+    std::string longPath(400, 'x');
+    EXPECT_EQ(ShortenPathForDisplay(longPath, 0).size(), 255u);
+}
+
+TEST(TextRoutines, DigitCodesAndStripEnclosing) {
+    int list[10] = {};
+    DigitsOfNumber(6101011, list);
+    EXPECT_EQ(std::vector<int>(list, list + 7), (std::vector<int>{6, 1, 0, 1, 0, 1, 1}));
+    DigitsOfNumber(210, list);
+    EXPECT_EQ(list[0], 2);
+    EXPECT_EQ(list[1], 1);
+    EXPECT_EQ(list[2], 0);
+    DigitList("5a1", list);  // missing and non-digit characters read 0
+    EXPECT_EQ(std::vector<int>(list, list + 6), (std::vector<int>{5, 0, 1, 0, 0, 0}));
+    DigitsOfNumber(-5, list);  // "-5": the sign is no count
+    EXPECT_EQ(list[0], 0);
+
+    const struct {
+        const char* in;
+        const char* out;
+    } strip[] = {{"\"a\"", "a"}, {"\"a", "a"}, {"a\"", "a"}, {"\"", ""}, {"\"\"\"", "\""}, {"", ""}};
+    for (const auto& c : strip) {
+        std::string s = c.in;
+        EXPECT_EQ(StripEnclosing(s, '"'), c.out) << c.in;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// Whole-file and line-by-line access to 8-bit text files with any of the three line ends.
+//
+// Usage:
+//   std::string text;
+//   if (platform::ReadTextFile(path, text)) ...            // whole file, bounded in size
+//   platform::LineReader reader;
+//   if (reader.Open(path)) while (reader.Next(line)) ...   // LF, CRLF or CR; no line end returned
+//   platform::WriteTextFile(path, text);
+//   auto lines = platform::SplitLines(text);
+//
+// Paths are Windows-1252 texts whose separators may be '\' or '/' (see Paths.h).
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Reads the whole file into out. false when the file cannot be opened or read, or is larger than
+// maxBytes (out is then left as it was).
+bool ReadTextFile(std::string_view path, std::string& out, std::size_t maxBytes = 256u * 1024u * 1024u);
+
+// Writes text to the file, replacing it. false when the file cannot be written.
+bool WriteTextFile(std::string_view path, std::string_view text);
+
+// Splits a text into lines at LF, CRLF or CR; a final line end makes no extra empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Reads a file line by line without loading it whole. A line longer than the reader's maximum is
+// cut there and the rest of that line is skipped, so one endless line cannot exhaust memory.
+class LineReader {
+  public:
+    static constexpr std::size_t kDefaultMaxLine = 1u << 20;  // characters
+
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool Open(std::string_view path);
+    bool IsOpen() const { return file_ != nullptr; }
+    // The next line without its line end; false at the end of the file.
+    bool Next(std::string& line);
+    void Close();
+    void SetMaxLine(std::size_t maxLine) { maxLine_ = maxLine > 0 ? maxLine : 1; }
+    // Whether the last line returned by Next was cut at the maximum.
+    bool LastLineCut() const { return lastCut_; }
+
+  private:
+    std::FILE* file_ = nullptr;
+    std::size_t maxLine_ = kDefaultMaxLine;
+    bool lastCut_ = false;
+};
+
+}  // namespace platform
