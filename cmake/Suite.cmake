@@ -20,6 +20,10 @@ if(SUITE_BENCH)
 endif()
 
 set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 reports false -Wrestrict errors inside std::string at -O2 and above (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND SUITE_WARNINGS -Wno-restrict)
+endif()
 # Sources are UTF-8; the programs' strings are Windows-1252 at run time.
 set(SUITE_CHARSET -finput-charset=UTF-8 -fexec-charset=CP1252)
 

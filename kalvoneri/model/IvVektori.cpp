@@ -1,0 +1,120 @@
+#include "kalvoneri/model/IvVektori.h"
+
+#include "common/TextRoutines.h"
+
+#include <cmath>
+
+using namespace iv;
+
+IvVektori::IvVektori(int capacity, int growth) : ZELvektori(capacity, growth) {
+    SetLayout(kTexts, kInts, kDoubles);
+}
+
+int IvVektori::InsertPosition(const ZELalkio& newRow) {
+    const int kind = newRow.Int(kKind);
+    for (int r = 0; r < count; ++r)
+        if (rows_[r]->Int(kKind) > kind) return r;
+    return count;
+}
+
+int IvVektori::Clear() {
+    RecordTable::Clear();
+    spareMarker = -1;
+    return 0;
+}
+
+int IvVektori::CountInSpace(int space, int kind) const {
+    int n = 0;
+    for (int r = 0; r < count; ++r)
+        if (rows_[r]->Int(kSpace) == space && (kind < 0 || rows_[r]->Int(kKind) == kind)) ++n;
+    return n;
+}
+
+double IvVektori::UsagePercent(int row) const {
+    const ZELalkio* r = Row(row);
+    if (r == nullptr) return 0.0;
+    return r->Double(kHoursPerDay) / 24.0 * r->Double(kDaysPerWeek) / 7.0 * r->Double(kRunFactor) * 100.0;
+}
+
+double IvVektori::MechanicalAirFlow(int space) const {
+    double flow = 0.0;
+    for (int r = 0; r < count; ++r) {
+        const ZELalkio& row = *rows_[r];
+        if (row.Int(kKind) == kMechanical && (space < 0 || row.Int(kSpace) == space))
+            flow += row.Double(kAirFlow) / 3600.0;
+    }
+    return flow;
+}
+
+double IvVektori::HotWaterCubicMetresPerHour(int row) const {
+    const ZELalkio* r = Row(row);
+    if (r == nullptr) return 0.0;
+    const double v = r->Double(kConsumption);
+    switch (static_cast<int>(r->Double(kConsumptionUnit))) {
+        case 0: return v / 8760.0;           // m3 per year
+        case 1: return v / 744.0;            // m3 per month
+        case 2: return v / 24.0;             // m3 per day
+        case 3: return v;                    // m3 per hour
+        case 4: return v / 744.0 / 1000.0;   // litres per month
+        case 5: return v / 24.0 / 1000.0;    // litres per day
+        default: return v;
+    }
+}
+
+double IvVektori::AnnualHotWaterVolume(int space) const {
+    double volume = 0.0;
+    for (int r = 0; r < count; ++r) {
+        const ZELalkio& row = *rows_[r];
+        if (row.Int(kKind) == kHotWater && (space < 0 || row.Int(kSpace) == space))
+            volume += HotWaterCubicMetresPerHour(r) * 8760.0;
+    }
+    return volume;
+}
+
+double IvVektori::HeatRecoveryRange(int space, double* smallest, double* largest) const {
+    double lo = 999.0, hi = 0.0;
+    for (int r = 0; r < count; ++r) {
+        const ZELalkio& row = *rows_[r];
+        if (row.Int(kKind) != kMechanical || (space >= 0 && row.Int(kSpace) != space)) continue;
+        const double eta = row.Double(kRecoveryEfficiency);
+        if (eta < lo) lo = eta;
+        if (eta > hi) hi = eta;
+    }
+    if (lo > hi) lo = hi;
+    if (smallest != nullptr) *smallest = lo;
+    if (largest != nullptr) *largest = hi;
+    return lo;
+}
+
+void IvVektori::SetTemperatureSetOfSpace(int space, int group) {
+    for (int r = 0; r < count; ++r) {
+        ZELalkio& row = *rows_[r];
+        if (row.Int(kSpace) == space && (row.Int(kKind) == kNatural || row.Int(kKind) == kMechanical))
+            row.SetInt(kTemperatureGroup, group);
+    }
+}
+
+bool IvVektori::UsesTemperatureSet(int space, int group) const {
+    for (int r = 0; r < count; ++r) {
+        const ZELalkio& row = *rows_[r];
+        if (row.Int(kTemperatureGroup) == group && (space < 0 || row.Int(kSpace) == space)) return true;
+    }
+    return false;
+}
+
+int IvVektori::SystemType(int row) const {
+    const int type = GetInt(row, kSystemType);
+    return type >= 0 && type <= 3 ? type : 0;
+}
+
+bool IvVektori::HeatRecoveryOn(int row, int month) const {
+    if (month < 1 || month > 12 || Row(row) == nullptr) return false;
+    double flags = GetDouble(row, month <= 6 ? kFlagsJanJun : kFlagsJulDec);
+    // Seven digits 6d1..d6: the count 6, then one flag per month. Anything else means all on.
+    if (!(flags >= 6000000.0 && flags <= 6111111.0)) flags = 6111111.0;
+    int digits[10] = {};
+    DigitsOfNumber(static_cast<int>(std::floor(flags)), digits);
+    const int digit = digits[month <= 6 ? month : month - 6];
+    // A flag is on or off; a digit above 1 in a damaged file must not scale the recovery.
+    return digit != 0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The whole project of the energy program, with the program-wide data it is built from: the model
+// tables, the libraries and start-file stores, the parameters and the two result stores. The
+// container never replaces a table: a new model, an opened project or a weather zone empties and
+// refills them, so the references that the engine, the results window and the dialogs take once
+// stay valid for the container's whole life.
+//
+// Usage:
+//   KaikkiData data;                       // defaults, no file read
+//   data.NewModel("/opt/Kalvoneri/Kalvoneri");
+//   TEnergiaLaskenta engine; engine.SetData(&data); engine.Calculate();
+
+#include "common/CSVTiedosto.h"
+#include "common/KieliSanasto.h"
+#include "common/ZELlukuparivektori.h"
+#include "kalvoneri/model/IvVektori.h"
+#include "kalvoneri/model/RakOsaVektori.h"
+#include "kalvoneri/model/SateilyVektori.h"
+#include "kalvoneri/model/SlaiteVektori.h"
+#include "kalvoneri/model/TarkHetVektori.h"
+#include "kalvoneri/model/TilaVektori.h"
+#include "kalvoneri/model/TulosVektori.h"
+#include "kalvoneri/model/VarjostusVektori.h"
+
+#include <string>
+
+class KaikkiData {
+public:
+    // Members with their defaults, then ResetParameters; no file is read (programPath is "?").
+    KaikkiData();
+    ~KaikkiData();
+    KaikkiData(const KaikkiData&) = delete;
+    KaikkiData& operator=(const KaikkiData&) = delete;
+
+    TilaVektori spaces{20, 20};
+    TarkHetVektori periods{20, 20};
+    SateilyVektori radiation{20, 20};
+    RakOsaVektori components{10, 10};
+    RakOsaVektori structureLibrary{10, 20};
+    IvVektori ventilation{10, 10};
+    SlaiteVektori appliances{10, 10};
+    SlaiteVektori applianceLibrary{20, 20};
+    CSVTiedosto projectTexts;
+    CSVTiedosto projectFile;
+    CSVTiedosto rowClipboard;
+    CSVTiedosto shadingSource;
+    VarjostusVektori shadingTables{50, 50};
+    CSVTiedosto templateCatalogue;
+    KieliSanasto vocabulary;
+    ZELlukuparivektori parameters{100, 100};
+    TulosVektori resultsKwh{100, 100};
+    TulosVektori resultsEuro{100, 100};
+
+    double energyPrice = 0.07;       // currency per kWh: electricity, and heating of new spaces
+    double heatingEfficiency = 0.75; // heating-system efficiency given to new spaces
+    std::string currency = "Euro";   // at most kMaxCurrency characters
+    int reservedA = 0, reservedB = 0, reservedC = 0, reservedD = 0;  // travel in the project file
+    std::string programPath = "?";   // full path of the program file; start files lie beside it
+    int pictureStorage = 0;          // 1: input pictures stored in the input file's folder
+    int blackWhitePrint = 0;         // 1: printouts in black and white
+    int radiationUnit = 2;           // radiation shown and entered in 2 = kWh/m2, else MJ/m2
+    int calculationModel = 0;        // 0 certificate model, 1 study model
+    int climateZone = 3;             // weather zone 1-4
+
+    // Starts a new model: empties the model tables, reads the start files beside the program,
+    // adds the default space and resets the parameters (which loads the zone III weather).
+    void NewModel(const std::string& programFile);
+    // Sets programPath and reads the language files, the default temperature groups, the
+    // libraries, the template catalogue and the shading tables from the program folder. A missing
+    // file leaves its store empty.
+    void LoadProgramFiles(const std::string& programFile);
+    // Parameter and project-text defaults, then the zone III weather data.
+    void ResetParameters();
+    // Replaces a bare file name by its path in the program folder (where = 3: its "previewer"
+    // subfolder). Returns -1 when programPath has no folder (name unchanged), 1 when mustExist is 1
+    // and the file exists, else 0.
+    int ProgramFilePath(std::string& fileName, int where, int mustExist) const;
+    // Reads "Saatiedot_<model + 1><zone>.dat" from the program folder when it exists: its section
+    // 201, when not empty, replaces the temperature groups, its section 302 the radiation groups.
+    void LoadWeatherData(int zone);
+
+    // After the reference repairs: the deleted-group markers of the temperature and radiation
+    // tables and the deleted-row and deleted-kind markers of the spaces back to -1.
+    void ResetDeletionMarkers();
+
+    static constexpr std::size_t kMaxCurrency = 19;
+};

@@ -1,0 +1,107 @@
+#include "kalvoneri/model/ReferenceRepair.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A group reference after group `deleted` was removed, `groups` being the count left. Returns true
+// when the reference was cleared (to `cleared`).
+bool RepairGroup(int& g, int deleted, int groups, int cleared) {
+    if (g == deleted) {
+        g = cleared;
+        return true;
+    }
+    if (g > deleted) --g;
+    if (g >= groups) {
+        g = cleared;
+        return true;
+    }
+    return false;
+}
+
+// A row reference after row `deleted` was removed (when >= 0) or a row inserted at `inserted`
+// (when >= 0). Returns true when the reference pointed at the deleted row and was cleared to -1.
+bool RepairRow(int& r, int deleted, int inserted) {
+    if (deleted >= 0) {
+        if (r == deleted) {
+            r = -1;
+            return true;
+        }
+        if (r > deleted) --r;
+    }
+    if (inserted >= 0 && r >= inserted) ++r;
+    return false;
+}
+
+struct Markers {
+    int temperatureGroup, radiationGroup, space, insertedSpace;
+};
+
+Markers MarkersOf(const KaikkiData& data) {
+    return {data.periods.deletedGroup, data.radiation.deletedGroup, data.spaces.deletedRow,
+            data.spaces.insertedRow};
+}
+
+// Shared walk of a table: the optional temperature-group column, the space columns (the first of
+// them decides whether the row belonged to the deleted space) and, for components, the radiation
+// group with its orientation.
+int Repair(ZELvektori& table, const KaikkiData& data, int keep, int temperatureColumn,
+           std::initializer_list<int> spaceColumns, int radiationColumn, int orientationColumn) {
+    const Markers m = MarkersOf(data);
+    const int temperatureGroups = data.periods.GroupCount();
+    const int radiationGroups = data.radiation.GroupCount();
+    int result = 0;
+    for (int r = 0; r < table.count;) {
+        ZELalkio& row = *table.Row(r);
+        if (m.temperatureGroup >= 0 && temperatureColumn >= 0) {
+            int g = row.Int(temperatureColumn);
+            if (RepairGroup(g, m.temperatureGroup, temperatureGroups, 0)) result = kReferenceCleared;
+            row.SetInt(temperatureColumn, g);
+        }
+        if (m.space >= 0 || m.insertedSpace >= 0) {
+            bool belonged = false, changed = false;
+            std::vector<std::pair<int, int>> updates;
+            for (int column : spaceColumns) {
+                int s = row.Int(column);
+                const int before = s;
+                const bool cleared = RepairRow(s, m.space, m.insertedSpace);
+                if (cleared && column == *spaceColumns.begin()) belonged = true;
+                if (cleared) result = kReferenceCleared;
+                if (s != before) changed = true;
+                updates.emplace_back(column, s);
+            }
+            if (changed && belonged && keep == 0) {
+                table.DeleteRow(r);  // the row that takes its place is judged by itself
+                continue;
+            }
+            for (auto [column, s] : updates) row.SetInt(column, s);
+        }
+        if (m.radiationGroup >= 0 && radiationColumn >= 0) {
+            int g = row.Int(radiationColumn);
+            if (RepairGroup(g, m.radiationGroup, radiationGroups, 0)) {
+                result = kReferenceCleared;
+                row.SetInt(orientationColumn, 0);
+            }
+            row.SetInt(radiationColumn, g);
+        }
+        ++r;
+    }
+    return result;
+}
+
+}  // namespace
+
+int Rakosash_RepairReferences(KaikkiData& data, int keep) {
+    return Repair(data.components, data, keep, rakosa::kTemperatureGroup,
+                  {rakosa::kSpace, rakosa::kSecondSpace}, rakosa::kRadiationGroup, rakosa::kOrientation);
+}
+
+int Ilmastointish_RepairReferences(KaikkiData& data, int keep) {
+    return Repair(data.ventilation, data, keep, iv::kTemperatureGroup, {iv::kSpace}, -1, -1);
+}
+
+int Slaitesh_RepairReferences(KaikkiData& data, int keep) {
+    return Repair(data.appliances, data, keep, -1, {slaite::kSpace}, -1, -1);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The monthly energy engine of the energy program (the monthly method of EN 832), space by space:
+// transmission, air leakage and ventilation with heat recovery, supply-air after-heating,
+// exhaust-air heat pumps, domestic hot water, appliances, solar gains with shading and the design
+// heating power; Calculate combines them month by month into the coded result rows of the
+// container's two result stores (kWh and euro). The engine owns nothing and keeps no state between
+// calls besides its references to the container and its tables.
+//
+// Usage:
+//   TEnergiaLaskenta engine;
+//   engine.SetData(&data);
+//   engine.Calculate();
+//   double out[15]; data.resultsKwh.GetRow(733, 0, out);   // heating energy of the building
+//
+// Spaces are row indexes of TilaVektori, m a month 1-12 or 0 for the year; energies in kWh, powers
+// in W, heat-loss coefficients in W/K.
+
+#include "kalvoneri/model/KaikkiData.h"
+
+#include <vector>
+
+// Design heating powers of a space, W: total; transmission; air leakage; ventilation; supply-air
+// heating; room heating; domestic hot water; two zeros; the design efficiencies of room,
+// supply-air and hot-water heating.
+struct DesignPowerRecord {
+    double values[12] = {};
+};
+
+class TEnergiaLaskenta {
+public:
+    TEnergiaLaskenta() = default;
+
+    // Takes the container and its six model tables; nothing for a null container.
+    void SetData(KaikkiData* data);
+    bool IsBound() const;
+
+    double StructureLossCoefficient(int row) const;
+    double StructureTransmissionLoss(int row, int m) const;
+    // Transmission of the space's components of one component group (0: every group).
+    double TransmissionLoss(int space, int group, int m) const;
+
+    double VentilationLossCoefficient(int row, int m) const;
+    double VentilationRowLoss(int row, int m) const;
+    double VentilationLoss(int space, int m) const;
+
+    double SupplyAirHeatingOfMonth(int row, int m) const;
+    double SupplyAirHeatingOfRow(int row, int m) const;
+    double SupplyAirHeating(int space, int m) const;
+
+    // mode 2 the heat load, any other mode the electricity.
+    double ApplianceEnergy(int row, int m, int mode) const;
+    double ApplianceEnergyOfSpace(int space, int m, int mode) const;
+
+    double SolarGainOfComponent(int row, int m) const;
+    // Product of the horizon, overhang and side-fin factors.
+    double ShadingFactor(double overhang, double sideFin, double horizon, int orientation, int m) const;
+    double SolarGain(int space, int m) const;
+
+    // type 1 heating energy (kWh), 2 heat load (kWh), 3 hot-water volume (m3).
+    double HotWaterEnergyOfRow(int row, int m, int type) const;
+    double HotWaterEnergy(int space, int m, int type) const;
+
+    // mode 0 electricity of the hot-water heat pumps, 1 of the space-heating heat pumps, 2 heat
+    // delivered by the hot-water heat pumps, 3 by the space-heating heat pumps; summed over every
+    // heat pump of that type in the space.
+    double ExhaustHeatPumpEnergy(int space, int m, int mode) const;
+
+    // Fills the record and returns the total design power, W.
+    double DesignPower(int space, DesignPowerRecord* record) const;
+
+    // Rebuilds both result stores from the model. Nothing happens when the engine is not bound.
+    void Calculate();
+
+private:
+    // Rows of each space in the component, ventilation and appliance tables, built once per
+    // Calculate so that the terms of a space do not walk the whole tables.
+    struct SpaceRowIndex {
+        std::vector<std::vector<int>> components, ventilation, appliances;
+    };
+    enum class Table { kComponents, kVentilation, kAppliances };
+    // The rows of the table that belong to the space, in table order. Valid until the next call.
+    const std::vector<int>& RowsOf(Table table, int space) const;
+
+    double Parameter(int key) const;
+    // Heat-recovery efficiency of a mechanical row in month m (0..1) with its month flags.
+    double RecoveryEfficiency(int row, int m, bool typeZeroOnly) const;
+    double SpaceArea(int space) const;
+
+    KaikkiData* data_ = nullptr;
+    RakOsaVektori* components_ = nullptr;
+    TarkHetVektori* periods_ = nullptr;
+    IvVektori* ventilation_ = nullptr;
+    TilaVektori* spaces_ = nullptr;
+    SateilyVektori* radiation_ = nullptr;
+    SlaiteVektori* appliances_ = nullptr;
+    const SpaceRowIndex* index_ = nullptr;  // set only while Calculate runs
+    mutable std::vector<int> scratch_;
+};

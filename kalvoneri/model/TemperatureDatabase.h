@@ -1,0 +1,33 @@
+#pragma once
+// The temperature database: a plain file of ';'-separated lines from which a temperature group is
+// read ("*.csv", or "*.kau" for the base group; "default.kau" beside the program holds the default
+// base). A line beginning with '[' is skipped; every other line is
+//   name;outdoor C;indoor C;outdoor RH %;indoor RH %;duration h
+// (the humidities are read and ignored). A line with a negative duration names the group.
+//
+// Usage:
+//   std::string groupName;
+//   int r = ReadTemperatureDatabase(periods, "C:\\K\\default.kau", "Perusjakso", -1, &groupName, 0);
+//   WriteTemperatureDatabase(periods, 2, "/home/u/ryhma.csv");
+
+#include "kalvoneri/model/TarkHetVektori.h"
+
+#include <string>
+
+// Most lines taken from one file, and the default limit of periods.
+constexpr int kMaxDatabaseLines = 366;
+// Longest line read; the rest of a longer line is skipped.
+constexpr int kMaxDatabaseLineLength = 255;
+
+// Reads the file into the table. With a group name of 2 or more characters a new group of that
+// name is made (nothing is read, result 0, when the table has such a group already); with an empty
+// name the periods go where the table's insertion group directs them. intValue below 0 reads as -1;
+// maxPeriods of 0 or less as 366. The name of the file's group line goes to *nameOut (at most 98
+// characters) when given. Returns 0, -1 (the file cannot be opened) or the negative code of the
+// first line that does not parse; a failed read leaves the table as it was.
+int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
+                            int intValue, std::string* nameOut, int maxPeriods);
+
+// Writes group k as a temperature database: the group-name line, then one line per period.
+// Returns 0, -1 when the file cannot be written, -2 when there is no group k.
+int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path);

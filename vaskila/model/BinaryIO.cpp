@@ -1,0 +1,129 @@
+#include "vaskila/model/BinaryIO.h"
+
+#include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
+
+#include <cstdio>
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+template <typename T>
+void PutLittleEndian(std::string& out, T value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    // The suite runs on little-endian machines only; keep the byte order explicit anyway.
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
+    out.append(reinterpret_cast<const char*>(bytes), sizeof(T));
+}
+
+}  // namespace
+
+void ByteWriter::I16(std::int16_t v) { PutLittleEndian(bytes_, v); }
+void ByteWriter::I32(std::int32_t v) { PutLittleEndian(bytes_, v); }
+void ByteWriter::F64(double v) { PutLittleEndian(bytes_, v); }
+
+void ByteWriter::Text32(std::string_view text, bool emptyAsZero) {
+    if (text.empty() && emptyAsZero) {
+        I32(0);
+        return;
+    }
+    I32(static_cast<std::int32_t>(text.size() + 1));
+    bytes_.append(text);
+    bytes_.push_back('\0');
+}
+
+void ByteWriter::PatchI32(std::size_t offset, std::int32_t v) {
+    std::string tmp;
+    PutLittleEndian(tmp, v);
+    if (offset + 4 <= bytes_.size()) bytes_.replace(offset, 4, tmp);
+}
+
+bool BinaryReader::Load(std::string_view path) {
+    std::string data;
+    if (!platform::ReadTextFile(path, data, kMaxFileBytes)) return false;
+    SetData(std::move(data));
+    return true;
+}
+
+void BinaryReader::SetData(std::string data) {
+    data_ = std::move(data);
+    pos_ = 0;
+    end_ = data_.size();
+    outer_ = end_;
+    limited_ = false;
+}
+
+bool BinaryReader::Take(void* out, std::size_t n) {
+    if (pos_ > end_ || end_ - pos_ < n) return false;
+    std::memcpy(out, data_.data() + pos_, n);
+    if constexpr (std::endian::native == std::endian::big) {
+        auto* b = static_cast<unsigned char*>(out);
+        for (std::size_t i = 0; i < n / 2; ++i) std::swap(b[i], b[n - 1 - i]);
+    }
+    pos_ += n;
+    return true;
+}
+
+bool BinaryReader::I16(std::int16_t& v) { return Take(&v, sizeof v); }
+bool BinaryReader::I32(std::int32_t& v) { return Take(&v, sizeof v); }
+bool BinaryReader::F64(double& v) { return Take(&v, sizeof v); }
+
+bool BinaryReader::Bytes(std::string& out, std::int64_t n) {
+    if (n < 0 || pos_ > end_ || static_cast<std::uint64_t>(n) > end_ - pos_) return false;
+    out.assign(data_, pos_, static_cast<std::size_t>(n));
+    pos_ += static_cast<std::size_t>(n);
+    return true;
+}
+
+bool BinaryReader::Text(std::string& out, std::int64_t n) {
+    if (!Bytes(out, n)) return false;
+    const std::size_t zero = out.find('\0');
+    if (zero != std::string::npos) out.resize(zero);
+    return true;
+}
+
+bool BinaryReader::Skip(std::int64_t n) {
+    if (n < 0 || pos_ > end_ || static_cast<std::uint64_t>(n) > end_ - pos_) return false;
+    pos_ += static_cast<std::size_t>(n);
+    return true;
+}
+
+bool BinaryReader::PushLimit(std::int64_t n) {
+    if (limited_ || n < 0 || static_cast<std::uint64_t>(n) > end_ - pos_) return false;
+    outer_ = end_;
+    end_ = pos_ + static_cast<std::size_t>(n);
+    limited_ = true;
+    return true;
+}
+
+void BinaryReader::PopLimit() {
+    if (!limited_) return;
+    pos_ = end_;
+    end_ = outer_;
+    limited_ = false;
+}
+
+bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
+    if (path.empty()) return false;
+    const std::filesystem::path target = platform::NativePath(path);
+    std::filesystem::path temporary = target;
+    temporary += ".tmp~";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fflush(f) != 0) ok = false;
+    if (std::fclose(f) != 0) ok = false;
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(temporary, target, ec);
+        ok = !ec;
+    }
+    if (!ok) std::filesystem::remove(temporary, ec);
+    return ok;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Little-endian binary reading and writing for the program's binary files (project files, material
+// libraries, older project files).
+//
+// ByteWriter collects a file image in memory, so that a writer can compute block sizes and write
+// the whole file at once. BinaryReader reads a file that was loaded whole (size-limited) and checks
+// every read against the end of the data: a damaged or hostile file can make a read fail, never
+// read past the end or allocate more than the file holds.
+//
+// Usage:
+//   ByteWriter w; w.I32(11020); w.F64(0.04); w.Text32("Villa");
+//   WriteFileAtomically(path, w.bytes);                 // temporary file, then rename
+//   BinaryReader r; if (!r.Load(path)) return -1;
+//   int32_t magic; if (!r.I32(magic)) ...;
+//   std::string name; if (!r.Bytes(name, n)) ...;      // fails when fewer than n bytes remain
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ByteWriter {
+public:
+    void I16(std::int16_t v);
+    void I32(std::int32_t v);
+    void F64(double v);
+    void Raw(std::string_view bytes) { bytes_.append(bytes); }
+    // A text of the project file: int32 n = length + 1 and the text with its zero byte; with
+    // emptyAsZero an empty text is n = 0 and no bytes.
+    void Text32(std::string_view text, bool emptyAsZero = false);
+    std::size_t Size() const { return bytes_.size(); }
+    // Overwrites an int32 written earlier (a block size computed after its payload).
+    void PatchI32(std::size_t offset, std::int32_t v);
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+class BinaryReader {
+public:
+    // Files larger than this are not binary files of this program.
+    static constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+    // Reads the whole file. false when it cannot be opened or read, or is too large.
+    bool Load(std::string_view path);
+    void SetData(std::string data);
+
+    bool I16(std::int16_t& v);
+    bool I32(std::int32_t& v);
+    bool F64(double& v);
+    // n raw bytes; false (nothing read) when n is negative or fewer than n bytes remain.
+    bool Bytes(std::string& out, std::int64_t n);
+    // The same, keeping the text up to its first zero byte.
+    bool Text(std::string& out, std::int64_t n);
+    bool Skip(std::int64_t n);
+
+    std::size_t Position() const { return pos_; }
+    std::size_t Remaining() const { return data_.size() - pos_; }
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    // Limits reads to the next n bytes (a block's payload); false when fewer remain.
+    bool PushLimit(std::int64_t n);
+    // Leaves the innermost limit and moves to its end (skipping what was not read).
+    void PopLimit();
+
+private:
+    std::string data_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;    // current read limit
+    std::size_t outer_ = 0;  // limit outside the current block
+    bool limited_ = false;
+    bool Take(void* out, std::size_t n);
+};
+
+// Writes the bytes to a temporary file beside path, then renames it over path, so that a failed
+// save never leaves a half-written file under the real name. false when anything fails (the old
+// file, if any, is then unchanged).
+bool WriteFileAtomically(std::string_view path, std::string_view bytes);

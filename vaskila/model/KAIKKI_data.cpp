@@ -1,0 +1,223 @@
+#include "vaskila/model/KAIKKI_data.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/core/Paths.h"
+#include "vaskila/model/BinaryIO.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+namespace {
+
+constexpr std::int32_t kMaxBlockId = 99999;
+constexpr std::int32_t kMaxSkippedBlock = 1000000;
+
+// A vocabulary text read as a number; false when it is not one (a missing text reads "NO TEXT").
+bool NumberOf(const char* text, double& value) {
+    std::size_t used = 0;
+    return platform::ParseDoublePrefix(text ? text : "", value, used);
+}
+
+int WholePart(double v) {
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+bool HasLamExtension(const std::string& name) {
+    std::string ext = platform::ExtensionOf(name);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".lam";
+}
+
+}  // namespace
+
+KAIKKI_data::KAIKKI_data(const std::string& programPath)
+    : vocabulary(std::make_unique<KieliSanasto>()),
+      cases(std::make_unique<TLjaKvektori>(15, 5)),
+      structure(std::make_unique<TKerrosVektori>(15, 5)),
+      library(std::make_unique<TKerrosVektori>(40, 20)),
+      recentFiles(std::make_unique<CSVTiedosto>()),
+      programFileName(programPath) {
+    cases->vocabulary = vocabulary.get();
+    const char* blank[kProjectTexts] = {" ", " ", " ", " ", " "};
+    projectTexts = std::make_unique<ZELalkio>(kProjectTexts, 0, 0, blank);
+}
+
+KAIKKI_data::~KAIKKI_data() = default;
+
+std::string KAIKKI_data::ProgramFolder() const { return platform::FolderOf(programFileName); }
+
+void KAIKKI_data::LoadStartFiles() {
+    const std::string folder = ProgramFolder();
+    auto inFolder = [&folder](const std::string& name) { return platform::JoinPath(folder, name); };
+    const std::string mainLanguage = inFolder("lang001.dat");
+    if (platform::FileExists(mainLanguage)) vocabulary->LoadMain(mainLanguage.c_str());
+    const std::string secondLanguage = inFolder("lang101.dat");
+    if (platform::FileExists(secondLanguage)) vocabulary->LoadSecond(secondLanguage.c_str());
+    cases->ReadTextFile(inFolder(vocabulary->Text(2001, 2)));
+    library->ReadLibrary(inFolder(vocabulary->Text(3002, 2)));
+    structure->ReadSaturationTable(inFolder(vocabulary->Text(3002, 3)));
+    const std::string recent = inFolder("lastfiles.dat");
+    if (platform::FileExists(recent)) recentFiles->Load(recent.c_str());
+}
+
+void KAIKKI_data::Initialize() {
+    LoadStartFiles();
+    // Defaults of the structure; a line that is not a number keeps the built-in default.
+    double v = 0.0;
+    if (NumberOf(vocabulary->Text(3003, 1), v)) structure->weightLower = v;
+    if (NumberOf(vocabulary->Text(3003, 2), v)) structure->weightUpper = v;
+    if (NumberOf(vocabulary->Text(3003, 3), v)) structure->bridgeArrangement = WholePart(v);
+    if (NumberOf(vocabulary->Text(3003, 4), v)) structure->conductivityUnit = WholePart(v);
+    if (NumberOf(vocabulary->Text(3003, 5), v)) structure->permeabilityUnit = WholePart(v);
+    library->conductivityUnit = structure->conductivityUnit;
+    library->permeabilityUnit = structure->permeabilityUnit;
+
+    if (startFileName.empty() || startFileName == " ") return;
+    if (HasLamExtension(startFileName)) {
+        LoadProject(startFileName);
+    } else {
+        structure->ImportLegacyFile(startFileName);
+        cases->ImportLegacyFile(startFileName);
+    }
+}
+
+int KAIKKI_data::SaveProject(const std::string& path) {
+    ByteWriter out;
+    out.I32(TKerrosVektori::kProjectMagic);
+    structure->AppendSaveBlocks(out);
+    cases->AppendSaveBlocks(out);
+
+    ByteWriter texts;
+    texts.I32(kProjectTexts);
+    for (int i = 0; i < kProjectTexts; ++i) {
+        const char* t = projectTexts->Text(i);
+        texts.Text32(t ? t : "", true);
+    }
+    out.I32(301);
+    out.I32(static_cast<std::int32_t>(texts.Size()));
+    out.Raw(texts.Bytes());
+
+    const double z = structure->TotalVapourResistance();
+    out.I32(401);
+    out.I32(60);
+    out.I32(7);
+    out.F64(structure->UValue());
+    out.F64(structure->TotalThickness());
+    out.F64(z);
+    out.F64(z > 0.0 ? 1.0 / z : 0.0);  // no vapour resistance: no meaningful inverse, written 0
+    out.F64(structure->CorrectedThermalResistance());
+    out.F64(structure->TotalWeight());
+    out.F64(structure->TotalCost());
+
+    const std::string& explanation = structure->deltaUExplanation;
+    out.I32(501);
+    out.I32(static_cast<std::int32_t>(explanation.empty() ? 48 : 48 + explanation.size() + 1));
+    out.I32(structure->conductivityUnit);
+    out.I32(structure->permeabilityUnit);
+    out.I32(structure->bridgeArrangement);
+    out.I32(cases->humidityUnit);
+    out.I32(cases->durationUnit);
+    out.F64(structure->deltaU);
+    out.F64(structure->weightLower);
+    out.F64(structure->weightUpper);
+    out.Text32(explanation, true);
+
+    out.I32(601);
+    out.I32(4);
+    out.I32(structure->calculationMode);
+    out.I32(0);
+    out.I32(0);
+
+    if (!WriteFileAtomically(path, out.Bytes())) return -1;
+    structure->fileName = path;
+    return 0;
+}
+
+int KAIKKI_data::LoadProject(const std::string& path) {
+    // Everything a project file can change, put back when the file proves damaged.
+    TKerrosVektori savedStructure(15, 5);
+    savedStructure.CopyFrom(*structure);
+    TLjaKvektori savedCases(15, 5);
+    savedCases.CopyFrom(*cases);
+    const ZELalkio savedTexts(*projectTexts);
+
+    int r = structure->ReadFromSaveFile(path);
+    if (r == 0) r = cases->ReadFromSaveFile(path);
+    if (r == 0) r = ParseOwnBlocks(path);
+    if (r != 0) {
+        structure->CopyFrom(savedStructure);
+        cases->CopyFrom(savedCases);
+        *projectTexts = savedTexts;
+    }
+    return r;
+}
+
+int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
+    BinaryReader in;
+    if (!in.Load(path)) return -1;
+    structure->calculationMode = 1;  // a file without block 601 leaves mode 1
+    std::int32_t magic = 0;
+    if (!in.I32(magic) || magic != TKerrosVektori::kProjectMagic) return -3;
+    std::int32_t last = 0;  // identifier of the last block counted
+    std::int32_t id = 0, size = 0;
+    bool ended = false;
+    while (!ended && in.I32(id)) {
+        if (!in.I32(size)) break;
+        if (id == 0) {
+            last = 0;
+            ended = true;
+        } else if (id == 301 || id == 501) {
+            if (id == 301) last = 301;
+            if (!in.PushLimit(size)) break;
+            bool ok = true;
+            if (id == 301) {
+                std::int32_t k = 0;
+                ok = in.I32(k);
+                for (std::int32_t i = 0; ok && i < k; ++i) {
+                    std::int32_t n = 0;
+                    std::string text;
+                    ok = in.I32(n) && in.Text(text, std::max<std::int32_t>(n, 0));
+                    if (ok && i < kProjectTexts) projectTexts->SetText(i, text.c_str());
+                }
+            } else {
+                std::int32_t units[5];
+                double values[3];
+                std::int32_t n = 0;
+                std::string explanation;
+                for (std::int32_t& u : units) ok = ok && in.I32(u);
+                for (double& d : values) ok = ok && in.F64(d);
+                ok = ok && in.I32(n) && in.Text(explanation, std::max<std::int32_t>(n, 0));
+                if (ok) {
+                    structure->conductivityUnit = units[0];
+                    structure->permeabilityUnit = units[1];
+                    structure->bridgeArrangement = units[2];
+                    cases->humidityUnit = units[3];
+                    cases->durationUnit = units[4];
+                    structure->deltaU = values[0];
+                    structure->weightLower = values[1];
+                    structure->weightUpper = values[2];
+                    structure->deltaUExplanation = explanation;
+                }
+            }
+            in.PopLimit();
+            if (!ok) break;
+        } else if (id == 601) {
+            std::int32_t mode = 1;
+            if (!in.I32(mode)) break;
+            structure->calculationMode = mode;
+            ended = true;
+        } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
+            last = id;
+            if (!in.Skip(size)) break;
+        } else {
+            break;
+        }
+    }
+    if (ended) return 0;
+    // A damaged block before any block was counted still reports a failure.
+    return last > 0 ? -last : -2;
+}

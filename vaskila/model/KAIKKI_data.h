@@ -1,0 +1,64 @@
+#pragma once
+// The data root of the heat and moisture program: owns the vocabulary, the climate cases, the
+// structure, the material library, the project texts and the recent-files list; loads the start
+// files from the program folder, applies the vocabulary's defaults, opens a start file, and writes
+// and reads the ".lam" project file.
+//
+// Usage:
+//   KAIKKI_data data(programPath);            // the executable's full path
+//   data.startFileName = argument;            // optional project named on the command line
+//   data.Initialize();                        // start files, defaults, start project
+//   int r = data.LoadProject("talo.lam");     // 0, or an error code; nothing changes on failure
+//   r = data.SaveProject("talo.lam");         // 0, or -1 when the file could not be written
+
+#include "common/CSVTiedosto.h"
+#include "common/KieliSanasto.h"
+#include "common/ZELalkio.h"
+#include "vaskila/model/TKerrosVektori.h"
+#include "vaskila/model/TLjaKvektori.h"
+
+#include <memory>
+#include <string>
+
+class KAIKKI_data {
+public:
+    static constexpr int kProjectTexts = 5;
+
+    explicit KAIKKI_data(const std::string& programPath);
+    ~KAIKKI_data();
+    KAIKKI_data(const KAIKKI_data&) = delete;
+    KAIKKI_data& operator=(const KAIKKI_data&) = delete;
+
+    // Start files, the defaults of vocabulary section 3003, then the start file (".lam" as a
+    // project, any other name through the older-format readers).
+    void Initialize();
+    // The language files, default climate cases, material library, saturation table and recent
+    // files, from the program folder. A missing file leaves its object empty.
+    void LoadStartFiles();
+    // Writes the whole project file (through a temporary file; the old file stays when anything
+    // fails). 0, or -1 when it could not be written. The structure's file name becomes path.
+    int SaveProject(const std::string& path);
+    // Reads a project file. 0; -1 cannot open; -2 the structure or case blocks are damaged or have
+    // no end block; -3 wrong magic number; minus the last block identifier counted when the rest of
+    // the file is damaged. On any failure the project is left as it was.
+    int LoadProject(const std::string& path);
+
+    // The program folder: the program file name up to its last separator ("" when it has none).
+    std::string ProgramFolder() const;
+
+    std::unique_ptr<KieliSanasto> vocabulary;
+    std::unique_ptr<TLjaKvektori> cases;
+    std::unique_ptr<TKerrosVektori> structure;
+    std::unique_ptr<TKerrosVektori> library;
+    std::unique_ptr<ZELalkio> projectTexts;  // five texts, " " when new
+    std::unique_ptr<CSVTiedosto> recentFiles;
+    int resultHumidityUnit = 1;  // 1 vapour content, 2 vapour pressure, 3 relative humidity
+    int copyLayerOnMove = 0;     // 1 while Ctrl is held: dragging a layer row copies it
+    int copyCaseOnMove = 0;      // the same for climate-case rows
+    std::string currentFileName;  // empty: no current project file
+    std::string programFileName;
+    std::string startFileName;
+
+private:
+    int ParseOwnBlocks(const std::string& path);
+};

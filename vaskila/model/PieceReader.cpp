@@ -1,0 +1,36 @@
+#include "vaskila/model/PieceReader.h"
+
+#include "platform/core/Paths.h"
+
+PieceReader::~PieceReader() { Close(); }
+
+bool PieceReader::Open(std::string_view path) {
+    Close();
+    if (path.empty()) return false;
+    file_ = std::fopen(platform::NativePath(path).c_str(), "rb");
+    return file_ != nullptr;
+}
+
+void PieceReader::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool PieceReader::Next(std::string& piece, std::size_t maxChars) {
+    piece.clear();
+    if (!file_) return false;
+    if (maxChars == 0) maxChars = 1;
+    while (piece.size() < maxChars) {
+        const int c = std::fgetc(file_);
+        if (c == EOF) break;
+        if (c == '\r') {
+            const int next = std::fgetc(file_);
+            if (next != '\n' && next != EOF) std::ungetc(next, file_);
+            piece.push_back('\n');
+            break;
+        }
+        piece.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return !piece.empty();
+}

@@ -1,0 +1,464 @@
+// The layer table's files: the ".mab" material library and its text form, the layers of the older
+// project files (11001, 11011) and the structure's blocks of the ".lam" project file.
+//
+// Every reader loads the file whole (size-limited), checks each count, length and block size
+// against the bytes that are really there, and puts the table back as it was when the file proves
+// damaged, so a hostile file can neither crash the program nor leave half a structure behind.
+#include "vaskila/model/TKerrosVektori.h"
+
+#include "common/TextRoutines.h"
+#include "platform/core/Paths.h"
+#include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/PieceReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Names are held up to this length (characters); longer ones are cut when written to a library.
+constexpr std::size_t kMaxName = 255;
+// Longest info-file name or help text an int16 length can carry.
+constexpr std::size_t kMaxLibraryText = 32766;
+// A project file holds at most this many layers.
+constexpr std::int32_t kMaxSavedLayers = 200;
+// Blocks of other identifiers are skipped when their identifier and size lie within these.
+constexpr std::int32_t kMaxBlockId = 99999;
+constexpr std::int32_t kMaxSkippedBlock = 1000000;
+// Material text files: lines taken at most, and the longest line read whole (characters). A line
+// holds a name of up to 255 characters, two texts and six numbers, so lines must not be cut at a
+// few hundred characters, or a library exported to text would not import back.
+constexpr int kMaxTextLines = 1000;
+constexpr std::size_t kTextLinePiece = 65536;
+
+std::string TextOf(const ZELalkio& row, int column) {
+    const char* t = row.Text(column);
+    return t ? std::string(t) : std::string();
+}
+
+int AppendToFile(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");
+    if (!f) return -1;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0) ok = false;
+    return ok ? 0 : -1;
+}
+
+// Splits one material text line into name; info file; help; thickness; conductivity; permeability;
+// price; density; style. Text fields may be empty (an absent text is written as an empty field).
+// 0, -1 (a field missing or a number field empty) or -2 (a number that does not parse).
+int SplitMaterialLine(const std::string& line, std::string texts[3], double numbers[5], int& style) {
+    std::size_t start = 0;
+    for (int k = 0; k < 9; ++k) {
+        if (start > line.size() || (start == line.size() && k > 0)) return -1;
+        std::size_t end = line.find_first_of(";\n", start);
+        if (end == std::string::npos) end = line.size();
+        std::string field = line.substr(start, end - start);
+        const bool lineEnded = end >= line.size() || line[end] == '\n';
+        start = lineEnded ? line.size() + 1 : end + 1;
+        if (k < 3) {
+            texts[k] = field;
+            continue;
+        }
+        if (field.empty()) return -1;
+        double v = 0.0;
+        if (k < 8) {
+            if (ParseBoundedNumber(field, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0) return -2;
+            numbers[k - 3] = v;
+        } else {
+            if (ParseBoundedNumber(field, &v, -kFieldIntLimit, kFieldIntLimit) != 0) return -2;
+            style = static_cast<int>(std::floor(v));
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void TKerrosVektori::CopyFrom(const TKerrosVektori& other) {
+    if (&other == this) return;
+    rows_.clear();
+    for (int i = 0; i < other.count; ++i) rows_.push_back(std::make_unique<ZELalkio>(*other.rows_[i]));
+    count = other.count;
+    capacity = std::max(capacity, other.capacity);
+    rse = other.rse;
+    rsi = other.rsi;
+    fileName = other.fileName;
+    pendingInsert = other.pendingInsert;
+    angle = other.angle;
+    insideFlag = other.insideFlag;
+    area = other.area;
+    lastInsertionPlace = other.lastInsertionPlace;
+    priceRate = other.priceRate;
+    resultHumidityUnit = other.resultHumidityUnit;
+    selectedNode = other.selectedNode;
+    conductivityUnit = other.conductivityUnit;
+    permeabilityUnit = other.permeabilityUnit;
+    deltaU = other.deltaU;
+    weightLower = other.weightLower;
+    weightUpper = other.weightUpper;
+    bridgeArrangement = other.bridgeArrangement;
+    deltaUExplanation = other.deltaUExplanation;
+    calculationMode = other.calculationMode;
+}
+
+void TKerrosVektori::ResetFileSettings() {
+    conductivityUnit = 1;
+    permeabilityUnit = 1;
+    deltaUExplanation.assign(1, '?');
+    deltaU = 0.0;
+    weightLower = 1.0;
+    weightUpper = 0.0;
+    bridgeArrangement = 1;
+    pendingInsert = -1;
+    RecordTable::Clear();
+}
+
+// ---- Material library ----
+
+int TKerrosVektori::WriteLibrary(const char* path) {
+    if (path) fileName = path;
+    const int materials = std::min(count, 32767);  // the count is an int16
+    ByteWriter payload;
+    payload.I16(static_cast<std::int16_t>(materials));
+    for (int i = 0; i < materials; ++i) {
+        const ZELalkio& row = *rows_[i];
+        std::string name = TextOf(row, kName).substr(0, kMaxName);
+        std::string info = TextOf(row, kInfoFile).substr(0, kMaxLibraryText);
+        std::string help = TextOf(row, kHelpText).substr(0, kMaxLibraryText);
+        const bool extended = info.size() >= 2 && help.size() >= 2;
+        const auto n = static_cast<std::int16_t>(name.size() + 1);
+        payload.I16(extended ? static_cast<std::int16_t>(-n) : n);
+        payload.Raw(name);
+        payload.Raw(std::string(1, '\0'));
+        if (extended) {
+            for (const std::string* t : {&info, &help}) {
+                payload.I16(static_cast<std::int16_t>(t->size() + 1));
+                payload.Raw(*t);
+                payload.Raw(std::string(1, '\0'));
+            }
+        }
+        payload.F64(row.Double(kConductivity));
+        payload.F64(row.Double(kPermeability));
+        payload.F64(row.Double(kThickness));
+        payload.I16(static_cast<std::int16_t>(row.Int(kStyle)));
+        payload.F64(row.Double(kPrice) * priceRate);
+        payload.F64(row.Double(kDensity));
+    }
+    ByteWriter file;
+    file.I32(kLibraryMagic);
+    file.I32(101);
+    file.I32(static_cast<std::int32_t>(payload.Size()));
+    file.Raw(payload.Bytes());
+    file.I32(0);
+    file.I32(0);
+    return WriteFileAtomically(fileName, file.Bytes()) ? 0 : -1;
+}
+
+int TKerrosVektori::ReadLibrary(const std::string& path) {
+    BinaryReader in;
+    if (!in.Load(path)) return -1;
+    std::int32_t magic = 0;
+    if (!in.I32(magic) || magic != kLibraryMagic) return -2;
+
+    TKerrosVektori backup(capacity, growth);
+    backup.CopyFrom(*this);
+    RecordTable::Clear();
+    pendingInsert = -1;
+    const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
+    bool ended = false;
+    bool damaged = false;
+    std::int32_t id = 0, size = 0;
+    while (!ended && !damaged && in.I32(id)) {
+        if (!in.I32(size)) break;
+        if (id == 0) {
+            ended = true;
+        } else if (id == 101) {
+            if (!in.PushLimit(size)) {
+                damaged = true;
+                break;
+            }
+            std::int16_t materials = 0;
+            damaged = !in.I16(materials);
+            for (int k = 0; !damaged && k < materials; ++k) {
+                std::int16_t n = 0;
+                std::string name, info, help;
+                bool extended = false;
+                damaged = !in.I16(n) || n == 0;
+                if (!damaged) {
+                    extended = n < 0;
+                    damaged = !in.Text(name, std::abs(static_cast<int>(n)));
+                }
+                if (!damaged && extended) {
+                    std::int16_t len = 0;
+                    damaged = !in.I16(len) || !in.Text(info, len) || !in.I16(len) ||
+                              !in.Text(help, len);
+                }
+                double lambda = 0, delta = 0, thickness = 0, price = 0, density = 0;
+                std::int16_t style = 0;
+                if (!damaged)
+                    damaged = !in.F64(lambda) || !in.F64(delta) || !in.F64(thickness) ||
+                              !in.I16(style) || !in.F64(price) || !in.F64(density);
+                if (damaged) break;
+                const char* texts[] = {name.c_str(), extended ? info.c_str() : nullptr,
+                                       extended ? help.c_str() : nullptr};
+                const double values[] = {thickness, lambda, delta, price / rate, density};
+                const int ints[] = {style, 0, 1};
+                AddRow(texts, values, ints);
+            }
+            in.PopLimit();
+        } else if (!in.Skip(size)) {
+            damaged = true;
+        }
+    }
+    if (!ended || damaged) {
+        CopyFrom(backup);
+        return -2;
+    }
+    fileName = path;
+    return 0;
+}
+
+int TKerrosVektori::ExportLibraryText(const std::string& path) const {
+    std::string text;
+    char numbers[256];
+    for (int i = 0; i < count; ++i) {
+        const ZELalkio& row = *rows_[i];
+        text += TextOf(row, kName) + ";" + TextOf(row, kInfoFile) + ";" + TextOf(row, kHelpText);
+        std::snprintf(numbers, sizeof numbers, ";%.3f;%e;%e;%.3f;%.3f;%d\n", row.Double(kThickness),
+                      row.Double(kConductivity), row.Double(kPermeability),
+                      row.Double(kPrice) * priceRate, row.Double(kDensity), row.Int(kStyle));
+        text += numbers;
+    }
+    return WriteFileAtomically(path, text) ? 0 : -1;
+}
+
+int TKerrosVektori::ImportLibraryText(const std::string& path) {
+    PieceReader reader;
+    if (!reader.Open(path)) return -1;
+    RecordTable::Clear();
+    pendingInsert = -1;
+    const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
+    std::string line;
+    for (int taken = 0; taken < kMaxTextLines && reader.Next(line, kTextLinePiece); ++taken) {
+        std::string texts[3];
+        double v[5] = {};
+        int style = 0;
+        if (SplitMaterialLine(line, texts, v, style) != 0) break;
+        // The info file and the help text come as a pair: an info-file name of 5 characters or
+        // more (a name with its extension) and a help text of 2 or more.
+        const bool withTexts = texts[1].size() >= 5 && texts[2].size() >= 2;
+        const char* t[] = {texts[0].c_str(), withTexts ? texts[1].c_str() : nullptr,
+                           withTexts ? texts[2].c_str() : nullptr};
+        const double values[] = {v[0], v[1], v[2], v[3] / rate, v[4]};
+        const int ints[] = {style, 0, 1};
+        AddRow(t, values, ints);
+    }
+    fileName = path;
+    return 0;
+}
+
+// ---- Older project files ----
+
+int TKerrosVektori::ImportLegacyFile(const std::string& path) {
+    BinaryReader in;
+    if (!in.Load(path)) return -1;
+    std::int32_t magic = 0;
+    if (!in.I32(magic) || (magic != kLegacyOnePeriod && magic != kLegacyTwelveMonths)) return -3;
+    TKerrosVektori backup(capacity, growth);
+    backup.CopyFrom(*this);
+    ResetFileSettings();
+    const bool twelve = magic == kLegacyTwelveMonths;
+    const int result = ParseLegacyFile(in, twelve ? 12 : 1, twelve);
+    if (result != 0) {
+        CopyFrom(backup);
+        return result;
+    }
+    fileName = path;
+    angle = 90.0;
+    insideFlag = 1;
+    area = 1.0;
+    lastInsertionPlace = 2;
+    return 0;
+}
+
+int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPrices) {
+    const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
+    std::int32_t id = 0, size = 0;
+    while (in.I32(id)) {
+        if (!in.I32(size)) return -2;
+        if (id == 0) return 0;
+        if (id == 100) {
+            double value = 0.0;
+            for (int k = 0; k < periods * 4; ++k)
+                if (!in.F64(value)) return -2;
+            if (!in.F64(rse) || !in.F64(rsi)) return -2;
+            std::int16_t layers = 0;
+            if (!in.I16(layers)) return -2;
+            if (layers >= 100) continue;  // not read: the next bytes are taken as a block header
+            for (int k = 0; k < layers; ++k) {
+                std::int16_t number = 0, style = 0, n = 0;
+                double d = 0, lambda = 0, delta = 0, price = 0, density = 0;
+                if (!in.I16(number) || !in.I16(style) || !in.F64(d) || !in.F64(lambda) ||
+                    !in.F64(delta))
+                    return -2;
+                if (withPrices && (!in.F64(price) || !in.F64(density))) return -2;
+                std::string name;
+                if (!in.I16(n) || !in.Text(name, n)) return -2;
+                if (d > 0 && number > 0 && lambda > 0 && delta > 0) {
+                    const char* texts[] = {name.c_str(), nullptr, nullptr};
+                    const double values[] = {d, lambda, delta, price / rate, density};
+                    const int ints[] = {style, number, 1};
+                    AddRow(texts, values, ints);
+                }
+            }
+        } else if (id == 200) {
+            std::int16_t bridges = 0;
+            if (!in.I16(bridges)) return -2;
+            if (bridges >= 100) continue;
+            for (int k = 0; k < bridges; ++k) {
+                std::int16_t number = 0, style = 0, n = 0;
+                double first = 0, lambda = 0, share = 0, price = 0, density = 0;
+                std::string name;
+                if (!in.I16(number) || !in.I16(style) || !in.F64(first) || !in.F64(lambda) ||
+                    !in.F64(share) || !in.F64(price) || !in.F64(density) || !in.I16(n) ||
+                    !in.Text(name, n))
+                    return -2;
+                if (first > 0 && number > 0 && style > 0 && lambda > 0 && share > 0) {
+                    // The bridge belongs to the layer of that number, which keeps its number in
+                    // the count column; when layers before it were dropped, its row index is no
+                    // longer number - 1. A bridge of a dropped layer is dropped too.
+                    int row = -1;
+                    for (int i = 0; i < count && row < 0; ++i)
+                        if (rows_[i]->Int(kCount) == number) row = i;
+                    const char* texts[] = {name.c_str(), nullptr, nullptr};
+                    const double values[] = {0.0, lambda, share, price / rate, density};
+                    const int ints[] = {style, 0, 1};
+                    SetBridge(row, texts, values, ints);  // no such row: ignored
+                }
+            }
+        } else if (!in.Skip(size)) {
+            return -2;
+        }
+    }
+    return -2;
+}
+
+// ---- Project file ----
+
+void TKerrosVektori::AppendSaveBlocks(ByteWriter& out) const {
+    out.I32(101);
+    out.I32(44);
+    out.F64(0.0);  // reserved
+    out.F64(rse);
+    out.F64(rsi);
+    out.F64(angle);
+    out.F64(area);
+    out.I32(insideFlag);
+
+    ByteWriter layers;
+    layers.I32(count);
+    for (int i = 0; i < count; ++i) {
+        const ZELalkio& row = *rows_[i];
+        for (const ZELalkio* part : {&row, static_cast<const ZELalkio*>(row.linked.get())}) {
+            if (!part) break;
+            layers.Text32(TextOf(*part, kName));
+            for (int k = 0; k < kDoubleColumns; ++k) layers.F64(part->Double(k));
+            for (int k = 0; k < kIntColumns; ++k) layers.I32(part->Int(k));
+            if (part == &row) layers.I32(row.linked ? 1 : 0);
+        }
+    }
+    out.I32(111);
+    out.I32(static_cast<std::int32_t>(layers.Size()));
+    out.Raw(layers.Bytes());
+}
+
+int TKerrosVektori::AppendToSaveFile(const std::string& path) {
+    ByteWriter blocks;
+    AppendSaveBlocks(blocks);
+    if (AppendToFile(path, blocks.Bytes()) != 0) return -1;
+    fileName = path;
+    return 0;
+}
+
+int TKerrosVektori::ReadFromSaveFile(const std::string& path) {
+    BinaryReader in;
+    if (!in.Load(path)) return -1;
+    std::int32_t magic = 0;
+    if (!in.I32(magic) || magic != kProjectMagic) return -3;
+    TKerrosVektori backup(capacity, growth);
+    backup.CopyFrom(*this);
+    ResetFileSettings();
+    const int result = ParseSaveFile(in);
+    if (result != 0) {
+        CopyFrom(backup);
+        return result;
+    }
+    fileName = path;
+    return 0;
+}
+
+namespace {
+
+// One layer or bridge-part record of block 111.
+bool ReadPart(BinaryReader& in, std::string& name, double values[5], int ints[3]) {
+    std::int32_t n = 0;
+    if (!in.I32(n) || !in.Text(name, std::max<std::int32_t>(n, 0))) return false;
+    for (int k = 0; k < 5; ++k)
+        if (!in.F64(values[k])) return false;
+    for (int k = 0; k < 3; ++k) {
+        std::int32_t v = 0;
+        if (!in.I32(v)) return false;
+        ints[k] = v;
+    }
+    return true;
+}
+
+}  // namespace
+
+int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
+    std::int32_t id = 0, size = 0;
+    while (in.I32(id)) {
+        if (!in.I32(size)) return -2;
+        if (id == 0) return 0;
+        if (id == 101 || id == 111) {
+            if (!in.PushLimit(size)) return -2;
+            bool ok = true;
+            if (id == 101) {
+                double reserved = 0.0;
+                std::int32_t inside = 0;
+                ok = in.F64(reserved) && in.F64(rse) && in.F64(rsi) && in.F64(angle) &&
+                     in.F64(area) && in.I32(inside);
+                if (ok) insideFlag = inside;
+            } else {
+                std::int32_t layers = 0;
+                // More layers than a structure holds is a damaged file, refused whole.
+                ok = in.I32(layers) && layers >= 0 && layers <= kMaxSavedLayers;
+                for (int k = 0; ok && k < layers; ++k) {
+                    std::string name, bridgeName;
+                    double values[5], bridge[5];
+                    int ints[3], bridgeInts[3];
+                    std::int32_t hasBridge = 0;
+                    ok = ReadPart(in, name, values, ints) && in.I32(hasBridge);
+                    if (ok && hasBridge == 1) ok = ReadPart(in, bridgeName, bridge, bridgeInts);
+                    if (!ok || ints[kStyle] >= 10000) continue;
+                    const char* texts[] = {name.c_str(), nullptr, nullptr};
+                    const int index = AddRow(texts, values, ints);
+                    if (hasBridge == 1) {
+                        const char* btexts[] = {bridgeName.c_str(), nullptr, nullptr};
+                        SetBridge(index, btexts, bridge, bridgeInts);
+                    }
+                }
+            }
+            in.PopLimit();
+            if (!ok) return -2;
+        } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
+            if (!in.Skip(size)) return -2;
+        } else {
+            return -2;
+        }
+    }
+    return -2;
+}

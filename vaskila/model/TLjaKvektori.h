@@ -1,0 +1,107 @@
+#pragma once
+// The climate cases of the heat and moisture program: each case names an outdoor and an indoor
+// climate (temperature and relative humidity) that lasts a number of hours. The calculation
+// evaluates the structure under each case; pages edit them; the data root owns the table and keeps
+// it in the project file.
+//
+// Values are always stored in °C, % and hours; the humidity unit and the duration unit only choose
+// how pages show and take them.
+//
+// Usage:
+//   TLjaKvektori cases(15, 5);
+//   cases.ReadTextFile("ilmasto.txt");                 // name;Tout;Tin;RHout;RHin;hours lines
+//   double t1, t2, rh1, rh2;
+//   cases.GetBoundaryConditions(0, structure.insideFlag, t1, t2, rh1, rh2);
+//   double hours = TLjaKvektori::ConvertDuration(3, 1, 31.0);   // 31 days -> 744 h
+
+#include "common/ZELsarakevektori.h"
+
+#include <cstdint>
+#include <string>
+
+class BinaryReader;
+class ByteWriter;
+class KieliSanasto;
+
+class TLjaKvektori : public ZELsarakevektori {
+public:
+    // Columns of a case row.
+    enum TextColumn { kName = 0 };
+    enum DoubleColumn {
+        kOutdoorTemperature = 0,  // °C
+        kIndoorTemperature = 1,   // °C
+        kOutdoorHumidity = 2,     // relative humidity, %
+        kIndoorHumidity = 3,      // relative humidity, %
+        kDuration = 4,            // hours
+    };
+    static constexpr int kValueCount = 5;
+
+    // Lines taken from a climate-case text file at most, and the piece length of its lines
+    // (characters, the line end included).
+    static constexpr int kMaxTextFileLines = 366;
+    static constexpr int kTextFilePiece = 255;
+
+    TLjaKvektori(int capacity, int growth);
+    ~TLjaKvektori() override;
+
+    // Removes every case; the current case becomes -1 and the set name "?". Returns 0.
+    int Clear();
+    // The next added case goes to position p (once) when 0 <= p <= count. Returns the pending
+    // position.
+    int SetInsertPosition(int position);
+    // Hands out the pending position once, else appends.
+    int InsertPosition(const ZELalkio& newRow) override;
+
+    // Copies the name and the five values of an existing case (each output may be null). Returns 0;
+    // nothing is copied for a case that does not exist.
+    int GetCase(int index, std::string* name, double* values) const;
+    // The air temperatures (°C) and relative humidities (%) of the first and last side: with
+    // outsideFirst 1 (outdoor, indoor), otherwise (indoor, outdoor). Nothing is written for a case
+    // that does not exist. Returns 0.
+    int GetBoundaryConditions(int index, int outsideFirst, double& temperature1,
+                              double& temperature2, double& humidity1, double& humidity2) const;
+    // Adds a copy of a case at a position 0..count. 0, or -1 for a bad case or position.
+    int CopyCase(int index, int position);
+    // Moves a case so that it ends at index `to` (to == count means the last case). 0, or -1.
+    int MoveCase(int from, int to);
+    // Appends the cases of a climate-case text file. 0, -1 (cannot open) or the splitter's negative
+    // code of the first line that does not split (the cases before it stay).
+    int ReadTextFile(const std::string& path);
+
+    // Reads the climate periods of an older project file (11001: one period, 11011: twelve months)
+    // as cases named after the vocabulary's period text. 0, -1, -2 (file ends first), -3 (wrong
+    // magic); the cases are unchanged on failure.
+    int ImportLegacyFile(const std::string& path);
+    // Appends blocks 201 (cases) and 202 (set name) to a project file. 0, or -1.
+    int AppendToSaveFile(const std::string& path) const;
+    void AppendSaveBlocks(ByteWriter& out) const;
+    // Reads blocks 201 and 202 of a project file. 0, -1, -2, -3; unchanged on failure.
+    int ReadFromSaveFile(const std::string& path);
+    // Deep copy of another table's cases and fields (not the vocabulary pointer).
+    void CopyFrom(const TLjaKvektori& other);
+
+    // Vapour pressure in Pa of a vapour content in g/m3 at a temperature in °C.
+    static double PressureFromContent(double content, double temperature);
+    // Relative humidity in % of a vapour pressure against the saturation pressure (both Pa).
+    static double RelativeHumidity(double saturationPressure, double pressure);
+    // A duration between the units 1 hours, 2 seconds, 3 days; 0 for any other unit.
+    static double ConvertDuration(int fromUnit, int toUnit, double value);
+
+    // Pending insert position, -1 for none.
+    int pendingInsert = -1;
+    // The case whose results the result pages show, -1 for none.
+    int currentCase = -1;
+    // Display units: humidity 1 %, 2 g/m3, 3 Pa; duration 1 h, 2 s, 3 d.
+    int humidityUnit = 1;
+    int durationUnit = 1;
+    // The data root's vocabulary (not owned); the older-file reader names periods from it.
+    KieliSanasto* vocabulary = nullptr;
+    // The name of the whole set of cases (locality or period set).
+    std::string setName = "?";
+
+protected:
+    // After a read: an index of 0 or less, or not below the count, becomes 0; -1 without cases.
+    void FixCurrentCase();
+    int ParseSaveFile(BinaryReader& in);
+    int ParseLegacyFile(BinaryReader& in, int periods);
+};

@@ -1,0 +1,168 @@
+// The climate cases' files: the periods of the older project files and the cases' blocks of the
+// ".lam" project file. Readers check every count and length against the bytes that are there and
+// put the cases back as they were when a file proves damaged.
+#include "vaskila/model/TLjaKvektori.h"
+
+#include "common/KieliSanasto.h"
+#include "platform/core/Paths.h"
+#include "vaskila/model/BinaryIO.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A project file holds at most this many climate cases.
+constexpr std::int32_t kMaxSavedCases = 400;
+constexpr std::int32_t kMaxBlockId = 99999;
+constexpr std::int32_t kMaxSkippedBlock = 1000000;
+constexpr std::int32_t kProjectMagic = 11020;
+constexpr std::int32_t kLegacyOnePeriod = 11001;
+constexpr std::int32_t kLegacyTwelveMonths = 11011;
+
+// Hours of the months of a year of 365 days.
+double MonthHours(int month) {
+    if (month == 2) return 672.0;
+    if (month == 4 || month == 6 || month == 9 || month == 11) return 720.0;
+    return 744.0;
+}
+
+}  // namespace
+
+void TLjaKvektori::CopyFrom(const TLjaKvektori& other) {
+    if (&other == this) return;
+    rows_.clear();
+    for (int i = 0; i < other.count; ++i) rows_.push_back(std::make_unique<ZELalkio>(*other.rows_[i]));
+    count = other.count;
+    capacity = std::max(capacity, other.capacity);
+    pendingInsert = other.pendingInsert;
+    currentCase = other.currentCase;
+    humidityUnit = other.humidityUnit;
+    durationUnit = other.durationUnit;
+    setName = other.setName;
+}
+
+int TLjaKvektori::ImportLegacyFile(const std::string& path) {
+    BinaryReader in;
+    if (!in.Load(path)) return -1;
+    std::int32_t magic = 0;
+    if (!in.I32(magic) || (magic != kLegacyOnePeriod && magic != kLegacyTwelveMonths)) return -3;
+    TLjaKvektori backup(capacity, growth);
+    backup.CopyFrom(*this);
+    humidityUnit = 1;
+    durationUnit = 1;
+    setName.assign(1, '?');
+    RecordTable::Clear();
+    pendingInsert = -1;
+    const int result = ParseLegacyFile(in, magic == kLegacyTwelveMonths ? 12 : 1);
+    if (result != 0) CopyFrom(backup);
+    FixCurrentCase();
+    return result;
+}
+
+int TLjaKvektori::ParseLegacyFile(BinaryReader& in, int periods) {
+    const std::string period = vocabulary ? vocabulary->Text(2002, 1) : KieliSanasto::kNoText;
+    std::int32_t id = 0, size = 0;
+    while (in.I32(id)) {
+        if (!in.I32(size)) return -2;
+        if (id == 0) return 0;
+        if (id != 100) {
+            if (!in.Skip(size)) return -2;
+            continue;
+        }
+        for (int p = 1; p <= periods; ++p) {
+            double values[kValueCount] = {};
+            for (int k = 0; k < 4; ++k)
+                if (!in.F64(values[k])) return -2;
+            values[kDuration] = MonthHours(p);
+            const std::string name = period + " " + std::to_string(p);
+            const char* texts[] = {name.c_str()};
+            AddRow(texts, values, nullptr);
+        }
+        return 0;
+    }
+    return -2;
+}
+
+void TLjaKvektori::AppendSaveBlocks(ByteWriter& out) const {
+    ByteWriter cases;
+    cases.I32(count);
+    for (int i = 0; i < count; ++i) {
+        const char* name = rows_[i]->Text(kName);
+        cases.Text32(name ? name : "");
+        for (int k = 0; k < kValueCount; ++k) cases.F64(rows_[i]->Double(k));
+    }
+    out.I32(201);
+    out.I32(static_cast<std::int32_t>(cases.Size()));
+    out.Raw(cases.Bytes());
+    out.I32(202);
+    out.I32(static_cast<std::int32_t>(setName.empty() ? 4 : 4 + setName.size() + 1));
+    out.Text32(setName, true);
+}
+
+int TLjaKvektori::AppendToSaveFile(const std::string& path) const {
+    ByteWriter blocks;
+    AppendSaveBlocks(blocks);
+    std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");
+    if (!f) return -1;
+    bool ok = std::fwrite(blocks.Bytes().data(), 1, blocks.Size(), f) == blocks.Size();
+    if (std::fclose(f) != 0) ok = false;
+    return ok ? 0 : -1;
+}
+
+int TLjaKvektori::ReadFromSaveFile(const std::string& path) {
+    BinaryReader in;
+    if (!in.Load(path)) return -1;
+    std::int32_t magic = 0;
+    if (!in.I32(magic) || magic != kProjectMagic) return -3;
+    TLjaKvektori backup(capacity, growth);
+    backup.CopyFrom(*this);
+    humidityUnit = 1;
+    durationUnit = 1;
+    setName.assign(1, '?');
+    RecordTable::Clear();
+    pendingInsert = -1;
+    const int result = ParseSaveFile(in);
+    if (result != 0) CopyFrom(backup);
+    FixCurrentCase();
+    return result;
+}
+
+int TLjaKvektori::ParseSaveFile(BinaryReader& in) {
+    std::int32_t id = 0, size = 0;
+    while (in.I32(id)) {
+        if (!in.I32(size)) return -2;
+        if (id == 0) return 0;
+        if (id == 201 || id == 202) {
+            if (!in.PushLimit(size)) return -2;
+            bool ok = true;
+            if (id == 201) {
+                std::int32_t cases = 0;
+                // More cases than a project holds is a damaged file, refused whole.
+                ok = in.I32(cases) && cases >= 0 && cases <= kMaxSavedCases;
+                for (int k = 0; ok && k < cases; ++k) {
+                    std::int32_t n = 0;
+                    std::string name;
+                    double values[kValueCount];
+                    ok = in.I32(n) && in.Text(name, std::max<std::int32_t>(n, 0));
+                    for (int v = 0; ok && v < kValueCount; ++v) ok = in.F64(values[v]);
+                    if (!ok) break;
+                    const char* texts[] = {name.c_str()};
+                    AddRow(texts, values, nullptr);
+                }
+            } else {
+                std::int32_t n = 0;
+                ok = in.I32(n);
+                if (ok && n > 0) ok = in.Text(setName, n);
+            }
+            in.PopLimit();
+            if (!ok) return -2;
+        } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
+            if (!in.Skip(size)) return -2;
+        } else {
+            return -2;
+        }
+    }
+    return -2;
+}

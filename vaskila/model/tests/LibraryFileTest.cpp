@@ -1,0 +1,245 @@
+// Material libraries (".mab" and the text form) and the older project files 11001 and 11011.
+#include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/TKerrosVektori.h"
+#include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/model/tests/TestSupport.h"
+
+#include "common/KieliSanasto.h"
+#include "common/ProgramProfile.h"
+#include "platform/core/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    platform::ReadTextFile(path, bytes);
+    return bytes;
+}
+
+void AddMaterial(TKerrosVektori& lib, const char* name, const char* info, const char* help,
+                 double d, double lambda, double delta, double price, double density, int style) {
+    const char* texts[] = {name, info, help};
+    const double values[] = {d, lambda, delta, price, density};
+    const int ints[] = {style, 0, 1};
+    lib.AddRow(texts, values, ints);
+}
+
+void FillLibrary(TKerrosVektori& lib) {
+    AddMaterial(lib, "Betoni C25/30", "betoni.pdf", "Raudoitettu betoni", 200, 2.3, 0.00072 / 130,
+                95.0, 2400, 3);
+    AddMaterial(lib, "Mineraalivilla", nullptr, nullptr, 100, 0.037, 0.00072, 55.5, 30, 5);
+    AddMaterial(lib, "Kipsilevy", "kipsi.pdf", "K", 13, 0.21, 0.000072, 410.0, 700, 9);
+    AddMaterial(lib, std::string(255, 'N').c_str(), nullptr, nullptr, 1, 1, 1, 1, 1, 1);
+}
+
+struct Material {
+    std::string name;
+    const char* info;
+    const char* help;
+};
+
+}  // namespace
+
+class LibraryFile : public ::testing::Test {
+protected:
+    ProgramScope program_{Program::Vaskila};
+    vtest::ScratchFolder folder_;
+};
+
+TEST_F(LibraryFile, WrittenLibraryReadsBackTheSameMaterials) {
+    TKerrosVektori lib(40, 20);
+    FillLibrary(lib);
+    const std::string path = folder_.File("materials.mab");
+    ASSERT_EQ(lib.WriteLibrary(path.c_str()), 0);
+    EXPECT_EQ(lib.fileName, path);
+
+    TKerrosVektori back(40, 20);
+    ASSERT_EQ(back.ReadLibrary(path), 0);
+    ASSERT_EQ(back.count, 4);
+    EXPECT_STREQ(back.GetText(0, TKerrosVektori::kInfoFile), "betoni.pdf");
+    EXPECT_STREQ(back.GetText(0, TKerrosVektori::kHelpText), "Raudoitettu betoni");
+    EXPECT_EQ(back.GetText(1, TKerrosVektori::kInfoFile), nullptr);
+    // A help text of one character: the plain record, both texts lost.
+    EXPECT_EQ(back.GetText(2, TKerrosVektori::kInfoFile), nullptr);
+    EXPECT_EQ(std::string(back.GetText(3, TKerrosVektori::kName)), std::string(255, 'N'));
+    for (int i = 0; i < 4; ++i) {
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(back.GetDouble(i, k), lib.GetDouble(i, k), 1e-12 * (1 + lib.GetDouble(i, k)));
+        EXPECT_EQ(back.GetInt(i, TKerrosVektori::kStyle), lib.GetInt(i, TKerrosVektori::kStyle));
+        EXPECT_EQ(back.GetInt(i, TKerrosVektori::kIncluded), 1);
+    }
+    // Written again, the file is the same.
+    ASSERT_EQ(back.WriteLibrary(folder_.File("again.mab").c_str()), 0);
+    EXPECT_EQ(ReadBytes(path), ReadBytes(folder_.File("again.mab")));
+}
+
+TEST_F(LibraryFile, DamagedLibrariesLeaveTheTableAsItWas) {
+    TKerrosVektori lib(40, 20);
+    FillLibrary(lib);
+    const std::string path = folder_.File("m.mab");
+    ASSERT_EQ(lib.WriteLibrary(path.c_str()), 0);
+    const std::string bytes = ReadBytes(path);
+
+    TKerrosVektori mine(40, 20);
+    AddMaterial(mine, "Oma", nullptr, nullptr, 1, 1, 1, 1, 1, 1);
+    mine.fileName = "oma.mab";
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        const int r = mine.ReadLibrary(folder_.Write("cut.mab", bytes.substr(0, cut)));
+        ASSERT_EQ(r, -2) << cut;
+        ASSERT_EQ(mine.count, 1);
+        ASSERT_EQ(mine.fileName, "oma.mab");
+    }
+    // Wrong magic, a count of 30000 in a short block, a name length past its block.
+    std::string wrongMagic = bytes;
+    wrongMagic[0] = 'X';
+    std::string manyMaterials = bytes;
+    manyMaterials[12] = '\x30';
+    manyMaterials[13] = '\x75';
+    std::string longName = bytes;
+    longName[14] = '\xff';
+    longName[15] = '\x7f';
+    for (const std::string& hostile : {wrongMagic, manyMaterials, longName}) {
+        EXPECT_EQ(mine.ReadLibrary(folder_.Write("h.mab", hostile)), -2);
+        EXPECT_EQ(mine.count, 1);
+    }
+    EXPECT_EQ(mine.ReadLibrary(folder_.File("puuttuu.mab")), -1);
+    EXPECT_EQ(mine.WriteLibrary(folder_.File("ei/ole/m.mab").c_str()), -1);
+}
+
+TEST_F(LibraryFile, TextExportImportsBackTheSameLibrary) {
+    TKerrosVektori lib(40, 20);
+    FillLibrary(lib);
+    AddMaterial(lib, "Lyhyt info", "a.pd", "Ohje", 10, 0.1, 0.001, 1, 1, 2);  // 4 characters
+    const std::string path = folder_.File("materiaalit.txt");
+    ASSERT_EQ(lib.ExportLibraryText(path), 0);
+    TKerrosVektori back(40, 20);
+    ASSERT_EQ(back.ImportLibraryText(path), 0);
+    ASSERT_EQ(back.count, lib.count);  // materials without texts (empty fields) come back too
+    EXPECT_STREQ(back.GetText(0, TKerrosVektori::kInfoFile), "betoni.pdf");
+    EXPECT_EQ(back.GetText(4, TKerrosVektori::kInfoFile), nullptr);  // under 5 characters: dropped
+    for (int i = 0; i < lib.count; ++i) {
+        EXPECT_STREQ(back.GetText(i, 0), lib.GetText(i, 0));
+        EXPECT_NEAR(back.GetDouble(i, TKerrosVektori::kThickness),
+                    lib.GetDouble(i, TKerrosVektori::kThickness), 0.0005);
+        EXPECT_NEAR(back.GetDouble(i, TKerrosVektori::kConductivity),
+                    lib.GetDouble(i, TKerrosVektori::kConductivity),
+                    1e-6 * lib.GetDouble(i, TKerrosVektori::kConductivity));
+        EXPECT_NEAR(back.GetDouble(i, TKerrosVektori::kPermeability),
+                    lib.GetDouble(i, TKerrosVektori::kPermeability),
+                    1e-6 * lib.GetDouble(i, TKerrosVektori::kPermeability));
+        // Prices travel in markka with 3 decimals.
+        EXPECT_NEAR(back.GetDouble(i, TKerrosVektori::kPrice),
+                    lib.GetDouble(i, TKerrosVektori::kPrice), 0.0005 / 5.94573);
+        EXPECT_EQ(back.GetInt(i, TKerrosVektori::kStyle), lib.GetInt(i, TKerrosVektori::kStyle));
+    }
+    EXPECT_EQ(back.ImportLibraryText(folder_.File("puuttuu.txt")), -1);
+    EXPECT_EQ(back.count, lib.count);
+
+    // A line that does not read ends the import; the materials before it stay.
+    const std::string bad = folder_.Write(
+        "bad.txt", "Eka;;;10;1e-1;1e-3;1;1;1\nToka;;;x;1;1;1;1;1\nKolmas;;;1;1;1;1;1;1\n");
+    ASSERT_EQ(back.ImportLibraryText(bad), 0);
+    EXPECT_EQ(back.count, 1);
+}
+
+namespace {
+
+// An older project file: two periods' worth of climate values (P), surface resistances, layers
+// and bridges, as the older program wrote them.
+std::string LegacyFile(int magic) {
+    const bool twelve = magic == 11011;
+    ByteWriter block;
+    const int periods = twelve ? 12 : 1;
+    for (int p = 0; p < periods; ++p)
+        for (double v : {-5.0 + p, 21.0, 85.0, 35.0}) block.F64(v);
+    block.F64(0.05);
+    block.F64(0.12);
+    block.I16(3);
+    struct Layer {
+        int number;
+        double d;
+        const char* name;
+    };
+    for (Layer l : {Layer{1, 20, "Lauta"}, Layer{2, 0, "Tyhjä"}, Layer{3, 150, "Villa"}}) {
+        block.I16(static_cast<std::int16_t>(l.number));
+        block.I16(4);
+        block.F64(l.d);
+        block.F64(0.1);
+        block.F64(0.0005);
+        if (twelve) {
+            block.F64(59.4573);
+            block.F64(500);
+        }
+        block.I16(static_cast<std::int16_t>(std::string(l.name).size() + 1));
+        block.Raw(l.name);
+        block.Raw(std::string(1, '\0'));
+    }
+    ByteWriter bridges;
+    bridges.I16(1);
+    bridges.I16(3);  // layer number 3, which is row 1 after layer 2 was dropped
+    bridges.I16(2);
+    for (double v : {1.0, 0.12, 10.0, 0.0, 450.0}) bridges.F64(v);
+    bridges.I16(6);
+    bridges.Raw(std::string("Runko\0", 6));
+    ByteWriter file;
+    file.I32(magic);
+    file.I32(100);
+    file.I32(static_cast<int>(block.Size()));
+    file.Raw(block.Bytes());
+    file.I32(200);
+    file.I32(static_cast<int>(bridges.Size()));
+    file.Raw(bridges.Bytes());
+    file.I32(0);
+    file.I32(0);
+    return file.Bytes();
+}
+
+}  // namespace
+
+TEST_F(LibraryFile, OlderProjectFilesGiveLayersBridgesAndPeriods) {
+    KieliSanasto vocabulary;
+    const std::string lang = folder_.Write("lang001.dat", "[ ==== 2002 ==== ]\nJakso\n");
+    ASSERT_EQ(vocabulary.LoadMain(lang.c_str()), 0);
+
+    for (int magic : {11001, 11011}) {
+        const std::string path = folder_.Write("vanha.dat", LegacyFile(magic));
+        TKerrosVektori s(15, 5);
+        s.deltaU = 0.3;
+        s.angle = 0.0;
+        ASSERT_EQ(s.ImportLegacyFile(path), 0);
+        ASSERT_EQ(s.count, 2);
+        EXPECT_DOUBLE_EQ(s.rse, 0.05);
+        EXPECT_DOUBLE_EQ(s.deltaU, 0.0);
+        EXPECT_DOUBLE_EQ(s.angle, 90.0);
+        EXPECT_EQ(s.GetInt(1, TKerrosVektori::kCount), 3);  // the older layer number
+        EXPECT_EQ(s.HasBridge(1), 1);  // bridge of layer number 3 attaches to row index 2 - 1
+        EXPECT_DOUBLE_EQ(s.GetDouble(0, TKerrosVektori::kPrice), magic == 11011 ? 10.0 : 0.0);
+
+        TLjaKvektori cases(15, 5);
+        cases.vocabulary = &vocabulary;
+        ASSERT_EQ(cases.ImportLegacyFile(path), 0);
+        std::string name;
+        cases.GetCase(0, &name, nullptr);
+        EXPECT_EQ(name, "Jakso 1");
+        double hours = 0.0;
+        for (int k = 0; k < cases.count; ++k) hours += cases.GetDouble(k, TLjaKvektori::kDuration);
+        EXPECT_EQ(cases.count, magic == 11011 ? 12 : 1);
+        EXPECT_DOUBLE_EQ(hours, magic == 11011 ? 8760.0 : 744.0);
+        EXPECT_EQ(cases.currentCase, 0);
+    }
+
+    // Truncated older files: the structure keeps what it had.
+    const std::string bytes = LegacyFile(11011);
+    TKerrosVektori s(15, 5);
+    vtest::AddLayer(s, "Oma", 10, 1.0);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        const int r = s.ImportLegacyFile(folder_.Write("c.dat", bytes.substr(0, cut)));
+        ASSERT_TRUE(r == -2 || r == -3) << cut;
+        ASSERT_EQ(s.count, 1);
+    }
+    EXPECT_EQ(s.ImportLegacyFile(folder_.Write("x.dat", std::string(8, '\0'))), -3);
+}

@@ -1,0 +1,240 @@
+// The ".lam" project file: byte-identical round trip, the documented special cases, and damaged or
+// hostile files that must be refused without changing the project.
+#include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/tests/TestSupport.h"
+
+#include "common/ProgramProfile.h"
+#include "platform/core/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using vtest::AddBridge;
+using vtest::AddLayer;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    platform::ReadTextFile(path, bytes);
+    return bytes;
+}
+
+void FillProject(KAIKKI_data& d) {
+    TKerrosVektori& s = *d.structure;
+    AddLayer(s, "Rappaus", 20, 0.87, 0.00072 / 15, 1, 20.0, 1800.0);
+    const int wool = AddLayer(s, "Mineraalivilla", 150, 0.037, 0.00072, 1, 60.0, 30.0);
+    AddBridge(s, wool, 12.0, 0.12, 0.004, 3, 250.0, 450.0);
+    AddLayer(s, "", 13, 0.21, 0.00072 / 10, 0);  // empty name, excluded
+    s.rse = 0.08;
+    s.angle = 45.0;
+    s.area = 12.5;
+    s.insideFlag = 0;
+    s.deltaU = 0.02;
+    s.deltaUExplanation = "Kiinnikkeet";
+    s.weightUpper = 1.0;
+    s.bridgeArrangement = 2;
+    s.conductivityUnit = 2;
+    s.permeabilityUnit = 4;
+    s.calculationMode = 0;
+    const char* name[] = {"Tammikuu"};
+    const double jan[] = {-3.97, 21.0, 90.0, 40.0, 744.0};
+    d.cases->AddRow(name, jan, nullptr);
+    d.cases->setName = "Vantaa";
+    d.cases->humidityUnit = 2;
+    d.cases->durationUnit = 3;
+    d.projectTexts->SetText(0, "Omakotitalo");
+    d.projectTexts->SetText(2, "");
+}
+
+// A project file image of its own blocks: magic, the given blocks, the end block.
+std::string Image(const std::string& blocks, bool withEnd = true) {
+    ByteWriter w;
+    w.I32(11020);
+    w.Raw(blocks);
+    if (withEnd) {
+        w.I32(0);
+        w.I32(0);
+    }
+    return w.Bytes();
+}
+
+}  // namespace
+
+class ProjectFile : public ::testing::Test {
+protected:
+    ProgramScope program_{Program::Vaskila};
+    vtest::ScratchFolder folder_;
+};
+
+TEST_F(ProjectFile, WrittenAndReadBackIsByteIdentical) {
+    KAIKKI_data original("/opt/Vaskila/Vaskila");
+    FillProject(original);
+    const std::string first = folder_.File("talo.lam");
+    ASSERT_EQ(original.SaveProject(first), 0);
+    EXPECT_EQ(original.structure->fileName, first);
+
+    KAIKKI_data loaded("/opt/Vaskila/Vaskila");
+    ASSERT_EQ(loaded.LoadProject(first), 0);
+    const TKerrosVektori& s = *loaded.structure;
+    ASSERT_EQ(s.count, 3);
+    EXPECT_EQ(s.HasBridge(1), 1);
+    EXPECT_EQ(s.IsIncluded(2), 0);
+    EXPECT_DOUBLE_EQ(s.rse, 0.08);
+    EXPECT_EQ(s.insideFlag, 0);
+    EXPECT_EQ(s.deltaUExplanation, "Kiinnikkeet");
+    EXPECT_EQ(s.bridgeArrangement, 2);
+    EXPECT_EQ(s.calculationMode, 0);
+    EXPECT_EQ(loaded.cases->setName, "Vantaa");
+    EXPECT_EQ(loaded.cases->durationUnit, 3);
+    EXPECT_EQ(loaded.cases->currentCase, 0);
+    EXPECT_STREQ(loaded.projectTexts->Text(0), "Omakotitalo");
+    EXPECT_STREQ(loaded.projectTexts->Text(2), "");
+    EXPECT_DOUBLE_EQ(s.UValue(), original.structure->UValue());
+
+    const std::string second = folder_.File("kopio.lam");
+    ASSERT_EQ(loaded.SaveProject(second), 0);
+    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+}
+
+TEST_F(ProjectFile, ShortTextsAndEmptySetName) {
+    KAIKKI_data d("Vaskila");
+    FillProject(d);
+    d.structure->deltaUExplanation = "?";
+    d.cases->setName = "";
+    const std::string path = folder_.File("a.lam");
+    ASSERT_EQ(d.SaveProject(path), 0);
+    const std::string bytes = ReadBytes(path);
+    // Block 501 ends with n = 2 and "?\0"; block 202 is n = 0 alone.
+    EXPECT_NE(bytes.find(std::string("\x02\x00\x00\x00?\x00", 6)), std::string::npos);
+    KAIKKI_data back("Vaskila");
+    ASSERT_EQ(back.LoadProject(path), 0);
+    EXPECT_EQ(back.structure->deltaUExplanation, "?");
+    EXPECT_EQ(back.cases->setName, "?");
+
+    d.structure->deltaUExplanation.clear();
+    ASSERT_EQ(d.SaveProject(path), 0);
+    ASSERT_EQ(back.LoadProject(path), 0);
+    EXPECT_EQ(back.structure->deltaUExplanation, "");
+}
+
+TEST_F(ProjectFile, DroppedStyleUnknownBlockAndMissingEnd) {
+    // A layer of style 10000 with a bridge part is dropped whole; the next layer reads correctly;
+    // a block 700 of 12 bytes is skipped by all three passes.
+    ByteWriter layers;
+    layers.I32(2);
+    for (int style : {10000, 3}) {
+        layers.Text32(style == 3 ? "Hyvä" : "Pois");
+        for (double v : {100.0, 0.04, 0.0007, 0.0, 0.0}) layers.F64(v);
+        for (int v : {style, 0, 1}) layers.I32(v);
+        layers.I32(style == 3 ? 0 : 1);
+        if (style != 3) {
+            layers.Text32("Runko");
+            for (double v : {0.0, 0.12, 10.0, 0.0, 0.0}) layers.F64(v);
+            for (int v : {2, 0, 0}) layers.I32(v);
+        }
+    }
+    ByteWriter blocks;
+    blocks.I32(111);
+    blocks.I32(static_cast<int>(layers.Size()));
+    blocks.Raw(layers.Bytes());
+    blocks.I32(700);
+    blocks.I32(12);
+    blocks.Raw(std::string(12, 'x'));
+    KAIKKI_data d("Vaskila");
+    ASSERT_EQ(d.LoadProject(folder_.Write("p.lam", Image(blocks.Bytes()))), 0);
+    ASSERT_EQ(d.structure->count, 1);
+    std::string name;
+    d.structure->GetLayer(0, &name, nullptr, nullptr);
+    EXPECT_EQ(name, "Hyvä");
+    EXPECT_EQ(d.structure->HasBridge(0), 0);
+
+    // The same blocks without an end block: the structure reader finds none.
+    KAIKKI_data e("Vaskila");
+    EXPECT_EQ(e.LoadProject(folder_.Write("q.lam", Image(blocks.Bytes(), false))), -2);
+}
+
+TEST_F(ProjectFile, DamagedFilesLeaveTheProjectAsItWas) {
+    KAIKKI_data good("Vaskila");
+    FillProject(good);
+    const std::string valid = folder_.File("hyva.lam");
+    ASSERT_EQ(good.SaveProject(valid), 0);
+    const std::string bytes = ReadBytes(valid);
+    const std::string reference = folder_.File("ennen.lam");
+
+    KAIKKI_data d("Vaskila");
+    AddLayer(*d.structure, "Vanha", 100, 0.1);
+    d.cases->setName = "Ennallaan";
+    d.projectTexts->SetText(0, "Vanha projekti");
+    ASSERT_EQ(d.SaveProject(reference), 0);
+    const std::string before = ReadBytes(reference);
+
+    auto unchanged = [&]() {
+        const std::string probe = folder_.File("probe.lam");
+        ASSERT_EQ(d.SaveProject(probe), 0);
+        EXPECT_EQ(ReadBytes(probe), before);
+    };
+
+    // Every truncation of a valid file.
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        const int r = d.LoadProject(folder_.Write("cut.lam", bytes.substr(0, cut)));
+        ASSERT_NE(r, 0) << cut;
+        unchanged();
+    }
+    // Hostile blocks: a layer count of millions, a name longer than its block, a block larger than
+    // the file, a case count of millions, a wrong magic number, a missing file.
+    auto block = [](int id, const std::string& payload, long long size = -1) {
+        ByteWriter w;
+        w.I32(id);
+        w.I32(static_cast<int>(size != -1 ? size : static_cast<long long>(payload.size())));
+        w.Raw(payload);
+        return w.Bytes();
+    };
+    ByteWriter millions;
+    millions.I32(5000000);
+    ByteWriter longName;
+    longName.I32(1);
+    longName.I32(2000000000);
+    longName.Raw("abc");
+    const std::string hostile[] = {
+        Image(block(111, millions.Bytes())),
+        Image(block(111, longName.Bytes())),
+        Image(block(201, millions.Bytes())),
+        Image(block(101, std::string(44, '\0'), 900000000)),
+        Image(block(301, longName.Bytes())),
+        Image(block(99, "", -5)),
+        Image(block(100000, "", 0)),
+        std::string("\x0d\x2b\x00\x00", 4),
+    };
+    for (const std::string& h : hostile) {
+        EXPECT_NE(d.LoadProject(folder_.Write("h.lam", h)), 0);
+        unchanged();
+    }
+    EXPECT_EQ(d.LoadProject(folder_.Write("m.lam", std::string("\x0d\x2b\x00\x00\x00\x00\x00\x00", 8))), -3);
+    EXPECT_EQ(d.LoadProject(folder_.File("puuttuu.lam")), -1);
+    unchanged();
+}
+
+TEST_F(ProjectFile, MoreThan200LayersIsRefused) {
+    KAIKKI_data d("Vaskila");
+    for (int i = 0; i < 201; ++i) AddLayer(*d.structure, "Kerros", 1, 1.0);
+    const std::string path = folder_.File("iso.lam");
+    ASSERT_EQ(d.SaveProject(path), 0);
+    KAIKKI_data e("Vaskila");
+    AddLayer(*e.structure, "Oma", 10, 1.0);
+    EXPECT_EQ(e.LoadProject(path), -2);
+    EXPECT_EQ(e.structure->count, 1);
+}
+
+TEST_F(ProjectFile, FailedSaveIsReportedAndKeepsTheOldFile) {
+    KAIKKI_data d("Vaskila");
+    FillProject(d);
+    EXPECT_EQ(d.SaveProject(folder_.File("ei/kansiota/talo.lam")), -1);
+    const std::string path = folder_.Write("talo.lam", "vanha sisältö");
+    std::filesystem::create_directory(path + ".tmp~");  // the temporary file cannot be made
+    EXPECT_EQ(d.SaveProject(path), -1);
+    EXPECT_EQ(ReadBytes(path), "vanha sisältö");
+}

@@ -1,0 +1,124 @@
+// Climate cases: the text file, ordering operations and the unit conversions.
+#include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/model/tests/TestSupport.h"
+
+#include "common/ProgramProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string CaseName(const TLjaKvektori& cases, int k) {
+    std::string name;
+    cases.GetCase(k, &name, nullptr);
+    return name;
+}
+
+void AddCase(TLjaKvektori& cases, const char* name, double tOut) {
+    const char* texts[] = {name};
+    const double values[] = {tOut, 21.0, 80.0, 40.0, 744.0};
+    cases.AddRow(texts, values, nullptr);
+}
+
+}  // namespace
+
+class ClimateFile : public ::testing::Test {
+protected:
+    ProgramScope program_{Program::Vaskila};
+    vtest::ScratchFolder folder_;
+    TLjaKvektori cases_{15, 5};
+};
+
+TEST_F(ClimateFile, ClampsValuesNamesTheSetAndSkipsBracketLine) {
+    const std::string path = folder_.Write("ilmasto.txt",
+                                           "[Vantaa]\r\n"
+                                           "Vantaa;0;0;0;0;-1\r\n"
+                                           "Kylmä;-60;25;0;150;24\r\n"
+                                           "Tammikuu;-3,97;21;90 %;40;744\r\n");
+    EXPECT_EQ(cases_.ReadTextFile(path), 0);
+    ASSERT_EQ(cases_.count, 2);
+    EXPECT_EQ(cases_.setName, "Vantaa");
+    double v[5];
+    cases_.GetCase(0, nullptr, v);
+    EXPECT_EQ(CaseName(cases_, 0), "Kylmä");
+    EXPECT_DOUBLE_EQ(v[0], -50.0);
+    EXPECT_DOUBLE_EQ(v[1], 25.0);
+    EXPECT_DOUBLE_EQ(v[2], 1.0);
+    EXPECT_DOUBLE_EQ(v[3], 100.0);
+    EXPECT_DOUBLE_EQ(v[4], 24.0);
+    cases_.GetCase(1, nullptr, v);
+    EXPECT_DOUBLE_EQ(v[0], -3.97);  // decimal comma
+    EXPECT_DOUBLE_EQ(v[2], 90.0);   // a blank ends the number
+    EXPECT_EQ(cases_.currentCase, 0);
+}
+
+TEST_F(ClimateFile, ShortLineStopsReadingAndKeepsEarlierCases) {
+    const std::string path =
+        folder_.Write("lyhyt.txt", "Yksi;-5;21;80;40;744\nKaksi;-5;21;80;40\nKolme;1;2;3;4;5\n");
+    EXPECT_EQ(cases_.ReadTextFile(path), -1);
+    ASSERT_EQ(cases_.count, 1);
+    EXPECT_EQ(CaseName(cases_, 0), "Yksi");
+    EXPECT_EQ(cases_.ReadTextFile(folder_.File("puuttuu.txt")), -1);
+    EXPECT_EQ(cases_.ReadTextFile(folder_.Write("kirjain.txt", "X;a;21;80;40;1\n")), -2);
+}
+
+TEST_F(ClimateFile, TakesAtMost366LinesAndKeepsValidCurrentCase) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "Päivä " + std::to_string(i) + ";-5;21;80;40;24\n";
+    AddCase(cases_, "A", 0);
+    AddCase(cases_, "B", 0);
+    AddCase(cases_, "C", 0);
+    cases_.currentCase = 2;
+    EXPECT_EQ(cases_.ReadTextFile(folder_.Write("vuosi.txt", text)), 0);
+    EXPECT_EQ(cases_.count, 3 + 366);
+    EXPECT_EQ(cases_.currentCase, 2);
+}
+
+TEST_F(ClimateFile, LongLineIsReadInPieces) {
+    // 300 characters of name: the first 255 characters are one piece, the rest the next line.
+    const std::string path = folder_.Write("pitka.txt", std::string(300, 'x') + ";1;2;3;4;5\n");
+    EXPECT_EQ(cases_.ReadTextFile(path), -1);
+    EXPECT_EQ(cases_.count, 0);
+    EXPECT_EQ(cases_.currentCase, -1);
+}
+
+TEST(ClimateCases, CopyAndMoveCases) {
+    TLjaKvektori cases(15, 5);
+    AddCase(cases, "A", 1);
+    AddCase(cases, "B", 2);
+    AddCase(cases, "C", 3);
+    EXPECT_EQ(cases.CopyCase(0, 4), -1);
+    EXPECT_EQ(cases.CopyCase(0, 3), 0);
+    EXPECT_EQ(CaseName(cases, 3), "A");
+    cases.DeleteRow(3);
+    EXPECT_EQ(cases.MoveCase(0, 3), 0);
+    EXPECT_EQ(CaseName(cases, 2), "A");
+    EXPECT_EQ(cases.MoveCase(2, 0), 0);
+    EXPECT_EQ(CaseName(cases, 0), "A");
+    EXPECT_EQ(CaseName(cases, 2), "C");
+    EXPECT_EQ(cases.MoveCase(1, 1), -1);
+    EXPECT_EQ(cases.MoveCase(5, 0), -1);
+
+    double t1 = 0, t2 = 0, h1 = 0, h2 = 0;
+    cases.GetBoundaryConditions(0, 1, t1, t2, h1, h2);
+    EXPECT_EQ(t1, 1.0);
+    EXPECT_EQ(h1, 80.0);
+    cases.GetBoundaryConditions(0, 0, t1, t2, h1, h2);
+    EXPECT_EQ(t1, 21.0);
+    EXPECT_EQ(h2, 80.0);
+    cases.Clear();
+    EXPECT_EQ(cases.currentCase, -1);
+    EXPECT_EQ(cases.setName, "?");
+}
+
+TEST(ClimateCases, Conversions) {
+    EXPECT_DOUBLE_EQ(TLjaKvektori::ConvertDuration(2, 3, 86400), 1.0);
+    EXPECT_DOUBLE_EQ(TLjaKvektori::ConvertDuration(3, 1, 31), 744.0);
+    EXPECT_DOUBLE_EQ(TLjaKvektori::ConvertDuration(1, 4, 5), 0.0);
+    EXPECT_DOUBLE_EQ(TLjaKvektori::ConvertDuration(0, 1, 5), 0.0);
+    EXPECT_NEAR(TLjaKvektori::PressureFromContent(10, 20), 1351.902, 1e-9);
+    EXPECT_DOUBLE_EQ(TLjaKvektori::RelativeHumidity(2337, 1168.5), 50.0);
+    EXPECT_DOUBLE_EQ(TLjaKvektori::RelativeHumidity(0.0, 2.0), 2e8);
+}
