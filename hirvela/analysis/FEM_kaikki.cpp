@@ -21,6 +21,12 @@ bool IsFlagCode(int code) {
 }  // namespace
 
 FEM_kaikki::FEM_kaikki() {
+    // The calculation-model text and the messages are plain lines in every program.
+    for (CSVTiedosto* text : {&input, &messages}) {
+        text->stripComments = 0;
+        text->scrambleForm = ScrambleForm::None;
+        text->writesScrambled = false;
+    }
     freedoms.SetLayout(0, 8, 0);
     elements.SetLayout(0, 18, 0);
     status = 0;

@@ -44,12 +44,16 @@ KuormaVektori::KuormaVektori(int capacity, int growth) : ZELsarakevektori(capaci
 }
 
 int KuormaVektori::InsertPosition(const ZELalkio& row) {
+    // Rows are kept in order of case and type: the place after the equal ones, found by halving.
     const int c = row.Int(kCase), t = row.Int(kType);
-    for (int r = 0; r < count; ++r) {
-        const int rc = GetInt(r, kCase);
-        if (rc > c || (rc == c && GetInt(r, kType) > t)) return r;
+    int lo = 0, hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int rc = GetInt(mid, kCase);
+        if (rc > c || (rc == c && GetInt(mid, kType) > t)) hi = mid;
+        else lo = mid + 1;
     }
-    return count;
+    return lo;
 }
 
 int KuormaVektori::Clear() {

@@ -9,13 +9,18 @@ RakenneVektori::RakenneVektori(int capacity, int growth) : ZELsarakevektori(capa
 }
 
 int RakenneVektori::InsertPosition(const ZELalkio& row) {
+    // Rows are kept in order, so the place after every row of a smaller or equal key is found by
+    // halving.
     const int kind = row.Int(0);
     const double x = row.Double(0);
-    for (int r = 0; r < count; ++r) {
-        const int k = GetInt(r, 0);
-        if (k > kind || (k == kind && GetDouble(r, 0) > x)) return r;
+    int lo = 0, hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int k = GetInt(mid, 0);
+        if (k > kind || (k == kind && GetDouble(mid, 0) > x)) hi = mid;
+        else lo = mid + 1;
     }
-    return count;
+    return lo;
 }
 
 void RakenneVektori::Reset() {

@@ -27,6 +27,8 @@ int ReadFemInput(FEM_kaikki& model, const char* fileName, const platform::String
                  int mode) {
     if (fileName != nullptr && std::strlen(fileName) > 1) {
         CSVTiedosto loaded;
+        loaded.stripComments = 0;
+        loaded.scrambleForm = ScrambleForm::None;
         if (loaded.Load(fileName) != 0) return -1;
         platform::StringList lines;
         loaded.GetLines(lines);

@@ -1,0 +1,81 @@
+#pragma once
+// The document of the timber program: the member and its loads, the analysis model, the material
+// tables, the cross-section library and the design settings; it starts new models, reads and
+// writes the project file "*.puu", and answers the material and section values of the design
+// (design strengths with size factors, section stiffnesses). Units: N, mm.
+//
+// Usage:
+//   HIRVELA_data doc("/opt/Hirvela/hirvela");    // program path: tables beside the executable
+//   doc.Save("beam.puu");
+//   std::string message;
+//   if (doc.Load("beam.puu", &message) != 0) show(message);   // the document is as it was
+//   double f[9]; doc.DesignStrengths(0, -1, f, 1);
+
+#include "common/CSVTiedosto.h"
+#include "hirvela/analysis/FEM_kaikki.h"
+#include "hirvela/analysis/KuormaVektori.h"
+#include "hirvela/analysis/MateriaaliTiedot.h"
+#include "hirvela/analysis/MitoitusAsetukset.h"
+#include "hirvela/analysis/ProfiiliVektori.h"
+#include "hirvela/analysis/RakenneVektori.h"
+
+#include <string>
+
+class HIRVELA_data {
+public:
+    static constexpr const char* kLibraryName = "Sahattu_puutavara.pl1";
+    static constexpr const char* kNotProjectMessage = "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!";
+
+    explicit HIRVELA_data(const std::string& programPath);
+    HIRVELA_data(const HIRVELA_data&) = delete;
+    HIRVELA_data& operator=(const HIRVELA_data&) = delete;
+
+    void NewModel();
+    // Load cases and combinations of the code from "KTjaKY%d.dat" beside the program, or built in.
+    void LoadCaseDefaults(int designCode);
+    // 0, or -1 when the file cannot be written (an existing file then stays as it was).
+    int Save(const char* fileName);
+    // 0; -1..-4 a file of another kind; minus the number of the first section that failed. On
+    // failure the document is left exactly as it was. message: the text to show ("" when none).
+    int Load(const char* fileName, std::string* message);
+
+    void ProfileData(int* shape, double* dimensions) const;
+    int SectionClass() const;
+    void DesignStrengths(int combination, int loadCase, double* values, int mode) const;
+    double SectionStiffness(int combination, int loadCase, int kind, double* deformationFactor) const;
+
+    // Setters of names and texts that the project file must read back: 0, or -1 (refused, nothing
+    // changed) for an empty name, a ';', a line break or a section-header line.
+    int SetMemberName(const std::string& text);
+    int SetProjectText(int index, const std::string& text);  // index 0..3; the fourth may be multi-line
+    int SetRowName(ZELsarakevektori& table, int row, const std::string& text);
+
+    RakenneVektori structure{20, 20};
+    KuormaVektori loads{20, 20};
+    MateriaaliTiedot materials;
+    ProfiiliVektori profiles{20, 20};
+    CSVTiedosto projectText;
+    MitoitusAsetukset settings;
+    FEM_kaikki fem;
+
+    double quantities[20] = {};
+    int designCode = 2;
+    int chosenQuantity = -1;
+    int chosenEntry = 0;
+    int informationSwitch = 0;
+    int expandAll = 0;
+    int showAllValues = 0;
+    std::string programPath;
+    int curvePoints = 40;
+    int solved = 0;
+    std::string projectTexts[4] = {" ", " ", " ", " "};  // Laskija, Yhteystiedot, Kohde, Muut tiedot
+    // Printout: ready, project texts, structure, loads, design, reactions per combination, per load
+    // case, buckling factors, material design values.
+    int printout[9] = {1, 1, 1, 1, 1, 1, 1, 0, 0};
+
+private:
+    // The file beside the program with the given name ("" when the program path has no folder).
+    std::string ProgramFile(const char* name) const;
+    int ActiveMaterial() const;
+    int ActiveServiceClass() const;
+};

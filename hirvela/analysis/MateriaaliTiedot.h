@@ -1,0 +1,47 @@
+#pragma once
+// Timber material tables of the three design codes ("Sallitut.dat" code 1, "Rajatila.dat" code 2,
+// "Eurocode.dat" code 3, beside the program), the chosen material and service class of each code,
+// and the partial and raising factors. Answers the design value of a material property for a
+// load-duration class and a service class, in N/mm2.
+//
+// Table file (sectioned text): 1 duration classes, 11 service classes, 21 materials, 22 material
+// type per material; 31..39 property rows (code 1: line (d-1)*S+s; codes 2, 3: line 1 the
+// characteristic value), one value per material; code 2: 41 kmod and 42 factors of property 7,
+// line d, one value per service class; code 3: 40+t kmod and 50+t kdef of material type t.
+// Properties: 1 bending Mz, 2 compression along, 3 compression across, 4 tension along, 5 shear
+// Vy, 6 modulus for stability, 7 modulus for displacements, 8 bending My, 9 shear Vz.
+
+#include "common/CSVTiedosto.h"
+
+#include <string>
+
+class MateriaaliTiedot {
+public:
+    MateriaaliTiedot();
+
+    // Loads each existing table file from the program's folder (program path: the executable).
+    void LoadTables(const std::string& programPath);
+    // Mode 2: the characteristic value (codes 2, 3); otherwise the design value. 0 when missing.
+    double DesignStrength(int property, int designCode, int material, int durationClass,
+                          int serviceClass, int mode) const;
+    double DeformationFactor(int material, int durationClass, int serviceClass) const;
+    // Material type 0..10 from section 22; 1 when missing or out of range.
+    int MaterialType(int designCode, int material) const;
+    // Whether the code's table is installed (it lists at least one material).
+    bool HasTable(int designCode) const;
+
+    static constexpr const char* kFileNames[3] = {"Sallitut.dat", "Rajatila.dat", "Eurocode.dat"};
+
+    CSVTiedosto tables[3];
+    int serviceClass[3] = {1, 1, 1};  // 1-based line of section 11, per code
+    int material[3] = {1, 1, 1};      // 1-based line of section 21, per code
+    double gammaM2 = 1.3;             // partial factor of code 2
+    double raising1 = 1.0;            // raising factor of code 1's allowable stresses
+    double gammaM3 = 1.3;             // partial factor of code 3
+
+private:
+    const CSVTiedosto* Table(int designCode) const;
+    // Value number `index` (1-based) of a line of `fields` numbers; false when there is none.
+    bool Value(const CSVTiedosto& table, int section, int line, int fields, int index,
+               double* value) const;
+};

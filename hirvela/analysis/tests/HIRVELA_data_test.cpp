@@ -1,0 +1,284 @@
+// The document: a new model, load-case files, the project file with its section errors, setters
+// that keep files readable, design strengths with size factors and section stiffness.
+
+#include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/tests/HirvelaTestFolder.h"
+
+#include "common/ProgramProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+class Document : public ::testing::Test {
+protected:
+    Document() { folder.CopyShipped("Sahattu_puutavara.pl1"); }
+
+    // The saved text of a document: the whole state the project file carries.
+    static std::string Saved(HIRVELA_data& doc, const std::string& path) {
+        EXPECT_EQ(doc.Save(path.c_str()), 0);
+        return doc.projectText.lines.Text();
+    }
+    // A project file with one section's lines replaced (or removed when lines is null).
+    std::string Variant(const std::string& good, int section, const char* lines) {
+        platform::StringList in;
+        in.SetText(good);
+        std::string out;
+        bool skipping = false;
+        for (const std::string& line : in.Lines()) {
+            if (CSVTiedosto::IsHeader(line)) {
+                skipping = line == CSVTiedosto::HeaderLine(section);
+                if (skipping && lines != nullptr) out += line + "\n" + lines;
+                if (skipping) continue;
+            }
+            if (!skipping) out += line + "\n";
+        }
+        const std::string path = folder.Path("variant.puu");
+        std::ofstream(path, std::ios::binary) << out;
+        return path;
+    }
+
+    ProgramScope scope{Program::Hirvela};
+    TestFolder folder{"document"};
+};
+
+TEST_F(Document, NewDocumentHoldsTheDefaultModel) {
+    HIRVELA_data doc(folder.ProgramPath());
+    EXPECT_EQ(doc.designCode, 2);
+    EXPECT_EQ(doc.structure.name, "Palkki");
+    EXPECT_EQ(doc.structure.length, 6000.0);
+    EXPECT_EQ(doc.structure.count, 2);
+    EXPECT_EQ(doc.loads.count, 0);
+    EXPECT_EQ(doc.loads.cases.count, 4);
+    EXPECT_EQ(doc.loads.combinations.Factor(0, 1), 1.6);
+    EXPECT_GT(doc.profiles.count, 20);
+    EXPECT_EQ(doc.profiles.activeRow, 0);
+    EXPECT_STREQ(doc.profiles.GetText(0, 0), "45*95");
+
+    TestFolder empty("nolibrary");
+    HIRVELA_data bare(empty.ProgramPath());
+    ASSERT_EQ(bare.profiles.count, 1);
+    EXPECT_STREQ(bare.profiles.GetText(0, 0), "50*100");
+    HIRVELA_data noFolder("hirvela");
+    EXPECT_EQ(noFolder.profiles.count, 1);
+}
+
+TEST_F(Document, LoadCaseFilesAndTheirFallback) {
+    folder.Write("KTjaKY2.dat", "[ ==== 301 ==== ]\nOma;0\nLumi;2\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;0;0;1;1.5\n");
+    HIRVELA_data doc(folder.ProgramPath());
+    ASSERT_EQ(doc.loads.cases.count, 2);
+    EXPECT_STREQ(doc.loads.cases.GetText(1, 0), "Lumi");
+    EXPECT_EQ(doc.loads.combinations.Factor(0, 1), 1.5);
+    folder.Write("KTjaKY2.dat", "[ ==== 301 ==== ]\nOma;0\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;x;0;1;1.5\n");
+    doc.LoadCaseDefaults(2);
+    EXPECT_EQ(doc.loads.cases.count, 4);  // the built-in set of code 2
+    EXPECT_EQ(doc.loads.combinations.CountCombinations(), 4);
+}
+
+TEST_F(Document, SavedProjectReadsBackIdentical) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.designCode = 3;
+    doc.LoadCaseDefaults(3);
+    doc.structure.length = 1234.5678;
+    doc.structure.angle = 30;
+    ASSERT_EQ(doc.SetMemberName("Kattopalkki P1"), 0);
+    ASSERT_EQ(doc.SetProjectText(0, "Laskija; Matti"), 0);
+    ASSERT_EQ(doc.SetProjectText(3, "rivi 1\r\nrivi 2\r\nrivi 3\r\nrivi 4"), 0);
+    const char* name[] = {"Lumi"};
+    const int ints[] = {3, KuormaVektori::kLine, -2, 1};
+    const double values[] = {-1.25, -2.5, 0, 1234.568};
+    doc.loads.AddRow(name, values, ints);
+    doc.settings.criteria[2].zAbsolute = 12.5;
+    doc.materials.material[2] = 6;
+    doc.profiles.activeRow = 3;
+    const std::string first = Saved(doc, folder.Path("a.puu"));
+
+    HIRVELA_data other(folder.ProgramPath());
+    std::string message = "x";
+    ASSERT_EQ(other.Load(folder.Path("a.puu").c_str(), &message), 0) << message;
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(other.projectTexts[3], "rivi 1\r\nrivi 2\r\nrivi 3\r\nrivi 4");
+    EXPECT_EQ(other.projectText.fileName, folder.Path("a.puu"));
+    EXPECT_EQ(Saved(other, folder.Path("b.puu")), first);
+    EXPECT_EQ(other.loads.GetDouble(0, KuormaVektori::kQ2), -2.5);
+    EXPECT_EQ(other.profiles.activeRow, 3);
+    // The length keeps as many decimals as the positions on the member.
+    EXPECT_NEAR(other.structure.length, 1234.568, 1e-9);
+}
+
+struct BrokenProject {
+    int section;
+    const char* lines;  // replacement lines; null: the section removed
+    int code;
+    const char* message;
+};
+
+TEST_F(Document, BrokenSectionsGiveTheirMessagesAndChangeNothing) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    const BrokenProject cases[] = {
+        {1, "HIRVELA\nINPUTFILE\n2.1\n1.0\n", -3, "virhenumero = 3"},
+        {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "virhenumero = 2"},
+        {1, "WORD\nINPUTFILE\n2.0\n1.0\n", -1, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
+        {1, "HIRVELA\nINPUTFILE\n", -4, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
+        {101, "4\n40\n0\n0\n", -101, "virhenumero = 101"},
+        {101, "2\n40\n0\n", -101, "virhenumero = 101 (tietomäärä ei täsmää)"},
+        {102, " \n \n", -102, "virhenumero = 102 (tietomäärä ei täsmää)"},
+        {201, "1000\n91\n6000\nPalkki\n", -201, "virhenumero = 201"},
+        {201, "1000\n0\n6000\n", -201, "virhenumero = 201 (tietomäärä ei täsmää)"},
+        {102, nullptr, -102, "virhenumero = 102 (tietomäärä ei täsmää)"},
+        {211, " ;1;6111000;0\n;1;6111000;0\n", -211, "211, rivi 2: pal=-1 (;1;6111000;0)"},
+        {301, "Omapaino;abc\n", -301, "301, rivi 1: pal=-2 (Omapaino;abc)"},
+        {401, nullptr, -401, "virhenumero = 401 (KY-määrittelyt puuttuu)"},
+        {401, "KY1;0;1;0;0\nKY1;0;0\n", -401, "401, rivi 2: pal=-1 (KY1;0;0)"},
+        {501, "a;0;1;2;1;x;0;100;0\n", -501, "501, rivi 1: pal=-2 (a;0;1;2;1;x;0;100;0)"},
+        {601, "2\n2\n", -601, "virhenumero = 601 (tietomäärä ei täsmää)"},
+        {602, "300\n0\n-1\n0\n", -602, "virhenumero = 602 (-1)"},
+        {603, "200\n0\n200\n", -603, "virhenumero = 603 (tietomäärä ei täsmää)"},
+        {604, "200\n0\n200\n100001\n", -604, "virhenumero = 604 (100001)"},
+        {605, "1\n1\n1\nyksi\n", -605, "virhenumero = 605 (yksi)"},
+        {606, "1\n0\n1\n1\n1\n", -606, "virhenumero = 606 (tietomäärä ei täsmää)"},
+        {609, "1.3\n1,0\n\n", -609, "virhenumero = 609 ()"},
+        {607, "1\n1\n0\n0\n400\n", -607, "virhenumero = 607 (tietomäärä ei täsmää)"},
+        {608, "0\n0.07x5555555555555555555555555555555555\n1.15\n", -608,
+         "virhenumero = 608 (0.07x5555555555555555555555555)"},  // the line cut at 30 characters
+        {701, "1\n1\n1\n0\n1\n1\n", -701, "virhenumero = 701 (0)"},
+        {801, "x\n0\n", -801, "virhenumero = 801 (tietomäärä ei täsmää)"},
+    };
+    for (const BrokenProject& c : cases) {
+        const std::string path = Variant(good, c.section, c.lines);
+        std::string message;
+        EXPECT_EQ(doc.Load(path.c_str(), &message), c.code) << c.section;
+        EXPECT_EQ(message, c.message) << c.section;
+        EXPECT_EQ(doc.projectText.fileName, folder.Path("good.puu")) << c.section;
+        EXPECT_EQ(doc.projectText.lines.Text(), good) << c.section;
+    }
+    // Nothing of the document changed: it saves the same text as before.
+    EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
+    std::string message;
+    EXPECT_EQ(doc.Load(folder.Path("missing.puu").c_str(), &message), -4);
+}
+
+TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.profiles.activeRow = 2;
+    const std::string good = Saved(doc, folder.Path("lib.puu"));
+    const std::string renamed =
+        Variant(good, 801, (folder.Path("Sahattu_puutavara.pl1") + "\n2\nnot the name\n90*90;1;90;90;0;0;0;0;0;0;0;0\n").c_str());
+    ASSERT_EQ(doc.Load(renamed.c_str(), nullptr), 0);
+    ASSERT_EQ(doc.profiles.count, 1);
+    EXPECT_EQ(doc.profiles.fileName, "?");
+    EXPECT_EQ(doc.profiles.activeRow, 0);
+    EXPECT_STREQ(doc.profiles.GetText(0, 0), "90*90");
+    // A project without a library section keeps the library in use.
+    ASSERT_EQ(doc.Load(Variant(good, 801, nullptr).c_str(), nullptr), 0);
+    EXPECT_EQ(doc.profiles.count, 1);
+}
+
+TEST_F(Document, HostileFilesNeverCrash) {
+    HIRVELA_data doc(folder.ProgramPath());
+    const std::string good = Saved(doc, folder.Path("h.puu"));
+    std::string many;
+    for (int i = 0; i < 5000; ++i) many += " ;1;6111000;" + std::to_string(5000 - i) + "\n";
+    EXPECT_EQ(doc.Load(Variant(good, 211, many.c_str()).c_str(), nullptr), 0);
+    EXPECT_EQ(doc.structure.count, 5000);
+    EXPECT_EQ(doc.structure.GetDouble(0, 0), 1.0);  // ordered by position
+    many += " ;1;6111000;0\n";
+    std::string message;
+    EXPECT_EQ(doc.Load(Variant(good, 211, many.c_str()).c_str(), &message), -211);
+    EXPECT_EQ(message, "virhenumero = 211 (tietomäärä ei täsmää)");
+    const char* junk[] = {"[ ==== 1 ==== ]\n", "\x01\x02\xff;;;;\n", "[ ==== 101 ==== ]\n1e999\nnan\ninf\n0x10\n"};
+    for (const char* text : junk) {
+        const std::string path = folder.Path("junk.puu");
+        std::ofstream(path, std::ios::binary) << text;
+        EXPECT_LT(doc.Load(path.c_str(), nullptr), 0);
+    }
+    EXPECT_EQ(doc.structure.count, 5000);
+}
+
+TEST_F(Document, SaveNeverLeavesAHalfWrittenProject) {
+    HIRVELA_data doc(folder.ProgramPath());
+    const std::string path = folder.Path("keep.puu");
+    const std::string good = Saved(doc, path);
+    EXPECT_EQ(doc.Save(folder.Path("no/such/folder/x.puu").c_str()), -1);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    platform::StringList back;
+    ASSERT_TRUE(back.LoadFromFile(path));
+    EXPECT_EQ(back.Text(), good);
+}
+
+TEST_F(Document, SettersRefuseNamesThatBreakTheFile) {
+    HIRVELA_data doc(folder.ProgramPath());
+    EXPECT_EQ(doc.SetMemberName(""), -1);
+    EXPECT_EQ(doc.SetMemberName("a;b"), -1);
+    EXPECT_EQ(doc.SetMemberName("[ ==== 5 ==== ]"), -1);
+    EXPECT_EQ(doc.structure.name, "Palkki");
+    EXPECT_EQ(doc.SetProjectText(0, "two\nlines"), -1);
+    EXPECT_EQ(doc.SetProjectText(3, "ok\r\n[ ==== 999 ==== ]"), -1);
+    EXPECT_EQ(doc.SetProjectText(3, ""), 0);
+    EXPECT_EQ(doc.projectTexts[3], " ");
+    EXPECT_EQ(doc.SetRowName(doc.loads.cases, 0, "Lumi;kuorma"), -1);
+    EXPECT_EQ(doc.SetRowName(doc.loads.cases, 0, ""), -1);
+    EXPECT_EQ(doc.SetRowName(doc.loads.cases, 9, "x"), -1);
+    EXPECT_EQ(doc.SetRowName(doc.loads.cases, 0, "Oma paino"), 0);
+    EXPECT_STREQ(doc.loads.cases.GetText(0, 0), "Oma paino");
+}
+
+// Size factors: code 3 solid timber (150/h)^0.2 capped at 1.3, glulam (600/h)^0.2 capped at 1.15;
+// codes 1 and 2 for types 2 to 5 (300/h)^(1/9) above 300 mm.
+TEST_F(Document, DesignStrengthsWithSizeFactors) {
+    folder.CopyShipped("Eurocode.dat");
+    folder.Write("Rajatila.dat",
+                 "[ ==== 1 ==== ]\nP\n[ ==== 11 ==== ]\n1\n[ ==== 21 ==== ]\nL\n[ ==== 22 ==== ]\n2\n"
+                 "[ ==== 31 ==== ]\n30\n[ ==== 34 ==== ]\n20\n[ ==== 37 ==== ]\n12000\n"
+                 "[ ==== 41 ==== ]\n1\n[ ==== 42 ==== ]\n1\n");
+    HIRVELA_data doc(folder.ProgramPath());
+    auto useSection = [&doc](const char* line) {
+        doc.profiles.Clear();
+        doc.profiles.AddFromLine(line);
+        doc.profiles.activeRow = 0;
+    };
+    double v[9] = {}, plain[9] = {};
+    doc.designCode = 3;
+    doc.LoadCaseDefaults(3);
+    doc.materials.material[2] = 6;  // C24
+    useSection("45*95;1;45;95;0;0;0;0;0;0;0;0");
+    doc.DesignStrengths(-1, 0, v, 2);
+    doc.materials.LoadTables(doc.programPath);
+    for (int p = 1; p <= 9; ++p) plain[p - 1] = doc.materials.DesignStrength(p, 3, 6, 1, 1, 2);
+    EXPECT_NEAR(v[0] / plain[0], std::pow(150.0 / 95, 0.2), 1e-12);
+    EXPECT_NEAR(v[3] / plain[3], std::pow(150.0 / 95, 0.2), 1e-12);
+    EXPECT_NEAR(v[7] / plain[7], std::pow(150.0 / 45, 0.2), 1e-12);
+    EXPECT_DOUBLE_EQ(v[1], plain[1]);
+    useSection("40*40;1;40;40;0;0;0;0;0;0;0;0");
+    doc.DesignStrengths(-1, 0, v, 2);
+    EXPECT_NEAR(v[0] / plain[0], 1.3, 1e-12);
+    EXPECT_NEAR(v[7] / plain[7], 1.3, 1e-12);
+    EXPECT_DOUBLE_EQ(v[3], plain[3]);  // h equals b: tension not scaled
+    doc.materials.material[2] = 13;  // GL24h, type 2
+    useSection("90*300;1;90;300;0;0;0;0;0;0;0;0");
+    doc.DesignStrengths(-1, 0, v, 2);
+    EXPECT_NEAR(v[0] / 24.0, std::pow(2.0, 0.2), 1e-12);  // 1.1487 below the cap 1.15
+
+    doc.designCode = 2;
+    doc.LoadCaseDefaults(2);
+    doc.materials.material[1] = 1;
+    useSection("140*600;1;140;600;0;0;0;0;0;0;0;0");
+    doc.DesignStrengths(-1, 0, v, 2);
+    EXPECT_NEAR(v[0], 30 * std::pow(0.5, 1.0 / 9.0), 1e-9);  // 0.9259
+    EXPECT_DOUBLE_EQ(v[3], 20.0);
+    double kdef = -1;
+    EXPECT_DOUBLE_EQ(doc.SectionStiffness(-1, 0, 2, &kdef), 12000 * 140 * std::pow(600.0, 3) / 12);
+    EXPECT_EQ(kdef, -1);  // only code 3 has deformation factors
+    EXPECT_DOUBLE_EQ(doc.SectionStiffness(-1, 0, 1, nullptr), 12000 * 140 * 600.0);
+    useSection("round;2;100;0;0;0;0;0;0;0;0;0");
+    EXPECT_NEAR(doc.SectionStiffness(-1, 0, 3, nullptr), 12000 * 3.14159265358979323846 * std::pow(50.0, 4) / 4, 1e-3);
+    doc.profiles.activeRow = 5;
+    EXPECT_EQ(doc.SectionStiffness(-1, 0, 1, nullptr), 0.0);
+}
+
+}  // namespace
