@@ -1,7 +1,5 @@
 #include "kalvoneri/model/IvVektori.h"
 
-#include "common/TextRoutines.h"
-
 #include <cmath>
 
 using namespace iv;
@@ -112,9 +110,12 @@ bool IvVektori::HeatRecoveryOn(int row, int month) const {
     double flags = GetDouble(row, month <= 6 ? kFlagsJanJun : kFlagsJulDec);
     // Seven digits 6d1..d6: the count 6, then one flag per month. Anything else means all on.
     if (!(flags >= 6000000.0 && flags <= 6111111.0)) flags = 6111111.0;
-    int digits[10] = {};
-    DigitsOfNumber(static_cast<int>(std::floor(flags)), digits);
-    const int digit = digits[month <= 6 ? month : month - 6];
+    // The digits of the integer part, as DigitsOfNumber reads them: the count 6, then d1..d6.
+    const int value = static_cast<int>(std::floor(flags));
+    const int position = month <= 6 ? month : month - 6;  // 1..6, counted from the left after the 6
+    int divisor = 1;
+    for (int i = position; i < 6; ++i) divisor *= 10;
+    const int digit = value / divisor % 10;
     // A flag is on or off; a digit above 1 in a damaged file must not scale the recovery.
     return digit != 0;
 }

@@ -3,7 +3,6 @@
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "platform/core/Paths.h"
 
-#include <chrono>
 #include <ctime>
 #include <string>
 

@@ -33,9 +33,19 @@ constexpr int kUnsummed[] = {721, 722, 723, 724, 727};
 // Shares of the other heating-system losses by month; they add up to 1.
 constexpr double kHeatingLossShare[13] = {0, 0.15, 0.15, 0.10, 0.10, 0.05, 0, 0, 0, 0.05, 0.10, 0.15, 0.15};
 
-int IndexOf(int code) {
-    const int* at = std::lower_bound(std::begin(kCodes), std::end(kCodes), code);
-    return at != std::end(kCodes) && *at == code ? static_cast<int>(at - std::begin(kCodes)) : -1;
+// Position of each code in kCodes (-1 for a number that is no code).
+constexpr int kLastCode = 752;
+constexpr std::array<int, kLastCode + 1> kIndexOfCode = [] {
+    std::array<int, kLastCode + 1> index{};
+    for (int& i : index) i = -1;
+    for (int i = 0; i < kCodeCount; ++i) index[kCodes[i]] = i;
+    return index;
+}();
+
+// Slot of a code of kCodes (the callers pass no other number).
+std::size_t IndexOf(int code) {
+    const int i = code >= 0 && code <= kLastCode ? kIndexOfCode[code] : -1;
+    return i >= 0 ? static_cast<std::size_t>(i) : 0;
 }
 
 struct SpaceRows {
@@ -44,7 +54,7 @@ struct SpaceRows {
     std::array<bool, kCodeCount> hasEuro{};
     Values& K(int code) { return kwh[IndexOf(code)]; }
     Values& E(int code) {
-        const int i = IndexOf(code);
+        const std::size_t i = IndexOf(code);
         hasEuro[i] = true;
         return euro[i];
     }
@@ -56,13 +66,29 @@ double SumOfMonths(const Values& v) {
     return s;
 }
 
-void Put(TulosVektori& store, int code, int space, const Values& values) {
-    Values clean = values;
-    // Nothing that has no finite value reaches a store.
-    for (double& v : clean)
-        if (!std::isfinite(v)) v = 0.0;
-    const int key[tulos::kKeys] = {code, space, 0, 0, 0};
-    store.PutRow(clean.data(), key);
+// The rows of one store in key order, ready to be written.
+struct StoreRow {
+    int code, space;
+    const Values* values;
+};
+
+// Replaces the store's rows by the given ones. When the store already holds exactly these keys
+// (a recalculation of an unchanged model), the values are replaced in place; otherwise the store
+// is emptied and the rows appended, each at the end of its sorted store.
+void Rewrite(TulosVektori& store, const std::vector<StoreRow>& rows) {
+    bool sameKeys = store.count == static_cast<int>(rows.size());
+    for (int r = 0; sameKeys && r < store.count; ++r)
+        sameKeys = store.GetInt(r, 0) == rows[r].code && store.GetInt(r, 1) == rows[r].space;
+    if (!sameKeys) store.Clear();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        Values clean = *rows[r].values;
+        // Nothing that has no finite value reaches a store.
+        for (double& v : clean)
+            if (!std::isfinite(v)) v = 0.0;
+        const int key[tulos::kKeys] = {rows[r].code, rows[r].space, 0, 0, 0};
+        if (sameKeys) store.SetRow(static_cast<int>(r), nullptr, clean.data(), key);
+        else store.PutRow(clean.data(), key);
+    }
 }
 
 }  // namespace
@@ -71,13 +97,18 @@ void TEnergiaLaskenta::Calculate() {
     if (!IsBound()) return;
     TulosVektori& kwhStore = data_->resultsKwh;
     TulosVektori& euroStore = data_->resultsEuro;
-    kwhStore.Clear();
-    euroStore.Clear();
 
     const double priceE = data_->energyPrice;
     const double p251 = Parameter(251), p252 = Parameter(252), rhoC = Parameter(111);
     const int heated = spaces_->CountOfKind(tila::kHeated);
     ZELlukuvektori codeList(30, 30);
+    std::array<bool, kCodeCount> listed{};
+    // Enters a code into the code list the first time it is written.
+    auto list = [&](int code) {
+        if (listed[IndexOf(code)]) return;
+        listed[IndexOf(code)] = true;
+        codeList.Add(code);
+    };
 
     // The rows of every space, found once; the index lives only for this call.
     SpaceRowIndex index;
@@ -93,16 +124,24 @@ void TEnergiaLaskenta::Calculate() {
     collect(*components_, rakosa::kSpace, index.components);
     collect(*ventilation_, iv::kSpace, index.ventilation);
     collect(*appliances_, slaite::kSpace, index.appliances);
-    struct IndexScope {
-        const SpaceRowIndex*& slot;
-        ~IndexScope() { slot = nullptr; }
-    } scope{index_};
+    GroupCache groups;
+    BuildGroupCache(groups);
+    struct Scope {
+        const SpaceRowIndex*& index;
+        const GroupCache*& groups;
+        ~Scope() {
+            index = nullptr;
+            groups = nullptr;
+        }
+    } scope{index_, groups_};
     index_ = &index;
-    std::vector<SpaceRows> spaces(static_cast<std::size_t>(heated));
+    groups_ = &groups;
 
     double hours[13];  // h_m of the base group; hours[0] the whole base group
-    for (int m = 0; m <= 12; ++m) hours[m] = periods_->TotalHours(0, m);
+    for (int m = 0; m <= 12; ++m) hours[m] = Hours(0, m);
     auto share = [&](int m) { return hours[0] > 0.0 ? hours[m] / hours[0] : 0.0; };
+    std::vector<SpaceRows> spaces(static_cast<std::size_t>(heated));
+
 
     for (int n = 1; n <= heated; ++n) {
         const int s = n - 1;  // heated spaces are the first rows
@@ -119,16 +158,16 @@ void TEnergiaLaskenta::Calculate() {
         if (copC <= 0.0) copC = 3.0;
         double dh[13] = {}, tIn[13] = {}, tOut[13] = {};
         for (int m = 1; m <= 12; ++m) {
-            dh[m] = periods_->DegreeHours(set, m);
-            tIn[m] = periods_->IndoorTemperature(set, m);
-            tOut[m] = periods_->OutdoorTemperature(set, m);
+            dh[m] = DegreeHours(set, m);
+            tIn[m] = Indoor(set, m);
+            tOut[m] = Outdoor(set, m);
         }
 
         // A row whose year and months come from a term taken for the year and each month.
         auto term = [&](int code, auto f) {
             Values& v = R.K(code);
             for (int m = 0; m <= 12; ++m) v[m] = f(m);
-            codeList.Add(code);
+            list(code);
             return std::ref(v);
         };
         // A row of monthly values whose year is their sum.
@@ -136,14 +175,14 @@ void TEnergiaLaskenta::Calculate() {
             Values& v = R.K(code);
             for (int m = 1; m <= 12; ++m) v[m] = f(m);
             v[0] = SumOfMonths(v);
-            codeList.Add(code);
+            list(code);
             return std::ref(v);
         };
         // A row combined value by value from earlier rows (all fifteen values).
         auto combine = [&](int code, auto f) {
             Values& v = R.K(code);
             for (int i = 0; i < tulos::kValues; ++i) v[i] = f(i);
-            codeList.Add(code);
+            list(code);
             return std::ref(v);
         };
         // A row of ratios: months only, year 0, two decimals, in both stores.
@@ -332,7 +371,7 @@ void TEnergiaLaskenta::Calculate() {
     t752[0] = std::max(0.0, *std::max_element(t752.begin() + 1, t752.begin() + 13));
     std::vector<bool> summed(kCodeCount, false);
     for (int k = 0; k < codeList.count; ++k) {
-        const int i = IndexOf(static_cast<int>(codeList.values[k]));
+        const std::size_t i = IndexOf(static_cast<int>(codeList.values[k]));
         summed[i] = true;
         for (const SpaceRows& R : spaces)
             for (int v = 0; v < tulos::kValues; ++v) {
@@ -350,15 +389,18 @@ void TEnergiaLaskenta::Calculate() {
     }
     summed[IndexOf(751)] = summed[IndexOf(752)] = true;
 
-    // Write in key order: each code's total, then its spaces.
+    // Both stores in key order: each code's total, then its spaces.
+    std::vector<StoreRow> kwhRows, euroRows;
     for (int i = 0; i < kCodeCount; ++i) {
         if (!summed[i]) continue;
         const int code = kCodes[i];
-        Put(kwhStore, code, 0, total.kwh[i]);
-        for (int n = 1; n <= heated; ++n) Put(kwhStore, code, n, spaces[n - 1].kwh[i]);
+        kwhRows.push_back({code, 0, &total.kwh[i]});
+        for (int n = 1; n <= heated; ++n) kwhRows.push_back({code, n, &spaces[n - 1].kwh[i]});
         if (!total.hasEuro[i]) continue;
-        Put(euroStore, code, 0, total.euro[i]);
+        euroRows.push_back({code, 0, &total.euro[i]});
         for (int n = 1; n <= heated; ++n)
-            if (spaces[n - 1].hasEuro[i]) Put(euroStore, code, n, spaces[n - 1].euro[i]);
+            if (spaces[n - 1].hasEuro[i]) euroRows.push_back({code, n, &spaces[n - 1].euro[i]});
     }
+    Rewrite(kwhStore, kwhRows);
+    Rewrite(euroStore, euroRows);
 }

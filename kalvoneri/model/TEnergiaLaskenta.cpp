@@ -37,6 +37,59 @@ const std::vector<int>& TEnergiaLaskenta::RowsOf(Table table, int space) const {
     return scratch_;
 }
 
+void TEnergiaLaskenta::BuildGroupCache(GroupCache& cache) const {
+    const int groups = periods_->GroupCount();
+    cache.hours.assign(groups, {});
+    cache.degreeHours.assign(groups, {});
+    cache.indoor.assign(groups, {});
+    cache.outdoor.assign(groups, {});
+    for (int k = 0; k < groups; ++k)
+        for (int m = 0; m <= 12; ++m) {
+            cache.hours[k][m] = periods_->TotalHours(k, m);
+            cache.degreeHours[k][m] = periods_->DegreeHours(k, m);
+            cache.indoor[k][m] = periods_->IndoorTemperature(k, m);
+            cache.outdoor[k][m] = periods_->OutdoorTemperature(k, m);
+        }
+    const int radiationGroups = radiation_->GroupCount();
+    cache.radiation.assign(radiationGroups, {});
+    for (int k = 0; k < radiationGroups; ++k)
+        for (int o = 0; o <= sateily::kOrientations; ++o)
+            for (int m = 0; m <= 12; ++m) cache.radiation[k][o][m] = radiation_->SumOrientation(k, o, m);
+}
+
+// The cached figure when Calculate runs and the group and month are within the cache, else the
+// table's own answer.
+double TEnergiaLaskenta::Hours(int set, int m) const {
+    if (groups_ && set >= 0 && set < static_cast<int>(groups_->hours.size()) && m <= 12)
+        return groups_->hours[set][m < 0 ? 0 : m];
+    return periods_->TotalHours(set, m);
+}
+
+double TEnergiaLaskenta::DegreeHours(int set, int m) const {
+    if (groups_ && set >= 0 && set < static_cast<int>(groups_->degreeHours.size()) && m <= 12)
+        return groups_->degreeHours[set][m < 0 ? 0 : m];
+    return periods_->DegreeHours(set, m);
+}
+
+double TEnergiaLaskenta::Indoor(int set, int m) const {
+    if (groups_ && set >= 0 && set < static_cast<int>(groups_->indoor.size()) && m >= 0 && m <= 12)
+        return groups_->indoor[set][m];
+    return periods_->IndoorTemperature(set, m);
+}
+
+double TEnergiaLaskenta::Outdoor(int set, int m) const {
+    if (groups_ && set >= 0 && set < static_cast<int>(groups_->outdoor.size()) && m >= 0 && m <= 12)
+        return groups_->outdoor[set][m];
+    return periods_->OutdoorTemperature(set, m);
+}
+
+double TEnergiaLaskenta::Radiation(int group, int orientation, int m) const {
+    if (groups_ && group >= 0 && group < static_cast<int>(groups_->radiation.size()) && orientation >= 0 &&
+        orientation <= sateily::kOrientations && m <= 12)
+        return groups_->radiation[group][orientation][m < 0 ? 0 : m];
+    return radiation_->SumOrientation(group, orientation, m);
+}
+
 double TEnergiaLaskenta::Parameter(int key) const { return data_ ? data_->parameters.GetDouble(key) : 0.0; }
 
 double TEnergiaLaskenta::SpaceArea(int space) const { return spaces_->GetDouble(space, tila::kGrossArea); }
@@ -54,7 +107,7 @@ double TEnergiaLaskenta::StructureTransmissionLoss(int row, int m) const {
     if (!IsBound()) return 0.0;
     const int set = components_->GetInt(row, rakosa::kTemperatureGroup);
     if (set <= 0) return 0.0;
-    return StructureLossCoefficient(row) * periods_->DegreeHours(set, m) / 1000.0;
+    return StructureLossCoefficient(row) * DegreeHours(set, m) / 1000.0;
 }
 
 double TEnergiaLaskenta::TransmissionLoss(int space, int group, int m) const {
@@ -104,7 +157,7 @@ double TEnergiaLaskenta::VentilationRowLoss(int row, int m) const {
     if (!IsBound()) return 0.0;
     const int set = ventilation_->GetInt(row, iv::kTemperatureGroup);
     if (set <= 0) return 0.0;
-    if (m >= 1) return VentilationLossCoefficient(row, m) * periods_->DegreeHours(set, m) / 1000.0;
+    if (m >= 1) return VentilationLossCoefficient(row, m) * DegreeHours(set, m) / 1000.0;
     double year = 0.0;
     for (int month = 1; month <= 12; ++month) year += VentilationRowLoss(row, month);
     return year;
@@ -131,9 +184,9 @@ double TEnergiaLaskenta::SupplyAirHeatingOfMonth(int row, int m) const {
     if (r == nullptr || r->Int(iv::kKind) != iv::kMechanical) return 0.0;
     const int set = r->Int(iv::kTemperatureGroup);
     const int type = ventilation_->SystemType(row);
-    const double tOut = periods_->OutdoorTemperature(set, m);
-    const double tIn = periods_->IndoorTemperature(set, m);
-    const double hours = periods_->TotalHours(set, m);
+    const double tOut = Outdoor(set, m);
+    const double tIn = Indoor(set, m);
+    const double hours = Hours(set, m);
     const double ratio = r->Double(iv::kFlowRatio);
     const double flow = r->Double(iv::kAirFlow);
     const double usage = ventilation_->UsagePercent(row) / 100.0;
@@ -175,7 +228,7 @@ double TEnergiaLaskenta::ApplianceEnergy(int row, int m, int mode) const {
     if (!IsBound()) return 0.0;
     const ZELalkio* r = appliances_->Row(row);
     if (r == nullptr) return 0.0;
-    const double hours = periods_->TotalHours(0, m);
+    const double hours = Hours(0, m);
     double power = r->Double(slaite::kPower);  // W
     const int space = r->Int(slaite::kSpace);
     const double area = space >= 0 ? SpaceArea(space) : 0.0;
@@ -236,7 +289,7 @@ double TEnergiaLaskenta::SolarGainOfComponent(int row, int m) const {
     // Stored radiation is MJ/m2; / 3.6 gives kWh/m2.
     return r->Double(rakosa::kFrameFactor) * r->Double(rakosa::kG) * r->Double(rakosa::kCurtainJanuary + m - 1) *
            shading * r->Double(rakosa::kArea) * r->Double(rakosa::kPieces) *
-           radiation_->SumOrientation(r->Int(rakosa::kRadiationGroup), orientation, m) / 3.6;
+           Radiation(r->Int(rakosa::kRadiationGroup), orientation, m) / 3.6;
 }
 
 double TEnergiaLaskenta::SolarGain(int space, int m) const {
@@ -256,7 +309,7 @@ double TEnergiaLaskenta::HotWaterEnergyOfRow(int row, int m, int type) const {
     if (!IsBound()) return 0.0;
     const ZELalkio* r = ventilation_->Row(row);
     if (r == nullptr || r->Int(iv::kKind) != iv::kHotWater) return 0.0;
-    const double hours = periods_->TotalHours(0, m);
+    const double hours = Hours(0, m);
     const double volume = ventilation_->HotWaterCubicMetresPerHour(row);  // m3/h
     if (type == 3) return volume * hours;
     if (type != 1 && type != 2) return 0.0;
@@ -298,8 +351,8 @@ double TEnergiaLaskenta::ExhaustHeatPumpEnergy(int space, int m, int mode) const
         // COP / (COP - 1) has no finite value at 1 and no meaning below: such a pump delivers nothing.
         if (!(cop > 1.0)) continue;
         const double h = VentilationLossCoefficient(r, m);
-        const double tIn = periods_->IndoorTemperature(set, m);
-        const double hours = periods_->TotalHours(0, m);
+        const double tIn = Indoor(set, m);
+        const double hours = Hours(0, m);
         double heat = cop / (cop - 1.0) * (tIn - row.Double(iv::kWasteAirTemperature)) * hours * h / 1000.0;
         if (mode <= 1) heat /= cop;
         sum += heat;

@@ -17,6 +17,7 @@
 
 #include "kalvoneri/model/KaikkiData.h"
 
+#include <array>
 #include <vector>
 
 // Design heating powers of a space, W: total; transmission; air leakage; ventilation; supply-air
@@ -81,6 +82,19 @@ private:
     // The rows of the table that belong to the space, in table order. Valid until the next call.
     const std::vector<int>& RowsOf(Table table, int space) const;
 
+    // Hours, degree hours and temperatures of every temperature group, and the radiation of every
+    // radiation group, for m = 0 (all periods) and months 1-12, taken once per Calculate.
+    struct GroupCache {
+        std::vector<std::array<double, 13>> hours, degreeHours, indoor, outdoor;
+        std::vector<std::array<std::array<double, 13>, 10>> radiation;  // [group][orientation][m]
+    };
+    double Hours(int set, int m) const;
+    double DegreeHours(int set, int m) const;
+    double Indoor(int set, int m) const;
+    double Outdoor(int set, int m) const;
+    double Radiation(int group, int orientation, int m) const;
+    void BuildGroupCache(GroupCache& cache) const;
+
     double Parameter(int key) const;
     // Heat-recovery efficiency of a mechanical row in month m (0..1) with its month flags.
     double RecoveryEfficiency(int row, int m, bool typeZeroOnly) const;
@@ -94,5 +108,6 @@ private:
     SateilyVektori* radiation_ = nullptr;
     SlaiteVektori* appliances_ = nullptr;
     const SpaceRowIndex* index_ = nullptr;  // set only while Calculate runs
+    const GroupCache* groups_ = nullptr;    // set only while Calculate runs
     mutable std::vector<int> scratch_;
 };

@@ -46,6 +46,11 @@ int TulosVektori::Find(int code, int space) const {
 
 void TulosVektori::PutRow(const double* values, const int* key) {
     if (values == nullptr || key == nullptr) return;
+    // A key beyond the last row is new: no search needed.
+    if (count == 0 || KeyLess(*rows_[count - 1], key[0], key[1])) {
+        AddRow(nullptr, values, key);
+        return;
+    }
     const int at = Find(key[0], key[1]);
     if (at >= 0) {
         rows_[at]->SetAll(nullptr, values, key);

@@ -9,7 +9,9 @@
 
 namespace {
 
-void BM_Calculate(benchmark::State& state) {
+// A recalculation of an unchanged model (every change in the program ends in one), and, with
+// `fresh`, a calculation into empty result stores.
+void Run(benchmark::State& state, bool fresh) {
     KaikkiData data;
     testmodel::AddWeather(data);
     for (int s = 0; s < state.range(0); ++s)
@@ -17,11 +19,20 @@ void BM_Calculate(benchmark::State& state) {
     TEnergiaLaskenta engine;
     engine.SetData(&data);
     for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            data.resultsKwh.Clear();
+            data.resultsEuro.Clear();
+            state.ResumeTiming();
+        }
         engine.Calculate();
         benchmark::DoNotOptimize(data.resultsKwh.count);
     }
     state.counters["rows"] = data.resultsKwh.count;
 }
+void BM_Calculate(benchmark::State& state) { Run(state, false); }
+void BM_CalculateIntoEmptyStores(benchmark::State& state) { Run(state, true); }
 BENCHMARK(BM_Calculate)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateIntoEmptyStores)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

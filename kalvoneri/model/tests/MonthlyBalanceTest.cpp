@@ -146,6 +146,21 @@ TEST_F(Balance, NoHeatedSpaceAndUnboundEngine) {
     TEnergiaLaskenta unbound;
     unbound.Calculate();
     EXPECT_EQ(data.resultsKwh.count, 7);
+
+    // Recalculations rebuild the stores: rows of a removed space do not stay behind, and an
+    // unchanged model gives the same rows again.
+    testmodel::AddSpace(data, "A");
+    engine.Calculate();
+    const Row first = Kwh(733, 1);
+    EXPECT_GT(first[0], 0.0);
+    const int rows = data.resultsKwh.count;
+    engine.Calculate();
+    EXPECT_EQ(data.resultsKwh.count, rows);
+    EXPECT_EQ(Kwh(733, 1), first);
+    data.spaces.Clear();
+    engine.Calculate();
+    EXPECT_EQ(data.resultsKwh.count, 7);
+    EXPECT_EQ(data.resultsKwh.Find(733, 1), -1);
 }
 
 TEST_F(Balance, HeatPumpDeliversNoMoreThanTheHotWaterNeed) {

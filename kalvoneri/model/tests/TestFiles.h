@@ -2,6 +2,7 @@
 // Scratch files for the model tests: a fresh folder per test, removed afterwards.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,5 +32,3 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-#include <unistd.h>

@@ -1,0 +1,138 @@
+// The project container: defaults, program-file paths, a new model from start files, weather zones.
+
+#include "TestFiles.h"
+#include "kalvoneri/model/KaikkiData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Header(int n) { return "[ ==== " + std::to_string(n) + " ==== ]\n"; }
+
+// Start files of a small installation; the template catalogue is left out on purpose.
+void WriteStartFiles(const ScratchFolder& f, const std::string& currency = "Euro") {
+    f.Write("lang001.dat", "// screen texts\n" + Header(12) + "laitteet.sah\nmallit.dat\nvarjostus.dat\nrakenteet.rak\n" +
+                               Header(301) + "Ryhmä\nVaaka\nE\nL\nP\nI\nKO\nKA\nLO\nLU\n" + Header(351) +
+                               "Asunto\nPerusjakso\nLämpötila 1\n" + currency + "\n");
+    f.Write("lang101.dat", Header(1) + "tuloste\n");
+    std::string kau = "[TARKASTELUHETKI]\nOletus;-1.0;-1.0;-1.0;-1.0;-1.0\n";
+    for (int m = 1; m <= 12; ++m) kau += "kk" + std::to_string(m) + ";-5.0;21.0;90.0;50.0;730.0\n";
+    f.Write("default.kau", kau);
+    f.Write("laitteet.sah", "Jääkaappi;?;?;?;100.000;50.000;1.000;80.000;-1;0;0\n");
+    f.Write("rakenteet.rak",
+            "Seinä;?;?;?;?;0.17;1;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;-1;-1;-1;0;0\n");
+    f.Write("varjostus.dat", "// shading factors\n" + Header(21) + "0;1;1;1;1;1;1;1;1;1\n" +
+                                 "10;0.9;0.8;0.7;0.6;0.5;0.4;0.3;0.2;0.1// a note\n" + Header(31) + "bad line\n");
+}
+
+}  // namespace
+
+TEST(KaikkiData, NewContainerHoldsTheDefaultsAndReadsNoFile) {
+    KaikkiData data;
+    EXPECT_EQ(data.programPath, "?");
+    EXPECT_EQ(data.currency, "Euro");
+    EXPECT_EQ(data.energyPrice, 0.07);
+    EXPECT_EQ(data.heatingEfficiency, 0.75);
+    EXPECT_EQ(data.radiationUnit, 2);
+    EXPECT_EQ(data.calculationModel, 0);
+    EXPECT_EQ(data.climateZone, 3);
+    EXPECT_EQ(data.spaces.count + data.periods.count + data.radiation.count, 0);
+    const struct {
+        int key;
+        double value;
+    } params[] = {{101, 4200}, {111, 1.0 / 3.0}, {204, 100}, {241, -32}, {246, 5}, {248, 0.05},
+                  {252, 2}, {264, 1.09}, {277, 0}, {349, 0}};
+    for (const auto& p : params) {
+        double v = -1;
+        EXPECT_EQ(data.parameters.Find(p.key, &v), 1) << p.key;
+        EXPECT_EQ(v, p.value) << p.key;
+    }
+    EXPECT_EQ(data.parameters.count, 37 + 7 + 49);
+    EXPECT_EQ(data.projectTexts.LineCount(101), 18);
+    EXPECT_STREQ(data.projectTexts.Line(101, 14), "Kaukolämpö");
+    EXPECT_STREQ(data.projectTexts.Line(306, 4), "-");
+    EXPECT_STREQ(data.projectTexts.Line(307, 1), "Lahti");
+    EXPECT_EQ(data.projectTexts.HasSection(205), 1);
+}
+
+TEST(KaikkiData, ProgramFilePath) {
+    KaikkiData data;
+    std::string name = "pict1.bmp";
+    EXPECT_EQ(data.ProgramFilePath(name, 3, 0), -1);  // program path "?"
+    EXPECT_EQ(name, "pict1.bmp");
+    data.programPath = "C:\\P\\E.exe";
+    EXPECT_EQ(data.ProgramFilePath(name, 3, 0), 0);
+    EXPECT_EQ(name, "C:\\P\\previewer\\pict1.bmp");
+    data.programPath = "Kalvoneri";  // no folder
+    name = "x";
+    EXPECT_EQ(data.ProgramFilePath(name, 1, 1), -1);
+
+    ScratchFolder f;
+    f.Write("lang001.dat", "");
+    data.programPath = f.Path("Kalvoneri");
+    name = "lang001.dat";
+    EXPECT_EQ(data.ProgramFilePath(name, 1, 1), 1);
+    EXPECT_EQ(name, f.Path("lang001.dat"));
+    name = "missing.dat";
+    EXPECT_EQ(data.ProgramFilePath(name, 1, 1), 0);
+}
+
+TEST(KaikkiData, NewModelReadsTheStartFiles) {
+    ScratchFolder f;
+    WriteStartFiles(f, "Suomen markka ja euro yhdessä");
+    KaikkiData data;
+    data.energyPrice = 0.12;
+    data.NewModel(f.Path("Kalvoneri"));
+    data.NewModel(f.Path("Kalvoneri"));  // a second time: libraries hold their files once
+
+    ASSERT_EQ(data.spaces.count, 1);
+    EXPECT_STREQ(data.spaces.GetText(0, 0), "Asunto");
+    EXPECT_EQ(data.spaces.GetDouble(0, tila::kHeatingPrice), 0.12);
+    EXPECT_EQ(data.spaces.GetDouble(0, tila::kCoolingEfficiency), -0.7);
+    // No weather file: the two groups of default.kau stay, radiation stays empty.
+    EXPECT_EQ(data.periods.GroupCount(), 2);
+    EXPECT_EQ(data.periods.FindGroupByName("Lämpötila 1"), 1);
+    EXPECT_EQ(data.periods.OutdoorTemperature(1, 1), -5.0);
+    EXPECT_EQ(data.radiation.count, 0);
+    EXPECT_EQ(data.applianceLibrary.count, 1);
+    EXPECT_EQ(data.structureLibrary.count, 1);
+    EXPECT_EQ(data.structureLibrary.GetDouble(0, rakosa::kU), 0.17);
+    EXPECT_EQ(data.templateCatalogue.lines.Count(), 0);  // missing: empty, not a failure
+    // Shading: two rows of table 21, the note cut, the bad row of table 31 left out.
+    ASSERT_EQ(data.shadingTables.count, 2);
+    EXPECT_EQ(data.shadingTables.GetInt(1, 0), 21);
+    EXPECT_EQ(data.shadingTables.GetDouble(1, 9), 0.1);
+    EXPECT_NEAR(data.shadingTables.OverhangFactor(5.0, 2), 0.9, 1e-12);
+    EXPECT_EQ(data.radiation.defaultGroupName, "Ryhmä");
+    EXPECT_EQ(data.radiation.orientationNames[8], "LU");
+    EXPECT_EQ(data.currency, "Suomen markka ja eu");  // cut to 19 characters
+}
+
+TEST(KaikkiData, WeatherFileReplacesGroupsByModelAndZone) {
+    ScratchFolder f;
+    WriteStartFiles(f);
+    std::string weather = "// source notes before the first section\n" + Header(201) + "Perus;-1.000;1.000;-1.000;-1\n";
+    for (int m = 1; m <= 12; ++m) weather += "kk;744;0;0;-1\n";
+    weather += Header(302) + "Vyöhyke;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n" + "tammi;744;1;2;3;4;5;6;7;8;9;-1\n" +
+               "rikki;x;1;2;3;4;5;6;7;8;9;-1\n";
+    f.Write("Saatiedot_13.dat", weather);
+    std::string study = Header(201) + "Opiskelu;-1;1;-1;-1\n";
+    f.Write("Saatiedot_22.dat", study);
+
+    KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
+    EXPECT_EQ(data.periods.count, 13);  // the default.kau groups are gone
+    EXPECT_EQ(data.periods.GroupCount(), 1);
+    EXPECT_EQ(data.radiation.count, 2);  // the bad row is left out
+    EXPECT_EQ(data.radiation.SumOrientation(0, 9, 1), 9.0);
+
+    data.calculationModel = 1;
+    data.LoadWeatherData(2);
+    EXPECT_EQ(data.periods.count, 1);
+    EXPECT_STREQ(data.periods.GetText(0, 0), "Opiskelu");
+    EXPECT_EQ(data.radiation.count, 2);  // no section 302: radiation as it was
+    data.LoadWeatherData(4);             // no such file: nothing changes
+    EXPECT_EQ(data.periods.count, 1);
+}
