@@ -9,7 +9,7 @@ pkgs=(
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   qpdf poppler-utils
-  libreoffice-writer-nogui
+  libreoffice-writer-nogui libreoffice-draw-nogui imagemagick
 )
 [ "${SUITE_WITH_XVFB:-0}" = 1 ] && pkgs+=(xvfb)
 [ "${SUITE_WITH_CLANG:-0}" = 1 ] && pkgs+=(clang libclang-rt-14-dev)

@@ -1,0 +1,39 @@
+#pragma once
+// The drawing of one chart onto a canvas: layout of titles, legend and plot, axes with their
+// scales and labels, the series and their value marks. All in 96-dpi device pixels.
+
+#include <string>
+#include <vector>
+
+#include "platform/chart/AxisScale.h"
+#include "platform/chart/Chart.h"
+
+namespace platform {
+
+class ChartPainter {
+  public:
+    ChartPainter(const Chart& chart, Canvas& canvas) : chart_(chart), c_(canvas) {}
+    // `box` in the canvas' logical units.
+    void Draw(const Rect& box);
+
+  private:
+    struct LegendItem {
+        std::string text;
+        Color color;
+    };
+
+    Rect DrawTexts(Rect area);
+    Rect DrawLegend(Rect area);
+    std::vector<LegendItem> LegendItems() const;
+    void DrawPie(const ChartSeries& series, Rect area);
+    void DrawCartesian(Rect area);
+    void DrawMark(const ChartSeries& series, const std::string& text, Point anchor, int side);
+    std::string MarkText(const ChartSeries& series, const ChartPoint& point) const;
+
+    const Chart& chart_;
+    Canvas& c_;
+    Rect box_;  // the whole chart in device pixels
+    std::vector<const ChartSeries*> active_;
+};
+
+}  // namespace platform

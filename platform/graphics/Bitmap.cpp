@@ -1,0 +1,213 @@
+// Bitmap: a QImage with a canvas drawing on it, BMP writing and BMP/PNG reading.
+
+#include "platform/graphics/Bitmap.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <fstream>
+
+#include "platform/graphics/BmpFile.h"
+#include "platform/graphics/PainterDraw.h"
+#include "platform/graphics/QtConvert.h"
+
+namespace platform {
+
+struct Bitmap::Impl {
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<BitmapCanvas> canvas;
+
+    // Drawing happens through one painter, started on the first primitive after a pause.
+    QPainter& Painter(const Canvas& c);
+    void EndPaint() {
+        if (painter) {
+            painter->end();
+            painter.reset();
+        }
+    }
+};
+
+// The bitmap's canvas: draws with the bitmap's painter in pixels of the bitmap.
+class Bitmap::BitmapCanvas : public Canvas {
+  public:
+    explicit BitmapCanvas(Bitmap::Impl* impl) : impl_(impl) {}
+    Point DeviceSize() const override { return {impl_->image.width(), impl_->image.height()}; }
+
+  protected:
+    void DoLine(Point from, Point to) override { painterdraw::Line(P(), *this, from, to); }
+    void DoPolyline(std::span<const Point> points) override { painterdraw::Polyline(P(), *this, points); }
+    void DoPolygon(std::span<const Point> points) override { painterdraw::Polygon(P(), *this, points); }
+    void DoRectangle(const Rect& box, bool outline) override {
+        painterdraw::Rectangle(P(), *this, box, outline);
+    }
+    void DoEllipse(const Rect& box) override { painterdraw::Ellipse(P(), *this, box); }
+    void DoArc(const Rect& box, Point start, Point end, bool pie) override {
+        painterdraw::Arc(P(), *this, box, start, end, pie);
+    }
+    void DoSetPixel(Point at, Color color) override { painterdraw::SetPixel(P(), *this, at, color); }
+    void DoText(Point at, std::string_view text) override { painterdraw::Text(P(), *this, at, text); }
+    void DoImage(const Rect& box, const Bitmap& bitmap) override {
+        // Drawing a bitmap into itself needs a copy of its pixels first.
+        const QImage source = bitmap.impl_.get() == impl_ ? impl_->image.copy() : bitmap.Image();
+        painterdraw::Image(P(), *this, box, source);
+    }
+    void ClipChanged() override {
+        if (impl_->painter) painterdraw::Clip(*impl_->painter, *this);
+    }
+
+  private:
+    QPainter& P() { return impl_->Painter(*this); }
+    Bitmap::Impl* impl_;
+};
+
+QPainter& Bitmap::Impl::Painter(const Canvas& c) {
+    if (!painter) {
+        painter = std::make_unique<QPainter>(&image);
+        painterdraw::Clip(*painter, c);
+    }
+    return *painter;
+}
+
+namespace {
+
+QImage WhiteImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Bits per pixel from a BMP file's info header; 24 when it cannot be read.
+int BmpBitsPerPixel(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[30] = {};
+    if (!in.read(header, sizeof header)) return 24;
+    return static_cast<std::uint8_t>(header[28]) | (static_cast<std::uint8_t>(header[29]) << 8);
+}
+
+bool SizeAllowed(long long width, long long height) {
+    return width >= 0 && height >= 0 && width * height <= Bitmap::kMaxPixels;
+}
+
+}  // namespace
+
+Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
+
+Bitmap::Bitmap(int width, int height, int bitsPerPixel) : Bitmap() {
+    SetSize(width, height);
+    SetBitsPerPixel(bitsPerPixel);
+}
+
+Bitmap::~Bitmap() { impl_->EndPaint(); }
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap() {
+    impl_->image = other.Image().copy();
+    bitsPerPixel_ = other.bitsPerPixel_;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) {
+        impl_->EndPaint();
+        impl_->image = other.Image().copy();
+        bitsPerPixel_ = other.bitsPerPixel_;
+    }
+    return *this;
+}
+
+bool Bitmap::SetSize(int width, int height) {
+    if (!SizeAllowed(width, height)) return false;
+    impl_->EndPaint();
+    impl_->image = WhiteImage(width, height);
+    return true;
+}
+
+int Bitmap::Width() const { return impl_->image.width(); }
+int Bitmap::Height() const { return impl_->image.height(); }
+
+void Bitmap::SetBitsPerPixel(int bits) { bitsPerPixel_ = (bits == 16 || bits == 32) ? bits : 24; }
+
+Canvas& Bitmap::GetCanvas() {
+    if (!impl_->canvas) impl_->canvas = std::make_unique<BitmapCanvas>(impl_.get());
+    return *impl_->canvas;
+}
+
+void Bitmap::Clear(Color color) {
+    impl_->EndPaint();
+    impl_->image.fill(qtconvert::ToQColor(color));
+}
+
+Color Bitmap::Pixel(int x, int y) const {
+    const QImage& image = Image();
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return colors::kWhite;
+    const QRgb px = image.pixel(x, y);
+    return {static_cast<std::uint8_t>(qRed(px)), static_cast<std::uint8_t>(qGreen(px)),
+            static_cast<std::uint8_t>(qBlue(px))};
+}
+
+const QImage& Bitmap::Image() const {
+    impl_->EndPaint();
+    return impl_->image;
+}
+
+void Bitmap::SetImage(const QImage& image) {
+    impl_->EndPaint();
+    impl_->image = image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::string Bitmap::ToBmpBytes() const { return EncodeBmp(Image(), bitsPerPixel_); }
+
+int Bitmap::SaveToFile(const std::string& path) const {
+    const std::string bytes = ToBmpBytes();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return kCannotOpen;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return out ? kOk : kCannotOpen;
+}
+
+int Bitmap::LoadFromFile(const std::string& path) {
+    // The kind is told by the file's first bytes, and only the BMP and PNG readers ever see the
+    // file: no other image reader is loaded or tried on outside input.
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return kCannotOpen;
+    char magic[8] = {};
+    in.read(magic, sizeof magic);
+    const std::string head(magic, static_cast<std::size_t>(in.gcount()));
+    in.close();
+    QByteArray format;
+    if (head.size() >= 2 && head.compare(0, 2, "BM") == 0) format = "bmp";
+    if (head == std::string("\x89PNG\r\n\x1a\n", 8)) format = "png";
+    if (format.isEmpty()) return kBadFormat;
+    QImageReader reader(QString::fromStdString(path), format);
+    reader.setDecideFormatFromContent(false);
+    // The size is read from the header before any pixel is; a damaged header claiming a huge
+    // picture is refused here.
+    const QSize size = reader.size();
+    if (!size.isValid()) return kBadFormat;
+    if (!SizeAllowed(size.width(), size.height())) return kTooLarge;
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return kBadFormat;
+    impl_->EndPaint();
+    impl_->image = image.convertToFormat(QImage::Format_RGB32);
+    const int fileBits = format == "bmp" ? BmpBitsPerPixel(path) : (image.hasAlphaChannel() ? 32 : 24);
+    if (fileBits == 16) {
+        // The reader widens 5 and 6 bit levels by shifting alone (31 becomes 248); repeating the high
+        // bits in the low ones gives the full range, so white stays white.
+        for (int y = 0; y < impl_->image.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(impl_->image.scanLine(y));
+            for (int x = 0; x < impl_->image.width(); ++x) {
+                const int r = qRed(line[x]);
+                const int g = qGreen(line[x]);
+                const int b = qBlue(line[x]);
+                line[x] = qRgb(r | (r >> 5), g | (g >> 6), b | (b >> 5));
+            }
+        }
+    }
+    SetBitsPerPixel(fileBits);
+    return kOk;
+}
+
+}  // namespace platform

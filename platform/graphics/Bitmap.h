@@ -1,0 +1,74 @@
+#pragma once
+// Bitmap: a picture in memory that can be drawn on through a Canvas, saved as a Windows BMP file
+// and loaded from BMP or PNG.
+//
+// Usage
+//   platform::Bitmap bmp(600, 400, 16);              // width, height in pixels, bits per pixel
+//   platform::Canvas& c = bmp.GetCanvas();           // white at start
+//   c.Rectangle(10, 10, 200, 100);
+//   int rc = bmp.SaveToFile("pict1.bmp");            // 0 done, negative on failure (below)
+//   platform::Bitmap other;
+//   rc = other.LoadFromFile("logo1.bmp");            // BMP or PNG
+//
+//   The canvas stays valid for the bitmap's life and keeps its state; drawing resumes after a save
+//   or a read of the pixels. Bits per pixel (16, 24 or 32) is the depth the file is written in:
+//   16 is the 5-6-5 form, so colours are then rounded to 32 levels of red and blue and 64 of green.
+
+#include <memory>
+#include <string>
+
+#include "platform/graphics/Canvas.h"
+
+class QImage;
+
+namespace platform {
+
+class Bitmap {
+  public:
+    // Result codes of SaveToFile and LoadFromFile.
+    static constexpr int kOk = 0;
+    static constexpr int kCannotOpen = -1;  // file missing or not writable
+    static constexpr int kBadFormat = -2;   // not a picture this reader takes, or damaged
+    static constexpr int kTooLarge = -3;    // more pixels than kMaxPixels
+    // Largest picture taken, in pixels (a 16384 x 16384 bitmap); bigger sizes are refused so a
+    // damaged header cannot make us allocate without bound.
+    static constexpr long long kMaxPixels = 16384LL * 16384LL;
+
+    Bitmap();
+    Bitmap(int width, int height, int bitsPerPixel = 24);
+    ~Bitmap();
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+
+    // New size, cleared to white; false (and no change) for a negative or too large size.
+    bool SetSize(int width, int height);
+    int Width() const;
+    int Height() const;
+    // 16, 24 or 32; other values are taken as 24.
+    void SetBitsPerPixel(int bits);
+    int BitsPerPixel() const { return bitsPerPixel_; }
+
+    Canvas& GetCanvas();
+    // Fills the whole bitmap with one colour.
+    void Clear(Color color);
+    // The colour at a pixel; white outside the bitmap.
+    Color Pixel(int x, int y) const;
+
+    int SaveToFile(const std::string& path) const;
+    int LoadFromFile(const std::string& path);
+    // The BMP file as bytes (what SaveToFile writes).
+    std::string ToBmpBytes() const;
+
+    // The pixels, with drawing up to now finished (the canvas may draw again afterwards).
+    const QImage& Image() const;
+    // Replaces the pixels (a copy is taken, in 32-bit form).
+    void SetImage(const QImage& image);
+
+  private:
+    class BitmapCanvas;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int bitsPerPixel_ = 24;
+};
+
+}  // namespace platform

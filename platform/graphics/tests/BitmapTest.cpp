@@ -1,0 +1,161 @@
+// Bitmaps: BMP files as written (header fields, depths, padding), read back, and damaged input.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <fstream>
+
+#include "platform/graphics/Bitmap.h"
+
+namespace platform {
+namespace {
+
+std::uint32_t U32(const std::string& b, std::size_t at) {
+    return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8) |
+           (static_cast<std::uint8_t>(b[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24);
+}
+std::uint32_t U16(const std::string& b, std::size_t at) {
+    return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8);
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A picture with colours that 16 bits cannot hold exactly.
+void Paint(Bitmap& bmp) {
+    Canvas& c = bmp.GetCanvas();
+    c.SetPen({colors::kBlack, 1, PenStyle::Clear});
+    c.SetBrush({Color{200, 80, 60}, BrushStyle::Solid});
+    c.Rectangle(0, 0, bmp.Width() / 2, bmp.Height());
+    c.SetBrush({Color{13, 250, 127}, BrushStyle::Solid});
+    c.Rectangle(bmp.Width() / 2, 0, bmp.Width(), bmp.Height() / 2);
+    c.SetPixel(bmp.Width() - 1, bmp.Height() - 1, colors::kBlue);
+}
+
+class BitmapFiles : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    std::string Path(const char* name) { return dir.filePath(name).toStdString(); }
+};
+
+TEST_F(BitmapFiles, SixteenBitChartPictureHasTheExpectedHeaderAndSize) {
+    Bitmap bmp(600, 400, 16);
+    Paint(bmp);
+    const std::string b = bmp.ToBmpBytes();
+    ASSERT_EQ(b.size(), 14u + 40u + 12u + 600u * 2u * 400u);
+    EXPECT_EQ(b.substr(0, 2), "BM");
+    EXPECT_EQ(U32(b, 2), b.size());
+    EXPECT_EQ(U32(b, 10), 66u);  // pixels after the headers and masks
+    EXPECT_EQ(U32(b, 18), 600u);
+    EXPECT_EQ(U32(b, 22), 400u);  // bottom-up
+    EXPECT_EQ(U16(b, 28), 16u);
+    EXPECT_EQ(U32(b, 30), 3u);  // BI_BITFIELDS
+    EXPECT_EQ(U32(b, 54), 0xF800u);
+    EXPECT_EQ(U32(b, 58), 0x07E0u);
+    EXPECT_EQ(U32(b, 62), 0x001Fu);
+    // The first stored row is the bottom one: its last pixel is the blue dot.
+    EXPECT_EQ(U16(b, 66 + 599 * 2), 0x001Fu);
+}
+
+TEST_F(BitmapFiles, RowsArePaddedToFourBytes) {
+    Bitmap bmp(3, 2, 24);
+    const std::string b = bmp.ToBmpBytes();
+    EXPECT_EQ(b.size(), 54u + 2u * 12u);
+    EXPECT_EQ(U32(b, 34), 24u);  // image bytes
+}
+
+TEST_F(BitmapFiles, EveryDepthReadsBackAsDrawn) {
+    for (int bits : {16, 24, 32}) {
+        Bitmap bmp(61, 37, bits);
+        Paint(bmp);
+        const std::string path = Path("round.bmp");
+        ASSERT_EQ(bmp.SaveToFile(path), Bitmap::kOk);
+        Bitmap back;
+        ASSERT_EQ(back.LoadFromFile(path), Bitmap::kOk) << bits;
+        EXPECT_EQ(back.BitsPerPixel(), bits == 16 ? 16 : bits);
+        ASSERT_EQ(back.Width(), 61);
+        ASSERT_EQ(back.Height(), 37);
+        // 5-6-5 keeps red and blue within 4 levels and green within 2; the others are exact.
+        const int tolRB = bits == 16 ? 4 : 0;
+        const int tolG = bits == 16 ? 2 : 0;
+        for (Point p : {Point{5, 5}, Point{50, 5}, Point{60, 36}, Point{50, 30}}) {
+            const Color a = bmp.Pixel(p.x, p.y);
+            const Color r = back.Pixel(p.x, p.y);
+            EXPECT_NEAR(r.r, a.r, tolRB) << bits << " at " << p.x << "," << p.y;
+            EXPECT_NEAR(r.g, a.g, tolG) << bits;
+            EXPECT_NEAR(r.b, a.b, tolRB) << bits;
+        }
+    }
+}
+
+TEST_F(BitmapFiles, PngReadsAndOtherFormatsAreRefused) {
+    QImage png(8, 4, QImage::Format_RGB32);
+    png.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(png.save(QString::fromStdString(Path("logo1.png"))));
+    Bitmap bmp;
+    ASSERT_EQ(bmp.LoadFromFile(Path("logo1.png")), Bitmap::kOk);
+    EXPECT_EQ(bmp.Pixel(7, 3), (Color{10, 20, 30}));
+    WriteBytes(Path("logo1.jpg"), std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
+    EXPECT_EQ(bmp.LoadFromFile(Path("logo1.jpg")), Bitmap::kBadFormat);
+    EXPECT_EQ(bmp.LoadFromFile(Path("missing.bmp")), Bitmap::kCannotOpen);
+    EXPECT_EQ(bmp.Width(), 8);  // a failed read leaves the picture as it was
+}
+
+TEST_F(BitmapFiles, DamagedFilesGiveCodesNotCrashes) {
+    Bitmap good(20, 10, 24);
+    const std::string bytes = good.ToBmpBytes();
+    std::string huge = bytes;
+    huge[18] = '\xFF';  // width 0x7FFF00FF-ish and height the same: far beyond the limit
+    huge[19] = '\xFF';
+    huge[20] = '\xFF';
+    huge[21] = '\x7F';
+    huge[22] = '\xFF';
+    huge[23] = '\xFF';
+    huge[24] = '\xFF';
+    huge[25] = '\x00';
+    std::string badDepth = bytes;
+    badDepth[28] = 7;
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"empty.bmp", ""},
+        {"short.bmp", bytes.substr(0, 30)},
+        {"cut.bmp", bytes.substr(0, bytes.size() / 2)},
+        {"huge.bmp", huge},
+        {"depth.bmp", badDepth},
+        {"text.bmp", std::string("BM this is not a picture at all")},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Path(c.name), c.content);
+        Bitmap bmp(2, 2);
+        const int rc = bmp.LoadFromFile(Path(c.name));
+        // A cut file may still read with its missing rows blank; anything else must be refused.
+        if (std::string(c.name) == "cut.bmp" && rc == Bitmap::kOk) continue;
+        EXPECT_LT(rc, 0) << c.name;
+        EXPECT_EQ(bmp.Width(), 2) << c.name;
+    }
+}
+
+TEST(Bitmap, SizeLimitsAndDrawingResumesAfterSave) {
+    Bitmap bmp;
+    EXPECT_FALSE(bmp.SetSize(-1, 10));
+    EXPECT_FALSE(bmp.SetSize(100000, 100000));
+    ASSERT_TRUE(bmp.SetSize(10, 10));
+    Canvas& c = bmp.GetCanvas();
+    c.SetPixel(1, 1, colors::kRed);
+    EXPECT_EQ(bmp.Pixel(1, 1), colors::kRed);  // reading ends the drawing...
+    c.SetPixel(2, 2, colors::kBlue);           // ...and the same canvas draws on
+    EXPECT_EQ(bmp.Pixel(2, 2), colors::kBlue);
+    EXPECT_EQ(bmp.Pixel(50, 50), colors::kWhite);
+    Bitmap copy = bmp;
+    EXPECT_EQ(copy.Pixel(2, 2), colors::kBlue);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,397 @@
+#include "platform/pdf/PdfEngine.h"
+
+#include "platform/graphics/RecordingCanvas.h"
+#include "platform/report/PageSink.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+Color ToColor(RichColor c) {
+    return Color{static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+                 static_cast<std::uint8_t>((c >> 16) & 0xFF)};
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    std::size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+}
+
+// The characters [start, end) of a rich text, each paragraph break counting one character as in
+// a rich edit; end < 0 means to the end.
+RichDocument CharacterRange(const RichDocument& doc, int start, int end) {
+    if (start <= 0 && end < 0) return doc;
+    RichDocument out;
+    out.fonts = doc.fonts;
+    long pos = 0;
+    const long from = std::max(0, start);
+    const long to = end < 0 ? -1 : end;
+    auto inside = [&](long p) { return p >= from && (to < 0 || p < to); };
+    for (const RichParagraph& p : doc.paragraphs) {
+        RichParagraph q;
+        q.tabStops = p.tabStops;
+        q.alignment = p.alignment;
+        bool any = false;
+        for (const RichRun& r : p.runs) {
+            RichRun kept{{}, r.format};
+            for (char c : r.text) {
+                if (inside(pos)) kept.text.push_back(c), any = true;
+                ++pos;
+            }
+            if (!kept.text.empty()) q.runs.push_back(std::move(kept));
+        }
+        const bool breakInside = inside(pos);
+        ++pos;
+        if (any || breakInside) out.paragraphs.push_back(std::move(q));
+        if (to >= 0 && pos >= to) break;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ExpandPagePlaceholders(const std::string& text, int page, int count, const std::string& date,
+                                   const std::string& time) {
+    if (text.find("<%") == std::string::npos) return text;
+    std::string out = text;
+    ReplaceAll(out, "<%Pg#%>", std::to_string(page));
+    ReplaceAll(out, "<%PgCnt%>", std::to_string(count));
+    ReplaceAll(out, "<%ShortDate%>", date);
+    ReplaceAll(out, "<%ShortTime%>", time);
+    return out;
+}
+
+PdfEngine::PdfEngine() : measure_(std::make_unique<RecordingCanvas>()) {
+    measure_->SetMapMode(MapMode::HiMetric);
+}
+
+PdfEngine::~PdfEngine() = default;
+
+double PdfEngine::BandWidth() const { return Page.Width - Page.LeftMargin - Page.RightMargin; }
+
+double PdfEngine::BandHeight() const {
+    return Page.Height - Page.TopMargin - Page.BottomMargin - Page.HeaderHeight - Page.FooterHeight;
+}
+
+std::pair<double, double> PdfEngine::Origin() const {
+    switch (band_) {
+        case Band::Header: return {Page.LeftMargin, Page.TopMargin};
+        case Band::Footer: return {Page.LeftMargin, Page.Height - Page.BottomMargin - Page.FooterHeight};
+        case Band::Body: break;
+    }
+    return {Page.LeftMargin, Page.TopMargin + Page.HeaderHeight};
+}
+
+platform::Font PdfEngine::CanvasFont() const {
+    platform::Font f;
+    f.family = Font.Name;
+    f.size = std::clamp(Font.Size, 1, 1000);
+    f.bold = Font.Bold;
+    f.italic = Font.Italic;
+    f.underline = Font.Underline;
+    f.color = ToColor(Font.Color);
+    return f;
+}
+
+platform::Pen PdfEngine::CanvasPen() const {
+    platform::Pen p;
+    p.color = ToColor(Pen.Color);
+    // Pixels at the input resolution to the page mapping's 0.01 mm.
+    const double mm = std::max(1, Pen.Width) * 25.4 / std::max(1, InputXRes);
+    p.width = MmX(mm);
+    static const PenStyle kStyles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot,
+                                       PenStyle::DashDotDot, PenStyle::Clear};
+    p.style = kStyles[static_cast<int>(Pen.Style)];
+    return p;
+}
+
+platform::Brush PdfEngine::CanvasBrush(bool filled) const {
+    platform::Brush b;
+    b.color = ToColor(Brush.Color);
+    static const BrushStyle kStyles[] = {BrushStyle::Solid, BrushStyle::Clear, BrushStyle::Horizontal,
+                                         BrushStyle::Vertical, BrushStyle::FDiagonal, BrushStyle::BDiagonal,
+                                         BrushStyle::Cross, BrushStyle::DiagCross};
+    b.style = filled ? kStyles[static_cast<int>(Brush.Style)] : BrushStyle::Clear;
+    return b;
+}
+
+void PdfEngine::Record(Op op) {
+    if (!open_) return;  // nothing to draw on before BeginDoc
+    switch (band_) {
+        case Band::Header: headers_.back().ops.push_back(std::move(op)); return;
+        case Band::Footer: footers_.back().ops.push_back(std::move(op)); return;
+        case Band::Body: pages_.back().push_back(std::move(op)); return;
+    }
+}
+
+int PdfEngine::BeginDoc() {
+    if (FileName.empty()) return kPdfNoFileName;
+    if (open_) {
+        // A document still open is written first, under the name it was begun with, so that
+        // nothing drawn is lost.
+        const std::string next = FileName;
+        FileName = openFileName_;
+        EndDoc();
+        FileName = next;
+    }
+    openFileName_ = FileName;
+    pages_.assign(1, {});
+    headers_.clear();
+    footers_.clear();
+    band_ = Band::Body;
+    inPara_ = false;
+    open_ = true;
+    return kPdfOk;
+}
+
+void PdfEngine::NewPage() {
+    if (open_) pages_.emplace_back();
+}
+
+void PdfEngine::BeginHeader() {
+    if (!open_) return;
+    headers_.push_back({static_cast<int>(pages_.size()) - 1, {}});
+    band_ = Band::Header;
+}
+
+void PdfEngine::EndHeader() {
+    if (band_ == Band::Header) band_ = Band::Body;
+}
+
+void PdfEngine::BeginFooter() {
+    if (!open_) return;
+    footers_.push_back({static_cast<int>(pages_.size()) - 1, {}});
+    band_ = Band::Footer;
+}
+
+void PdfEngine::EndFooter() {
+    if (band_ == Band::Footer) band_ = Band::Body;
+}
+
+void PdfEngine::BeginPara() { inPara_ = true; }
+void PdfEngine::EndPara() { inPara_ = false; }
+
+double PdfEngine::TextWidth(const std::string& text) {
+    measure_->SetFont(CanvasFont());
+    return measure_->TextWidth(text) / static_cast<double>(kPageUnitsPerMm);
+}
+
+void PdfEngine::TextOut(double x, double y, const std::string& text) {
+    if (inPara_) {
+        // A paragraph: the text wrapped from x to the band's right edge, going on below.
+        RichDocument doc;
+        doc.fonts = {Font.Name};
+        RichFormat f;
+        f.halfPoints = std::clamp(Font.Size, 1, 1000) * 2;
+        f.bold = Font.Bold;
+        f.italic = Font.Italic;
+        f.underline = Font.Underline;
+        f.color = Font.Color;
+        doc.AddLine(text, f);
+        const double height = band_ == Band::Body ? BandHeight() - y : 1e6;
+        DrawRichLines(doc, x, y, BandWidth() - x, std::max(1.0, height), 0.0, 0xFFFFFF);
+        return;
+    }
+    const auto [ox, oy] = Origin();
+    const int lx = MmX(ox + x), ly = MmY(oy + y);
+    const platform::Font font = CanvasFont();
+    Record([lx, ly, font, text](Canvas& c, const PageInfo& page) {
+        c.SetFont(font);
+        c.SetBackgroundMode(BackgroundMode::Transparent);
+        c.TextOut(lx, ly, ExpandPagePlaceholders(text, page.number, page.count, page.date, page.time));
+    });
+}
+
+void PdfEngine::Line(double x1, double y1, double x2, double y2) {
+    const auto [ox, oy] = Origin();
+    const Point a{MmX(ox + x1), MmY(oy + y1)}, b{MmX(ox + x2), MmY(oy + y2)};
+    const platform::Pen pen = CanvasPen();
+    Record([a, b, pen](Canvas& c, const PageInfo&) {
+        c.SetPen(pen);
+        c.MoveTo(a.x, a.y);
+        c.LineTo(b.x, b.y);
+    });
+}
+
+void PdfEngine::Rectangle(double x1, double y1, double x2, double y2, bool filled) {
+    const auto [ox, oy] = Origin();
+    const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
+    const platform::Pen pen = CanvasPen();
+    const platform::Brush brush = CanvasBrush(filled);
+    Record([box, pen, brush](Canvas& c, const PageInfo&) {
+        c.SetPen(pen);
+        c.SetBrush(brush);
+        c.Rectangle(box.left, box.top, box.right, box.bottom);
+    });
+}
+
+void PdfEngine::Ellipse(double x1, double y1, double x2, double y2, bool filled) {
+    const auto [ox, oy] = Origin();
+    const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
+    const platform::Pen pen = CanvasPen();
+    const platform::Brush brush = CanvasBrush(filled);
+    Record([box, pen, brush](Canvas& c, const PageInfo&) {
+        c.SetPen(pen);
+        c.SetBrush(brush);
+        c.Ellipse(box.left, box.top, box.right, box.bottom);
+    });
+}
+
+void PdfEngine::Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled) {
+    const int last = std::min(lastIndex, static_cast<int>(points.size()) - 1);
+    if (last < 1) return;
+    const auto [ox, oy] = Origin();
+    std::vector<Point> pts;
+    for (int i = 0; i <= last; ++i) {
+        const auto& p = points[static_cast<std::size_t>(i)];
+        pts.push_back({MmX(ox + p.first), MmY(oy + p.second)});
+    }
+    const platform::Pen pen = CanvasPen();
+    const platform::Brush brush = CanvasBrush(filled);
+    Record([pts, pen, brush](Canvas& c, const PageInfo&) {
+        c.SetPen(pen);
+        c.SetBrush(brush);
+        c.Polygon(pts);
+    });
+}
+
+void PdfEngine::RecordImage(double x, double y, double width, double height, const Bitmap& picture) {
+    const auto [ox, oy] = Origin();
+    const Rect box{MmX(ox + x), MmY(oy + y), MmX(ox + x + width), MmY(oy + y + height)};
+    auto bitmap = std::make_shared<const Bitmap>(picture);
+    Record([box, bitmap](Canvas& c, const PageInfo&) { c.StretchDraw(box.left, box.top, box.right, box.bottom, *bitmap); });
+}
+
+void PdfEngine::DrawImage(double x, double y, const Bitmap& picture) {
+    RecordImage(x, y, picture.Width() * 25.4 / std::max(1, InputXRes), picture.Height() * 25.4 / std::max(1, InputYRes),
+                picture);
+}
+
+void PdfEngine::DrawImage(double x1, double y1, double x2, double y2, const Bitmap& picture) {
+    const double left = std::min(x1, x2), top = std::min(y1, y2);
+    const double boxW = std::abs(x2 - x1), boxH = std::abs(y2 - y1);
+    const double ownW = picture.Width() * 25.4 / std::max(1, InputXRes);
+    const double ownH = picture.Height() * 25.4 / std::max(1, InputYRes);
+    double w = ownW, h = ownH;
+    if (!ImageSettings.AutoSize && ImageSettings.Stretch) {
+        w = boxW;
+        h = boxH;
+        if (ImageSettings.KeepAspectRatio && ownW > 0 && ownH > 0) {
+            const double s = std::min(boxW / ownW, boxH / ownH);
+            w = ownW * s;
+            h = ownH * s;
+        }
+    }
+    double x = left, y = top;
+    if (ImageSettings.Center && !ImageSettings.AutoSize) {
+        x = left + (boxW - w) / 2;
+        y = top + (boxH - h) / 2;
+    }
+    RecordImage(x, y, w, h, picture);
+    if (ImageSettings.Frame) Rectangle(left, top, left + boxW, top + boxH, false);
+}
+
+void PdfEngine::DrawRichText(const RichDocument& text, double x1, double y1, double x2, double y2, int startPos,
+                             int endPos, RichColor backgroundColor) {
+    DrawRichLines(CharacterRange(text, startPos, endPos), std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
+                  std::abs(y2 - y1), 0.0, backgroundColor);
+}
+
+void PdfEngine::DrawRichLines(const RichDocument& doc, double x, double y, double width, double height,
+                              double nextTop, RichColor background) {
+    if (!open_ || width <= 0) return;
+    const int widthUnits = MmX(width);
+    auto lines = std::make_shared<const RichTextLines>(LayoutRichText(*measure_, doc, widthUnits));
+    // In the header or footer the text stays in its band; in the body it goes on over new pages,
+    // from the band's top (`nextTop`) down to where the box ends.
+    const double bottom = y + height;
+    const int firstHeight = MmX(height);
+    const int nextHeight = MmX(std::max(1.0, bottom - nextTop));
+    auto pages = PaginateLines(*lines, firstHeight, nextHeight);
+    if (band_ != Band::Body) pages.resize(1);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) NewPage();
+        const double top = i == 0 ? y : nextTop;
+        const auto [ox, oy] = Origin();
+        const Rect box{MmX(ox + x), MmY(oy + top), MmX(ox + x + width), MmY(oy + bottom)};
+        const std::size_t from = pages[i].first, to = pages[i].second;
+        const Color fill = ToColor(background);
+        const bool paint = background != 0xFFFFFF;
+        Record([lines, box, from, to, fill, paint](Canvas& c, const PageInfo&) {
+            if (paint) {
+                c.SetBrush({fill, BrushStyle::Solid});
+                const int used = lines->Height(from, to);
+                c.FillRect(box.left, box.top, box.right, box.top - used);
+            }
+            RichTextLines part;
+            part.width = lines->width;
+            part.lines.assign(lines->lines.begin() + static_cast<long>(from), lines->lines.begin() + static_cast<long>(to));
+            DrawRichTextLines(c, part, 0, Rect{box.left, box.top, box.right, box.top - part.Height(0, part.size()) - 1});
+        });
+    }
+}
+
+int PdfEngine::EndDoc() {
+    if (!open_) return kPdfNotOpen;
+    // The file named when the document was begun.
+    const std::string fileName = openFileName_;
+    PdfFileSink sink(fileName, std::filesystem::path(fileName).stem().string());
+    const int result = EndDoc(sink);
+    if (result == kPdfOk && Preferences.OpenAfterCreate && OpenDocument) OpenDocument(fileName);
+    return result;
+}
+
+int PdfEngine::EndDoc(PageSink& sink) {
+    if (!open_) return kPdfNotOpen;
+    open_ = false;
+    band_ = Band::Body;
+    inPara_ = false;
+    const QDateTime now = QDateTime::currentDateTime();
+    PageInfo info;
+    info.count = static_cast<int>(pages_.size());
+    info.date = now.toString(QStringLiteral("d.M.yyyy")).toStdString();
+    info.time = now.toString(QStringLiteral("H.mm")).toStdString();
+
+    bool ok = true;
+    for (std::size_t i = 0; i < pages_.size() && ok; ++i) {
+        Canvas* canvas = sink.BeginPage(Page.Width, Page.Height);
+        if (canvas == nullptr) {
+            ok = false;
+            break;
+        }
+        info.number = static_cast<int>(i) + 1;
+        if (BackgroundColor != 0xFFFFFF) {
+            canvas->SetBrush({ToColor(BackgroundColor), BrushStyle::Solid});
+            canvas->FillRect(0, 0, MmX(Page.Width), MmY(Page.Height));
+        }
+        auto play = [&](const std::vector<Op>& ops) {
+            for (const Op& op : ops) {
+                canvas->SaveState();
+                op(*canvas, info);
+                canvas->RestoreState();
+            }
+        };
+        // Every header and footer block given on or before this page.
+        for (const BandOps& h : headers_)
+            if (h.firstPage <= static_cast<int>(i)) play(h.ops);
+        play(pages_[i]);
+        for (const BandOps& f : footers_)
+            if (f.firstPage <= static_cast<int>(i)) play(f.ops);
+        sink.EndPage();
+    }
+    pages_.clear();
+    headers_.clear();
+    footers_.clear();
+    if (!ok || !sink.Finish()) return kPdfWriteFailed;
+    return kPdfOk;
+}
+
+}  // namespace platform

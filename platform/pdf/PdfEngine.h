@@ -1,0 +1,199 @@
+#pragma once
+// The PDF engine of the report program: documents of pages with margins, a header and a footer
+// band, text, paragraphs, rich text, lines, shapes and pictures, written to a PDF file.
+//
+//   platform::PdfEngine pdf;
+//   pdf.FileName = "raportti.pdf";
+//   pdf.BeginDoc();
+//   pdf.BeginFooter(); pdf.TextOut(0, 2, "Sivu <%Pg#%> / <%PgCnt%>"); pdf.EndFooter();
+//   pdf.Font.Size = 12; pdf.TextOut(10, 10, "Otsikko");
+//   pdf.NewPage(); ...
+//   int rc = pdf.EndDoc();   // 0 written, negative on failure (below)
+//
+// Units are millimetres (96 dpi pictures give their size at InputXRes). Positions are relative to
+// the band being drawn: the body band starts at the left margin below the top margin and the
+// header; between BeginHeader and EndHeader the header band (below the top margin), between
+// BeginFooter and EndFooter the footer band (above the bottom margin). What a header or footer
+// block draws goes on the page where it was given and on every page after it. Texts are Windows-1252; the forms
+// "<%Pg#%>", "<%PgCnt%>", "<%ShortDate%>" and "<%ShortTime%>" in a text become the page number,
+// the page count, the date (d.M.yyyy) and the time (H.mm) when the document is written.
+//
+// Pages are kept until EndDoc, which writes the whole file through a temporary file beside it and
+// renames it into place, so a failed run never leaves a half-written PDF under the final name.
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/richtext/RichDocument.h"
+#include "platform/richtext/RichTextLayout.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class PageSink;
+class RecordingCanvas;
+
+enum class PdfPenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
+enum class PdfBrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
+
+struct PdfFont {
+    std::string Name = "MS Sans Serif";
+    int Size = 8;             // points (the engine's default font is 11 pixels high at 96 dpi)
+    RichColor Color = 0;      // red + 256 green + 65536 blue
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;   // kept, but drawn as plain text: the canvas fonts have no strike-out
+};
+
+struct PdfPen {
+    RichColor Color = 0;
+    PdfPenStyle Style = PdfPenStyle::Solid;
+    int Width = 1;            // pixels at InputXRes
+};
+
+struct PdfBrush {
+    RichColor Color = 0xFFFFFF;
+    PdfBrushStyle Style = PdfBrushStyle::Solid;
+};
+
+struct PdfImageSettings {
+    bool AutoSize = false;        // a picture in a rectangle keeps its own size at the rectangle's corner
+    bool Center = false;          // centred in the rectangle
+    bool Frame = false;           // the rectangle framed with the pen
+    bool Stretch = true;          // scaled to the rectangle
+    bool KeepAspectRatio = false; // when stretched, scaled to fit without distortion
+};
+
+// Page settings in millimetres.
+struct PdfPage {
+    double Width = 210.0;
+    double Height = 297.000254000508;
+    double TopMargin = 10.0;
+    double BottomMargin = 10.0;
+    double LeftMargin = 10.0;
+    double RightMargin = 10.0;
+    double HeaderHeight = 10.0;
+    double FooterHeight = 10.0;
+};
+
+struct PdfPreferences {
+    bool OpenAfterCreate = false;  // EndDoc hands the written file to OpenDocument
+};
+
+// Result codes of BeginDoc and EndDoc.
+enum PdfResult {
+    kPdfOk = 0,
+    kPdfNoFileName = -1,    // FileName is empty
+    kPdfNotOpen = -2,       // EndDoc without BeginDoc
+    kPdfWriteFailed = -3,   // the file could not be written; an earlier file of that name is kept
+};
+
+class PdfEngine {
+public:
+    PdfEngine();
+    ~PdfEngine();
+    PdfEngine(const PdfEngine&) = delete;
+    PdfEngine& operator=(const PdfEngine&) = delete;
+
+    // Properties, read when an operation is recorded.
+    PdfFont Font;
+    PdfPen Pen;
+    PdfBrush Brush;
+    PdfImageSettings ImageSettings;
+    RichColor BackgroundColor = 0xFFFFFF;  // paper colour of every page
+    std::string FileName;
+    PdfPreferences Preferences;
+    PdfPage Page;
+    int InputXRes = 96;
+    int InputYRes = 96;
+    // How the written file is opened when Preferences.OpenAfterCreate is on (the program hands it
+    // to the shell service); nothing is opened without it.
+    std::function<void(const std::string& fileName)> OpenDocument;
+
+    // Starts a document for FileName; a document still open is ended (written) first.
+    int BeginDoc();
+    int EndDoc();
+    // Ends the document onto any page sink (a printer, page images, a test's recorder) instead of
+    // the file; FileName and OpenAfterCreate are not used.
+    int EndDoc(PageSink& sink);
+    bool IsOpen() const { return open_; }
+    void NewPage();
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+
+    void TextOut(double x, double y, const std::string& text);
+    double TextWidth(const std::string& text);
+    // Text given between BeginPara and EndPara is wrapped at the band's right edge and goes on
+    // below, on new pages when the band is full.
+    void BeginPara();
+    void EndPara();
+
+    void Line(double x1, double y1, double x2, double y2);
+    void Rectangle(double x1, double y1, double x2, double y2, bool filled);
+    void Ellipse(double x1, double y1, double x2, double y2, bool filled);
+    // The points 0 to lastIndex (mm pairs), closed; nothing for fewer than two points.
+    void Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled);
+
+    // A picture at its own size (InputXRes, InputYRes) with its top-left corner at (x, y).
+    void DrawImage(double x, double y, const Bitmap& picture);
+    // A picture in a rectangle, placed by ImageSettings.
+    void DrawImage(double x1, double y1, double x2, double y2, const Bitmap& picture);
+    // Rich text in a rectangle, characters startPos to endPos (-1: to the end; every paragraph
+    // counts one character for its break), on a background colour (0xFFFFFF: none). Text longer
+    // than the rectangle goes on over new pages, in the same columns from the band's top down to
+    // the rectangle's bottom.
+    void DrawRichText(const RichDocument& text, double x1, double y1, double x2, double y2, int startPos,
+                      int endPos, RichColor backgroundColor);
+
+    void BeginHeader();
+    void EndHeader();
+    void BeginFooter();
+    void EndFooter();
+
+    // Band sizes in mm from the page settings.
+    double BandWidth() const;
+    double BandHeight() const;
+
+private:
+    enum class Band { Body, Header, Footer };
+    struct PageInfo {
+        int number = 1;
+        int count = 1;
+        std::string date;
+        std::string time;
+    };
+    using Op = std::function<void(Canvas&, const PageInfo&)>;
+    struct BandOps {
+        int firstPage = 0;  // drawn from this page on
+        std::vector<Op> ops;
+    };
+
+    void Record(Op op);
+    // Origin of the band being drawn, in mm from the paper's top-left corner.
+    std::pair<double, double> Origin() const;
+    platform::Font CanvasFont() const;
+    platform::Pen CanvasPen() const;
+    platform::Brush CanvasBrush(bool filled) const;
+    void RecordImage(double x, double y, double width, double height, const Bitmap& picture);
+    void DrawRichLines(const RichDocument& doc, double x1, double y1, double x2, double y2, double nextTop,
+                       RichColor background);
+
+    bool open_ = false;
+    std::string openFileName_;  // FileName when the open document was begun
+    Band band_ = Band::Body;
+    bool inPara_ = false;
+    std::vector<std::vector<Op>> pages_;
+    std::vector<BandOps> headers_;
+    std::vector<BandOps> footers_;
+    std::unique_ptr<RecordingCanvas> measure_;  // text is measured in the page mapping
+};
+
+// The placeholders of a text replaced for one page.
+std::string ExpandPagePlaceholders(const std::string& text, int page, int count, const std::string& date,
+                                   const std::string& time);
+
+}  // namespace platform

@@ -1,0 +1,298 @@
+// The PDF engine: bands and page placeholders land where they should, rich text continues over
+// new pages, files appear only when complete, and real readers accept what we write.
+#include "platform/pdf/PdfEngine.h"
+
+#include "ToolRun.h"
+#include "platform/core/cp1252.h"
+#include "platform/graphics/RecordingCanvas.h"
+#include "platform/report/PageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pages recorded as canvas primitives.
+class RecordingSink : public PageSink {
+public:
+    Canvas* BeginPage(double, double) override {
+        pages.push_back(std::make_unique<RecordingCanvas>());
+        pages.back()->SetMapMode(MapMode::HiMetric);
+        return pages.back().get();
+    }
+    void EndPage() override {}
+    bool Finish() override { return !pages.empty(); }
+
+    std::vector<std::string> Texts(std::size_t page) const {
+        std::vector<std::string> out;
+        for (const CanvasRecord& r : pages[page]->RecordsOf(RecordKind::Text)) out.push_back(r.text);
+        return out;
+    }
+    std::vector<std::unique_ptr<RecordingCanvas>> pages;
+};
+
+RichDocument LongReport(int rows) {
+    RichDocument doc;
+    const std::vector<int> tabs = TabStopsFromPoints({20, 120, 220, 320});
+    RichFormat bold;
+    bold.bold = true;
+    bold.halfPoints = 24;
+    doc.AddLine("\tLämpöhäviöt kuukausittain", bold, tabs);
+    RichFormat plain;
+    for (int i = 1; i <= rows; ++i)
+        doc.AddLine("\tRivi " + std::to_string(i) + "\t" + std::to_string(i * 123) + " kWh\t" + std::to_string(i * 7) +
+                        " euro",
+                    plain, tabs);
+    return doc;
+}
+
+fs::path PicturesDir() {
+    const fs::path dir = fs::path(SUITE_INSTALL_ROOT).parent_path() / "pictures";
+    fs::create_directories(dir);
+    return dir;
+}
+
+fs::path TempDir(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(PdfEngine, BandsPlaceholdersAndPositions) {
+    PdfEngine pdf;
+    pdf.FileName = "unused.pdf";
+    pdf.Page.LeftMargin = 20;
+    pdf.Page.TopMargin = 15;
+    pdf.Page.HeaderHeight = 10;
+    ASSERT_EQ(pdf.BeginDoc(), kPdfOk);
+    pdf.BeginFooter();
+    pdf.TextOut(0, 1, "Sivu <%Pg#%> / <%PgCnt%>");
+    pdf.EndFooter();
+    pdf.TextOut(0, 0, "body");
+    pdf.NewPage();
+    pdf.BeginHeader();  // from page 2 on
+    pdf.TextOut(5, 2, "otsikko");
+    pdf.EndHeader();
+    pdf.NewPage();
+    RecordingSink sink;
+    ASSERT_EQ(pdf.EndDoc(sink), kPdfOk);
+    ASSERT_EQ(sink.pages.size(), 3u);
+    EXPECT_EQ(sink.Texts(0), (std::vector<std::string>{"body", "Sivu 1 / 3"}));
+    EXPECT_EQ(sink.Texts(1), (std::vector<std::string>{"otsikko", "Sivu 2 / 3"}));
+    EXPECT_EQ(sink.Texts(2), (std::vector<std::string>{"otsikko", "Sivu 3 / 3"}));
+    // Body text at the left margin below the top margin and the header: 0.01 mm, y up.
+    const CanvasRecord body = sink.pages[0]->RecordsOf(RecordKind::Text)[0];
+    EXPECT_EQ(body.points[0], (Point{2000, -2500}));
+    const CanvasRecord header = sink.pages[1]->RecordsOf(RecordKind::Text)[0];
+    EXPECT_EQ(header.points[0], (Point{2500, -1700}));
+    // Footer band ends at the bottom margin (10 mm by default) and is 10 mm high.
+    const CanvasRecord footer = sink.pages[0]->RecordsOf(RecordKind::Text)[1];
+    EXPECT_EQ(footer.points[0].y, -static_cast<int>(std::lround((297.000254000508 - 20 + 1) * 100)));
+    EXPECT_EQ(ExpandPagePlaceholders("<%Pg#%>/<%PgCnt%> <%ShortDate%> <%x%>", 2, 9, "1.2.2026", "8.05"),
+              "2/9 1.2.2026 <%x%>");
+}
+
+TEST(PdfEngine, ShapesFollowPenBrushAndPointLimits) {
+    PdfEngine pdf;
+    pdf.FileName = "unused.pdf";
+    pdf.Page.LeftMargin = 0;
+    pdf.Page.TopMargin = 0;
+    pdf.Page.HeaderHeight = 0;
+    pdf.BeginDoc();
+    pdf.Brush.Style = PdfBrushStyle::DiagCross;
+    pdf.Brush.Color = 0x0000FF;  // red
+    pdf.Rectangle(10, 10, 20, 20, true);
+    pdf.Ellipse(10, 10, 20, 20, false);
+    pdf.Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 10, true);  // index past the end: all four
+    pdf.Polygon({{0, 0}}, 0, true);                               // nothing
+    pdf.Pen.Width = 2;
+    pdf.Pen.Style = PdfPenStyle::Dash;
+    pdf.Line(0, 0, 210, 0);
+    RecordingSink sink;
+    ASSERT_EQ(pdf.EndDoc(sink), kPdfOk);
+    const RecordingCanvas& page = *sink.pages[0];
+    const auto rects = page.RecordsOf(RecordKind::Rectangle);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].brush.style, BrushStyle::DiagCross);
+    EXPECT_EQ(rects[0].brush.color, (Color{255, 0, 0}));
+    EXPECT_EQ(page.RecordsOf(RecordKind::Ellipse)[0].brush.style, BrushStyle::Clear);
+    const auto polys = page.RecordsOf(RecordKind::Polygon);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0].points.size(), 4u);
+    const auto lines = page.RecordsOf(RecordKind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].pen.style, PenStyle::Dash);
+    EXPECT_EQ(lines[0].pen.width, 53);  // two 96-dpi pixels in 0.01 mm
+}
+
+TEST(PdfEngine, RichTextLongerThanItsBoxContinuesOnNewPages) {
+    PdfEngine pdf;
+    pdf.FileName = "unused.pdf";
+    pdf.BeginDoc();
+    const RichDocument doc = LongReport(150);
+    pdf.DrawRichText(doc, 1, 100, pdf.BandWidth() - 2, pdf.BandHeight() - 2, 0, -1, 0xFFFFFF);
+    pdf.TextOut(0, 0, "after");  // goes on the last page of the text
+    const int pages = pdf.PageCount();
+    EXPECT_GE(pages, 3);
+    RecordingSink sink;
+    ASSERT_EQ(pdf.EndDoc(sink), kPdfOk);
+    // Every line once, in order, over the pages; nothing cut.
+    std::vector<std::string> all;
+    for (std::size_t p = 0; p < sink.pages.size(); ++p)
+        for (const std::string& t : sink.Texts(p))
+            if (t != "after") all.push_back(t);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front(), "Lämpöhäviöt kuukausittain");
+    int rowsSeen = 0;
+    for (const std::string& t : all) {
+        if (t.rfind("Rivi ", 0) == 0) {
+            EXPECT_EQ(t, "Rivi " + std::to_string(++rowsSeen));
+        }
+    }
+    EXPECT_EQ(rowsSeen, 150);
+    EXPECT_EQ(sink.Texts(sink.pages.size() - 1).back(), "after");
+    // The continuation starts at the band's top (top margin + header = 20 mm).
+    const CanvasRecord first = sink.pages[1]->RecordsOf(RecordKind::Text)[0];
+    EXPECT_EQ(first.points[0].y, -2000);
+    // A character range: the first paragraph only.
+    PdfEngine part;
+    part.FileName = "unused.pdf";
+    part.BeginDoc();
+    part.DrawRichText(doc, 0, 0, 100, part.BandHeight(), 0, 10, 0xFFFFFF);
+    RecordingSink partSink;
+    part.EndDoc(partSink);
+    EXPECT_EQ(partSink.Texts(0), std::vector<std::string>{"Lämpöhävi"});
+}
+
+TEST(PdfEngine, FileAppearsOnlyWhenComplete) {
+    const fs::path dir = TempDir("pdf_engine_files");
+    PdfEngine pdf;
+    EXPECT_EQ(pdf.BeginDoc(), kPdfNoFileName);
+    EXPECT_EQ(pdf.EndDoc(), kPdfNotOpen);
+    {
+        PdfEngine dropped;  // a run that never reaches EndDoc leaves nothing
+        dropped.FileName = (dir / "a.pdf").string();
+        dropped.BeginDoc();
+        dropped.TextOut(0, 0, "x");
+    }
+    pdf.FileName = (dir / "missing" / "a.pdf").string();
+    pdf.BeginDoc();
+    EXPECT_EQ(pdf.EndDoc(), kPdfWriteFailed);
+    fs::create_directory(dir / "busy.pdf");  // cannot be replaced by a file
+    pdf.FileName = (dir / "busy.pdf").string();
+    pdf.BeginDoc();
+    pdf.TextOut(0, 0, "x");
+    EXPECT_EQ(pdf.EndDoc(), kPdfWriteFailed);
+    EXPECT_TRUE(fs::is_directory(dir / "busy.pdf"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"busy.pdf"});
+    // Twice under one name: the second replaces the first, and the file is handed over to open.
+    std::string opened;
+    pdf.OpenDocument = [&](const std::string& f) { opened = f; };
+    pdf.Preferences.OpenAfterCreate = true;
+    for (const char* text : {"ensimmäinen", "toinen"}) {
+        pdf.FileName = (dir / "b.pdf").string();
+        pdf.BeginDoc();
+        pdf.TextOut(10, 10, text);
+        ASSERT_EQ(pdf.EndDoc(), kPdfOk);
+    }
+    EXPECT_EQ(opened, (dir / "b.pdf").string());
+    // A second BeginDoc while one is open writes the first under its own name.
+    pdf.Preferences.OpenAfterCreate = false;
+    pdf.FileName = (dir / "c.pdf").string();
+    pdf.BeginDoc();
+    pdf.FileName = (dir / "d.pdf").string();
+    pdf.BeginDoc();
+    EXPECT_TRUE(fs::exists(dir / "c.pdf"));
+    EXPECT_EQ(pdf.EndDoc(), kPdfOk);
+    EXPECT_TRUE(fs::exists(dir / "d.pdf"));
+    std::string text;
+    if (testtools::HasTool("pdftotext")) {
+        testtools::Run("pdftotext '" + (dir / "b.pdf").string() + "' -", &text);
+        EXPECT_NE(text.find("toinen"), std::string::npos) << text;
+        EXPECT_EQ(text.find("ensimm"), std::string::npos);
+    }
+    fs::remove_all(dir);
+}
+
+// The realistic document: header, footer with "page N of M", a table, shapes, a picture and rich
+// text over several pages; qpdf, pdftotext and pdftoppm must accept it.
+TEST(PdfEngine, RealReadersAcceptAReport) {
+    if (!testtools::HasTool("qpdf") || !testtools::HasTool("pdftotext") || !testtools::HasTool("pdftoppm"))
+        GTEST_SKIP() << "qpdf or poppler-utils not installed";
+    const fs::path dir = TempDir("pdf_engine_report");
+    const fs::path file = dir / "raportti.pdf";
+    PdfEngine pdf;
+    pdf.FileName = file.string();
+    pdf.Page.LeftMargin = 20;
+    pdf.Page.TopMargin = 10;
+    pdf.Page.HeaderHeight = 15;
+    pdf.Page.FooterHeight = 12;
+    ASSERT_EQ(pdf.BeginDoc(), kPdfOk);
+    pdf.BeginHeader();
+    pdf.Font.Name = "Arial";
+    pdf.Font.Size = 14;
+    pdf.Font.Bold = true;
+    pdf.TextOut(0, 3, "KALVONERI 2.0 – Energiaselvitys");
+    pdf.Line(0, pdf.Page.HeaderHeight - 1, pdf.BandWidth(), pdf.Page.HeaderHeight - 1);
+    pdf.EndHeader();
+    pdf.BeginFooter();
+    pdf.Font.Size = 9;
+    pdf.Font.Bold = false;
+    pdf.Line(0, 1, pdf.BandWidth(), 1);
+    const std::string footer = "Sivu <%Pg#%> / <%PgCnt%>";
+    pdf.TextOut(pdf.BandWidth() - pdf.TextWidth("Sivu 9 / 9"), 3, footer);
+    pdf.TextOut(0, 3, "Tulostettu <%ShortDate%>");
+    pdf.EndFooter();
+
+    pdf.Font.Size = 11;
+    pdf.TextOut(0, 2, "Kohde: Rivitalo Äänekoski");
+    pdf.Brush.Style = PdfBrushStyle::BDiagonal;
+    pdf.Brush.Color = 0x808080;
+    pdf.Rectangle(0, 10, 60, 30, true);
+    pdf.Brush.Style = PdfBrushStyle::Solid;
+    pdf.Brush.Color = 0x00FFFF;  // yellow
+    pdf.Ellipse(70, 10, 100, 30, true);
+    pdf.Polygon({{110, 30}, {130, 10}, {150, 30}, {110, 30}}, 3, true);
+    Bitmap picture(200, 100, 24);
+    picture.GetCanvas().SetBrush({Color{0, 0, 200}, BrushStyle::Solid});
+    picture.GetCanvas().Rectangle(10, 10, 190, 90);
+    pdf.ImageSettings.Stretch = true;
+    pdf.ImageSettings.KeepAspectRatio = true;
+    pdf.ImageSettings.Frame = true;
+    pdf.DrawImage(0, 35, 80, 65, picture);
+    pdf.BeginPara();
+    pdf.TextOut(90, 35, "Tämä kappale rivittyy kaistan oikeaan reunaan ja jatkuu seuraavalle riville, kun "
+                        "teksti on pidempi kuin tila.");
+    pdf.EndPara();
+    pdf.DrawRichText(LongReport(90), 1, 70, pdf.BandWidth() - 2, pdf.BandHeight() - 2, 0, -1, 0xFFFFFF);
+    const int pages = pdf.PageCount();
+    ASSERT_GE(pages, 2);
+    ASSERT_EQ(pdf.EndDoc(), kPdfOk);
+
+    std::string out;
+    EXPECT_EQ(testtools::Run("qpdf --check '" + file.string() + "'", &out), 0) << out;
+    for (int p = 1; p <= pages; ++p) {
+        testtools::Run("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + file.string() + "' -", &out);
+        EXPECT_NE(out.find("Sivu " + std::to_string(p) + " / " + std::to_string(pages)), std::string::npos) << out;
+        EXPECT_NE(out.find(Cp1252ToUtf8("KALVONERI 2.0 – Energiaselvitys")), std::string::npos) << out;
+    }
+    testtools::Run("pdftotext -layout '" + file.string() + "' -", &out);
+    EXPECT_NE(out.find(Cp1252ToUtf8("Lämpöhäviöt kuukausittain")), std::string::npos);
+    EXPECT_NE(out.find("Rivi 90"), std::string::npos);
+    EXPECT_NE(out.find(Cp1252ToUtf8("Kohde: Rivitalo Äänekoski")), std::string::npos);
+    const fs::path pictures = PicturesDir();
+    ASSERT_EQ(testtools::Run("pdftoppm -r 60 -png '" + file.string() + "' '" + (pictures / "pdf-engine-report").string() + "'"), 0);
+    EXPECT_TRUE(fs::exists(pictures / "pdf-engine-report-1.png"));
+    fs::copy_file(file, pictures / "pdf-engine-report.pdf", fs::copy_options::overwrite_existing);
+    fs::remove_all(dir);
+}

@@ -1,0 +1,143 @@
+#include "platform/report/PageSink.h"
+
+#include "platform/core/cp1252.h"
+#include "platform/graphics/PainterCanvas.h"
+#include "platform/richtext/SafeFile.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <cmath>
+#include <system_error>
+
+namespace platform {
+
+int MmX(double mm) { return static_cast<int>(std::lround(mm * kPageUnitsPerMm)); }
+int MmY(double mm) { return -static_cast<int>(std::lround(mm * kPageUnitsPerMm)); }
+
+Rect MmBox(double left, double top, double width, double height) {
+    return {MmX(left), MmY(top), MmX(left + width), MmY(top + height)};
+}
+
+namespace {
+
+void ToPageMapping(Canvas& canvas) {
+    canvas.SetMapMode(MapMode::HiMetric);
+    canvas.SetWindowOrigin(0, 0);
+    canvas.SetViewportOrigin(0, 0);
+}
+
+QPageLayout PaperLayout(double widthMm, double heightMm) {
+    return QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+PaintDeviceSink::~PaintDeviceSink() {
+    canvas_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+Canvas* PaintDeviceSink::BeginPage(double widthMm, double heightMm) {
+    if (failed_) return nullptr;
+    if (pages_ == 0) {
+        device_.setPageLayout(PaperLayout(widthMm, heightMm));
+        if (!painter_.begin(&device_)) {
+            failed_ = true;
+            return nullptr;
+        }
+    } else {
+        device_.setPageLayout(PaperLayout(widthMm, heightMm));
+        if (!device_.newPage()) {
+            failed_ = true;
+            return nullptr;
+        }
+    }
+    ++pages_;
+    // Canvas pixels are 1/96 inch on paper whatever the device's resolution.
+    const double scale = device_.logicalDpiX() > 0 ? device_.logicalDpiX() / static_cast<double>(kCanvasDpi) : 1.0;
+    const double pxPerMm = kCanvasDpi / 25.4;
+    canvas_ = std::make_unique<PainterCanvas>(
+        painter_, scale,
+        Point{static_cast<int>(std::lround(widthMm * pxPerMm)), static_cast<int>(std::lround(heightMm * pxPerMm))});
+    ToPageMapping(*canvas_);
+    return canvas_.get();
+}
+
+void PaintDeviceSink::EndPage() { canvas_.reset(); }
+
+bool PaintDeviceSink::Finish() {
+    canvas_.reset();
+    if (painter_.isActive() && !painter_.end()) failed_ = true;
+    return !failed_ && pages_ > 0;
+}
+
+ImageSink::~ImageSink() {
+    canvas_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+Canvas* ImageSink::BeginPage(double widthMm, double heightMm) {
+    EndPage();
+    const double pxPerMm = dpi_ / 25.4;
+    QImage image(std::max(1, static_cast<int>(std::lround(widthMm * pxPerMm))),
+                 std::max(1, static_cast<int>(std::lround(heightMm * pxPerMm))), QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi_ / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi_ / 0.0254)));
+    image.fill(Qt::white);
+    images_.push_back(std::move(image));
+    if (!painter_.begin(&images_.back())) return nullptr;
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+    const double scale = dpi_ / static_cast<double>(kCanvasDpi);
+    canvas_ = std::make_unique<PainterCanvas>(
+        painter_, scale,
+        Point{static_cast<int>(std::lround(images_.back().width() / scale)),
+              static_cast<int>(std::lround(images_.back().height() / scale))});
+    ToPageMapping(*canvas_);
+    return canvas_.get();
+}
+
+void ImageSink::EndPage() {
+    canvas_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& title)
+    : path_(path), temporary_(TemporaryPathFor(path)) {
+    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(temporary_.string()));
+    writer_->setResolution(1200);
+    writer_->setTitle(QString::fromStdString(Cp1252ToUtf8(title)));
+    writer_->setCreator(QStringLiteral("Suite PDF engine"));
+    sink_ = std::make_unique<PaintDeviceSink>(*writer_);
+}
+
+PdfFileSink::~PdfFileSink() {
+    if (!finished_) {
+        sink_.reset();
+        writer_.reset();
+        std::error_code ec;
+        std::filesystem::remove(temporary_, ec);
+    }
+}
+
+Canvas* PdfFileSink::BeginPage(double widthMm, double heightMm) { return sink_->BeginPage(widthMm, heightMm); }
+
+void PdfFileSink::EndPage() { sink_->EndPage(); }
+
+bool PdfFileSink::Finish() {
+    finished_ = true;
+    const bool drawn = sink_->Finish();
+    sink_.reset();
+    writer_.reset();  // closes the file
+    std::error_code ec;
+    if (!drawn || !std::filesystem::exists(temporary_, ec) || std::filesystem::file_size(temporary_, ec) == 0) {
+        std::filesystem::remove(temporary_, ec);
+        return false;
+    }
+    return CommitTemporaryFile(temporary_, path_);
+}
+
+}  // namespace platform

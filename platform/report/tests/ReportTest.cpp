@@ -1,0 +1,234 @@
+// Printed reports: items land where they are placed, rich text goes on over new pages, and the
+// pages reach a sink, a printer, the preview and a PDF file that real readers accept.
+#include "platform/report/Report.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPreview.h"
+
+#include "ToolRun.h"
+#include "platform/core/cp1252.h"
+#include "platform/graphics/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+#include <filesystem>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordingSink : public PageSink {
+public:
+    Canvas* BeginPage(double, double) override {
+        pages.push_back(std::make_unique<RecordingCanvas>());
+        pages.back()->SetMapMode(MapMode::HiMetric);
+        return pages.back().get();
+    }
+    void EndPage() override {}
+    bool Finish() override { return !pages.empty(); }
+    std::vector<std::string> Texts(std::size_t page) const {
+        std::vector<std::string> out;
+        for (const CanvasRecord& r : pages[page]->RecordsOf(RecordKind::Text)) out.push_back(r.text);
+        return out;
+    }
+    std::vector<std::unique_ptr<RecordingCanvas>> pages;
+};
+
+RichDocument ResultText(int months) {
+    RichDocument doc;
+    const std::vector<int> tabs = TabStopsFromPoints({20, 90, 160, 230, 300});
+    RichFormat bold;
+    bold.bold = true;
+    RichFormat blue;
+    blue.color = RichRgb(0, 0, 255);
+    RichFormat plain;
+    doc.AddLine(" ", plain, tabs);
+    doc.AddLine("\tLämmitysenergian tarve", bold, tabs);
+    doc.AddLine("\t------------------------------------------------", blue, tabs);
+    for (int i = 0; i < months; ++i)
+        doc.AddLine("\tKuukausi " + std::to_string(i + 1) + "\t" + std::to_string(1000 + 37 * i) + " kWh\t" +
+                        std::to_string(100 + i) + ".42 euro",
+                    plain, tabs);
+    doc.AddLine("\tYhteensä\t16000 kWh", bold, tabs);
+    return doc;
+}
+
+// A cross-section-like picture: hatched layers side by side.
+Bitmap LayerPicture() {
+    Bitmap bmp(380, 210, 24);
+    Canvas& c = bmp.GetCanvas();
+    const BrushStyle styles[] = {BrushStyle::DiagCross, BrushStyle::FDiagonal, BrushStyle::Horizontal, BrushStyle::Cross};
+    for (int i = 0; i < 4; ++i) {
+        c.SetBrush({Color{static_cast<std::uint8_t>(60 * i), 80, 160}, styles[i]});
+        c.Rectangle(20 + 80 * i, 10, 100 + 80 * i, 200);
+    }
+    return bmp;
+}
+
+std::shared_ptr<Chart> EnergyChart() {
+    auto chart = std::make_shared<Chart>();
+    chart->legendVisible = false;
+    chart->bottomAxis.title = "kWh";
+    chart->leftAxis.inverted = true;
+    ChartSeries& s = chart->AddSeries(SeriesKind::HorizBar);
+    s.color = colors::kRed;
+    s.marks.visible = true;
+    s.marks.background = colors::kYellow;
+    s.barWidthPercent = 95;
+    s.valueFormat = "0.000";
+    s.Add(812.5, "Talvi");
+    s.Add(433.25, "Kevät");
+    s.Add(-20.0, "Kesä");
+    return chart;
+}
+
+// The energy sheet: labels in framed boxes at the form's pixel positions, memos, a picture, a
+// chart, and a result text that goes on over a second page.
+Report EnergySheet() {
+    Report report;
+    report.title = "Energialaskelma";
+    ReportPage& page = report.AddPage();
+    auto box = [&](double x, double y, double w, double h, const std::string& caption, const std::string& value) {
+        ReportItem& frame = page.AddShape(MmFromPixels(x), MmFromPixels(y), MmFromPixels(w), MmFromPixels(h), ReportShape::Rectangle);
+        (void)frame;
+        ReportItem& label = page.AddLabel(MmFromPixels(x + 4), MmFromPixels(y + 4), MmFromPixels(w - 8), 4, caption);
+        label.font.size = 8;
+        page.AddLabel(MmFromPixels(x + 4), MmFromPixels(y + 22), MmFromPixels(w - 8), 6, value).font.size = 12;
+    };
+    box(24, 8, 357, 53, "Kohde", "Rivitalo Äänekoski");
+    box(380, 8, 321, 53, "Sisältö", "Ulkoseinä US1");
+    box(24, 60, 357, 53, "Suunnittelija", "Insinööritoimisto Esimerkki");
+    box(380, 60, 153, 53, "Päiväys", "14.12.2026");
+    box(532, 60, 169, 53, "Tunnus", "123456789012");
+    page.AddMemo(MmFromPixels(32), MmFromPixels(152), 35, 40, {"U-arvo", "Paksuus", "Pinta-ala", "Paino", "Hinta"});
+    page.AddMemo(MmFromPixels(164), MmFromPixels(152), 30, 40, {"0.171 W/m2K", "325.000 mm", "1.00 m2", "84.50 kg", "41.20 euro"});
+    ReportItem& image = page.AddImage(MmFromPixels(412), MmFromPixels(124), MmFromPixels(285), MmFromPixels(226), LayerPicture());
+    image.frame = true;
+    image.keepAspectRatio = true;
+    image.center = true;
+    page.AddChart(MmFromPixels(24), MmFromPixels(363), MmFromPixels(393), 60, EnergyChart());
+    ReportItem& foot = page.AddLabel(MmFromPixels(12), MmFromPixels(978), 100, 4, "/home/k/US1.lam");
+    foot.font.size = 8;
+    report.AddRichText(ResultText(80), 0, {20, 170, 170, 85}, {20, 20, 170, 257});
+    return report;
+}
+
+fs::path PicturesDir() {
+    const fs::path dir = fs::path(SUITE_INSTALL_ROOT).parent_path() / "pictures";
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(Report, ItemsLandInPlaceAndRichTextGoesOnOverPages) {
+    const Report report = EnergySheet();
+    ASSERT_EQ(report.PageCount(), 2);
+    RecordingSink sink;
+    ASSERT_TRUE(PrintReport(report, sink));
+    ASSERT_EQ(sink.pages.size(), 2u);
+    // A label's text starts at its box's top-left corner (0.01 mm, y up).
+    const auto texts = sink.pages[0]->RecordsOf(RecordKind::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, "Kohde");
+    EXPECT_EQ(texts[0].points[0], (Point{MmX(MmFromPixels(28)), MmY(MmFromPixels(12))}));
+    EXPECT_EQ(texts[0].font.size, 8);
+    // Every line of the result text once, in order, over the two pages.
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < 2; ++p)
+        for (const std::string& t : sink.Texts(p))
+            if (t.rfind("Kuukausi ", 0) == 0) lines.push_back(t);
+    ASSERT_EQ(lines.size(), 80u);
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], "Kuukausi " + std::to_string(i + 1));
+    EXPECT_EQ(sink.Texts(1).back(), "16000 kWh");
+    // Page 2 begins at the top of the following boxes, 20 mm down.
+    const auto second = sink.pages[1]->RecordsOf(RecordKind::Text);
+    ASSERT_FALSE(second.empty());
+    EXPECT_GE(second[0].points[0].y, MmY(21));
+    EXPECT_LE(second[0].points[0].y, MmY(20));
+    EXPECT_FALSE(sink.pages[0]->RecordsOf(RecordKind::Image).empty());
+}
+
+TEST(Report, MemoWrapsAtItsWidthWithoutLosingWords) {
+    Report report;
+    ReportItem& memo = report.AddPage().AddMemo(10, 10, 30, 80, {"Lisätietoja: rakenteen U-arvoon on lisätty korjaus kiinnikkeistä"});
+    memo.font.size = 10;
+    RecordingSink sink;
+    ASSERT_TRUE(PrintReport(report, sink));
+    const auto texts = sink.pages[0]->RecordsOf(RecordKind::Text);
+    ASSERT_GT(texts.size(), 2u);
+    std::string joined;
+    for (const CanvasRecord& r : texts) {
+        RecordingCanvas m;
+        m.SetMapMode(MapMode::HiMetric);
+        m.SetFont(r.font);
+        EXPECT_LE(m.TextWidth(r.text), MmX(30) + 1) << r.text;
+        joined += (joined.empty() ? "" : " ") + r.text;
+    }
+    EXPECT_EQ(joined, "Lisätietoja: rakenteen U-arvoon on lisätty korjaus kiinnikkeistä");
+}
+
+TEST(Report, PreviewPrintsAndSavesThroughItsActions) {
+    const Report report = EnergySheet();
+    const fs::path dir = fs::temp_directory_path() / "report_preview";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    int printed = 0;
+    std::vector<std::optional<fs::path>> answers = {dir / "a.pdf", std::nullopt, dir / "missing" / "b.pdf"};
+    std::string failed;
+    ReportPreviewActions actions;
+    actions.print = [&](const Report& r) {
+        // The printer path: a QPrinter writing PDF stands in for a real printer.
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((dir / "printed.pdf").string()));
+        printed += PrintReport(r, printer) ? 1 : 0;
+        return true;
+    };
+    actions.askPdfFile = [&] {
+        auto a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    };
+    actions.pdfFailed = [&](const std::string& p) { failed = p; };
+    ReportPreview preview(report, actions);
+    EXPECT_EQ(preview.PageCount(), 2);
+    EXPECT_EQ(preview.PageImages()[0].width(), 794);  // A4 at 96 dpi
+    preview.PrintClick();
+    EXPECT_EQ(printed, 1);
+    EXPECT_GT(fs::file_size(dir / "printed.pdf"), 1000u);
+    EXPECT_EQ(preview.SavePdfClick(), 0);
+    EXPECT_TRUE(fs::exists(dir / "a.pdf"));
+    EXPECT_EQ(preview.SavePdfClick(), 1);
+    EXPECT_EQ(preview.SavePdfClick(), -1);
+    EXPECT_EQ(failed, (dir / "missing" / "b.pdf").string());
+    EXPECT_EQ(SaveReportPdf(Report{}, dir / "empty.pdf"), -2);
+    fs::remove_all(dir);
+}
+
+TEST(Report, RealReadersAcceptTheTwoPageReport) {
+    const Report report = EnergySheet();
+    const fs::path pictures = PicturesDir();
+    const std::vector<QImage> images = ReportPageImages(report, 96);
+    ASSERT_EQ(images.size(), 2u);
+    for (std::size_t i = 0; i < images.size(); ++i)
+        EXPECT_TRUE(images[i].save(QString::fromStdString((pictures / ("report-preview-" + std::to_string(i + 1) + ".png")).string())));
+    if (!testtools::HasTool("qpdf") || !testtools::HasTool("pdftotext") || !testtools::HasTool("pdftoppm"))
+        GTEST_SKIP() << "qpdf or poppler-utils not installed";
+    const fs::path file = pictures / "report.pdf";
+    ASSERT_EQ(SaveReportPdf(report, file), 0);
+    std::string out;
+    EXPECT_EQ(testtools::Run("qpdf --check '" + file.string() + "'", &out), 0) << out;
+    testtools::Run("pdfinfo '" + file.string() + "'", &out);
+    const std::size_t pages = out.find("Pages:");
+    ASSERT_NE(pages, std::string::npos);
+    EXPECT_EQ(std::stoi(out.substr(pages + 6)), 2) << out;
+    testtools::Run("pdftotext -layout '" + file.string() + "' -", &out);
+    for (const char* expected : {"Rivitalo Äänekoski", "Lämmitysenergian tarve", "Kuukausi 80", "Yhteensä", "U-arvo"})
+        EXPECT_NE(out.find(Cp1252ToUtf8(expected)), std::string::npos) << expected;
+    ASSERT_EQ(testtools::Run("pdftoppm -r 60 -png '" + file.string() + "' '" + (pictures / "report").string() + "'"), 0);
+    EXPECT_TRUE(fs::exists(pictures / "report-1.png"));
+    EXPECT_TRUE(fs::exists(pictures / "report-2.png"));
+}

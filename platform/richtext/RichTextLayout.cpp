@@ -1,0 +1,282 @@
+#include "platform/richtext/RichTextLayout.h"
+
+#include "platform/graphics/QtConvert.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultTabTwips = 720;  // a rich edit's default tab interval, half an inch
+constexpr int kTwipsPerPixel = 15;     // 1440 twips per inch over 96 pixels per inch
+
+// One piece of a paragraph to place: a word, a run of blanks, or a tab.
+struct Piece {
+    enum Kind { Word, Blanks, Tab } kind;
+    std::string text;
+    const RichFormat* format;
+};
+
+std::vector<Piece> SplitParagraph(const RichParagraph& p) {
+    std::vector<Piece> pieces;
+    for (const RichRun& run : p.runs) {
+        const std::string& t = run.text;
+        std::size_t i = 0;
+        while (i < t.size()) {
+            if (t[i] == '\t') {
+                pieces.push_back({Piece::Tab, {}, &run.format});
+                ++i;
+                continue;
+            }
+            const bool blank = t[i] == ' ';
+            std::size_t j = i;
+            while (j < t.size() && t[j] != '\t' && (t[j] == ' ') == blank) ++j;
+            pieces.push_back({blank ? Piece::Blanks : Piece::Word, t.substr(i, j - i), &run.format});
+            i = j;
+        }
+    }
+    return pieces;
+}
+
+class LineBuilder {
+public:
+    LineBuilder(Canvas& canvas, const RichDocument& doc, int width, double unitsPerPixelX,
+                double unitsPerPixelY, RichTextLines& out)
+        : canvas_(canvas), doc_(doc), width_(width), perPxX_(unitsPerPixelX), perPxY_(unitsPerPixelY), out_(out) {}
+
+    void Paragraph(const RichParagraph& p, const RichFormat& markFormat) {
+        tabs_ = &p.tabStops;
+        alignment_ = p.alignment;
+        markFormat_ = markFormat;
+        StartLine();
+        wrapped_ = false;
+        for (const Piece& piece : SplitParagraph(p)) {
+            switch (piece.kind) {
+                case Piece::Tab: Tab(*piece.format); break;
+                case Piece::Blanks:
+                    // Blanks where a line was wrapped are dropped; a paragraph's leading ones stay.
+                    if (!wrapped_ || !line_.fragments.empty() || x_ > 0) Place(piece.text, *piece.format, true);
+                    break;
+                case Piece::Word: Word(piece.text, *piece.format); break;
+            }
+        }
+        FinishLine();
+    }
+
+private:
+    int Measure(const std::string& text, const Font& font) {
+        canvas_.SetFont(font);
+        return canvas_.TextWidth(text);
+    }
+
+    void StartLine() {
+        line_ = RichLine{};
+        x_ = 0;
+        trailingBlank_ = 0;
+    }
+
+    void FinishLine() {
+        // Blanks where the line ends are not drawn.
+        while (!line_.fragments.empty()) {
+            std::string& t = line_.fragments.back().text;
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            if (!t.empty()) break;
+            line_.fragments.pop_back();
+        }
+        // Height and the fragments' drop from the line top so that they share one baseline.
+        int ascent = 0, below = 0;
+        std::vector<int> ascents;
+        for (RichFragment& f : line_.fragments) {
+            canvas_.SetFont(f.font);
+            const int h = canvas_.TextHeight("Ag");
+            const int a = static_cast<int>(std::lround(qtconvert::TextAscentPixels(f.font) * perPxY_));
+            ascents.push_back(a);
+            ascent = std::max(ascent, a);
+            below = std::max(below, h - a);
+        }
+        if (line_.fragments.empty()) {
+            canvas_.SetFont(RichFont(doc_, markFormat_));
+            line_.height = canvas_.TextHeight("Ag");
+        } else {
+            line_.height = ascent + below;
+            for (std::size_t i = 0; i < line_.fragments.size(); ++i) line_.fragments[i].descent = ascent - ascents[i];
+        }
+        // Alignment moves the whole line; trailing blanks do not count.
+        const int used = x_ - trailingBlank_;
+        int shift = 0;
+        if (alignment_ == RichAlignment::Center) shift = (width_ - used) / 2;
+        if (alignment_ == RichAlignment::Right) shift = width_ - used;
+        if (shift > 0)
+            for (RichFragment& f : line_.fragments) f.x += shift;
+        out_.lines.push_back(std::move(line_));
+        StartLine();
+    }
+
+    // Next tab stop right of x, in logical units.
+    int NextTab(int x) const {
+        for (int t : *tabs_) {
+            const int pos = static_cast<int>(std::lround(t / static_cast<double>(kTwipsPerPixel) * perPxX_));
+            if (pos > x) return pos;
+        }
+        const double interval = kDefaultTabTwips / static_cast<double>(kTwipsPerPixel) * perPxX_;
+        if (interval <= 0) return x + 1;
+        return static_cast<int>(std::lround((std::floor(x / interval) + 1) * interval));
+    }
+
+    void Tab(const RichFormat& format) {
+        int pos = NextTab(x_);
+        if (pos > width_ && x_ > 0) {
+            FinishLine();
+            wrapped_ = true;
+            pos = NextTab(0);
+        }
+        x_ = pos;
+        trailingBlank_ = 0;
+        lastFormat_ = nullptr;  // text after a tab starts a new fragment
+        (void)format;
+    }
+
+    void Word(const std::string& word, const RichFormat& format) {
+        const Font font = RichFont(doc_, format);
+        int w = Measure(word, font);
+        if (x_ + w > width_ && x_ > 0) {
+            FinishLine();
+            wrapped_ = true;
+        }
+        if (w <= width_ || width_ <= 0) {
+            Place(word, format, false, w);
+            return;
+        }
+        // A word wider than the box: cut it where it stops fitting.
+        std::string rest = word;
+        while (!rest.empty()) {
+            std::size_t n = 1;
+            while (n < rest.size() && Measure(rest.substr(0, n + 1), font) <= width_ - x_) ++n;
+            Place(rest.substr(0, n), format, false);
+            rest.erase(0, n);
+            if (!rest.empty()) {
+                FinishLine();
+                wrapped_ = true;
+            }
+        }
+    }
+
+    void Place(const std::string& text, const RichFormat& format, bool blank, int width = -1) {
+        const Font font = RichFont(doc_, format);
+        if (width < 0) width = Measure(text, font);
+        if (lastFormat_ != nullptr && *lastFormat_ == format && !line_.fragments.empty()) {
+            line_.fragments.back().text += text;
+        } else {
+            RichFragment f;
+            f.x = x_;
+            f.text = text;
+            f.font = font;
+            line_.fragments.push_back(std::move(f));
+        }
+        lastFormat_ = &format;
+        x_ += width;
+        trailingBlank_ = blank ? trailingBlank_ + width : 0;
+    }
+
+    Canvas& canvas_;
+    const RichDocument& doc_;
+    int width_;
+    double perPxX_, perPxY_;
+    RichTextLines& out_;
+    const std::vector<int>* tabs_ = nullptr;
+    RichAlignment alignment_ = RichAlignment::Left;
+    RichFormat markFormat_;
+    RichLine line_;
+    int x_ = 0;
+    int trailingBlank_ = 0;
+    bool wrapped_ = false;  // the current line began where a paragraph was wrapped
+    const RichFormat* lastFormat_ = nullptr;
+};
+
+}  // namespace
+
+int RichTextLines::Height(std::size_t from, std::size_t to) const {
+    int h = 0;
+    for (std::size_t i = from; i < to && i < lines.size(); ++i) h += lines[i].height;
+    return h;
+}
+
+Font RichFont(const RichDocument& doc, const RichFormat& format) {
+    Font f;
+    if (format.font >= 0 && static_cast<std::size_t>(format.font) < doc.fonts.size())
+        f.family = doc.fonts[static_cast<std::size_t>(format.font)];
+    else if (!doc.fonts.empty())
+        f.family = doc.fonts[0];
+    f.size = std::max(1, static_cast<int>(std::lround(format.halfPoints / 2.0)));
+    f.bold = format.bold;
+    f.italic = format.italic;
+    f.underline = format.underline;
+    f.color = Color{static_cast<std::uint8_t>(format.color & 0xFF), static_cast<std::uint8_t>((format.color >> 8) & 0xFF),
+                    static_cast<std::uint8_t>((format.color >> 16) & 0xFF)};
+    return f;
+}
+
+RichTextLines LayoutRichText(Canvas& canvas, const RichDocument& doc, int width) {
+    RichTextLines out;
+    out.width = width;
+    canvas.SaveState();
+    const double perPxX = std::abs(canvas.LogicalPerPixelX());
+    const double perPxY = std::abs(canvas.LogicalPerPixelY());
+    LineBuilder builder(canvas, doc, width, perPxX, perPxY, out);
+    RichFormat mark;  // an empty paragraph takes the size of the text before it
+    for (const RichParagraph& p : doc.paragraphs) {
+        builder.Paragraph(p, mark);
+        if (!p.runs.empty()) mark = p.runs.back().format;
+    }
+    canvas.RestoreState();
+    return out;
+}
+
+std::size_t FitLines(const RichTextLines& lines, std::size_t from, int height) {
+    std::size_t n = 0;
+    int used = 0;
+    while (from + n < lines.size()) {
+        used += lines.lines[from + n].height;
+        if (used > height && n > 0) break;
+        ++n;
+        if (used > height) break;
+    }
+    return n;
+}
+
+std::size_t DrawRichTextLines(Canvas& canvas, const RichTextLines& lines, std::size_t from, const Rect& box) {
+    const int down = canvas.LogicalPerPixelY() < 0 ? -1 : 1;
+    const int left = std::min(box.left, box.right);
+    const int top = down > 0 ? std::min(box.top, box.bottom) : std::max(box.top, box.bottom);
+    const int height = std::abs(box.bottom - box.top);
+    const std::size_t n = FitLines(lines, from, height);
+    canvas.SaveState();
+    canvas.SetBackgroundMode(BackgroundMode::Transparent);
+    int y = 0;
+    for (std::size_t i = from; i < from + n; ++i) {
+        const RichLine& line = lines.lines[i];
+        for (const RichFragment& f : line.fragments) {
+            canvas.SetFont(f.font);
+            canvas.SetBackgroundMode(BackgroundMode::Transparent);
+            canvas.TextOut(left + f.x, top + down * (y + f.descent), f.text);
+        }
+        y += line.height;
+    }
+    canvas.RestoreState();
+    return from + n;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> PaginateLines(const RichTextLines& lines, int firstHeight,
+                                                              int nextHeight) {
+    std::vector<std::pair<std::size_t, std::size_t>> pages;
+    std::size_t from = 0;
+    do {
+        const std::size_t n = FitLines(lines, from, pages.empty() ? firstHeight : nextHeight);
+        pages.emplace_back(from, from + n);
+        from += n;
+    } while (from < lines.size());
+    return pages;
+}
+
+}  // namespace platform

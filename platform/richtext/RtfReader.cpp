@@ -1,0 +1,400 @@
+#include "platform/richtext/RtfReader.h"
+
+#include "platform/core/cp1252.h"
+#include "platform/richtext/SafeFile.h"
+
+#include <algorithm>
+#include <map>
+
+namespace platform {
+namespace {
+
+// Bounds that keep a hostile file from growing the reader's tables.
+constexpr int kMaxDepth = 256;           // nested groups followed; deeper ones share the top state
+constexpr std::size_t kMaxFonts = 1024;
+constexpr std::size_t kMaxColors = 1024;
+constexpr std::size_t kMaxTabStops = 64;
+constexpr std::size_t kMaxFontName = 255;
+constexpr std::size_t kMaxParagraphs = 200000;  // text beyond these is not read
+constexpr std::size_t kMaxRuns = 1000000;
+
+enum class Dest { Text, FontTable, ColorTable, Skip };
+
+struct State {
+    Dest dest = Dest::Text;
+    RichFormat format;
+    std::vector<int> tabStops;
+    RichAlignment alignment = RichAlignment::Left;
+    int unicodeSkip = 1;  // \uc: characters of fallback after a \u character
+};
+
+class Parser {
+public:
+    explicit Parser(std::string_view data) : d_(data) {}
+
+    int Run(RichDocument& out);
+
+private:
+    // Reads one control word or symbol after a backslash.
+    void ControlWord();
+    void Word(const std::string& word, bool hasParam, long param);
+    void Text(unsigned char c);
+    void EndParagraph();
+    void OpenGroup();
+    void CloseGroup();
+    void FontTableText(unsigned char c);
+    int FontIndexOf(long number) const;
+
+    std::string_view d_;
+    std::size_t pos_ = 0;
+    std::vector<State> stack_;
+    int overflowDepth_ = 0;  // groups opened beyond kMaxDepth
+    State st_;
+    bool groupStart_ = false;   // the last token opened a group (for destinations)
+    bool ignorable_ = false;    // \* seen at the start of this group
+    int skipChars_ = 0;         // fallback characters still to skip after \u
+
+    RichDocument doc_;
+    bool haveFontTable_ = false;
+    std::map<long, int> fontNumbers_;  // RTF font number -> index in doc_.fonts
+    long currentFontNumber_ = -1;
+    std::string fontName_;
+    bool fontNameDone_ = false;
+    std::vector<RichColor> colors_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    RichParagraph para_;
+    std::size_t runs_ = 0;
+    bool full_ = false;  // a limit was reached: the rest of the text is dropped
+};
+
+bool IsAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+int HexValue(unsigned char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+RichFormat DefaultFormat() {
+    RichFormat f;
+    f.halfPoints = 24;  // RTF's default size, 12 points
+    return f;
+}
+
+int Parser::FontIndexOf(long number) const {
+    auto it = fontNumbers_.find(number);
+    return it == fontNumbers_.end() ? 0 : it->second;
+}
+
+void Parser::OpenGroup() {
+    if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+        ++overflowDepth_;
+    } else {
+        stack_.push_back(st_);
+    }
+    groupStart_ = true;
+    ignorable_ = false;
+    skipChars_ = 0;
+}
+
+void Parser::CloseGroup() {
+    if (st_.dest == Dest::FontTable && currentFontNumber_ >= 0) {
+        // A font entry in braces ends with its group even without the ';'.
+        if (!fontNameDone_ && !fontName_.empty()) FontTableText(';');
+    }
+    if (overflowDepth_ > 0) {
+        --overflowDepth_;
+    } else if (!stack_.empty()) {
+        st_ = stack_.back();
+        stack_.pop_back();
+    }
+    groupStart_ = false;
+    skipChars_ = 0;
+}
+
+void Parser::FontTableText(unsigned char c) {
+    if (c == ';') {
+        if (currentFontNumber_ >= 0 && !fontNameDone_ && doc_.fonts.size() < kMaxFonts &&
+            fontNumbers_.find(currentFontNumber_) == fontNumbers_.end()) {
+            // Trailing blanks are not part of the name.
+            while (!fontName_.empty() && fontName_.back() == ' ') fontName_.pop_back();
+            fontNumbers_[currentFontNumber_] = static_cast<int>(doc_.fonts.size());
+            doc_.fonts.push_back(fontName_);
+        }
+        fontNameDone_ = true;
+        return;
+    }
+    if (!fontNameDone_ && fontName_.size() < kMaxFontName && c >= 0x20) fontName_.push_back(static_cast<char>(c));
+}
+
+void Parser::Text(unsigned char c) {
+    if (skipChars_ > 0) {
+        --skipChars_;
+        return;
+    }
+    switch (st_.dest) {
+        case Dest::Skip: return;
+        case Dest::FontTable: FontTableText(c); return;
+        case Dest::ColorTable:
+            if (c == ';' && colors_.size() < kMaxColors) {
+                colors_.push_back(RichRgb(red_, green_, blue_));
+                red_ = green_ = blue_ = 0;
+            }
+            return;
+        case Dest::Text: break;
+    }
+    if (full_) return;
+    if (!para_.runs.empty() && para_.runs.back().format == st_.format) {
+        para_.runs.back().text.push_back(static_cast<char>(c));
+    } else if (++runs_ > kMaxRuns) {
+        full_ = true;
+    } else {
+        para_.runs.push_back({std::string(1, static_cast<char>(c)), st_.format});
+    }
+}
+
+void Parser::EndParagraph() {
+    if (st_.dest != Dest::Text || full_) return;
+    if (doc_.paragraphs.size() >= kMaxParagraphs) {
+        full_ = true;
+        return;
+    }
+    para_.tabStops = st_.tabStops;
+    para_.alignment = st_.alignment;
+    doc_.paragraphs.push_back(std::move(para_));
+    para_ = RichParagraph{};
+}
+
+void Parser::Word(const std::string& w, bool hasParam, long param) {
+    const bool atGroupStart = groupStart_;
+    groupStart_ = false;
+    RichFormat& f = st_.format;
+
+    // Destinations: groups whose text is not document text.
+    if (atGroupStart || ignorable_) {
+        if (w == "fonttbl") {
+            st_.dest = Dest::FontTable;
+            if (!haveFontTable_) {
+                haveFontTable_ = true;
+                doc_.fonts.clear();
+                fontNumbers_.clear();
+            }
+            return;
+        }
+        if (w == "colortbl") {
+            st_.dest = Dest::ColorTable;
+            colors_.clear();
+            red_ = green_ = blue_ = 0;
+            return;
+        }
+        static const char* const kSkipped[] = {
+            "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
+            "footer", "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable",
+            "revtbl", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
+            "datastore", "latentstyles", "fldinst", "pgdsctbl", "annotation", "atnid", "atnauthor",
+            "shp", "shpinst", "nonshppict", "bkmkstart", "bkmkend", "panose", "falt"};
+        for (const char* s : kSkipped)
+            if (w == s) {
+                st_.dest = Dest::Skip;
+                ignorable_ = false;
+                return;
+            }
+        if (ignorable_) {  // an unknown {\* ...} destination is passed over whole
+            st_.dest = Dest::Skip;
+            ignorable_ = false;
+            return;
+        }
+    }
+    if (st_.dest == Dest::Skip) return;
+
+    if (st_.dest == Dest::FontTable) {
+        if (w == "f" && hasParam) {
+            currentFontNumber_ = param;
+            fontName_.clear();
+            fontNameDone_ = false;
+        }
+        return;
+    }
+    if (st_.dest == Dest::ColorTable) {
+        const int v = static_cast<int>(std::clamp(param, 0L, 255L));
+        if (w == "red") red_ = v;
+        else if (w == "green") green_ = v;
+        else if (w == "blue") blue_ = v;
+        return;
+    }
+
+    const bool on = !hasParam || param != 0;
+    if (w == "par" || w == "line" || w == "page" || w == "sect") EndParagraph();
+    else if (w == "tab") Text('\t');
+    else if (w == "pard") { st_.tabStops.clear(); st_.alignment = RichAlignment::Left; }
+    else if (w == "tx" && hasParam) {
+        if (st_.tabStops.size() < kMaxTabStops) st_.tabStops.push_back(static_cast<int>(std::clamp(param, 0L, 31680L)));
+    }
+    else if (w == "ql") st_.alignment = RichAlignment::Left;
+    else if (w == "qc") st_.alignment = RichAlignment::Center;
+    else if (w == "qr") st_.alignment = RichAlignment::Right;
+    else if (w == "qj") st_.alignment = RichAlignment::Justify;
+    else if (w == "plain") { const int font = FontIndexOf(0); f = DefaultFormat(); f.font = font; }
+    else if (w == "f" && hasParam) f.font = FontIndexOf(param);
+    else if (w == "fs" && hasParam) f.halfPoints = static_cast<int>(std::clamp(param, 2L, 3276L));
+    else if (w == "b") f.bold = on;
+    else if (w == "i") f.italic = on;
+    else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth") f.underline = on;
+    else if (w == "ulnone") f.underline = false;
+    else if (w == "cf" && hasParam) {
+        // Entry 0 is usually the automatic colour, an empty entry, which reads as black.
+        f.color = (param >= 0 && static_cast<std::size_t>(param) < colors_.size()) ? colors_[static_cast<std::size_t>(param)] : 0;
+    }
+    else if (w == "uc" && hasParam) st_.unicodeSkip = static_cast<int>(std::clamp(param, 0L, 10L));
+    else if (w == "u" && hasParam) {
+        long cp = param < 0 ? param + 65536 : param;
+        if (cp < 0 || cp > 0xFFFF) cp = '?';
+        std::string utf8;
+        const char32_t c = static_cast<char32_t>(cp);
+        if (c < 0x80) utf8.push_back(static_cast<char>(c));
+        else if (c < 0x800) { utf8.push_back(static_cast<char>(0xC0 | (c >> 6))); utf8.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
+        else { utf8.push_back(static_cast<char>(0xE0 | (c >> 12))); utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F))); utf8.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
+        const std::string cp1252 = Utf8ToCp1252(utf8);
+        for (unsigned char b : cp1252) Text(b);
+        skipChars_ = st_.unicodeSkip;
+    }
+    else if (w == "emdash") Text(0x97);
+    else if (w == "endash") Text(0x96);
+    else if (w == "bullet") Text(0x95);
+    else if (w == "lquote") Text(0x91);
+    else if (w == "rquote") Text(0x92);
+    else if (w == "ldblquote") Text(0x93);
+    else if (w == "rdblquote") Text(0x94);
+    else if (w == "bin" && hasParam) {
+        // Binary data: skipped, never past the end of the input.
+        const std::size_t n = param > 0 ? static_cast<std::size_t>(param) : 0;
+        pos_ += std::min(n, d_.size() - pos_);
+    }
+}
+
+void Parser::ControlWord() {
+    if (pos_ >= d_.size()) return;
+    const unsigned char c = static_cast<unsigned char>(d_[pos_]);
+    if (!IsAlpha(c)) {
+        ++pos_;
+        const bool atGroupStart = groupStart_;
+        groupStart_ = false;
+        switch (c) {
+            case '\\': case '{': case '}': Text(c); break;
+            case '~': Text(0xA0); break;
+            case '_': Text('-'); break;
+            case '-': break;  // optional hyphen
+            case '*': if (atGroupStart) { ignorable_ = true; groupStart_ = true; } break;
+            case '\'': {
+                if (pos_ + 1 < d_.size()) {
+                    const int hi = HexValue(static_cast<unsigned char>(d_[pos_]));
+                    const int lo = HexValue(static_cast<unsigned char>(d_[pos_ + 1]));
+                    if (hi >= 0 && lo >= 0) {
+                        pos_ += 2;
+                        Text(static_cast<unsigned char>(hi * 16 + lo));
+                    }
+                }
+                break;
+            }
+            case '\n': case '\r': EndParagraph(); break;  // "\<newline>" is a paragraph mark
+            default: break;
+        }
+        return;
+    }
+    std::string word;
+    while (pos_ < d_.size() && IsAlpha(static_cast<unsigned char>(d_[pos_])) && word.size() < 32)
+        word.push_back(d_[pos_++]);
+    while (pos_ < d_.size() && IsAlpha(static_cast<unsigned char>(d_[pos_]))) ++pos_;  // over-long word
+    bool neg = false, hasParam = false;
+    long value = 0;
+    if (pos_ < d_.size() && d_[pos_] == '-') { neg = true; ++pos_; }
+    int digits = 0;
+    while (pos_ < d_.size() && IsDigit(static_cast<unsigned char>(d_[pos_]))) {
+        if (digits < 10) value = value * 10 + (d_[pos_] - '0');
+        ++digits;
+        ++pos_;
+        hasParam = true;
+    }
+    if (neg) value = -value;
+    if (pos_ < d_.size() && d_[pos_] == ' ') ++pos_;  // the delimiting blank
+    Word(word, hasParam, value);
+}
+
+int Parser::Run(RichDocument& out) {
+    std::size_t start = 0;
+    while (start < d_.size() && (d_[start] == ' ' || d_[start] == '\r' || d_[start] == '\n' || d_[start] == '\t')) ++start;
+    if (d_.substr(start, 5) != "{\\rtf") return kRtfNotRtf;
+    pos_ = start;
+    doc_.fonts.clear();
+    st_.format = DefaultFormat();
+    bool closedTop = false;
+    while (pos_ < d_.size() && !closedTop) {
+        const unsigned char c = static_cast<unsigned char>(d_[pos_]);
+        if (c == '{') {
+            ++pos_;
+            OpenGroup();
+        } else if (c == '}') {
+            ++pos_;
+            CloseGroup();
+            closedTop = stack_.empty() && overflowDepth_ == 0;
+        } else if (c == '\\') {
+            ++pos_;
+            ControlWord();
+        } else {
+            ++pos_;
+            groupStart_ = false;
+            if (c == '\r' || c == '\n') continue;
+            if (c < 0x20 && c != '\t') continue;
+            Text(c);
+        }
+    }
+    // Text after the last paragraph mark is a paragraph of its own.
+    if (!para_.runs.empty()) EndParagraph();
+    if (doc_.fonts.empty()) doc_.fonts.push_back("Arial");
+    for (RichParagraph& p : doc_.paragraphs)
+        for (RichRun& r : p.runs)
+            if (r.format.font < 0 || static_cast<std::size_t>(r.format.font) >= doc_.fonts.size()) r.format.font = 0;
+    out = std::move(doc_);
+    return closedTop && !full_ ? kRtfOk : kRtfDamaged;
+}
+
+}  // namespace
+
+int ReadRtf(std::string_view data, RichDocument& doc) {
+    if (data.size() > kMaxRtfBytes) return kRtfTooLarge;
+    Parser parser(data);
+    return parser.Run(doc);
+}
+
+int LoadRtf(const std::filesystem::path& path, RichDocument& doc) {
+    std::string data;
+    const int r = ReadFileBounded(path, kMaxRtfBytes, data);
+    if (r != 0) return r == -3 ? kRtfTooLarge : kRtfCannotOpen;
+    return ReadRtf(data, doc);
+}
+
+int LoadRichEditFile(const std::filesystem::path& path, RichDocument& doc) {
+    std::string data;
+    const int r = ReadFileBounded(path, kMaxRtfBytes, data);
+    if (r != 0) return r == -3 ? kRtfTooLarge : kRtfCannotOpen;
+    const int rtf = ReadRtf(data, doc);
+    if (rtf != kRtfNotRtf) return rtf;
+    RichDocument plain;
+    std::size_t start = 0;
+    while (start < data.size()) {
+        std::size_t end = data.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = data.size();
+        if (plain.paragraphs.size() >= kMaxParagraphs) {
+            doc = std::move(plain);
+            return kRtfDamaged;
+        }
+        plain.AddLine(data.substr(start, end - start));
+        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    doc = std::move(plain);
+    return kRtfOk;
+}
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+// The RTF writer and reader: our own files round-trip exactly, other writers' files give their
+// text and formats, and damaged files never crash or hang the reader.
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+using namespace platform;
+
+namespace {
+
+RichDocument SampleDocument() {
+    RichDocument doc;
+    const int courier = doc.FontIndex("Courier New");
+    const std::vector<int> tabs = TabStopsFromPoints({20, 90, 160, 230});
+    RichFormat plain;
+    RichFormat bold = plain;
+    bold.bold = true;
+    bold.halfPoints = 24;
+    RichFormat blue = plain;
+    blue.color = RichRgb(0, 0, 255);
+    blue.italic = true;
+    RichFormat mono = plain;
+    mono.font = courier;
+    mono.underline = true;
+    mono.color = RichRgb(200, 10, 20);
+
+    doc.AddLine("\tLämpöhäviöt { \\ } 5 €;", bold, tabs);
+    doc.AddLine("", plain, tabs);
+    RichParagraph p;
+    p.tabStops = tabs;
+    p.runs = {{" \tTammikuu", plain}, {"\t1234 kWh", blue}, {"  two blanks", mono}, {"x", plain}};
+    doc.paragraphs.push_back(p);
+    p.alignment = RichAlignment::Right;
+    p.tabStops.clear();
+    p.runs = {{"Yhteensä\t-999\tÅÖ ÿ\x01", plain}};
+    doc.paragraphs.push_back(p);
+    doc.AddLine(" ");
+    return doc;
+}
+
+}  // namespace
+
+TEST(Rtf, OwnOutputRoundTripsExactly) {
+    const RichDocument doc = SampleDocument();
+    const std::string rtf = WriteRtf(doc);
+    RichDocument back;
+    ASSERT_EQ(ReadRtf(rtf, back), kRtfOk);
+    EXPECT_EQ(back.fonts, doc.fonts);
+    ASSERT_EQ(back.paragraphs.size(), doc.paragraphs.size());
+    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) EXPECT_EQ(back.paragraphs[i], doc.paragraphs[i]) << "paragraph " << i;
+    EXPECT_EQ(WriteRtf(back), rtf);
+}
+
+TEST(Rtf, WritesPlainAsciiWithEscapedCharacters) {
+    const std::string rtf = WriteRtf(SampleDocument());
+    for (unsigned char c : rtf) ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(c);
+    EXPECT_NE(rtf.find("L\\'e4mp\\'f6h\\'e4vi\\'f6t \\{ \\\\ \\} 5 \\'80;"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\tx400\\tx1800\\tx3200\\tx4600"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\colortbl ;\\red0\\green0\\blue255;\\red200\\green10\\blue20;}"), std::string::npos);
+}
+
+TEST(Rtf, ReadsOtherWritersFiles) {
+    // As a word processor writes it: font table with extra groups, \u with fallback, \line,
+    // \plain, a field, a picture, an unknown ignorable destination and no final \par.
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}"
+        "{\\f3\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Otsikko}}{\\*\\generator Writer;}"
+        "\\pard\\plain\\tx720\\qc\\f3\\fs20 Ensimm\\'e4inen\\tab \\b lihava\\b0\\par"
+        "\\pard\\plain\\f3\\fs18 rivi\\line \\cf1 punainen \\u8364\\'80 {\\*\\unknown xx}"
+        "{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}{\\pict\\pngblip 89504e47}\\~loppu}";
+    RichDocument doc;
+    ASSERT_EQ(ReadRtf(rtf, doc), kRtfOk);
+    ASSERT_EQ(doc.fonts, (std::vector<std::string>{"Times New Roman", "Arial"}));
+    ASSERT_EQ(doc.Lines(), (std::vector<std::string>{"Ensimmäinen\tlihava", "rivi", "punainen € 7\xA0loppu"}));
+    const RichParagraph& first = doc.paragraphs[0];
+    EXPECT_EQ(first.tabStops, std::vector<int>{720});
+    EXPECT_EQ(first.alignment, RichAlignment::Center);
+    ASSERT_EQ(first.runs.size(), 2u);
+    EXPECT_EQ(first.runs[0].format.font, 1);
+    EXPECT_EQ(first.runs[0].format.halfPoints, 20);
+    EXPECT_TRUE(first.runs[1].format.bold);
+    EXPECT_TRUE(doc.paragraphs[1].tabStops.empty());
+    EXPECT_EQ(doc.paragraphs[2].runs[0].format.color, RichRgb(255, 0, 0));
+    EXPECT_EQ(doc.paragraphs[2].runs[0].format.halfPoints, 18);
+}
+
+TEST(Rtf, DamagedInputNeverCrashesOrHangs) {
+    const std::string good = WriteRtf(SampleDocument());
+    RichDocument doc;
+    // Every cut of a good file.
+    for (std::size_t n = 0; n < good.rfind('}'); ++n) {
+        const int r = ReadRtf(std::string_view(good).substr(0, n), doc);
+        EXPECT_TRUE(r == kRtfDamaged || r == kRtfNotRtf) << n;
+    }
+    // Hostile forms.
+    const std::vector<std::string> hostile = {
+        "{\\rtf1" + std::string(200000, '{') + "deep" + std::string(1000, '}'),
+        "{\\rtf1\\bin99999999999999 x}",
+        "{\\rtf1\\fs-99999999999999999999 \\cf99999 \\f-7 \\tx-5 \\uc999 \\u-99999 a\\'zz\\'}",
+        "{\\rtf1{\\fonttbl\\f0 " + std::string(5000, 'A') + "}\\f0 x}",
+        "{\\rtf1" + std::string(1000, '\\') + "}",
+        "{\\rtf1 " + std::string(300000, 'x') + "\\par}",
+    };
+    for (const std::string& h : hostile) {
+        ReadRtf(h, doc);
+        EXPECT_FALSE(doc.fonts.empty());
+    }
+    // Random bytes after a valid start.
+    std::mt19937 rng(4);
+    for (int round = 0; round < 300; ++round) {
+        std::string s = "{\\rtf1";
+        const int len = static_cast<int>(rng() % 400);
+        for (int i = 0; i < len; ++i) s.push_back("{}\\abcfs0123456789 ';\x80\t\n"[rng() % 23]);
+        ReadRtf(s, doc);
+        for (const RichParagraph& p : doc.paragraphs)
+            for (const RichRun& r : p.runs) ASSERT_LT(static_cast<std::size_t>(r.format.font), doc.fonts.size());
+    }
+}
+
+TEST(Rtf, NotRtfLeavesTheDocumentUnchanged) {
+    RichDocument doc = SampleDocument();
+    EXPECT_EQ(ReadRtf("plain text\n", doc), kRtfNotRtf);
+    EXPECT_EQ(doc, SampleDocument());
+}
+
+TEST(Rtf, FilesSaveAndLoadAndFailCleanly) {
+    const auto dir = std::filesystem::temp_directory_path() / "rtf_file_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    RichDocument doc = SampleDocument();
+    ASSERT_EQ(SaveRtf(dir / "a.rtf", doc), 0);
+    RichDocument back;
+    ASSERT_EQ(LoadRtf(dir / "a.rtf", back), kRtfOk);
+    EXPECT_EQ(back, doc);
+    EXPECT_EQ(LoadRtf(dir / "missing.rtf", back), kRtfCannotOpen);
+    EXPECT_EQ(SaveRtf(dir / "no" / "a.rtf", doc), -1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++files;
+    EXPECT_EQ(files, 1u);  // no temporary file left behind
+    std::filesystem::remove_all(dir);
+}
