@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 P ?=
 
-.PHONY: deps test build-test run build-release bench screenshot fuzz clean
+.PHONY: deps test build-test run build-release bench screenshot pictures fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +26,10 @@ bench: build-release
 
 screenshot: build-test
 	@scripts/screenshot-demo.sh
+
+pictures: build-test
+	ctest --preset test -R 'platform_(graphics|chart|richtext|report|pdf)'
+	@echo "Pictures written to build/test/pictures:"; ls build/test/pictures
 
 fuzz:
 	@scripts/fuzz-common.sh
