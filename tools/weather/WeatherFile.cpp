@@ -25,23 +25,23 @@ std::string MonthName(int month) {
     return U8(kNames[month - 1]);
 }
 
-std::string FormatWeatherFile(const MonthlyClimate& climate, const WeatherFileSpec& spec) {
+std::string FormatWeatherFile(const MonthlyClimate& climate, const WeatherFileLayout& layout) {
     std::string out;
-    for (const std::string& note : spec.notes) {
+    for (const std::string& note : layout.notes) {
         out += (note.rfind(kSectionMark, 0) == 0 ? " " : "") + note + "\n";
     }
     // Temperature table rows: name; duration; indoor; outdoor; integer value.
     out += "[ ==== 201 ==== ]\n";
-    for (const std::string& group : {spec.baseGroupName, spec.groupName}) {
+    for (const std::string& group : {layout.baseGroupName, layout.groupName}) {
         out += group + ";-1.000;1.000;-1.000;-1\n";
         for (int m = 0; m < 12; ++m) {
-            out += MonthName(m + 1) + ";" + Fixed3(climate.hours[m]) + ";" + Fixed3(spec.indoorTemperature) + ";" +
+            out += MonthName(m + 1) + ";" + Fixed3(climate.hours[m]) + ";" + Fixed3(layout.indoorTemperature) + ";" +
                    Fixed3(climate.meanTemperature[m]) + ";-1\n";
         }
     }
     // Radiation table rows: name; duration; nine radiations (MJ/m2); integer value.
     out += "[ ==== 302 ==== ]\n";
-    out += spec.radiationGroupName + ";-1.000;1.000";
+    out += layout.radiationGroupName + ";-1.000;1.000";
     for (int o = 1; o < kOrientations; ++o) out += ";-1.000";
     out += ";-1\n";
     for (int m = 0; m < 12; ++m) {

@@ -18,7 +18,7 @@ std::string U8(const char8_t* text);
 // Finnish month name, 1 to 12 (UTF-8).
 std::string MonthName(int month);
 
-struct WeatherFileSpec {
+struct WeatherFileLayout {
     std::vector<std::string> notes;  // free text before the first section: source and licence
     std::string baseGroupName;       // group 0: the months and their hours
     std::string groupName;           // temperature group 1
@@ -28,7 +28,7 @@ struct WeatherFileSpec {
 
 // The whole weather file. Notes must not begin with the section-header mark; such a note is
 // prefixed with a blank.
-std::string FormatWeatherFile(const MonthlyClimate& climate, const WeatherFileSpec& spec);
+std::string FormatWeatherFile(const MonthlyClimate& climate, const WeatherFileLayout& layout);
 
 // The temperature base file: one '[' line with the notes joined (the reader skips it), the group
 // line (negative duration) and one line per month: name; outdoor; indoor; two humidities that the

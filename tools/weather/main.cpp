@@ -110,13 +110,13 @@ std::vector<std::string> DerivedNotes(const Source& s) {
 int Write(const fs::path& tryDir, const fs::path& outDir) {
     // Zone I: the decree's table.
     const MonthlyClimate decree = DecreeZoneOne();
-    WeatherFileSpec spec;
-    spec.notes = DecreeNotes();
-    spec.baseGroupName = U8(u8"Kuukaudet");
-    spec.groupName = U8(u8"Lämmitetty tila, vyöhyke I");
-    spec.radiationGroupName = U8(u8"Säteily, vyöhyke I (asetus)");
-    spec.indoorTemperature = kIndoor;
-    if (!WriteText(outDir / "Saatiedot_21.dat", FormatWeatherFile(decree, spec))) return 1;
+    WeatherFileLayout layout;
+    layout.notes = DecreeNotes();
+    layout.baseGroupName = U8(u8"Kuukaudet");
+    layout.groupName = U8(u8"Lämmitetty tila, vyöhyke I");
+    layout.radiationGroupName = U8(u8"Säteily, vyöhyke I (asetus)");
+    layout.indoorTemperature = kIndoor;
+    if (!WriteText(outDir / "Saatiedot_21.dat", FormatWeatherFile(decree, layout))) return 1;
     if (!WriteText(outDir / "default.kau",
                    FormatTemperatureBase(decree,
                                          U8(u8"Lähde: asetus 1010/2017, säävyöhyke I (Helsinki-Vantaa), "
@@ -129,7 +129,7 @@ int Write(const fs::path& tryDir, const fs::path& outDir) {
         if (s.zone == 1) continue;
         MonthlyClimate c;
         if (!Derive(tryDir, s, c)) return 1;
-        WeatherFileSpec d;
+        WeatherFileLayout d;
         d.notes = DerivedNotes(s);
         d.baseGroupName = U8(u8"Kuukaudet");
         d.groupName = U8(u8"Lämmitetty tila, vyöhyke ") + kRoman[s.zone];

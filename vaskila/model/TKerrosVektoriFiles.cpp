@@ -9,7 +9,7 @@
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
 #include "vaskila/model/BinaryIO.h"
-#include "vaskila/model/PieceReader.h"
+#include "vaskila/model/ChunkedLineReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,7 +236,7 @@ int TKerrosVektori::ExportLibraryText(const std::string& path) const {
 }
 
 int TKerrosVektori::ImportLibraryText(const std::string& path) {
-    PieceReader reader;
+    ChunkedLineReader reader;
     if (!reader.Open(path)) return -1;
     RecordTable::Clear();
     pendingInsert = -1;

@@ -6,7 +6,7 @@
 #include "vaskila/model/TKerrosVektori.h"
 
 #include "common/TextRoutines.h"
-#include "vaskila/model/PieceReader.h"
+#include "vaskila/model/ChunkedLineReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ bool IsIncludedRow(const ZELalkio& row) { return row.Int(TKerrosVektori::kInclud
 int TKerrosVektori::ReadSaturationTable(const std::string& path) {
     std::vector<double> table(kSaturationEntries, 0.0);
     saturation_.clear();
-    PieceReader reader;
+    ChunkedLineReader reader;
     if (!reader.Open(path)) return -1;
     std::string line;
     for (int i = 0; i < kSaturationEntries; ++i) {

@@ -1,7 +1,7 @@
 #include "vaskila/model/TLjaKvektori.h"
 
 #include "common/TextRoutines.h"
-#include "vaskila/model/PieceReader.h"
+#include "vaskila/model/ChunkedLineReader.h"
 
 #include <memory>
 #include <utility>
@@ -87,7 +87,7 @@ int TLjaKvektori::MoveCase(int from, int to) {
 }
 
 int TLjaKvektori::ReadTextFile(const std::string& path) {
-    PieceReader reader;
+    ChunkedLineReader reader;
     if (!reader.Open(path)) return -1;
 
     // name; outdoor °C; indoor °C; outdoor RH %; indoor RH %; hours

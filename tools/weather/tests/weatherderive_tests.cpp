@@ -196,12 +196,12 @@ TEST(MonthlyClimate, SumsASyntheticYearByMonth) {
 // 1 integer) and the radiation table (1 text, 10 doubles, 1 integer); headers are marked by a
 // negative duration; no note can pass for a section header.
 TEST(WeatherFile, WritesTheTwoSectionsInRowLineForm) {
-    WeatherFileSpec spec;
-    spec.notes = {"source line", "[ ==== 5 ==== ] would be a header"};
-    spec.baseGroupName = "Kuukaudet";
-    spec.groupName = "Ryhma";
-    spec.radiationGroupName = "Sateily";
-    const std::vector<std::string> lines = Lines(FormatWeatherFile(DecreeZoneOne(), spec));
+    WeatherFileLayout layout;
+    layout.notes = {"source line", "[ ==== 5 ==== ] would be a header"};
+    layout.baseGroupName = "Kuukaudet";
+    layout.groupName = "Ryhma";
+    layout.radiationGroupName = "Sateily";
+    const std::vector<std::string> lines = Lines(FormatWeatherFile(DecreeZoneOne(), layout));
     ASSERT_EQ(lines.size(), 2u + 1u + 26u + 1u + 13u);
     EXPECT_EQ(lines[1], " [ ==== 5 ==== ] would be a header");
     EXPECT_EQ(lines[2], "[ ==== 201 ==== ]");

@@ -5,7 +5,7 @@
 // on any system read alike.
 //
 // Usage:
-//   PieceReader reader;
+//   ChunkedLineReader reader;
 //   if (!reader.Open(path)) return -1;
 //   std::string piece;
 //   while (reader.Next(piece, 255)) { ... }   // piece holds at most 255 characters, '\n' included
@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
-class PieceReader {
+class ChunkedLineReader {
 public:
-    PieceReader() = default;
-    ~PieceReader();
-    PieceReader(const PieceReader&) = delete;
-    PieceReader& operator=(const PieceReader&) = delete;
+    ChunkedLineReader() = default;
+    ~ChunkedLineReader();
+    ChunkedLineReader(const ChunkedLineReader&) = delete;
+    ChunkedLineReader& operator=(const ChunkedLineReader&) = delete;
 
     // Opens the file (a Windows-1252 path; '\' or '/' separators). false when it cannot be opened.
     bool Open(std::string_view path);

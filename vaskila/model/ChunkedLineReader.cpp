@@ -1,22 +1,22 @@
-#include "vaskila/model/PieceReader.h"
+#include "vaskila/model/ChunkedLineReader.h"
 
 #include "platform/core/Paths.h"
 
-PieceReader::~PieceReader() { Close(); }
+ChunkedLineReader::~ChunkedLineReader() { Close(); }
 
-bool PieceReader::Open(std::string_view path) {
+bool ChunkedLineReader::Open(std::string_view path) {
     Close();
     if (path.empty()) return false;
     file_ = std::fopen(platform::NativePath(path).c_str(), "rb");
     return file_ != nullptr;
 }
 
-void PieceReader::Close() {
+void ChunkedLineReader::Close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
 }
 
-bool PieceReader::Next(std::string& piece, std::size_t maxChars) {
+bool ChunkedLineReader::Next(std::string& piece, std::size_t maxChars) {
     piece.clear();
     if (!file_) return false;
     if (maxChars == 0) maxChars = 1;
