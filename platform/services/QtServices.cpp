@@ -1,0 +1,225 @@
+#include "platform/services/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QUrl>
+
+#include <filesystem>
+
+#include "platform/services/PaintSurface.h"
+#include "platform/services/ScriptedServices.h"
+#include "platform/services/QtText.h"
+#include "platform/services/Services.h"
+
+namespace platform {
+
+std::string ToQtFilter(const std::string& filter) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= filter.size()) {
+        const size_t bar = filter.find('|', start);
+        if (bar == std::string::npos) {
+            parts.push_back(filter.substr(start));
+            break;
+        }
+        parts.push_back(filter.substr(start, bar - start));
+        start = bar + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (!out.empty()) out += ";;";
+        std::string patterns = parts[i + 1];
+        for (char& c : patterns)
+            if (c == ';') c = ' ';
+        out += parts[i] + " (" + patterns + ")";
+    }
+    return out;
+}
+
+bool NoPersonCanAnswer() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+int QtMessages::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                     MessageIcon icon) {
+    if (NoPersonCanAnswer()) AbortUnscripted("message box without a display: \"" + caption + "\": \"" + text + "\"");
+    QMessageBox box(QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // file names and user texts are never read as markup
+    box.setWindowTitle(ToQt(caption));
+    box.setText(ToQt(text));
+    switch (icon) {
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Ok: return AnswerOk;
+        case QMessageBox::Yes: return AnswerYes;
+        case QMessageBox::No: return AnswerNo;
+        default: return buttons == MessageButtons::YesNo ? AnswerNo : AnswerCancel;
+    }
+}
+
+namespace {
+bool RunFileDialog(FileDialogRequest& r, bool save) {
+    if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
+    QFileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!r.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(r.defaultExt));
+    const QStringList filters = ToQt(ToQtFilter(r.filter)).split(";;", Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = r.filterIndex >= 1 && r.filterIndex <= filters.size() ? r.filterIndex : 1;
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!r.initialDir.empty()) dialog.setDirectory(ToQt(r.initialDir));
+    if (!r.fileName.empty()) dialog.selectFile(ToQt(r.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    r.fileName = FromQt(dialog.selectedFiles().first());
+    r.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (r.filterIndex < 1) r.filterIndex = 1;
+    return true;
+}
+}  // namespace
+
+bool QtFileDialogs::Open(FileDialogRequest& request) { return RunFileDialog(request, false); }
+bool QtFileDialogs::Save(FileDialogRequest& request) { return RunFileDialog(request, true); }
+
+int QtModalRunner::Run(ModalTarget& form) {
+    if (!allowWithoutDisplay_ && NoPersonCanAnswer())
+        AbortUnscripted("modal form without a display: " + form.ModalClassName() + " \"" + form.ModalCaption() + "\"");
+    return form.RunModalLoop();
+}
+
+bool QtShell::OpenDocument(const std::string& path) {
+    const QString p = ToQt(path);
+    if (!QFileInfo::exists(p)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(p).absoluteFilePath()));
+}
+
+bool QtShell::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& workingDir) {
+    QStringList args;
+    for (const std::string& a : arguments) args << ToQt(a);
+    return QProcess::startDetached(ToQt(program), args, ToQt(workingDir));
+}
+
+namespace {
+bool OpenManual(const std::string& manual) {
+    std::error_code ec;
+    // The name is a Windows-1252 text; the file system's names are UTF-8.
+    if (!manual.empty() && std::filesystem::is_regular_file(std::filesystem::path(Cp1252ToUtf8(manual)), ec) &&
+        Services().Shell().OpenDocument(manual))
+        return true;
+    Services().Messages().Show("Ohje ei ole käytettävissä." +
+                                   (manual.empty() ? std::string() : "\n" + manual + " puuttuu."),
+                               "Ohje", MessageButtons::Ok, MessageIcon::Information);
+    return false;
+}
+}  // namespace
+
+bool PdfHelp::Contents() { return OpenManual(manual_); }
+bool PdfHelp::Context(int) { return OpenManual(manual_); }
+bool PdfHelp::Keyword(const std::string&) { return OpenManual(manual_); }
+
+namespace {
+QImage ToQImage(const ClipImage& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.argb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
+        return QImage();
+    QImage out(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            out.setPixel(x, y, image.argb[static_cast<size_t>(y) * image.width + x]);
+    return out;
+}
+}  // namespace
+
+void QtClipboard::SetText(const std::string& cp1252) {
+    QGuiApplication::clipboard()->setText(ToQt(cp1252));
+}
+
+void QtClipboard::SetRichText(const std::string& rtf, const std::string& plainCp1252) {
+    auto* data = new QMimeData;
+    const QByteArray bytes(rtf.data(), static_cast<qsizetype>(rtf.size()));
+    data->setData("text/rtf", bytes);
+    data->setData("application/rtf", bytes);
+    data->setText(ToQt(plainCp1252));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtClipboard::SetImage(const ClipImage& image) {
+    QGuiApplication::clipboard()->setImage(ToQImage(image));
+}
+
+void QtClipboard::SetPicture(const ClipImage& image, const std::string& svg) {
+    auto* data = new QMimeData;
+    data->setImageData(ToQImage(image));
+    data->setData("image/svg+xml", QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::string QtClipboard::Text() const { return FromQt(QGuiApplication::clipboard()->text()); }
+
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+}
+
+QtPrinter::~QtPrinter() = default;
+
+bool QtPrinter::Choose() {
+    if (NoPersonCanAnswer()) AbortUnscripted("printer dialog without a display");
+    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinter::Print(const std::string& title, int pageCount,
+                      const std::function<void(PrintPage&)>& drawPage) {
+    if (pageCount < 1 || !drawPage) return false;
+    printer_->setDocName(ToQt(title));
+    QPainter painter;
+    if (!painter.begin(printer_.get())) return false;
+    const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    for (int page = 1; page <= pageCount; ++page) {
+        if (page > 1) printer_->newPage();
+        PaintSurface surface{&painter, area.width(), area.height(), printer_->resolution()};
+        PrintPage p{page, &surface, area.width(), area.height(), printer_->resolution()};
+        painter.save();
+        drawPage(p);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+Date SystemClock::Today() const {
+    const QDate d = QDate::currentDate();
+    return Date{d.year(), d.month(), d.day()};
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+// The real services on Qt: what a person sees and answers when a program runs.
+
+#include <memory>
+#include <string>
+
+#include "platform/services/ClipboardService.h"
+#include "platform/services/ClockService.h"
+#include "platform/services/FileDialogService.h"
+#include "platform/services/HelpService.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/ModalService.h"
+#include "platform/services/PrinterService.h"
+#include "platform/services/ShellService.h"
+
+class QPrinter;
+
+namespace platform {
+
+// "Text files|*.txt|All|*.*" -> "Text files (*.txt);;All (*.*)"; a malformed filter (odd number
+// of parts) drops its last incomplete part.
+std::string ToQtFilter(const std::string& filter);
+
+class QtMessages : public MessageService {
+public:
+    int Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+             MessageIcon icon) override;
+};
+
+class QtFileDialogs : public FileDialogService {
+public:
+    bool Open(FileDialogRequest& request) override;
+    bool Save(FileDialogRequest& request) override;
+};
+
+class QtModalRunner : public ModalService {
+public:
+    // Without a display (the offscreen platform of the tests) nobody can answer a form, so the
+    // runner refuses at once, unless told that code will close the form.
+    explicit QtModalRunner(bool allowWithoutDisplay = false) : allowWithoutDisplay_(allowWithoutDisplay) {}
+    int Run(ModalTarget& form) override;
+
+private:
+    bool allowWithoutDisplay_;
+};
+
+// True on a platform where no person sees the windows (offscreen, minimal): a real dialog there
+// would wait for ever, so the real services stop the program with a description instead.
+bool NoPersonCanAnswer();
+
+class QtShell : public ShellService {
+public:
+    bool OpenDocument(const std::string& path) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingDir) override;
+};
+
+// Opens the manual through the shell service and tells through the message service when it is
+// missing, so it behaves the same in tests with their doubles.
+class PdfHelp : public HelpService {
+public:
+    void SetManual(const std::string& pdfPath) override { manual_ = pdfPath; }
+    std::string Manual() const override { return manual_; }
+    bool Contents() override;
+    bool Context(int contextNumber) override;
+    bool Keyword(const std::string& keyword) override;
+
+private:
+    std::string manual_;
+};
+
+class QtClipboard : public ClipboardService {
+public:
+    void SetText(const std::string& cp1252) override;
+    void SetRichText(const std::string& rtf, const std::string& plainCp1252) override;
+    void SetImage(const ClipImage& image) override;
+    void SetPicture(const ClipImage& image, const std::string& svg) override;
+    std::string Text() const override;
+};
+
+class QtPrinter : public PrinterService {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    bool Choose() override;
+    bool Print(const std::string& title, int pageCount,
+               const std::function<void(PrintPage&)>& drawPage) override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+class SystemClock : public ClockService {
+public:
+    Date Today() const override;
+};
+
+}  // namespace platform

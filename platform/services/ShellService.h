@@ -1,0 +1,22 @@
+#pragma once
+// Everything that leaves the process: opening documents with their default program and starting
+// programs. Programs are started directly with an argument vector, never through a command
+// interpreter, so no file name can turn into a command.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    // Opens a document (PDF, RTF, text) with the desktop's default program. False when it cannot.
+    virtual bool OpenDocument(const std::string& path) = 0;
+    // Starts `program` with `arguments` in `workingDir` (empty: the current folder) and returns at
+    // once without waiting. False when the program could not be started.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& workingDir) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+// The seams: filter translation, the scripted doubles' rules and the help fallback.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/services/QtServices.h"
+#include "platform/services/ScriptedServices.h"
+#include "platform/services/Services.h"
+#include "platform/services/TestServices.h"
+
+namespace platform {
+namespace {
+
+TEST(FileFilter, TranslatesPairsAndDropsAnIncompleteTail) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"Projektit|*.lam", "Projektit (*.lam)"},
+        {"Tekstit|*.txt;*.csv|Kaikki|*.*", "Tekstit (*.txt *.csv);;Kaikki (*.*)"},
+        {"Rikki|*.a|Yksin", "Rikki (*.a)"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToQtFilter(c.in), c.out) << c.in;
+}
+
+struct Recorder {
+    std::vector<std::string> calls;
+    UnscriptedHandler Handler() {
+        return [this](const std::string& what) { calls.push_back(what); };
+    }
+};
+
+TEST(ScriptedMessages, OkBoxesPassQuestionsNeedAnswers) {
+    Recorder r;
+    ScriptedMessages m(r.Handler());
+    EXPECT_EQ(m.Show("Tallennettu", "HUOMIO", MessageButtons::Ok, MessageIcon::Information), AnswerOk);
+    m.QueueAnswer(AnswerYes);
+    EXPECT_EQ(m.Show("Poistetaanko?", "HUOMIO", MessageButtons::YesNo, MessageIcon::Question), AnswerYes);
+    EXPECT_TRUE(r.calls.empty());
+    // No answer left: the test fails at once, naming the question, and the code sees "No".
+    EXPECT_EQ(m.Show("Lopetetaanko?", "LOPETUS", MessageButtons::YesNo, MessageIcon::Question), AnswerNo);
+    ASSERT_EQ(r.calls.size(), 1u);
+    EXPECT_NE(r.calls[0].find("Lopetetaanko?"), std::string::npos);
+    ASSERT_EQ(m.shown.size(), 3u);
+    EXPECT_EQ(m.shown[1].caption, "HUOMIO");
+}
+
+TEST(ScriptedFileDialogs, AnswersInOrderAndRecordsRequests) {
+    Recorder r;
+    ScriptedFileDialogs f(r.Handler());
+    f.QueueOpen("/tmp/a.lam", 2);
+    f.QueueCancel();
+    FileDialogRequest req{.title = "Avaa", .filter = "A|*.lam|B|*.*", .fileName = "x"};
+    EXPECT_TRUE(f.Open(req));
+    EXPECT_EQ(req.fileName, "/tmp/a.lam");
+    EXPECT_EQ(req.filterIndex, 2);
+    EXPECT_FALSE(f.Save(req));
+    EXPECT_FALSE(f.Open(req));
+    EXPECT_EQ(r.calls.size(), 1u);
+    EXPECT_EQ(f.requests.size(), 3u);
+    EXPECT_EQ(f.requests[0].title, "Avaa");
+}
+
+struct FakeForm : ModalTarget {
+    int result = 0;
+    bool closed = false;
+    std::string ModalClassName() const override { return ClassNameOf(typeid(*this)); }
+    std::string ModalCaption() const override { return "Kerrosten lisäys"; }
+    int RunModalLoop() override { return result; }
+    int CurrentModalResult() const override { return result; }
+    void CloseModal() override {
+        closed = true;
+        result = 2;
+    }
+};
+
+TEST(ScriptedModal, RunsTheScriptOfTheClassAndClosesWhatItLeavesOpen) {
+    Recorder r;
+    ScriptedModal modal(r.Handler());
+    modal.Script<FakeForm>([](FakeForm& f) { f.result = 1; });
+    FakeForm f;
+    EXPECT_EQ(modal.Run(f), 1);
+    EXPECT_FALSE(f.closed);
+    modal.Script<FakeForm>([](FakeForm&) {});
+    FakeForm g;
+    EXPECT_EQ(modal.Run(g), 2);
+    EXPECT_TRUE(g.closed);
+    EXPECT_TRUE(r.calls.empty());
+    EXPECT_EQ(modal.shown, (std::vector<std::string>{"FakeForm", "FakeForm"}));
+}
+
+TEST(ScriptedModal, UnscriptedFormFailsWithClassAndCaption) {
+    Recorder r;
+    ScriptedModal modal(r.Handler());
+    FakeForm f;
+    EXPECT_EQ(modal.Run(f), 2);
+    ASSERT_EQ(r.calls.size(), 1u);
+    EXPECT_NE(r.calls[0].find("FakeForm"), std::string::npos);
+    EXPECT_NE(r.calls[0].find("Kerrosten lisäys"), std::string::npos);
+}
+
+TEST(TypeName, DropsNamespaces) {
+    EXPECT_EQ(ClassNameOf(typeid(FakeForm)), "FakeForm");
+    EXPECT_EQ(ClassNameOf(typeid(ScriptedModal)), "ScriptedModal");
+}
+
+TEST(Help, OpensThePdfManualOrSaysItIsMissing) {
+    TestServices services;
+    const auto pdf = std::filesystem::temp_directory_path() / "services_test_manual.pdf";
+    std::ofstream(pdf) << "%PDF-1.4\n";
+    PdfHelp help;
+    help.SetManual(pdf.string());
+    EXPECT_TRUE(help.Context(120));
+    ASSERT_EQ(services.shell.opened.size(), 1u);
+    EXPECT_EQ(services.shell.opened[0], pdf.string());
+    std::filesystem::remove(pdf);
+    EXPECT_FALSE(help.Contents());
+    EXPECT_EQ(services.shell.opened.size(), 1u);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("ei ole käytettävissä"), std::string::npos);
+}
+
+TEST(Registry, TestServicesReplaceAndRestore) {
+    ClockService* before = &Services().Clock();
+    {
+        TestServices services;
+        services.clock.today = Date{2026, 12, 14};
+        EXPECT_EQ(Services().Clock().Today().day, 14);
+        Services().Shell().StartProgram("/opt/x/Previewer", {"a b", "; rm"}, "/opt/x");
+        ASSERT_EQ(services.shell.started.size(), 1u);
+        EXPECT_EQ(services.shell.started[0].arguments[1], "; rm");
+    }
+    EXPECT_EQ(&Services().Clock(), before);
+}
+
+TEST(RecordingPrinter, DrawsEveryPageAtA4Size) {
+    Recorder r;
+    RecordingPrinter printer(r.Handler());
+    int calls = 0;
+    EXPECT_TRUE(printer.Print("Raportti", 2, [&](PrintPage& p) {
+        ++calls;
+        EXPECT_EQ(p.number, calls);
+        EXPECT_NE(p.surface, nullptr);
+    }));
+    EXPECT_EQ(calls, 2);
+    ASSERT_EQ(printer.pages.size(), 2u);
+    EXPECT_EQ(printer.pages[0].width, 794);
+    EXPECT_FALSE(printer.Choose());
+    EXPECT_EQ(r.calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(RealServicesDeathTest, DialogsWithoutADisplayStopAtOnce) {
+    ASSERT_TRUE(NoPersonCanAnswer()) << "the tests run offscreen";
+    EXPECT_DEATH(QtMessages().Show("Poistetaanko?", "HUOMIO", MessageButtons::YesNo, MessageIcon::Question),
+                 "Poistetaanko");
+    FileDialogRequest r{.title = "Avaa projekti"};
+    EXPECT_DEATH(QtFileDialogs().Open(r), "Avaa projekti");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <filesystem>
+
+#include "platform/services/QtText.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Form.h"
+
+namespace platform {
+
+Application& App() {
+    static Application app;
+    return app;
+}
+
+void Application::Initialize(int& argc, char** argv) {
+    if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    // The program ends when its main form closes, not when the last window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::setlocale(LC_NUMERIC, "C");
+    exeName_ = FromQt(QCoreApplication::applicationFilePath());
+    if (exeName_.empty() && argc > 0) exeName_ = argv[0];
+    params_.clear();
+    for (int i = 1; i < argc; ++i) params_.push_back(FromQt(QString::fromLocal8Bit(argv[i])));
+}
+
+std::string Application::ExeName() const {
+    if (exeName_.empty() && QCoreApplication::instance())
+        return FromQt(QCoreApplication::applicationFilePath());
+    return exeName_;
+}
+
+std::string Application::ParamStr(int index) const {
+    if (index == 0) return ExeName();
+    if (index < 1 || index > ParamCount()) return {};
+    return params_[static_cast<size_t>(index - 1)];
+}
+
+void Application::SetTitle(const std::string& title) {
+    title_ = title;
+    QApplication::setApplicationDisplayName(ToQt(title));
+}
+
+void Application::SetHelpFile(const std::string& name) {
+    helpFile_ = name;
+    if (name.empty()) {
+        Services().Help().SetManual({});
+        return;
+    }
+    // Old help names use '\' as well as '/'.
+    std::string plain = name;
+    for (char& c : plain)
+        if (c == '\\') c = '/';
+    std::filesystem::path manual(plain);
+    if (manual.is_relative()) manual = std::filesystem::path(ExeName()).parent_path() / manual;
+    manual.replace_extension(".pdf");
+    Services().Help().SetManual(manual.string());
+}
+
+bool Application::HelpContents() { return Services().Help().Contents(); }
+bool Application::HelpContext(int contextNumber) { return Services().Help().Context(contextNumber); }
+bool Application::HelpKeyword(const std::string& keyword) { return Services().Help().Keyword(keyword); }
+
+void Application::SetHint(const std::string& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    Fire(onHint_);
+}
+
+void Application::SetHintHandler(Form* owner, std::function<void()> handler) {
+    hintOwner_ = owner;
+    onHint_ = std::move(handler);
+}
+
+void Application::DropHintHandler(const Form* owner) {
+    if (owner != hintOwner_) return;
+    hintOwner_ = nullptr;
+    onHint_ = nullptr;
+}
+
+std::string Application::ShortHint(const std::string& hint) {
+    const size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(0, bar);
+}
+
+std::string Application::LongHint(const std::string& hint) {
+    const size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
+void Application::ShowException(const std::string& what) {
+    Services().Messages().Show(what, title_.empty() ? std::string("Virhe") : title_,
+                               MessageButtons::Ok, MessageIcon::Error);
+}
+
+int Application::Run(Form& mainForm) {
+    mainForm_ = &mainForm;
+    terminated_ = false;
+    mainForm.Show();
+    // A main form may finish its work and close while it is being shown (batch runs).
+    const int code = QApplication::instance() && !terminated_ ? QApplication::exec() : 0;
+    mainForm_ = nullptr;
+    return code;
+}
+
+void Application::Terminate() {
+    terminated_ = true;
+    QCoreApplication::quit();
+}
+
+void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/ui/Edit.h"
+
+#include <QLineEdit>
+
+#include "platform/services/QtText.h"
+#include "platform/ui/Events.h"
+
+namespace platform {
+
+namespace {
+QLineEdit* Line(Control* c) { return static_cast<QLineEdit*>(c->Widget()); }
+}
+
+Edit::Edit(Control* parent) : Control(parent, new QLineEdit) {
+    Widget()->resize(121, 24);
+    QObject::connect(Line(this), &QLineEdit::textChanged, Host(), [this] { Fire(OnChange); });
+}
+
+std::string Edit::Text() const { return FromQt(static_cast<QLineEdit*>(Widget())->text()); }
+
+void Edit::SetText(const std::string& text) {
+    if (text == Text()) return;
+    Line(this)->setText(ToQt(text));  // textChanged runs OnChange
+}
+
+void Edit::SetMaxLength(int length) {
+    maxLength_ = length > 0 ? length : 0;
+    Line(this)->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+bool Edit::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
+void Edit::SetReadOnly(bool readOnly) { Line(this)->setReadOnly(readOnly); }
+void Edit::SelectAll() { Line(this)->selectAll(); }
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include "platform/ui/RichEdit.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/QtText.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/TextLines.h"
+
+namespace platform {
+
+namespace {
+QTextEdit* Editor(const Control* c) { return static_cast<QTextEdit*>(c->Widget()); }
+constexpr double kPixelsPerPoint = 96.0 / 72.0;  // the fixed 96 dpi of pictures and text
+}  // namespace
+
+RichEdit::RichEdit(Control* parent) : Control(parent, new QTextEdit) {
+    Widget()->resize(185, 89);
+    Editor(this)->setAcceptRichText(false);  // pasted text comes in plain, as typed text does
+    Editor(this)->setTabChangesFocus(false);
+    lines_ = std::make_unique<TextLines>(Editor(this)->document(), Host());
+    WatchEvents(Editor(this)->viewport());
+    QObject::connect(Editor(this), &QTextEdit::textChanged, Host(), [this] { Fire(OnChange); });
+    QObject::connect(Document(), &QTextDocument::contentsChange, Host(), [this](int at, int, int added) {
+        if (!tabStops_.empty()) ApplyTabs(at, at + added);
+    });
+}
+
+RichEdit::~RichEdit() = default;
+
+QTextDocument* RichEdit::Document() const { return Editor(this)->document(); }
+
+std::string RichEdit::Text() const { return FromQt(Editor(this)->toPlainText()); }
+
+void RichEdit::SetText(const std::string& text) {
+    if (text == Text()) return;
+    Editor(this)->setPlainText(ToQt(text));
+}
+
+void RichEdit::Clear() { Editor(this)->clear(); }
+
+bool RichEdit::ReadOnly() const { return Editor(this)->isReadOnly(); }
+void RichEdit::SetReadOnly(bool readOnly) { Editor(this)->setReadOnly(readOnly); }
+
+void RichEdit::SetWordWrap(bool wrap) {
+    Editor(this)->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void RichEdit::SetTabStops(const std::vector<double>& points) {
+    tabStops_ = points;
+    ApplyTabs(0, Document()->characterCount());
+}
+
+void RichEdit::ApplyTabs(int from, int to) {
+    // A paragraph's own tab positions rule its layout, so every paragraph carries the stops; new
+    // paragraphs get them as they are made.
+    if (applyingTabs_) return;
+    applyingTabs_ = true;
+    QList<QTextOption::Tab> tabs;
+    for (double pt : tabStops_) tabs.append(QTextOption::Tab(pt * kPixelsPerPoint, QTextOption::LeftTab));
+    for (QTextBlock b = Document()->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        if (b.blockFormat().tabPositions() == tabs) continue;
+        QTextBlockFormat f = b.blockFormat();
+        f.setTabPositions(tabs);
+        QTextCursor(b).setBlockFormat(f);
+    }
+    applyingTabs_ = false;
+}
+
+int RichEdit::SelStart() const { return Editor(this)->textCursor().selectionStart(); }
+
+int RichEdit::SelLength() const {
+    const QTextCursor c = Editor(this)->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichEdit::SetSelStart(int position) {
+    QTextCursor c = Editor(this)->textCursor();
+    const int end = std::max(0, Document()->characterCount() - 1);
+    c.setPosition(std::clamp(position, 0, end));
+    Editor(this)->setTextCursor(c);
+}
+
+void RichEdit::SetSelLength(int length) {
+    QTextCursor c = Editor(this)->textCursor();
+    const int start = c.selectionStart();
+    const int end = std::max(0, Document()->characterCount() - 1);
+    c.setPosition(start);
+    c.setPosition(std::clamp(start + std::max(0, length), 0, end), QTextCursor::KeepAnchor);
+    Editor(this)->setTextCursor(c);
+}
+
+std::string RichEdit::SelText() const {
+    QString text = Editor(this)->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return FromQt(text);
+}
+
+void RichEdit::SelectAll() { Editor(this)->selectAll(); }
+
+void RichEdit::SetSelBold(bool bold) {
+    QTextCharFormat f;
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    Editor(this)->textCursor().mergeCharFormat(f);
+    Editor(this)->mergeCurrentCharFormat(f);
+}
+
+void RichEdit::SetSelColor(Rgb color) {
+    QTextCharFormat f;
+    f.setForeground(QColor(QRgb(color)));
+    Editor(this)->textCursor().mergeCharFormat(f);
+    Editor(this)->mergeCurrentCharFormat(f);
+}
+
+int RichEdit::FindText(const std::string& text, int start, int length) const {
+    const std::string all = Text();
+    if (text.empty() || start < 0 || length <= 0 || static_cast<size_t>(start) >= all.size()) return -1;
+    const size_t end = std::min(all.size(), static_cast<size_t>(start) + static_cast<size_t>(length));
+    const size_t at = all.find(text, static_cast<size_t>(start));
+    if (at == std::string::npos || at + text.size() > end) return -1;
+    return static_cast<int>(at);
+}
+
+void RichEdit::CopyToClipboard() {
+    const std::string text = SelText();
+    if (!text.empty()) Services().Clipboard().SetText(text);
+}
+
+namespace {
+// The programs' paths are Windows-1252 texts; the file system's names are UTF-8.
+std::filesystem::path NativePath(const std::string& path) { return std::filesystem::path(Cp1252ToUtf8(path)); }
+}  // namespace
+
+bool RichEdit::LoadFromFile(const std::string& path) {
+    std::ifstream in(NativePath(path), std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    lines_->SetText(all.str());
+    return true;
+}
+
+bool RichEdit::SaveToFile(const std::string& path) const {
+    std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << lines_->Text();
+    return static_cast<bool>(out);
+}
+
+}  // namespace platform

@@ -1,0 +1,219 @@
+// Texts: line lists of memos and rich edits, the Windows-1252 crossing into Qt, rich edit
+// selections and tab stops, labels, status panels and images.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTextDocument>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/services/TestServices.h"
+#include "platform/core/cp1252.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/StatusBar.h"
+
+namespace platform {
+namespace {
+
+TEST(Text, Windows1252CrossesIntoQtAsUnicode) {
+    Form form;
+    Edit edit(&form);
+    edit.SetText("Lämpö °C €");
+    EXPECT_EQ(static_cast<QLineEdit*>(edit.Widget())->text(), QString::fromUtf8(u8"Lämpö °C €"));
+    static_cast<QLineEdit*>(edit.Widget())->setText(QString::fromUtf8(u8"Ärsyke ") + QChar(0x2603));
+    EXPECT_EQ(edit.Text(), "Ärsyke ?") << "a character outside the code page becomes '?'";
+    edit.SetMaxLength(5);
+    edit.SetText("1234567");
+    EXPECT_EQ(edit.Text(), "12345");
+}
+
+TEST(Text, SplitLinesAcceptsEveryLineEnd) {
+    struct Case { const char* in; std::vector<std::string> out; };
+    const Case cases[] = {{"", {}},
+                          {"a", {"a"}},
+                          {"a\n", {"a"}},
+                          {"a\r\nb\rc\n", {"a", "b", "c"}},
+                          {"\n\n", {"", ""}},
+                          {"a\n\nb", {"a", "", "b"}}};
+    for (const Case& c : cases) EXPECT_EQ(SplitLines(c.in), c.out) << c.in;
+}
+
+template <class T>
+void CheckLines(T& control) {
+    Strings& lines = control.Lines();
+    EXPECT_EQ(lines.Count(), 0);
+    lines.Add("");
+    EXPECT_EQ(lines.Count(), 1) << "an empty line is a line";
+    lines.Add("toinen");
+    lines.Insert(0, "eka");
+    lines.Set(1, "tyhjä ei enää");
+    EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"eka", "tyhjä ei enää", "toinen"}));
+    lines.Delete(2);
+    lines.Delete(7);
+    lines.Set(-1, "x");
+    EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"eka", "tyhjä ei enää"}));
+    EXPECT_EQ(lines.Text(), "eka\ntyhjä ei enää\n");
+    EXPECT_EQ(lines.IndexOf("tyhjä ei enää"), 1);
+    EXPECT_EQ(lines[5], "");
+    lines.SetText("1\r\n2\r\n");
+    EXPECT_EQ(lines.Count(), 2);
+    lines.Delete(1);
+    lines.Delete(0);
+    EXPECT_EQ(lines.Count(), 0);
+    lines.Clear();
+    EXPECT_EQ(lines.Count(), 0);
+}
+
+TEST(Text, MemoAndRichEditLines) {
+    Form form;
+    Memo memo(&form);
+    RichEdit rich(&form);
+    int changes = 0;
+    memo.OnChange = [&] { ++changes; };
+    CheckLines(memo);
+    CheckLines(rich);
+    EXPECT_GT(changes, 0) << "changes of the lines run OnChange";
+}
+
+TEST(Text, TypedTextWithoutFinalBreakKeepsLinesApart) {
+    Form form;
+    Memo memo(&form);
+    memo.SetText("kirjoitettu");
+    memo.Lines().Add("lisätty");
+    EXPECT_EQ(memo.Lines().ToVector(), (std::vector<std::string>{"kirjoitettu", "lisätty"}));
+}
+
+TEST(RichEditTest, FindSelectBoldAndTabStops) {
+    TestServices services;
+    Form form;
+    RichEdit rich(&form);
+    rich.SetTabStops({20, 90, 160});
+    EXPECT_EQ(rich.TabStops(), (std::vector<double>{20, 90, 160}));
+    rich.Lines().Add("\tLämmitys\t1235 kWh");
+    rich.Lines().Add("\tLämmitys\t86.42 euro");
+    rich.Lines().Clear();  // the stops hold for the lines that follow, as the programs expect
+    rich.Lines().Add("\tLämmitys\t1235 kWh");
+    rich.Lines().Add("\tLämmitys\t86.42 euro");
+    for (QTextBlock b = rich.Document()->begin(); b.isValid(); b = b.next()) {
+        ASSERT_EQ(b.blockFormat().tabPositions().size(), 3);
+        EXPECT_DOUBLE_EQ(b.blockFormat().tabPositions()[1].position, 120.0) << "90 pt at 96 dpi";
+    }
+    const int first = rich.FindText("Lämmitys", 0, 1000);
+    EXPECT_EQ(first, 1);
+    const int second = rich.FindText("Lämmitys", first + 1, 1000);
+    EXPECT_EQ(second, 20);
+    EXPECT_EQ(rich.FindText("Lämmitys", 0, 5), -1) << "outside the searched span";
+    EXPECT_EQ(rich.FindText("puuttuu", 0, 1000), -1);
+    rich.SetSelStart(second);
+    rich.SetSelLength(8);
+    EXPECT_EQ(rich.SelText(), "Lämmitys");
+    rich.SetSelBold(true);
+    QTextCursor c(rich.Document());
+    c.setPosition(second + 2);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    c.setPosition(first + 2);
+    EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
+    rich.SelectAll();
+    rich.CopyToClipboard();
+    EXPECT_EQ(services.clipboard.text, "\tLämmitys\t1235 kWh\n\tLämmitys\t86.42 euro\n");
+    rich.SetSelStart(10000);
+    EXPECT_EQ(rich.SelLength(), 0);
+}
+
+TEST(RichEditTest, SavesAndLoadsPlainWindows1252) {
+    Form form;
+    RichEdit rich(&form);
+    rich.Lines().Assign({"Yläpohja", "U = 0.17 W/m²K"});
+    const auto path = std::filesystem::temp_directory_path() / "ui_richedit_test.txt";
+    ASSERT_TRUE(rich.SaveToFile(path.string()));
+    EXPECT_EQ(std::filesystem::file_size(path), std::string("Yläpohja\nU = 0.17 W/m²K\n").size());
+    RichEdit other(&form);
+    ASSERT_TRUE(other.LoadFromFile(path.string()));
+    EXPECT_EQ(other.Lines().ToVector(), rich.Lines().ToVector());
+    std::filesystem::remove(path);
+    EXPECT_FALSE(other.LoadFromFile(path.string()));
+}
+
+TEST(StatusBarTest, SimpleTextAndPanels) {
+    Form form;
+    StatusBar status(&form);
+    EXPECT_EQ(status.AddPanel(100), 0);
+    EXPECT_EQ(status.AddPanel(50), 1);
+    status.SetPanelText(1, "pitkä vihje");
+    status.SetPanelText(2, "ei ole");
+    EXPECT_EQ(status.PanelText(1), "pitkä vihje");
+    EXPECT_EQ(status.PanelText(2), "");
+    EXPECT_EQ(status.PanelWidth(0), 100);
+    status.SetSimplePanel(true);
+    status.SetSimpleText("Suoritetaan mitoitus, odota hetki...");
+    EXPECT_EQ(status.SimpleText(), "Suoritetaan mitoitus, odota hetki...");
+}
+
+TEST(Pictures, ImagesAndImageListsFromFiles) {
+    const auto folder = std::filesystem::temp_directory_path() / "ui_pictures_test";
+    std::filesystem::create_directories(folder);
+    QImage strip(48, 16, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    ASSERT_TRUE(strip.save(QString::fromStdString((folder / "strip.bmp").string())));
+    ASSERT_TRUE(strip.save(QString::fromStdString((folder / "strip.png").string())));
+    std::ofstream(folder / "broken.bmp") << "BM not really";
+
+    ImageList list(16, 16);
+    EXPECT_EQ(list.AddStrip((folder / "strip.bmp").string()), 0);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Add((folder / "strip.png").string()), 3);
+    EXPECT_EQ(list.Add((folder / "broken.bmp").string()), -1);
+    EXPECT_EQ(list.Add((folder / "missing.png").string()), -1);
+    EXPECT_EQ(list.Count(), 4);
+
+    Form form;
+    Image image(&form);
+    EXPECT_TRUE(image.Empty());
+    EXPECT_FALSE(image.LoadFromFile((folder / "broken.bmp").string()));
+    EXPECT_TRUE(list.GetBitmap(2, image));
+    EXPECT_FALSE(image.Empty());
+    EXPECT_FALSE(list.GetBitmap(4, image));
+    image.Clear();
+    EXPECT_TRUE(image.LoadFromFile((folder / "strip.bmp").string()));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Labels, SizeToTheirCaption) {
+    Form form;
+    Label label(&form, "Lyhyt");
+    const int narrow = label.Width();
+    label.SetCaption("Paljon pidempi otsikko tähän");
+    EXPECT_GT(label.Width(), narrow);
+    EXPECT_EQ(label.Caption(), "Paljon pidempi otsikko tähän");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(RichEditTest, FileNamesAreWindows1252Texts) {
+    Form form;
+    RichEdit rich(&form);
+    rich.Lines().Add("Selvitys");
+    const auto folder = std::filesystem::temp_directory_path();
+    const std::string name = Utf8ToCp1252((folder / "raportti_\xc3\xa4.txt").string());  // "...ä.txt"
+    ASSERT_TRUE(rich.SaveToFile(name));
+    EXPECT_TRUE(std::filesystem::exists(folder / "raportti_\xc3\xa4.txt")) << "stored under its UTF-8 name";
+    std::filesystem::remove(folder / "raportti_\xc3\xa4.txt");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Shows the platform layer's demonstration window on a virtual X display and saves a picture of
+# its three pages side by side, so that a person can look at the controls.
+#   scripts/screenshot-demo.sh [output.png]      (default build/screenshots/demo.png)
+# SUITE_BUILD_DIR chooses the build folder (default build/test, the test preset).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+out="${1:-$root/build/screenshots/demo.png}"
+case "$out" in /*) ;; *) out="$root/$out" ;; esac
+build="${SUITE_BUILD_DIR:-$root/build/test}"
+
+SUITE_WITH_XVFB=1 scripts/install-deps.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake --preset test >/dev/null
+fi
+cmake --build "$build" --target platform_ui_tests -j "$(nproc)"
+mkdir -p "$(dirname "$out")"
+rm -f "$out"
+
+# A real window on a virtual display; the X libraries keep allocations that the leak checker of a
+# sanitizer build would report, so it is off for this run.
+SUITE_SCREENSHOT="$out" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+  xvfb-run -a -s "-screen 0 3400x800x24" \
+  "$build/platform/ui/platform_ui_tests" --gtest_filter='DemoScreenshot.*' --gtest_brief=1
+
+[ -s "$out" ] || { echo "no screenshot was written" >&2; exit 1; }
+echo "Screenshot: $out"
