@@ -1,0 +1,42 @@
+#pragma once
+// The three lists a script run fills with the commands it issues, in the order issued. Integer
+// column 0 of every row is the command code; the other columns depend on the command. The PDF
+// list is played by the PDF window; the RTF and Draw lists are only kept. The Draw list also
+// keeps the bounding box of what it draws (mm).
+//
+// Usage:
+//   PdfCmdsVektori pdf;
+//   const char* t[] = {"Hello", "?", "PDFTextOut"};
+//   int i[5] = {108};  double d[5] = {10, 20};
+//   pdf.AddRow(t, d, i);
+//   DrawCmdsVektori draw;  ...;  draw.ComputeBounds();   // draw.xMin ... draw.yMax
+
+#include "common/ZELsarakevektori.h"
+
+// Column counts: texts, integers, doubles.
+class PdfCmdsVektori : public ZELsarakevektori {
+public:
+    enum { kTexts = 3, kInts = 5, kDoubles = 5 };
+    PdfCmdsVektori() : ZELsarakevektori(100, 100) { SetLayout(kTexts, kInts, kDoubles); }
+    int Code(int row) const { return GetInt(row, 0); }
+};
+
+class RtfCmdsVektori : public ZELsarakevektori {
+public:
+    enum { kTexts = 3, kInts = 5, kDoubles = 5 };
+    RtfCmdsVektori() : ZELsarakevektori(100, 100) { SetLayout(kTexts, kInts, kDoubles); }
+    int Code(int row) const { return GetInt(row, 0); }
+};
+
+class DrawCmdsVektori : public ZELsarakevektori {
+public:
+    enum { kTexts = 1, kInts = 5, kDoubles = 10 };
+    DrawCmdsVektori() : ZELsarakevektori(100, 100) { SetLayout(kTexts, kInts, kDoubles); }
+    int Code(int row) const { return GetInt(row, 0); }
+
+    // Recomputes the box from the points of the lines, rectangles, ellipses, arcs, circles,
+    // polygon points, texts and dimensions; with none of them the box is empty (1e9 .. -1e9).
+    void ComputeBounds();
+
+    double xMin = -200.0, xMax = 200.0, yMin = -200.0, yMax = 200.0;
+};

@@ -1,0 +1,127 @@
+#pragma once
+// The report-script interpreter: loads the main command file with every file it includes,
+// collects the declared variables, and runs a group of the main file statement by statement
+// (blocks, if / else if / else, while, calls of groups of the same or an included file, return,
+// assignments, reading and writing of group lines), recording the RTF, Draw and PDF commands the
+// script issues into three lists. Everything it does is written into a trace (section 101 of
+// `trace`); the scripts themselves report nothing.
+//
+// Usage:
+//   ZELtulkki t("/opt/Kalvoneri/previewer/Previewer");
+//   t.LoadMainFile("/opt/Kalvoneri/previewer/printout.dat");
+//   const int record[3] = {1, 1, 1};          // RTF, Draw, PDF: 0 off, 1 record, 2 empty first
+//   t.Run(201, record);
+//   for (int r = 0; r < t.pdfCommands.count; ++r) ... t.pdfCommands.Code(r) ...
+//   if (t.RowLimitReached()) ...
+//
+// A script can name files to read and write (pictures, rich texts, the PDF), but it can never
+// start a program. A run stops after `rowLimit` passes, so no script runs forever.
+
+#include "common/CSVTiedosto.h"
+#include "sivuri/script/CalcCmdsCSV.h"
+#include "sivuri/script/CommandLists.h"
+#include "sivuri/script/MuuttujaVektori.h"
+#include "sivuri/script/ZEL_Kaava.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ZELtulkki {
+public:
+    enum { kTraceSection = 101 };
+    // Indexes of the recording switches given to Run.
+    enum { kRecordRtf = 0, kRecordDraw = 1, kRecordPdf = 2 };
+    // Where ResolvePath looks: the program's folder, the main file's folder, the sub-folder.
+    enum { kProgramFolder = 1, kMainFileFolder = 2, kSubFolder = 3 };
+    // ResolvePath modes: replace the name only when the file exists, or always.
+    enum { kResolveFoundOnly = 0, kResolveAlways = 1 };
+    // The most command files one script may load, so that includes cannot grow without end.
+    static constexpr int kMaxFiles = 100;
+    static constexpr int kTableGrowth = 10;
+
+    explicit ZELtulkki(std::string_view programName);
+    ~ZELtulkki();
+    ZELtulkki(const ZELtulkki&) = delete;
+    ZELtulkki& operator=(const ZELtulkki&) = delete;
+
+    // Loads the main file as file 0 ("MAIN") and, breadth-first, every file it includes, then
+    // collects all declarations. Returns the result of loading the main file (0, or -1).
+    int LoadMainFile(const char* path);
+    // Loads a file into the table slot (the table grows by 10 slots as needed). Returns the load
+    // result.
+    int AddFile(int index, int parentIndex, const char* path, const char* includeName);
+    // Builds variables from the declaration groups: -1 all files (the variables emptied first),
+    // or only the file with that index.
+    void CollectDeclarations(int fileIndex);
+    // The first loaded file with that include name whose parent is the given file, or -1.
+    int FindChildFile(int parentIndex, std::string_view includeName) const;
+    // Gives the evaluator the variables visible in the file: its own by name, those of the files
+    // it includes as "include.name". A negative index only empties them.
+    void LoadVariablesIntoEvaluator(int fileIndex, ZEL_Kaava& evaluator) const;
+    // Joins a file name to the folder named by where; 1 when the result exists, else 0. With
+    // kResolveFoundOnly the name is replaced only by an existing file, with kResolveAlways in any
+    // case. Names of 3 characters or fewer are left alone.
+    int ResolvePath(std::string& fileName, int where, int mode) const;
+    // The type of a declaration line (3 int, 2 double, 1 string, 0 none) with its parts.
+    static int ParseDeclaration(std::string_view line, std::string* name, std::string* value,
+                                int* integer, double* number);
+    // True for a name that already names a whole path: a drive ("C:...") or a leading separator.
+    static bool IsAbsoluteName(std::string_view fileName);
+    void ClearCommandLists();
+
+    // Runs the group of file 0. switches (RTF, Draw, PDF) may be null: nothing is recorded.
+    void Run(int group, const int* switches = nullptr);
+    // Whether the last run stopped at the row limit.
+    bool RowLimitReached() const { return rowLimitReached_; }
+    // The passes of the row loop in the last run (each counts toward the row limit).
+    int PassesOfLastRun() const { return lastPasses_; }
+
+    // The command file at an index; an empty file for an index outside the loaded ones.
+    const CalcCmdsCSV& File(int index) const;
+
+    CSVTiedosto trace;
+    DrawCmdsVektori drawCommands;
+    RtfCmdsVektori rtfCommands;
+    PdfCmdsVektori pdfCommands;
+    std::vector<std::unique_ptr<CalcCmdsCSV>> files;  // the table; its size is the capacity
+    int fileCount = 0;
+    MuuttujaVektori variables{50, 50};
+    std::string programName;
+    std::string mainFilePath = "?";
+    std::string subFolder = "previewer";
+    int traceOn = 1;
+    int rowLimit = 3000;
+
+private:
+    struct RunState;
+
+    void TraceLine(std::string line);
+    void ExecuteStatement(RunState& s, int code, const std::string& line);
+    void ExecuteCall(RunState& s, int code, const std::string& line);
+    void ExecuteAssignment(RunState& s, int code, const std::string& line);
+    // GetGroupValue, SetGroupValue, GetGroupSize on the target file; false for another method.
+    bool AccessGroup(RunState& s, int targetFile, std::string_view method, const std::string& args);
+    void StartGroup(RunState& s, int file, int group);
+    // Sets a variable of a file from an evaluated result by the variable's type and hands the
+    // value to the evaluator under evaluatorName. Returns the stored value text (valid until the
+    // variables change).
+    std::string_view AssignVariable(RunState& s, int owner, const std::string& name,
+                               const std::string& evaluatorName, double value,
+                               const std::string& resultText);
+    // Records a command of the RTF, Draw or PDF list; false when it is not accepted, so that the
+    // caller traces it as an unknown function.
+    bool RecordCommand(RunState& s, const std::string& name, const std::string& args);
+    // The name is a command of a list whose recording is switched on.
+    static bool IsRecordedCommand(const RunState& s, const std::string& name);
+    bool RecordPdf(RunState& s, const std::string& name, const std::vector<std::string>& args);
+    bool RecordRtf(RunState& s, const std::string& name, const std::vector<std::string>& args);
+    bool RecordDraw(RunState& s, const std::string& name, const std::vector<std::string>& args);
+    // The include chain of a file (itself and its ancestors) already holds the path.
+    bool InIncludeChain(int fileIndex, const std::string& path) const;
+
+    CalcCmdsCSV emptyFile_;
+    bool rowLimitReached_ = false;
+    int lastPasses_ = 0;
+};

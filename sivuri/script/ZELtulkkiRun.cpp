@@ -1,0 +1,402 @@
+// Running a group of a report script: the row loop with its block, skip and loop bookkeeping,
+// calls and returns, assignments and the reading and writing of group lines.
+
+#include "sivuri/script/ZELtulkki.h"
+
+#include "common/TextRoutines.h"
+#include "sivuri/script/ScriptText.h"
+#include "sivuri/script/ZELtulkkiRunState.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string Format(const char* format, int a, int b = 0, int c = 0, int d = 0) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
+    return buffer;
+}
+
+void AppendInt(std::string& out, int value) {
+    char buffer[16];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, r.ptr);
+}
+
+// "File=%d\tGroup=%d\tRow=%d\tType=%d\t%s", a line of 206 characters or more cut to 200 and "...".
+// Written without printf: it is made for every executed row.
+std::string RowTraceLine(int file, int group, int row, int code, const std::string& line) {
+    std::string out;
+    out.reserve(48 + std::min<std::size_t>(line.size(), 203));
+    out.append("File=");
+    AppendInt(out, file);
+    out.append("\tGroup=");
+    AppendInt(out, group);
+    out.append("\tRow=");
+    AppendInt(out, row);
+    out.append("\tType=");
+    AppendInt(out, code);
+    out.push_back('\t');
+    if (line.size() >= 206) {
+        out.append(line, 0, 200);
+        out.append("...");
+    } else {
+        out.append(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+void ZELtulkki::TraceLine(std::string line) {
+    // Lines go straight to the end of the trace, where its only section lies; the section index is
+    // rebuilt once when the run ends, so a long run costs no re-indexing per line.
+    if (traceOn == 1) trace.lines.Lines().push_back(std::move(line));
+}
+
+void ZELtulkki::Run(int group, const int* switches) {
+    if (group < 1) return;
+    rowLimitReached_ = false;
+    if (traceOn == 1) {
+        trace.DeleteSection(kTraceSection, 0);
+        if (!trace.HasSection(kTraceSection)) trace.AddSection(kTraceSection);
+        TraceLine(Format("DEBUGGER STARTED\tCommand group = %d", group));
+    }
+    RunState s;
+    if (switches)
+        for (int i = 0; i < 3; ++i) s.record[i] = switches[i];
+    if (s.record[kRecordRtf] == 2) rtfCommands.Clear();
+    if (s.record[kRecordDraw] == 2) drawCommands.Clear();
+    if (s.record[kRecordPdf] == 2) pdfCommands.Clear();
+    LoadVariablesIntoEvaluator(0, s.evaluator);
+    s.file = 0;
+    s.group = group;
+    s.size = File(0).LineCount(group);
+
+    std::string line;
+    int passes = 0;
+    for (;;) {
+        s.jump = 0;
+        if (s.row >= 1 && s.row <= s.size) {
+            line = File(s.file).Line(s.group, s.row);
+            TrimText(line);
+            if (line.size() > kMaxScriptLine) line.resize(kMaxScriptLine);
+            int code = ClassifyScriptLine(line);
+
+            if (code == kLineBlockOpen || code == kLineBlockClose) {
+                const int delta = code == kLineBlockOpen ? 1 : -1;
+                if (s.skipping)
+                    s.skipBraces += delta;
+                else if (LoopEntry* loop = s.CurrentLoop())
+                    loop->braces += delta;
+            }
+            bool skipped = false;
+            if (s.skipping && s.row > s.skipStart) {
+                code = kLineNone;
+                skipped = true;
+                if (s.skipBraces < 1) s.skipping = false;  // after this line
+            }
+            if (!skipped && !s.skipping && code != kLineWhile) {
+                const LoopEntry* loop = s.CurrentLoop();
+                if (loop && loop->braces < 1) s.jump = loop->row;
+            }
+            if (code > kLineNone) {
+                if (traceOn == 1) TraceLine(RowTraceLine(s.file, s.group, s.row, code, line));
+                ExecuteStatement(s, code, line);
+            }
+        }
+
+        ++s.row;
+        if (s.jump > 0) s.row = s.jump;
+        ++passes;
+
+        if (s.row > s.size && !s.calls.empty()) {
+            TraceLine(Format("End of group %d in file %d (line %d>%d)", s.group, s.file, s.row, s.size));
+            // Loops of the ending group end with it.
+            while (!s.loops.empty() && s.loops.back().level >= s.Level()) s.loops.pop_back();
+            const CallEntry back = s.calls.back();
+            s.calls.pop_back();
+            s.file = back.file;
+            s.group = back.group;
+            s.row = back.row + 1;
+            TraceLine(Format("Returning to the calling file %d to the group %d in line %d", s.file,
+                             s.group, s.row));
+            s.size = File(s.file).LineCount(s.group);
+            LoadVariablesIntoEvaluator(s.file, s.evaluator);
+        }
+        // The run ends when the entry group is done; a called group that ends returns first, also
+        // when its caller's call was the caller's last line.
+        if (s.file == 0 && s.row > s.size && s.calls.empty()) break;
+        if (passes >= rowLimit) {
+            TraceLine(Format("MAXIMUM LINES (%d) EXECUTED", rowLimit));
+            rowLimitReached_ = true;
+            break;
+        }
+    }
+    lastPasses_ = passes;
+    if (s.record[kRecordDraw] > 0) drawCommands.ComputeBounds();
+    TraceLine("DEBUGGER END");
+    trace.IndexSections();
+}
+
+void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line) {
+    std::string left, inner;
+    switch (code) {
+    case kLineIf: {
+        int result = 0;
+        const double v = s.evaluator.EvalNumber(line, &result);
+        if (result == ZEL_Kaava::kValue && v == 0.0) {
+            s.skipStart = s.row;
+            s.skipBraces = 0;
+            s.skipping = true;
+            s.branchTaken = 0;
+        } else {
+            s.branchTaken = 1;  // true, also when the condition does not evaluate
+        }
+        break;
+    }
+    case kLineElseIf:
+        s.skipStart = s.row;
+        s.skipBraces = 0;
+        s.skipping = true;
+        if (SplitAt(line, '(', ')', left, inner) == 0 && s.branchTaken == 0) {
+            int result = 0;
+            const double v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
+            if (result == ZEL_Kaava::kValue && v == 1.0) {
+                s.skipping = false;
+                s.branchTaken = 1;
+            }
+        }
+        break;
+    case kLineElse:
+        if (s.branchTaken == 1) {
+            s.skipStart = s.row;
+            s.skipBraces = 0;
+            s.skipping = true;
+        } else {
+            s.skipping = false;
+            s.branchTaken = 1;
+        }
+        break;
+    case kLineWhile: {
+        int result = 0;
+        double v = 0.0;
+        if (SplitAt(line, '(', ')', left, inner) == 0)
+            v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
+        LoopEntry* loop = s.CurrentLoop();
+        const bool thisLoop = loop && loop->row == s.row;
+        if (result != ZEL_Kaava::kValue || v != 1.0) {
+            if (thisLoop) s.loops.pop_back();
+            s.skipStart = s.row;
+            s.skipBraces = 0;
+            s.skipping = true;
+            s.branchTaken = 1;
+        } else if (!thisLoop) {
+            s.loops.push_back({s.file, s.row, 0, s.Level()});
+        }
+        break;
+    }
+    case kLineReturn:
+        s.jump = s.size + 1;
+        while (!s.loops.empty() && s.loops.back().file == s.file && s.loops.back().level == s.Level())
+            s.loops.pop_back();
+        break;
+    case kLineAssignment:
+    case kLineMemberAssignment:
+        ExecuteAssignment(s, code, line);
+        break;
+    case kLineCall:
+    case kLineMemberCall:
+        ExecuteCall(s, code, line);
+        break;
+    default:  // "for(" and blocks: traced only
+        break;
+    }
+}
+
+void ZELtulkki::StartGroup(RunState& s, int file, int group) {
+    // A loop end found on the call line is where the caller goes on after the call.
+    const int resume = s.jump > 0 ? s.jump - 1 : s.row;
+    s.jump = 0;
+    s.calls.push_back({s.file, s.group, resume});
+    s.file = file;
+    s.group = group;
+    s.size = File(file).LineCount(group);
+    s.row = 0;  // the next pass reads line 1
+}
+
+void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
+    std::string name, args;
+    const bool split = SplitAt(line, '(', ')', name, args) == 0;
+    if (!split) name = line.substr(0, line.find('('));
+
+    if (code == kLineMemberCall) {
+        if (!split) return;
+        std::vector<std::string> names;
+        if (SplitScriptArguments('.', name, 10, names, false) != 2) return;
+        const int child = FindChildFile(s.file, names[0]);
+        if (child <= 0) return;
+        const std::string& method = names[1];
+        if (EqualsNoCase(method, "Call") || EqualsNoCase(method, "Execute")) {
+            int result = 0;
+            const int n = s.evaluator.EvalInteger(args, &result);
+            if (result != ZEL_Kaava::kValue || File(child).LineCount(n) < 1) return;
+            TraceLine(Format("Starting the group %d in file %d", n, child));
+            LoadVariablesIntoEvaluator(child, s.evaluator);
+            StartGroup(s, child, n);
+            return;
+        }
+        AccessGroup(s, child, method, args);
+        return;
+    }
+
+    if (EqualsNoCase(name, "Call") || EqualsNoCase(name, "Execute")) {
+        if (!split) return;
+        int result = 0;
+        const int n = s.evaluator.EvalInteger(args, &result);
+        if (result != ZEL_Kaava::kValue || File(s.file).LineCount(n) < 1) return;
+        TraceLine(Format("Starting the group %d in file %d", n, s.file));
+        StartGroup(s, s.file, n);
+        return;
+    }
+    if (EqualsNoCase(name, "GetGroupValue") || EqualsNoCase(name, "SetGroupValue") ||
+        EqualsNoCase(name, "GetGroupSize")) {
+        if (split) AccessGroup(s, s.file, name, args);
+        return;
+    }
+    // A command line needs both brackets; without them it is no command and does nothing.
+    if (!split && IsRecordedCommand(s, name)) return;
+    if (split && RecordCommand(s, name, args)) return;
+    TraceLine("ERROR: Unknown function = " + line);
+}
+
+bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, const std::string& args) {
+    const CalcCmdsCSV& targetFile = File(target);
+    auto& parts = s.parts;
+    const int n = SplitScriptArguments(';', args, 10, parts, false);
+    int result = 0;
+    if (EqualsNoCase(method, "GetGroupValue")) {
+        if (n != 3) return true;
+        const int group = s.evaluator.EvalInteger(parts[1], &result);
+        if (result != ZEL_Kaava::kValue) return true;
+        const int row = s.evaluator.EvalInteger(parts[2], &result);
+        if (result != ZEL_Kaava::kValue || row < 1 || row > targetFile.LineCount(group)) return true;
+        std::string value = targetFile.Line(group, row);
+        if (value.size() > kMaxScriptLine) value.resize(kMaxScriptLine);
+        const std::string& name = parts[0];
+        const int existing = FindParam(variables, s.file, name);
+        int type = !value.empty() && value[0] == '"' ? kVariableString : kVariableDouble;
+        if (existing >= 0) {
+            type = variables.Type(existing);
+            if (type == kVariableString && (value.empty() || value[0] != '"')) EncloseIn(value, '"');
+        }
+        SetParam(variables, s.file, name, value, type);
+        const int stored = FindParam(variables, s.file, name);
+        std::string visible;
+        FormatParam(variables, stored, -9, visible);
+        s.evaluator.SetVariable(name, visible);
+        TraceLine("Parameter changed: " + name + " = " + std::string(variables.ValueText(stored)));
+        return true;
+    }
+    if (EqualsNoCase(method, "SetGroupValue")) {
+        if (n != 3) return true;
+        const int group = s.evaluator.EvalInteger(parts[1], &result);
+        if (result != ZEL_Kaava::kValue) return true;
+        const int row = s.evaluator.EvalInteger(parts[2], &result);
+        if (result != ZEL_Kaava::kValue || row < 1 || row > targetFile.LineCount(group)) return true;
+        files[static_cast<std::size_t>(target)]->ReplaceLine(group, row, parts[0].c_str());
+        TraceLine(Format("Group %d row %d changed to ", group, row) + parts[0]);
+        return true;
+    }
+    if (EqualsNoCase(method, "GetGroupSize")) {
+        if (n != 2) return true;
+        const int group = s.evaluator.EvalInteger(parts[1], &result);
+        if (result != ZEL_Kaava::kValue) return true;
+        const std::string size = std::to_string(targetFile.LineCount(group));
+        const std::string& name = parts[0];
+        int row = FindParam(variables, s.file, name);
+        if (row < 0) {
+            SetParam(variables, s.file, name, size, kVariableInteger);
+        } else if (variables.Type(row) != kVariableString) {
+            SetParam(variables, s.file, name, size, variables.Type(row));
+        }
+        row = FindParam(variables, s.file, name);
+        std::string stored;
+        FormatParam(variables, row, -9, stored);
+        s.evaluator.SetVariable(name, stored);
+        TraceLine("Parameter changed: " + name + " = " + std::string(variables.ValueText(row)));
+        return true;
+    }
+    return false;
+}
+
+std::string_view ZELtulkki::AssignVariable(RunState& s, int owner, const std::string& name,
+                                      const std::string& evaluatorName, double value,
+                                      const std::string& resultText) {
+    int row = FindParam(variables, owner, name);
+    std::string& visible = s.visible;
+    visible.clear();
+    if (row < 0) {
+        if (!resultText.empty() && resultText[0] == '"')
+            row = SetParam(variables, owner, name, resultText, kVariableString);
+        else
+            row = SetParam(variables, owner, name, ZEL_Kaava::FormatNumber(value), kVariableDouble);
+        FormatParam(variables, row, -9, visible);
+        s.evaluator.DefineVariable(evaluatorName, visible);
+        return variables.ValueText(row);
+    }
+    const int type = variables.Type(row);
+    if (type == kVariableString)
+        row = SetParam(variables, owner, name, resultText, type);
+    else if (type == kVariableInteger)
+        row = SetParam(variables, owner, name, ZEL_Kaava::FormatFixed(std::floor(value + 0.5), 0), type);
+    else
+        row = SetParam(variables, owner, name, ZEL_Kaava::FormatNumber(value), type);
+    FormatParam(variables, row, -9, visible);
+    s.evaluator.SetVariable(evaluatorName, visible);
+    return variables.ValueText(row);
+}
+
+void ZELtulkki::ExecuteAssignment(RunState& s, int code, const std::string& line) {
+    std::vector<std::string>& sides = s.parts;
+    if (SplitScriptArguments('=', line, 10, sides, false) != 2) return;
+    int result = 0;
+    double value = 0.0;
+    int owner = s.file;
+    std::string name = sides[0];
+    std::string evaluatorName = name;
+    if (code == kLineMemberAssignment) {
+        std::vector<std::string> names;
+        if (SplitScriptArguments('.', sides[0], 10, names, false) != 2) return;
+        owner = FindChildFile(s.file, names[0]);
+        if (owner <= 0) return;
+        name = names[1];
+        evaluatorName = names[0] + "." + names[1];
+        value = s.evaluator.EvalNumber(sides[1], &result, &s.texts);
+        if (result != ZEL_Kaava::kValue || FindParam(variables, owner, name) < 0) return;
+    } else {
+        value = s.evaluator.EvalNumber(sides[1], &result, &s.texts);
+        if (result != ZEL_Kaava::kValue) return;
+    }
+    static const std::string kNoText;
+    const std::string& resultText = s.texts.empty() ? kNoText : s.texts[0];
+    const std::string_view stored = AssignVariable(s, owner, name, evaluatorName, value, resultText);
+    if (traceOn == 1) {
+        std::string traced = "Parameter changed: ";
+        traced.append(evaluatorName).append(" = ").append(stored);
+        TraceLine(traced);
+    }
+}

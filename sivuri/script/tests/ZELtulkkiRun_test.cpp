@@ -1,0 +1,203 @@
+// Running script groups: the trace, conditions, loops, calls, group access and assignments.
+
+#include "ScriptFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+int CountStarting(const Lines& lines, const std::string& prefix) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.rfind(prefix, 0) == 0;
+    }));
+}
+
+TEST(ZELtulkkiRun, TraceOfEmptyAndSimpleGroups) {
+    ScriptRun empty("[ ==== 201 ==== ]\n");
+    EXPECT_EQ(empty.Run().Trace(), (Lines{"DEBUGGER STARTED\tCommand group = 201", "DEBUGGER END"}));
+    empty.interpreter.Run(0);  // a group below 1 does nothing at all, the trace stays
+    EXPECT_EQ(empty.Trace().size(), 2u);
+
+    ScriptRun three("[ ==== 201 ==== ]\na = 1\nb = a+1\n\ns = \"x\"+\"y\"\n");
+    EXPECT_EQ(three.Run().Trace(),
+              (Lines{"DEBUGGER STARTED\tCommand group = 201",
+                     "File=0\tGroup=201\tRow=1\tType=1\ta = 1",
+                     "Parameter changed: a = 1.000000000000e+00",
+                     "File=0\tGroup=201\tRow=2\tType=1\tb = a+1",
+                     "Parameter changed: b = 2.000000000000e+00",
+                     "File=0\tGroup=201\tRow=4\tType=1\ts = \"x\"+\"y\"",
+                     "Parameter changed: s = \"xy\"", "DEBUGGER END"}));
+    EXPECT_EQ(three.Value("s"), "\"xy\"");
+
+    // A second run starts from the variables the first left and empties the trace.
+    three.Run();
+    EXPECT_EQ(three.Trace().size(), 8u);
+    EXPECT_EQ(three.interpreter.trace.lines.Get(0), "[ ==== 101 ==== ]");
+
+    ScriptRun longLine("[ ==== 201 ==== ]\nx = \"" + std::string(230, 'a') + "\"\n");
+    const Lines t = longLine.Run().Trace();
+    EXPECT_EQ(t[1], "File=0\tGroup=201\tRow=1\tType=1\tx = \"" + std::string(195, 'a') + "...");
+}
+
+TEST(ZELtulkkiRun, IfElseChains) {
+    ScriptRun r(
+        "[ ==== 201 ==== ]\n"
+        "if(0)\n{\na = 1\nb = 1\n}\nelse\nc = 1\n"       // block skipped, else runs
+        "if(1)\nd = 1\nelse\ne = 1\n"                   // first runs, second skipped
+        "if(0)\nf = 1\nelse if(1)\ng = 1\nelse\nh = 1\n"  // the else-if branch
+        "if(x){\ni = 1\n"                               // does not evaluate: true
+        "if(1)\n{\nif(0)\nj = 1\n}\nelse\nk = 1\n");    // shared flag: the outer else runs
+    r.Run();
+    for (const char* set : {"c", "d", "g", "i", "k"}) EXPECT_EQ(r.Number(set), 1.0) << set;
+    for (const char* unset : {"a", "b", "e", "f", "h", "j"}) EXPECT_EQ(r.Value(unset), "<none>") << unset;
+}
+
+TEST(ZELtulkkiRun, WhileLoopRunsItsBlockAndTracesItsLine) {
+    ScriptRun r("[ ==== 101 ==== ]\nint i = 0\n[ ==== 201 ==== ]\nwhile(i<3)\n{\ni = i+1\n}\nafter = i\n");
+    const Lines t = r.Run().Trace();
+    EXPECT_EQ(r.Number("i"), 3.0);
+    EXPECT_EQ(r.Number("after"), 3.0);
+    EXPECT_EQ(CountStarting(t, "File=0\tGroup=201\tRow=1\tType=41"), 4);
+
+    ScriptRun single("[ ==== 101 ==== ]\nint i = 0\n[ ==== 201 ==== ]\nwhile(i<5)\ni = i+1\n");
+    single.Run();
+    EXPECT_EQ(single.Number("i"), 5.0);
+}
+
+TEST(ZELtulkkiRun, CallsReturnsAndTheRowLimit) {
+    ScriptRun r(
+        "[ ==== 201 ==== ]\nCall(300)\nafter = 1\n"
+        "[ ==== 300 ==== ]\na = 1\nb = 2\nc = 3\nCALL(301)\n"
+        "[ ==== 301 ==== ]\nd = 4\nreturn\ne = 5\n");
+    const Lines t = r.Run().Trace();
+    EXPECT_EQ(r.Number("c"), 3.0);
+    EXPECT_EQ(r.Number("d"), 4.0);
+    EXPECT_EQ(r.Value("e"), "<none>");
+    // 301 was the last line of 300: the run still returns to 201 and goes on.
+    EXPECT_EQ(r.Number("after"), 1.0);
+    EXPECT_NE(std::find(t.begin(), t.end(), "Starting the group 300 in file 0"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(),
+                        "Returning to the calling file 0 to the group 201 in line 2"),
+              t.end());
+    EXPECT_FALSE(r.interpreter.RowLimitReached());
+
+    ScriptRun endless("[ ==== 201 ==== ]\nCall(300)\n[ ==== 300 ==== ]\nx = 1\nCall(300)\n");
+    const Lines e = endless.Run().Trace();
+    EXPECT_TRUE(endless.interpreter.RowLimitReached());
+    EXPECT_EQ(e[e.size() - 2], "MAXIMUM LINES (3000) EXECUTED");
+    EXPECT_EQ(CountStarting(e, "File="), 3000);
+
+    ScriptRun missing("[ ==== 201 ==== ]\nCall(999)\nCall(x)\nnope(1)\nfor(i=0;i<3;i++)\n");
+    const Lines m = missing.Run().Trace();
+    EXPECT_EQ(CountStarting(m, "Starting"), 0);
+    EXPECT_EQ(m[m.size() - 3], "ERROR: Unknown function = nope(1)");
+    EXPECT_EQ(m[m.size() - 2], "File=0\tGroup=201\tRow=4\tType=42\tfor(i=0;i<3;i++)");
+}
+
+TEST(ZELtulkkiRun, IncludedFilesAreCalledWithTheirOwnVariables) {
+    ScriptRun r(
+        "[ ==== 100 ==== ]\nsub.dat;SUB\n"
+        "[ ==== 201 ==== ]\nSUB.x = 5\nSUB.nothere = 1\nSUB.Call(10)\ny = SUB.x + SUB.z\n"
+        "NOBODY.Call(10)\nSUB.Unknown(1)\n");
+    r.folder.Write("sub.dat", "[ ==== 101 ==== ]\nint x = 1\n[ ==== 10 ==== ]\nx = x*2\nz = 0.5\n");
+    r.interpreter.LoadMainFile(r.folder.Path("printout.dat").c_str());
+    const Lines t = r.Run().Trace();
+    EXPECT_EQ(r.Number("x", 1), 10.0);
+    EXPECT_EQ(r.Number("z", 1), 0.5);
+    EXPECT_EQ(r.Number("y"), 10.5);
+    EXPECT_EQ(r.Value("nothere", 1), "<none>");
+    EXPECT_EQ(CountStarting(t, "Parameter changed: SUB.nothere"), 0);
+    EXPECT_EQ(CountStarting(t, "Parameter changed: SUB.x = 5"), 1);
+    EXPECT_EQ(CountStarting(t, "Starting the group 10 in file 1"), 1);
+    EXPECT_EQ(CountStarting(t, "ERROR"), 0);
+}
+
+TEST(ZELtulkkiRun, GroupAccess) {
+    ScriptRun r(
+        "[ ==== 101 ==== ]\nstring pvm = \"\"\nint n = 0\nstring s = \"keep\"\n"
+        "[ ==== 14 ==== ]\n14.12.2026\n\"quoted\"\n"
+        "[ ==== 201 ==== ]\n"
+        "GetGroupValue(pvm;14;1)\n"
+        "GetGroupValue(q;14;2)\n"
+        "GetGroupValue(num;14;1)\n"
+        "GetGroupValue(none;14;3)\n"
+        "GetGroupValue(none;14)\n"
+        "GetGroupSize(n;14)\n"
+        "GetGroupSize(m;99)\n"
+        "GetGroupSize(s;14)\n"
+        "SetGroupValue(\"new text\";14;2)\n"
+        "SetGroupValue(x;14;9)\n");
+    const Lines t = r.Run().Trace();
+    EXPECT_EQ(r.Value("pvm"), "\"14.12.2026\"");
+    EXPECT_EQ(r.Value("q"), "\"quoted\"");
+    EXPECT_EQ(r.Value("num"), "14.12.2026");  // created as a double from an unquoted line
+    EXPECT_EQ(r.Number("num"), 14.12);
+    EXPECT_EQ(r.Value("none"), "<none>");
+    EXPECT_EQ(r.Value("n"), "2");
+    EXPECT_EQ(r.Value("m"), "0");
+    EXPECT_EQ(r.Value("s"), "\"keep\"");
+    EXPECT_EQ(std::string(r.interpreter.File(0).Line(14, 2)), "\"new text\"");
+    EXPECT_EQ(CountStarting(t, "Group 14 row 2 changed to \"new text\""), 1);
+    EXPECT_EQ(CountStarting(t, "ERROR"), 0);
+}
+
+TEST(ZELtulkkiRun, AssignmentsKeepTheVariableType) {
+    ScriptRun r(
+        "[ ==== 101 ==== ]\nint i = 0\nint j = 0\nstring s = \"\"\ndouble d = 0\n"
+        "[ ==== 201 ==== ]\ni = 5\nj = 2.5\ns = 5\nd = 1/3\nc = (2<3)\nbad = 1/0\nnan = SQRT(-1)\n"
+        "k = 2.5e9\nk2 = IF(1;2)\nw = 1 = 2\n");
+    r.Run();
+    EXPECT_EQ(r.Value("i"), "5");
+    EXPECT_EQ(r.Value("j"), "3");
+    EXPECT_EQ(r.Value("s"), "5.000000000000e+00");
+    EXPECT_EQ(r.Value("d"), "3.333333333333e-01");
+    EXPECT_EQ(r.Number("c"), 1.0);
+    EXPECT_EQ(r.Value("bad"), "<none>");
+    EXPECT_EQ(r.Value("nan"), "<none>");  // not a finite number: nothing stored
+    EXPECT_EQ(r.Number("k"), 2.5e9);
+    EXPECT_EQ(r.Number("k2"), 0.0);
+    EXPECT_EQ(r.Value("w"), "<none>");  // a further '=' must stand in brackets
+}
+
+// A return in a group called from a loop body ends that group only; the loop goes on.
+TEST(ZELtulkkiRun, ReturnInACalledGroupKeepsTheCallersLoop) {
+    ScriptRun r(
+        "[ ==== 101 ==== ]\nint i = 0\nint n = 0\n"
+        "[ ==== 201 ==== ]\nwhile(i<3)\n{\ni = i+1\nCall(300)\n}\ndone = 1\n"
+        "[ ==== 300 ==== ]\nn = n+1\nreturn\nn = n+100\n");
+    r.Run();
+    EXPECT_EQ(r.Number("i"), 3.0);
+    EXPECT_EQ(r.Number("n"), 3.0);
+    EXPECT_EQ(r.Number("done"), 1.0);
+    EXPECT_FALSE(r.interpreter.RowLimitReached());
+}
+
+// A loop whose body is one call starts the called group at its first row each time.
+TEST(ZELtulkkiRun, LoopBodyOfOneCallStartsTheGroupAtItsFirstRow) {
+    ScriptRun r(
+        "[ ==== 101 ==== ]\nint i = 0\nint first = 0\n"
+        "[ ==== 201 ==== ]\nstart = 1\nwhile(i<4)\nCall(300)\nafter = i\n"
+        "[ ==== 300 ==== ]\nfirst = first+1\nx = 0\ni = i+1\n");
+    const Lines t = r.Run().Trace();
+    EXPECT_EQ(r.Number("first"), 4.0);
+    EXPECT_EQ(r.Number("i"), 4.0);
+    EXPECT_EQ(r.Number("after"), 4.0);
+    EXPECT_EQ(CountStarting(t, "File=0\tGroup=300\tRow=1"), 4);
+}
+
+// A loop inside a called group does not take its caller's braces or rows.
+TEST(ZELtulkkiRun, LoopsInCalledGroupsAreTheirOwn) {
+    ScriptRun r(
+        "[ ==== 101 ==== ]\nint i = 0\nint j = 0\nint total = 0\n"
+        "[ ==== 201 ==== ]\nwhile(i<2)\n{\ni = i+1\nj = 0\nCall(300)\n}\n"
+        "[ ==== 300 ==== ]\nwhile(j<3)\n{\nj = j+1\ntotal = total+1\n}\n");
+    r.Run();
+    EXPECT_EQ(r.Number("total"), 6.0);
+    EXPECT_FALSE(r.interpreter.RowLimitReached());
+}
+
+}  // namespace
