@@ -86,6 +86,15 @@ int RecordTable::DeleteRow(int row) {
     return 0;
 }
 
+int RecordTable::MoveRow(int from, int to) {
+    if (to == count) to = count - 1;
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to) return -1;
+    std::unique_ptr<ZELalkio> moved = std::move(rows_[from]);
+    rows_.erase(rows_.begin() + from);
+    rows_.insert(rows_.begin() + to, std::move(moved));
+    return 0;
+}
+
 int RecordTable::Clear() {
     rows_.clear();
     count = 0;

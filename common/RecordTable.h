@@ -71,6 +71,9 @@ class RecordTable {
 
   protected:
     void SetCounts(int texts, int integers, int doubles);
+    // Moves a row so that it ends at index `to` (to == count means the last row). 0, or -1 when
+    // either index is out of range or they are the same.
+    int MoveRow(int from, int to);
     // Makes a row of the current layout with every text "?" and every number 0, and fills it from
     // split fields (absent texts passed as given).
     std::unique_ptr<ZELalkio> RowFromFields(const std::vector<std::string>& texts,

@@ -7,7 +7,7 @@
 #include "common/ZELsarakevektori.h"
 #include "common/ZELvektori.h"
 
-#include "TestFiles.h"
+#include "platform/core/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "common/ProgramProfile.h"
 #include "common/ZELkryptaus.h"
 
-#include "TestFiles.h"
+#include "platform/core/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -193,6 +193,29 @@ void TEnergiaLaskenta::Calculate() {
             v[tulos::kDecimals] = 2.0;
             R.E(code) = v;
         };
+        // A row of the need left after a heat pump (its heat in row hpCode, its electricity in
+        // elCode): a pump that delivers more than the need in a month is scaled down to it.
+        auto afterHeatPump = [&](int code, int hpCode, int elCode, auto need) {
+            Values& hp = R.K(hpCode);
+            Values& el = R.K(elCode);
+            bool scaled = false;
+            months(code, [&](int m) {
+                const double needed = need(m);
+                const double d = needed - hp[m];
+                if (d >= 0.0) return d;
+                if (hp[m] > 0.0) {
+                    const double f = needed / hp[m];
+                    hp[m] *= f;
+                    el[m] *= f;
+                    scaled = true;
+                }
+                return 0.0;
+            });
+            if (scaled) {
+                hp[0] = SumOfMonths(hp);
+                el[0] = SumOfMonths(el);
+            }
+        };
 
         for (int j = 0; j <= 5; ++j) term(100 + j, [&](int m) { return TransmissionLoss(s, j, m); });
         const double n50 = col(tila::kLeakageN50);
@@ -221,28 +244,8 @@ void TEnergiaLaskenta::Calculate() {
         Values& r600 = term(600, [&](int m) { return ApplianceEnergyOfSpace(s, m, 1); });
         for (int i = 0; i < tulos::kValues; ++i) R.E(600)[i] = r600[i] * priceE;
 
-        // Hot water: a heat pump that delivers more than the need in a month is scaled down to it.
-        {
-            Values& hp = R.K(193);
-            Values& el = R.K(195);
-            bool scaled = false;
-            months(700, [&](int m) {
-                const double need = R.K(300)[m] + R.K(500)[m];
-                const double d = need - hp[m];
-                if (d >= 0.0) return d;
-                if (hp[m] > 0.0) {
-                    const double f = need / hp[m];
-                    hp[m] *= f;
-                    el[m] *= f;
-                    scaled = true;
-                }
-                return 0.0;
-            });
-            if (scaled) {
-                hp[0] = SumOfMonths(hp);
-                el[0] = SumOfMonths(el);
-            }
-        }
+        // Hot water after its heat pump.
+        afterHeatPump(700, 193, 195, [&](int m) { return R.K(300)[m] + R.K(500)[m]; });
 
         const Values& r100 = R.K(100);
         const Values& r200 = R.K(200);
@@ -296,28 +299,8 @@ void TEnergiaLaskenta::Calculate() {
         months(728, [&](int m) { return cooling ? coolingNeed[m] / etaC : 0.0; });
         months(731, [&](int m) { return std::max(R.K(701)[m] - R.K(725)[m], 0.0); });
 
-        // Space heating: a heat pump that delivers more than the need is scaled down to it.
-        {
-            Values& hp = R.K(194);
-            Values& el = R.K(196);
-            bool scaled = false;
-            months(732, [&](int m) {
-                const double need = R.K(731)[m] + R.K(400)[m];
-                const double d = need - hp[m];
-                if (d >= 0.0) return d;
-                if (hp[m] > 0.0) {
-                    const double f = need / hp[m];
-                    hp[m] *= f;
-                    el[m] *= f;
-                    scaled = true;
-                }
-                return 0.0;
-            });
-            if (scaled) {
-                hp[0] = SumOfMonths(hp);
-                el[0] = SumOfMonths(el);
-            }
-        }
+        // Space heating after its heat pump.
+        afterHeatPump(732, 194, 196, [&](int m) { return R.K(731)[m] + R.K(400)[m]; });
         term(197, [&](int m) { return R.K(195)[m] + R.K(196)[m]; });
         combine(733, [&](int i) { return R.K(732)[i] + R.K(700)[i] + R.K(197)[i]; });
         combine(734, [&](int i) { return R.K(733)[i] + R.K(600)[i] + R.K(728)[i]; });

@@ -10,14 +10,10 @@
 //   int r = ReadTemperatureDatabase(periods, "C:\\K\\default.kau", "Perusjakso", -1, &groupName, 0);
 //   WriteTemperatureDatabase(periods, 2, "/home/u/ryhma.csv");
 
+#include "kalvoneri/model/DatabaseLines.h"
 #include "kalvoneri/model/TarkHetVektori.h"
 
 #include <string>
-
-// Most lines taken from one file, and the default limit of periods.
-constexpr int kMaxDatabaseLines = 366;
-// Longest line read; the rest of a longer line is skipped.
-constexpr int kMaxDatabaseLineLength = 255;
 
 // Reads the file into the table. With a group name of 2 or more characters a new group of that
 // name is made (nothing is read, result 0, when the table has such a group already); with an empty

@@ -13,18 +13,25 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where a number of text starts: after the leading blanks and one sign, which sets `negative`.
+std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return i;
+}
+
 }  // namespace
 
 NumberStatus ReadDouble(std::string_view text, double& value, std::size_t& consumed) {
     consumed = 0;
-    std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && IsBlank(text[i])) ++i;
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipBlanksAndSign(text, negative);
     // Mantissa: digits with an optional point; at least one digit. Letters ("inf", "nan", "0x")
     // never get here as a number: "0x10" reads as 0 followed by other characters.
     const std::size_t mantissaStart = i;
@@ -102,13 +109,8 @@ bool ParseDouble(std::string_view text, double& value) {
 }
 
 bool ParseInt(std::string_view text, int& value) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipBlanksAndSign(text, negative);
     if (i >= text.size() || !IsDigit(text[i])) return false;
     long long v = 0;
     for (; i < text.size(); ++i) {
@@ -123,13 +125,8 @@ bool ParseInt(std::string_view text, int& value) {
 }
 
 long ParseLeadingInt(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipBlanksAndSign(text, negative);
     // Accumulate as a negative number so LONG_MIN fits; clamp instead of overflowing.
     long v = 0;
     bool clamped = false;

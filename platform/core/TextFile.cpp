@@ -15,28 +15,33 @@ std::FILE* OpenFile(std::string_view path, const char* mode) {
 }  // namespace
 
 bool ReadTextFile(std::string_view path, std::string& out, std::size_t maxBytes) {
-    std::FILE* f = OpenFile(path, "rb");
-    if (!f) return false;
+    if (path.empty()) return false;
+    return ReadFileBounded(NativePath(path), maxBytes, out) == 0;
+}
+
+int ReadFileBounded(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
     std::string text;
     char buffer[65536];
-    bool ok = true;
+    int result = 0;
     for (;;) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
         if (n > 0) {
             if (text.size() + n > maxBytes) {
-                ok = false;
+                result = -3;
                 break;
             }
             text.append(buffer, n);
         }
         if (n < sizeof buffer) {
-            if (std::ferror(f)) ok = false;
+            if (std::ferror(f)) result = -1;
             break;
         }
     }
     std::fclose(f);
-    if (ok) out.swap(text);
-    return ok;
+    if (result == 0) out.swap(text);
+    return result;
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ namespace platform {
 // Reads the whole file into out. false when the file cannot be opened or read, or is larger than
 // maxBytes (out is then left as it was).
 bool ReadTextFile(std::string_view path, std::string& out, std::size_t maxBytes = 256u * 1024u * 1024u);
+
+// The same for a file-system path, telling why it failed: 0 read, -1 cannot be opened or read,
+// -3 larger than maxBytes (out is left as it was on failure).
+int ReadFileBounded(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Writes text to the file, replacing it. false when the file cannot be written.
 bool WriteTextFile(std::string_view path, std::string_view text);

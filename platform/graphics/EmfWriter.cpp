@@ -151,9 +151,19 @@ class EmfEncoder {
     void Select(std::uint32_t handle) { Simple(kSelectObject, handle); }
     void Delete(std::uint32_t handle) { Simple(kDeleteObject, handle); }
 
-    void UsePen(const DevicePen& pen) {
-        if (pen_ && *pen_ == pen) return;
-        const std::uint32_t slot = penSlot_ == 1 ? 2 : 1;
+    // The other slot of a kind's pair (first, first + 1) than the one in use.
+    static std::uint32_t OtherSlot(std::uint32_t current, std::uint32_t first) {
+        return current == first ? first + 1 : first;
+    }
+    // Selects the object just created in `slot`, then deletes the one it replaces (if any), which
+    // is no longer selected by then.
+    void SelectInstead(std::uint32_t slot, bool replacing, std::uint32_t& current) {
+        Select(slot);
+        if (replacing) Delete(current);
+        current = slot;
+    }
+
+    void CreatePen(std::uint32_t slot, const DevicePen& pen) {
         const std::size_t at = Begin(kCreatePen);
         out_.U32(slot);
         out_.U32(pen.style);
@@ -161,30 +171,36 @@ class EmfEncoder {
         out_.I32(0);
         out_.U32(metafile::ColorRef(pen.color));
         End(at);
-        Select(slot);
-        if (pen_) Delete(penSlot_);
-        pen_ = pen;
-        penSlot_ = slot;
     }
 
-    void UseBrush(const DeviceBrush& brush) {
-        if (brush_ && *brush_ == brush) return;
-        const std::uint32_t slot = brushSlot_ == 3 ? 4 : 3;
+    void CreateBrush(std::uint32_t slot, const DeviceBrush& brush) {
         const std::size_t at = Begin(kCreateBrushIndirect);
         out_.U32(slot);
         out_.U32(brush.style);
         out_.U32(metafile::ColorRef(brush.color));
         out_.U32(brush.hatch);
         End(at);
-        Select(slot);
-        if (brush_) Delete(brushSlot_);
+    }
+
+    void UsePen(const DevicePen& pen) {
+        if (pen_ && *pen_ == pen) return;
+        const std::uint32_t slot = OtherSlot(penSlot_, 1);
+        CreatePen(slot, pen);
+        SelectInstead(slot, pen_.has_value(), penSlot_);
+        pen_ = pen;
+    }
+
+    void UseBrush(const DeviceBrush& brush) {
+        if (brush_ && *brush_ == brush) return;
+        const std::uint32_t slot = OtherSlot(brushSlot_, 3);
+        CreateBrush(slot, brush);
+        SelectInstead(slot, brush_.has_value(), brushSlot_);
         brush_ = brush;
-        brushSlot_ = slot;
     }
 
     void UseFont(const DeviceFont& font) {
         if (font_ && *font_ == font) return;
-        const std::uint32_t slot = fontSlot_ == 5 ? 6 : 5;
+        const std::uint32_t slot = OtherSlot(fontSlot_, 5);
         const std::size_t at = Begin(kExtCreateFontIndirectW);
         out_.U32(slot);
         out_.I32(font.height);
@@ -203,10 +219,8 @@ class EmfEncoder {
         const QString face = qtconvert::ToQString(font.family).left(31);
         for (int i = 0; i < 32; ++i) out_.U16(i < face.size() ? face.at(i).unicode() : 0);
         End(at);
-        Select(slot);
-        if (font_) Delete(fontSlot_);
+        SelectInstead(slot, font_.has_value(), fontSlot_);
         font_ = font;
-        fontSlot_ = slot;
     }
 
     void UseBackground(const CanvasRecord& r) {
@@ -254,24 +268,28 @@ class EmfEncoder {
         End(at);
     }
 
+    // An arc or pie record: the bounding box of the ellipse, then its start and end points.
+    void ArcRecord(std::uint32_t type, const CanvasRecord& r) {
+        const std::size_t at = Begin(type);
+        RectL(metafile::DeviceBox(r, r.points[0], r.points[1]));
+        const Point s = metafile::DevicePoint(r, r.points[2]);
+        const Point e = metafile::DevicePoint(r, r.points[3]);
+        out_.I32(s.x);
+        out_.I32(s.y);
+        out_.I32(e.x);
+        out_.I32(e.y);
+        End(at);
+    }
+
     // The geometry of a filled shape with whatever pen and brush are selected.
     void Shape(const CanvasRecord& r, bool nullPen) {
         switch (r.kind) {
             case RecordKind::Polygon:
                 Points(kPolygon, r);
                 break;
-            case RecordKind::Pie: {
-                const std::size_t at = Begin(kPie);
-                RectL(metafile::DeviceBox(r, r.points[0], r.points[1]));
-                const Point s = metafile::DevicePoint(r, r.points[2]);
-                const Point e = metafile::DevicePoint(r, r.points[3]);
-                out_.I32(s.x);
-                out_.I32(s.y);
-                out_.I32(e.x);
-                out_.I32(e.y);
-                End(at);
+            case RecordKind::Pie:
+                ArcRecord(kPie, r);
                 break;
-            }
             default: {
                 Rect box = metafile::DeviceBox(r, r.points[0], r.points[1]);
                 // Without a pen the fill reaches the right and bottom edges only with one more pixel.
@@ -331,12 +349,7 @@ class EmfEncoder {
         const std::size_t save = Begin(kSaveDC);
         End(save);
         if (r.backgroundMode == BackgroundMode::Opaque) {
-            std::size_t at = Begin(kCreateBrushIndirect);
-            out_.U32(kHatchBackground);
-            out_.U32(0);
-            out_.U32(metafile::ColorRef(r.backgroundColor));
-            out_.U32(0);
-            End(at);
+            CreateBrush(kHatchBackground, {0, 0, r.backgroundColor});
             Select(kHatchBackground);
             Select(kNullPen);
             Shape(r, true);
@@ -347,13 +360,7 @@ class EmfEncoder {
         const std::size_t endPath = Begin(kEndPath);
         End(endPath);
         Simple(kSelectClipPath, 1);  // RGN_AND
-        std::size_t at = Begin(kCreatePen);
-        out_.U32(kHatchPen);
-        out_.U32(0);
-        out_.I32(1);
-        out_.I32(0);
-        out_.U32(metafile::ColorRef(brush.color));
-        End(at);
+        CreatePen(kHatchPen, {0, 1, brush.color});
         Select(kHatchPen);
         const Rect b = Bounds(r);
         switch (brush.hatch) {
@@ -475,33 +482,17 @@ class EmfEncoder {
                 UsePen(metafile::PenOf(r));
                 const Point a = metafile::DevicePoint(r, r.points[0]);
                 const Point b = metafile::DevicePoint(r, r.points[1]);
-                std::size_t at = Begin(kMoveToEx);
-                out_.I32(a.x);
-                out_.I32(a.y);
-                End(at);
-                at = Begin(kLineTo);
-                out_.I32(b.x);
-                out_.I32(b.y);
-                End(at);
+                Segment(a.x, a.y, b.x, b.y);
                 break;
             }
             case RecordKind::Polyline:
                 UsePen(metafile::PenOf(r));
                 Points(kPolyline, r);
                 break;
-            case RecordKind::Arc: {
+            case RecordKind::Arc:
                 UsePen(metafile::PenOf(r));
-                const std::size_t at = Begin(kArc);
-                RectL(metafile::DeviceBox(r, r.points[0], r.points[1]));
-                const Point s = metafile::DevicePoint(r, r.points[2]);
-                const Point e = metafile::DevicePoint(r, r.points[3]);
-                out_.I32(s.x);
-                out_.I32(s.y);
-                out_.I32(e.x);
-                out_.I32(e.y);
-                End(at);
+                ArcRecord(kArc, r);
                 break;
-            }
             case RecordKind::Polygon:
             case RecordKind::Rectangle:
             case RecordKind::FillRect:

@@ -25,6 +25,15 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     }
 }
 
+// The drawing of a rectangle or an ellipse with the pen and brush the engine had when it was placed.
+auto BoxShape(const Rect& box, const Pen& pen, const Brush& brush, void (Canvas::*draw)(int, int, int, int)) {
+    return [box, pen, brush, draw](Canvas& c, const auto&) {
+        c.SetPen(pen);
+        c.SetBrush(brush);
+        (c.*draw)(box.left, box.top, box.right, box.bottom);
+    };
+}
+
 // The characters [start, end) of a rich text, each paragraph break counting one character as in
 // a rich edit; end < 0 means to the end.
 RichDocument CharacterRange(const RichDocument& doc, int start, int end) {
@@ -224,25 +233,13 @@ void PdfEngine::Line(double x1, double y1, double x2, double y2) {
 void PdfEngine::Rectangle(double x1, double y1, double x2, double y2, bool filled) {
     const auto [ox, oy] = Origin();
     const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
-    const platform::Pen pen = CanvasPen();
-    const platform::Brush brush = CanvasBrush(filled);
-    Record([box, pen, brush](Canvas& c, const PageInfo&) {
-        c.SetPen(pen);
-        c.SetBrush(brush);
-        c.Rectangle(box.left, box.top, box.right, box.bottom);
-    });
+    Record(BoxShape(box, CanvasPen(), CanvasBrush(filled), &Canvas::Rectangle));
 }
 
 void PdfEngine::Ellipse(double x1, double y1, double x2, double y2, bool filled) {
     const auto [ox, oy] = Origin();
     const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
-    const platform::Pen pen = CanvasPen();
-    const platform::Brush brush = CanvasBrush(filled);
-    Record([box, pen, brush](Canvas& c, const PageInfo&) {
-        c.SetPen(pen);
-        c.SetBrush(brush);
-        c.Ellipse(box.left, box.top, box.right, box.bottom);
-    });
+    Record(BoxShape(box, CanvasPen(), CanvasBrush(filled), &Canvas::Ellipse));
 }
 
 void PdfEngine::Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled) {

@@ -1,8 +1,8 @@
 #include "platform/report/PageSink.h"
 
+#include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
 #include "platform/graphics/PainterCanvas.h"
-#include "platform/richtext/SafeFile.h"
 
 #include <QPageLayout>
 #include <QPageSize>

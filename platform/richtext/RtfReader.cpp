@@ -1,7 +1,7 @@
 #include "platform/richtext/RtfReader.h"
 
+#include "platform/core/TextFile.h"
 #include "platform/core/cp1252.h"
-#include "platform/richtext/SafeFile.h"
 
 #include <algorithm>
 #include <map>
@@ -381,17 +381,12 @@ int LoadRichEditFile(const std::filesystem::path& path, RichDocument& doc) {
     const int rtf = ReadRtf(data, doc);
     if (rtf != kRtfNotRtf) return rtf;
     RichDocument plain;
-    std::size_t start = 0;
-    while (start < data.size()) {
-        std::size_t end = data.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = data.size();
+    for (const std::string& line : SplitLines(data)) {
         if (plain.paragraphs.size() >= kMaxParagraphs) {
             doc = std::move(plain);
             return kRtfDamaged;
         }
-        plain.AddLine(data.substr(start, end - start));
-        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ++end;
-        start = end + 1;
+        plain.AddLine(line);
     }
     doc = std::move(plain);
     return kRtfOk;

@@ -1,6 +1,6 @@
 #include "platform/richtext/RtfWriter.h"
 
-#include "platform/richtext/SafeFile.h"
+#include "platform/core/SafeFile.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 #include "vaskila/model/BinaryIO.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -88,6 +88,11 @@ bool BinaryReader::Text(std::string& out, std::int64_t n) {
     return true;
 }
 
+bool BinaryReader::Text32(std::string& out) {
+    std::int32_t n = 0;
+    return I32(n) && Text(out, std::max<std::int32_t>(n, 0));
+}
+
 bool BinaryReader::Skip(std::int64_t n) {
     if (n < 0 || pos_ > end_ || static_cast<std::uint64_t>(n) > end_ - pos_) return false;
     pos_ += static_cast<std::size_t>(n);
@@ -111,19 +116,33 @@ void BinaryReader::PopLimit() {
 
 bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
     if (path.empty()) return false;
-    const std::filesystem::path target = platform::NativePath(path);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp~";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    return platform::WriteFileAtomically(platform::NativePath(path), bytes);
+}
+
+bool AppendToFile(std::string_view path, std::string_view bytes) {
+    std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fflush(f) != 0) ok = false;
     if (std::fclose(f) != 0) ok = false;
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(temporary, target, ec);
-        ok = !ec;
-    }
-    if (!ok) std::filesystem::remove(temporary, ec);
     return ok;
+}
+
+int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
+                      const std::function<bool(std::int32_t id)>& read) {
+    std::int32_t id = 0, size = 0;
+    while (in.I32(id)) {
+        if (!in.I32(size)) return -2;
+        if (id == 0) return 0;
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+            if (!in.PushLimit(size)) return -2;
+            const bool ok = read(id);
+            in.PopLimit();
+            if (!ok) return -2;
+        } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
+            if (!in.Skip(size)) return -2;
+        } else {
+            return -2;
+        }
+    }
+    return -2;
 }

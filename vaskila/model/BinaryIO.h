@@ -16,6 +16,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -53,6 +55,9 @@ public:
     bool Bytes(std::string& out, std::int64_t n);
     // The same, keeping the text up to its first zero byte.
     bool Text(std::string& out, std::int64_t n);
+    // A text of the project file as ByteWriter::Text32 writes it: int32 n, then n bytes (none for
+    // n of 0 or less), kept up to the first zero byte.
+    bool Text32(std::string& out);
     bool Skip(std::int64_t n);
 
     std::size_t Position() const { return pos_; }
@@ -72,7 +77,23 @@ private:
     bool Take(void* out, std::size_t n);
 };
 
-// Writes the bytes to a temporary file beside path, then renames it over path, so that a failed
-// save never leaves a half-written file under the real name. false when anything fails (the old
-// file, if any, is then unchanged).
+// Writes the bytes to a temporary file beside path (a Windows-1252 path text), then renames it over
+// path, so that a failed save never leaves a half-written file under the real name. false when
+// anything fails (the old file, if any, is then unchanged).
 bool WriteFileAtomically(std::string_view path, std::string_view bytes);
+
+// Appends the bytes to the end of a file (the project file's blocks that follow the data root's
+// own). false when the file cannot be opened or written.
+bool AppendToFile(std::string_view path, std::string_view bytes);
+
+// Blocks of the project file's other owners are skipped when their identifier and size lie within
+// these; a block beyond them is taken for damage.
+constexpr std::int32_t kMaxBlockId = 99999;
+constexpr std::int32_t kMaxSkippedBlock = 1000000;
+
+// Walks the blocks (int32 identifier, int32 size, payload) of a project file after its magic
+// number, up to the end block (identifier 0). A block whose identifier is one of `ids` is read by
+// `read` within its size (what it leaves unread is passed over); other plausible blocks are
+// skipped. 0, or -2 when the file ends first, a block is damaged or `read` fails.
+int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
+                      const std::function<bool(std::int32_t id)>& read);

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kMaxBlockId = 99999;
-constexpr std::int32_t kMaxSkippedBlock = 1000000;
-
 // A vocabulary text read as a number; false when it is not one (a missing text reads "NO TEXT").
 bool NumberOf(const char* text, double& value) {
     std::size_t used = 0;
@@ -178,19 +175,17 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
                 std::int32_t k = 0;
                 ok = in.I32(k);
                 for (std::int32_t i = 0; ok && i < k; ++i) {
-                    std::int32_t n = 0;
                     std::string text;
-                    ok = in.I32(n) && in.Text(text, std::max<std::int32_t>(n, 0));
+                    ok = in.Text32(text);
                     if (ok && i < kProjectTexts) projectTexts->SetText(i, text.c_str());
                 }
             } else {
                 std::int32_t units[5];
                 double values[3];
-                std::int32_t n = 0;
                 std::string explanation;
                 for (std::int32_t& u : units) ok = ok && in.I32(u);
                 for (double& d : values) ok = ok && in.F64(d);
-                ok = ok && in.I32(n) && in.Text(explanation, std::max<std::int32_t>(n, 0));
+                ok = ok && in.Text32(explanation);
                 if (ok) {
                     structure->conductivityUnit = units[0];
                     structure->permeabilityUnit = units[1];

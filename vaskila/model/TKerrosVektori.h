@@ -29,6 +29,8 @@
 #include "common/ZELsarakevektori.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -239,6 +241,11 @@ private:
     const std::vector<double>& VapourResistancePrefix() const;
     // The settings that project and older files reset before reading.
     void ResetFileSettings();
+    // Loads a binary file, checks that its magic number is one of `magics`, resets the file
+    // settings and parses the rest; a parse that fails puts the table back as it was. 0, -1
+    // (cannot be read), -3 (wrong magic) or the parse's code.
+    int ReadBinaryFile(const std::string& path, std::initializer_list<std::int32_t> magics,
+                       const std::function<int(BinaryReader& in, std::int32_t magic)>& parse);
     int ParseSaveFile(BinaryReader& in);
     int ParseLegacyFile(BinaryReader& in, int periods, bool withPrices);
     double VapourProfile(std::span<VapourPair> profile, std::span<const double> temperatures,

@@ -7,7 +7,6 @@
 #include "vaskila/model/TKerrosVektori.h"
 
 #include "common/TextRoutines.h"
-#include "platform/core/Paths.h"
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/ChunkedLineReader.h"
 
@@ -24,9 +23,6 @@ constexpr std::size_t kMaxName = 255;
 constexpr std::size_t kMaxLibraryText = 32766;
 // A project file holds at most this many layers.
 constexpr std::int32_t kMaxSavedLayers = 200;
-// Blocks of other identifiers are skipped when their identifier and size lie within these.
-constexpr std::int32_t kMaxBlockId = 99999;
-constexpr std::int32_t kMaxSkippedBlock = 1000000;
 // Material text files: lines taken at most, and the longest line read whole (characters). A line
 // holds a name of up to 255 characters, two texts and six numbers, so lines must not be cut at a
 // few hundred characters, or a library exported to text would not import back.
@@ -36,14 +32,6 @@ constexpr std::size_t kTextLinePiece = 65536;
 std::string TextOf(const ZELalkio& row, int column) {
     const char* t = row.Text(column);
     return t ? std::string(t) : std::string();
-}
-
-int AppendToFile(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");
-    if (!f) return -1;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0) ok = false;
-    return ok ? 0 : -1;
 }
 
 // Splits one material text line into name; info file; help; thickness; conductivity; permeability;
@@ -262,20 +250,27 @@ int TKerrosVektori::ImportLibraryText(const std::string& path) {
 
 // ---- Older project files ----
 
-int TKerrosVektori::ImportLegacyFile(const std::string& path) {
+int TKerrosVektori::ReadBinaryFile(const std::string& path, std::initializer_list<std::int32_t> magics,
+                                   const std::function<int(BinaryReader&, std::int32_t)>& parse) {
     BinaryReader in;
     if (!in.Load(path)) return -1;
     std::int32_t magic = 0;
-    if (!in.I32(magic) || (magic != kLegacyOnePeriod && magic != kLegacyTwelveMonths)) return -3;
+    if (!in.I32(magic) || std::find(magics.begin(), magics.end(), magic) == magics.end()) return -3;
     TKerrosVektori backup(capacity, growth);
     backup.CopyFrom(*this);
     ResetFileSettings();
-    const bool twelve = magic == kLegacyTwelveMonths;
-    const int result = ParseLegacyFile(in, twelve ? 12 : 1, twelve);
-    if (result != 0) {
-        CopyFrom(backup);
-        return result;
-    }
+    const int result = parse(in, magic);
+    if (result != 0) CopyFrom(backup);
+    return result;
+}
+
+int TKerrosVektori::ImportLegacyFile(const std::string& path) {
+    const int result = ReadBinaryFile(path, {kLegacyOnePeriod, kLegacyTwelveMonths},
+                                      [this](BinaryReader& in, std::int32_t magic) {
+                                          const bool twelve = magic == kLegacyTwelveMonths;
+                                          return ParseLegacyFile(in, twelve ? 12 : 1, twelve);
+                                      });
+    if (result != 0) return result;
     fileName = path;
     angle = 90.0;
     insideFlag = 1;
@@ -378,24 +373,15 @@ void TKerrosVektori::AppendSaveBlocks(ByteWriter& out) const {
 int TKerrosVektori::AppendToSaveFile(const std::string& path) {
     ByteWriter blocks;
     AppendSaveBlocks(blocks);
-    if (AppendToFile(path, blocks.Bytes()) != 0) return -1;
+    if (!AppendToFile(path, blocks.Bytes())) return -1;
     fileName = path;
     return 0;
 }
 
 int TKerrosVektori::ReadFromSaveFile(const std::string& path) {
-    BinaryReader in;
-    if (!in.Load(path)) return -1;
-    std::int32_t magic = 0;
-    if (!in.I32(magic) || magic != kProjectMagic) return -3;
-    TKerrosVektori backup(capacity, growth);
-    backup.CopyFrom(*this);
-    ResetFileSettings();
-    const int result = ParseSaveFile(in);
-    if (result != 0) {
-        CopyFrom(backup);
-        return result;
-    }
+    const int result = ReadBinaryFile(path, {kProjectMagic},
+                                      [this](BinaryReader& in, std::int32_t) { return ParseSaveFile(in); });
+    if (result != 0) return result;
     fileName = path;
     return 0;
 }
@@ -404,8 +390,7 @@ namespace {
 
 // One layer or bridge-part record of block 111.
 bool ReadPart(BinaryReader& in, std::string& name, double values[5], int ints[3]) {
-    std::int32_t n = 0;
-    if (!in.I32(n) || !in.Text(name, std::max<std::int32_t>(n, 0))) return false;
+    if (!in.Text32(name)) return false;
     for (int k = 0; k < 5; ++k)
         if (!in.F64(values[k])) return false;
     for (int k = 0; k < 3; ++k) {
@@ -419,46 +404,33 @@ bool ReadPart(BinaryReader& in, std::string& name, double values[5], int ints[3]
 }  // namespace
 
 int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
-    std::int32_t id = 0, size = 0;
-    while (in.I32(id)) {
-        if (!in.I32(size)) return -2;
-        if (id == 0) return 0;
-        if (id == 101 || id == 111) {
-            if (!in.PushLimit(size)) return -2;
-            bool ok = true;
-            if (id == 101) {
-                double reserved = 0.0;
-                std::int32_t inside = 0;
-                ok = in.F64(reserved) && in.F64(rse) && in.F64(rsi) && in.F64(angle) &&
-                     in.F64(area) && in.I32(inside);
-                if (ok) insideFlag = inside;
-            } else {
-                std::int32_t layers = 0;
-                // More layers than a structure holds is a damaged file, refused whole.
-                ok = in.I32(layers) && layers >= 0 && layers <= kMaxSavedLayers;
-                for (int k = 0; ok && k < layers; ++k) {
-                    std::string name, bridgeName;
-                    double values[5], bridge[5];
-                    int ints[3], bridgeInts[3];
-                    std::int32_t hasBridge = 0;
-                    ok = ReadPart(in, name, values, ints) && in.I32(hasBridge);
-                    if (ok && hasBridge == 1) ok = ReadPart(in, bridgeName, bridge, bridgeInts);
-                    if (!ok || ints[kStyle] >= 10000) continue;
-                    const char* texts[] = {name.c_str(), nullptr, nullptr};
-                    const int index = AddRow(texts, values, ints);
-                    if (hasBridge == 1) {
-                        const char* btexts[] = {bridgeName.c_str(), nullptr, nullptr};
-                        SetBridge(index, btexts, bridge, bridgeInts);
-                    }
-                }
-            }
-            in.PopLimit();
-            if (!ok) return -2;
-        } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
-            if (!in.Skip(size)) return -2;
-        } else {
-            return -2;
+    return ReadProjectBlocks(in, {101, 111}, [&](std::int32_t id) {
+        if (id == 101) {
+            double reserved = 0.0;
+            std::int32_t inside = 0;
+            const bool ok = in.F64(reserved) && in.F64(rse) && in.F64(rsi) && in.F64(angle) &&
+                            in.F64(area) && in.I32(inside);
+            if (ok) insideFlag = inside;
+            return ok;
         }
-    }
-    return -2;
+        std::int32_t layers = 0;
+        // More layers than a structure holds is a damaged file, refused whole.
+        if (!in.I32(layers) || layers < 0 || layers > kMaxSavedLayers) return false;
+        for (int k = 0; k < layers; ++k) {
+            std::string name, bridgeName;
+            double values[5], bridge[5];
+            int ints[3], bridgeInts[3];
+            std::int32_t hasBridge = 0;
+            if (!ReadPart(in, name, values, ints) || !in.I32(hasBridge)) return false;
+            if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
+            if (ints[kStyle] >= 10000) continue;
+            const char* texts[] = {name.c_str(), nullptr, nullptr};
+            const int index = AddRow(texts, values, ints);
+            if (hasBridge == 1) {
+                const char* btexts[] = {bridgeName.c_str(), nullptr, nullptr};
+                SetBridge(index, btexts, bridge, bridgeInts);
+            }
+        }
+        return true;
+    });
 }

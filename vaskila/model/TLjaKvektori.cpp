@@ -78,12 +78,7 @@ int TLjaKvektori::CopyCase(int index, int position) {
 }
 
 int TLjaKvektori::MoveCase(int from, int to) {
-    if (to == count) to = count - 1;
-    if (from < 0 || from >= count || to < 0 || to >= count || from == to) return -1;
-    std::unique_ptr<ZELalkio> moved = std::move(rows_[from]);
-    rows_.erase(rows_.begin() + from);
-    rows_.insert(rows_.begin() + to, std::move(moved));
-    return 0;
+    return MoveRow(from, to);
 }
 
 int TLjaKvektori::ReadTextFile(const std::string& path) {

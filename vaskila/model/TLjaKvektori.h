@@ -17,6 +17,8 @@
 #include "common/ZELsarakevektori.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 class BinaryReader;
@@ -102,6 +104,11 @@ public:
 protected:
     // After a read: an index of 0 or less, or not below the count, becomes 0; -1 without cases.
     void FixCurrentCase();
+    // Loads a binary file, checks that its magic number is one of `magics`, clears the cases and
+    // their settings and parses the rest; a parse that fails puts the cases back as they were.
+    // 0, -1 (cannot be read), -3 (wrong magic) or the parse's code.
+    int ReadBinaryFile(const std::string& path, std::initializer_list<std::int32_t> magics,
+                       const std::function<int(BinaryReader& in, std::int32_t magic)>& parse);
     int ParseSaveFile(BinaryReader& in);
     int ParseLegacyFile(BinaryReader& in, int periods);
 };

@@ -4,19 +4,15 @@
 #include "vaskila/model/TLjaKvektori.h"
 
 #include "common/KieliSanasto.h"
-#include "platform/core/Paths.h"
 #include "vaskila/model/BinaryIO.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 // A project file holds at most this many climate cases.
 constexpr std::int32_t kMaxSavedCases = 400;
-constexpr std::int32_t kMaxBlockId = 99999;
-constexpr std::int32_t kMaxSkippedBlock = 1000000;
 constexpr std::int32_t kProjectMagic = 11020;
 constexpr std::int32_t kLegacyOnePeriod = 11001;
 constexpr std::int32_t kLegacyTwelveMonths = 11011;
@@ -43,11 +39,12 @@ void TLjaKvektori::CopyFrom(const TLjaKvektori& other) {
     setName = other.setName;
 }
 
-int TLjaKvektori::ImportLegacyFile(const std::string& path) {
+int TLjaKvektori::ReadBinaryFile(const std::string& path, std::initializer_list<std::int32_t> magics,
+                                 const std::function<int(BinaryReader&, std::int32_t)>& parse) {
     BinaryReader in;
     if (!in.Load(path)) return -1;
     std::int32_t magic = 0;
-    if (!in.I32(magic) || (magic != kLegacyOnePeriod && magic != kLegacyTwelveMonths)) return -3;
+    if (!in.I32(magic) || std::find(magics.begin(), magics.end(), magic) == magics.end()) return -3;
     TLjaKvektori backup(capacity, growth);
     backup.CopyFrom(*this);
     humidityUnit = 1;
@@ -55,10 +52,17 @@ int TLjaKvektori::ImportLegacyFile(const std::string& path) {
     setName.assign(1, '?');
     RecordTable::Clear();
     pendingInsert = -1;
-    const int result = ParseLegacyFile(in, magic == kLegacyTwelveMonths ? 12 : 1);
+    const int result = parse(in, magic);
     if (result != 0) CopyFrom(backup);
     FixCurrentCase();
     return result;
+}
+
+int TLjaKvektori::ImportLegacyFile(const std::string& path) {
+    return ReadBinaryFile(path, {kLegacyOnePeriod, kLegacyTwelveMonths},
+                          [this](BinaryReader& in, std::int32_t magic) {
+                              return ParseLegacyFile(in, magic == kLegacyTwelveMonths ? 12 : 1);
+                          });
 }
 
 int TLjaKvektori::ParseLegacyFile(BinaryReader& in, int periods) {
@@ -104,65 +108,33 @@ void TLjaKvektori::AppendSaveBlocks(ByteWriter& out) const {
 int TLjaKvektori::AppendToSaveFile(const std::string& path) const {
     ByteWriter blocks;
     AppendSaveBlocks(blocks);
-    std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");
-    if (!f) return -1;
-    bool ok = std::fwrite(blocks.Bytes().data(), 1, blocks.Size(), f) == blocks.Size();
-    if (std::fclose(f) != 0) ok = false;
-    return ok ? 0 : -1;
+    return AppendToFile(path, blocks.Bytes()) ? 0 : -1;
 }
 
 int TLjaKvektori::ReadFromSaveFile(const std::string& path) {
-    BinaryReader in;
-    if (!in.Load(path)) return -1;
-    std::int32_t magic = 0;
-    if (!in.I32(magic) || magic != kProjectMagic) return -3;
-    TLjaKvektori backup(capacity, growth);
-    backup.CopyFrom(*this);
-    humidityUnit = 1;
-    durationUnit = 1;
-    setName.assign(1, '?');
-    RecordTable::Clear();
-    pendingInsert = -1;
-    const int result = ParseSaveFile(in);
-    if (result != 0) CopyFrom(backup);
-    FixCurrentCase();
-    return result;
+    return ReadBinaryFile(path, {kProjectMagic},
+                          [this](BinaryReader& in, std::int32_t) { return ParseSaveFile(in); });
 }
 
 int TLjaKvektori::ParseSaveFile(BinaryReader& in) {
-    std::int32_t id = 0, size = 0;
-    while (in.I32(id)) {
-        if (!in.I32(size)) return -2;
-        if (id == 0) return 0;
-        if (id == 201 || id == 202) {
-            if (!in.PushLimit(size)) return -2;
-            bool ok = true;
-            if (id == 201) {
-                std::int32_t cases = 0;
-                // More cases than a project holds is a damaged file, refused whole.
-                ok = in.I32(cases) && cases >= 0 && cases <= kMaxSavedCases;
-                for (int k = 0; ok && k < cases; ++k) {
-                    std::int32_t n = 0;
-                    std::string name;
-                    double values[kValueCount];
-                    ok = in.I32(n) && in.Text(name, std::max<std::int32_t>(n, 0));
-                    for (int v = 0; ok && v < kValueCount; ++v) ok = in.F64(values[v]);
-                    if (!ok) break;
-                    const char* texts[] = {name.c_str()};
-                    AddRow(texts, values, nullptr);
-                }
-            } else {
-                std::int32_t n = 0;
-                ok = in.I32(n);
-                if (ok && n > 0) ok = in.Text(setName, n);
-            }
-            in.PopLimit();
-            if (!ok) return -2;
-        } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
-            if (!in.Skip(size)) return -2;
-        } else {
-            return -2;
+    return ReadProjectBlocks(in, {201, 202}, [&](std::int32_t id) {
+        if (id == 202) {
+            std::int32_t n = 0;
+            if (!in.I32(n)) return false;
+            return n <= 0 || in.Text(setName, n);
         }
-    }
-    return -2;
+        std::int32_t cases = 0;
+        // More cases than a project holds is a damaged file, refused whole.
+        if (!in.I32(cases) || cases < 0 || cases > kMaxSavedCases) return false;
+        for (int k = 0; k < cases; ++k) {
+            std::string name;
+            double values[kValueCount];
+            if (!in.Text32(name)) return false;
+            for (int v = 0; v < kValueCount; ++v)
+                if (!in.F64(values[v])) return false;
+            const char* texts[] = {name.c_str()};
+            AddRow(texts, values, nullptr);
+        }
+        return true;
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A private temporary folder per test, with helpers to write and read fixture files as bytes.
+// Shared by the tests of platform/core and common (included from the repository root).
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,7 @@ class TempFolder {
     TempFolder() {
         std::random_device rd;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("core_") + (info ? info->name() : "x") + "_" + std::to_string(rd());
+        std::string name = std::string("suite_") + (info ? info->name() : "x") + "_" + std::to_string(rd());
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "LittleEndian.h"
 #include "SamplePictures.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Metafile.h"
@@ -16,16 +17,10 @@
 namespace platform {
 namespace {
 
-std::uint32_t U32(const std::string& b, std::size_t at) {
-    return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint8_t>(b[at + 2]) << 16) |
-           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24);
-}
-std::uint32_t U16(const std::string& b, std::size_t at) {
-    return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8);
-}
-int I32(const std::string& b, std::size_t at) { return static_cast<std::int32_t>(U32(b, at)); }
-int I16(const std::string& b, std::size_t at) { return static_cast<std::int16_t>(U16(b, at)); }
+using testing::I16;
+using testing::I32;
+using testing::U16;
+using testing::U32;
 
 struct EmfRecord {
     std::uint32_t type;

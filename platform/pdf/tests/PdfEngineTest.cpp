@@ -2,10 +2,11 @@
 // new pages, files appear only when complete, and real readers accept what we write.
 #include "platform/pdf/PdfEngine.h"
 
-#include "ToolRun.h"
 #include "platform/core/cp1252.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/report/PageSink.h"
+#include "platform/report/tests/RecordingSink.h"
+#include "platform/report/tests/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Pages recorded as canvas primitives.
-class RecordingSink : public PageSink {
-public:
-    Canvas* BeginPage(double, double) override {
-        pages.push_back(std::make_unique<RecordingCanvas>());
-        pages.back()->SetMapMode(MapMode::HiMetric);
-        return pages.back().get();
-    }
-    void EndPage() override {}
-    bool Finish() override { return !pages.empty(); }
-
-    std::vector<std::string> Texts(std::size_t page) const {
-        std::vector<std::string> out;
-        for (const CanvasRecord& r : pages[page]->RecordsOf(RecordKind::Text)) out.push_back(r.text);
-        return out;
-    }
-    std::vector<std::unique_ptr<RecordingCanvas>> pages;
-};
+using reporttest::RecordingSink;
 
 RichDocument LongReport(int rows) {
     RichDocument doc;

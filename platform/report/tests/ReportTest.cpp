@@ -4,6 +4,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPreview.h"
 
+#include "RecordingSink.h"
 #include "ToolRun.h"
 #include "platform/core/cp1252.h"
 #include "platform/graphics/RecordingCanvas.h"
@@ -19,22 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RecordingSink : public PageSink {
-public:
-    Canvas* BeginPage(double, double) override {
-        pages.push_back(std::make_unique<RecordingCanvas>());
-        pages.back()->SetMapMode(MapMode::HiMetric);
-        return pages.back().get();
-    }
-    void EndPage() override {}
-    bool Finish() override { return !pages.empty(); }
-    std::vector<std::string> Texts(std::size_t page) const {
-        std::vector<std::string> out;
-        for (const CanvasRecord& r : pages[page]->RecordsOf(RecordKind::Text)) out.push_back(r.text);
-        return out;
-    }
-    std::vector<std::unique_ptr<RecordingCanvas>> pages;
-};
+using reporttest::RecordingSink;
 
 RichDocument ResultText(int months) {
     RichDocument doc;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs an outside reader (qpdf, pdftotext, pdftoppm) for the checks that real readers accept our
 // files; a test skips when the tool is not installed.
+// Shared by the tests of platform/report and platform/pdf (included from the repository root).
 #include <cstdio>
 #include <string>
 

@@ -5,6 +5,8 @@
 #include "vaskila/model/tests/TestSupport.h"
 
 #include "common/ProgramProfile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +236,8 @@ TEST_F(ProjectFile, FailedSaveIsReportedAndKeepsTheOldFile) {
     FillProject(d);
     EXPECT_EQ(d.SaveProject(folder_.File("ei/kansiota/talo.lam")), -1);
     const std::string path = folder_.Write("talo.lam", "vanha sisältö");
-    std::filesystem::create_directory(path + ".tmp~");  // the temporary file cannot be made
+    // The temporary file cannot be made.
+    std::filesystem::create_directory(platform::TemporaryPathFor(platform::NativePath(path)));
     EXPECT_EQ(d.SaveProject(path), -1);
     EXPECT_EQ(ReadBytes(path), "vanha sisältö");
 }

@@ -1,0 +1,25 @@
+#include "kalvoneri/model/DatabaseLines.h"
+
+int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
+                      DatabaseContents& contents) {
+    reader.SetMaxLine(kMaxDatabaseLineLength);
+    int periods = 0;
+    std::string line;
+    while (contents.linesTaken < kMaxDatabaseLines && periods < periodLimit) {
+        if (!reader.Next(line)) break;
+        if (!line.empty() && line[0] == '[' && !reader.Next(line)) break;
+        ++contents.linesTaken;
+        if (line.empty()) continue;
+        DatabaseLine row;
+        const int result = parse(line, row);
+        if (result < 0) return result;
+        if (!row.doubles.empty() && row.doubles[0] >= 0.0) {
+            contents.periods.push_back(std::move(row));
+            ++periods;
+        } else {
+            contents.groupName = row.name.substr(0, tarkhet::kMaxName);
+            contents.haveGroupName = true;
+        }
+    }
+    return 0;
+}

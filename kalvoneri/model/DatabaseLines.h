@@ -1,0 +1,80 @@
+#pragma once
+// The line handling that the temperature and radiation database readers share: which lines are
+// taken, how a group-name line is told from a period, and how the rows reach the table only after
+// every line has parsed, so that a damaged file leaves the table as it was.
+//
+// Usage (inside a reader, with its own line format):
+//   return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
+//                           [&](const char* g) { return table.FindGroup(g); }, parseLine, header);
+
+#include "kalvoneri/model/TarkHetVektori.h"
+#include "platform/core/TextFile.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Most lines taken from one file, and the default limit of periods.
+constexpr int kMaxDatabaseLines = 366;
+// Longest line read; the rest of a longer line is skipped.
+constexpr int kMaxDatabaseLineLength = 255;
+
+// One line as its reader parsed it: the name and the row's doubles in table order, the duration
+// (h) first. A negative duration makes the line the file's group-name line.
+struct DatabaseLine {
+    std::string name;
+    std::vector<double> doubles;
+};
+
+// What a file held: its periods in file order, the lines taken, and the name of its group line.
+struct DatabaseContents {
+    std::vector<DatabaseLine> periods;
+    int linesTaken = 0;
+    bool haveGroupName = false;
+    std::string groupName;  // at most tarkhet::kMaxName characters
+};
+
+// Turns a line into a DatabaseLine: 0, or the negative code that ends the read.
+using DatabaseLineParser = std::function<int(const std::string& line, DatabaseLine& out)>;
+
+// Reads the lines of an opened database: at most kMaxDatabaseLines lines and periodLimit periods;
+// a line beginning with '[' is replaced by the line after it; an empty line is taken but carries
+// no period (it would split into nothing and repeat the previous row). Returns 0, or the parser's
+// negative code for the first line that does not parse.
+int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
+                      DatabaseContents& contents);
+
+// Reads a database file into the table, the whole of both readers but their line formats: a
+// path that is null or cannot be opened answers -1; a group name of 2 or more characters that
+// `findGroup` finds answers 0 with nothing read. Every line is parsed before anything is added;
+// then a header row with headerDoubles goes first when the group name has 2 or more characters and
+// any line was taken, then the periods, each with the integer intValue (below 0: -1). Sets the
+// table's file name and hands back the file's group name when asked. 0, or the first line's
+// negative code (the table unchanged).
+template <class Table, class FindGroup>
+int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int intValue,
+                     std::string* nameOut, int maxPeriods, FindGroup findGroup,
+                     const DatabaseLineParser& parse, const double* headerDoubles) {
+    const int periodLimit = maxPeriods > 0 ? maxPeriods : kMaxDatabaseLines;
+    const int value = intValue >= 0 ? intValue : -1;
+    if (path == nullptr) return -1;
+    platform::LineReader reader;
+    if (!reader.Open(path)) return -1;
+    const std::string group = groupName != nullptr ? groupName : "";
+    if (findGroup(group.c_str()) >= 0) return 0;
+
+    DatabaseContents contents;
+    const int result = ReadDatabaseLines(reader, periodLimit, parse, contents);
+    if (result < 0) return result;
+    if (group.size() >= 2 && contents.linesTaken > 0) {
+        const char* t[] = {group.c_str()};
+        table.AddRow(t, headerDoubles, &value);
+    }
+    for (const DatabaseLine& row : contents.periods) {
+        const char* t[] = {row.name.c_str()};
+        table.AddRow(t, row.doubles.data(), &value);
+    }
+    table.fileName = path;
+    if (contents.haveGroupName && nameOut != nullptr) *nameOut = contents.groupName;
+    return 0;
+}
