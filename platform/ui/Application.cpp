@@ -107,6 +107,13 @@ int Application::Run(Form& mainForm) {
     return code;
 }
 
+void Application::Shutdown() {
+    mainForm_ = nullptr;
+    onHint_ = nullptr;
+    hintOwner_ = nullptr;
+    ownApp_.reset();
+}
+
 void Application::Terminate() {
     terminated_ = true;
     QCoreApplication::quit();

@@ -7,8 +7,13 @@
 //         app.Initialize(argc, argv);
 //         app.SetHelpFile("Vaskila.hlp");
 //         Tuusilampoform form;
-//         return app.Run(form);
+//         const int code = app.Run(form);
+//         app.Shutdown();
+//         return code;
 //     }
+//
+// Shutdown must come before main returns: the window system cannot be torn down among the
+// exit handlers, after its own globals are gone.
 
 #include <functional>
 #include <memory>
@@ -64,6 +69,9 @@ public:
     int Run(Form& mainForm);
     Form* MainForm() const { return mainForm_; }
     void Terminate();
+    // Ends the window system that Initialize started; call it at the end of main, after every
+    // form is gone.
+    void Shutdown();
     bool Terminated() const { return terminated_; }
     // Handles pending window-system events (tests use it to let deferred work happen).
     void ProcessMessages();

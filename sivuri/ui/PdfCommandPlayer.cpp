@@ -1,0 +1,218 @@
+#include "sivuri/ui/PdfCommandPlayer.h"
+
+#include "platform/core/Paths.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/richtext/RichDocument.h"
+#include "platform/richtext/RtfReader.h"
+#include "sivuri/script/ScriptText.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+platform::RichColor ColorOf(const PdfCmdsVektori& list, int row) {
+    return platform::RichRgb(list.GetInt(row, 1), list.GetInt(row, 2), list.GetInt(row, 3));
+}
+
+}  // namespace
+
+PdfCommandPlayer::PdfCommandPlayer(const ZELtulkki& interpreter, platform::PdfEngine& engine)
+    : interpreter_(interpreter), engine_(engine) {}
+
+void PdfCommandPlayer::ReplacePlaceholders(std::string& text) {
+    ReplaceAll(text, "<PAGE>", "<%Pg#%>");
+    ReplaceAll(text, "<PAGECOUNT>", "<%PgCnt%>");
+    ReplaceAll(text, "<DATE>", "<%ShortDate%>");
+    ReplaceAll(text, "<TIME>", "<%ShortTime%>");
+    if (text.size() > kMaxText) text.resize(kMaxText);
+}
+
+void PdfCommandPlayer::ComputeBand() {
+    const platform::PdfPage& p = engine_.Page;
+    bandWidth_ = p.Width - p.LeftMargin - p.RightMargin;
+    bandHeight_ = p.Height - p.TopMargin - p.BottomMargin - p.HeaderHeight - p.FooterHeight;
+    richX2_ = bandWidth_ - 2.0;
+    richY2_ = bandHeight_ - 2.0;
+}
+
+std::string PdfCommandPlayer::FileOf(int row) const {
+    const char* text = interpreter_.pdfCommands.GetText(row, 0);
+    std::string name = text ? text : "";
+    if (!ZELtulkki::IsAbsoluteName(name))
+        interpreter_.ResolvePath(name, ZELtulkki::kProgramFolder, ZELtulkki::kResolveAlways);
+    return name;
+}
+
+void PdfCommandPlayer::Play() {
+    ComputeBand();
+    richX1_ = richY1_ = 1.0;
+    alignment_ = 1;
+    coordinates_.clear();
+    openDocuments_ = 0;
+    for (int row = 0; row < interpreter_.pdfCommands.count; ++row) PlayRecord(row);
+    if (openDocuments_ > 0) EndOpenDocument();
+    coordinates_.clear();
+}
+
+void PdfCommandPlayer::BeginDocument(const std::string& fileName) {
+    // The file is replaced only when the new document is written; a target that exists but is no
+    // regular file (a folder, a device) is refused, and what follows has no document to go to.
+    std::error_code ec;
+    const std::filesystem::path target = platform::NativePath(fileName);
+    const bool exists = std::filesystem::exists(target, ec);
+    if (fileName.empty() || (exists && !std::filesystem::is_regular_file(target, ec))) {
+        failures_.push_back("the PDF file cannot be written: " + fileName + " is not a file");
+        if (openDocuments_ > 0) EndOpenDocument();
+        return;
+    }
+    if (openDocuments_ > 0 && engine_.IsOpen()) {
+        // The engine writes a document still open before it begins the next one; do it here so
+        // that its result is known.
+        EndOpenDocument();
+    }
+    engine_.FileName = fileName;
+    if (engine_.BeginDoc() == platform::kPdfOk) ++openDocuments_;
+}
+
+void PdfCommandPlayer::EndOpenDocument() {
+    const std::string name = engine_.FileName;
+    const int result = EndDocument(engine_);
+    if (openDocuments_ > 0) --openDocuments_;
+    if (result == platform::kPdfOk)
+        ++written_;
+    else if (result == platform::kPdfWriteFailed)
+        failures_.push_back("the PDF file could not be written: " + name);
+}
+
+void PdfCommandPlayer::PlayRecord(int row) {
+    const PdfCmdsVektori& list = interpreter_.pdfCommands;
+    auto d = [&list, row](int c) { return list.GetDouble(row, c); };
+    auto i = [&list, row](int c) { return list.GetInt(row, c); };
+    platform::PdfEngine& e = engine_;
+    switch (list.Code(row)) {
+    case 101: {
+        const char* name = list.GetText(row, 0);
+        e.Font.Name = name ? name : "";
+        break;
+    }
+    case 102: e.Font.Size = i(1); break;
+    case 103: e.Font.Color = ColorOf(list, row); break;
+    case 104:
+        e.Font.Bold = i(1) > 0;
+        e.Font.Italic = i(2) > 0;
+        e.Font.Underline = i(3) > 0;
+        e.Font.StrikeOut = i(4) > 0;
+        break;
+    case 105: alignment_ = i(1); break;
+    case 106: e.BeginPara(); break;
+    case 107: e.EndPara(); break;
+    case 108: {
+        const char* raw = list.GetText(row, 0);
+        std::string text = raw ? raw : "";
+        ReplacePlaceholders(text);
+        double x = d(0);
+        if (alignment_ == 2) x -= e.TextWidth(text) / 2.0;
+        if (alignment_ == 3) x -= e.TextWidth(text);
+        e.TextOut(x, d(1), text);
+        break;
+    }
+    case 109: e.Pen.Color = ColorOf(list, row); break;
+    case 110: e.Brush.Color = ColorOf(list, row); break;
+    case 111: {
+        static const platform::PdfPenStyle kPens[] = {
+            platform::PdfPenStyle::Solid, platform::PdfPenStyle::Dash, platform::PdfPenStyle::Dot,
+            platform::PdfPenStyle::DashDot, platform::PdfPenStyle::DashDotDot};
+        if (i(1) >= 1 && i(1) <= 5) e.Pen.Style = kPens[i(1) - 1];
+        break;
+    }
+    case 112: {
+        static const platform::PdfBrushStyle kBrushes[] = {
+            platform::PdfBrushStyle::Solid,      platform::PdfBrushStyle::Clear,
+            platform::PdfBrushStyle::Horizontal, platform::PdfBrushStyle::Vertical,
+            platform::PdfBrushStyle::FDiagonal,  platform::PdfBrushStyle::BDiagonal,
+            platform::PdfBrushStyle::Cross,      platform::PdfBrushStyle::DiagCross};
+        if (i(1) >= 1 && i(1) <= 8) e.Brush.Style = kBrushes[i(1) - 1];
+        break;
+    }
+    case 113: e.ImageSettings.AutoSize = i(1) != 0; break;
+    case 114: e.ImageSettings.Center = i(1) != 0; break;
+    case 115: e.ImageSettings.Frame = i(1) != 0; break;
+    case 116: e.ImageSettings.Stretch = i(1) != 0; break;
+    case 117: e.ImageSettings.KeepAspectRatio = i(1) != 0; break;
+    case 118: e.Line(d(0), d(1), d(2), d(3)); break;
+    case 119: e.Ellipse(d(0), d(1), d(2), d(3), i(1) >= 1); break;
+    case 120: e.Rectangle(d(0), d(1), d(2), d(3), i(1) >= 1); break;
+    case 121: coordinates_.clear(); break;
+    case 122: coordinates_.emplace_back(d(0), d(1)); break;
+    case 123: {
+        // At most 20 points; a polygon needs at least four (a triangle closes on its first).
+        const int count = static_cast<int>(coordinates_.size());
+        int n = i(1);
+        if (n >= count) n = count - 1;
+        n = std::min(n, kMaxPolygonPoints - 1);
+        if (n > 2) {
+            std::vector<std::pair<double, double>> points(coordinates_.begin(), coordinates_.begin() + n + 1);
+            e.Polygon(points, n, i(2) > 0);
+        }
+        coordinates_.clear();
+        break;
+    }
+    case 124:
+    case 125: {
+        const std::string file = FileOf(row);
+        if (!platform::FileExists(file)) break;
+        platform::Bitmap picture;
+        if (picture.LoadFromFile(file) != platform::Bitmap::kOk) break;
+        if (list.Code(row) == 124)
+            e.DrawImage(d(0), d(1), picture);
+        else
+            e.DrawImage(d(0), d(1), d(2), d(3), picture);
+        break;
+    }
+    case 126: e.NewPage(); break;
+    case 127:
+    case 128: {
+        const std::string file = FileOf(row);
+        if (!platform::FileExists(file)) break;
+        platform::RichDocument doc;
+        const int read = platform::LoadRichEditFile(platform::NativePath(file), doc);
+        if (read != platform::kRtfOk && read != platform::kRtfDamaged) break;
+        if (list.Code(row) == 127) {
+            e.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF);
+        } else {
+            const double x2 = d(2) < 0 ? bandWidth_ : d(2);
+            const double y2 = d(3) < 0 ? bandHeight_ : d(3);
+            e.DrawRichText(doc, d(0), d(1), x2, y2, 0, -1, 0xFFFFFF);
+        }
+        break;
+    }
+    case 129: BeginDocument(FileOf(row)); break;
+    case 130:
+        // An end without a document changes nothing.
+        if (openDocuments_ > 0) EndOpenDocument();
+        break;
+    case 131: e.BeginHeader(); break;
+    case 132: e.EndHeader(); break;
+    case 133: e.BeginFooter(); break;
+    case 134: e.EndFooter(); break;
+    case 135: e.Line(0, e.Page.HeaderHeight - 1, bandWidth_, e.Page.HeaderHeight - 1); break;
+    case 136: e.Line(0, 1, bandWidth_, 1); break;
+    case 137: e.BackgroundColor = ColorOf(list, row); break;
+    case 138: e.Preferences.OpenAfterCreate = i(1) != 0; break;
+    case 139:
+        e.Page.TopMargin = d(0);
+        e.Page.BottomMargin = d(1);
+        e.Page.LeftMargin = d(2);
+        e.Page.RightMargin = d(3);
+        ComputeBand();
+        break;
+    case 140:
+        // The band height and the rich-text box keep their size until the margins change.
+        e.Page.HeaderHeight = d(0);
+        e.Page.FooterHeight = d(1);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Plays the recorded PDF commands of a script run on the PDF engine, in list order: fonts,
+// colours, styles, text with alignment and page placeholders, lines, shapes, polygons, pictures,
+// rich texts, pages, headers, footers, margins and documents. A document begins at a
+// "PDFBeginDoc" record and is written when it ends (the engine writes through a temporary file
+// and renames it into place, so an earlier file of that name survives a failed run).
+//
+// Usage:
+//   platform::PdfEngine engine;
+//   PdfCommandPlayer player(interpreter, engine);
+//   player.Play();
+//   for (const std::string& f : player.Failures()) ... "cannot write ..." ...
+//
+// Positions and sizes are millimetres relative to the band being drawn.
+
+#include "platform/pdf/PdfEngine.h"
+#include "sivuri/script/ZELtulkki.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class PdfCommandPlayer {
+public:
+    // The most polygon points drawn at once.
+    static constexpr int kMaxPolygonPoints = 20;
+    // The longest text handed to the engine after the placeholders are replaced.
+    static constexpr std::size_t kMaxText = 255;
+
+    PdfCommandPlayer(const ZELtulkki& interpreter, platform::PdfEngine& engine);
+    virtual ~PdfCommandPlayer() = default;
+
+    // Plays the whole PDF list; documents still open at its end are ended once.
+    void Play();
+
+    // What went wrong, one line each (a target that is a folder, a file that could not be written).
+    const std::vector<std::string>& Failures() const { return failures_; }
+    // Documents written.
+    int DocumentsWritten() const { return written_; }
+
+    // "<PAGE>", "<PAGECOUNT>", "<DATE>" and "<TIME>" become the engine's page-number, page-count,
+    // date and time forms; the result is cut to kMaxText characters.
+    static void ReplacePlaceholders(std::string& text);
+
+protected:
+    // Ends the engine's document (writes the file). Tests end it onto a recording page sink.
+    virtual int EndDocument(platform::PdfEngine& engine) { return engine.EndDoc(); }
+
+private:
+    void PlayRecord(int row);
+    void BeginDocument(const std::string& fileName);
+    void EndOpenDocument();
+    // The record's file name, resolved against the program's folder unless it is a whole path.
+    std::string FileOf(int row) const;
+    void ComputeBand();
+
+    const ZELtulkki& interpreter_;
+    platform::PdfEngine& engine_;
+    std::vector<std::string> failures_;
+    int written_ = 0;
+
+    // Render state (mm).
+    double bandWidth_ = 0.0, bandHeight_ = 0.0;
+    double richX1_ = 1.0, richY1_ = 1.0, richX2_ = 0.0, richY2_ = 0.0;
+    int alignment_ = 1;
+    std::vector<std::pair<double, double>> coordinates_;
+    int openDocuments_ = 0;
+};

@@ -1,0 +1,127 @@
+#include "sivuri/ui/TSetupFRM.h"
+
+#include "platform/core/Paths.h"
+#include "platform/core/cp1252.h"
+#include "platform/ui/Application.h"
+#include "sivuri/ui/TZELpdfcommandsFRM.h"
+
+#include <iostream>
+
+TSetupFRM::TSetupFRM(platform::Form* owner) : Form(owner) {
+    SetCaption("Sivuri");
+    SetClientSize(740, 493);
+
+    Panel1.SetAlign(platform::Dock::Top);
+    Panel1.SetHeight(97);
+    Label2.SetBounds(8, 8, 400, 17);
+    LoadDataBTN.SetBounds(8, 56, 120, 25);
+    RunCommandsBTN.SetBounds(136, 56, 120, 25);
+    Button1.SetBounds(264, 56, 140, 25);
+    QuitBTN.SetBounds(412, 56, 90, 25);
+    PageControl1.SetAlign(platform::Dock::Client);
+    SetupPanel.SetAlign(platform::Dock::Top);
+    SetupPanel.SetHeight(33);
+    Label1.SetBounds(8, 8, 100, 17);
+    SetupMemo.SetAlign(platform::Dock::Client);
+    SetupMemo.SetScrollBars(true, false);
+    SetupMemo.SetWordWrap(false);
+    CommandsMemo.SetAlign(platform::Dock::Client);
+    CommandsMemo.SetScrollBars(true, false);
+    CommandsMemo.SetWordWrap(false);
+
+    LoadDataBTN.OnClick = [this] { LoadDataBTNClick(); };
+    RunCommandsBTN.OnClick = [this] { RunCommandsBTNClick(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    QuitBTN.OnClick = [this] { QuitBTNClick(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+
+    // The arguments are kept and change nothing.
+    platform::Application& app = platform::App();
+    firstArgument = app.ParamStr(1);
+    secondArgument = app.ParamStr(2);
+    data_ = std::make_unique<KAIKKI_data>(app.ExeName());
+}
+
+TSetupFRM::~TSetupFRM() = default;
+
+void TSetupFRM::ShowSetup() {
+    if (!data_) return;
+    SetupMemo.Lines().Assign(data_->interpreter->File(0).lines.Lines());
+}
+
+void TSetupFRM::FormShow() {
+    ShowSetup();
+    if (data_ && data_->interactive == 1) {
+        SetHeight(450);
+        return;
+    }
+    RunBatch();
+    Close();
+}
+
+void TSetupFRM::Report(int status, const std::string& problem) {
+    if (exitStatus == kExitOk) exitStatus = status;
+    problems.push_back(problem);
+    std::cerr << "Previewer: " << platform::Cp1252ToUtf8(problem) << std::endl;
+}
+
+void TSetupFRM::RunBatch() {
+    if (!data_) return;
+    ZELtulkki& interpreter = *data_->interpreter;
+    if (data_->startFile != KAIKKI_data::kStartFileLoaded) {
+        const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
+        Report(kExitNoScript, data_->startFile == KAIKKI_data::kNoStartFile
+                                  ? "no report script: " + script + " does not exist"
+                                  : "the report script " + script + " cannot be read");
+        return;
+    }
+    RunCommandsBTNClick();
+    if (interpreter.RowLimitReached()) {
+        // A document cut off at the limit would look complete: nothing is written.
+        Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) +
+                                  " executed rows; no PDF was written");
+        return;
+    }
+    int errors = 0;
+    const int n = interpreter.trace.LineCount(ZELtulkki::kTraceSection);
+    for (int i = 1; i <= n; ++i) {
+        const std::string line = interpreter.trace.Line(ZELtulkki::kTraceSection, i);
+        if (line.rfind("ERROR", 0) == 0 && ++errors <= 10) Report(kExitScriptError, "script " + line);
+    }
+    if (errors > 10) Report(kExitScriptError, std::to_string(errors - 10) + " more script errors");
+
+    TZELpdfcommandsFRM window(this, &interpreter);
+    window.Render();
+    for (const std::string& failure : window.Failures()) Report(kExitWriteFailed, failure);
+    if (window.DocumentsWritten() == 0 && window.Failures().empty())
+        Report(kExitNoDocument, "the script wrote no PDF document");
+    // Only a failure ranks above script errors in the exit status.
+    if (!window.Failures().empty()) exitStatus = kExitWriteFailed;
+}
+
+void TSetupFRM::LoadDataBTNClick() { ShowSetup(); }
+
+void TSetupFRM::RunCommandsBTNClick() {
+    if (!data_) return;
+    ZELtulkki& interpreter = *data_->interpreter;
+    const int record[3] = {1, 1, 1};
+    interpreter.Run(201, record);
+    CommandsMemo.Lines().Clear();
+    if (interpreter.traceOn == 1) CommandsMemo.Lines().Assign(interpreter.trace.lines.Lines());
+}
+
+void TSetupFRM::Button1Click() {
+    if (!data_) return;
+    if (data_->interactive == 1) {
+        auto* window = platform::Form::New<TZELpdfcommandsFRM>(this, data_->interpreter.get());
+        window->ShowModal();
+        return;
+    }
+    TZELpdfcommandsFRM window(this, data_->interpreter.get());
+    window.Render();
+}
+
+void TSetupFRM::QuitBTNClick() { Close(); }
+
+void TSetupFRM::FormClose(platform::CloseAction& /*action*/) { data_.reset(); }

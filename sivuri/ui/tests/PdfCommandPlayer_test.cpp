@@ -1,0 +1,193 @@
+// Playing recorded PDF commands on the engine.
+
+#include "UiFolder.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/services/TestServices.h"
+#include "sivuri/ui/PdfCommandPlayer.h"
+#include "sivuri/ui/TZELpdfcommandsFRM.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::RecordKind;
+
+// Ends every document onto a recording sink instead of a file.
+class RecordingPlayer : public PdfCommandPlayer {
+public:
+    using PdfCommandPlayer::PdfCommandPlayer;
+    std::vector<std::unique_ptr<RecordingSink>> documents;
+    std::vector<std::string> names;
+
+protected:
+    int EndDocument(platform::PdfEngine& engine) override {
+        documents.push_back(std::make_unique<RecordingSink>());
+        names.push_back(engine.FileName);
+        return engine.EndDoc(*documents.back());
+    }
+};
+
+struct Played {
+    UiFolder folder;
+    std::unique_ptr<ZELtulkki> interpreter;
+    platform::PdfEngine engine;
+    std::unique_ptr<RecordingPlayer> player;
+
+    explicit Played(const std::string& group201, const std::string& extra = "") {
+        interpreter = Recorded(folder, "[ ==== 201 ==== ]\n" + group201 + extra);
+        player = std::make_unique<RecordingPlayer>(*interpreter, engine);
+        player->Play();
+    }
+    const RecordingSink& Document(std::size_t i) const { return *player->documents.at(i); }
+};
+
+TEST(PdfCommandPlayer, DocumentsBeginAndEnd) {
+    Played none("PDFTextOut(1;1;\"x\")\n");
+    EXPECT_TRUE(none.player->documents.empty());
+    EXPECT_EQ(none.player->DocumentsWritten(), 0);
+
+    Played unended("PDFBeginDoc(\"a.pdf\")\nPDFTextOut(1;1;\"x\")\n");
+    ASSERT_EQ(unended.player->documents.size(), 1u);
+    EXPECT_EQ(unended.player->names[0], unended.folder.Path("a.pdf"));
+    EXPECT_EQ(unended.Document(0).Texts(0), std::vector<std::string>{"x"});
+
+    Played twice(
+        "PDFBeginDoc(\"a.pdf\")\nPDFTextOut(1;1;\"first\")\nPDFEndDoc()\n"
+        "PDFBeginDoc(\"a.pdf\")\nPDFTextOut(1;1;\"second\")\nPDFEndDoc()\n");
+    ASSERT_EQ(twice.player->documents.size(), 2u);
+    EXPECT_EQ(twice.Document(1).Texts(0), std::vector<std::string>{"second"});
+
+    // An end without a document does not count below zero: the document begun after it is still
+    // ended and written when the list ends.
+    Played stray("PDFEndDoc()\nPDFBeginDoc(\"a.pdf\")\nPDFTextOut(1;1;\"kept\")\n");
+    ASSERT_EQ(stray.player->documents.size(), 1u);
+    EXPECT_EQ(stray.Document(0).Texts(0), std::vector<std::string>{"kept"});
+}
+
+TEST(PdfCommandPlayer, AlignmentAndPagePlaceholders) {
+    Played p(
+        "PDFSetMargins1(0;0;0;0)\nPDFSetMargins2(0;0)\nPDFBeginDoc(\"a.pdf\")\n"
+        "PDFSetFontSize(12)\nPDFSetTextAlignment(2)\nPDFTextOut(105;10;\"Keskellä\")\n"
+        "PDFSetTextAlignment(3)\nPDFTextOut(200;20;\"Oikealla\")\n"
+        "PDFSetTextAlignment(1)\nPDFTextOut(0;30;\"Sivu <PAGE> / <PAGECOUNT>\")\n"
+        "PDFNewPage()\nPDFEndDoc()\n");
+    ASSERT_EQ(p.player->documents.size(), 1u);
+    const auto texts = p.Document(0).Of(0, RecordKind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    platform::PdfEngine measure;
+    measure.Font.Size = 12;
+    const double centred = measure.TextWidth("Keskellä");
+    const double right = measure.TextWidth("Oikealla");
+    EXPECT_NEAR(texts[0].points[0].x, platform::MmX(105 - centred / 2), 1);
+    EXPECT_NEAR(texts[1].points[0].x, platform::MmX(200 - right), 1);
+    EXPECT_EQ(texts[2].text, "Sivu 1 / 2");
+
+    std::string t = "<PAGE>/<PAGECOUNT> <DATE> <TIME> <PAGE>";
+    PdfCommandPlayer::ReplacePlaceholders(t);
+    EXPECT_EQ(t, "<%Pg#%>/<%PgCnt%> <%ShortDate%> <%ShortTime%> <%Pg#%>");
+    std::string longText(100, 'x');
+    for (int i = 0; i < 40; ++i) longText += "<PAGE>";
+    PdfCommandPlayer::ReplacePlaceholders(longText);
+    EXPECT_EQ(longText.size(), PdfCommandPlayer::kMaxText);
+}
+
+TEST(PdfCommandPlayer, PolygonsUseAtMostTwentyPoints) {
+    auto points = [](int n) {
+        std::string s = "PDFClearCoords()\n";
+        for (int i = 0; i < n; ++i) s += "PDFAddCoords(" + std::to_string(i) + ";" + std::to_string(i % 3) + ")\n";
+        return s;
+    };
+    Played p("PDFBeginDoc(\"a.pdf\")\n" + points(4) + "PDFDrawPolygon(3;1)\n" + points(4) +
+             "PDFDrawPolygon(10;0)\n" + points(3) + "PDFDrawPolygon(3;1)\n" + points(25) +
+             "PDFDrawPolygon(30;1)\nPDFDrawPolygon(3;1)\n");
+    const auto polygons = p.Document(0).Of(0, RecordKind::Polygon);
+    ASSERT_EQ(polygons.size(), 3u);  // three points, and no points after the clear, draw nothing
+    EXPECT_EQ(polygons[0].points.size(), 4u);
+    EXPECT_NE(polygons[0].brush.style, platform::BrushStyle::Clear);
+    EXPECT_EQ(polygons[1].points.size(), 4u);
+    EXPECT_EQ(polygons[1].brush.style, platform::BrushStyle::Clear);
+    EXPECT_EQ(polygons[2].points.size(), 20u);
+}
+
+TEST(PdfCommandPlayer, MarginsBandsAndTheHeaderLine) {
+    Played p(
+        "PDFSetMargins1(10;10;20;10)\nPDFSetMargins2(20;5)\nPDFBeginDoc(\"a.pdf\")\n"
+        "PDFBeginHeader()\nPDFAddHeaderLine()\nPDFEndHeader()\n"
+        "PDFBeginFooter()\nPDFAddFooterLine()\nPDFEndFooter()\n");
+    const auto lines = p.Document(0).Of(0, RecordKind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    // The header line lies 1 mm above the header band's bottom, across the band (210-20-10 mm).
+    EXPECT_EQ(lines[0].points[0].x, platform::MmX(20));
+    EXPECT_EQ(lines[0].points[1].x, platform::MmX(200));
+    EXPECT_EQ(lines[0].points[0].y, platform::MmY(10 + 19));
+    // The footer line 1 mm below the footer band's top.
+    EXPECT_EQ(lines[1].points[0].y, platform::MmY(297.000254000508 - 10 - 5 + 1));
+}
+
+TEST(PdfCommandPlayer, PicturesAndRichTexts) {
+    UiFolder f;
+    platform::Bitmap picture(60, 40, 24);
+    ASSERT_EQ(picture.SaveToFile(f.Path("pict1.bmp")), platform::Bitmap::kOk);
+    std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int i = 1; i <= 150; ++i) rtf += "Rivi " + std::to_string(i) + "\\par\n";
+    f.Write("long.rtf", rtf + "}");
+    auto t = Recorded(f,
+                      "[ ==== 201 ==== ]\nPDFBeginDoc(\"a.pdf\")\n"
+                      "PDFDrawImage(10;10;\"pict1.bmp\")\nPDFDrawImage(10;10;\"missing.bmp\")\n"
+                      "PDFDrawImage(0;50;100;100;\"pict1.bmp\")\n"
+                      "PDFDrawRichText(\"missing.rtf\")\nPDFNewPage()\n"
+                      "PDFDrawRichText(0;20;-1;-1;\"long.rtf\")\n");
+    platform::PdfEngine engine;
+    RecordingPlayer player(*t, engine);
+    player.Play();
+    ASSERT_EQ(player.documents.size(), 1u);
+    const RecordingSink& doc = *player.documents[0];
+    const auto images = doc.Of(0, RecordKind::Image);
+    ASSERT_EQ(images.size(), 2u);
+    // At its own size: 60 pixels at 96 dpi are 15.875 mm.
+    EXPECT_NEAR(images[0].points[1].x - images[0].points[0].x, platform::MmX(15.875) - platform::MmX(0), 1);
+    // Rich text longer than its box goes on over new pages.
+    ASSERT_GE(doc.pages.size(), 4u);
+    EXPECT_TRUE(doc.Texts(0).empty());
+    const auto first = doc.Texts(1), last = doc.Texts(doc.pages.size() - 1);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), "Rivi 1");
+    EXPECT_EQ(last.back(), "Rivi 150");
+}
+
+TEST(PdfCommandPlayer, TargetsThatAreNoFileAreRefused) {
+    UiFolder f;
+    std::filesystem::create_directories(f.Dir() / "kansio.pdf");
+    auto t = Recorded(f,
+                      "[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio.pdf\")\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n"
+                      "PDFBeginDoc(\"oikea.pdf\")\nPDFTextOut(1;1;\"y\")\nPDFEndDoc()\n");
+    platform::PdfEngine engine;
+    PdfCommandPlayer player(*t, engine);
+    player.Play();
+    ASSERT_EQ(player.Failures().size(), 1u);
+    EXPECT_NE(player.Failures()[0].find("kansio.pdf"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(f.Dir() / "kansio.pdf"));
+    EXPECT_EQ(player.DocumentsWritten(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "oikea.pdf"));
+}
+
+TEST(TZELpdfcommandsFRM, RendersListsAndOpensTheWrittenFile) {
+    platform::TestServices services;
+    UiFolder f;
+    auto t = Recorded(f,
+                      "[ ==== 201 ==== ]\nPDFBeginDoc(\"raportti.pdf\";1)\nPDFTextOut(10;20.25;\"Hei\")\n"
+                      "PDFOpenAfterCreate(1)\nPDFEndDoc()\n");
+    TZELpdfcommandsFRM window(nullptr, t.get());
+    window.Button1Click();
+    ASSERT_EQ(window.CommandsMemo.Lines().Count(), 4);
+    EXPECT_EQ(window.CommandsMemo.Lines().Get(0),
+              "Command 129 (PDFBeginDoc)," + f.Path("raportti.pdf") + ",0.0,0.0,0.0,0.0,0.0");
+    EXPECT_EQ(window.CommandsMemo.Lines().Get(1), "Command 108 (PDFTextOut),Hei,10.0,20.2,0.0,0.0,0.0");
+    window.Render();
+    EXPECT_TRUE(window.Failures().empty());
+    EXPECT_EQ(window.DocumentsWritten(), 1);
+    EXPECT_EQ(services.shell.opened, std::vector<std::string>{f.Path("raportti.pdf")});
+}
+
+}  // namespace

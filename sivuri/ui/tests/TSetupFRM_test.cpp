@@ -1,0 +1,144 @@
+// The program shell: start files, the batch run with its exit statuses, and the interactive mode.
+
+#include "UiFolder.h"
+
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+#include "sivuri/ui/TSetupFRM.h"
+#include "sivuri/ui/TZELpdfcommandsFRM.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kGoodScript =
+    "// raportti\n"
+    "[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOut(10;10;\"Hei\")\nPDFEndDoc()\n";
+
+// The program as if installed in the folder; the arguments are kept and change nothing.
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::App().SetExeName(folder.Program());
+        platform::App().SetParams({"-x", "ignored"});
+    }
+    void TearDown() override { platform::App().SetParams({}); }
+    bool Written(const char* name) const { return std::filesystem::is_regular_file(folder.Dir() / name); }
+
+    platform::TestServices services;
+    UiFolder folder;
+};
+
+TEST_F(Shell, BatchRunWritesTheDocumentAndCloses) {
+    folder.Write("printout.dat", kGoodScript);
+    TSetupFRM form(nullptr);
+    EXPECT_EQ(form.firstArgument, "-x");
+    EXPECT_EQ(form.secondArgument, "ignored");
+    ASSERT_NE(form.Data(), nullptr);
+    EXPECT_EQ(form.Data()->interactive, 0);
+    form.Show();  // the whole job runs in the first showing
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitOk);
+    EXPECT_TRUE(form.problems.empty());
+    EXPECT_TRUE(Written("tulos.pdf"));
+    EXPECT_EQ(form.Data(), nullptr);  // closed: the data root is gone
+    EXPECT_FALSE(form.Visible());
+    // The setup shows the loaded lines (comments gone), the commands page the trace.
+    EXPECT_EQ(form.SetupMemo.Lines().Get(0), "[ ==== 201 ==== ]");
+    EXPECT_EQ(form.CommandsMemo.Lines().Get(0), "[ ==== 101 ==== ]");
+    EXPECT_EQ(form.CommandsMemo.Lines().Get(1), "DEBUGGER STARTED\tCommand group = 201");
+}
+
+TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
+    const struct {
+        const char* script;  // nullptr: no printout.dat
+        int status;
+        bool written;
+    } cases[] = {
+        {nullptr, TSetupFRM::kExitNoScript, false},
+        {"[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nCall(300)\n[ ==== 300 ==== ]\nx = 1\nCall(300)\n",
+         TSetupFRM::kExitRowLimit, false},
+        {"[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOt(1;1;\"x\")\nPDFEndDoc()\n",
+         TSetupFRM::kExitScriptError, true},
+        {"[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio\";1)\nPDFEndDoc()\n", TSetupFRM::kExitWriteFailed, false},
+        {"[ ==== 201 ==== ]\nx = 1\n", TSetupFRM::kExitNoDocument, false},
+    };
+    for (const auto& c : cases) {
+        UiFolder f;
+        platform::App().SetExeName(f.Program());
+        std::filesystem::create_directories(f.Dir() / "kansio");
+        if (c.script) f.Write("printout.dat", c.script);
+        TSetupFRM form(nullptr);
+        form.Show();
+        EXPECT_EQ(form.exitStatus, c.status) << (c.script ? c.script : "no script");
+        EXPECT_FALSE(form.problems.empty());
+        EXPECT_EQ(std::filesystem::is_regular_file(f.Dir() / "tulos.pdf"), c.written)
+            << (c.script ? c.script : "no script");
+    }
+}
+
+TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
+    folder.Write("printout.dat", kGoodScript);
+    folder.Write("XQ_user.dat", "");
+    TSetupFRM form(nullptr);
+    ASSERT_EQ(form.Data()->interactive, 1);
+    form.Show();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(Written("tulos.pdf"));
+    form.RunCommandsBTN.Click();
+    form.RunCommandsBTN.Click();  // the lists keep what the first run recorded
+    EXPECT_EQ(form.Data()->interpreter->pdfCommands.count, 6);
+    services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) {
+        w.Button1.Click();
+        EXPECT_EQ(w.CommandsMemo.Lines().Count(), 6);
+        w.Button2.Click();  // "Create PDF printout": render, then close
+    });
+    form.Button1.Click();
+    EXPECT_EQ(services.modal.shown.size(), 1u);
+    EXPECT_TRUE(Written("tulos.pdf"));
+    form.LoadDataBTN.Click();
+    EXPECT_EQ(form.SetupMemo.Lines().Count(), 4);
+    form.QuitBTN.Click();
+    EXPECT_EQ(form.Data(), nullptr);
+}
+
+TEST_F(Shell, InteractiveRenderFailuresAreShown) {
+    std::filesystem::create_directories(folder.Dir() / "kansio");
+    folder.Write("printout.dat", "[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio\";1)\nPDFEndDoc()\n");
+    folder.Write("XQ_user.dat", "");
+    TSetupFRM form(nullptr);
+    form.Show();
+    form.RunCommandsBTN.Click();
+    services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.RunCommandsBTN.Click(); });
+    form.Button1.Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("kansio is not a file"), std::string::npos);
+    form.Close();
+}
+
+TEST_F(Shell, MissingScriptInInteractiveMode) {
+    folder.Write("XQ_user.dat", "");
+    TSetupFRM form(nullptr);
+    form.Show();
+    EXPECT_EQ(form.SetupMemo.Lines().Count(), 0);
+    form.RunCommandsBTN.Click();
+    EXPECT_EQ(form.CommandsMemo.Lines().ToVector(),
+              (std::vector<std::string>{"[ ==== 101 ==== ]", "DEBUGGER STARTED\tCommand group = 201",
+                                        "DEBUGGER END"}));
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitOk);  // nothing is reported in interactive mode
+    form.Close();
+}
+
+TEST(KAIKKI_data, StartFilesAreLookedForBesideTheProgram) {
+    UiFolder f;
+    f.Write("printout.dat", kGoodScript);
+    KAIKKI_data data(f.Program());
+    EXPECT_EQ(data.startFile, KAIKKI_data::kStartFileLoaded);
+    EXPECT_EQ(data.interactive, 0);
+    EXPECT_EQ(data.interpreter->fileCount, 1);
+
+    KAIKKI_data bare("Previewer");  // no folder: neither file is looked for
+    EXPECT_EQ(bare.startFile, KAIKKI_data::kNoStartFile);
+    EXPECT_EQ(bare.interpreter->fileCount, 0);
+}
+
+}  // namespace
