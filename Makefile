@@ -33,6 +33,7 @@ pictures: build-test
 
 fuzz:
 	@scripts/fuzz-common.sh
+	@vaskila/model/fuzz/run.sh
 
 clean:
 	rm -rf build
