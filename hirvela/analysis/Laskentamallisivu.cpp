@@ -108,12 +108,15 @@ int WriteCalculationModel(HIRVELA_data& doc, platform::StringList& input) {
                 if (P(i) == x1) node = i;
             if (node > 0) {
                 auto nodeLoad = [&](int direction, double value) {
-                    if (value == 0.0) return;
                     input.Add(Line("%d;%d;1;1;%d;%d;%.1f;0;0;0", p++, C, node, direction, value));
                 };
+                // A load along a slanted axis splits into global parts; a part of 0 is left out.
+                auto part = [&](int direction, double value) {
+                    if (value != 0.0) nodeLoad(direction, value);
+                };
                 if (d == -3 || d == -6) nodeLoad(-d, q1);
-                else if (d == -1 || d == -4) nodeLoad(d == -1 ? 2 : 5, q1 * s), nodeLoad(d == -1 ? 1 : 4, q1 * c);
-                else if (d == -2 || d == -5) nodeLoad(d == -2 ? 2 : 5, q1 * c), nodeLoad(d == -2 ? 1 : 4, -q1 * s);
+                else if (d == -1 || d == -4) part(d == -1 ? 2 : 5, q1 * s), part(d == -1 ? 1 : 4, q1 * c);
+                else if (d == -2 || d == -5) part(d == -2 ? 2 : 5, q1 * c), part(d == -2 ? 1 : 4, -q1 * s);
                 // Any other direction goes as it is, so that the input check reports a bad one.
                 else nodeLoad(d, q1);
                 continue;

@@ -48,7 +48,10 @@ double IvVektori::HotWaterCubicMetresPerHour(int row) const {
     const ZELalkio* r = Row(row);
     if (r == nullptr) return 0.0;
     const double v = r->Double(kConsumption);
-    switch (static_cast<int>(r->Double(kConsumptionUnit))) {
+    // A damaged unit code (huge, negative or NaN) must not reach the integer conversion.
+    const double u = r->Double(kConsumptionUnit);
+    const int unit = (u >= 0.0 && u < 6.0) ? static_cast<int>(u) : -1;
+    switch (unit) {
         case 0: return v / 8760.0;           // m3 per year
         case 1: return v / 744.0;            // m3 per month
         case 2: return v / 24.0;             // m3 per day

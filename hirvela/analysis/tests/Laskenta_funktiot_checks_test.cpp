@@ -260,6 +260,25 @@ TEST_F(Checks, CompressionWithAndWithoutBuckling) {
     EXPECT_NEAR(Row(rows, 6).first, 0.1 / kc + 1.8, 1e-9);
 }
 
+// Code 2: the compression divides by ks of the eccentric bar and adds in full to the bending.
+// Hand values: i = 28.868 mm, lambda = 207.85, eta = 0.18277, B = 1.26502, ks = 0.16636.
+TEST_F(Checks, CompressionAndBendingUnderCode2) {
+    OpenOnTestTable(2, 50, 100);
+    SetMember(6000, 6111000, 6011000);
+    OneCombination(1, {1.0});
+    AddLoad(0, 1, 1, -5000, 0, 6000, 0);  // N = +5000: 1 MPa, 0.1 of f2
+    Point(0, 2000.0, 3000.0);             // 1.8 of f1
+    Solve();
+    doc->settings.lateralBucklingChecks = 0;
+    ResultTable rows(2, 2);
+    ASSERT_EQ(Check(rows), kChecked);
+    EXPECT_NEAR(Row(rows, 22, 1).second, 0.16636, 5e-6);
+    EXPECT_TRUE(std::isnan(Row(rows, 23, 1).first));  // no relative slenderness under code 2
+    EXPECT_NEAR(Row(rows, 3).second, 100.0 * 0.1 / 0.16636, 0.005);
+    EXPECT_NEAR(Row(rows, 6).first, 1.8 + 0.1 / 0.16636, 5e-5);
+    EXPECT_NEAR(Row(rows, 7).first, 207.85, 0.005);
+}
+
 TEST_F(Checks, BendingAboutBothAxes) {
     OpenOnTestTable(3, 50, 100);
     OneCombination(1, {1.0});

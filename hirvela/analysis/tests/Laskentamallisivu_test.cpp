@@ -101,6 +101,19 @@ TEST_F(CalculationModel, LoadsAreSplitOntoTheMembers) {
                            "4;3;2;3;1;2;2000.00000;2000.00000;0.000;3000.000",
                            "5;3;2;3;2;2;2000.00000;2000.00000;0.000;3000.000",
                        }));
+
+    // A load of 0 at a node is still a load of its case; only the zero part of a load split into
+    // global parts is left out (a horizontal member has no X part).
+    doc.loads.Clear();
+    doc.structure.angle = 0;
+    AddLoad(0, KuormaVektori::kPoint, 2, 1, 0, 0, 3000, 0);
+    AddLoad(0, KuormaVektori::kPoint, -2, 1, 1000, 0, 6000, 0);
+    AddLoad(0, KuormaVektori::kPoint, -3, 1, 0, 0, 0, 0);
+    EXPECT_EQ(Write(), (std::vector<std::string>{
+                           "1;1;1;1;2;2;0.0;0;0;0",
+                           "2;1;1;1;3;2;1000.0;0;0;0",
+                           "3;1;1;1;1;3;0.0;0;0;0",
+                       }));
 }
 
 // The default member, simply supported over L = 6000 mm, under a uniform load q = 1 N/mm (case 1)
