@@ -263,19 +263,32 @@ void FEM_KuormaVektori::LineLoadDeflection(int c, double q1, double q2, double a
     out[column] += value / divisor;
 }
 
+namespace {
+
+// Adds the terms of one load piece to every curve point of a table whose first column is the
+// relative position along the member and whose next N columns take the terms.
+template <int N, class Terms>
+void AddAtCurvePoints(ZELsarakevektori& table, double L, Terms&& termsAt) {
+    for (int r = 0; r < table.count; ++r) {
+        ZELalkio* row = table.Row(r);
+        const double x = row->Double(0) * L;
+        if (!(x >= 0.0 && x < 1.00000001 * L)) continue;
+        double terms[N] = {};
+        termsAt(x, terms);
+        for (int i = 0; i < N; ++i) row->SetDouble(i + 1, row->Double(i + 1) + terms[i]);
+    }
+}
+
+}  // namespace
+
 void FEM_KuormaVektori::AddForceCurves(int member, int loadCase, const double* R, double L,
                                        ZELsarakevektori* table) const {
     if (table == nullptr) return;
     ForEachPiece(member, loadCase, R, L, [&](const Piece& p) {
-        for (int r = 0; r < table->count; ++r) {
-            ZELalkio* row = table->Row(r);
-            const double x = row->Double(0) * L;
-            if (!(x >= 0.0 && x < 1.00000001 * L)) continue;
-            double terms[6] = {};
+        AddAtCurvePoints<6>(*table, L, [&](double x, double* terms) {
             if (p.type == kPoint) PointLoadForce(p.component, p.v1, p.a, x, L, terms);
             else LineLoadForce(p.component, p.v1, p.v2, p.a, p.b, x, L, terms);
-            for (int i = 0; i < 6; ++i) row->SetDouble(i + 1, row->Double(i + 1) + terms[i]);
-        }
+        });
     });
 }
 
@@ -284,17 +297,12 @@ void FEM_KuormaVektori::AddDeflectionCurves(int member, int loadCase, const doub
                                             ZELsarakevektori* table) const {
     if (table == nullptr) return;
     ForEachPiece(member, loadCase, R, L, [&](const Piece& p) {
-        for (int r = 0; r < table->count; ++r) {
-            ZELalkio* row = table->Row(r);
-            const double x = row->Double(0) * L;
-            if (!(x >= 0.0 && x < 1.00000001 * L)) continue;
-            double terms[3] = {};
+        AddAtCurvePoints<3>(*table, L, [&](double x, double* terms) {
             if (p.type == kPoint)
                 PointLoadDeflection(p.component, p.v1, p.a, x, L, E * A, E * Iz, E * Iy, terms);
             else
                 LineLoadDeflection(p.component, p.v1, p.v2, p.a, p.b, x, L, E * A, E * Iz, E * Iy,
                                    terms);
-            for (int i = 0; i < 3; ++i) row->SetDouble(i + 1, row->Double(i + 1) + terms[i]);
-        }
+        });
     });
 }
