@@ -25,7 +25,7 @@ bench: build-release
 	@scripts/bench.sh
 
 screenshot: build-test
-	@scripts/screenshot-demo.sh
+	@P="$(P)" scripts/screenshot-demo.sh
 
 pictures: build-test
 	ctest --preset test -R 'platform_(graphics|chart|richtext|report|pdf)'
