@@ -55,17 +55,27 @@ double LeadingDouble(const std::string& text) {
 // The folder of a project path without its final separator; "" for a bare file name.
 std::string ProjectFolder(const std::string& path) { return platform::SplitPath(path).first; }
 
-void AppendRows(CSVTiedosto& file, int section, ZELvektori& table) {
-    if (table.count <= 0) return;
-    file.AddSection(section);
-    for (int r = 0; r < table.count; ++r) file.AppendLine(section, KaikkiData::RowLine(table, r));
-}
+// The lines of the project file, section by section in write order. Built as one list and handed
+// to the store at once: appending line by line re-indexes the store's sections every time.
+class ProjectLines {
+  public:
+    void Section(int number) { lines_.Add(CSVTiedosto::HeaderLine(number)); }
+    void Line(const std::string& text) { lines_.Add(text); }
+    void Rows(int section, ZELvektori& table) {
+        if (table.count <= 0) return;
+        Section(section);
+        for (int r = 0; r < table.count; ++r) Line(KaikkiData::RowLine(table, r));
+    }
+    void CopyOf(const CSVTiedosto& from, int fromSection, int section) {
+        Section(section);
+        const int n = from.LineCount(fromSection);
+        for (int i = 1; i <= n; ++i) Line(from.Line(fromSection, i));
+    }
+    const platform::StringList& List() const { return lines_; }
 
-void CopySection(const CSVTiedosto& from, int fromSection, CSVTiedosto& to, int toSection) {
-    to.AddSection(toSection);
-    const int n = from.LineCount(fromSection);
-    for (int i = 1; i <= n; ++i) to.AppendLine(toSection, from.Line(fromSection, i));
-}
+  private:
+    platform::StringList lines_;
+};
 
 // Replaces the lines of a project-text section by those of a file section that has lines.
 void ReplaceTexts(const CSVTiedosto& file, int fileSection, CSVTiedosto& texts, int textSection) {
@@ -108,35 +118,42 @@ int KaikkiData::SaveProject(const std::string& path) {
     components.MakePicturePathsRelative();
     appliances.MakePathsRelative();
 
-    CSVTiedosto& f = projectFile;
-    f.Clear();
-    f.AppendLine(1, std::to_string(kFileKind));
-    f.AppendLine(2, std::to_string(kFileVersion));
-    f.AppendLine(3, platform::FormatInt(calculationModel));
-    f.AppendLine(3, platform::FormatInt(climateZone));
-    AppendRows(f, 102, spaces);
-    AppendRows(f, 201, periods);
-    AppendRows(f, 302, radiation);
-    AppendRows(f, 401, components);
-    AppendRows(f, 502, ventilation);
-    AppendRows(f, 602, appliances);
-    for (double v : {energyPrice, heatingEfficiency, periods.a0, periods.tau0})
-        f.AppendLine(701, platform::FormatFixed(v, 3));
-    f.AppendLine(702, currency);
+    ProjectLines out;
+    out.Section(1);
+    out.Line(std::to_string(kFileKind));
+    out.Section(2);
+    out.Line(std::to_string(kFileVersion));
+    out.Section(3);
+    out.Line(platform::FormatInt(calculationModel));
+    out.Line(platform::FormatInt(climateZone));
+    out.Rows(102, spaces);
+    out.Rows(201, periods);
+    out.Rows(302, radiation);
+    out.Rows(401, components);
+    out.Rows(502, ventilation);
+    out.Rows(602, appliances);
+    out.Section(701);
+    for (double v : {energyPrice, heatingEfficiency, periods.a0, periods.tau0}) out.Line(platform::FormatFixed(v, 3));
+    out.Section(702);
+    out.Line(currency);
+    out.Section(703);
     for (int v : {reservedC, reservedD, reservedA, reservedB, pictureStorage, blackWhitePrint})
-        f.AppendLine(703, platform::FormatInt(v));
-    CopySection(projectTexts, 101, f, 704);
-    f.AddSection(705);
+        out.Line(platform::FormatInt(v));
+    out.CopyOf(projectTexts, 101, 704);
+    out.Section(705);
     std::string pair;
     for (int i = 0; i < parameters.count; ++i) {
         parameters.FormatPair(i, &pair);
-        f.AppendLine(705, pair);
+        out.Line(pair);
     }
-    for (const TextSection& s : kTextSections) CopySection(projectTexts, s.texts, f, s.file);
+    for (const TextSection& s : kTextSections) out.CopyOf(projectTexts, s.texts, s.file);
+
+    CSVTiedosto& f = projectFile;
+    const std::string previousName = f.fileName;
+    f.SetLines(out.List());  // the scrambled form stays as the store had it
 
     // The image goes to a temporary file beside the project, which replaces the project file only
     // when it is complete: a failed save leaves the old file and the current name.
-    const std::string previousName = f.fileName;
     const std::filesystem::path target = platform::NativePath(path);
     const std::filesystem::path temporary = platform::TemporaryPathFor(target);
     if (f.Save(platform::PathText(temporary)) != 0 || !platform::CommitTemporaryFile(temporary, target)) {
