@@ -34,6 +34,7 @@ pictures: build-test
 fuzz:
 	@scripts/fuzz-common.sh
 	@vaskila/model/fuzz/run.sh
+	@kalvoneri/model/fuzz/run.sh
 
 clean:
 	rm -rf build
