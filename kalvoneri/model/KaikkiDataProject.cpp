@@ -7,14 +7,11 @@
 #include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
-#include "platform/core/SafeFile.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -152,17 +149,12 @@ int KaikkiData::SaveProject(const std::string& path) {
     const std::string previousName = f.fileName;
     f.SetLines(out.List());  // the scrambled form stays as the store had it
 
-    // The image goes to a temporary file beside the project, which replaces the project file only
-    // when it is complete: a failed save leaves the old file and the current name.
-    const std::filesystem::path target = platform::NativePath(path);
-    const std::filesystem::path temporary = platform::TemporaryPathFor(target);
-    if (f.Save(platform::PathText(temporary)) != 0 || !platform::CommitTemporaryFile(temporary, target)) {
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
+    // The store writes through a temporary file beside the project, which replaces the project
+    // file only when complete: a failed save leaves the old file, and the current name stays.
+    if (f.Save(path) != 0) {
         f.fileName = previousName;
         return -1;
     }
-    f.fileName = path;
     return 0;
 }
 

@@ -336,8 +336,9 @@ TEST(ProjectFile, SaveFailureKeepsTheOldFileAndName) {
     testmodel::AddSpace(data, "Tila");
     const std::string path = f.Write("p.ene", "vanha sisältö\n");
     data.projectFile.fileName = "edellinen.ene";
-    // The temporary file cannot be made: its name is taken by a folder.
-    std::filesystem::create_directory(platform::TemporaryPathFor(path));
+    // The temporary file cannot be made: every name the safe write tries is taken by a folder.
+    for (int attempt = 0; attempt < 200; ++attempt)
+        std::filesystem::create_directory(platform::TemporaryPathFor(path, attempt));
     EXPECT_EQ(data.SaveProject(path), -1);
     std::string text;
     ASSERT_TRUE(platform::ReadTextFile(path, text));
