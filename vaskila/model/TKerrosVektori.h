@@ -258,4 +258,5 @@ private:
     mutable std::vector<int> scratchCandidates_;
     mutable std::vector<double> scratchTemperatures_;
     mutable std::vector<int> scratchPath_;
+    mutable std::vector<double> scratchSteps_;  // per-layer resistances of one profile
 };
