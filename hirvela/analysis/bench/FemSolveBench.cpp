@@ -2,6 +2,7 @@
 // factorisation and the solution of every case.
 
 #include "hirvela/analysis/FEM_kaikki.h"
+#include "hirvela/analysis/tests/FemTestModels.h"
 
 #include "common/ProgramProfile.h"
 
@@ -61,5 +62,33 @@ void BM_ReadAndSolve(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadAndSolve)->Unit(benchmark::kMicrosecond);
+
+// The 6000 mm timber beam in 50 members with ten load cases (uniform load on every member and a
+// node load each): the calculation-model text read and solved, as on every entry to the design
+// page; and the solution alone.
+void BM_TimberBeamReadAndSolve(benchmark::State& state) {
+    ProgramScope scope(Program::Hirvela);
+    const platform::StringList text = TimberBeamTenCases(50);
+    FEM_kaikki fem;
+    for (auto _ : state) {
+        fem.ReadInput(nullptr, &text, 1);
+        fem.Solve();
+        if (fem.status != 1) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(fem.Vector(9));
+    }
+}
+BENCHMARK(BM_TimberBeamReadAndSolve)->Unit(benchmark::kMicrosecond);
+
+void BM_TimberBeamSolve(benchmark::State& state) {
+    ProgramScope scope(Program::Hirvela);
+    const platform::StringList text = TimberBeamTenCases(50);
+    FEM_kaikki fem;
+    fem.ReadInput(nullptr, &text, 1);
+    for (auto _ : state) {
+        fem.Solve();
+        benchmark::DoNotOptimize(fem.Vector(9));
+    }
+}
+BENCHMARK(BM_TimberBeamSolve)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
