@@ -231,20 +231,26 @@ double TKerrosVektori::TotalWeight() const {
     return PerSquareMetre(rows_, count, kDensity, kBridgeDensity) * area;
 }
 
-void TKerrosVektori::TemperatureProfile(std::span<double> t, double t1, double t2) const {
-    if (count <= 0 || t.size() < static_cast<std::size_t>(NodeCount())) return;
-    const double r1 = insideFlag != 0 ? rse : rsi;
-    // Each layer's resistance is read once: the steps (0 for a layer that is not included) and
-    // their sum, which adds them in the order of ThermalResistance.
-    std::vector<double>& r = scratchSteps_;
-    r.resize(static_cast<std::size_t>(count));
+double TKerrosVektori::LayerSteps(bool vapour) const {
+    std::vector<double>& steps = scratchSteps_;
+    steps.resize(static_cast<std::size_t>(count));
     double sum = 0.0;
     for (int j = 0; j < count; ++j) {
         const ZELalkio& row = *rows_[j];
-        r[j] = layer::Included(row) ? layer::ThermalResistance(row) : 0.0;
-        sum += r[j];
+        steps[j] = !layer::Included(row) ? 0.0
+                   : vapour              ? layer::VapourResistance(row)
+                                         : layer::ThermalResistance(row);
+        sum += steps[j];
     }
-    double rt0 = sum + rse + rsi;
+    return sum;
+}
+
+void TKerrosVektori::TemperatureProfile(std::span<double> t, double t1, double t2) const {
+    if (count <= 0 || t.size() < static_cast<std::size_t>(NodeCount())) return;
+    const double r1 = insideFlag != 0 ? rse : rsi;
+    // The sum adds the steps in the order of ThermalResistance.
+    const std::vector<double>& r = scratchSteps_;
+    double rt0 = LayerSteps(false) + rse + rsi;
     if (rt0 <= 0.0) rt0 = 1e-9;
     const double q = (t2 - t1) / rt0;  // heat flux, W/m2 (sign: towards the first side)
     t[0] = t1;

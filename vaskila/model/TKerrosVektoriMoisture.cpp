@@ -116,16 +116,9 @@ double TKerrosVektori::VapourProfile(std::span<VapourPair> profile,
     const double last = rh2 * profile[n - 1].saturation * 0.01;
     profile[0].actual = first;
     profile[1].actual = first;
-    // Each layer's vapour resistance is read once: the steps (0 for a layer that is not
-    // included) and their sum, added in the order of TotalVapourResistance.
-    std::vector<double>& z = scratchSteps_;
-    z.resize(static_cast<std::size_t>(count));
-    double zTotal = 0.0;
-    for (int j = 0; j < count; ++j) {
-        const ZELalkio& row = *rows_[j];
-        z[j] = layer::Included(row) ? layer::VapourResistance(row) : 0.0;
-        zTotal += z[j];
-    }
+    // The sum adds the steps in the order of TotalVapourResistance.
+    const std::vector<double>& z = scratchSteps_;
+    double zTotal = LayerSteps(true);
     if (zTotal <= 0.0) zTotal = 1e-9;
     const double step = (last - first) / zTotal;  // per unit of vapour resistance
     for (int j = 0; j < count; ++j) profile[j + 2].actual = profile[j + 1].actual + step * z[j];
