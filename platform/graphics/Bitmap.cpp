@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdint>
 #include <fstream>
 
 #include "platform/graphics/BmpFile.h"
@@ -86,6 +87,33 @@ int BmpBitsPerPixel(const std::string& path) {
     char header[30] = {};
     if (!in.read(header, sizeof header)) return 24;
     return static_cast<std::uint8_t>(header[28]) | (static_cast<std::uint8_t>(header[29]) << 8);
+}
+
+// Whether a BMP file of the given size in pixels (as the reader reports it) holds the pixel rows
+// its header declares, at a depth a BMP can have. A damaged header can claim millions of rows in a
+// file of a few bytes; the reader would allocate and fill the whole picture for nothing.
+// Run-length compressed pictures can legitimately be far smaller than their pixels; they are left
+// to the reader and the pixel cap.
+bool BmpHoldsItsPixels(const std::string& path, long long width, long long height) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const long long fileSize = static_cast<long long>(in.tellg());
+    in.seekg(0);
+    unsigned char h[34] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    auto u16 = [&h](int at) { return static_cast<std::uint32_t>(h[at]) | (static_cast<std::uint32_t>(h[at + 1]) << 8); };
+    auto u32 = [&u16](int at) { return u16(at) | (u16(at + 2) << 16); };
+    const std::uint32_t headerSize = u32(14);
+    const long long offset = u32(10);
+    // The old 12-byte header has 16-bit sizes and no compression field.
+    const std::uint32_t bits = headerSize == 12 ? u16(24) : u16(28);
+    const std::uint32_t compression = headerSize == 12 ? 0 : u32(30);
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    if (compression == 1 || compression == 2) return true;
+    if (width <= 0 || height <= 0) return width == 0 || height == 0;
+    const long long rowBytes = (width * bits + 31) / 32 * 4;
+    if (offset > fileSize) return false;
+    return height <= (fileSize - offset) / rowBytes;
 }
 
 bool SizeAllowed(long long width, long long height) {
@@ -188,6 +216,7 @@ int Bitmap::LoadFromFile(const std::string& path) {
     const QSize size = reader.size();
     if (!size.isValid()) return kBadFormat;
     if (!SizeAllowed(size.width(), size.height())) return kTooLarge;
+    if (format == "bmp" && !BmpHoldsItsPixels(path, size.width(), size.height())) return kBadFormat;
     QImage image;
     if (!reader.read(&image) || image.isNull()) return kBadFormat;
     impl_->EndPaint();

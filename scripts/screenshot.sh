@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the screenshot tests (GoogleTest suites whose names end in "Screenshot") of the window
+# modules in real windows on a virtual X display, so that a person can look at the pictures.
+#   scripts/screenshot.sh [platform|vaskila|kalvoneri|hirvela]   (none: every one that exists)
+# Each module's pictures go to build/screenshots/<program>/ (the platform layer's demonstration
+# form: build/screenshots/platform/demo.png). SUITE_BUILD_DIR chooses the build folder (default
+# build/test, the test preset).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+build="${SUITE_BUILD_DIR:-$root/build/test}"
+programs=(platform vaskila kalvoneri hirvela)
+
+if [ $# -gt 0 ] && [ -n "$1" ]; then
+  if [[ " ${programs[*]} " != *" $1 "* ]]; then
+    echo "No window module is called '$1'. P takes one of: ${programs[*]}." >&2
+    exit 2
+  fi
+  programs=("$1")
+fi
+
+SUITE_WITH_XVFB=1 scripts/install-deps.sh
+[ -f "$build/CMakeCache.txt" ] || cmake --preset test >/dev/null
+
+ran=0
+for p in "${programs[@]}"; do
+  target="${p//\//_}_ui_tests"
+  if [ ! -f "$root/$p/ui/CMakeLists.txt" ]; then
+    echo "$p: no window module ($p/ui) yet."
+    continue
+  fi
+  cmake --build "$build" --target "$target" -j "${JOBS:-$(nproc)}"
+  out="$root/build/screenshots/$p"
+  rm -rf "$out"
+  mkdir -p "$out"
+  # Real windows on a virtual display; the X libraries keep allocations that the leak checker of
+  # a sanitizer build would report, so it is off for these runs.
+  SUITE_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+    xvfb-run -a -s "-screen 0 3400x1200x24" \
+    "$build/$p/ui/$target" --gtest_filter='*Screenshot.*' --gtest_brief=1
+  shots=$(find "$out" -name '*.png' | sort)
+  if [ -z "$shots" ]; then
+    echo "$p: the screenshot tests wrote no picture into $out" >&2
+    exit 1
+  fi
+  echo "$p screenshots:"
+  echo "$shots" | sed "s|^$root/|  |"
+  ran=$((ran + 1))
+done
+[ $ran -gt 0 ] || { echo "No window module has screenshot tests yet." >&2; exit 1; }
