@@ -20,6 +20,12 @@ if [ $# -gt 0 ] && [ -n "$1" ]; then
 fi
 
 SUITE_WITH_XVFB=1 scripts/install-deps.sh
+# Qt wants a private runtime folder; a fresh one keeps its warning out of the output.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 [ -f "$build/CMakeCache.txt" ] || cmake --preset test >/dev/null
 
 ran=0
@@ -30,6 +36,11 @@ for p in "${programs[@]}"; do
     continue
   fi
   cmake --build "$build" --target "$target" -j "${JOBS:-$(nproc)}"
+  if ! QT_QPA_PLATFORM=offscreen "$build/$p/ui/$target" --gtest_list_tests --gtest_filter='*Screenshot.*' |
+    grep -q '^  '; then
+    echo "$p: no screenshot tests yet."
+    continue
+  fi
   out="$root/build/screenshots/$p"
   rm -rf "$out"
   mkdir -p "$out"
