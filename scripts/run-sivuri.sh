@@ -27,10 +27,15 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 cp "$prev/Previewer" "$prev/yhteiset.dat" "$work/"
 cp "$prev/demo/printout.dat" "$prev/demo/file1.rtf" "$prev/demo/file2.rtf" "$prev/demo/file3.rtf" "$work/"
-"$chart_tool" "$prev/demo/kuvaaja.txt" "$work/pict1.bmp"
-
 # Without a desktop the window is drawn off screen.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
+# Qt wants a private runtime folder; without one it warns on every start.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+"$chart_tool" "$prev/demo/kuvaaja.txt" "$work/pict1.bmp"
 status=0
 (cd "$work" && ./Previewer) || status=$?
 
