@@ -2,13 +2,17 @@
 
 #include "platform/graphics/Bitmap.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
-#include <cstdint>
-#include <fstream>
+#include <unistd.h>
 
+#include <cstdint>
+
+#include "platform/core/SafeFile.h"
+#include "platform/core/TextFile.h"
 #include "platform/graphics/BmpFile.h"
 #include "platform/graphics/PainterDraw.h"
 #include "platform/graphics/QtConvert.h"
@@ -81,28 +85,24 @@ QImage WhiteImage(int width, int height) {
     return image;
 }
 
-// Bits per pixel from a BMP file's info header; 24 when it cannot be read.
-int BmpBitsPerPixel(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char header[30] = {};
-    if (!in.read(header, sizeof header)) return 24;
-    return static_cast<std::uint8_t>(header[28]) | (static_cast<std::uint8_t>(header[29]) << 8);
+// Bits per pixel from a BMP file's first bytes (file and info header); 24 when they are too few.
+int BmpBitsPerPixel(const std::string& head) {
+    if (head.size() < 30) return 24;
+    return static_cast<std::uint8_t>(head[28]) | (static_cast<std::uint8_t>(head[29]) << 8);
 }
 
 // Whether a BMP file of the given size in pixels (as the reader reports it) holds the pixel rows
 // its header declares, at a depth a BMP can have. A damaged header can claim millions of rows in a
 // file of a few bytes; the reader would allocate and fill the whole picture for nothing.
 // Run-length compressed pictures can legitimately be far smaller than their pixels; they are left
-// to the reader and the pixel cap.
-bool BmpHoldsItsPixels(const std::string& path, long long width, long long height) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const long long fileSize = static_cast<long long>(in.tellg());
-    in.seekg(0);
-    unsigned char h[34] = {};
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
-    auto u16 = [&h](int at) { return static_cast<std::uint32_t>(h[at]) | (static_cast<std::uint32_t>(h[at + 1]) << 8); };
-    auto u32 = [&u16](int at) { return u16(at) | (u16(at + 2) << 16); };
+// to the reader and the pixel cap. `head` is the file's first 34 bytes (or all of a shorter file).
+bool BmpHoldsItsPixels(const std::string& head, long long fileSize, long long width, long long height) {
+    if (head.size() < 34) return false;
+    auto u16 = [&head](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(head[at])) |
+               (static_cast<std::uint32_t>(static_cast<std::uint8_t>(head[at + 1])) << 8);
+    };
+    auto u32 = [&u16](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
     const std::uint32_t headerSize = u32(14);
     const long long offset = u32(10);
     // The old 12-byte header has 16-bit sizes and no compression field.
@@ -188,40 +188,40 @@ void Bitmap::SetImage(const QImage& image) {
 std::string Bitmap::ToBmpBytes() const { return EncodeBmp(Image(), bitsPerPixel_); }
 
 int Bitmap::SaveToFile(const std::string& path) const {
-    const std::string bytes = ToBmpBytes();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return kCannotOpen;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return out ? kOk : kCannotOpen;
+    return WriteFileAtomically(path, ToBmpBytes()) ? kOk : kCannotOpen;
 }
 
 int Bitmap::LoadFromFile(const std::string& path) {
     // The kind is told by the file's first bytes, and only the BMP and PNG readers ever see the
     // file: no other image reader is loaded or tried on outside input.
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return kCannotOpen;
-    char magic[8] = {};
-    in.read(magic, sizeof magic);
-    const std::string head(magic, static_cast<std::size_t>(in.gcount()));
-    in.close();
+    // Only a regular file is read (never a device or a fifo), and the readers below read from
+    // the file that was checked.
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return kCannotOpen;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return kCannotOpen;
+    }
+    const QByteArray first = file.peek(34);
+    const std::string head(first.constData(), static_cast<std::size_t>(first.size()));
     QByteArray format;
     if (head.size() >= 2 && head.compare(0, 2, "BM") == 0) format = "bmp";
-    if (head == std::string("\x89PNG\r\n\x1a\n", 8)) format = "png";
+    if (head.size() >= 8 && head.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) == 0) format = "png";
     if (format.isEmpty()) return kBadFormat;
-    QImageReader reader(QString::fromStdString(path), format);
+    QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
     // The size is read from the header before any pixel is; a damaged header claiming a huge
     // picture is refused here.
     const QSize size = reader.size();
     if (!size.isValid()) return kBadFormat;
     if (!SizeAllowed(size.width(), size.height())) return kTooLarge;
-    if (format == "bmp" && !BmpHoldsItsPixels(path, size.width(), size.height())) return kBadFormat;
+    if (format == "bmp" && !BmpHoldsItsPixels(head, file.size(), size.width(), size.height())) return kBadFormat;
     QImage image;
     if (!reader.read(&image) || image.isNull()) return kBadFormat;
     impl_->EndPaint();
     impl_->image = image.convertToFormat(QImage::Format_RGB32);
-    const int fileBits = format == "bmp" ? BmpBitsPerPixel(path) : (image.hasAlphaChannel() ? 32 : 24);
+    const int fileBits = format == "bmp" ? BmpBitsPerPixel(head) : (image.hasAlphaChannel() ? 32 : 24);
     if (fileBits == 16) {
         // The reader widens 5 and 6 bit levels by shifting alone (31 becomes 248); repeating the high
         // bits in the low ones gives the full range, so white stays white.
