@@ -1,6 +1,6 @@
 // libFuzzer target for the energy program's project reader: any file given to LoadProject must be
 // read or rejected without a crash, and whatever was read must calculate, save and load again.
-// Built and run by run.sh, not by CI.
+// Built and run by scripts/fuzz.sh (make fuzz), not by CI.
 #include "common/ProgramProfile.h"
 #include "kalvoneri/model/TEnergiaLaskenta.h"
 
