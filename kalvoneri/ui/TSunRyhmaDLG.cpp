@@ -25,6 +25,7 @@ TSunRyhmaDLG::TSunRyhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner
     NamePanel.SetHeight(44);
     Label1.SetBounds(12, 14, 110, 20);
     RyhmanNimiE.SetBounds(130, 10, 300, 24);
+    UnitLabel.SetBounds(760, 14, 90, 20);
     ButtonPanel.SetAlign(platform::Dock::Bottom);
     ButtonPanel.SetHeight(48);
     Muuta.SetBounds(12, 10, 130, 28);
@@ -64,6 +65,7 @@ void TSunRyhmaDLG::FormShow() {
     SUNtaulukko.SetHint(v.Text(311, 4));
     Muuta.SetCaption(v.Text(311, 5));
     HaeFromDB.SetCaption(v.Text(311, 6));
+    UnitLabel.SetCaption("[" + RadiationUnit(*data_) + "]");
     FillGrid();
     const int header = radiation_->GroupHeaderRow(group_);
     const char* name = header >= 0 ? radiation_->GetText(header, 0) : nullptr;

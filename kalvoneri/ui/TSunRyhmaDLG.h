@@ -34,6 +34,7 @@ public:
     platform::Panel NamePanel{this};
     platform::Label Label1{&NamePanel};
     platform::Edit RyhmanNimiE{&NamePanel};
+    platform::Label UnitLabel{&NamePanel};  // the unit of the radiation columns
     platform::Panel ButtonPanel{this};
     platform::Button Muuta{&ButtonPanel};
     platform::Button HaeFromDB{&ButtonPanel};

@@ -129,13 +129,12 @@ TEST_F(KalvoneriScreenshot, TreeAndItsDialogs) {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
             const QPixmap boxPicture = box->grab();
-            QPixmap both(std::max(withBadValue.width(), boxPicture.width() + 40),
-                         withBadValue.height() + boxPicture.height() / 2 + 20);
+            // The dialog with the bad value and its refusal box beside it.
+            QPixmap both(withBadValue.width() + 20 + boxPicture.width(), std::max(withBadValue.height(), boxPicture.height()));
             both.fill(Qt::darkGray);
             QPainter p(&both);
             p.drawPixmap(0, 0, withBadValue);
-            p.drawPixmap((both.width() - boxPicture.width()) / 2, withBadValue.height() - boxPicture.height() / 2,
-                         boxPicture);
+            p.drawPixmap(withBadValue.width() + 20, 0, boxPicture);
             p.end();
             Save(both, "period-refused.png");
             box->close();
