@@ -15,6 +15,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,11 +53,18 @@ bool IsStorableGroupName(std::string_view name);
 bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::string& name,
                const std::string& tooShortText, const std::string& caption);
 
+// Characters of a group name that OK stores; the rest of a longer text is dropped.
+constexpr std::size_t kMaxGroupName = 59;
+
 // The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
 std::string CancelMarker(const KieliSanasto& vocabulary);
 
 // A vocabulary text with its first "%s" replaced by value (texts are never used as formats).
 std::string FillIn(std::string_view text, std::string_view value);
+
+// The orientation columns of SateilyVektori in the order the tree, the radiation grid and the row
+// dialog show them: horizontal, then round from north to west, then north-west.
+inline constexpr std::array<int, 9> kOrientationOrder = {1, 4, 6, 5, 7, 2, 8, 3, 9};
 
 // Radiation is stored in MJ/m2 and shown in kWh/m2 when the project's radiation unit is 2.
 double RadiationFactor(const KaikkiData& data);        // stored = shown x factor (3.6 or 1)

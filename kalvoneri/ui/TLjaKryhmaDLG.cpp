@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxGroupName = 59;
 // A change of the outdoor temperature smaller than this is no change, K.
 constexpr double kOutdoorStep = 0.0009;
 

@@ -1,10 +1,5 @@
 #include "kalvoneri/ui/TSateily1DLG.h"
 
-namespace {
-// Orientation columns from the top of the dialog down, as the tree and the group grid show them.
-constexpr std::array<int, 9> kShownOrder = {1, 4, 6, 5, 7, 2, 8, 3, 9};
-}  // namespace
-
 TSateily1DLG::TSateily1DLG(platform::Form* owner, SateilyVektori* radiation, int editable, double* buffer,
                            std::string* name, KaikkiData* data)
     : Form(owner), radiation_(radiation), editable_(editable), buffer_(buffer), name_(name), data_(data) {
@@ -28,7 +23,7 @@ TSateily1DLG::TSateily1DLG(platform::Form* owner, SateilyVektori* radiation, int
     place(Label1, Edit1, width - editX - 12);
     place(Label2, Edit2, 100);
     y += 6;
-    for (int column : kShownOrder) place(*labels[column - 1], *edits[column - 1], 100);
+    for (int column : kOrientationOrder) place(*labels[column - 1], *edits[column - 1], 100);
     Edit1.SetMaxLength(59);
     for (platform::Edit* e : edits) e->SetMaxLength(10);
     Edit2.SetMaxLength(10);

@@ -7,13 +7,8 @@
 #include "platform/core/Paths.h"
 #include "platform/services/Services.h"
 
-#include <array>
-
 namespace {
-constexpr std::size_t kMaxGroupName = 59;
 constexpr int kColumns = 12;
-// Orientation columns of SateilyVektori in the order of grid columns 3 to 11.
-constexpr std::array<int, 9> kShownOrder = {1, 4, 6, 5, 7, 2, 8, 3, 9};
 }  // namespace
 
 TSunRyhmaDLG::TSunRyhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
@@ -89,7 +84,7 @@ void TSunRyhmaDLG::FillGrid() {
         SUNtaulukko.SetCells(1, y, name);
         SUNtaulukko.SetCells(2, y, platform::FormatFixed(values[0], 2));
         for (int i = 0; i < 9; ++i)
-            SUNtaulukko.SetCells(3 + i, y, platform::FormatFixed(values[kShownOrder[i]] / factor, 2));
+            SUNtaulukko.SetCells(3 + i, y, platform::FormatFixed(values[kOrientationOrder[i]] / factor, 2));
     }
 }
 

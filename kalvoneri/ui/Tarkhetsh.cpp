@@ -7,12 +7,7 @@
 #include "kalvoneri/ui/TSunRyhmaDLG.h"
 #include "platform/core/Numbers.h"
 
-#include <array>
-
 namespace {
-
-// Orientation columns of SateilyVektori in the order the tree and the dialogs show them.
-constexpr std::array<int, 9> kShownOrder = {1, 4, 6, 5, 7, 2, 8, 3, 9};
 
 // Nodes per level from the first node (or the first node of top-level node `fromTop`) up to and
 // including `last`, in the tree's depth-first order.
@@ -127,7 +122,7 @@ int Tarkhetsh_FillTree(platform::Form*, platform::TreeView& tree, KaikkiData& da
         }
         if (group == nullptr) continue;
         platform::TreeNode* period = AddNode(tree, group, RowName(radiation, row), -1);
-        for (int column : kShownOrder)
+        for (int column : kOrientationOrder)
             AddNode(tree, period,
                     radiation.orientationNames[column - 1] + ": " +
                         platform::FormatFixed(radiation.GetDouble(row, column) / factor, 1) + " " + unit,
