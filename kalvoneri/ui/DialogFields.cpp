@@ -58,6 +58,11 @@ bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::
 
 std::string CancelMarker(const KieliSanasto& vocabulary) { return vocabulary.Text(202, 3); }
 
+void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path) {
+    platform::Services().Messages().Show(FillIn(vocabulary.Text(232, 2), path), vocabulary.Text(21, 1),
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
 std::string FillIn(std::string_view text, std::string_view value) {
     std::string out(text);
     const std::size_t at = out.find("%s");

@@ -173,8 +173,7 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     if (result != 0 || added <= 0) {
         // Nothing usable in the file: the group stays as it was.
         for (int i = 0; i < added; ++i) periods_->DeleteRow(header + oldCount + 1);
-        platform::Services().Messages().Show(FillIn(v.Text(232, 2), request.fileName), v.Text(21, 1),
-                                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        ReportUnreadableDatabase(v, request.fileName);
         return;
     }
     for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);

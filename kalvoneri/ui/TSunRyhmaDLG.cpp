@@ -126,8 +126,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         // Nothing usable in the file: the group stays as it was.
         radiation_->insertGroup = -1;
         for (int i = 0; i < added; ++i) radiation_->DeleteRow(header + oldCount + 1);
-        platform::Services().Messages().Show(FillIn(v.Text(232, 2), request.fileName), v.Text(21, 1),
-                                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        ReportUnreadableDatabase(v, request.fileName);
         return;
     }
     for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
