@@ -20,12 +20,6 @@ using platform::AnswerYes;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::string text;
-    platform::ReadTextFile(path, text);
-    return text;
-}
-
 class GroupDialog : public UiTest {
 protected:
     void SetUp() override {
@@ -131,7 +125,7 @@ TEST_F(GroupDialog, SavedGroupReadsBackIntoAnotherGroup) {
         d.RyhmanNimiE.SetText("Lahti");
         d.SaveToDB.Click();
     });
-    EXPECT_EQ(ReadAll(file), "Lahti;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-6.000;21.000;90.0;50.0;744.000\n");
+    EXPECT_EQ(suite_test::ScratchFolder::Read(file), "Lahti;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-6.000;21.000;90.0;50.0;744.000\n");
     EXPECT_EQ(services.files.requests.back().title, Text(152, 11));
     EXPECT_EQ(services.files.requests.back().filter, Text(232, 3));
 
@@ -245,7 +239,7 @@ TEST_F(GroupDialog, ASaveThatCannotBeWrittenSaysSoAndLeavesTheFile) {
         EXPECT_NE(services.messages.shown[0].text.find(target), std::string::npos);
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir));
-    EXPECT_EQ(ReadAll(readOnly), "vanha\n");
+    EXPECT_EQ(suite_test::ScratchFolder::Read(readOnly), "vanha\n");
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }
 

@@ -4,6 +4,7 @@
 // form with the tree and its icons. Skipped when the installation has not been laid out.
 
 #include "kalvoneri/model/KaikkiData.h"
+#include "platform/core/tests/TestFiles.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -42,17 +43,11 @@ protected:
     }
     void TearDown() override { platform::App().ProcessMessages(); }
 
-    // A scratch folder of the test's own, emptied first.
-    std::string Scratch() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kalvoneri_ui_tests" /
-                                          (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }
+    // The test's own scratch folder, removed when the test ends.
+    std::string Scratch() const { return scratch.Dir().string(); }
     std::string Text(int section, int line) const { return data.vocabulary.Text(section, line); }
 
+    suite_test::ScratchFolder scratch{"kalvoneri_ui"};
     platform::TestServices services;
     KaikkiData data;
 };
