@@ -4,14 +4,15 @@
 //
 // The stores are laid out first, in key order (code, then space number), so that every row is
 // appended to its sorted store, and a recalculation of an unchanged model reuses the rows it wrote
-// last time. Each space is then worked out in one buffer, step by step as the balance goes
-// (losses, systems, gains, utilisation, cooling, heating, purchased energy, design powers), where
-// the later steps read the earlier rows; its rows go straight into their places in the stores and
-// into the building totals, so the calculation needs no memory that grows with the building
-// beyond the stores themselves.
+// last time. Each space is then worked out in a buffer of its own, step by step as the balance
+// goes (losses, systems, gains, utilisation, cooling, heating, purchased energy, design powers),
+// where the later steps read the earlier rows. The spaces go in blocks of a few dozen: when a
+// block is done, its rows are written code by code, so that rows lying side by side in the stores
+// are written together, and added into the building totals. The calculation's own memory is the
+// block, whatever the size of the building.
 
+#include "kalvoneri/model/EngineTerms.h"
 #include "kalvoneri/model/GainUtilisation.h"
-#include "kalvoneri/model/TEnergiaLaskenta.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +62,8 @@ bool InEuroStore(int code, int heated) { return !DesignRow(code) && (heated > 0 
 
 // Lays the store out for rows (code, 0..heated) of every code it holds, in key order, and answers
 // for each code the row index of its total (space 0), -1 for a code it does not hold. A store
-// that already holds exactly these rows (an unchanged model calculated again) keeps them.
+// that already holds as many rows (an unchanged model calculated again) keeps them: Write gives
+// each row its key again, so the store ends up with exactly these rows in key order either way.
 std::array<int, kCodeCount> LayOut(TulosVektori& store, int heated, bool (*holds)(int, int)) {
     std::array<int, kCodeCount> first{};
     int rows = 0;
@@ -69,15 +71,7 @@ std::array<int, kCodeCount> LayOut(TulosVektori& store, int heated, bool (*holds
         first[i] = holds(kCodes[i], heated) ? rows : -1;
         if (first[i] >= 0) rows += heated + 1;
     }
-    bool same = store.count == rows;
-    for (int i = 0; same && i < kCodeCount; ++i)
-        for (int n = 0; same && first[i] >= 0 && n <= heated; ++n) {
-            const ZELalkio& row = *store.Row(first[i] + n);
-            const std::vector<int>& key = row.integers;
-            same = key.size() == tulos::kKeys && key[0] == kCodes[i] && key[1] == n && key[2] == 0 &&
-                   key[3] == 0 && key[4] == 0 && row.doubles.size() == tulos::kValues;
-        }
-    if (same) return first;
+    if (store.count == rows) return first;
     store.Clear();
     const double zeros[tulos::kValues] = {};
     for (int i = 0; i < kCodeCount; ++i)
@@ -88,11 +82,26 @@ std::array<int, kCodeCount> LayOut(TulosVektori& store, int heated, bool (*holds
     return first;
 }
 
-// Writes the values into a row of a store laid out by LayOut; nothing that has no finite value
-// reaches a store.
-void Write(TulosVektori& store, int row, const Values& values) {
-    double* out = store.Row(row)->doubles.data();
-    for (int v = 0; v < tulos::kValues; ++v) out[v] = std::isfinite(values[v]) ? values[v] : 0.0;
+// Writes the row (code, space) with its values at the given index of a store laid out by LayOut.
+// Nothing that has no finite value reaches a store.
+void Write(TulosVektori& store, int row, int code, int space, const Values& values) {
+    ZELalkio& r = *store.Row(row);
+    if (r.integers.size() != tulos::kKeys) r.integers.resize(tulos::kKeys);
+    if (r.doubles.size() != tulos::kValues) r.doubles.resize(tulos::kValues);
+    int* key = r.integers.data();
+    key[0] = code;
+    key[1] = space;
+    key[2] = key[3] = key[4] = 0;
+    double* out = r.doubles.data();
+    // x * 0 is 0 for every finite x and NaN otherwise, so one sum tells whether all are finite.
+    double probe = 0.0;
+    for (int v = 0; v < tulos::kValues; ++v) {
+        out[v] = values[v];
+        probe += values[v] * 0.0;
+    }
+    if (probe != 0.0)
+        for (int v = 0; v < tulos::kValues; ++v)
+            if (!std::isfinite(out[v])) out[v] = 0.0;
 }
 
 }  // namespace
@@ -105,9 +114,20 @@ struct TEnergiaLaskenta::SpaceBalance {
         p251 = e.Parameter(251);
         p252 = e.Parameter(252);
         for (int m = 0; m <= 12; ++m) hours[m] = e.Hours(0, m);
+        design = e.ReadDesignParameters();
+        // Room for the rows of a typical space, so that the first spaces do not grow them step by step.
+        components.reserve(32);
+        ventilation.reserve(8);
+        appliances.reserve(16);
     }
 
-    Values& K(int code) { return rows[IndexOf(code)]; }
+    // The rows of one space, with what pricing them needs.
+    struct Rows {
+        std::array<Values, kCodeCount> kwh;
+        double priceH, etaH, copC;
+    };
+
+    Values& K(int code) { return rows->kwh[IndexOf(code)]; }
     // A row of monthly values whose year is their sum.
     template <class F>
     void Months(int code, F f) {
@@ -137,8 +157,9 @@ struct TEnergiaLaskenta::SpaceBalance {
     }
     double Share(int m) const { return hours[0] > 0.0 ? hours[m] / hours[0] : 0.0; }
 
-    void Run(int space) {
-        for (Values& row : rows) row.fill(0.0);
+    void Run(int space, Rows& out) {
+        rows = &out;
+        for (Values& row : rows->kwh) row.fill(0.0);
         ReadSpace(space);
         Transmission();
         LeakageAndVentilation();
@@ -150,6 +171,9 @@ struct TEnergiaLaskenta::SpaceBalance {
         Heating();
         Purchased();
         DesignPowers();
+        rows->priceH = priceH;
+        rows->etaH = etaH;
+        rows->copC = copC;
     }
 
     // The space's own figures and its rows in the other tables.
@@ -298,13 +322,22 @@ struct TEnergiaLaskenta::SpaceBalance {
         const Values& gains = K(710);
         const Values& loss = K(702);
         const Values& eta = K(724);
+        // The indoor temperature is mostly the same all year: its power is taken once.
+        double lastExcess = std::numeric_limits<double>::quiet_NaN(), lastPower = 0.0;
+        auto power = [&](double excess) {
+            if (!(excess == lastExcess)) {
+                lastExcess = excess;
+                lastPower = std::pow(excess, 1.1);
+            }
+            return lastPower;
+        };
         Months(726, [&](int m) {
             if (!cooling) return 0.0;
             double need = (1.0 - eta[m]) * gains[m];
             const double excess = tC - tIn[m];
             if (excess >= 0.0) {
                 const double diff = tIn[m] - tOut[m];
-                if (diff != 0.0) need -= std::pow(excess, 1.1) * loss[m] / diff;
+                if (diff != 0.0) need -= power(excess) * loss[m] / diff;
                 else if (loss[m] > 0.0) need = 0.0;  // the limit of a loss coefficient growing without bound
             }
             return need > 0.0 ? need : 0.0;
@@ -345,11 +378,11 @@ struct TEnergiaLaskenta::SpaceBalance {
 
     // Codes 751 (design heating powers, W) and 752 (cooling design power, W).
     void DesignPowers() {
-        DesignPowerRecord design;
-        e.DesignPower(s, &design);
+        DesignPowerRecord powers;
+        e.DesignPowerOf(s, design, powers);
         Values& r751 = K(751);
         r751.fill(0.0);
-        std::copy(design.values, design.values + 12, r751.begin());
+        std::copy(powers.values, powers.values + 12, r751.begin());
         Values& r752 = K(752);
         r752.fill(0.0);
         for (int m = 1; m <= 12; ++m)
@@ -359,15 +392,20 @@ struct TEnergiaLaskenta::SpaceBalance {
 
     // The euro row of a code: heating energy at the space's price (heat-pump electricity
     // included), appliances and cooling at the electricity price; ratios as they are.
-    Values Euro(int code, double priceE) {
-        const Values& k = K(code);
-        Values out{};
+    static Values Euro(const Rows& r, int code, double priceE) {
+        const Values& k = r.kwh[IndexOf(code)];
         if (Unsummed(code)) return k;
-        const double price = code == 600 || code == 742 || code == 743 ? priceE : priceH;
-        for (int i = 0; i < tulos::kValues; ++i) out[i] = k[i] * price;
-        if (code == 744)
+        Values out{};
+        if (code == 744) {
+            const Values& heating = r.kwh[IndexOf(733)];
+            const Values& electricity = r.kwh[IndexOf(600)];
+            const Values& cool = r.kwh[IndexOf(728)];
             for (int i = 0; i < tulos::kValues; ++i)
-                out[i] = Per(K(733)[i], etaH) * priceH + K(600)[i] * priceE + K(728)[i] * priceE / copC;
+                out[i] = Per(heating[i], r.etaH) * r.priceH + electricity[i] * priceE + cool[i] * priceE / r.copC;
+            return out;
+        }
+        const double price = code == 600 || code == 742 || code == 743 ? priceE : r.priceH;
+        for (int i = 0; i < tulos::kValues; ++i) out[i] = k[i] * price;
         return out;
     }
 
@@ -411,6 +449,7 @@ struct TEnergiaLaskenta::SpaceBalance {
 
     const TEnergiaLaskenta& e;
     double rhoC = 0.0, waterHeat = 0.0, p251 = 0.0, p252 = 0.0;
+    DesignParameters design;
     double hours[13] = {};  // h_m of the base group; hours[0] the whole base group
     int s = 0, set = 1;
     double V = 0.0, A = 0.0, n50 = 0.0, etaH = 0.0, priceH = 0.0, etaC = 0.0, tC = 0.0, copC = 0.0;
@@ -419,7 +458,7 @@ struct TEnergiaLaskenta::SpaceBalance {
     std::vector<ComponentRow> components;
     std::vector<VentilationRow> ventilation;
     std::vector<ApplianceRow> appliances;
-    std::array<Values, kCodeCount> rows{};
+    Rows* rows = nullptr;
 };
 
 void TEnergiaLaskenta::Calculate() {
@@ -451,18 +490,25 @@ void TEnergiaLaskenta::Calculate() {
     const std::array<int, kCodeCount> kwhRow = LayOut(kwhStore, heated, InKwhStore);
     const std::array<int, kCodeCount> euroRow = LayOut(euroStore, heated, InEuroStore);
 
-    // Each heated space (the first rows of the space table), into its rows and the totals.
+    // The heated spaces (the first rows of the space table) in blocks: a block's spaces are worked
+    // out one by one, then written code by code, so that the rows (code, first..last space of the
+    // block), which lie side by side in the stores, are written together.
     std::array<Values, kCodeCount> kwhTotal{}, euroTotal{};
     SpaceBalance balance(*this);
-    for (int n = 1; n <= heated; ++n) {
-        balance.Run(n - 1);
+    constexpr int kBlock = 32;
+    std::vector<SpaceBalance::Rows> block(static_cast<std::size_t>(std::min(heated, kBlock)));
+    for (int first = 1; first <= heated; first += kBlock) {
+        const int spaces = std::min(kBlock, heated - first + 1);
+        for (int j = 0; j < spaces; ++j) balance.Run(first + j - 1, block[j]);
         for (int i = 0; i < kCodeCount; ++i) {
             const int code = kCodes[i];
-            const Values& kwh = balance.rows[i];
-            Write(kwhStore, kwhRow[i] + n, kwh);
-            if (!DesignRow(code)) {
-                const Values euro = balance.Euro(code, priceE);
-                Write(euroStore, euroRow[i] + n, euro);
+            for (int j = 0; j < spaces; ++j) {
+                const int n = first + j;
+                const Values& kwh = block[j].kwh[i];
+                Write(kwhStore, kwhRow[i] + n, code, n, kwh);
+                if (DesignRow(code)) continue;
+                const Values euro = SpaceBalance::Euro(block[j], code, priceE);
+                Write(euroStore, euroRow[i] + n, code, n, euro);
                 for (int v = 0; v < tulos::kValues; ++v) {
                     kwhTotal[i][v] += kwh[v];
                     euroTotal[i][v] += euro[v];
@@ -471,12 +517,14 @@ void TEnergiaLaskenta::Calculate() {
         }
         // Design powers add up in values 0-8 and in the months of the cooling power; the
         // efficiencies are those of the first space.
-        const Values& design = balance.K(751);
-        Values& designTotal = kwhTotal[IndexOf(751)];
-        for (int v = 0; v <= 8; ++v) designTotal[v] += design[v];
-        if (n == 1)
-            for (int v = 9; v < tulos::kValues; ++v) designTotal[v] = design[v];
-        for (int m = 1; m <= 12; ++m) kwhTotal[IndexOf(752)][m] += balance.K(752)[m];
+        for (int j = 0; j < spaces; ++j) {
+            const Values& design = block[j].kwh[IndexOf(751)];
+            Values& designTotal = kwhTotal[IndexOf(751)];
+            for (int v = 0; v <= 8; ++v) designTotal[v] += design[v];
+            if (first + j == 1)
+                for (int v = 9; v < tulos::kValues; ++v) designTotal[v] = design[v];
+            for (int m = 1; m <= 12; ++m) kwhTotal[IndexOf(752)][m] += block[j].kwh[IndexOf(752)][m];
+        }
     }
 
     // Building totals (space number 0).
@@ -486,7 +534,7 @@ void TEnergiaLaskenta::Calculate() {
     std::fill(noTotal.begin(), noTotal.begin() + 13, tulos::kNoTotal);
     for (int i = 0; i < kCodeCount; ++i) {
         const bool unsummed = Unsummed(kCodes[i]);
-        if (kwhRow[i] >= 0) Write(kwhStore, kwhRow[i], unsummed ? noTotal : kwhTotal[i]);
-        if (euroRow[i] >= 0) Write(euroStore, euroRow[i], unsummed ? noTotal : euroTotal[i]);
+        if (kwhRow[i] >= 0) Write(kwhStore, kwhRow[i], kCodes[i], 0, unsummed ? noTotal : kwhTotal[i]);
+        if (euroRow[i] >= 0) Write(euroStore, euroRow[i], kCodes[i], 0, unsummed ? noTotal : euroTotal[i]);
     }
 }

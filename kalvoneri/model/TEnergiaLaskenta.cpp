@@ -1,4 +1,4 @@
-#include "kalvoneri/model/TEnergiaLaskenta.h"
+#include "kalvoneri/model/EngineTerms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,47 +85,15 @@ void TEnergiaLaskenta::BuildGroupCache(GroupCache& cache) const {
         int first = 0;
         const int periods = radiation_->PeriodRows(k, &first);
         for (int p = 1; p <= periods; ++p) {
-            const ZELalkio& row = *radiation_->Row(first + p - 1);
-            for (int o = 1; o <= sateily::kOrientations; ++o) {
-                const double mj = row.Double(o);
+            const std::vector<double>& row = radiation_->Row(first + p - 1)->doubles;
+            const int columns = std::min(static_cast<int>(row.size()) - 1, sateily::kOrientations);
+            for (int o = 1; o <= columns; ++o) {
+                const double mj = row[o];
                 cache.radiation[k][o][0] += mj;
                 if (p <= 12) cache.radiation[k][o][p] = mj;
             }
         }
     }
-}
-
-// The cached figure when Calculate runs and the group and month are within the cache, else the
-// table's own answer.
-double TEnergiaLaskenta::Hours(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->hours.size()) && m <= 12)
-        return groups_->hours[set][m < 0 ? 0 : m];
-    return periods_->TotalHours(set, m);
-}
-
-double TEnergiaLaskenta::DegreeHours(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->degreeHours.size()) && m <= 12)
-        return groups_->degreeHours[set][m < 0 ? 0 : m];
-    return periods_->DegreeHours(set, m);
-}
-
-double TEnergiaLaskenta::Indoor(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->indoor.size()) && m >= 0 && m <= 12)
-        return groups_->indoor[set][m];
-    return periods_->IndoorTemperature(set, m);
-}
-
-double TEnergiaLaskenta::Outdoor(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->outdoor.size()) && m >= 0 && m <= 12)
-        return groups_->outdoor[set][m];
-    return periods_->OutdoorTemperature(set, m);
-}
-
-double TEnergiaLaskenta::Radiation(int group, int orientation, int m) const {
-    if (groups_ && group >= 0 && group < static_cast<int>(groups_->radiation.size()) && orientation >= 0 &&
-        orientation <= sateily::kOrientations && m <= 12)
-        return groups_->radiation[group][orientation][m < 0 ? 0 : m];
-    return radiation_->SumOrientation(group, orientation, m);
 }
 
 double TEnergiaLaskenta::Parameter(int key) const { return data_ ? data_->parameters.GetDouble(key) : 0.0; }
@@ -163,6 +131,7 @@ TEnergiaLaskenta::ComponentRow TEnergiaLaskenta::ReadComponent(const ZELalkio& r
         const VarjostusVektori& s = data_->shadingTables;
         c.overhangFactor = s.OverhangFactor(r.Double(rakosa::kOverhangAngle), c.orientation);
         c.sideFinFactor = s.SideFinFactor(r.Double(rakosa::kSideFinAngle), c.orientation);
+        s.HorizonFactors(c.horizonAngle, c.orientation, c.horizonFactor);
         for (int m = 1; m <= 12; ++m) c.curtain[m] = r.Double(rakosa::kCurtainJanuary + m - 1);
     }
     return c;
@@ -186,7 +155,7 @@ TEnergiaLaskenta::VentilationRow TEnergiaLaskenta::ReadVentilation(int row) cons
     v.wasteAir = r->Double(iv::kWasteAirTemperature);
     v.cop = r->Double(iv::kHeatPumpCop);
     if (v.kind == iv::kMechanical && v.type == iv::kSupplyExhaust)
-        for (int m = 1; m <= 12; ++m) v.recoveryOn[m] = ventilation_->HeatRecoveryOn(row, m);
+        ventilation_->HeatRecoveryMonths(row, v.recoveryOn);
     if (v.kind == iv::kHotWater) {
         v.waterFlow = ventilation_->HotWaterCubicMetresPerHour(row);
         v.waterRise = std::max(r->Double(iv::kHotTemperature) - r->Double(iv::kColdTemperature), 0.0);
@@ -225,11 +194,6 @@ TEnergiaLaskenta::ApplianceRow TEnergiaLaskenta::ReadAppliance(const ZELalkio& r
 
 // ---- Transmission ----
 
-double TEnergiaLaskenta::TransmissionOfMonth(const ComponentRow& c, int m) const {
-    if (c.set <= 0) return 0.0;
-    return c.coefficient * DegreeHours(c.set, m) / 1000.0;
-}
-
 double TEnergiaLaskenta::LossCoefficient(const ZELalkio& r) {
     return r.Double(rakosa::kU) * r.Double(rakosa::kArea) * r.Double(rakosa::kPieces);
 }
@@ -259,20 +223,6 @@ double TEnergiaLaskenta::TransmissionLoss(int space, int group, int m) const {
 }
 
 // ---- Ventilation ----
-
-double TEnergiaLaskenta::RecoveryEfficiency(const VentilationRow& v, int m, bool typeZeroOnly) {
-    if (typeZeroOnly && v.type > 0) return 0.0;
-    if (v.type == iv::kSupplyExhaust && m >= 1 && m <= 12 && !v.recoveryOn[m]) return 0.0;
-    return v.efficiency;
-}
-
-double TEnergiaLaskenta::VentilationCoefficient(const VentilationRow& v, int m, double rhoC) const {
-    switch (v.kind) {
-        case iv::kNatural: return v.airChangeRate * v.volume * rhoC;
-        case iv::kMechanical: return (1.0 - RecoveryEfficiency(v, m, true)) * v.flow * v.usage * rhoC;
-        default: return 0.0;
-    }
-}
 
 double TEnergiaLaskenta::VentilationLossOfMonth(const VentilationRow& v, int m, double rhoC) const {
     if (v.set <= 0) return 0.0;
@@ -345,10 +295,6 @@ double TEnergiaLaskenta::SupplyAirHeating(int space, int m) const {
 
 // ---- Appliances ----
 
-double TEnergiaLaskenta::ApplianceOfMonth(const ApplianceRow& a, int m, int mode) const {
-    return a.count * a.use * (mode == 2 ? a.heatPower : a.power) * Hours(0, m) / 1000.0;
-}
-
 double TEnergiaLaskenta::ApplianceEnergy(int row, int m, int mode) const {
     if (!IsBound()) return 0.0;
     const ZELalkio* r = appliances_->Row(row);
@@ -376,8 +322,7 @@ double TEnergiaLaskenta::SolarGainOfMonth(const ComponentRow& c, int m) const {
     if (c.orientation <= 0) return 0.0;
     return MonthOrYearSum(m, [&](int i) {
         if (i > 12) return 0.0;
-        const double shading =
-            data_->shadingTables.HorizonFactor(c.horizonAngle, c.orientation, i) * c.overhangFactor * c.sideFinFactor;
+        const double shading = c.horizonFactor[i] * c.overhangFactor * c.sideFinFactor;
         // Stored radiation is MJ/m2; / 3.6 gives kWh/m2.
         return c.frame * c.g * c.curtain[i] * shading * c.area * c.pieces *
                Radiation(c.radiationGroup, c.orientation, i) / 3.6;
@@ -401,16 +346,6 @@ double TEnergiaLaskenta::SolarGain(int space, int m) const {
 }
 
 // ---- Domestic hot water ----
-
-double TEnergiaLaskenta::HotWaterOfMonth(const VentilationRow& v, int m, int type, double waterHeat) const {
-    if (v.kind != iv::kHotWater) return 0.0;
-    const double hours = Hours(0, m);
-    if (type == 3) return v.waterFlow * hours;
-    if (type != 1 && type != 2) return 0.0;
-    double power = v.waterFlow * 1000.0 * waterHeat * v.waterRise / 3600.0;  // W
-    if (type == 2) power *= v.waterShare / 100.0;
-    return power * hours / 1000.0;
-}
 
 double TEnergiaLaskenta::HotWaterEnergyOfRow(int row, int m, int type) const {
     if (!IsBound() || ventilation_->Row(row) == nullptr) return 0.0;
@@ -452,22 +387,41 @@ double TEnergiaLaskenta::ExhaustHeatPumpEnergy(int space, int m, int mode) const
 
 // ---- Design heating power ----
 
+TEnergiaLaskenta::DesignParameters TEnergiaLaskenta::ReadDesignParameters() const {
+    DesignParameters p;
+    p.rhoC = Parameter(111);
+    p.tOut = Parameter(241);
+    p.tIn = Parameter(245);
+    p.wasteAir = Parameter(246);
+    p.waterHeat = Parameter(101);
+    p.waterFlow = Parameter(248);
+    p.pipePower = Parameter(247);
+    p.e242 = Parameter(242);
+    p.e243 = Parameter(243);
+    p.e244 = Parameter(244);
+    return p;
+}
+
 double TEnergiaLaskenta::DesignPower(int space, DesignPowerRecord* record) const {
     DesignPowerRecord local;
     DesignPowerRecord& rec = record != nullptr ? *record : local;
     rec = DesignPowerRecord{};
     if (!IsBound()) return 0.0;
-    const double rhoC = Parameter(111);
-    const double tOut = Parameter(241);
-    const double tIn = Parameter(245);
+    return DesignPowerOf(space, ReadDesignParameters(), rec);
+}
+
+double TEnergiaLaskenta::DesignPowerOf(int space, const DesignParameters& p, DesignPowerRecord& rec) const {
+    const double rhoC = p.rhoC;
+    const double tOut = p.tOut;
+    const double tIn = p.tIn;
     const double dT = tIn - tOut;
     // dT x eta_d, the temperature drop that heat recovery takes from the exhaust air (K); written
     // without eta_d itself so that equal design temperatures divide nothing.
-    const double recovered = tIn - Parameter(246);
+    const double recovered = tIn - p.wasteAir;
     const double volume = spaces_->GetDouble(space, tila::kVolume);
 
     double transmission = 0.0;
-    for (int r : RowsOf(Table::kComponents, space)) transmission += StructureLossCoefficient(r);
+    for (int r : RowsOf(Table::kComponents, space)) transmission += LossCoefficient(*components_->Row(r));
     transmission *= dT;
     const double leakage = rhoC * volume * spaces_->GetDouble(space, tila::kLeakageN50) * 0.04 * dT;
 
@@ -481,20 +435,18 @@ double TEnergiaLaskenta::DesignPower(int space, DesignPowerRecord* record) const
             ventilation += rhoC * flow * (dT - recovered);
             const double setPoint = row.Double(iv::kSupplySetPoint), ratio = row.Double(iv::kFlowRatio);
             if (setPoint > 0.0 && ratio > 0.0) {
-                const double p = (setPoint - tOut - recovered / ratio) * rhoC * flow * ratio;
-                if (p > 0.0) supplyAir += p;
+                const double power = (setPoint - tOut - recovered / ratio) * rhoC * flow * ratio;
+                if (power > 0.0) supplyAir += power;
             }
         }
     }
-    const double hotWater = 1000.0 * Parameter(101) * Parameter(248) * 50.0 +
-                            1000.0 * Parameter(247) * SpaceArea(space);
+    const double hotWater = 1000.0 * p.waterHeat * p.waterFlow * 50.0 + 1000.0 * p.pipePower * SpaceArea(space);
     const double room = transmission + leakage + ventilation - supplyAir;
     // An efficiency of 0 or less has no power to divide: that part counts as 0.
     auto per = [](double power, double efficiency) { return efficiency > 0.0 ? power / efficiency : 0.0; };
-    const double e242 = Parameter(242), e243 = Parameter(243), e244 = Parameter(244);
-    const double total = per(room, e242) + per(supplyAir, e243) + per(hotWater, e244);
+    const double total = per(room, p.e242) + per(supplyAir, p.e243) + per(hotWater, p.e244);
     const double values[12] = {total, transmission, leakage, ventilation, supplyAir, room, hotWater,
-                               0.0, 0.0, e242, e243, e244};
+                               0.0, 0.0, p.e242, p.e243, p.e244};
     std::copy(values, values + 12, rec.values);
     return total;
 }

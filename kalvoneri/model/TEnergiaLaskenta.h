@@ -83,6 +83,7 @@ private:
         double coefficient = 0.0;  // U x area x pieces, W/K
         double area = 0.0, pieces = 0.0, g = 0.0, frame = 0.0, horizonAngle = 0.0;
         double overhangFactor = 1.0, sideFinFactor = 1.0;  // only for an orientation above 0
+        double horizonFactor[13] = {};                    // months 1-12, the same
         double curtain[13] = {};                          // months 1-12
     };
     struct VentilationRow {
@@ -148,6 +149,13 @@ private:
     void BuildGroupCache(GroupCache& cache) const;
 
     double Parameter(int key) const;
+    // The parameters of the design powers, read once per calculation.
+    struct DesignParameters {
+        double rhoC = 0.0, tOut = 0.0, tIn = 0.0, wasteAir = 0.0, waterHeat = 0.0, waterFlow = 0.0,
+               pipePower = 0.0, e242 = 0.0, e243 = 0.0, e244 = 0.0;
+    };
+    DesignParameters ReadDesignParameters() const;
+    double DesignPowerOf(int space, const DesignParameters& p, DesignPowerRecord& record) const;
     // Heat-recovery efficiency of a mechanical row in month m (0..1) with its month flags.
     static double RecoveryEfficiency(const VentilationRow& v, int m, bool typeZeroOnly);
     double SpaceArea(int space) const;
