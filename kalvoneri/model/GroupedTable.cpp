@@ -56,6 +56,18 @@ int GroupedTable::PeriodRow(int k, int p) const {
     return first + p - 1;
 }
 
+double GroupedTable::PeriodValue(int k, int p, int column) const {
+    if (p > 0) {
+        const int row = PeriodRow(k, p);
+        return row < 0 ? 0.0 : rows_[row]->Double(column);
+    }
+    int first = 0;
+    const int n = PeriodRows(k, &first);
+    double sum = 0.0;
+    for (int r = first; r < first + n; ++r) sum += rows_[r]->Double(column);
+    return sum;
+}
+
 void GroupedTable::DeleteGroup(int k) {
     const int header = HeaderRow(k);
     if (header < 0) return;

@@ -35,6 +35,10 @@ public:
     // Row of period p (1-based) of group k, -1 when the group has no such period.
     int PeriodRow(int k, int p) const;
 
+    // The value of a double column in period p (1-based) of group k, or its sum over all the
+    // group's periods when p <= 0; 0.0 for a missing group or period.
+    double PeriodValue(int k, int p, int column) const;
+
     // Removes header k and its periods and sets deletedGroup = k; nothing when there is no group k.
     void DeleteGroup(int k);
     // Copies a row's name and its first `doubles` doubles; nothing for a bad row.

@@ -9,14 +9,5 @@ SateilyVektori::SateilyVektori(int capacity, int growth)
 
 double SateilyVektori::SumOrientation(int k, int orientation, int month) const {
     if (orientation <= 0 || orientation > sateily::kOrientations) return 0.0;
-    if (month > 0) {
-        // A month past the group's end must not read the next group's rows.
-        const int row = PeriodRow(k, month);
-        return row < 0 ? 0.0 : rows_[row]->Double(orientation);
-    }
-    int first = 0;
-    const int periods = PeriodRows(k, &first);
-    double sum = 0.0;
-    for (int r = first; r < first + periods; ++r) sum += rows_[r]->Double(orientation);
-    return sum;
+    return PeriodValue(k, month, orientation);
 }

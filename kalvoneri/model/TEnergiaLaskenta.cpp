@@ -115,6 +115,13 @@ double MonthOrYearSum(int m, MonthTerm month) {
 
 // ---- Rows read once ----
 
+template <class Term>
+double TEnergiaLaskenta::SumOfVentilation(int space, Term term) const {
+    double sum = 0.0;
+    for (int r : RowsOf(Table::kVentilation, space)) sum += term(ReadVentilation(r));
+    return sum;
+}
+
 TEnergiaLaskenta::ComponentRow TEnergiaLaskenta::ReadComponent(const ZELalkio& r) const {
     ComponentRow c;
     c.group = r.Int(rakosa::kGroup);
@@ -242,12 +249,10 @@ double TEnergiaLaskenta::VentilationRowLoss(int row, int m) const {
 double TEnergiaLaskenta::VentilationLoss(int space, int m) const {
     if (!IsBound()) return 0.0;
     const double rhoC = Parameter(111);
-    double sum = 0.0;
-    for (int r : RowsOf(Table::kVentilation, space)) {
-        const VentilationRow v = ReadVentilation(r);
-        if ((v.kind == iv::kNatural || v.kind == iv::kMechanical) && v.set > 0) sum += VentilationLossOfMonth(v, m, rhoC);
-    }
-    return sum;
+    return SumOfVentilation(space, [&](const VentilationRow& v) {
+        const bool air = v.kind == iv::kNatural || v.kind == iv::kMechanical;
+        return air && v.set > 0 ? VentilationLossOfMonth(v, m, rhoC) : 0.0;
+    });
 }
 
 // ---- Supply-air after-heating ----
@@ -284,13 +289,10 @@ double TEnergiaLaskenta::SupplyAirHeatingOfRow(int row, int m) const {
 double TEnergiaLaskenta::SupplyAirHeating(int space, int m) const {
     if (!IsBound()) return 0.0;
     const double rhoC = Parameter(111);
-    double sum = 0.0;
-    for (int r : RowsOf(Table::kVentilation, space)) {
-        const VentilationRow v = ReadVentilation(r);
-        if (v.kind == iv::kMechanical && v.set > 0)
-            sum += MonthOrYearSum(m, [&](int i) { return SupplyAirOfMonth(v, i, rhoC); });
-    }
-    return sum;
+    return SumOfVentilation(space, [&](const VentilationRow& v) {
+        if (v.kind != iv::kMechanical || v.set <= 0) return 0.0;
+        return MonthOrYearSum(m, [&](int i) { return SupplyAirOfMonth(v, i, rhoC); });
+    });
 }
 
 // ---- Appliances ----
@@ -355,11 +357,7 @@ double TEnergiaLaskenta::HotWaterEnergyOfRow(int row, int m, int type) const {
 double TEnergiaLaskenta::HotWaterEnergy(int space, int m, int type) const {
     if (!IsBound()) return 0.0;
     const double waterHeat = Parameter(101);
-    double sum = 0.0;
-    for (int r : RowsOf(Table::kVentilation, space))
-        if (ventilation_->GetInt(r, iv::kKind) == iv::kHotWater)
-            sum += HotWaterOfMonth(ReadVentilation(r), m, type, waterHeat);
-    return sum;
+    return SumOfVentilation(space, [&](const VentilationRow& v) { return HotWaterOfMonth(v, m, type, waterHeat); });
 }
 
 // ---- Exhaust-air heat pumps ----
@@ -379,9 +377,7 @@ double TEnergiaLaskenta::ExhaustHeatPumpEnergy(int space, int m, int mode) const
     if (!IsBound() || mode < 0 || mode > 3) return 0.0;
     const double rhoC = Parameter(111);
     return MonthOrYearSum(m, [&](int i) {
-        double sum = 0.0;
-        for (int r : RowsOf(Table::kVentilation, space)) sum += HeatPumpOfMonth(ReadVentilation(r), i, mode, rhoC);
-        return sum;
+        return SumOfVentilation(space, [&](const VentilationRow& v) { return HeatPumpOfMonth(v, i, mode, rhoC); });
     });
 }
 

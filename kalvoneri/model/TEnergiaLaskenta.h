@@ -133,6 +133,9 @@ private:
     };
     // The rows of the table that belong to the space, in table order. Valid until the next call.
     RowRange RowsOf(Table table, int space) const;
+    // The sum of term(row) over the space's ventilation-table rows, in table order.
+    template <class Term>
+    double SumOfVentilation(int space, Term term) const;
 
     // Hours, degree hours and temperatures of every temperature group, and the radiation of every
     // radiation group, for m = 0 (all periods) and months 1-12, taken once per Calculate.

@@ -9,16 +9,7 @@ TarkHetVektori::TarkHetVektori(int capacity, int growth) : GroupedTable(capacity
 }
 
 double TarkHetVektori::TotalHours(int k, int p) const {
-    if (k < 0) return 0.0;
-    if (p > 0) {
-        const int row = PeriodRow(k, p);
-        return row < 0 ? 0.0 : rows_[row]->Double(kDuration);
-    }
-    int first = 0;
-    const int n = PeriodRows(k, &first);
-    double hours = 0.0;
-    for (int r = first; r < first + n; ++r) hours += rows_[r]->Double(kDuration);
-    return hours;
+    return k < 0 ? 0.0 : PeriodValue(k, p, kDuration);
 }
 
 double TarkHetVektori::IndoorTemperature(int k, int p) const {
