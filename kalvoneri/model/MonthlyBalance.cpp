@@ -115,10 +115,10 @@ struct TEnergiaLaskenta::SpaceBalance {
         p252 = e.Parameter(252);
         for (int m = 0; m <= 12; ++m) hours[m] = e.Hours(0, m);
         design = e.ReadDesignParameters();
-        // Room for the rows of a typical space, so that the first spaces do not grow them step by step.
-        components.reserve(32);
-        ventilation.reserve(8);
-        appliances.reserve(16);
+        // Room for the rows of the largest space, taken once.
+        components.reserve(e.index_->components.Largest());
+        ventilation.reserve(e.index_->ventilation.Largest());
+        appliances.reserve(e.index_->appliances.Largest());
     }
 
     // The rows of one space, with what pricing them needs.

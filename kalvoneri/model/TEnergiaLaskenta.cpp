@@ -34,6 +34,12 @@ void TEnergiaLaskenta::RowList::Build(const ZELvektori& table, int column, int s
     }
 }
 
+std::size_t TEnergiaLaskenta::RowList::Largest() const {
+    int largest = 0;
+    for (std::size_t s = 0; s + 1 < start.size(); ++s) largest = std::max(largest, start[s + 1] - start[s]);
+    return static_cast<std::size_t>(largest);
+}
+
 TEnergiaLaskenta::RowRange TEnergiaLaskenta::RowsOf(Table table, int space) const {
     if (index_ != nullptr) {
         const RowList& list = table == Table::kComponents    ? index_->components

@@ -120,6 +120,7 @@ private:
     struct RowList {
         std::vector<int> rows, start;
         void Build(const ZELvektori& table, int column, int spaces);
+        std::size_t Largest() const;  // the most rows of one space
     };
     struct SpaceRowIndex {
         RowList components, ventilation, appliances;
