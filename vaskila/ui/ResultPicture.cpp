@@ -47,12 +47,15 @@ void StructurePoint(const ResultPanel& p, double total, double s, double u, doub
 }
 
 // Writes a text at a world point: its top-left corner moved by the given fractions of its width
-// and height (logical units, y upward). A point that does not map is not written.
+// and height (logical units, y upward), and kept right of `leftmost`. A point that does not map is
+// not written.
 void WriteText(platform::Canvas& canvas, const ZELdraw1& draw, double x, double y,
-               const std::string& text, double widthShift, double heightShift) {
+               const std::string& text, double widthShift, double heightShift,
+               double leftmost = -1e9) {
     if (!draw.Drawing()) return;
     draw.WorldToLogical(x, y);
     x += widthShift * canvas.TextWidth(text);
+    if (x < leftmost) x = leftmost;
     y += heightShift * canvas.TextHeight(text);
     if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e9 || std::abs(y) > 1e9) return;
     canvas.TextOut(static_cast<int>(x), static_cast<int>(y), text);
@@ -181,17 +184,6 @@ int DrawStructurePanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& da
     if (!data.structure || data.structure->count <= 0) return 0;
     const TKerrosVektori& s = *data.structure;
     const double t = s.TotalThickness();
-    if (plain == 0) {
-        canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
-        const std::string first = Text2(data, 1001, s.insideFlag == 1 ? 1 : 2);
-        double x, y;
-        StructurePoint(panel, t, -0.1 * t, t, x, y);
-        WriteText(canvas, draw, x, y, first, panel.angle > 0.0001 ? -1.0 : 0.0,
-                  panel.angle < kUprightLimit ? 1.0 : 0.0);
-        const std::string second = Text2(data, 1001, s.insideFlag == 0 ? 1 : 2);
-        StructurePoint(panel, t, 1.1 * t, t, x, y);
-        WriteText(canvas, draw, x, y, second, 0.0, 0.0);
-    }
     const bool colours = plain == 0 && colour == 1;
     double depth = 0.0;
     for (int i = 0; i < s.count; ++i) {
@@ -204,6 +196,20 @@ int DrawStructurePanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& da
         DrawLayerStyle(draw, nullptr, row->Int(TKerrosVektori::kStyle), x1, y1, x2, y2, d, colours,
                        0.2 * d, 0.1 * d);
         depth += d;
+    }
+    // The side labels go over the bands, so that no band fill hides them.
+    if (plain == 0) {
+        canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
+        const std::string first = Text2(data, 1001, s.insideFlag == 1 ? 1 : 2);
+        double x, y;
+        StructurePoint(panel, t, -0.1 * t, t, x, y);
+        // In a small picture the label ending at the structure would start left of the picture:
+        // it then starts at the picture's left edge (logical x 0), so that it can be read.
+        WriteText(canvas, draw, x, y, first, panel.angle > 0.0001 ? -1.0 : 0.0,
+                  panel.angle < kUprightLimit ? 1.0 : 0.0, 0.0);
+        const std::string second = Text2(data, 1001, s.insideFlag == 0 ? 1 : 2);
+        StructurePoint(panel, t, 1.1 * t, t, x, y);
+        WriteText(canvas, draw, x, y, second, 0.0, 0.0);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "common/KieliSanasto.h"
 #include "platform/chart/Chart.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StringGrid.h"
@@ -24,6 +25,21 @@ std::string Format(const char* format, double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
+}
+
+// Widens a grid column (never narrows it) so that a text shows whole in the grid's font: the
+// column widths of the page were chosen for a narrower system font than ours.
+void WidenToFit(platform::StringGrid& grid, int col, const std::string& text) {
+    static platform::Bitmap measure(1, 1);
+    platform::Canvas& c = measure.GetCanvas();
+    const platform::FontSpec spec = grid.Font();
+    platform::Font font;
+    font.family = spec.name;
+    font.size = static_cast<int>(spec.sizePt + 0.5);
+    font.bold = spec.bold;
+    c.SetFont(font);
+    const int needed = c.TextWidth(text) + 10;
+    if (needed > grid.ColWidths(col)) grid.SetColWidths(col, needed);
 }
 
 int HumidityUnit(const TKerrosVektori& s) {
@@ -122,6 +138,9 @@ int InitResultsPage(platform::Form* /*form*/, platform::ComboBox* contents,
         for (int col = 0; col < 6; ++col) grid->SetColWidths(col, widths[col]);
         for (int col = 0; col < 5; ++col) grid->SetCells(col, 0, Text(data, 411, col + 1));
         grid->SetCells(5, 0, Text(data, 411, 12));
+        for (int col = 0; col < 6; ++col) WidenToFit(*grid, col, grid->Cells(col, 0));
+        WidenToFit(*grid, 0, Text(data, 411, 6));
+        WidenToFit(*grid, 0, Text(data, 411, 7));
     }
     return 0;
 }
@@ -132,6 +151,8 @@ int SetResultGridUnitHeaders(platform::StringGrid* grid, KAIKKI_data& data) {
     if (unit < 1 || unit > 3) return 0;
     grid->SetCells(2, 0, Text(data, 3001, 2 * unit - 1));
     grid->SetCells(3, 0, Text(data, 3001, 2 * unit));
+    WidenToFit(*grid, 2, grid->Cells(2, 0));
+    WidenToFit(*grid, 3, grid->Cells(3, 0));
     return 0;
 }
 
