@@ -418,10 +418,13 @@ int DrawResultPicture(platform::Canvas& canvas, KAIKKI_data& data, int content, 
 
     ZELdraw1 draw(&canvas, &canvas);
     draw.Begin(nullptr, device, world, 0);
+    // The panels stand at 0, W, 2W in the order structure, temperature, humidity. The structure
+    // is painted last: its side labels reach into the next panel and stay readable on top.
     ResultPanel panel{-w, 0.0, a};
+    ResultPanel structurePanel = panel;
     if (structure) {
         panel.vx += w;
-        DrawStructurePanel(canvas, draw, data, panel, content == 101 || content == 102 ? 0 : 1, colour);
+        structurePanel = panel;
     }
     if (temperature) {
         panel.vx += w;
@@ -430,6 +433,10 @@ int DrawResultPicture(platform::Canvas& canvas, KAIKKI_data& data, int content, 
     if (humidity) {
         panel.vx += w;
         DrawHumidityPanel(canvas, draw, data, panel, colour);
+    }
+    if (structure) {
+        DrawStructurePanel(canvas, draw, data, structurePanel, content == 101 || content == 102 ? 0 : 1,
+                           colour);
     }
     draw.End(nullptr);
     return 0;

@@ -113,6 +113,7 @@ class Picture : public ::testing::Test {
         const auto polygons = rec.RecordsOf(RecordKind::Polygon);
         const int n = t.data.structure->count;
         for (std::size_t i = 0; i < polygons.size(); i += n) edges.push_back(polygons[i].points[0].x);
+        std::sort(edges.begin(), edges.end());
         return edges;
     }
 
