@@ -307,36 +307,16 @@ void ZELdraw1::Zigzag(platform::Canvas* c, double x1, double y1, double x2, doub
 
 void ZELdraw1::HatchForward(platform::Canvas* c, double x1, double y1, double x2, double y2,
                             double width, double spacing, double offset) {
-    Strip s;
-    if (!StartStrip(c, x1, y1, x2, y2, width, s) || !(s.length > spacing) || !(LogicalWidth(s) > 3.0)) return;
-    ApplyOffset(s, offset);
-    const double w = width;
-    const double g = spacing <= 0.0 ? w : spacing;
-    const double length = s.length;
-    const int n = Count((w + length) / g);
-    for (int i = 1; i <= n; ++i) {
-        const double ig = i * g;
-        double fs, ft, ts, tt;
-        if (ig <= length) {
-            fs = ig;
-            ft = 0.0;
-        } else {
-            fs = length;
-            ft = ig - length;
-        }
-        if (ig >= w) {
-            ts = ig - w;
-            tt = w;
-        } else {
-            ts = 0.0;
-            tt = ig;
-        }
-        StripLine(s, fs, ft, ts, tt);
-    }
+    Hatch(c, x1, y1, x2, y2, width, spacing, offset, true);
 }
 
 void ZELdraw1::HatchBackward(platform::Canvas* c, double x1, double y1, double x2, double y2,
                              double width, double spacing, double offset) {
+    Hatch(c, x1, y1, x2, y2, width, spacing, offset, false);
+}
+
+void ZELdraw1::Hatch(platform::Canvas* c, double x1, double y1, double x2, double y2, double width,
+                     double spacing, double offset, bool forward) {
     Strip s;
     if (!StartStrip(c, x1, y1, x2, y2, width, s) || !(s.length > spacing) || !(LogicalWidth(s) > 3.0)) return;
     ApplyOffset(s, offset);
@@ -346,22 +326,15 @@ void ZELdraw1::HatchBackward(platform::Canvas* c, double x1, double y1, double x
     const int n = Count((w + length) / g);
     for (int i = 1; i <= n; ++i) {
         const double ig = i * g;
-        double fs, ft, ts, tt;
-        if (ig >= w) {
-            fs = ig - w;
-            ft = 0.0;
+        if (forward) {
+            // Lines s + t = i g, cut at the strip's ends.
+            StripLine(s, ig <= length ? ig : length, ig <= length ? 0.0 : ig - length,
+                      ig >= w ? ig - w : 0.0, ig >= w ? w : ig);
         } else {
-            fs = 0.0;
-            ft = w - ig;
+            // Lines s - t = i g - w, cut at the strip's ends.
+            StripLine(s, ig >= w ? ig - w : 0.0, ig >= w ? 0.0 : w - ig, ig > length ? length : ig,
+                      ig > length ? w - ig + length : w);
         }
-        if (ig > length) {
-            ts = length;
-            tt = w - ig + length;
-        } else {
-            ts = ig;
-            tt = w;
-        }
-        StripLine(s, fs, ft, ts, tt);
     }
 }
 

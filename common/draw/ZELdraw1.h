@@ -119,6 +119,9 @@ protected:
     double DeviceWidth(const Strip& s) const;
     // Moves the base line back across itself by a positive offset.
     static void ApplyOffset(Strip& s, double offset);
+    // The slanted hatches: forward lines s + t = i g, backward lines s - t = i g - w.
+    void Hatch(platform::Canvas* c, double x1, double y1, double x2, double y2, double width,
+               double spacing, double offset, bool forward);
     // A line between two strip positions (s, t).
     void StripLine(const Strip& s, double s1, double t1, double s2, double t2) const;
 

@@ -2,15 +2,17 @@
 
 #include "common/KieliSanasto.h"
 #include "common/draw/ZELdraw1.h"
+#include "platform/core/Numbers.h"
 #include "platform/graphics/Canvas.h"
+#include "vaskila/model/CaseProfile.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/ui/LayerStyle.h"
+#include "vaskila/ui/ResultTexts.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -25,20 +27,8 @@ constexpr double kUprightLimit = 1.5707177909053511;
 // the whole structure when other layers are negative).
 constexpr int kMaxIntermediate = 1000;
 
-const char* Text2(const KAIKKI_data& data, int section, int line) {
-    return data.vocabulary ? data.vocabulary->Text2(section, line) : KieliSanasto::kNoText;
-}
-
-std::string Format(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
-
-// The structure's result humidity unit; any other value than 2 or 3 shows vapour contents.
-int HumidityUnit(const TKerrosVektori& s) {
-    return s.resultHumidityUnit == 2 || s.resultHumidityUnit == 3 ? s.resultHumidityUnit : 1;
-}
+using vaskila_ui::PrintText;
+using vaskila_ui::ResultHumidityUnit;
 
 // The structure point at depth s and position u along the layers.
 void StructurePoint(const ResultPanel& p, double total, double s, double u, double& x, double& y) {
@@ -200,14 +190,14 @@ int DrawStructurePanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& da
     // The side labels go over the bands, so that no band fill hides them.
     if (plain == 0) {
         canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
-        const std::string first = Text2(data, 1001, s.insideFlag == 1 ? 1 : 2);
+        const std::string first = PrintText(data, 1001, s.insideFlag == 1 ? 1 : 2);
         double x, y;
         StructurePoint(panel, t, -0.1 * t, t, x, y);
         // In a small picture the label ending at the structure would start left of the picture:
         // it then starts at the picture's left edge (logical x 0), so that it can be read.
         WriteText(canvas, draw, x, y, first, panel.angle > 0.0001 ? -1.0 : 0.0,
                   panel.angle < kUprightLimit ? 1.0 : 0.0, 0.0);
-        const std::string second = Text2(data, 1001, s.insideFlag == 0 ? 1 : 2);
+        const std::string second = PrintText(data, 1001, s.insideFlag == 0 ? 1 : 2);
         StructurePoint(panel, t, 1.1 * t, t, x, y);
         WriteText(canvas, draw, x, y, second, 0.0, 0.0);
     }
@@ -266,9 +256,9 @@ int DrawTemperaturePanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& 
     DrawCurve(draw, sc, layers, temperatures, nullptr, nodes);
     const int last = s.count + 2;
     sc.Point(-h, temperatures[0], x, y);
-    WriteText(canvas, draw, x, y, Format("%.1f", temperatures[0]), -1.0, 1.1);
+    WriteText(canvas, draw, x, y, platform::FormatFixed(temperatures[0], 1), -1.0, 1.1);
     sc.Point(t + h, temperatures[last], x, y);
-    WriteText(canvas, draw, x, y, Format("%.1f", temperatures[last]), 0.0, 1.1);
+    WriteText(canvas, draw, x, y, platform::FormatFixed(temperatures[last], 1), 0.0, 1.1);
     canvas.SetPenColor(kept);
     MarkNode(draw, nodes, s.selectedNode, t);
     return 0;
@@ -282,19 +272,13 @@ int DrawHumidityPanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& dat
     if (!HasProfile(data)) return 0;
     const TKerrosVektori& s = *data.structure;
     const platform::Color kept = canvas.GetPen().color;
-    const int unit = HumidityUnit(s);
+    const int unit = ResultHumidityUnit(s);
     const int nodeCount = s.NodeCount();
 
-    double t1 = 0.0, t2 = 0.0, rh1 = 0.0, rh2 = 0.0;
-    data.cases->GetBoundaryConditions(data.cases->currentCase, s.insideFlag, t1, t2, rh1, rh2);
-    std::vector<double> temperatures(nodeCount, 0.0);
-    s.TemperatureProfile(temperatures, t1, t2);
-    std::vector<VapourPair> pairs(nodeCount);
-    if (unit == 1) {
-        s.VapourContentProfile(pairs, temperatures, t1, t2, rh1, rh2);
-    } else {
-        s.VapourPressureProfile(pairs, temperatures, t1, t2, rh1, rh2);
-    }
+    CaseProfile profile;
+    CalculateCaseProfile(s, *data.cases, data.cases->currentCase, unit != 1, profile);
+    const std::vector<double>& temperatures = profile.temperatures;
+    std::vector<VapourPair>& pairs = profile.pairs;
     // Relative humidity: the actual curve runs through the contents, the saturation curve at 100.
     std::vector<VapourPair> contents(nodeCount);
     if (unit == 3) {
@@ -330,9 +314,9 @@ int DrawHumidityPanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& dat
     canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
     double x, y;
     StructurePoint(panel, t, 0.5 * t, 2.0 * t, x, y);
-    WriteText(canvas, draw, x, y, Text2(data, 3002, unit), -0.5, 1.1);
+    WriteText(canvas, draw, x, y, PrintText(data, 3002, unit), -0.5, 1.1);
 
-    const char* format = unit == 1 ? "%.2f" : unit == 2 ? "%.0f" : "%.1f";
+    const int decimals = unit == 1 ? 2 : unit == 2 ? 0 : 1;
     const std::vector<LayerSpan> layers = LayerSpans(s);
     const int last = s.count + 2;
     std::vector<double> values(nodeCount);
@@ -354,10 +338,10 @@ int DrawHumidityPanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& dat
               saturationNodes);
     if (unit != 3) {
         sc.Point(-h, values[0], x, y);
-        WriteText(canvas, draw, x, y, Format(format, values[0]), -1.0, 1.1);
+        WriteText(canvas, draw, x, y, platform::FormatFixed(values[0], decimals), -1.0, 1.1);
     }
     sc.Point(t + h, values[last], x, y);
-    WriteText(canvas, draw, x, y, Format(format, values[last]), 0.0, 1.1);
+    WriteText(canvas, draw, x, y, platform::FormatFixed(values[last], decimals), 0.0, 1.1);
     canvas.SetPenColor(kept);
 
     canvas.SetPenColor(actualColour);
@@ -373,9 +357,9 @@ int DrawHumidityPanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& dat
     }
     DrawCurve(draw, sc, layers, values, actualInner, actualNodes);
     sc.Point(-h, values[0], x, y);
-    WriteText(canvas, draw, x, y, Format(format, values[0]), -1.0, -0.1);
+    WriteText(canvas, draw, x, y, platform::FormatFixed(values[0], decimals), -1.0, -0.1);
     sc.Point(t + h, values[last], x, y);
-    WriteText(canvas, draw, x, y, Format(format, values[last]), 0.0, -0.1);
+    WriteText(canvas, draw, x, y, platform::FormatFixed(values[last], decimals), 0.0, -0.1);
     canvas.SetPenColor(kept);
 
     MarkNode(draw, saturationNodes, s.selectedNode, t);

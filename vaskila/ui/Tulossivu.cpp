@@ -2,30 +2,25 @@
 
 #include "common/KieliSanasto.h"
 #include "platform/chart/Chart.h"
+#include "platform/core/Numbers.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StringGrid.h"
+#include "vaskila/model/CaseProfile.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/TransmissionEnergy.h"
+#include "vaskila/ui/ResultTexts.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* Text(const KAIKKI_data& data, int section, int line) {
-    return data.vocabulary ? data.vocabulary->Text(section, line) : KieliSanasto::kNoText;
-}
-
-std::string Format(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
+using vaskila_ui::MainText;
+using vaskila_ui::ResultHumidityUnit;
 
 // Widens a grid column (never narrows it) so that a text shows whole in the grid's font: the
 // column widths of the page were chosen for a narrower system font than ours.
@@ -42,61 +37,51 @@ void WidenToFit(platform::StringGrid& grid, int col, const std::string& text) {
     if (needed > grid.ColWidths(col)) grid.SetColWidths(col, needed);
 }
 
-int HumidityUnit(const TKerrosVektori& s) {
-    return s.resultHumidityUnit == 2 || s.resultHumidityUnit == 3 ? s.resultHumidityUnit : 1;
-}
-
 // The grid of one calculated case: header row, one row per node.
 double FillNodeRows(platform::StringGrid& grid, KAIKKI_data& data) {
     const TKerrosVektori& s = *data.structure;
     const TLjaKvektori& cases = *data.cases;
     const int n = s.count;
     const int nodes = s.NodeCount();
-    const int unit = HumidityUnit(s);
-    std::vector<double> temperatures(nodes, 0.0);
-    std::vector<VapourPair> pairs(nodes);
-    std::vector<double> rates(nodes, 0.0);
+    const int unit = ResultHumidityUnit(s);
     const int c = cases.currentCase;
-    double t1 = 0.0, t2 = 0.0, rh1 = 0.0, rh2 = 0.0;
-    cases.GetBoundaryConditions(c, s.insideFlag, t1, t2, rh1, rh2);
-    s.TemperatureProfile(temperatures, t1, t2);
-    if (unit == 1) {
-        s.VapourContentProfile(pairs, temperatures, t1, t2, rh1, rh2);
-        s.Condensation(pairs, temperatures, rates, 0, 0);
-    } else {
-        s.VapourPressureProfile(pairs, temperatures, t1, t2, rh1, rh2);
-        s.Condensation(pairs, temperatures, rates, 0, 1);
-    }
+    CaseProfile profile;
+    CalculateCaseProfile(s, cases, c, unit != 1, profile);
+    const std::vector<double>& temperatures = profile.temperatures;
+    const std::vector<VapourPair>& pairs = profile.pairs;
+    const std::vector<double>& rates = profile.rates;
     double values[TLjaKvektori::kValueCount] = {};
     cases.GetCase(c, nullptr, values);
     const double hours = values[TLjaKvektori::kDuration];
 
     grid.SetRowCount(n + 4);
-    grid.SetCells(0, 1, Text(data, 411, s.insideFlag == 1 ? 6 : 7));
+    grid.SetCells(0, 1, MainText(data, 411, s.insideFlag == 1 ? 6 : 7));
     for (int k = 1; k <= n + 1; ++k) grid.SetCells(0, k + 1, std::to_string(k));
-    grid.SetCells(0, n + 3, Text(data, 411, s.insideFlag == 1 ? 7 : 6));
+    grid.SetCells(0, n + 3, MainText(data, 411, s.insideFlag == 1 ? 7 : 6));
 
-    const char* format = unit == 1 ? "%.2f" : "%.0f";
+    const int decimals = unit == 1 ? 2 : 0;
     double highest = -1.0;
     double rh = 0.0;
     for (int k = 0; k < nodes; ++k) {
         const int row = k + 1;
         const VapourPair& p = pairs[k];
-        grid.SetCells(1, row, Format("%.2f", temperatures[k]));
-        const std::string saturation = unit == 3 ? std::string("100.0") : Format(format, p.saturation);
+        grid.SetCells(1, row, platform::FormatFixed(temperatures[k], 2));
+        const std::string saturation =
+            unit == 3 ? std::string("100.0") : platform::FormatFixed(p.saturation, decimals);
         grid.SetCells(2, row, saturation);
         if (unit != 3) {
-            grid.SetCells(3, row, Format(format, p.actual));
+            grid.SetCells(3, row, platform::FormatFixed(p.actual, decimals));
         } else if (p.saturation != 0.0) {
-            grid.SetCells(3, row, Format("%.1f", TLjaKvektori::RelativeHumidity(p.saturation, p.actual)));
+            grid.SetCells(3, row,
+                          platform::FormatFixed(TLjaKvektori::RelativeHumidity(p.saturation, p.actual), 1));
         } else {
             grid.SetCells(3, row, saturation);
         }
         if (p.saturation != 0.0) rh = p.actual * 100.0 / p.saturation;
         if (rh > 100.0) rh = 100.0;
-        grid.SetCells(4, row, Format("%.1f", rh));
+        grid.SetCells(4, row, platform::FormatFixed(rh, 1));
         if (rh > highest) highest = rh;
-        grid.SetCells(5, row, Format("%.2f", rates[k] * hours));
+        grid.SetCells(5, row, platform::FormatFixed(rates[k] * hours, 2));
     }
     return highest;
 }
@@ -128,19 +113,19 @@ int InitResultsPage(platform::Form* /*form*/, platform::ComboBox* contents,
                     platform::StringGrid* grid, KAIKKI_data& data) {
     if (contents && data.vocabulary) {
         std::vector<std::string> items;
-        for (int line = 4; line <= 10; ++line) items.emplace_back(Text(data, 401, line));
+        for (int line = 4; line <= 10; ++line) items.emplace_back(MainText(data, 401, line));
         contents->Items().Assign(items);
         contents->SetItemIndex(0);
     }
     if (grid) {
-        grid->SetHint(Text(data, 411, 11));
+        grid->SetHint(MainText(data, 411, 11));
         const int widths[] = {40, 60, 60, 60, 60, 80};
         for (int col = 0; col < 6; ++col) grid->SetColWidths(col, widths[col]);
-        for (int col = 0; col < 5; ++col) grid->SetCells(col, 0, Text(data, 411, col + 1));
-        grid->SetCells(5, 0, Text(data, 411, 12));
+        for (int col = 0; col < 5; ++col) grid->SetCells(col, 0, MainText(data, 411, col + 1));
+        grid->SetCells(5, 0, MainText(data, 411, 12));
         for (int col = 0; col < 6; ++col) WidenToFit(*grid, col, grid->Cells(col, 0));
-        WidenToFit(*grid, 0, Text(data, 411, 6));
-        WidenToFit(*grid, 0, Text(data, 411, 7));
+        WidenToFit(*grid, 0, MainText(data, 411, 6));
+        WidenToFit(*grid, 0, MainText(data, 411, 7));
     }
     return 0;
 }
@@ -149,8 +134,8 @@ int SetResultGridUnitHeaders(platform::StringGrid* grid, KAIKKI_data& data) {
     if (!grid || !data.vocabulary || !data.structure) return 0;
     const int unit = data.structure->resultHumidityUnit;
     if (unit < 1 || unit > 3) return 0;
-    grid->SetCells(2, 0, Text(data, 3001, 2 * unit - 1));
-    grid->SetCells(3, 0, Text(data, 3001, 2 * unit));
+    grid->SetCells(2, 0, MainText(data, 3001, 2 * unit - 1));
+    grid->SetCells(3, 0, MainText(data, 3001, 2 * unit));
     WidenToFit(*grid, 2, grid->Cells(2, 0));
     WidenToFit(*grid, 3, grid->Cells(3, 0));
     return 0;
@@ -171,9 +156,9 @@ int ShowResults(platform::StringGrid* grid, KAIKKI_data& data, platform::StaticT
     if (text) {
         // The caption is built whole: no text of the vocabulary is cut.
         std::string caption = " ";
-        caption += Text(data, 411, 8);
-        caption += highest >= 0.0 ? Format(" %.1f %%", highest) : std::string(" ? %");
-        if (highest >= 100.0) caption += Text(data, 411, 9);
+        caption += MainText(data, 411, 8);
+        caption += highest >= 0.0 ? " " + platform::FormatFixed(highest, 1) + " %" : std::string(" ? %");
+        if (highest >= 100.0) caption += MainText(data, 411, 9);
         text->SetCaption(caption);
     }
     return 0;
@@ -196,7 +181,7 @@ int FillEnergyChart(platform::Chart* chart, KAIKKI_data& data) {
         if (e > 0.0) total += e;
     }
     if (cases.count > 0) {
-        chart->foot.lines = {std::string(Text(data, 411, 10)) + Format(" %.3f kWh", total)};
+        chart->foot.lines = {std::string(MainText(data, 411, 10)) + " " + platform::FormatFixed(total, 3) + " kWh"};
     }
     return 0;
 }
