@@ -53,7 +53,7 @@ void BM_ResultPictureReport(benchmark::State& state) {
     platform::Bitmap bmp(800, 500, 24);
     for (auto _ : state) {
         DrawResultPicture(bmp.GetCanvas(), *data, 101, 0, 0, 799, 499, 1);
-        benchmark::DoNotOptimize(bmp.Image());  // the drawing finished
+        benchmark::DoNotOptimize(bmp.Pixel(400, 250));  // reading a pixel finishes the drawing
     }
 }
 BENCHMARK(BM_ResultPictureReport)->Unit(benchmark::kMillisecond);
@@ -82,7 +82,7 @@ void BM_EnergyChartDraw(benchmark::State& state) {
     platform::Bitmap bmp(600, 400, 24);
     for (auto _ : state) {
         chart.Draw(bmp.GetCanvas(), {0, 0, 600, 400});
-        benchmark::DoNotOptimize(bmp.Image());
+        benchmark::DoNotOptimize(bmp.Pixel(300, 200));
     }
 }
 BENCHMARK(BM_EnergyChartDraw)->Unit(benchmark::kMillisecond);
