@@ -4,12 +4,12 @@
 
 #include "vaskila/model/KAIKKI_data.h"
 
-#include <atomic>
+#include "platform/core/tests/TestFiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 namespace vuitest {
@@ -37,24 +37,16 @@ inline std::string Id(int section, int line) { return std::to_string(section) + 
 class TestData {
 public:
     explicit TestData(const TextOverrides& overrides = {}, bool withResultSections = true)
-        : data("/nonexistent/Vaskila") {
-        static std::atomic<int> serial{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vaskila_ui_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::create_directories(folder_);
+        : data("/nonexistent/Vaskila"), folder_("vaskila_ui") {
         if (withResultSections) {
-            WriteLanguageFile(folder_ / "lang001.dat", {401, 411, 3001}, 12, overrides);
-            WriteLanguageFile(folder_ / "lang101.dat", {1001, 3002}, 3, overrides);
+            WriteLanguageFile(folder_.Dir() / "lang001.dat", {401, 411, 3001}, 12, overrides);
+            WriteLanguageFile(folder_.Dir() / "lang101.dat", {1001, 3002}, 3, overrides);
         } else {
-            WriteLanguageFile(folder_ / "lang001.dat", {401, 3001}, 12, overrides);
-            WriteLanguageFile(folder_ / "lang101.dat", {1001}, 3, overrides);
+            WriteLanguageFile(folder_.Dir() / "lang001.dat", {401, 3001}, 12, overrides);
+            WriteLanguageFile(folder_.Dir() / "lang101.dat", {1001}, 3, overrides);
         }
-        data.vocabulary->LoadMain((folder_ / "lang001.dat").string());
-        data.vocabulary->LoadSecond((folder_ / "lang101.dat").string());
-    }
-    ~TestData() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        data.vocabulary->LoadMain((folder_.Dir() / "lang001.dat").string());
+        data.vocabulary->LoadSecond((folder_.Dir() / "lang101.dat").string());
     }
     TestData(const TestData&) = delete;
     TestData& operator=(const TestData&) = delete;
@@ -89,7 +81,7 @@ public:
     KAIKKI_data data;
 
 private:
-    std::filesystem::path folder_;
+    suite_test::ScratchFolder folder_;
 };
 
 }  // namespace vuitest
