@@ -155,9 +155,14 @@ TEST_F(DemoFixture, ClosingAsksAndObeysTheAnswer) {
     EXPECT_FALSE(f.Visible());
 }
 
+// The picture goes to demo.png in SUITE_SCREENSHOT_DIR, or to the file SUITE_SCREENSHOT names.
 TEST(DemoScreenshot, SavesThePictureWhenAsked) {
-    const char* target = std::getenv("SUITE_SCREENSHOT");
-    if (!target || !*target) GTEST_SKIP() << "SUITE_SCREENSHOT not set";
+    std::string target;
+    if (const char* dir = std::getenv("SUITE_SCREENSHOT_DIR"); dir && *dir)
+        target = (std::filesystem::path(dir) / "demo.png").string();
+    else if (const char* file = std::getenv("SUITE_SCREENSHOT"); file && *file)
+        target = file;
+    if (target.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
     const auto folder = std::filesystem::temp_directory_path() / "ui_demo_screenshot";
     std::filesystem::create_directories(folder);
     TestServices services;
@@ -170,6 +175,13 @@ TEST(DemoScreenshot, SavesThePictureWhenAsked) {
     }
     const QPixmap page2 = form.Widget()->grab();
     form.PageControl1.SetActivePage(&form.TabSheet3);
+    for (int i = 0; i < 10; ++i) App().ProcessMessages();
+    // The pointer over the picture, so that its position panel shows where it is.
+    QWidget* picture = form.RakenneKuva.Widget();
+    const QPointF pointer(picture->width() * 0.4, picture->height() * 0.5);
+    QMouseEvent move(QEvent::MouseMove, pointer, picture->mapToGlobal(pointer), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
     for (int i = 0; i < 10; ++i) App().ProcessMessages();
     const QPixmap page3 = form.Widget()->grab();
     form.PageControl1.SetActivePage(&form.TabSheet1);
@@ -203,7 +215,7 @@ TEST(DemoScreenshot, SavesThePictureWhenAsked) {
     if (!dialog.isNull()) p.drawPixmap(3 * (page1.width() + 10), 40, dialog);
     p.end();
     std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    EXPECT_TRUE(all.save(QString::fromLocal8Bit(target), "PNG"));
+    EXPECT_TRUE(all.save(QString::fromLocal8Bit(target.c_str()), "PNG"));
     std::filesystem::remove_all(folder);
 }
 
