@@ -30,9 +30,11 @@ set(SUITE_CHARSET -finput-charset=UTF-8 -fexec-charset=CP1252)
 function(suite_flags target)
   target_compile_options(${target} PRIVATE ${SUITE_WARNINGS} ${SUITE_CHARSET})
   if(SUITE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # GCC's undefined-behaviour set leaves out float-to-integer conversions out of range.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+                                             -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
   endif()
 endfunction()
 

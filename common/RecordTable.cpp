@@ -1,5 +1,7 @@
 #include "common/RecordTable.h"
 
+#include "common/TextRoutines.h"
+
 #include <algorithm>
 
 RecordTable::RecordTable(int capacity_, int growth_) : capacity(capacity_), growth(growth_) {}
@@ -119,4 +121,28 @@ std::unique_ptr<ZELalkio> RecordTable::RowFromFields(const std::vector<std::stri
     for (int i = 0; i < intCount && static_cast<std::size_t>(i) < integers.size(); ++i)
         row->SetInt(i, integers[static_cast<std::size_t>(i)]);
     return row;
+}
+
+void RecordTable::AssignLineTypes(const int* list, const int (&order)[3]) {
+    lineTypes.clear();
+    if (!list) {
+        lineTypes.push_back(textCount + doubleCount + intCount);
+        for (int kind : order) {
+            const int n = kind == kFieldText ? textCount : kind == kFieldDouble ? doubleCount : intCount;
+            lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(std::max(n, 0)), kind);
+        }
+        lineTypes.push_back(0);
+        return;
+    }
+    if (list[0] <= 0) return;
+    lineTypes.assign(list, list + list[0] + 1);
+}
+
+void RecordTable::AssignLineTypes(const std::vector<int>& list) {
+    if (list.empty() || list[0] <= 0) {
+        lineTypes.clear();
+        return;
+    }
+    const std::size_t n = std::min(list.size(), static_cast<std::size_t>(list[0]) + 1);
+    lineTypes.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
 }

@@ -71,6 +71,11 @@ class RecordTable {
 
   protected:
     void SetCounts(int texts, int integers, int doubles);
+    // Sets lineTypes from a list [n, kind1 ... kindn] (n of 0 or less: none; a list shorter than
+    // its own count is taken as far as it goes). Without a list, the row line of the table: each
+    // column of the three kinds in `order` (e.g. text, double, integer), then a closing 0.
+    void AssignLineTypes(const int* list, const int (&order)[3]);
+    void AssignLineTypes(const std::vector<int>& list);
     // Moves a row so that it ends at index `to` (to == count means the last row). 0, or -1 when
     // either index is out of range or they are the same.
     int MoveRow(int from, int to);

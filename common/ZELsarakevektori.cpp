@@ -46,28 +46,9 @@ int ZELsarakevektori::DescribeColumns() {
     return 0;
 }
 
-void ZELsarakevektori::SetLineTypes(const int* list) {
-    lineTypes.clear();
-    if (!list) {
-        lineTypes.push_back(textCount + intCount + doubleCount);
-        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(textCount), kFieldText);
-        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(intCount), kFieldInt);
-        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(doubleCount), kFieldDouble);
-        lineTypes.push_back(0);
-        return;
-    }
-    if (list[0] <= 0) return;
-    lineTypes.assign(list, list + list[0] + 1);
-}
+void ZELsarakevektori::SetLineTypes(const int* list) { AssignLineTypes(list, {kFieldText, kFieldInt, kFieldDouble}); }
 
-void ZELsarakevektori::SetLineTypes(const std::vector<int>& list) {
-    if (list.empty() || list[0] <= 0) {
-        lineTypes.clear();
-        return;
-    }
-    const std::size_t n = std::min(list.size(), static_cast<std::size_t>(list[0]) + 1);
-    lineTypes.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
-}
+void ZELsarakevektori::SetLineTypes(const std::vector<int>& list) { AssignLineTypes(list); }
 
 int ZELsarakevektori::ReadFile(const char* path, int mode) {
     // One row's worth of fields, kept from line to line as the reader fills them.
@@ -96,6 +77,7 @@ int ZELsarakevektori::ReadFile(const char* path, int mode) {
         }
         if (AddBuiltRow(RowFromFields(texts, doubles, integers)) < 0) break;
     }
+    if (result == 0 && reader.Failed()) result = -1;
     return result;
 }
 

@@ -31,29 +31,9 @@ int ZELvektori::SetLayout(int texts, int integers, int doubles) {
     return 0;
 }
 
-void ZELvektori::SetLineTypes(const int* list) {
-    lineTypes.clear();
-    if (!list) {
-        lineTypes.push_back(textCount + doubleCount + intCount);
-        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(textCount), kFieldText);
-        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(doubleCount), kFieldDouble);
-        lineTypes.insert(lineTypes.end(), static_cast<std::size_t>(intCount), kFieldInt);
-        lineTypes.push_back(0);
-        return;
-    }
-    if (list[0] <= 0) return;
-    lineTypes.assign(list, list + list[0] + 1);
-}
+void ZELvektori::SetLineTypes(const int* list) { AssignLineTypes(list, {kFieldText, kFieldDouble, kFieldInt}); }
 
-void ZELvektori::SetLineTypes(const std::vector<int>& list) {
-    if (list.empty() || list[0] <= 0) {
-        lineTypes.clear();
-        return;
-    }
-    // A list shorter than its own count is taken as far as it goes.
-    const std::size_t n = std::min(list.size(), static_cast<std::size_t>(list[0]) + 1);
-    lineTypes.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
-}
+void ZELvektori::SetLineTypes(const std::vector<int>& list) { AssignLineTypes(list); }
 
 int ZELvektori::ReadFile(const char* path, int clearFirst) {
     SetLineTypes(nullptr);
@@ -81,7 +61,7 @@ int ZELvektori::ReadFile(const char* path, int clearFirst) {
         if (r < 0) return r;
         AddBuiltRow(RowFromFields(texts, doubles, integers));
     }
-    return 0;
+    return reader.Failed() ? -1 : 0;
 }
 
 int ZELvektori::AddFromLine(const char* line) {

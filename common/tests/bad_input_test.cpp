@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -39,6 +43,35 @@ TEST_F(BadInput, MissingFiles) {
     s.SetLayout(1, 0, 0);
     EXPECT_EQ(s.ReadFile(missing.c_str(), 1), -1);
     EXPECT_EQ(s.fileName, "?");
+}
+
+// A device or a fifo is no file of ours: every reader answers its cannot-read code at once,
+// where reading /dev/zero line by line never ended and opening a fifo waited for a writer.
+TEST_F(BadInput, DevicesAndFifosAreRefusedAtOnce) {
+    const std::string fifo = dir.File("putki");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Reader {
+        const char* name;
+        std::function<int(const char*)> read;
+    };
+    const Reader readers[] = {
+        {"CSVTiedosto::Load", [](const char* p) { return CSVTiedosto().Load(p); }},
+        {"KieliSanasto::LoadMain", [](const char* p) { return KieliSanasto().LoadMain(p); }},
+        {"ZELvektori::ReadFile",
+         [](const char* p) {
+             ZELvektori t(20, 20);
+             t.SetLayout(1, 1, 1);
+             return t.ReadFile(p, 1);
+         }},
+        {"ZELsarakevektori::ReadFile",
+         [](const char* p) {
+             ZELsarakevektori s(20, 20);
+             s.SetLayout(1, 1, 1);
+             return s.ReadFile(p, 1);
+         }},
+    };
+    for (const std::string& path : {std::string("/dev/zero"), fifo, dir.Dir().string()})
+        for (const Reader& r : readers) EXPECT_EQ(r.read(path.c_str()), -1) << r.name << " " << path;
 }
 
 TEST_F(BadInput, EmptyFiles) {

@@ -9,10 +9,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -298,20 +296,9 @@ int HIRVELA_data::Save(const char* fileName) {
     }
     file.AddSection(999);
 
-    // Written beside the target and renamed over it, so an interrupted save never leaves a
-    // half-written project under the project's name.
-    const std::string temporary = std::string(fileName) + ".tmp";
-    if (file.Save(temporary.c_str()) != 0) {
-        std::error_code ignored;
-        std::filesystem::remove(platform::NativePath(temporary), ignored);
-        return -1;
-    }
-    std::error_code error;
-    std::filesystem::rename(platform::NativePath(temporary), platform::NativePath(fileName), error);
-    if (error) {
-        std::filesystem::remove(platform::NativePath(temporary), error);
-        return -1;
-    }
+    // The text save replaces the file through a temporary file, so an interrupted save never
+    // leaves a half-written project under the project's name.
+    if (!file.lines.SaveToFile(fileName)) return -1;
     file.fileName = fileName;
     projectText.lines = file.lines;
     projectText.IndexSections();

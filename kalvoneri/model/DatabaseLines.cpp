@@ -21,5 +21,5 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
             contents.haveGroupName = true;
         }
     }
-    return 0;
+    return reader.Failed() ? -1 : 0;
 }

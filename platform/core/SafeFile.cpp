@@ -1,43 +1,128 @@
 #include "platform/core/SafeFile.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+namespace {
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+// How many taken temporary names a save steps over before it gives up.
+constexpr int kMaxAttempts = 100;
+
+// The file a save replaces: a symbolic link at the target is followed, so the user's linked file
+// is updated rather than the link turned into a file of its own.
+std::filesystem::path ResolvedTarget(const std::filesystem::path& target) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(target, ec)) return target;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+    return ec ? target : resolved;
+}
+
+void SyncFolderOf(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    // Some file systems cannot sync a folder; the rename itself has then already happened.
+    (void)::fsync(dir);
+    ::close(dir);
+}
+
+}  // namespace
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, int attempt) {
     std::filesystem::path tmp = path;
     tmp += ".tmp" + std::to_string(static_cast<long>(::getpid()));
+    if (attempt > 0) tmp += "-" + std::to_string(attempt);
     return tmp;
 }
 
-bool CommitTemporaryFile(const std::filesystem::path& temporary, const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
+AtomicFile::AtomicFile(const std::filesystem::path& target) : target_(ResolvedTarget(target)) {}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Open() {
+    Discard();
+    failed_ = false;
+    if (target_.empty() || !target_.has_filename()) return false;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        const std::filesystem::path candidate = TemporaryPathFor(target_, attempt);
+        // Exclusive and without following links: whatever already lies at the name (a stale
+        // temporary file, a planted link) is never written through or truncated.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            fd_ = fd;
+            temporary_ = candidate;
+            return true;
+        }
+        if (errno != EEXIST && errno != ELOOP) return false;
+    }
+    return false;
+}
+
+bool AtomicFile::Write(std::string_view data) {
+    if (fd_ < 0) return false;
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd_, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failed_ = true;
+            return false;
+        }
+        if (n == 0) {
+            failed_ = true;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data) {
-    if (path.empty()) return false;
-    const std::filesystem::path tmp = TemporaryPathFor(path);
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    if (std::fflush(f) != 0) ok = false;
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
+bool AtomicFile::Commit() {
+    if (fd_ < 0 || failed_) {
+        Discard();
         return false;
     }
-    return CommitTemporaryFile(tmp, path);
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+            Discard();
+            return false;
+        }
+    }
+    // The bytes reach the disk before the name does, so a crash leaves the old file or the new
+    // one whole, never an empty file under the real name.
+    if (::fsync(fd_) != 0) {
+        Discard();
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return false;
+    }
+    temporary_.clear();
+    SyncFolderOf(target_);
+    return true;
+}
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data) {
+    AtomicFile file(path);
+    return file.Open() && file.Write(data) && file.Commit();
 }
 
 }  // namespace platform

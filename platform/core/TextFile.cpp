@@ -1,18 +1,44 @@
 #include "platform/core/TextFile.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
-namespace platform {
-namespace {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-std::FILE* OpenFile(std::string_view path, const char* mode) {
-    if (path.empty()) return nullptr;
-    return std::fopen(NativePath(path).c_str(), mode);
+namespace platform {
+
+int OpenRegularFile(const std::filesystem::path& path) {
+    if (path.empty()) return -1;
+    // Non-blocking, so that opening a fifo does not wait for a writer; the file type is then
+    // checked on what was opened, not on the name, and blocking reads are restored.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-}  // namespace
+std::FILE* OpenRegularFileStream(const std::filesystem::path& path) {
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
 
 bool ReadTextFile(std::string_view path, std::string& out, std::size_t maxBytes) {
     if (path.empty()) return false;
@@ -20,7 +46,7 @@ bool ReadTextFile(std::string_view path, std::string& out, std::size_t maxBytes)
 }
 
 int ReadFileBounded(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenRegularFileStream(path);
     if (!f) return -1;
     std::string text;
     char buffer[65536];
@@ -45,11 +71,8 @@ int ReadFileBounded(const std::filesystem::path& path, std::size_t maxBytes, std
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text) {
-    std::FILE* f = OpenFile(path, "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0) ok = false;
-    return ok;
+    if (path.empty()) return false;
+    return WriteFileAtomically(NativePath(path), text);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -74,7 +97,9 @@ LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(std::string_view path) {
     Close();
-    file_ = OpenFile(path, "rb");
+    bytesRead_ = 0;
+    failed_ = false;
+    if (!path.empty()) file_ = OpenRegularFileStream(NativePath(path));
     return file_ != nullptr;
 }
 
@@ -83,26 +108,45 @@ void LineReader::Close() {
     file_ = nullptr;
 }
 
+// The next byte, or EOF at the end, on a read error or at the byte cap (then failed_).
+int LineReader::Get() {
+    if (bytesRead_ >= maxBytes_) {
+        failed_ = true;
+        return EOF;
+    }
+    const int c = std::getc(file_);
+    if (c == EOF) {
+        if (std::ferror(file_)) failed_ = true;
+        return EOF;
+    }
+    ++bytesRead_;
+    return c;
+}
+
 bool LineReader::Next(std::string& line) {
     line.clear();
     lastCut_ = false;
-    if (!file_) return false;
-    int c = std::getc(file_);
+    if (!file_ || failed_) return false;
+    int c = Get();
     if (c == EOF) return false;
     while (c != EOF) {
         if (c == '\n') break;
         if (c == '\r') {
-            const int d = std::getc(file_);
-            if (d != '\n' && d != EOF) std::ungetc(d, file_);
+            const int d = Get();
+            if (d != '\n' && d != EOF) {
+                std::ungetc(d, file_);
+                --bytesRead_;
+            }
             break;
         }
         if (line.size() < maxLine_)
             line.push_back(static_cast<char>(c));
         else
             lastCut_ = true;
-        c = std::getc(file_);
+        c = Get();
     }
-    return true;
+    // A line that ran into the cap is not a whole line.
+    return !failed_;
 }
 
 }  // namespace platform

@@ -2,12 +2,15 @@
 
 #include "platform/graphics/Bitmap.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
-#include <fstream>
+#include <unistd.h>
 
+#include "platform/core/SafeFile.h"
+#include "platform/core/TextFile.h"
 #include "platform/graphics/BmpFile.h"
 #include "platform/graphics/PainterDraw.h"
 #include "platform/graphics/QtConvert.h"
@@ -80,12 +83,10 @@ QImage WhiteImage(int width, int height) {
     return image;
 }
 
-// Bits per pixel from a BMP file's info header; 24 when it cannot be read.
-int BmpBitsPerPixel(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char header[30] = {};
-    if (!in.read(header, sizeof header)) return 24;
-    return static_cast<std::uint8_t>(header[28]) | (static_cast<std::uint8_t>(header[29]) << 8);
+// Bits per pixel from a BMP file's first bytes (file and info header); 24 when they are too few.
+int BmpBitsPerPixel(const std::string& head) {
+    if (head.size() < 30) return 24;
+    return static_cast<std::uint8_t>(head[28]) | (static_cast<std::uint8_t>(head[29]) << 8);
 }
 
 bool SizeAllowed(long long width, long long height) {
@@ -160,28 +161,28 @@ void Bitmap::SetImage(const QImage& image) {
 std::string Bitmap::ToBmpBytes() const { return EncodeBmp(Image(), bitsPerPixel_); }
 
 int Bitmap::SaveToFile(const std::string& path) const {
-    const std::string bytes = ToBmpBytes();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return kCannotOpen;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return out ? kOk : kCannotOpen;
+    return WriteFileAtomically(path, ToBmpBytes()) ? kOk : kCannotOpen;
 }
 
 int Bitmap::LoadFromFile(const std::string& path) {
     // The kind is told by the file's first bytes, and only the BMP and PNG readers ever see the
     // file: no other image reader is loaded or tried on outside input.
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return kCannotOpen;
-    char magic[8] = {};
-    in.read(magic, sizeof magic);
-    const std::string head(magic, static_cast<std::size_t>(in.gcount()));
-    in.close();
+    // Only a regular file is read (never a device or a fifo), and the readers below read from
+    // the file that was checked.
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return kCannotOpen;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return kCannotOpen;
+    }
+    const QByteArray first = file.peek(30);
+    const std::string head(first.constData(), static_cast<std::size_t>(first.size()));
     QByteArray format;
     if (head.size() >= 2 && head.compare(0, 2, "BM") == 0) format = "bmp";
-    if (head == std::string("\x89PNG\r\n\x1a\n", 8)) format = "png";
+    if (head.size() >= 8 && head.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) == 0) format = "png";
     if (format.isEmpty()) return kBadFormat;
-    QImageReader reader(QString::fromStdString(path), format);
+    QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
     // The size is read from the header before any pixel is; a damaged header claiming a huge
     // picture is refused here.
@@ -192,7 +193,7 @@ int Bitmap::LoadFromFile(const std::string& path) {
     if (!reader.read(&image) || image.isNull()) return kBadFormat;
     impl_->EndPaint();
     impl_->image = image.convertToFormat(QImage::Format_RGB32);
-    const int fileBits = format == "bmp" ? BmpBitsPerPixel(path) : (image.hasAlphaChannel() ? 32 : 24);
+    const int fileBits = format == "bmp" ? BmpBitsPerPixel(head) : (image.hasAlphaChannel() ? 32 : 24);
     if (fileBits == 16) {
         // The reader widens 5 and 6 bit levels by shifting alone (31 becomes 248); repeating the high
         // bits in the low ones gives the full range, so white stays white.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include "platform/core/SafeFile.h"
 #include <optional>
 
 #include "platform/graphics/EmfWriter.h"
@@ -111,11 +111,7 @@ std::string Metafile::ToWmfBytes() const { return EncodeWmf(Records(), width_, h
 
 namespace {
 int WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return Metafile::kCannotOpen;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return out ? Metafile::kOk : Metafile::kCannotOpen;
+    return WriteFileAtomically(path, bytes) ? Metafile::kOk : Metafile::kCannotOpen;
 }
 }  // namespace
 

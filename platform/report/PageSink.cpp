@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 
 #include <cmath>
-#include <system_error>
 
 namespace platform {
 
@@ -105,9 +104,11 @@ void ImageSink::EndPage() {
     if (painter_.isActive()) painter_.end();
 }
 
-PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& title)
-    : path_(path), temporary_(TemporaryPathFor(path)) {
-    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(temporary_.string()));
+PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& title) : file_(path) {
+    // The writer streams into the temporary file; a failed open leaves it writing nowhere and
+    // Finish then reports the failure.
+    if (file_.Open()) device_.open(file_.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    writer_ = std::make_unique<QPdfWriter>(&device_);
     writer_->setResolution(1200);
     writer_->setTitle(QString::fromStdString(Cp1252ToUtf8(title)));
     writer_->setCreator(QStringLiteral("Suite PDF engine"));
@@ -118,8 +119,8 @@ PdfFileSink::~PdfFileSink() {
     if (!finished_) {
         sink_.reset();
         writer_.reset();
-        std::error_code ec;
-        std::filesystem::remove(temporary_, ec);
+        device_.close();
+        file_.Discard();
     }
 }
 
@@ -131,13 +132,15 @@ bool PdfFileSink::Finish() {
     finished_ = true;
     const bool drawn = sink_->Finish();
     sink_.reset();
-    writer_.reset();  // closes the file
-    std::error_code ec;
-    if (!drawn || !std::filesystem::exists(temporary_, ec) || std::filesystem::file_size(temporary_, ec) == 0) {
-        std::filesystem::remove(temporary_, ec);
+    writer_.reset();  // writes the end of the PDF
+    const bool written = device_.isOpen() && device_.flush() && device_.error() == QFileDevice::NoError &&
+                         device_.size() > 0;
+    device_.close();
+    if (!drawn || !written) {
+        file_.Discard();
         return false;
     }
-    return CommitTemporaryFile(temporary_, path_);
+    return file_.Commit();
 }
 
 }  // namespace platform

@@ -5,9 +5,11 @@
 // Page mapping: the canvas is in MapMode::HiMetric (0.01 mm, y up) with logical (0, 0) at the
 // top-left corner of the paper, so a point x mm right and y mm down is (MmX(x), MmY(y)).
 
+#include "platform/core/SafeFile.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/PainterCanvas.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -82,8 +84,8 @@ public:
     bool Finish() override;
 
 private:
-    std::filesystem::path path_;
-    std::filesystem::path temporary_;
+    AtomicFile file_;
+    QFile device_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<PaintDeviceSink> sink_;
     bool finished_ = false;

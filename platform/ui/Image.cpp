@@ -4,9 +4,23 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
 #include "platform/services/QtText.h"
 
 namespace platform {
+
+bool ReadPictureFile(const std::string& path, QImage& image) {
+    // Logos, glyphs and picture strips are small; the cap keeps a wrong file from filling memory.
+    constexpr std::size_t kMaxPictureBytes = 64u * 1024u * 1024u;
+    std::string bytes;
+    if (path.empty() || ReadFileBounded(NativePath(path), kMaxPictureBytes, bytes) != 0) return false;
+    QImage read;
+    if (!read.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+        return false;
+    image = read;
+    return true;
+}
 
 namespace {
 QLabel* Label(const Control* c) { return static_cast<QLabel*>(c->Widget()); }
@@ -20,7 +34,7 @@ Image::Image(Control* parent) : Control(parent, new QLabel) {
 
 bool Image::LoadFromFile(const std::string& path) {
     QImage image;
-    if (!image.load(ToQt(path))) return false;
+    if (!ReadPictureFile(path, image)) return false;
     SetPixmap(QPixmap::fromImage(image));
     return true;
 }

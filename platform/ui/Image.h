@@ -5,9 +5,14 @@
 
 #include "platform/ui/Control.h"
 
+class QImage;
 class QPixmap;
 
 namespace platform {
+
+// Reads a picture file (a Windows-1252 path) into image: false, image unchanged, when the file is
+// not a regular file, is larger than a picture of ours can be, or holds no picture.
+bool ReadPictureFile(const std::string& path, QImage& image);
 
 class Image : public Control {
 public:

@@ -24,7 +24,7 @@ int ImageList::Count() const { return static_cast<int>(data_->pictures.size()); 
 
 int ImageList::Add(const std::string& path) {
     QImage image;
-    if (!image.load(ToQt(path))) return -1;
+    if (!ReadPictureFile(path, image)) return -1;
     data_->pictures.push_back(QPixmap::fromImage(
         image.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     return Count() - 1;
@@ -32,7 +32,7 @@ int ImageList::Add(const std::string& path) {
 
 int ImageList::AddStrip(const std::string& path) {
     QImage image;
-    if (!image.load(ToQt(path)) || image.width() < width_) return -1;
+    if (!ReadPictureFile(path, image) || image.width() < width_) return -1;
     const int first = Count();
     for (int x = 0; x + width_ <= image.width(); x += width_)
         data_->pictures.push_back(QPixmap::fromImage(

@@ -7,10 +7,13 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/richtext/RichTextQt.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
 #include "platform/services/QtText.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Events.h"
@@ -135,25 +138,24 @@ void RichEdit::CopyToClipboard() {
     if (!text.empty()) Services().Clipboard().SetText(text);
 }
 
-namespace {
-// The programs' paths are Windows-1252 texts; the file system's names are UTF-8.
-std::filesystem::path NativePath(const std::string& path) { return std::filesystem::path(Cp1252ToUtf8(path)); }
-}  // namespace
-
 bool RichEdit::LoadFromFile(const std::string& path) {
-    std::ifstream in(NativePath(path), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    lines_->SetText(all.str());
+    if (path.empty()) return false;
+    if (plainText_) {
+        std::string text;
+        if (ReadFileBounded(NativePath(path), kMaxRtfBytes, text) != 0) return false;
+        lines_->SetText(text);
+        return true;
+    }
+    RichDocument doc;
+    if (LoadRichEditFile(NativePath(path), doc) != kRtfOk) return false;
+    ToQTextDocument(doc, *Document());
     return true;
 }
 
 bool RichEdit::SaveToFile(const std::string& path) const {
-    std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << lines_->Text();
-    return static_cast<bool>(out);
+    if (path.empty()) return false;
+    if (plainText_) return WriteFileAtomically(NativePath(path), lines_->Text());
+    return SaveRtf(NativePath(path), FromQTextDocument(*Document())) == 0;
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // A rich text field: lines, a font, paragraph tab stops in points, and a selection that can be
-// made bold or coloured. Files are read and written as plain Windows-1252 text for now; RTF comes
-// with the rich text layer (platform/richtext), which reaches the document through Document().
+// made bold or coloured. Files are saved as RTF (or as plain Windows-1252 text in plain-text mode)
+// through a temporary file, so a failed save keeps the old file; loading takes RTF as rich text
+// and any other file as plain lines, within the RTF reader's size limit.
 
 #include <functional>
 #include <memory>
@@ -46,8 +47,14 @@ public:
 
     // Copies the selection to the clipboard (as plain text until RTF is available).
     void CopyToClipboard();
+    // False, and the text unchanged, when the file is missing, not a regular file, too large or
+    // damaged RTF. `path` is a Windows-1252 text.
     bool LoadFromFile(const std::string& path);
+    // False when the file cannot be written; the old file is then kept whole.
     bool SaveToFile(const std::string& path) const;
+    // Plain-text mode: files are read and written as plain lines, without formatting.
+    bool PlainText() const { return plainText_; }
+    void SetPlainText(bool plain) { plainText_ = plain; }
 
     std::function<void()> OnChange;
 
@@ -59,6 +66,7 @@ private:
     std::unique_ptr<Strings> lines_;
     std::vector<double> tabStops_;
     bool applyingTabs_ = false;
+    bool plainText_ = false;
 };
 
 }  // namespace platform

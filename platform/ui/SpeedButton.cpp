@@ -1,11 +1,13 @@
 #include "platform/ui/SpeedButton.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QToolButton>
 
 #include "platform/services/QtText.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 
@@ -53,9 +55,9 @@ void SpeedButton::SetDown(bool down) {
 void SpeedButton::Show() { Tool(this)->setChecked(down_); }
 
 bool SpeedButton::LoadGlyph(const std::string& path) {
-    QPixmap pixmap;
-    if (!pixmap.load(ToQt(path))) return false;
-    Tool(this)->setIcon(QIcon(pixmap));
+    QImage image;
+    if (!ReadPictureFile(path, image)) return false;
+    Tool(this)->setIcon(QIcon(QPixmap::fromImage(image)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace weather {
@@ -64,12 +65,16 @@ int ParseTryLine(const std::string& line, HourRecord& out) {
             start = end + 1;
         }
     }
+    // The range is checked on the numbers as read: converting a value beyond int (a month of
+    // "1e300") is undefined.
+    if (!(v[2] >= 1.0 && v[2] <= 12.0 && v[3] >= 1.0 && v[3] <= 31.0 && v[4] >= 0.0 && v[4] <= 23.0))
+        return kTryBadDate;
     HourRecord r;
     r.month = static_cast<int>(v[2]);
     r.day = static_cast<int>(v[3]);
     r.hour = static_cast<int>(v[4]);
     if (v[2] != r.month || v[3] != r.day || v[4] != r.hour) return kTryBadDate;
-    if (DayOfYear(r.month, r.day) == 0 || r.hour < 0 || r.hour > 23) return kTryBadDate;
+    if (DayOfYear(r.month, r.day) == 0) return kTryBadDate;
     r.temperature = v[5];
     // Small negative irradiances are sensor offsets at night; they carry no energy.
     r.ghi = std::fmax(0.0, v[9]);
@@ -82,6 +87,9 @@ int ParseTryLine(const std::string& line, HourRecord& out) {
 int ReadTryYear(const std::string& path, std::vector<HourRecord>& records, int* lineNumber) {
     records.clear();
     if (lineNumber) *lineNumber = 0;
+    // Only a regular file: a device or a fifo would never end or never open.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return kTryCannotOpen;
     std::ifstream in(path, std::ios::binary);
     if (!in) return kTryCannotOpen;
     std::vector<HourRecord> rows;

@@ -1,13 +1,14 @@
 #include "vaskila/model/ChunkedLineReader.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
 
 ChunkedLineReader::~ChunkedLineReader() { Close(); }
 
 bool ChunkedLineReader::Open(std::string_view path) {
     Close();
     if (path.empty()) return false;
-    file_ = std::fopen(platform::NativePath(path).c_str(), "rb");
+    file_ = platform::OpenRegularFileStream(platform::NativePath(path));
     return file_ != nullptr;
 }
 

@@ -21,7 +21,8 @@ public:
     ChunkedLineReader(const ChunkedLineReader&) = delete;
     ChunkedLineReader& operator=(const ChunkedLineReader&) = delete;
 
-    // Opens the file (a Windows-1252 path; '\' or '/' separators). false when it cannot be opened.
+    // Opens the file (a Windows-1252 path; '\' or '/' separators). false when it cannot be opened
+    // or is not a regular file.
     bool Open(std::string_view path);
     void Close();
     // The next piece of at most maxChars characters (at least 1), its line end included as '\n'

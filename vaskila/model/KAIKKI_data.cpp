@@ -172,8 +172,11 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
             if (!in.PushLimit(size)) break;
             bool ok = true;
             if (id == 301) {
+                // The block holds the five project texts (more are read and dropped). One that
+                // counts fewer, or ends inside a text, is damaged: what follows its declared end
+                // would otherwise be read as further blocks.
                 std::int32_t k = 0;
-                ok = in.I32(k);
+                ok = in.I32(k) && k >= kProjectTexts;
                 for (std::int32_t i = 0; ok && i < k; ++i) {
                     std::string text;
                     ok = in.Text32(text);

@@ -6,6 +6,8 @@
 
 #include "common/ProgramProfile.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,6 +163,10 @@ TEST_F(Document, BrokenSectionsGiveTheirMessagesAndChangeNothing) {
     EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
     std::string message;
     EXPECT_EQ(doc.Load(folder.Path("missing.puu").c_str(), &message), -4);
+    // A device or a fifo is no project: refused at once.
+    ASSERT_EQ(::mkfifo(folder.Path("putki.puu").c_str(), 0600), 0);
+    EXPECT_EQ(doc.Load(folder.Path("putki.puu").c_str(), &message), -4);
+    EXPECT_EQ(doc.Load("/dev/zero", &message), -4);
 }
 
 TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {

@@ -1,6 +1,7 @@
 // Radiation groups, the radiation database reader and the shading factor tables.
 
 #include "kalvoneri/model/RadiationDatabase.h"
+#include "kalvoneri/model/TemperatureDatabase.h"
 #include "kalvoneri/model/SateilyVektori.h"
 #include "kalvoneri/model/VarjostusVektori.h"
 #include "TestFiles.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +82,21 @@ TEST(SateilyVektori, FullLinesAndDamagedFiles) {
         EXPECT_EQ(table.count, rows) << text;
     }
     EXPECT_EQ(ReadRadiationDatabase(table, folder.Path("none.sun").c_str(), "X", -1, nullptr, 0), -1);
+}
+
+// Both database readers refuse a device or a fifo at once, the table unchanged.
+TEST(Databases, DevicesAndFifosAreRefusedAtOnce) {
+    ScratchFolder folder;
+    const std::string fifo = folder.Path("putki");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    SateilyVektori radiation(20, 20);
+    TarkHetVektori temperatures(20, 20);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        EXPECT_EQ(ReadRadiationDatabase(radiation, path.c_str(), "", -1, nullptr, 0), -1) << path;
+        EXPECT_EQ(ReadTemperatureDatabase(temperatures, path.c_str(), "", -1, nullptr, 0), -1) << path;
+    }
+    EXPECT_EQ(radiation.count, 0);
+    EXPECT_EQ(temperatures.count, 0);
 }
 
 class Shading : public ::testing::Test {

@@ -1,34 +1,16 @@
 #pragma once
 // Scratch files for the model tests: a fresh folder per test, removed afterwards.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "platform/core/tests/TestFiles.h"
 
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
+
 #include <string>
 
-class ScratchFolder {
+// The suite's scratch folder, with the names these tests use: Path of a file, the Folder itself.
+class ScratchFolder : public suite_test::ScratchFolder {
 public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("kalvoneri_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-
-    // Writes the text (bytes as given) and returns the file's path.
-    std::string Write(const std::string& name, const std::string& text) const {
-        const auto file = path_ / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file.string();
-    }
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
-    std::string Folder() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
+    ScratchFolder() : suite_test::ScratchFolder("kalvoneri") {}
+    std::string Path(const std::string& name) const { return File(name); }
+    std::string Folder() const { return Dir().string(); }
 };

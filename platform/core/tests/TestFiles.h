@@ -1,40 +1,55 @@
 #pragma once
-// A private temporary folder per test, with helpers to write and read fixture files as bytes.
-// Shared by the tests of platform/core and common (included from the repository root).
+// The scratch folder of every test in the suite: a private temporary folder that removes itself,
+// with helpers to write and read fixture files as bytes. Included from the repository root by the
+// tests of every folder; a folder's tests derive their own helpers (a program folder, fixtures)
+// from it.
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
+#include <system_error>
 
-#include <gtest/gtest.h>
+#include <unistd.h>
 
-class TempFolder {
+namespace suite_test {
+
+// Serial number of the folders made by one test program, so that every folder is new.
+inline std::atomic<int> scratchSerial{0};
+
+class ScratchFolder {
   public:
-    TempFolder() {
-        std::random_device rd;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("suite_") + (info ? info->name() : "x") + "_" + std::to_string(rd());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
+    explicit ScratchFolder(const std::string& prefix = "suite") {
+        dir_ = std::filesystem::temp_directory_path() /
+               (prefix + "_" + std::to_string(::getpid()) + "_" + std::to_string(scratchSerial++));
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::filesystem::remove_all(dir_, ec);
+        std::filesystem::create_directories(dir_);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        // A test may have left a folder it made read-only; give the owner its rights back first.
+        for (auto it = std::filesystem::recursive_directory_iterator(dir_, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_directory(ec) && !it->is_symlink(ec))
+                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+    const std::filesystem::path& Dir() const { return dir_; }
     // Full path of a file in the folder, as the text the programs hold.
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
 
+    // Writes the bytes as they are (making folders on the way) and returns the file's path.
     std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::string p = File(name);
+        const std::filesystem::path p = dir_ / name;
+        std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return p.string();
     }
 
     static std::string Read(const std::string& path) {
@@ -43,5 +58,10 @@ class TempFolder {
     }
 
   private:
-    std::filesystem::path path_;
+    std::filesystem::path dir_;
 };
+
+}  // namespace suite_test
+
+// The name the tests of platform/core and common know it by.
+using TempFolder = suite_test::ScratchFolder;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "LittleEndian.h"
 #include "platform/graphics/Bitmap.h"
 
@@ -99,6 +101,10 @@ TEST_F(BitmapFiles, PngReadsAndOtherFormatsAreRefused) {
     WriteBytes(Path("logo1.jpg"), std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
     EXPECT_EQ(bmp.LoadFromFile(Path("logo1.jpg")), Bitmap::kBadFormat);
     EXPECT_EQ(bmp.LoadFromFile(Path("missing.bmp")), Bitmap::kCannotOpen);
+    // A device or a fifo is refused at once (opening a fifo used to wait for a writer).
+    ASSERT_EQ(::mkfifo(Path("putki.bmp").c_str(), 0600), 0);
+    EXPECT_EQ(bmp.LoadFromFile(Path("putki.bmp")), Bitmap::kCannotOpen);
+    EXPECT_EQ(bmp.LoadFromFile("/dev/zero"), Bitmap::kCannotOpen);
     EXPECT_EQ(bmp.Width(), 8);  // a failed read leaves the picture as it was
 }
 

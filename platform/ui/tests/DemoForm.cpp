@@ -301,7 +301,7 @@ void TDemoForm::Kopioi1Click() {
 
 void TDemoForm::Raportti1Click() {
     // The written report opens in the desktop's program for its kind.
-    const std::filesystem::path report = std::filesystem::path(pictures_) / "raportti.txt";
+    const std::filesystem::path report = std::filesystem::path(pictures_) / "raportti.rtf";
     if (!RichEdit1.SaveToFile(report.string())) return;
     if (!Services().Shell().OpenDocument(report.string()))
         Services().Messages().Show("Raporttia ei voi avata.", "HUOMIO", MessageButtons::Ok, MessageIcon::Error);

@@ -21,6 +21,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/richtext/RtfReader.h"
+
+#include <sys/stat.h>
+
+#include <iterator>
 #include "platform/ui/StatusBar.h"
 
 namespace platform {
@@ -131,18 +136,51 @@ TEST(RichEditTest, FindSelectBoldAndTabStops) {
     EXPECT_EQ(rich.SelLength(), 0);
 }
 
-TEST(RichEditTest, SavesAndLoadsPlainWindows1252) {
+TEST(RichEditTest, SavesRtfAndLoadsRtfOrPlainText) {
     Form form;
     RichEdit rich(&form);
     rich.Lines().Assign({"Yläpohja", "U = 0.17 W/m²K"});
-    const auto path = std::filesystem::temp_directory_path() / "ui_richedit_test.txt";
-    ASSERT_TRUE(rich.SaveToFile(path.string()));
-    EXPECT_EQ(std::filesystem::file_size(path), std::string("Yläpohja\nU = 0.17 W/m²K\n").size());
+    rich.SetSelStart(0);
+    rich.SetSelLength(8);
+    rich.SetSelBold(true);
+    const auto folder = std::filesystem::temp_directory_path() / "ui_richedit_test";
+    std::filesystem::create_directories(folder);
+    const auto rtf = folder / "raportti.rtf";
+    ASSERT_TRUE(rich.SaveToFile(rtf.string()));
+    std::ifstream in(rtf, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved.rfind("{\\rtf1", 0), 0u) << "saved as RTF";
+
     RichEdit other(&form);
-    ASSERT_TRUE(other.LoadFromFile(path.string()));
+    ASSERT_TRUE(other.LoadFromFile(rtf.string()));
     EXPECT_EQ(other.Lines().ToVector(), rich.Lines().ToVector());
-    std::filesystem::remove(path);
-    EXPECT_FALSE(other.LoadFromFile(path.string()));
+    QTextCursor c(other.Document());
+    c.setPosition(3);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold) << "formatting comes back";
+
+    // A plain text file loads as lines; in plain-text mode the control saves plain text.
+    std::ofstream(folder / "muistio.txt", std::ios::binary) << "eka\r\ntoka\r\n";
+    ASSERT_TRUE(other.LoadFromFile((folder / "muistio.txt").string()));
+    EXPECT_EQ(other.Lines().ToVector(), (std::vector<std::string>{"eka", "toka"}));
+    other.SetPlainText(true);
+    ASSERT_TRUE(other.SaveToFile((folder / "tulos.txt").string()));
+    EXPECT_EQ(std::filesystem::file_size(folder / "tulos.txt"), std::string("eka\ntoka\n").size());
+
+    // Refused: missing, a device, a fifo, damaged RTF, a file beyond the RTF limit; the text stays.
+    const auto fifo = folder / "putki";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(folder / "rikki.rtf", std::ios::binary) << "{\\rtf1 {\\b auki";
+    {
+        std::ofstream big(folder / "iso.rtf", std::ios::binary);
+        big << "{\\rtf1 " << std::string(kMaxRtfBytes, 'x') << "}";
+    }
+    other.SetPlainText(false);
+    for (const auto& bad : {folder / "puuttuu.rtf", std::filesystem::path("/dev/zero"), fifo,
+                            folder / "rikki.rtf", folder / "iso.rtf"}) {
+        EXPECT_FALSE(other.LoadFromFile(bad.string())) << bad;
+        EXPECT_EQ(other.Lines().ToVector(), (std::vector<std::string>{"eka", "toka"})) << bad;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StatusBarTest, SimpleTextAndPanels) {
@@ -209,10 +247,10 @@ TEST(RichEditTest, FileNamesAreWindows1252Texts) {
     RichEdit rich(&form);
     rich.Lines().Add("Selvitys");
     const auto folder = std::filesystem::temp_directory_path();
-    const std::string name = Utf8ToCp1252((folder / "raportti_\xc3\xa4.txt").string());  // "...ä.txt"
+    const std::string name = Utf8ToCp1252((folder / "raportti_\xc3\xa4.rtf").string());  // "...ä.rtf"
     ASSERT_TRUE(rich.SaveToFile(name));
-    EXPECT_TRUE(std::filesystem::exists(folder / "raportti_\xc3\xa4.txt")) << "stored under its UTF-8 name";
-    std::filesystem::remove(folder / "raportti_\xc3\xa4.txt");
+    EXPECT_TRUE(std::filesystem::exists(folder / "raportti_\xc3\xa4.rtf")) << "stored under its UTF-8 name";
+    std::filesystem::remove(folder / "raportti_\xc3\xa4.rtf");
 }
 
 }  // namespace

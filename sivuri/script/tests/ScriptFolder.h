@@ -6,33 +6,22 @@
 #include "platform/core/Paths.h"
 #include "platform/core/TextFile.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/tests/TestFiles.h"
 #include "sivuri/script/ZELtulkki.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-class ScriptFolder {
+class ScriptFolder : public suite_test::ScratchFolder {
 public:
-    ScriptFolder() {
-        static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sivuri-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "previewer");
+    ScriptFolder() : suite_test::ScratchFolder("sivuri-test") {
+        std::filesystem::create_directories(Dir() / "previewer");
     }
-    ~ScriptFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    ScriptFolder(const ScriptFolder&) = delete;
-    ScriptFolder& operator=(const ScriptFolder&) = delete;
 
-    std::string Path(const std::string& name) const { return platform::PathText(dir_ / name); }
+    std::string Path(const std::string& name) const { return platform::PathText(Dir() / name); }
     // The program's file name: the program folder is this folder.
     std::string Program() const { return Path("Previewer"); }
 
@@ -51,11 +40,6 @@ public:
             Write(platform::PathText(entry.path().filename()), platform::Utf8ToCp1252(text));
         }
     }
-
-    const std::filesystem::path& Dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
 };
 
 // The lines of the trace of the last run, without the section header.

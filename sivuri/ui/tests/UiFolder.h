@@ -7,11 +7,11 @@
 #include "platform/core/TextFile.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/report/PageSink.h"
+#include "platform/core/tests/TestFiles.h"
 #include "sivuri/script/ZELtulkki.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,33 +20,17 @@
 #include <unistd.h>
 #include <vector>
 
-class UiFolder {
+class UiFolder : public suite_test::ScratchFolder {
 public:
-    UiFolder() {
-        static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sivuri-ui-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~UiFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    UiFolder(const UiFolder&) = delete;
-    UiFolder& operator=(const UiFolder&) = delete;
+    UiFolder() : suite_test::ScratchFolder("sivuri-ui-test") {}
 
-    std::string Path(const std::string& name) const { return platform::PathText(dir_ / name); }
+    std::string Path(const std::string& name) const { return platform::PathText(Dir() / name); }
     std::string Program() const { return Path("Previewer"); }
     std::string Write(const std::string& name, const std::string& text) const {
         const std::string path = Path(name);
         EXPECT_TRUE(platform::WriteTextFile(path, text)) << path;
         return path;
     }
-    const std::filesystem::path& Dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
 };
 
 // An interpreter that has run group 201 of the given main file with PDF recording on.

@@ -142,6 +142,10 @@ TEST(TryYear, ParsesALineAndRefusesDamagedOnes) {
     EXPECT_EQ(ParseTryLine("1;2002;2;30;0;0;0;0;0;0;0;0", r), kTryBadDate);
     EXPECT_EQ(ParseTryLine("1;2002;1;1;24;0;0;0;0;0;0;0", r), kTryBadDate);
     EXPECT_EQ(ParseTryLine("1;2002;1;1.5;0;0;0;0;0;0;0;0", r), kTryBadDate);
+    // Out of int's range: refused before any conversion.
+    EXPECT_EQ(ParseTryLine("1;2002;1e300;1;0;0;0;0;0;0;0;0", r), kTryBadDate);
+    EXPECT_EQ(ParseTryLine("1;2002;1;-1e300;0;0;0;0;0;0;0;0", r), kTryBadDate);
+    EXPECT_EQ(ParseTryLine("1;2002;1;1;3e9;0;0;0;0;0;0;0", r), kTryBadDate);
     EXPECT_EQ(ParseTryLine(std::string(5000, '1'), r), kTryBadLine);
 }
 
@@ -170,6 +174,7 @@ TEST(TryYear, ReadsOnlyAWholeYear) {
     EXPECT_EQ(ReadTryYear(path, rows, &line), kTryBadLine);
     std::filesystem::remove(path);
     EXPECT_EQ(ReadTryYear(path, rows), kTryCannotOpen);
+    EXPECT_EQ(ReadTryYear("/dev/zero", rows), kTryCannotOpen);
 }
 
 // A synthetic year of overcast hours (no beam): every wall sees half the sky and half the ground.

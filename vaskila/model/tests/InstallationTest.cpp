@@ -60,7 +60,7 @@ protected:
                                   source / "oletusilmasto.csv", built / "esimerkit/puurunkoseina.lam",
                                   built / "lamda_n/materials.mab", built / "lamda_declared/materials.mab"})
             if (!fs::exists(p)) GTEST_SKIP() << p << " is not there yet";
-        LayOutInstallation(folder_.Path());
+        LayOutInstallation(folder_.Dir());
         data_ = std::make_unique<KAIKKI_data>(folder_.File("Vaskila"));
     }
     ProgramScope program_{Program::Vaskila};
@@ -95,7 +95,7 @@ TEST_F(Installation, LanguageFilesHoldEveryTextTheProgramReads) {
 TEST_F(Installation, StartFilesAndExampleProjectCalculate) {
     data_->startFileName = folder_.File("esimerkit/puurunkoseina.lam");
     data_->Initialize();
-    EXPECT_EQ(data_->library->count, MaterialLines(folder_.Path()));
+    EXPECT_EQ(data_->library->count, MaterialLines(folder_.Dir()));
     EXPECT_EQ(data_->library->GetText(0, TKerrosVektori::kInfoFile), std::string("lahteet.txt"));
     ASSERT_TRUE(data_->structure->HasSaturationTable());
     // The shipped table is the formula at whole degrees.

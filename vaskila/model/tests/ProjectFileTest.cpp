@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+
+#include <sys/stat.h>
 #include <string>
 
 using vtest::AddBridge;
@@ -235,9 +238,90 @@ TEST_F(ProjectFile, FailedSaveIsReportedAndKeepsTheOldFile) {
     KAIKKI_data d("Vaskila");
     FillProject(d);
     EXPECT_EQ(d.SaveProject(folder_.File("ei/kansiota/talo.lam")), -1);
+    // A folder under the project's name cannot be replaced.
+    const std::string taken = folder_.File("kansio.lam");
+    std::filesystem::create_directory(taken);
+    EXPECT_EQ(d.SaveProject(taken), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(taken));
+    // Something lying at the temporary name is stepped over, never written through.
     const std::string path = folder_.Write("talo.lam", "vanha sisältö");
-    // The temporary file cannot be made.
     std::filesystem::create_directory(platform::TemporaryPathFor(platform::NativePath(path)));
-    EXPECT_EQ(d.SaveProject(path), -1);
-    EXPECT_EQ(ReadBytes(path), "vanha sisältö");
+    EXPECT_EQ(d.SaveProject(path), 0);
+    EXPECT_EQ(ReadBytes(path).substr(0, 4), std::string("\x0c\x2b\x00\x00", 4));
+}
+
+// A device or a fifo is refused at once by every reader of the program's files.
+TEST_F(ProjectFile, ReadersRefuseDevicesAndFifos) {
+    const std::string fifo = folder_.File("putki");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    KAIKKI_data d("Vaskila");
+    struct Reader {
+        const char* name;
+        std::function<int(const std::string&)> read;
+    };
+    const Reader readers[] = {
+        {"LoadProject", [&](const std::string& p) { return d.LoadProject(p); }},
+        {"ReadLibrary", [&](const std::string& p) { return d.library->ReadLibrary(p); }},
+        {"ImportLibraryText", [&](const std::string& p) { return d.library->ImportLibraryText(p); }},
+        {"ImportLegacyFile", [&](const std::string& p) { return d.structure->ImportLegacyFile(p); }},
+        {"ReadSaturationTable", [&](const std::string& p) { return d.structure->ReadSaturationTable(p); }},
+        {"TLjaKvektori::ReadTextFile", [&](const std::string& p) { return d.cases->ReadTextFile(p); }},
+        {"TLjaKvektori::ImportLegacyFile", [&](const std::string& p) { return d.cases->ImportLegacyFile(p); }},
+    };
+    for (const std::string& path : {std::string("/dev/zero"), fifo})
+        for (const Reader& r : readers) EXPECT_EQ(r.read(path), -1) << r.name << " " << path;
+}
+
+// Block 301 shorter than its texts: the bytes after its declared end would read as an end block,
+// so the file must be refused as damaged (minus the block's identifier), the project unchanged.
+TEST_F(ProjectFile, ProjectTextsBlockShorterThanItsTextsIsDamage) {
+    KAIKKI_data source("Vaskila");
+    FillProject(source);
+    for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i) source.projectTexts->SetText(i, "");
+    const std::string bytes = ReadBytes([&] {
+        const std::string p = folder_.File("lahde.lam");
+        EXPECT_EQ(source.SaveProject(p), 0);
+        return p;
+    }());
+    // Block 301 of five empty texts: id, size 24, count 5, five zero lengths.
+    ByteWriter whole;
+    whole.I32(301);
+    whole.I32(24);
+    for (int v : {5, 0, 0, 0, 0, 0}) whole.I32(v);
+    const std::size_t at = bytes.find(whole.Bytes());
+    ASSERT_NE(at, std::string::npos);
+
+    auto withBlock = [&](std::initializer_list<std::int32_t> ints) {
+        ByteWriter w;
+        for (std::int32_t v : ints) w.I32(v);
+        std::string damaged = bytes;
+        damaged.replace(at, whole.Size(), w.Bytes());
+        return damaged;
+    };
+    const std::string damaged[] = {
+        // Size 8: the count and one empty text; the other four lengths read as end blocks.
+        withBlock({301, 8, 5, 0, 0, 0, 0, 0}),
+        // The same block counting one text only: whole by its own count, short of five.
+        withBlock({301, 8, 1, 0, 0, 0, 0, 0}),
+        // Ending inside the second text.
+        withBlock({301, 14, 5, 0, 4, 0x61616161, 0, 0, 0}),
+    };
+    KAIKKI_data d("Vaskila");
+    AddLayer(*d.structure, "Vanha", 100, 0.1);
+    d.projectTexts->SetText(0, "Vanha projekti");
+    d.structure->calculationMode = 0;
+    const std::string before = [&] {
+        const std::string p = folder_.File("ennen.lam");
+        EXPECT_EQ(d.SaveProject(p), 0);
+        return ReadBytes(p);
+    }();
+    for (const std::string& file : damaged) {
+        EXPECT_EQ(d.LoadProject(folder_.Write("rikki.lam", file)), -301);
+        const std::string probe = folder_.File("probe.lam");
+        ASSERT_EQ(d.SaveProject(probe), 0);
+        EXPECT_EQ(ReadBytes(probe), before);
+    }
+    // Six texts are fine: the sixth is read and dropped.
+    KAIKKI_data e("Vaskila");
+    EXPECT_EQ(e.LoadProject(folder_.Write("kuusi.lam", withBlock({301, 28, 6, 0, 0, 0, 0, 0, 0}))), 0);
 }

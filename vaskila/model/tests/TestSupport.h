@@ -4,42 +4,13 @@
 
 #include "vaskila/model/TKerrosVektori.h"
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
+#include "platform/core/tests/TestFiles.h"
+
 #include <string>
-#include <unistd.h>
 
 namespace vtest {
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> serial{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("vaskila_model_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    // Path of a file in the folder, as the programs take paths.
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    // Writes bytes as they are and returns the path.
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary);
-        out << bytes;
-        return File(name);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchFolder = suite_test::ScratchFolder;
 
 // Adds a layer: thickness mm, conductivity W/(m K), permeability g/(m h Pa); returns its index.
 inline int AddLayer(TKerrosVektori& s, const char* name, double thicknessMm, double lambda,

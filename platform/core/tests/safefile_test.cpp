@@ -1,0 +1,195 @@
+// Saves replace a file whole or not at all, and readers take only regular files.
+#include "platform/core/SafeFile.h"
+#include "platform/core/StringList.h"
+#include "platform/core/TextFile.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+unsigned Mode(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Names in a folder other than `keep`: a failed save must leave no temporary file behind.
+std::vector<std::string> Others(const fs::path& folder, const std::string& keep) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename() != keep) names.push_back(e.path().filename().string());
+    return names;
+}
+
+// Runs `body` in a child process with a mount table of its own, so that it can mount a small or a
+// read-only file system without touching the machine's. The child's answer comes back as its exit
+// code: 0 passed, 77 the case cannot be set up here, anything else a failure.
+int InChild(const std::function<int(bool canMount)>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        bool canMount = ::unshare(CLONE_NEWNS) == 0 &&
+                        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        ::_exit(body(canMount));
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The old file is whole with its mode, and nothing else is left in its folder.
+int OldFileKept(const fs::path& target, const std::string& old, unsigned mode) {
+    if (TempFolder::Read(target.string()) != old) return 2;
+    if (Mode(target) != mode) return 3;
+    if (!Others(target.parent_path(), target.filename().string()).empty()) return 4;
+    return 0;
+}
+
+const std::string kOld = "vanha projekti\n";
+
+TEST(AtomicSave, FailuresKeepTheOldFileAndSuccessesReplaceItWhole) {
+    TempFolder dir;
+    const std::string big(256 * 1024, 'x');
+
+    // A full disk: a 64 KiB file system, or where none can be mounted, a file size limit.
+    const fs::path diskDir = dir.Dir() / "levy";
+    fs::create_directories(diskDir);
+    const int full = InChild([&](bool canMount) {
+        if (!canMount || ::mount("tmpfs", diskDir.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64 * 1024, 64 * 1024};
+            if (!platform::WriteTextFile((diskDir / "p.txt").string(), kOld) || ::chmod((diskDir / "p.txt").c_str(), 0640) != 0 ||
+                ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 77;
+        } else if (!platform::WriteTextFile((diskDir / "p.txt").string(), kOld) ||
+                   ::chmod((diskDir / "p.txt").c_str(), 0640) != 0) {
+            return 77;
+        }
+        if (platform::WriteTextFile((diskDir / "p.txt").string(), big)) return 1;
+        return OldFileKept(diskDir / "p.txt", kOld, 0640);
+    });
+    EXPECT_EQ(full, 0) << "full disk (1 reported written, 2 old text lost, 3 mode lost, 4 temporary left)";
+
+    // A read-only folder: a file system mounted read-only, or a folder without write permission.
+    const fs::path roDir = dir.Dir() / "lukittu";
+    fs::create_directories(roDir);
+    const int readOnly = InChild([&](bool canMount) {
+        const std::string target = (roDir / "p.txt").string();
+        if (canMount && ::mount("tmpfs", roDir.c_str(), "tmpfs", 0, "size=64k") == 0) {
+            if (!platform::WriteTextFile(target, kOld) || ::chmod(target.c_str(), 0644) != 0 ||
+                ::mount("tmpfs", roDir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0)
+                return 77;
+        } else if (::geteuid() != 0) {
+            if (!platform::WriteTextFile(target, kOld) || ::chmod(target.c_str(), 0644) != 0 ||
+                ::chmod(roDir.c_str(), 0555) != 0)
+                return 77;
+        } else {
+            return 77;  // root without a mount table of its own writes anywhere
+        }
+        if (platform::WriteTextFile(target, "uusi\n")) return 1;
+        return OldFileKept(target, kOld, 0644);
+    });
+    if (readOnly == 77) GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(readOnly, 0) << "read-only folder (1 reported written, 2 old text lost, 3 mode lost, 4 temporary left)";
+}
+
+TEST(AtomicSave, NeverWritesThroughWhatLiesAtTheTemporaryName) {
+    TempFolder dir;
+    const fs::path target = dir.Dir() / "projekti.txt";
+    const fs::path victim = dir.Dir() / "muu.txt";
+    dir.Write("projekti.txt", kOld);
+    dir.Write("muu.txt", "ei saa muuttua");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    // A link planted at the first temporary name, and a stale file at the second.
+    const fs::path planted = platform::TemporaryPathFor(target);
+    fs::create_symlink(victim, planted);
+    dir.Write(platform::TemporaryPathFor(target, 1).filename().string(), "vanha väliaikainen");
+
+    ASSERT_TRUE(platform::WriteTextFile(target.string(), "uusi\nsisältö\n"));
+    EXPECT_EQ(TempFolder::Read(target.string()), "uusi\nsisältö\n");
+    EXPECT_EQ(Mode(target), 0600u) << "the replaced file's mode is kept";
+    EXPECT_EQ(TempFolder::Read(victim.string()), "ei saa muuttua");
+    EXPECT_TRUE(fs::is_symlink(planted)) << "what is not ours is left alone";
+    EXPECT_EQ(TempFolder::Read(platform::TemporaryPathFor(target, 1).string()), "vanha väliaikainen");
+}
+
+TEST(AtomicSave, LinkedTargetAndStreamedWrite) {
+    TempFolder dir;
+    // Saving through a link updates the linked file and keeps the link.
+    const fs::path real = dir.Dir() / "oikea.txt";
+    const fs::path link = dir.Dir() / "linkki.txt";
+    dir.Write("oikea.txt", kOld);
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(platform::WriteTextFile(link.string(), "uusi\n"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(TempFolder::Read(real.string()), "uusi\n");
+    EXPECT_EQ(Mode(real), 0640u);
+
+    // A streamed file appears only on Commit; one dropped without Commit leaves nothing.
+    const fs::path pdf = dir.Dir() / "raportti.pdf";
+    {
+        platform::AtomicFile file(pdf);
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Write("%PDF-"));
+        EXPECT_FALSE(fs::exists(pdf));
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(Others(dir.Dir(), "oikea.txt").size(), 1u) << "only the link remains";
+    platform::AtomicFile file(pdf);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Write("%PDF-1.4\n"));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(TempFolder::Read(pdf.string()), "%PDF-1.4\n");
+    EXPECT_FALSE(platform::WriteFileAtomically(dir.Dir() / "ei" / "kansiota.txt", "x"));
+    EXPECT_FALSE(platform::WriteTextFile("", "x"));
+}
+
+// Every reader of this folder refuses a device and a fifo at once, and stops at its byte cap.
+TEST(Readers, RefuseWhatIsNotARegularFile) {
+    TempFolder dir;
+    const std::string fifo = dir.File("putki");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::function<bool(const std::string&)> readers[] = {
+        [](const std::string& p) {
+            std::string text;
+            return platform::ReadTextFile(p, text);
+        },
+        [](const std::string& p) {
+            platform::LineReader reader;
+            return reader.Open(p);
+        },
+        [](const std::string& p) {
+            platform::StringList list;
+            return list.LoadFromFile(p);
+        },
+    };
+    for (const std::string& path : {std::string("/dev/zero"), fifo, dir.Dir().string()})
+        for (const auto& read : readers) EXPECT_FALSE(read(path)) << path;
+
+    // A regular file without line ends stops at the byte cap, reported as a failure.
+    const std::string endless = dir.Write("pitka.txt", std::string(100000, 'a'));
+    platform::LineReader reader;
+    ASSERT_TRUE(reader.Open(endless));
+    reader.SetMaxBytes(4096);
+    std::string line;
+    EXPECT_FALSE(reader.Next(line));
+    EXPECT_TRUE(reader.Failed());
+    std::string text;
+    EXPECT_EQ(platform::ReadFileBounded(endless, 4096, text), -3);
+}
+
+}  // namespace
