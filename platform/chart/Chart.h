@@ -28,7 +28,7 @@
 //   active series is a pie the chart is that pie (from three o'clock, counter-clockwise, with its
 //   points in the legend); inactive series are neither drawn nor scaled for. Texts stay upright,
 //   so the left axis title stands above the axis.
-//   Value formats use the classic float-format pictures: "0", "0.00", "#,##0.00#", "# ##0.###"
+//   Value formats are float-format pictures: "0", "0.00", "#,##0.00#", "# ##0.###"
 //   (a blank between digit places groups thousands with a blank), "0 kWh" (literal text kept).
 
 #include <deque>
@@ -59,7 +59,7 @@ struct ChartMarks {
     bool visible = false;
     MarksStyle style = MarksStyle::Value;
     bool transparent = false;         // no box behind the text
-    Color background{255, 255, 225};  // the box colour (the classic tool-tip yellow)
+    Color background{255, 255, 225};  // the box colour (tool-tip yellow)
     Color frame = colors::kGray;
     Font font;
 };

@@ -278,38 +278,106 @@ void ChartPainter::DrawPie(const ChartSeries& s, Rect area) {
     }
 }
 
-void ChartPainter::DrawCartesian(Rect area) {
+// What the cartesian steps share: the series by role, the axes, the scales and the plot box, and
+// the mapping of values to pixels.
+struct ChartPainter::Cartesian {
     // Horizontal bars put the categories up the left axis and the values along the bottom.
     bool horizontal = false;
+    std::vector<const ChartSeries*> bars;    // bars of the chart's bar direction
+    std::vector<const ChartSeries*> others;  // lines and points (vertical charts only)
+    const ChartAxis* valueAxis = nullptr;
+    const ChartAxis* otherAxis = nullptr;
+    int categories = 0;
+    bool categoryAxis = false;  // bars: the other axis counts categories
+    double vLow = 0.0, vHigh = 1.0, xLow = 0.0, xHigh = 1.0;
+    AxisScale vScale;
+    AxisScale xScale;
+    std::vector<double> vTicks;
+    Rect area;
+    Rect plot;
+    int labelH = 0;
+    int leftTitleH = 0;
+    int bottomTitleH = 0;
+
+    std::string CategoryLabel(int i) const {
+        for (const ChartSeries* s : bars)
+            if (i < s->Count() && !s->PointAt(i).label.empty()) return s->PointAt(i).label;
+        return {};
+    }
+    double PlotW() const { return plot.right - plot.left; }
+    double PlotH() const { return plot.bottom - plot.top; }
+    static double Frac(double v, const AxisScale& s) { return (v - s.minimum) / (s.maximum - s.minimum); }
+    // Value to pixel along the value axis.
+    double ValuePx(double v) const {
+        const double f = Frac(v, vScale);
+        if (horizontal) return valueAxis->inverted ? plot.right - f * PlotW() : plot.left + f * PlotW();
+        return valueAxis->inverted ? plot.top + f * PlotH() : plot.bottom - f * PlotH();
+    }
+    // Category position or x to pixel along the other axis.
+    double OtherPx(double x) const {
+        const double f = Frac(x, xScale);
+        if (horizontal) return otherAxis->inverted ? plot.top + f * PlotH() : plot.bottom - f * PlotH();
+        return otherAxis->inverted ? plot.right - f * PlotW() : plot.left + f * PlotW();
+    }
+    Point At(double x, double v) const {
+        return horizontal ? Point{Round(ValuePx(v)), Round(OtherPx(x))} : Point{Round(OtherPx(x)), Round(ValuePx(v))};
+    }
+    // Pixel where the bars start: zero, or the scale's end nearest to it.
+    int ZeroPx() const { return Round(ValuePx(std::clamp(0.0, vScale.minimum, vScale.maximum))); }
+    // Thickness and centre of bar series k's bar in category i, side by side with the others.
+    double BarThickness(const ChartSeries& s) const {
+        const int nBars = static_cast<int>(bars.size());
+        const double slot = (horizontal ? PlotH() : PlotW()) / std::max(1, categories);
+        return slot * std::clamp(s.barWidthPercent, 1, 100) / 100.0 / nBars;
+    }
+    double BarCentre(int k, int i, double thick) const {
+        const int nBars = static_cast<int>(bars.size());
+        return OtherPx(i) + (k - (nBars - 1) / 2.0) * thick * (horizontal ? -1 : 1);
+    }
+};
+
+void ChartPainter::DrawCartesian(Rect area) {
+    Cartesian g;
+    g.area = area;
+    SortSeries(g);
+    FindRanges(g);
+    if (!LayOutPlot(g)) return;
+    DrawPlotFrame(g);
+    DrawAxisLabels(g);
+    DrawSeries(g);
+    DrawValueMarks(g);
+}
+
+// Which series draw as bars and which as lines or points, and which axis carries the values.
+void ChartPainter::SortSeries(Cartesian& g) const {
     for (const ChartSeries* s : active_)
-        if (s->Kind() == SeriesKind::HorizBar) horizontal = true;
-    std::vector<const ChartSeries*> bars;
-    std::vector<const ChartSeries*> others;
+        if (s->Kind() == SeriesKind::HorizBar) g.horizontal = true;
     for (const ChartSeries* s : active_) {
         if (s->Kind() == SeriesKind::Pie) continue;
         if (IsBar(s->Kind())) {
-            if ((s->Kind() == SeriesKind::HorizBar) == horizontal) bars.push_back(s);
-        } else if (!horizontal) {
-            others.push_back(s);
+            if ((s->Kind() == SeriesKind::HorizBar) == g.horizontal) g.bars.push_back(s);
+        } else if (!g.horizontal) {
+            g.others.push_back(s);
         }
     }
-    const ChartAxis& valueAxis = horizontal ? chart_.bottomAxis : chart_.leftAxis;
-    const ChartAxis& otherAxis = horizontal ? chart_.leftAxis : chart_.bottomAxis;
+    g.valueAxis = g.horizontal ? &chart_.bottomAxis : &chart_.leftAxis;
+    g.otherAxis = g.horizontal ? &chart_.leftAxis : &chart_.bottomAxis;
+}
 
-    // Data ranges.
-    int categories = 0;
-    for (const ChartSeries* s : bars) categories = std::max(categories, s->Count());
-    double vLow = bars.empty() ? 1e300 : 0.0;
-    double vHigh = bars.empty() ? -1e300 : 0.0;
+// The data ranges of both axes; bars always reach zero.
+void ChartPainter::FindRanges(Cartesian& g) const {
+    for (const ChartSeries* s : g.bars) g.categories = std::max(g.categories, s->Count());
+    double vLow = g.bars.empty() ? 1e300 : 0.0;
+    double vHigh = g.bars.empty() ? -1e300 : 0.0;
     double xLow = 1e300;
     double xHigh = -1e300;
-    for (const ChartSeries* s : bars)
+    for (const ChartSeries* s : g.bars)
         for (const ChartPoint& p : s->Points())
             if (std::isfinite(p.y)) {
                 vLow = std::min(vLow, p.y);
                 vHigh = std::max(vHigh, p.y);
             }
-    for (const ChartSeries* s : others)
+    for (const ChartSeries* s : g.others)
         for (const ChartPoint& p : s->Points()) {
             if (std::isfinite(p.y)) {
                 vLow = std::min(vLow, p.y);
@@ -324,42 +392,43 @@ void ChartPainter::DrawCartesian(Rect area) {
         vLow = 0.0;
         vHigh = 1.0;
     }
-    const bool categoryAxis = !bars.empty();
-    if (categoryAxis) {
+    g.categoryAxis = !g.bars.empty();
+    if (g.categoryAxis) {
         xLow = -0.5;
-        xHigh = std::max(categories, 1) - 0.5;
+        xHigh = std::max(g.categories, 1) - 0.5;
     } else if (xLow > xHigh) {
         xLow = 0.0;
         xHigh = 1.0;
     }
+    g.vLow = vLow;
+    g.vHigh = vHigh;
+    g.xLow = xLow;
+    g.xHigh = xHigh;
+}
 
-    // Label sizes for the layout.
+// Scales, label and title sizes, room for value marks, and the plot box left over; false when
+// the plot would be too small to draw.
+bool ChartPainter::LayOutPlot(Cartesian& g) {
+    const Rect area = g.area;
+    const ChartAxis& valueAxis = *g.valueAxis;
+    const ChartAxis& otherAxis = *g.otherAxis;
     c_.SetFont(valueAxis.labelFont);
-    const int labelH = c_.TextHeight("0");
-    auto categoryLabel = [&](int i) -> std::string {
-        for (const ChartSeries* s : bars)
-            if (i < s->Count() && !s->PointAt(i).label.empty()) return s->PointAt(i).label;
-        return {};
-    };
+    g.labelH = c_.TextHeight("0");
     int leftLabelW = 0;
-    const int plotLenGuess = horizontal ? area.right - area.left : area.bottom - area.top;
-    const int tickCount = std::max(2, plotLenGuess / (horizontal ? 80 : 3 * labelH));
-    const AxisScale vScale = valueAxis.automatic
-                                 ? NiceScale(vLow, vHigh, tickCount)
-                                 : FixedScale(valueAxis.minimum, valueAxis.maximum, tickCount);
+    const int plotLenGuess = g.horizontal ? area.right - area.left : area.bottom - area.top;
+    const int tickCount = std::max(2, plotLenGuess / (g.horizontal ? 80 : 3 * g.labelH));
+    g.vScale = valueAxis.automatic ? NiceScale(g.vLow, g.vHigh, tickCount)
+                                   : FixedScale(valueAxis.minimum, valueAxis.maximum, tickCount);
     const int xTickCount = std::max(2, (area.right - area.left) / 80);
-    const AxisScale xScale =
-        categoryAxis ? AxisScale{xLow, xHigh, 1.0}
-                     : (otherAxis.automatic ? NiceScale(xLow, xHigh, xTickCount)
-                                            : FixedScale(otherAxis.minimum, otherAxis.maximum, xTickCount));
-    const std::vector<double> vTicks = Ticks(vScale);
-    if (horizontal) {
-        c_.SetFont(chart_.leftAxis.labelFont);
-        for (int i = 0; i < categories; ++i)
-            leftLabelW = std::max(leftLabelW, c_.TextWidth(categoryLabel(i)));
+    g.xScale = g.categoryAxis ? AxisScale{g.xLow, g.xHigh, 1.0}
+                              : (otherAxis.automatic ? NiceScale(g.xLow, g.xHigh, xTickCount)
+                                                     : FixedScale(otherAxis.minimum, otherAxis.maximum, xTickCount));
+    g.vTicks = Ticks(g.vScale);
+    c_.SetFont(chart_.leftAxis.labelFont);
+    if (g.horizontal) {
+        for (int i = 0; i < g.categories; ++i) leftLabelW = std::max(leftLabelW, c_.TextWidth(g.CategoryLabel(i)));
     } else {
-        c_.SetFont(chart_.leftAxis.labelFont);
-        for (double v : vTicks)
+        for (double v : g.vTicks)
             leftLabelW = std::max(leftLabelW, c_.TextWidth(FormatFloat(valueAxis.valueFormat, v)));
     }
     leftLabelW = std::min(leftLabelW, (area.right - area.left) * 2 / 5);
@@ -370,62 +439,43 @@ void ChartPainter::DrawCartesian(Rect area) {
         if (!s->marks.visible) continue;
         c_.SetFont(s->marks.font);
         for (const ChartPoint& p : s->Points()) {
-            const int size = horizontal ? c_.TextWidth(MarkText(*s, p)) : c_.TextHeight("0");
+            const int size = g.horizontal ? c_.TextWidth(MarkText(*s, p)) : c_.TextHeight("0");
             markRoom = std::max(markRoom, size + 2 * kMarkPad + kMarkGap);
         }
     }
-    markRoom = std::min(markRoom, (horizontal ? area.right - area.left : area.bottom - area.top) / 3);
+    markRoom = std::min(markRoom, (g.horizontal ? area.right - area.left : area.bottom - area.top) / 3);
 
     c_.SetFont(chart_.leftAxis.titleFont);
-    const int leftTitleH = chart_.leftAxis.visible && !chart_.leftAxis.title.empty()
-                               ? c_.TextHeight(chart_.leftAxis.title) + 4
-                               : 0;
+    g.leftTitleH = chart_.leftAxis.visible && !chart_.leftAxis.title.empty() ? c_.TextHeight(chart_.leftAxis.title) + 4 : 0;
     c_.SetFont(chart_.bottomAxis.titleFont);
-    const int bottomTitleH = chart_.bottomAxis.visible && !chart_.bottomAxis.title.empty()
-                                 ? c_.TextHeight(chart_.bottomAxis.title) + 4
-                                 : 0;
-    Rect plot{area.left + (chart_.leftAxis.visible ? leftLabelW + 8 : 0), area.top + leftTitleH,
-              area.right - 12, area.bottom - bottomTitleH - (chart_.bottomAxis.visible ? labelH + 6 : 0)};
-    if (horizontal) {
+    g.bottomTitleH =
+        chart_.bottomAxis.visible && !chart_.bottomAxis.title.empty() ? c_.TextHeight(chart_.bottomAxis.title) + 4 : 0;
+    Rect plot{area.left + (chart_.leftAxis.visible ? leftLabelW + 8 : 0), area.top + g.leftTitleH, area.right - 12,
+              area.bottom - g.bottomTitleH - (chart_.bottomAxis.visible ? g.labelH + 6 : 0)};
+    if (g.horizontal) {
         const bool inv = chart_.bottomAxis.inverted;
-        bool anyNegative = vScale.minimum < 0.0;
-        bool anyPositive = vScale.maximum > 0.0;
+        const bool anyNegative = g.vScale.minimum < 0.0;
+        const bool anyPositive = g.vScale.maximum > 0.0;
         if (anyPositive != inv) plot.right -= markRoom;
         if (anyNegative != inv) plot.left += markRoom;
     } else {
         plot.top += markRoom;
     }
-    if (plot.right - plot.left < 10 || plot.bottom - plot.top < 10) return;
+    g.plot = plot;
+    return plot.right - plot.left >= 10 && plot.bottom - plot.top >= 10;
+}
 
-    // Positions.
-    const double plotW = plot.right - plot.left;
-    const double plotH = plot.bottom - plot.top;
-    auto frac = [](double v, const AxisScale& s) { return (v - s.minimum) / (s.maximum - s.minimum); };
-    // Value to pixel along the value axis; category position or x to pixel along the other.
-    auto valuePx = [&](double v) -> double {
-        const double f = frac(v, vScale);
-        if (horizontal) return valueAxis.inverted ? plot.right - f * plotW : plot.left + f * plotW;
-        return valueAxis.inverted ? plot.top + f * plotH : plot.bottom - f * plotH;
-    };
-    auto otherPx = [&](double x) -> double {
-        const double f = frac(x, xScale);
-        if (horizontal) return otherAxis.inverted ? plot.top + f * plotH : plot.bottom - f * plotH;
-        return otherAxis.inverted ? plot.right - f * plotW : plot.left + f * plotW;
-    };
-    auto at = [&](double x, double v) {
-        return horizontal ? Point{Round(valuePx(v)), Round(otherPx(x))}
-                          : Point{Round(otherPx(x)), Round(valuePx(v))};
-    };
-
-    // Panel, grid and axes.
+// The plot's panel, the value grid and the two axis lines.
+void ChartPainter::DrawPlotFrame(const Cartesian& g) {
+    const Rect& plot = g.plot;
     c_.SetPen({colors::kBlack, 1, PenStyle::Clear});
     c_.SetBrush({chart_.panelColor, BrushStyle::Solid});
     c_.FillRect(plot.left, plot.top, plot.right, plot.bottom);
-    if (valueAxis.grid) {
+    if (g.valueAxis->grid) {
         c_.SetPen({colors::kSilver, 1, PenStyle::Dot});
-        for (double v : vTicks) {
-            const int p = Round(valuePx(v));
-            if (horizontal) {
+        for (double v : g.vTicks) {
+            const int p = Round(g.ValuePx(v));
+            if (g.horizontal) {
                 c_.MoveTo(p, plot.top);
                 c_.LineTo(p, plot.bottom);
             } else {
@@ -443,78 +493,84 @@ void ChartPainter::DrawCartesian(Rect area) {
         c_.MoveTo(plot.left, plot.bottom);
         c_.LineTo(plot.right, plot.bottom);
     }
+}
 
-    // Axis labels.
+// Tick marks and labels of both axes, then the axis titles: the bottom one centred under its
+// labels, the left one above the axis (texts stay upright on every canvas).
+void ChartPainter::DrawAxisLabels(const Cartesian& g) {
+    const Rect& plot = g.plot;
+    const ChartAxis& valueAxis = *g.valueAxis;
+    const ChartAxis& otherAxis = *g.otherAxis;
     c_.SetBackgroundMode(BackgroundMode::Transparent);
     c_.SetFont(valueAxis.labelFont);
     if (valueAxis.visible) {
-        for (double v : vTicks) {
+        for (double v : g.vTicks) {
             const std::string text = FormatFloat(valueAxis.valueFormat, v);
-            const int p = Round(valuePx(v));
-            if (horizontal) {
+            const int p = Round(g.ValuePx(v));
+            if (g.horizontal) {
                 c_.MoveTo(p, plot.bottom);
                 c_.LineTo(p, plot.bottom + 4);
                 c_.TextOut(p - c_.TextWidth(text) / 2, plot.bottom + 5, text);
             } else {
                 c_.MoveTo(plot.left - 4, p);
                 c_.LineTo(plot.left, p);
-                c_.TextOut(plot.left - 6 - c_.TextWidth(text), p - labelH / 2, text);
+                c_.TextOut(plot.left - 6 - c_.TextWidth(text), p - g.labelH / 2, text);
             }
         }
     }
     c_.SetFont(otherAxis.labelFont);
     if (otherAxis.visible) {
-        if (categoryAxis) {
-            for (int i = 0; i < categories; ++i) {
-                const std::string text = categoryLabel(i);
-                const int p = Round(otherPx(i));
-                if (horizontal)
-                    c_.TextOut(plot.left - 6 - c_.TextWidth(text), p - labelH / 2, text);
+        if (g.categoryAxis) {
+            for (int i = 0; i < g.categories; ++i) {
+                const std::string text = g.CategoryLabel(i);
+                const int p = Round(g.OtherPx(i));
+                if (g.horizontal)
+                    c_.TextOut(plot.left - 6 - c_.TextWidth(text), p - g.labelH / 2, text);
                 else
                     c_.TextOut(p - c_.TextWidth(text) / 2, plot.bottom + 5, text);
             }
         } else {
-            for (double x : Ticks(xScale)) {
+            for (double x : Ticks(g.xScale)) {
                 const std::string text = FormatFloat(otherAxis.valueFormat, x);
-                const int p = Round(otherPx(x));
+                const int p = Round(g.OtherPx(x));
                 c_.MoveTo(p, plot.bottom);
                 c_.LineTo(p, plot.bottom + 4);
                 c_.TextOut(p - c_.TextWidth(text) / 2, plot.bottom + 5, text);
             }
         }
     }
-    // Axis titles: the bottom one centred under its labels, the left one above the axis (texts
-    // stay upright on every canvas).
-    if (bottomTitleH > 0) {
+    if (g.bottomTitleH > 0) {
         c_.SetFont(chart_.bottomAxis.titleFont);
         const int w = c_.TextWidth(chart_.bottomAxis.title);
-        c_.TextOut((plot.left + plot.right - w) / 2, plot.bottom + labelH + 8, chart_.bottomAxis.title);
+        c_.TextOut((plot.left + plot.right - w) / 2, plot.bottom + g.labelH + 8, chart_.bottomAxis.title);
     }
-    if (leftTitleH > 0) {
+    if (g.leftTitleH > 0) {
         c_.SetFont(chart_.leftAxis.titleFont);
-        c_.TextOut(area.left, area.top, chart_.leftAxis.title);
+        c_.TextOut(g.area.left, g.area.top, chart_.leftAxis.title);
     }
+}
 
-    // Series, clipped to the plot.
+// Bars side by side in their categories, then lines and point markers, clipped to the plot.
+void ChartPainter::DrawSeries(const Cartesian& g) {
+    const Rect& plot = g.plot;
     c_.SaveState();
     c_.IntersectClipRect(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
-    const int nBars = static_cast<int>(bars.size());
-    const double slot = (horizontal ? plotH : plotW) / std::max(1, categories);
-    for (int k = 0; k < nBars; ++k) {
-        const ChartSeries& s = *bars[static_cast<std::size_t>(k)];
-        const double thick = slot * std::clamp(s.barWidthPercent, 1, 100) / 100.0 / nBars;
+    for (std::size_t k = 0; k < g.bars.size(); ++k) {
+        const ChartSeries& s = *g.bars[k];
+        const double thick = g.BarThickness(s);
         for (int i = 0; i < s.Count(); ++i) {
             const double v = s.PointAt(i).y;
             if (!std::isfinite(v)) continue;
-            const double centre = otherPx(i) + (k - (nBars - 1) / 2.0) * thick * (horizontal ? -1 : 1);
+            const double centre = g.BarCentre(static_cast<int>(k), i, thick);
             const int c0 = Round(centre - thick / 2);
             const int c1 = Round(centre + thick / 2);
-            const int v0 = Round(valuePx(std::clamp(0.0, vScale.minimum, vScale.maximum)));
-            const int v1 = Round(valuePx(v));
-            const Rect r = horizontal ? Rect{std::min(v0, v1), c0, std::max(v0, v1) + 1, c1}
-                                      : Rect{c0, std::min(v0, v1), c1, std::max(v0, v1) + 1};
+            const int v0 = g.ZeroPx();
+            const int v1 = Round(g.ValuePx(v));
+            const Rect r = g.horizontal ? Rect{std::min(v0, v1), c0, std::max(v0, v1) + 1, c1}
+                                        : Rect{c0, std::min(v0, v1), c1, std::max(v0, v1) + 1};
             c_.SetPen({colors::kBlack, 1, PenStyle::Solid});
             if (s.barBrushStyle != BrushStyle::Solid && s.barBrushStyle != BrushStyle::Clear) {
+                // A hatched bar on white, whatever lies behind it.
                 c_.SetBrush({colors::kWhite, BrushStyle::Solid});
                 c_.Rectangle(r.left, r.top, r.right, r.bottom);
                 c_.SetBrush({s.PointColor(i), s.barBrushStyle});
@@ -525,10 +581,10 @@ void ChartPainter::DrawCartesian(Rect area) {
             c_.Rectangle(r.left, r.top, r.right, r.bottom);
         }
     }
-    for (const ChartSeries* s : others) {
+    for (const ChartSeries* s : g.others) {
         std::vector<Point> pts;
         for (const ChartPoint& p : s->Points())
-            if (std::isfinite(p.x) && std::isfinite(p.y)) pts.push_back(at(p.x, p.y));
+            if (std::isfinite(p.x) && std::isfinite(p.y)) pts.push_back(g.At(p.x, p.y));
         if (s->Kind() == SeriesKind::Line && pts.size() >= 2) {
             c_.SetPen({s->color, std::max(1, s->lineWidth), s->lineStyle});
             c_.Polyline(pts);
@@ -538,7 +594,7 @@ void ChartPainter::DrawCartesian(Rect area) {
             for (int i = 0; i < s->Count(); ++i) {
                 const ChartPoint& p = s->PointAt(i);
                 if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-                const Point q = at(p.x, p.y);
+                const Point q = g.At(p.x, p.y);
                 c_.SetPen({s->PointColor(i), 1, PenStyle::Solid});
                 c_.SetBrush({s->PointColor(i), BrushStyle::Solid});
                 if (s->pointerStyle == PointerStyle::Circle)
@@ -549,42 +605,42 @@ void ChartPainter::DrawCartesian(Rect area) {
         }
     }
     c_.RestoreState();
+}
 
-    // Value marks, over everything.
-    for (const ChartSeries* s : bars) {
-        if (!s->marks.visible) continue;
-        const int k = static_cast<int>(std::find(bars.begin(), bars.end(), s) - bars.begin());
-        const double thick = slot * std::clamp(s->barWidthPercent, 1, 100) / 100.0 / nBars;
-        for (int i = 0; i < s->Count(); ++i) {
-            const double v = s->PointAt(i).y;
+// Value marks over everything: beyond each bar's end on the side away from zero on the screen,
+// above each line or point.
+void ChartPainter::DrawValueMarks(const Cartesian& g) {
+    for (std::size_t k = 0; k < g.bars.size(); ++k) {
+        const ChartSeries& s = *g.bars[k];
+        if (!s.marks.visible) continue;
+        const double thick = g.BarThickness(s);
+        const int zero = g.ZeroPx();
+        for (int i = 0; i < s.Count(); ++i) {
+            const double v = s.PointAt(i).y;
             if (!std::isfinite(v)) continue;
-            const double centre = otherPx(i) + (k - (nBars - 1) / 2.0) * thick * (horizontal ? -1 : 1);
-            const int end = Round(valuePx(v));
-            // The mark lies beyond the bar's end, on the side away from zero on the screen.
-            const int zero = Round(valuePx(std::clamp(0.0, vScale.minimum, vScale.maximum)));
-            if (horizontal) {
+            const int centre = Round(g.BarCentre(static_cast<int>(k), i, thick));
+            const int end = Round(g.ValuePx(v));
+            c_.SetPen({colors::kGray, 1, PenStyle::Solid});
+            if (g.horizontal) {
                 const int dir = end >= zero ? 1 : -1;
-                c_.SetPen({colors::kGray, 1, PenStyle::Solid});
-                c_.MoveTo(end, Round(centre));
-                c_.LineTo(end + dir * kMarkGap, Round(centre));
-                DrawMark(*s, MarkText(*s, s->PointAt(i)), {end + dir * kMarkGap, Round(centre)}, dir);
+                c_.MoveTo(end, centre);
+                c_.LineTo(end + dir * kMarkGap, centre);
+                DrawMark(s, MarkText(s, s.PointAt(i)), {end + dir * kMarkGap, centre}, dir);
             } else {
                 const int dir = end <= zero ? -1 : 1;  // -1: upward on the screen
-                c_.SetPen({colors::kGray, 1, PenStyle::Solid});
-                c_.MoveTo(Round(centre), end);
-                c_.LineTo(Round(centre), end + dir * kMarkGap);
-                DrawMark(*s, MarkText(*s, s->PointAt(i)), {Round(centre), end + dir * kMarkGap},
-                         dir < 0 ? 0 : 2);
+                c_.MoveTo(centre, end);
+                c_.LineTo(centre, end + dir * kMarkGap);
+                DrawMark(s, MarkText(s, s.PointAt(i)), {centre, end + dir * kMarkGap}, dir < 0 ? 0 : 2);
             }
         }
     }
-    for (const ChartSeries* s : others) {
+    for (const ChartSeries* s : g.others) {
         if (!s->marks.visible) continue;
         const int r = (s->Kind() == SeriesKind::Point || s->pointerVisible) ? s->pointerSize : 0;
         for (int i = 0; i < s->Count(); ++i) {
             const ChartPoint& p = s->PointAt(i);
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-            const Point q = at(p.x, p.y);
+            const Point q = g.At(p.x, p.y);
             DrawMark(*s, MarkText(*s, p), {q.x, q.y - r - 3}, 0);
         }
     }

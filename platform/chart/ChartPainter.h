@@ -26,7 +26,16 @@ class ChartPainter {
     Rect DrawLegend(Rect area);
     std::vector<LegendItem> LegendItems() const;
     void DrawPie(const ChartSeries& series, Rect area);
+    // Bar, line and point charts, in steps that share one layout.
+    struct Cartesian;
     void DrawCartesian(Rect area);
+    void SortSeries(Cartesian& g) const;
+    void FindRanges(Cartesian& g) const;
+    bool LayOutPlot(Cartesian& g);
+    void DrawPlotFrame(const Cartesian& g);
+    void DrawAxisLabels(const Cartesian& g);
+    void DrawSeries(const Cartesian& g);
+    void DrawValueMarks(const Cartesian& g);
     void DrawMark(const ChartSeries& series, const std::string& text, Point anchor, int side);
     std::string MarkText(const ChartSeries& series, const ChartPoint& point) const;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Number formatting by the classic float-format pictures the charts' value formats use.
+// Number formatting by the float-format pictures ("0.00", "#,##0.##", ...) that the charts' value
+// formats use.
 //
 //   "0"          whole number                     1234.5 -> "1235"
 //   "0.00"       two decimals                     3.14159 -> "3.14"

@@ -65,9 +65,9 @@ void Canvas::SetPenStyle(PenStyle style) {
 
 void Canvas::SetBrush(const Brush& brush) {
     brush_ = brush;
-    // The original toolkit realised a brush together with the text background: a solid brush gave
-    // opaque text in its colour, any other brush transparent text. Pictures rely on it ("text with
-    // a clear brush" is how they write labels over drawings).
+    // The brush sets the text background too: a solid brush gives opaque text in its colour, any
+    // other brush transparent text. The pictures rely on it ("text with a clear brush" is how they
+    // write labels over drawings, a solid brush labels on a box of its own colour).
     if (brush_.style == BrushStyle::Solid) {
         backgroundMode_ = BackgroundMode::Opaque;
         backgroundColor_ = brush_.color;

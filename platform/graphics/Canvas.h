@@ -14,8 +14,8 @@
 //   The same drawing code then gives the same picture on each of them.
 //
 //   Device units are pixels of a fixed 96 dpi device, whatever the real device (a PDF page or a
-//   printer is scaled so that 96 device pixels make one inch). Mapping modes follow the classic
-//   window-system rules:
+//   printer is scaled so that 96 device pixels make one inch). Mapping modes are the usual window
+//   and viewport pair, the same as the metafiles store:
 //     device = (logical - windowOrigin) * viewportExtent / windowExtent + viewportOrigin
 //   MapMode::Text is 1 logical unit = 1 pixel, y down. MapMode::LoMetric is 1 logical unit = 0.1 mm,
 //   y up (so on screen y values are negative below the origin unless the window origin is moved).
@@ -35,12 +35,13 @@
 //   character height. Fonts need a running QGuiApplication (the Qt test main starts one); without
 //   it texts are measured by an estimate (0.6 x height per character) and not drawn.
 //
-//   Shapes follow the classic rules: Rectangle and Ellipse take a bounding box (any corner order),
+//   Shapes: Rectangle and Ellipse take a bounding box (any corner order),
 //   are filled with the brush and outlined with the pen; Polygon is filled and outlined; Arc and Pie
 //   take a bounding box and a start and an end point whose directions from the centre give the start
 //   and end angles, and run counter-clockwise as seen on the output. Setting the brush also sets the
-//   background mode as the original window toolkit did: a solid brush makes text backgrounds opaque
-//   in the brush colour, any other brush makes them transparent; SetBackgroundMode changes it after.
+//   background mode, so that a drawing labels with one call: a solid brush makes text backgrounds
+//   opaque in the brush colour, any other brush makes them transparent; SetBackgroundMode changes
+//   it after.
 
 #include <cstdint>
 #include <memory>
@@ -103,8 +104,8 @@ struct Rect {
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 
-// Width in logical units as the original window system took it; a width of 0 or one that maps to
-// less than one pixel draws one pixel wide.
+// Width in logical units, scaled by the mapping like every other length; a width of 0 or one that
+// maps to less than one pixel draws one pixel wide, so a thin line never disappears.
 struct Pen {
     Color color = colors::kBlack;
     int width = 1;
@@ -112,7 +113,7 @@ struct Pen {
     constexpr bool operator==(const Pen&) const = default;
 };
 
-// Hatch styles are the six classic 8 x 8 pixel patterns, drawn in the brush colour over the
+// Hatch styles are six 8 x 8 pixel patterns (the hatches the metafile formats know), drawn in the brush colour over the
 // background colour (opaque background mode) or over what is below (transparent).
 enum class BrushStyle {
     Solid,
@@ -145,7 +146,7 @@ struct Font {
 
 enum class BackgroundMode { Transparent = 1, Opaque = 2 };
 
-// The classic mapping-mode numbers, so a saved mode can be stored as an int and set again.
+// Mapping modes numbered as the metafile formats number them, so a saved mode can be stored as an int and set again.
 enum class MapMode {
     Text = 1,        // 1 unit = 1 pixel, y down
     LoMetric = 2,    // 0.1 mm, y up

@@ -70,7 +70,7 @@ constexpr std::uint32_t kHatchPen = 7;
 constexpr std::uint32_t kHatchBackground = 8;
 constexpr std::uint32_t kNullBrush = 0x80000005;  // stock objects
 constexpr std::uint32_t kNullPen = 0x80000008;
-constexpr int kHatchSpacing = 8;  // pixels between hatch lines, as the classic 8 x 8 patterns
+constexpr int kHatchSpacing = 8;  // pixels between hatch lines, as in the 8 x 8 hatch patterns of the canvas
 
 class EmfEncoder {
   public:
@@ -327,7 +327,7 @@ class EmfEncoder {
     }
 
     // Lines of one hatch direction over a box: 0 horizontal, 1 vertical, 2 down to the right,
-    // 3 up to the right; on the device's 8-pixel grid as the classic patterns are.
+    // 3 up to the right; on the device's 8-pixel grid as the canvas draws its patterns.
     void HatchLines(int direction, const Rect& b) {
         auto down = [](int v) {
             return v >= 0 ? v / kHatchSpacing * kHatchSpacing

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/PainterDraw.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -16,8 +17,8 @@ namespace platform::painterdraw {
 
 namespace {
 
-// Whole device pixels, as the classic window system placed everything: the same picture then
-// comes out of a bitmap, a played metafile and a page.
+// Whole device pixels: metafiles store whole pixels too, so the same picture then comes out of a
+// bitmap, a played metafile and a page.
 QPointF Dev(const Canvas& c, Point p) {
     PointF d = c.LogicalToDeviceF({static_cast<double>(p.x), static_cast<double>(p.y)});
     return {std::round(d.x), std::round(d.y)};
@@ -134,7 +135,7 @@ void Rectangle(QPainter& p, const Canvas& c, const Rect& box, bool outline) {
         return;
     }
     ApplyPen(p, c);
-    // The outline lies inside the box, as the classic toolkit drew it.
+    // The outline lies inside the box, so a framed box covers exactly the box it is given.
     const double half = c.GetPen().style == PenStyle::Clear ? 0.0 : PenWidthPixels(c) / 2.0;
     p.drawRect(r.adjusted(half, half, -half, -half));
 }
@@ -175,11 +176,20 @@ void Arc(QPainter& p, const Canvas& c, const Rect& box, Point start, Point end, 
     ApplyPen(p, c);
     QPainterPath path;
     if (pie) {
+        // Pie slices are smoothed: their curved and slanted edges would otherwise show stairs.
+        // On a painter that draws everything else sharp, a half-pixel shift keeps a one-pixel
+        // outline on pixel centres, so it stays as sharp as the lines around it.
         ApplyBrush(p, c);
         path.moveTo(r.center());
         path.arcTo(r, s, sweep);
         path.closeSubpath();
+        p.save();
+        if (!p.testRenderHint(QPainter::Antialiasing)) {
+            p.setRenderHint(QPainter::Antialiasing);
+            if (static_cast<int>(std::lround(PenWidthPixels(c))) % 2 == 1) p.translate(0.5, 0.5);
+        }
         p.drawPath(path);
+        p.restore();
     } else {
         path.arcMoveTo(r, s);
         path.arcTo(r, s, sweep);
@@ -213,7 +223,22 @@ void Text(QPainter& p, const Canvas& c, Point at, std::string_view text) {
 
 void Image(QPainter& p, const Canvas& c, const Rect& box, const QImage& image) {
     if (image.isNull()) return;
-    p.drawImage(DevBox(c, box), image);
+    const QRectF target = DevBox(c, box);
+    // A picture drawn smaller on pixels is averaged down first: sampling it would drop thin lines
+    // (the hatch lines of a wall picture vanish in a page preview). Any other scaling is
+    // interpolated; a vector device (PDF, printer) gets the picture whole.
+    const QTransform device = p.combinedTransform();
+    const QRectF onDevice = device.mapRect(target);
+    const int w = static_cast<int>(std::lround(std::abs(onDevice.width())));
+    const int h = static_cast<int>(std::lround(std::abs(onDevice.height())));
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool raster = p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster && w > 0 && h > 0 && (w < image.width() || h < image.height()))
+        p.drawImage(target, image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        p.drawImage(target, image);
+    p.restore();
 }
 
 void Clip(QPainter& p, const Canvas& c) {

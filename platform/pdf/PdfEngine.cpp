@@ -219,6 +219,26 @@ void PdfEngine::TextOut(double x, double y, const std::string& text) {
     });
 }
 
+void PdfEngine::TextOutAnchored(double x, double y, const std::string& text, double anchor) {
+    if (inPara_ || anchor == 0.0) {
+        // A paragraph draws its text as given (its forms are not expanded), so its width is the
+        // measure.
+        TextOut(x - anchor * TextWidth(text), y, text);
+        return;
+    }
+    const auto [ox, oy] = Origin();
+    const int lx = MmX(ox + x), ly = MmY(oy + y);
+    const platform::Font font = CanvasFont();
+    Record([lx, ly, font, text, anchor](Canvas& c, const PageInfo& page) {
+        c.SetFont(font);
+        c.SetBackgroundMode(BackgroundMode::Transparent);
+        // The page count is known only now; the page number is measured as wide as the count.
+        const std::string widest = ExpandPagePlaceholders(text, page.count, page.count, page.date, page.time);
+        const int left = lx - static_cast<int>(std::lround(anchor * c.TextWidth(widest)));
+        c.TextOut(left, ly, ExpandPagePlaceholders(text, page.number, page.count, page.date, page.time));
+    });
+}
+
 void PdfEngine::Line(double x1, double y1, double x2, double y2) {
     const auto [ox, oy] = Origin();
     const Point a{MmX(ox + x1), MmY(oy + y1)}, b{MmX(ox + x2), MmY(oy + y2)};
@@ -344,6 +364,15 @@ int PdfEngine::EndDoc() {
     const int result = EndDoc(sink);
     if (result == kPdfOk && Preferences.OpenAfterCreate && OpenDocument) OpenDocument(fileName);
     return result;
+}
+
+void PdfEngine::CancelDoc() {
+    open_ = false;
+    band_ = Band::Body;
+    inPara_ = false;
+    pages_.clear();
+    headers_.clear();
+    footers_.clear();
 }
 
 int PdfEngine::EndDoc(PageSink& sink) {

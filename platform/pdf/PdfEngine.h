@@ -121,12 +121,20 @@ public:
     // Ends the document onto any page sink (a printer, page images, a test's recorder) instead of
     // the file; FileName and OpenAfterCreate are not used.
     int EndDoc(PageSink& sink);
+    // Drops the open document without writing anything (a run that was cut off before the
+    // document ended); the file is not touched.
+    void CancelDoc();
     bool IsOpen() const { return open_; }
     void NewPage();
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
     void TextOut(double x, double y, const std::string& text);
     double TextWidth(const std::string& text);
+    // Text whose point `anchor` of its width (0 left, 0.5 centre, 1 right) lies at x. A text that
+    // holds page-number forms is measured with both forms replaced by the digits of the
+    // document's page count, and the date and time forms by their values, so that it sits at one
+    // place on every page and where a plain text of its printed width would sit.
+    void TextOutAnchored(double x, double y, const std::string& text, double anchor);
     // Text given between BeginPara and EndPara is wrapped at the band's right edge and goes on
     // below, on new pages when the band is full.
     void BeginPara();

@@ -45,7 +45,7 @@ private:
 };
 
 // True on a platform where no person sees the windows (offscreen, minimal): a real dialog there
-// would wait for ever, so the real services stop the program with a description instead.
+// would wait for ever, so the real services stop the program and say what was asked instead.
 bool NoPersonCanAnswer();
 
 class QtShell : public ShellService {

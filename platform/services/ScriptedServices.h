@@ -1,7 +1,7 @@
 #pragma once
 // Scripted doubles of the services for tests. Nothing in them waits for a person: a question, file
 // dialog, printer choice or modal form that the test did not script calls the `unscripted` handler
-// at once with a description (class and caption of a form, text of a question) and is answered as
+// at once with a line that says what was asked (class and caption of a form, text of a question) and is answered as
 // if cancelled. platform/services/TestServices.h installs all of them for one test.
 
 #include <deque>
@@ -24,7 +24,7 @@ namespace platform {
 
 using UnscriptedHandler = std::function<void(const std::string& what)>;
 
-// The default handler: prints the description and aborts, for code run outside a test fixture.
+// The default handler: prints what was asked and aborts, for code run outside a test fixture.
 void AbortUnscripted(const std::string& what);
 
 struct ShownMessage {

@@ -3,22 +3,14 @@
 
 #include <string>
 
-#include "platform/ui/Control.h"
+#include "platform/ui/CheckControl.h"
 
 namespace platform {
 
-class CheckBox : public Control {
+class CheckBox : public CheckControl {
 public:
     explicit CheckBox(Control* parent, const std::string& caption = {});
-    std::string Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
-    bool Checked() const;
     void SetChecked(bool checked);
-    // Clicks the box as the user does: the state flips and OnClick runs.
-    void UserClick();
-
-private:
-    std::string caption_;
 };
 
 }  // namespace platform

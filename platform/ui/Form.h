@@ -27,8 +27,8 @@
 //     };
 //
 // Texts are Windows-1252 std::string everywhere. Handlers are std::function members (OnClick,
-// OnChange, ...); assign lambdas that call the form's handler methods, named as the form's
-// description names them. A constructor that has a FormCreate handler calls it last.
+// OnChange, ...); assign lambdas that call the form's handler methods, one named method
+// per event, so a form reads as its controls and what each of them does. A constructor that has a FormCreate handler calls it last.
 // Controls dock with SetAlign (Top, Bottom, Left, Right, Client) or sit at SetBounds.
 // A main window routes the hints to its status line in FormCreate:
 //     platform::App().SetHintHandler(this, [this] { ShowLongHint(); });

@@ -4,21 +4,14 @@
 
 #include <string>
 
-#include "platform/ui/Control.h"
+#include "platform/ui/CheckControl.h"
 
 namespace platform {
 
-class RadioButton : public Control {
+class RadioButton : public CheckControl {
 public:
     explicit RadioButton(Control* parent, const std::string& caption = {});
-    std::string Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
-    bool Checked() const;
     void SetChecked(bool checked);
-    void UserClick();
-
-private:
-    std::string caption_;
 };
 
 }  // namespace platform

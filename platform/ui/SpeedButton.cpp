@@ -20,7 +20,8 @@ SpeedButton::SpeedButton(Control* parent, const std::string& caption) : Control(
     Tool(this)->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Tool(this)->setCheckable(true);
     SetCaption(caption);
-    // The button's own toggling is undone: Click decides the state as the old tool bars did.
+    // The button's own toggling is undone: Click decides the state from the group index and AllowAllUp
+    // (a plain button never stays down).
     QObject::connect(Tool(this), &QToolButton::clicked, Host(), [this] { Click(); });
 }
 

@@ -51,8 +51,14 @@ void PdfCommandPlayer::Play() {
     alignment_ = 1;
     coordinates_.clear();
     openDocuments_ = 0;
+    cutDocument_.clear();
     for (int row = 0; row < interpreter_.pdfCommands.count; ++row) PlayRecord(row);
-    if (openDocuments_ > 0) EndOpenDocument();
+    if (openDocuments_ > 0) {
+        if (interpreter_.RowLimitReached())
+            DropCutDocument();
+        else
+            EndOpenDocument();
+    }
     coordinates_.clear();
 }
 
@@ -86,6 +92,20 @@ void PdfCommandPlayer::EndOpenDocument() {
         failures_.push_back("the PDF file could not be written: " + name);
 }
 
+void PdfCommandPlayer::DropCutDocument() {
+    cutDocument_ = engine_.FileName;
+    engine_.CancelDoc();
+    openDocuments_ = 0;
+    // Only a regular file (or a link) is removed; BeginDocument refused anything else.
+    std::error_code ec;
+    const std::filesystem::path target = platform::NativePath(cutDocument_);
+    const auto status = std::filesystem::symlink_status(target, ec);
+    if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
+        std::filesystem::remove(target, ec);
+        if (ec) failures_.push_back("the older file " + cutDocument_ + " could not be removed: it is not this run's document");
+    }
+}
+
 void PdfCommandPlayer::PlayRecord(int row) {
     const PdfCmdsVektori& list = interpreter_.pdfCommands;
     auto d = [&list, row](int c) { return list.GetDouble(row, c); };
@@ -112,10 +132,12 @@ void PdfCommandPlayer::PlayRecord(int row) {
         const char* raw = list.GetText(row, 0);
         std::string text = raw ? raw : "";
         ReplacePlaceholders(text);
-        double x = d(0);
-        if (alignment_ == 2) x -= e.TextWidth(text) / 2.0;
-        if (alignment_ == 3) x -= e.TextWidth(text);
-        e.TextOut(x, d(1), text);
+        const double x = d(0);
+        // Centred and right-aligned text is measured as it is printed, page numbers included.
+        if (alignment_ == 2 || alignment_ == 3)
+            e.TextOutAnchored(x, d(1), text, alignment_ == 2 ? 0.5 : 1.0);
+        else
+            e.TextOut(x, d(1), text);
         break;
     }
     case 109: e.Pen.Color = ColorOf(list, row); break;

@@ -5,6 +5,10 @@
 // "PDFBeginDoc" record and is written when it ends (the engine writes through a temporary file
 // and renames it into place, so an earlier file of that name survives a failed run).
 //
+// A list whose run stopped at the interpreter's row limit is cut off: the documents that ended
+// before the cut are written whole, and the one still open at the cut is not written. An older
+// file under that name is removed, so that no earlier PDF is taken for this run's output.
+//
 // Usage:
 //   platform::PdfEngine engine;
 //   PdfCommandPlayer player(interpreter, engine);
@@ -37,6 +41,8 @@ public:
     const std::vector<std::string>& Failures() const { return failures_; }
     // Documents written.
     int DocumentsWritten() const { return written_; }
+    // The file of the document open when a cut-off list ended (not written), or empty.
+    const std::string& CutDocument() const { return cutDocument_; }
 
     // "<PAGE>", "<PAGECOUNT>", "<DATE>" and "<TIME>" become the engine's page-number, page-count,
     // date and time forms; the result is cut to kMaxText characters.
@@ -50,6 +56,7 @@ private:
     void PlayRecord(int row);
     void BeginDocument(const std::string& fileName);
     void EndOpenDocument();
+    void DropCutDocument();
     // The record's file name, resolved against the program's folder unless it is a whole path.
     std::string FileOf(int row) const;
     void ComputeBand();
@@ -58,6 +65,7 @@ private:
     platform::PdfEngine& engine_;
     std::vector<std::string> failures_;
     int written_ = 0;
+    std::string cutDocument_;
 
     // Render state (mm).
     double bandWidth_ = 0.0, bandHeight_ = 0.0;

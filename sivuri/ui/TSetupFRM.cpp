@@ -77,12 +77,8 @@ void TSetupFRM::RunBatch() {
         return;
     }
     RunCommandsBTNClick();
-    if (interpreter.RowLimitReached()) {
-        // A document cut off at the limit would look complete: nothing is written.
-        Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) +
-                                  " executed rows; no PDF was written");
-        return;
-    }
+    const bool cut = interpreter.RowLimitReached();
+    if (cut) Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) + " executed rows");
     int errors = 0;
     const int n = interpreter.trace.LineCount(ZELtulkki::kTraceSection);
     for (int i = 1; i <= n; ++i) {
@@ -91,13 +87,16 @@ void TSetupFRM::RunBatch() {
     }
     if (errors > 10) Report(kExitScriptError, std::to_string(errors - 10) + " more script errors");
 
+    // The documents that ended before a cut are whole and are written; the one open at the cut
+    // is not (the player says which).
     TZELpdfcommandsFRM window(this, &interpreter);
     window.Render();
+    if (!window.CutDocument().empty()) Report(kExitRowLimit, TZELpdfcommandsFRM::CutDocumentText(window.CutDocument()));
     for (const std::string& failure : window.Failures()) Report(kExitWriteFailed, failure);
-    if (window.DocumentsWritten() == 0 && window.Failures().empty())
+    if (window.DocumentsWritten() == 0 && window.Failures().empty() && !cut)
         Report(kExitNoDocument, "the script wrote no PDF document");
-    // Only a failure ranks above script errors in the exit status.
-    if (!window.Failures().empty()) exitStatus = kExitWriteFailed;
+    // A write failure ranks above script errors in the exit status; a cut run stays a cut run.
+    if (!window.Failures().empty() && !cut) exitStatus = kExitWriteFailed;
 }
 
 void TSetupFRM::LoadDataBTNClick() { ShowSetup(); }

@@ -31,7 +31,7 @@ public:
     enum {
         kExitOk = 0,
         kExitNoScript = 2,      // "printout.dat" missing or unreadable
-        kExitRowLimit = 3,      // the run stopped at the row limit; nothing was written
+        kExitRowLimit = 3,      // the run stopped at the row limit; only documents ended before it were written
         kExitScriptError = 4,   // unknown functions in the script; the documents were written
         kExitWriteFailed = 5,   // a document could not be written
         kExitNoDocument = 6,    // the script wrote no document

@@ -53,6 +53,11 @@ TZELpdfcommandsFRM::TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpr
     OnClose = [this](platform::CloseAction& action) { FormClose(action); };
 }
 
+std::string TZELpdfcommandsFRM::CutDocumentText(const std::string& fileName) {
+    return "the script stopped at the row limit before " + fileName +
+           " was ended: it was not written, and any older file of that name was removed";
+}
+
 void TZELpdfcommandsFRM::ReplacePlaceholders(std::string& text) {
     PdfCommandPlayer::ReplacePlaceholders(text);
 }
@@ -63,8 +68,10 @@ void TZELpdfcommandsFRM::Render() {
     player.Play();
     failures_ = player.Failures();
     written_ = player.DocumentsWritten();
-    if (Visible() && !failures_.empty()) {
+    cutDocument_ = player.CutDocument();
+    if (Visible() && (!failures_.empty() || !cutDocument_.empty())) {
         std::string text;
+        if (!cutDocument_.empty()) text += CutDocumentText(cutDocument_) + "\n";
         for (const std::string& f : failures_) text += f + "\n";
         platform::Services().Messages().Show(text, "Sivuri", platform::MessageButtons::Ok,
                                              platform::MessageIcon::Error);

@@ -28,12 +28,16 @@ class TZELpdfcommandsFRM : public platform::Form {
 public:
     TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpreter);
 
-    // Plays the recorded PDF list on the engine. A render in the shown window reports what failed
-    // in a message box.
+    // Plays the recorded PDF list on the engine. A render in the shown window reports what failed,
+    // and a document cut off by the row limit, in a message box.
     void Render();
     static void ReplacePlaceholders(std::string& text);
     const std::vector<std::string>& Failures() const { return failures_; }
     int DocumentsWritten() const { return written_; }
+    // The document left unwritten because the run stopped at the row limit while it was open.
+    const std::string& CutDocument() const { return cutDocument_; }
+    // What the user is told about that document.
+    static std::string CutDocumentText(const std::string& fileName);
 
     void FormShow();
     void FormClose(platform::CloseAction& action);
@@ -67,4 +71,5 @@ private:
     ZELtulkki* interpreter_;
     std::vector<std::string> failures_;
     int written_ = 0;
+    std::string cutDocument_;
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -162,6 +163,41 @@ TEST(Bitmap, SizeLimitsAndDrawingResumesAfterSave) {
     EXPECT_EQ(bmp.Pixel(50, 50), colors::kWhite);
     Bitmap copy = bmp;
     EXPECT_EQ(copy.Pixel(2, 2), colors::kBlue);
+}
+
+
+// A picture drawn a third of its size keeps every thin line as a grey trace (sampling would
+// drop two lines in three); a pie's slanted edge is smoothed with in-between colours.
+TEST(Bitmap, DrawnSmallerKeepsThinLinesAndPiesAreSmooth) {
+    Bitmap lines(240, 60);
+    Canvas& lc = lines.GetCanvas();
+    lc.SetPen({colors::kBlack, 1, PenStyle::Solid});
+    for (int x = 0; x < 240; x += 8) {
+        lc.MoveTo(x, 0);
+        lc.LineTo(x, 60);
+    }
+    Bitmap small(80, 20);
+    small.GetCanvas().StretchDraw(0, 0, 80, 20, lines);
+    for (int k = 0; k < 30; ++k) {
+        int darkest = 255;
+        const int x = k * 8 / 3;
+        for (int dx = -1; dx <= 1; ++dx)
+            if (x + dx >= 0 && x + dx < 80) darkest = std::min<int>(darkest, small.Pixel(x + dx, 10).r);
+        EXPECT_LT(darkest, 200) << "line " << k << " at x " << k * 8;
+    }
+
+    Bitmap pie(100, 100);
+    Canvas& pc = pie.GetCanvas();
+    pc.SetPen({colors::kBlack, 1, PenStyle::Clear});
+    pc.SetBrush({colors::kBlack, BrushStyle::Solid});
+    pc.Pie(0, 0, 100, 100, 100, 20, 100, 50);  // from about 30 degrees round to three o'clock
+    int between = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const int r = pie.Pixel(x, y).r;
+            if (r > 30 && r < 225) ++between;
+        }
+    EXPECT_GT(between, 50);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TDemoForm::TDemoForm(const std::string& pictureFolder) : pictures_(pictureFolder
     SisaRB.OnClick = [this] { events.push_back("SisaRBClick"); };
     UlkoRB.OnClick = [this] { events.push_back("UlkoRBClick"); };
     YksikkoRG.SetBounds(12, 108, 200, 100);
-    YksikkoRG.Items().Assign({"W/mK", "m2K/W", "Sd [m]"});
+    YksikkoRG.Items().Assign({"W/mK", "m²K/W", "Sd [m]"});
     YksikkoRG.OnClick = [this] { events.push_back("YksikkoRGClick"); };
     KerrosLB.SetBounds(380, 12, 200, 196);
     KerrosLB.Items().Assign(layers_);

@@ -63,7 +63,7 @@ public:
     platform::Panel Panel1{this};
     platform::Label Label1{&Panel1, "Laskentatapa:"};
     platform::ComboBox TapaCB{&Panel1};
-    platform::SpeedButton SBTNgm3{&Panel1, "g/m3"};
+    platform::SpeedButton SBTNgm3{&Panel1, "g/m³"};
     platform::SpeedButton SBTNpa{&Panel1, "Pa"};
     platform::SpeedButton SBTNrh{&Panel1, "RH %"};
     platform::Button NimiBTN{&Panel1, "Nimi..."};

@@ -173,6 +173,13 @@ TEST(DemoScreenshot, SavesThePictureWhenAsked) {
     const QPixmap page2 = form.Widget()->grab();
     form.PageControl1.SetActivePage(&form.TabSheet3);
     for (int i = 0; i < 10; ++i) App().ProcessMessages();
+    // The pointer over the picture, so that its position panel shows where it is.
+    QWidget* picture = form.RakenneKuva.Widget();
+    const QPointF pointer(picture->width() * 0.4, picture->height() * 0.5);
+    QMouseEvent move(QEvent::MouseMove, pointer, picture->mapToGlobal(pointer), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    for (int i = 0; i < 10; ++i) App().ProcessMessages();
     const QPixmap page3 = form.Widget()->grab();
     form.PageControl1.SetActivePage(&form.TabSheet1);
     for (int i = 0; i < 10; ++i) App().ProcessMessages();

@@ -92,6 +92,31 @@ TEST(PdfCommandPlayer, AlignmentAndPagePlaceholders) {
     EXPECT_EQ(longText.size(), PdfCommandPlayer::kMaxText);
 }
 
+// Centred and right-aligned page numbers sit where a plain text of their printed width sits: the
+// placeholders are measured as the digits of the page count, the same on every page.
+TEST(PdfCommandPlayer, PageNumbersAlignLikePlainText) {
+    std::string pages;
+    for (int i = 1; i < 12; ++i) pages += "PDFNewPage()\n";
+    Played p(
+        "PDFSetMargins1(0;0;0;0)\nPDFSetMargins2(0;0)\nPDFBeginDoc(\"a.pdf\")\nPDFSetFontSize(12)\n"
+        "PDFBeginFooter()\nPDFSetTextAlignment(2)\nPDFTextOut(105;2;\"Sivu <PAGE> / <PAGECOUNT>\")\n"
+        "PDFSetTextAlignment(3)\nPDFTextOut(200;4;\"<PAGE>\")\nPDFEndFooter()\n" +
+        pages + "PDFEndDoc()\n");
+    ASSERT_EQ(p.player->documents.size(), 1u);
+    ASSERT_EQ(p.Document(0).pages.size(), 12u);
+    platform::PdfEngine measure;
+    measure.Font.Size = 12;
+    const double centred = platform::MmX(105 - measure.TextWidth("Sivu 12 / 12") / 2);
+    const double right = platform::MmX(200 - measure.TextWidth("12"));
+    for (std::size_t page : {std::size_t{0}, std::size_t{8}, std::size_t{11}}) {
+        const auto texts = p.Document(0).Of(page, RecordKind::Text);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, "Sivu " + std::to_string(page + 1) + " / 12");
+        EXPECT_NEAR(texts[0].points[0].x, centred, platform::MmX(0.5)) << "page " << page + 1;
+        EXPECT_NEAR(texts[1].points[0].x, right, platform::MmX(0.5)) << "page " << page + 1;
+    }
+}
+
 TEST(PdfCommandPlayer, PolygonsUseAtMostTwentyPoints) {
     auto points = [](int n) {
         std::string s = "PDFClearCoords()\n";

@@ -76,6 +76,38 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
     }
 }
 
+// A run stopped by the row limit keeps the documents that ended before the stop, whole; the one
+// open at the stop is not written, and an older file under its name is removed.
+TEST_F(Shell, RowLimitWritesTheDocumentsEndedBeforeIt) {
+    if (!HasTool("qpdf") || !HasTool("pdftotext")) GTEST_SKIP() << "qpdf or poppler-utils not installed";
+    folder.Write("kesken.pdf", "%PDF-1.4 an earlier run's document\n");
+    folder.Write("printout.dat",
+                 "[ ==== 201 ==== ]\n"
+                 "PDFBeginDoc(\"eka.pdf\";1)\nPDFTextOut(10;10;\"Ensimmainen\")\nPDFEndDoc()\n"
+                 "PDFBeginDoc(\"toka.pdf\";1)\nPDFTextOut(10;10;\"Toinen\")\nPDFNewPage()\n"
+                 "PDFTextOut(10;10;\"Toisen jatko\")\nPDFEndDoc()\n"
+                 "PDFBeginDoc(\"kesken.pdf\";1)\nPDFTextOut(10;10;\"Kesken\")\nCall(300)\nPDFEndDoc()\n"
+                 "[ ==== 300 ==== ]\nx = 1\nCall(300)\n");
+    TSetupFRM form(nullptr);
+    form.Show();
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitRowLimit);
+    ASSERT_EQ(form.problems.size(), 2u);
+    EXPECT_NE(form.problems[1].find("kesken.pdf was ended: it was not written"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "kesken.pdf"));
+    const struct {
+        const char* name;
+        const char* text;
+    } whole[] = {{"eka.pdf", "Ensimmainen"}, {"toka.pdf", "Toisen jatko"}};
+    for (const auto& w : whole) {
+        const std::string pdf = folder.Path(w.name);
+        ASSERT_TRUE(Written(w.name)) << w.name;
+        EXPECT_EQ(RunTool("qpdf --check '" + pdf + "'"), 0) << w.name;
+        std::string text;
+        EXPECT_EQ(RunTool("pdftotext '" + pdf + "' -", &text), 0);
+        EXPECT_NE(text.find(w.text), std::string::npos) << w.name << ": " << text;
+    }
+}
+
 TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
     folder.Write("printout.dat", kGoodScript);
     folder.Write("XQ_user.dat", "");
