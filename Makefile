@@ -11,29 +11,48 @@ build-test: deps
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j $(JOBS)
 
+# CTest counts a program whose tests skipped as passed: list every skipped test after the run and
+# fail on a skip that nothing explains (scripts/check-skips.sh).
 test: build-test
-	ctest --preset test -j $(JOBS)
+	@rm -rf build/test/test-reports
+	@status=0; ctest --preset test -j $(JOBS) || status=$$?; \
+	  scripts/check-skips.sh build/test/test-reports || status=1; exit $$status
 
 build-release: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-run: build-release
+# `make run` builds only the programs and their installation (the `installation` target); the
+# test and bench targets build the rest. A misspelt program name stops at once, before the build.
+PROGRAMS := vaskila kalvoneri hirvela sivuri
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifneq ($(P),)
+ifeq ($(filter $(P),$(PROGRAMS)),)
+$(error No program is called '$(P)'. P takes one of: $(PROGRAMS))
+endif
+endif
+endif
+
+run: deps
+	@scripts/run.sh --check "$(P)"
+	@[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+	cmake --build --preset release --target installation -j $(JOBS)
 	@scripts/run.sh "$(P)"
 
 bench: build-release
 	@scripts/bench.sh
 
-screenshot: build-test
-	@scripts/screenshot-demo.sh
+# P chooses one window module (platform, vaskila, kalvoneri, hirvela); without it, all there are.
+screenshot: deps
+	@JOBS=$(JOBS) scripts/screenshot.sh "$(P)"
 
 pictures: build-test
 	ctest --preset test -R 'platform_(graphics|chart|richtext|report|pdf)'
 	@echo "Pictures written to build/test/pictures:"; ls build/test/pictures
 
-fuzz:
-	@scripts/fuzz-common.sh
-	@vaskila/model/fuzz/run.sh
+# A minute of libFuzzer on every reader of outside files (FUZZ_SECONDS, FUZZ_PARALLEL override).
+fuzz: deps
+	@JOBS=$(JOBS) scripts/fuzz.sh
 
 clean:
 	rm -rf build

@@ -27,9 +27,29 @@ endif()
 # Sources are UTF-8; the programs' strings are Windows-1252 at run time.
 set(SUITE_CHARSET -finput-charset=UTF-8 -fexec-charset=CP1252)
 
+# The fuzz build (preset "fuzz", clang): every library is instrumented for libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz/<name>.cpp of a folder becomes the
+# fuzzer <module>_fuzz_<name> in build/fuzz/fuzzers (scripts/fuzz.sh runs them). Clang has no
+# Windows-1252 execution charset, so literals stay UTF-8 there: right for finding crashes, hangs
+# and runaway allocations, not for checking texts. Its warnings differ from GCC's, so they do not
+# stop this build.
+option(SUITE_FUZZ "Build the libFuzzer targets (clang) instead of tests and benchmarks" OFF)
+if(SUITE_FUZZ)
+  set(SUITE_WARNINGS -w)
+  set(SUITE_CHARSET)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+endif()
+
 function(suite_flags target)
   target_compile_options(${target} PRIVATE ${SUITE_WARNINGS} ${SUITE_CHARSET})
-  if(SUITE_SANITIZE)
+  if(SUITE_FUZZ)
+    # Clang's undefined-behaviour set includes float-to-integer conversions out of range.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(SUITE_SANITIZE)
     # GCC's undefined-behaviour set leaves out float-to-integer conversions out of range.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
                                              -fno-omit-frame-pointer
@@ -52,6 +72,18 @@ function(suite_qt_libs out)
     list(APPEND libs Qt6::${c})
   endforeach()
   set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+# suite_add_gtest(<test name> <test program>)
+#   Registers a GoogleTest program with CTest. Screenshot tests (suite names ending in
+#   "Screenshot") need a real display and run only under `make screenshot`. Each run writes a
+#   GoogleTest XML report into ${SUITE_TEST_REPORTS}, from which scripts/check-skips.sh lists the
+#   tests that skipped, since CTest shows a program with skipped tests as passed.
+set(SUITE_TEST_REPORTS ${CMAKE_BINARY_DIR}/test-reports CACHE INTERNAL "GoogleTest reports of the CTest run")
+function(suite_add_gtest name program)
+  add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Screenshot.*)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${name}.xml")
 endfunction()
 
 function(suite_module)
@@ -80,6 +112,33 @@ function(suite_module)
     suite_flags(${M_NAME})
   endif()
 
+  if(SUITE_FUZZ)
+    file(GLOB fsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+    foreach(f IN LISTS fsrcs)
+      get_filename_component(stem ${f} NAME_WE)
+      set(fuzzer ${M_NAME}_fuzz_${stem})
+      add_executable(${fuzzer} ${f})
+      target_link_libraries(${fuzzer} PRIVATE ${M_NAME} ${M_TEST_DEPS})
+      target_compile_definitions(${fuzzer} PRIVATE SUITE_SOURCE_DIR="${SUITE_ROOT}")
+      suite_flags(${fuzzer})
+      target_link_options(${fuzzer} PRIVATE -fsanitize=fuzzer)
+      set_target_properties(${fuzzer} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+      if(M_QT)
+        set_target_properties(${fuzzer} PROPERTIES AUTOMOC ON)
+      endif()
+      add_dependencies(fuzzers ${fuzzer})
+      # Where scripts/fuzz.sh finds the fuzzer's seeds in the repository.
+      file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${fuzzer}.corpus "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${stem}\n")
+    endforeach()
+    # The tests are not built here; a disabled placeholder keeps the folders' test properties
+    # (labels) valid.
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      add_test(NAME ${M_NAME} COMMAND ${CMAKE_COMMAND} -E true)
+      set_tests_properties(${M_NAME} PROPERTIES DISABLED TRUE)
+    endif()
+    return()
+  endif()
+
   file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tsrcs)
     add_executable(${M_NAME}_tests ${tsrcs})
@@ -95,9 +154,7 @@ function(suite_module)
       SUITE_SOURCE_DIR="${SUITE_ROOT}" SUITE_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
       SUITE_INSTALL_ROOT="${SUITE_INSTALL_ROOT}")
     suite_flags(${M_NAME}_tests)
-    add_test(NAME ${M_NAME} COMMAND ${M_NAME}_tests --gtest_brief=1)
-    set_tests_properties(${M_NAME} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    suite_add_gtest(${M_NAME} ${M_NAME}_tests)
   endif()
 
   file(GLOB bsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
@@ -114,9 +171,20 @@ function(suite_module)
   endif()
 endfunction()
 
+# `installation`: the programs and their laid-out installation only, what `make run` needs; the
+# tests and benchmarks are built by the default target. Each program joins it, and so does every
+# target that lays out installation data (suite_installation_part).
+if(NOT TARGET installation)
+  add_custom_target(installation)
+endif()
+function(suite_installation_part)
+  add_dependencies(installation ${ARGN})
+endfunction()
+
 function(suite_program)
   cmake_parse_arguments(P "" "NAME;OUTPUT_NAME;INSTALL_DIR" "SOURCES;DEPS" ${ARGN})
   add_executable(${P_NAME} ${P_SOURCES})
+  suite_installation_part(${P_NAME})
   target_link_libraries(${P_NAME} PRIVATE ${P_DEPS})
   set_target_properties(${P_NAME} PROPERTIES
     OUTPUT_NAME ${P_OUTPUT_NAME}

@@ -8,21 +8,34 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-  qpdf poppler-utils
+  qpdf poppler-utils locales
   libreoffice-writer-nogui libreoffice-draw-nogui imagemagick
 )
 [ "${SUITE_WITH_XVFB:-0}" = 1 ] && pkgs+=(xvfb)
 [ "${SUITE_WITH_CLANG:-0}" = 1 ] && pkgs+=(clang libclang-rt-14-dev)
 
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+
+# One query for all packages: the installed ones are left out of the list.
+installed=" $({ dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "${pkgs[@]}" 2>/dev/null || true; } |
+  awk -F'|' '$1 ~ /^ii/ { printf "%s ", $2 }') "
+missing=()
+for p in "${pkgs[@]}"; do
+  [[ $installed == *" $p "* ]] || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# A locale with a decimal comma, so that the tests can show that numbers ignore the process locale.
+if ! locale -a 2>/dev/null | grep -qi '^fi_FI\.utf-\?8$'; then
+  echo "Generating the locale fi_FI.UTF-8"
+  if ! grep -q '^fi_FI.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'fi_FI.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+  $SUDO locale-gen >/dev/null
+fi

@@ -1,6 +1,6 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 
-#include "hirvela/analysis/NameRules.h"
+#include "common/NameRules.h"
 #include "platform/core/Paths.h"
 
 #include <algorithm>

@@ -10,6 +10,9 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
         if (!line.empty() && line[0] == '[' && !reader.Next(line)) break;
         ++contents.linesTaken;
         if (line.empty()) continue;
+        // A line that begins with a NUL byte (a binary file) would split into nothing and become
+        // a period of zeros: it is a damaged line.
+        if (line[0] == '\0') return -1;
         DatabaseLine row;
         const int result = parse(line, row);
         if (result < 0) return result;

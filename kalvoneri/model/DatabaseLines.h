@@ -39,8 +39,8 @@ using DatabaseLineParser = std::function<int(const std::string& line, DatabaseLi
 
 // Reads the lines of an opened database: at most kMaxDatabaseLines lines and periodLimit periods;
 // a line beginning with '[' is replaced by the line after it; an empty line is taken but carries
-// no period (it would split into nothing and repeat the previous row). Returns 0, or the parser's
-// negative code for the first line that does not parse.
+// no period (it would split into nothing and repeat the previous row). Returns 0, -1 for a line
+// that begins with a NUL byte, or the parser's negative code for the first line that does not parse.
 int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
                       DatabaseContents& contents);
 

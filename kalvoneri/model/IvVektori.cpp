@@ -108,17 +108,30 @@ int IvVektori::SystemType(int row) const {
     return type >= 0 && type <= 3 ? type : 0;
 }
 
-bool IvVektori::HeatRecoveryOn(int row, int month) const {
-    if (month < 1 || month > 12 || Row(row) == nullptr) return false;
-    double flags = GetDouble(row, month <= 6 ? kFlagsJanJun : kFlagsJulDec);
-    // Seven digits 6d1..d6: the count 6, then one flag per month. Anything else means all on.
+namespace {
+
+// Whether the flag of a position 1-6 of a month-flag value is on. The value is seven digits
+// 6d1..d6: the count 6, then one flag per month; anything else means all on.
+bool FlagOn(double flags, int position) {
     if (!(flags >= 6000000.0 && flags <= 6111111.0)) flags = 6111111.0;
     // The digits of the integer part, as DigitsOfNumber reads them: the count 6, then d1..d6.
     const int value = static_cast<int>(std::floor(flags));
-    const int position = month <= 6 ? month : month - 6;  // 1..6, counted from the left after the 6
     int divisor = 1;
     for (int i = position; i < 6; ++i) divisor *= 10;
-    const int digit = value / divisor % 10;
     // A flag is on or off; a digit above 1 in a damaged file must not scale the recovery.
-    return digit != 0;
+    return value / divisor % 10 != 0;
+}
+
+}  // namespace
+
+bool IvVektori::HeatRecoveryOn(int row, int month) const {
+    if (month < 1 || month > 12 || Row(row) == nullptr) return false;
+    const double flags = GetDouble(row, month <= 6 ? kFlagsJanJun : kFlagsJulDec);
+    return FlagOn(flags, month <= 6 ? month : month - 6);
+}
+
+void IvVektori::HeatRecoveryMonths(int row, bool* on) const {
+    const ZELalkio* r = Row(row);
+    for (int m = 1; m <= 12; ++m)
+        on[m] = r != nullptr && FlagOn(r->Double(m <= 6 ? kFlagsJanJun : kFlagsJulDec), m <= 6 ? m : m - 6);
 }

@@ -54,6 +54,8 @@ public:
     int SystemType(int row) const;
     // Whether heat recovery is on in month 1-12 by the row's month flags (types 0 and 1).
     bool HeatRecoveryOn(int row, int month) const;
+    // HeatRecoveryOn of months 1-12 into on[1..12].
+    void HeatRecoveryMonths(int row, bool* on) const;
     // Hot-water consumption of a row converted to m3 per hour by its unit code.
     double HotWaterCubicMetresPerHour(int row) const;
 

@@ -9,7 +9,7 @@
 //   double mj = radiation.SumOrientation(0, sateily::kSouth, 1);   // January, south, MJ/m2
 //   double year = radiation.SumOrientation(0, sateily::kSouth, 0); // all periods
 
-#include "common/ZELvektori.h"
+#include "kalvoneri/model/GroupedTable.h"
 
 #include <string>
 
@@ -22,32 +22,21 @@ constexpr int kTexts = 1, kInts = 1, kDoubles = 10;
 constexpr int kDuration = 0;
 }  // namespace sateily
 
-class SateilyVektori : public ZELvektori {
+class SateilyVektori : public GroupedTable {
 public:
     SateilyVektori(int capacity, int growth);
 
-    // A header goes to the end; a period row to the end of insertGroup when that is set.
-    int InsertPosition(const ZELalkio& newRow) override;
-    // Removes every row and resets the spare marker and the insertion group.
-    int Clear();
-
-    bool IsHeader(int row) const { return row >= 0 && row < count && rows_[row]->Double(0) < 0.0; }
-    int GroupHeaderRow(int k) const;  // -1 when none
-    int GroupRowCount(int k) const;   // period rows after header k
-    int GroupCount() const;
-
-    // Removes header k and its periods and sets deletedGroup = k; nothing when there is no group k.
-    void DeleteGroup(int k);
+    int GroupHeaderRow(int k) const { return HeaderRow(k); }     // -1 when none
+    int GroupRowCount(int k) const { return PeriodCount(k); }    // period rows after header k
+    int FindGroup(const char* groupName) const { return FindGroupByName(groupName); }
     // Copies a row's name and its ten doubles; nothing for a bad row.
-    void GetRow(int row, std::string* rowName, double* values) const;
-    int FindGroup(const char* groupName) const;  // last group of that name, -1 when none
+    void GetRow(int row, std::string* rowName, double* values) const {
+        CopyRow(row, rowName, values, sateily::kDoubles);
+    }
     // Radiation of the orientation in period `month` of group k, or over all its periods when
     // month <= 0, MJ/m2; 0.0 for a missing group or period or an orientation outside 1-9.
     double SumOrientation(int k, int orientation, int month) const;
 
-    int spareMarker = -1;
-    int insertGroup = -1;
-    int deletedGroup = -1;
     int orientationCount = sateily::kOrientations;
     std::string orientationNames[sateily::kOrientations];
     std::string defaultGroupName = "Nimetön";

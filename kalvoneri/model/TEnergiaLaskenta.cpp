@@ -1,4 +1,4 @@
-#include "kalvoneri/model/TEnergiaLaskenta.h"
+#include "kalvoneri/model/EngineTerms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,208 +18,287 @@ bool TEnergiaLaskenta::IsBound() const {
     return data_ && components_ && periods_ && ventilation_ && spaces_ && radiation_ && appliances_;
 }
 
-const std::vector<int>& TEnergiaLaskenta::RowsOf(Table table, int space) const {
+void TEnergiaLaskenta::RowList::Build(const ZELvektori& table, int column, int spaces) {
+    // A counting sort by space keeps each space's rows in table order.
+    start.assign(static_cast<std::size_t>(spaces) + 1, 0);
+    for (int r = 0; r < table.count; ++r) {
+        const int space = table.GetInt(r, column);
+        if (space >= 0 && space < spaces) ++start[static_cast<std::size_t>(space) + 1];
+    }
+    for (int s = 0; s < spaces; ++s) start[s + 1] += start[s];
+    rows.assign(static_cast<std::size_t>(start[spaces]), 0);
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (int r = 0; r < table.count; ++r) {
+        const int space = table.GetInt(r, column);
+        if (space >= 0 && space < spaces) rows[next[space]++] = r;
+    }
+}
+
+std::size_t TEnergiaLaskenta::RowList::Largest() const {
+    int largest = 0;
+    for (std::size_t s = 0; s + 1 < start.size(); ++s) largest = std::max(largest, start[s + 1] - start[s]);
+    return static_cast<std::size_t>(largest);
+}
+
+TEnergiaLaskenta::RowRange TEnergiaLaskenta::RowsOf(Table table, int space) const {
+    if (index_ != nullptr) {
+        const RowList& list = table == Table::kComponents    ? index_->components
+                              : table == Table::kVentilation ? index_->ventilation
+                                                             : index_->appliances;
+        if (space >= 0 && space + 1 < static_cast<int>(list.start.size()))
+            return {list.rows.data() + list.start[space], list.rows.data() + list.start[space + 1]};
+    }
     const ZELvektori* t = table == Table::kComponents    ? static_cast<const ZELvektori*>(components_)
                           : table == Table::kVentilation ? static_cast<const ZELvektori*>(ventilation_)
                                                          : static_cast<const ZELvektori*>(appliances_);
-    if (index_ != nullptr) {
-        const auto& lists = table == Table::kComponents    ? index_->components
-                            : table == Table::kVentilation ? index_->ventilation
-                                                           : index_->appliances;
-        if (space >= 0 && space < static_cast<int>(lists.size())) return lists[space];
-    }
     const int column = table == Table::kComponents    ? static_cast<int>(rakosa::kSpace)
                        : table == Table::kVentilation ? static_cast<int>(iv::kSpace)
                                                       : static_cast<int>(slaite::kSpace);
     scratch_.clear();
     for (int r = 0; r < t->count; ++r)
         if (t->GetInt(r, column) == space) scratch_.push_back(r);
-    return scratch_;
+    return {scratch_.data(), scratch_.data() + scratch_.size()};
 }
 
 void TEnergiaLaskenta::BuildGroupCache(GroupCache& cache) const {
+    // One walk per group: the figures the table's own queries give for m = 0 and months 1-12.
     const int groups = periods_->GroupCount();
     cache.hours.assign(groups, {});
     cache.degreeHours.assign(groups, {});
     cache.indoor.assign(groups, {});
     cache.outdoor.assign(groups, {});
-    for (int k = 0; k < groups; ++k)
-        for (int m = 0; m <= 12; ++m) {
-            cache.hours[k][m] = periods_->TotalHours(k, m);
-            cache.degreeHours[k][m] = periods_->DegreeHours(k, m);
-            cache.indoor[k][m] = periods_->IndoorTemperature(k, m);
-            cache.outdoor[k][m] = periods_->OutdoorTemperature(k, m);
+    for (int k = 0; k < groups; ++k) {
+        int first = 0;
+        const int periods = periods_->PeriodRows(k, &first);
+        for (int p = 1; p <= periods; ++p) {
+            const ZELalkio& row = *periods_->Row(first + p - 1);
+            const double hours = row.Double(tarkhet::kDuration);
+            const double degreeHours = k > 0 ? TarkHetVektori::RowDegreeHours(row) : 0.0;
+            cache.hours[k][0] += hours;
+            cache.degreeHours[k][0] += degreeHours;
+            if (p > 12) continue;
+            cache.hours[k][p] = hours;
+            cache.degreeHours[k][p] = degreeHours;
+            if (k > 0) {
+                cache.indoor[k][p] = row.Double(tarkhet::kIndoor);
+                cache.outdoor[k][p] = row.Double(tarkhet::kOutdoor);
+            }
         }
+    }
     const int radiationGroups = radiation_->GroupCount();
     cache.radiation.assign(radiationGroups, {});
-    for (int k = 0; k < radiationGroups; ++k)
-        for (int o = 0; o <= sateily::kOrientations; ++o)
-            for (int m = 0; m <= 12; ++m) cache.radiation[k][o][m] = radiation_->SumOrientation(k, o, m);
-}
-
-// The cached figure when Calculate runs and the group and month are within the cache, else the
-// table's own answer.
-double TEnergiaLaskenta::Hours(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->hours.size()) && m <= 12)
-        return groups_->hours[set][m < 0 ? 0 : m];
-    return periods_->TotalHours(set, m);
-}
-
-double TEnergiaLaskenta::DegreeHours(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->degreeHours.size()) && m <= 12)
-        return groups_->degreeHours[set][m < 0 ? 0 : m];
-    return periods_->DegreeHours(set, m);
-}
-
-double TEnergiaLaskenta::Indoor(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->indoor.size()) && m >= 0 && m <= 12)
-        return groups_->indoor[set][m];
-    return periods_->IndoorTemperature(set, m);
-}
-
-double TEnergiaLaskenta::Outdoor(int set, int m) const {
-    if (groups_ && set >= 0 && set < static_cast<int>(groups_->outdoor.size()) && m >= 0 && m <= 12)
-        return groups_->outdoor[set][m];
-    return periods_->OutdoorTemperature(set, m);
-}
-
-double TEnergiaLaskenta::Radiation(int group, int orientation, int m) const {
-    if (groups_ && group >= 0 && group < static_cast<int>(groups_->radiation.size()) && orientation >= 0 &&
-        orientation <= sateily::kOrientations && m <= 12)
-        return groups_->radiation[group][orientation][m < 0 ? 0 : m];
-    return radiation_->SumOrientation(group, orientation, m);
+    for (int k = 0; k < radiationGroups; ++k) {
+        int first = 0;
+        const int periods = radiation_->PeriodRows(k, &first);
+        for (int p = 1; p <= periods; ++p) {
+            const std::vector<double>& row = radiation_->Row(first + p - 1)->doubles;
+            const int columns = std::min(static_cast<int>(row.size()) - 1, sateily::kOrientations);
+            for (int o = 1; o <= columns; ++o) {
+                const double mj = row[o];
+                cache.radiation[k][o][0] += mj;
+                if (p <= 12) cache.radiation[k][o][p] = mj;
+            }
+        }
+    }
 }
 
 double TEnergiaLaskenta::Parameter(int key) const { return data_ ? data_->parameters.GetDouble(key) : 0.0; }
 
 double TEnergiaLaskenta::SpaceArea(int space) const { return spaces_->GetDouble(space, tila::kGrossArea); }
 
+namespace {
+
+// A term whose year is the sum of its months 1-12: month m, or that sum for m <= 0.
+template <class MonthTerm>
+double MonthOrYearSum(int m, MonthTerm month) {
+    if (m >= 1) return month(m);
+    double year = 0.0;
+    for (int i = 1; i <= 12; ++i) year += month(i);
+    return year;
+}
+
+}  // namespace
+
+// ---- Rows read once ----
+
+template <class Term>
+double TEnergiaLaskenta::SumOfVentilation(int space, Term term) const {
+    double sum = 0.0;
+    for (int r : RowsOf(Table::kVentilation, space)) sum += term(ReadVentilation(r));
+    return sum;
+}
+
+TEnergiaLaskenta::ComponentRow TEnergiaLaskenta::ReadComponent(const ZELalkio& r) const {
+    ComponentRow c;
+    c.group = r.Int(rakosa::kGroup);
+    c.set = r.Int(rakosa::kTemperatureGroup);
+    c.radiationGroup = r.Int(rakosa::kRadiationGroup);
+    c.orientation = r.Int(rakosa::kOrientation);
+    c.area = r.Double(rakosa::kArea);
+    c.pieces = r.Double(rakosa::kPieces);
+    c.coefficient = LossCoefficient(r);
+    if (c.orientation > 0) {
+        c.g = r.Double(rakosa::kG);
+        c.frame = r.Double(rakosa::kFrameFactor);
+        c.horizonAngle = r.Double(rakosa::kHorizonAngle);
+        const VarjostusVektori& s = data_->shadingTables;
+        c.overhangFactor = s.OverhangFactor(r.Double(rakosa::kOverhangAngle), c.orientation);
+        c.sideFinFactor = s.SideFinFactor(r.Double(rakosa::kSideFinAngle), c.orientation);
+        s.HorizonFactors(c.horizonAngle, c.orientation, c.horizonFactor);
+        for (int m = 1; m <= 12; ++m) c.curtain[m] = r.Double(rakosa::kCurtainJanuary + m - 1);
+    }
+    return c;
+}
+
+TEnergiaLaskenta::VentilationRow TEnergiaLaskenta::ReadVentilation(int row) const {
+    VentilationRow v;
+    const ZELalkio* r = ventilation_->Row(row);
+    if (r == nullptr) return v;
+    v.kind = r->Int(iv::kKind);
+    v.set = r->Int(iv::kTemperatureGroup);
+    v.type = ventilation_->SystemType(row);
+    const int space = r->Int(iv::kSpace);
+    v.volume = space >= 0 ? spaces_->GetDouble(space, tila::kVolume) : 0.0;
+    v.airChangeRate = r->Double(iv::kAirChangeRate);
+    v.ratio = r->Double(iv::kFlowRatio);
+    v.flow = r->Double(iv::kAirFlow);
+    v.usage = ventilation_->UsagePercent(row) / 100.0;
+    v.efficiency = r->Double(iv::kRecoveryEfficiency) / 100.0;
+    v.setPoint = r->Double(iv::kSupplySetPoint);
+    v.wasteAir = r->Double(iv::kWasteAirTemperature);
+    v.cop = r->Double(iv::kHeatPumpCop);
+    if (v.kind == iv::kMechanical && v.type == iv::kSupplyExhaust)
+        ventilation_->HeatRecoveryMonths(row, v.recoveryOn);
+    if (v.kind == iv::kHotWater) {
+        v.waterFlow = ventilation_->HotWaterCubicMetresPerHour(row);
+        v.waterRise = std::max(r->Double(iv::kHotTemperature) - r->Double(iv::kColdTemperature), 0.0);
+        v.waterShare = r->Double(iv::kHeatLoadShare);
+        if (v.waterShare < 0.0 || v.waterShare > 100.0) v.waterShare = 0.0;
+    }
+    return v;
+}
+
+TEnergiaLaskenta::ApplianceRow TEnergiaLaskenta::ReadAppliance(const ZELalkio& r) const {
+    ApplianceRow a;
+    a.power = r.Double(slaite::kPower);  // W
+    const int space = r.Int(slaite::kSpace);
+    const double area = space >= 0 ? SpaceArea(space) : 0.0;
+    a.use = r.Double(slaite::kUse);
+    switch (r.Int(slaite::kUseCode)) {
+        case slaite::kPercent: a.use /= 100.0; break;
+        case slaite::kHoursPerDay: a.use /= 24.0; break;
+        case slaite::kHoursPerWeek: a.use /= 168.0; break;
+        case slaite::kHoursPerMonth: a.use /= 744.0; break;
+        case slaite::kAnnual:
+            a.power = a.power * 1000.0 / 8760.0;
+            a.use = 1.0;
+            break;
+        case slaite::kAnnualPerArea:
+            a.power = area * a.power * 1000.0 / 8760.0;
+            a.use = 1.0;
+            break;
+        default: break;
+    }
+    if (r.Int(slaite::kHeatLoadUnit) != 0) a.heatPower = area * 1000.0 * r.Double(slaite::kHeatLoad) / 8760.0;
+    else a.heatPower = r.Double(slaite::kHeatLoad) * a.power / 100.0;
+    a.count = r.Double(slaite::kCount);
+    return a;
+}
+
 // ---- Transmission ----
+
+double TEnergiaLaskenta::LossCoefficient(const ZELalkio& r) {
+    return r.Double(rakosa::kU) * r.Double(rakosa::kArea) * r.Double(rakosa::kPieces);
+}
 
 double TEnergiaLaskenta::StructureLossCoefficient(int row) const {
     if (!IsBound()) return 0.0;
     const ZELalkio* r = components_->Row(row);
-    if (r == nullptr) return 0.0;
-    return r->Double(rakosa::kU) * r->Double(rakosa::kArea) * r->Double(rakosa::kPieces);
+    return r == nullptr ? 0.0 : LossCoefficient(*r);
 }
 
 double TEnergiaLaskenta::StructureTransmissionLoss(int row, int m) const {
     if (!IsBound()) return 0.0;
-    const int set = components_->GetInt(row, rakosa::kTemperatureGroup);
-    if (set <= 0) return 0.0;
-    return StructureLossCoefficient(row) * DegreeHours(set, m) / 1000.0;
+    const ZELalkio* r = components_->Row(row);
+    return r == nullptr ? 0.0 : TransmissionOfMonth(ReadComponent(*r), m);
 }
 
 double TEnergiaLaskenta::TransmissionLoss(int space, int group, int m) const {
     if (!IsBound()) return 0.0;
     double sum = 0.0;
     for (int r : RowsOf(Table::kComponents, space)) {
-        const ZELalkio& row = *components_->Row(r);
-        if (row.Int(rakosa::kTemperatureGroup) <= 0) continue;
-        if (group != 0 && row.Int(rakosa::kGroup) != group) continue;
-        sum += StructureTransmissionLoss(r, m);
+        const ComponentRow c = ReadComponent(*components_->Row(r));
+        if (c.set <= 0) continue;
+        if (group != 0 && c.group != group) continue;
+        sum += TransmissionOfMonth(c, m);
     }
     return sum;
 }
 
 // ---- Ventilation ----
 
-double TEnergiaLaskenta::RecoveryEfficiency(int row, int m, bool typeZeroOnly) const {
-    const int type = ventilation_->SystemType(row);
-    if (typeZeroOnly && type > 0) return 0.0;
-    double eta = ventilation_->GetDouble(row, iv::kRecoveryEfficiency) / 100.0;
-    if (type == iv::kSupplyExhaust && m >= 1 && m <= 12 && !ventilation_->HeatRecoveryOn(row, m)) eta = 0.0;
-    return eta;
+double TEnergiaLaskenta::VentilationLossOfMonth(const VentilationRow& v, int m, double rhoC) const {
+    if (v.set <= 0) return 0.0;
+    return MonthOrYearSum(m, [&](int i) { return VentilationCoefficient(v, i, rhoC) * DegreeHours(v.set, i) / 1000.0; });
 }
 
 double TEnergiaLaskenta::VentilationLossCoefficient(int row, int m) const {
-    if (!IsBound()) return 0.0;
-    const ZELalkio* r = ventilation_->Row(row);
-    if (r == nullptr) return 0.0;
-    const double rhoC = Parameter(111);
-    switch (r->Int(iv::kKind)) {
-        case iv::kNatural: {
-            const int space = r->Int(iv::kSpace);
-            const double volume = space >= 0 ? spaces_->GetDouble(space, tila::kVolume) : 0.0;
-            return r->Double(iv::kAirChangeRate) * volume * rhoC;
-        }
-        case iv::kMechanical: {
-            const double usage = ventilation_->UsagePercent(row) / 100.0;
-            const double eta = RecoveryEfficiency(row, m, true);
-            return (1.0 - eta) * r->Double(iv::kAirFlow) * usage * rhoC;
-        }
-        default:
-            return 0.0;
-    }
+    if (!IsBound() || ventilation_->Row(row) == nullptr) return 0.0;
+    return VentilationCoefficient(ReadVentilation(row), m, Parameter(111));
 }
 
 double TEnergiaLaskenta::VentilationRowLoss(int row, int m) const {
     if (!IsBound()) return 0.0;
-    const int set = ventilation_->GetInt(row, iv::kTemperatureGroup);
-    if (set <= 0) return 0.0;
-    if (m >= 1) return VentilationLossCoefficient(row, m) * DegreeHours(set, m) / 1000.0;
-    double year = 0.0;
-    for (int month = 1; month <= 12; ++month) year += VentilationRowLoss(row, month);
-    return year;
+    return VentilationLossOfMonth(ReadVentilation(row), m, Parameter(111));
 }
 
 double TEnergiaLaskenta::VentilationLoss(int space, int m) const {
     if (!IsBound()) return 0.0;
-    double sum = 0.0;
-    for (int r : RowsOf(Table::kVentilation, space)) {
-        const ZELalkio& row = *ventilation_->Row(r);
-        const int kind = row.Int(iv::kKind);
-        if (kind != iv::kNatural && kind != iv::kMechanical) continue;
-        if (row.Int(iv::kTemperatureGroup) <= 0) continue;
-        sum += VentilationRowLoss(r, m);
-    }
-    return sum;
+    const double rhoC = Parameter(111);
+    return SumOfVentilation(space, [&](const VentilationRow& v) {
+        const bool air = v.kind == iv::kNatural || v.kind == iv::kMechanical;
+        return air && v.set > 0 ? VentilationLossOfMonth(v, m, rhoC) : 0.0;
+    });
 }
 
 // ---- Supply-air after-heating ----
 
-double TEnergiaLaskenta::SupplyAirHeatingOfMonth(int row, int m) const {
-    if (!IsBound()) return 0.0;
-    const ZELalkio* r = ventilation_->Row(row);
-    if (r == nullptr || r->Int(iv::kKind) != iv::kMechanical) return 0.0;
-    const int set = r->Int(iv::kTemperatureGroup);
-    const int type = ventilation_->SystemType(row);
-    const double tOut = Outdoor(set, m);
-    const double tIn = Indoor(set, m);
-    const double hours = Hours(set, m);
-    const double ratio = r->Double(iv::kFlowRatio);
-    const double flow = r->Double(iv::kAirFlow);
-    const double usage = ventilation_->UsagePercent(row) / 100.0;
-    double eta = RecoveryEfficiency(row, m, false);
-    double supply = flow;
-    if (ratio > 0.0) {
-        eta /= ratio;
-        supply = ratio * flow;
+double TEnergiaLaskenta::SupplyAirOfMonth(const VentilationRow& v, int m, double rhoC) const {
+    if (v.kind != iv::kMechanical) return 0.0;
+    const double tOut = Outdoor(v.set, m);
+    const double tIn = Indoor(v.set, m);
+    const double hours = Hours(v.set, m);
+    double eta = RecoveryEfficiency(v, m, false);
+    double supply = v.flow;
+    if (v.ratio > 0.0) {
+        eta /= v.ratio;
+        supply = v.ratio * v.flow;
     }
-    const double setPoint = r->Double(iv::kSupplySetPoint);
-    if (setPoint <= 0.0 || type == iv::kExhaustOnly) return 0.0;
-    const double energy =
-        (setPoint - tOut - (tIn - tOut) * eta) * Parameter(111) * supply * usage * hours / 1000.0;
+    if (v.setPoint <= 0.0 || v.type == iv::kExhaustOnly) return 0.0;
+    const double energy = (v.setPoint - tOut - (tIn - tOut) * eta) * rhoC * supply * v.usage * hours / 1000.0;
     return energy > 0.0 ? energy : 0.0;
 }
 
+double TEnergiaLaskenta::SupplyAirHeatingOfMonth(int row, int m) const {
+    if (!IsBound() || ventilation_->Row(row) == nullptr) return 0.0;
+    return SupplyAirOfMonth(ReadVentilation(row), m, Parameter(111));
+}
+
 double TEnergiaLaskenta::SupplyAirHeatingOfRow(int row, int m) const {
-    if (!IsBound() || ventilation_->GetInt(row, iv::kTemperatureGroup) <= 0) return 0.0;
-    if (m >= 1) return SupplyAirHeatingOfMonth(row, m);
-    double year = 0.0;
-    for (int month = 1; month <= 12; ++month) year += SupplyAirHeatingOfMonth(row, month);
-    return year;
+    if (!IsBound()) return 0.0;
+    const VentilationRow v = ReadVentilation(row);
+    if (v.set <= 0) return 0.0;
+    const double rhoC = Parameter(111);
+    return MonthOrYearSum(m, [&](int i) { return SupplyAirOfMonth(v, i, rhoC); });
 }
 
 double TEnergiaLaskenta::SupplyAirHeating(int space, int m) const {
     if (!IsBound()) return 0.0;
-    double sum = 0.0;
-    for (int r : RowsOf(Table::kVentilation, space)) {
-        const ZELalkio& row = *ventilation_->Row(r);
-        if (row.Int(iv::kKind) == iv::kMechanical && row.Int(iv::kTemperatureGroup) > 0)
-            sum += SupplyAirHeatingOfRow(r, m);
-    }
-    return sum;
+    const double rhoC = Parameter(111);
+    return SumOfVentilation(space, [&](const VentilationRow& v) {
+        if (v.kind != iv::kMechanical || v.set <= 0) return 0.0;
+        return MonthOrYearSum(m, [&](int i) { return SupplyAirOfMonth(v, i, rhoC); });
+    });
 }
 
 // ---- Appliances ----
@@ -227,38 +306,13 @@ double TEnergiaLaskenta::SupplyAirHeating(int space, int m) const {
 double TEnergiaLaskenta::ApplianceEnergy(int row, int m, int mode) const {
     if (!IsBound()) return 0.0;
     const ZELalkio* r = appliances_->Row(row);
-    if (r == nullptr) return 0.0;
-    const double hours = Hours(0, m);
-    double power = r->Double(slaite::kPower);  // W
-    const int space = r->Int(slaite::kSpace);
-    const double area = space >= 0 ? SpaceArea(space) : 0.0;
-    double use = r->Double(slaite::kUse);
-    switch (r->Int(slaite::kUseCode)) {
-        case slaite::kPercent: use /= 100.0; break;
-        case slaite::kHoursPerDay: use /= 24.0; break;
-        case slaite::kHoursPerWeek: use /= 168.0; break;
-        case slaite::kHoursPerMonth: use /= 744.0; break;
-        case slaite::kAnnual:
-            power = power * 1000.0 / 8760.0;
-            use = 1.0;
-            break;
-        case slaite::kAnnualPerArea:
-            power = area * power * 1000.0 / 8760.0;
-            use = 1.0;
-            break;
-        default: break;
-    }
-    if (mode == 2) {
-        if (r->Int(slaite::kHeatLoadUnit) != 0) power = area * 1000.0 * r->Double(slaite::kHeatLoad) / 8760.0;
-        else power = r->Double(slaite::kHeatLoad) * power / 100.0;
-    }
-    return r->Double(slaite::kCount) * use * power * hours / 1000.0;
+    return r == nullptr ? 0.0 : ApplianceOfMonth(ReadAppliance(*r), m, mode);
 }
 
 double TEnergiaLaskenta::ApplianceEnergyOfSpace(int space, int m, int mode) const {
     if (!IsBound()) return 0.0;
     double sum = 0.0;
-    for (int r : RowsOf(Table::kAppliances, space)) sum += ApplianceEnergy(r, m, mode);
+    for (int r : RowsOf(Table::kAppliances, space)) sum += ApplianceOfMonth(ReadAppliance(*appliances_->Row(r)), m, mode);
     return sum;
 }
 
@@ -272,33 +326,29 @@ double TEnergiaLaskenta::ShadingFactor(double overhang, double sideFin, double h
            s.SideFinFactor(sideFin, orientation);
 }
 
+double TEnergiaLaskenta::SolarGainOfMonth(const ComponentRow& c, int m) const {
+    if (c.orientation <= 0) return 0.0;
+    return MonthOrYearSum(m, [&](int i) {
+        if (i > 12) return 0.0;
+        const double shading = c.horizonFactor[i] * c.overhangFactor * c.sideFinFactor;
+        // Stored radiation is MJ/m2; / 3.6 gives kWh/m2.
+        return c.frame * c.g * c.curtain[i] * shading * c.area * c.pieces *
+               Radiation(c.radiationGroup, c.orientation, i) / 3.6;
+    });
+}
+
 double TEnergiaLaskenta::SolarGainOfComponent(int row, int m) const {
     if (!IsBound()) return 0.0;
     const ZELalkio* r = components_->Row(row);
-    if (r == nullptr) return 0.0;
-    const int orientation = r->Int(rakosa::kOrientation);
-    if (orientation <= 0) return 0.0;
-    if (m <= 0) {
-        double year = 0.0;
-        for (int month = 1; month <= 12; ++month) year += SolarGainOfComponent(row, month);
-        return year;
-    }
-    if (m > 12) return 0.0;
-    const double shading = ShadingFactor(r->Double(rakosa::kOverhangAngle), r->Double(rakosa::kSideFinAngle),
-                                         r->Double(rakosa::kHorizonAngle), orientation, m);
-    // Stored radiation is MJ/m2; / 3.6 gives kWh/m2.
-    return r->Double(rakosa::kFrameFactor) * r->Double(rakosa::kG) * r->Double(rakosa::kCurtainJanuary + m - 1) *
-           shading * r->Double(rakosa::kArea) * r->Double(rakosa::kPieces) *
-           Radiation(r->Int(rakosa::kRadiationGroup), orientation, m) / 3.6;
+    return r == nullptr ? 0.0 : SolarGainOfMonth(ReadComponent(*r), m);
 }
 
 double TEnergiaLaskenta::SolarGain(int space, int m) const {
     if (!IsBound()) return 0.0;
     double sum = 0.0;
     for (int r : RowsOf(Table::kComponents, space)) {
-        const ZELalkio& row = *components_->Row(r);
-        if (row.Int(rakosa::kRadiationGroup) >= 0 && row.Int(rakosa::kOrientation) > 0)
-            sum += SolarGainOfComponent(r, m);
+        const ComponentRow c = ReadComponent(*components_->Row(r));
+        if (c.radiationGroup >= 0 && c.orientation > 0) sum += SolarGainOfMonth(c, m);
     }
     return sum;
 }
@@ -306,78 +356,74 @@ double TEnergiaLaskenta::SolarGain(int space, int m) const {
 // ---- Domestic hot water ----
 
 double TEnergiaLaskenta::HotWaterEnergyOfRow(int row, int m, int type) const {
-    if (!IsBound()) return 0.0;
-    const ZELalkio* r = ventilation_->Row(row);
-    if (r == nullptr || r->Int(iv::kKind) != iv::kHotWater) return 0.0;
-    const double hours = Hours(0, m);
-    const double volume = ventilation_->HotWaterCubicMetresPerHour(row);  // m3/h
-    if (type == 3) return volume * hours;
-    if (type != 1 && type != 2) return 0.0;
-    const double rise = std::max(r->Double(iv::kHotTemperature) - r->Double(iv::kColdTemperature), 0.0);
-    double power = volume * 1000.0 * Parameter(101) * rise / 3600.0;  // W
-    if (type == 2) {
-        double share = r->Double(iv::kHeatLoadShare);
-        if (share < 0.0 || share > 100.0) share = 0.0;
-        power *= share / 100.0;
-    }
-    return power * hours / 1000.0;
+    if (!IsBound() || ventilation_->Row(row) == nullptr) return 0.0;
+    return HotWaterOfMonth(ReadVentilation(row), m, type, Parameter(101));
 }
 
 double TEnergiaLaskenta::HotWaterEnergy(int space, int m, int type) const {
     if (!IsBound()) return 0.0;
-    double sum = 0.0;
-    for (int r : RowsOf(Table::kVentilation, space))
-        if (ventilation_->GetInt(r, iv::kKind) == iv::kHotWater) sum += HotWaterEnergyOfRow(r, m, type);
-    return sum;
+    const double waterHeat = Parameter(101);
+    return SumOfVentilation(space, [&](const VentilationRow& v) { return HotWaterOfMonth(v, m, type, waterHeat); });
 }
 
 // ---- Exhaust-air heat pumps ----
 
+double TEnergiaLaskenta::HeatPumpOfMonth(const VentilationRow& v, int m, int mode, double rhoC) const {
+    const int wanted = mode <= 1 ? mode + 2 : mode;
+    if (v.kind != iv::kMechanical || v.type != wanted || v.set <= 0) return 0.0;
+    // COP / (COP - 1) has no finite value at 1 and no meaning below: such a pump delivers nothing.
+    if (!(v.cop > 1.0)) return 0.0;
+    const double h = VentilationCoefficient(v, m, rhoC);
+    double heat = v.cop / (v.cop - 1.0) * (Indoor(v.set, m) - v.wasteAir) * Hours(0, m) * h / 1000.0;
+    if (mode <= 1) heat /= v.cop;
+    return heat;
+}
+
 double TEnergiaLaskenta::ExhaustHeatPumpEnergy(int space, int m, int mode) const {
     if (!IsBound() || mode < 0 || mode > 3) return 0.0;
-    if (m <= 0) {
-        double year = 0.0;
-        for (int month = 1; month <= 12; ++month) year += ExhaustHeatPumpEnergy(space, month, mode);
-        return year;
-    }
-    const int wanted = mode <= 1 ? mode + 2 : mode;
-    double sum = 0.0;
-    for (int r : RowsOf(Table::kVentilation, space)) {
-        const ZELalkio& row = *ventilation_->Row(r);
-        if (row.Int(iv::kKind) != iv::kMechanical || ventilation_->SystemType(r) != wanted) continue;
-        const int set = row.Int(iv::kTemperatureGroup);
-        if (set <= 0) continue;
-        const double cop = row.Double(iv::kHeatPumpCop);
-        // COP / (COP - 1) has no finite value at 1 and no meaning below: such a pump delivers nothing.
-        if (!(cop > 1.0)) continue;
-        const double h = VentilationLossCoefficient(r, m);
-        const double tIn = Indoor(set, m);
-        const double hours = Hours(0, m);
-        double heat = cop / (cop - 1.0) * (tIn - row.Double(iv::kWasteAirTemperature)) * hours * h / 1000.0;
-        if (mode <= 1) heat /= cop;
-        sum += heat;
-    }
-    return sum;
+    const double rhoC = Parameter(111);
+    return MonthOrYearSum(m, [&](int i) {
+        return SumOfVentilation(space, [&](const VentilationRow& v) { return HeatPumpOfMonth(v, i, mode, rhoC); });
+    });
 }
 
 // ---- Design heating power ----
+
+TEnergiaLaskenta::DesignParameters TEnergiaLaskenta::ReadDesignParameters() const {
+    DesignParameters p;
+    p.rhoC = Parameter(111);
+    p.tOut = Parameter(241);
+    p.tIn = Parameter(245);
+    p.wasteAir = Parameter(246);
+    p.waterHeat = Parameter(101);
+    p.waterFlow = Parameter(248);
+    p.pipePower = Parameter(247);
+    p.e242 = Parameter(242);
+    p.e243 = Parameter(243);
+    p.e244 = Parameter(244);
+    return p;
+}
 
 double TEnergiaLaskenta::DesignPower(int space, DesignPowerRecord* record) const {
     DesignPowerRecord local;
     DesignPowerRecord& rec = record != nullptr ? *record : local;
     rec = DesignPowerRecord{};
     if (!IsBound()) return 0.0;
-    const double rhoC = Parameter(111);
-    const double tOut = Parameter(241);
-    const double tIn = Parameter(245);
+    return DesignPowerOf(space, ReadDesignParameters(), rec);
+}
+
+double TEnergiaLaskenta::DesignPowerOf(int space, const DesignParameters& p, DesignPowerRecord& rec) const {
+    const double rhoC = p.rhoC;
+    const double tOut = p.tOut;
+    const double tIn = p.tIn;
     const double dT = tIn - tOut;
     // dT x eta_d, the temperature drop that heat recovery takes from the exhaust air (K); written
     // without eta_d itself so that equal design temperatures divide nothing.
-    const double recovered = tIn - Parameter(246);
+    const double recovered = tIn - p.wasteAir;
     const double volume = spaces_->GetDouble(space, tila::kVolume);
 
     double transmission = 0.0;
-    for (int r : RowsOf(Table::kComponents, space)) transmission += StructureLossCoefficient(r);
+    for (int r : RowsOf(Table::kComponents, space)) transmission += LossCoefficient(*components_->Row(r));
     transmission *= dT;
     const double leakage = rhoC * volume * spaces_->GetDouble(space, tila::kLeakageN50) * 0.04 * dT;
 
@@ -391,20 +437,18 @@ double TEnergiaLaskenta::DesignPower(int space, DesignPowerRecord* record) const
             ventilation += rhoC * flow * (dT - recovered);
             const double setPoint = row.Double(iv::kSupplySetPoint), ratio = row.Double(iv::kFlowRatio);
             if (setPoint > 0.0 && ratio > 0.0) {
-                const double p = (setPoint - tOut - recovered / ratio) * rhoC * flow * ratio;
-                if (p > 0.0) supplyAir += p;
+                const double power = (setPoint - tOut - recovered / ratio) * rhoC * flow * ratio;
+                if (power > 0.0) supplyAir += power;
             }
         }
     }
-    const double hotWater = 1000.0 * Parameter(101) * Parameter(248) * 50.0 +
-                            1000.0 * Parameter(247) * SpaceArea(space);
+    const double hotWater = 1000.0 * p.waterHeat * p.waterFlow * 50.0 + 1000.0 * p.pipePower * SpaceArea(space);
     const double room = transmission + leakage + ventilation - supplyAir;
     // An efficiency of 0 or less has no power to divide: that part counts as 0.
     auto per = [](double power, double efficiency) { return efficiency > 0.0 ? power / efficiency : 0.0; };
-    const double e242 = Parameter(242), e243 = Parameter(243), e244 = Parameter(244);
-    const double total = per(room, e242) + per(supplyAir, e243) + per(hotWater, e244);
+    const double total = per(room, p.e242) + per(supplyAir, p.e243) + per(hotWater, p.e244);
     const double values[12] = {total, transmission, leakage, ventilation, supplyAir, room, hotWater,
-                               0.0, 0.0, e242, e243, e244};
+                               0.0, 0.0, p.e242, p.e243, p.e244};
     std::copy(values, values + 12, rec.values);
     return total;
 }

@@ -4,76 +4,12 @@
 
 using namespace tarkhet;
 
-TarkHetVektori::TarkHetVektori(int capacity, int growth) : ZELvektori(capacity, growth) {
+TarkHetVektori::TarkHetVektori(int capacity, int growth) : GroupedTable(capacity, growth) {
     SetLayout(kTexts, kInts, kDoubles);
 }
 
-int TarkHetVektori::InsertPosition(const ZELalkio& newRow) {
-    if (newRow.Double(kDuration) < 0.0) return count;
-    if (insertGroup >= 0) {
-        const int next = GroupHeaderIndex(insertGroup + 1);
-        if (next >= 0) return next;
-    }
-    return count;
-}
-
-int TarkHetVektori::Clear() {
-    RecordTable::Clear();
-    spareMarker = -1;
-    insertGroup = -1;
-    return 0;
-}
-
-int TarkHetVektori::GroupHeaderIndex(int k) const {
-    if (k < 0) return -1;
-    int seen = 0;
-    for (int r = 0; r < count; ++r) {
-        if (rows_[r]->Double(kDuration) < 0.0) {
-            if (seen == k) return r;
-            ++seen;
-        }
-    }
-    return -1;
-}
-
-int TarkHetVektori::PeriodCount(int k) const {
-    const int header = GroupHeaderIndex(k);
-    if (header < 0) return 0;
-    int n = 0;
-    for (int r = header + 1; r < count && rows_[r]->Double(kDuration) >= 0.0; ++r) ++n;
-    return n;
-}
-
-int TarkHetVektori::GroupCount() const {
-    int n = 0;
-    for (int r = 0; r < count; ++r)
-        if (rows_[r]->Double(kDuration) < 0.0) ++n;
-    return n;
-}
-
-int TarkHetVektori::PeriodRow(int k, int p) const {
-    const int header = GroupHeaderIndex(k);
-    if (header < 0 || p < 1) return -1;
-    const int row = header + p;
-    // A period number past the group's end must not reach the next group's rows.
-    if (row >= count || rows_[row]->Double(kDuration) < 0.0) return -1;
-    for (int r = header + 1; r < row; ++r)
-        if (rows_[r]->Double(kDuration) < 0.0) return -1;
-    return row;
-}
-
 double TarkHetVektori::TotalHours(int k, int p) const {
-    if (k < 0) return 0.0;
-    if (p > 0) {
-        const int row = PeriodRow(k, p);
-        return row < 0 ? 0.0 : rows_[row]->Double(kDuration);
-    }
-    const int header = GroupHeaderIndex(k);
-    if (header < 0) return 0.0;
-    double hours = 0.0;
-    for (int r = header + 1; r < count && rows_[r]->Double(kDuration) >= 0.0; ++r)
-        hours += rows_[r]->Double(kDuration);
-    return hours;
+    return k < 0 ? 0.0 : PeriodValue(k, p, kDuration);
 }
 
 double TarkHetVektori::IndoorTemperature(int k, int p) const {
@@ -88,31 +24,22 @@ double TarkHetVektori::OutdoorTemperature(int k, int p) const {
     return row < 0 ? 0.0 : rows_[row]->Double(kOutdoor);
 }
 
-double TarkHetVektori::DegreeHours(int k, int p) const {
-    if (k <= 0) return 0.0;
-    auto of = [](const ZELalkio& row) {
-        const double dt = row.Double(kIndoor) - row.Double(kOutdoor);
-        return dt > 0.0 ? dt * row.Double(kDuration) : 0.0;
-    };
-    if (p > 0) {
-        const int row = PeriodRow(k, p);
-        return row < 0 ? 0.0 : of(*rows_[row]);
-    }
-    const int header = GroupHeaderIndex(k);
-    if (header < 0) return 0.0;
-    double sum = 0.0;
-    for (int r = header + 1; r < count && rows_[r]->Double(kDuration) >= 0.0; ++r) sum += of(*rows_[r]);
-    return sum;
+double TarkHetVektori::RowDegreeHours(const ZELalkio& row) {
+    const double dt = row.Double(kIndoor) - row.Double(kOutdoor);
+    return dt > 0.0 ? dt * row.Double(kDuration) : 0.0;
 }
 
-void TarkHetVektori::DeleteGroup(int k) {
-    const int header = GroupHeaderIndex(k);
-    if (header < 0) return;
-    const int periods = PeriodCount(k);
-    DeleteRow(header);
-    for (int i = 0; i < periods && header < count && rows_[header]->Double(kDuration) >= 0.0; ++i)
-        DeleteRow(header);
-    deletedGroup = k;
+double TarkHetVektori::DegreeHours(int k, int p) const {
+    if (k <= 0) return 0.0;
+    if (p > 0) {
+        const int row = PeriodRow(k, p);
+        return row < 0 ? 0.0 : RowDegreeHours(*rows_[row]);
+    }
+    int first = 0;
+    const int n = PeriodRows(k, &first);
+    double sum = 0.0;
+    for (int r = first; r < first + n; ++r) sum += RowDegreeHours(*rows_[r]);
+    return sum;
 }
 
 void TarkHetVektori::AlignGroupToBase(int k) {
@@ -161,22 +88,3 @@ void TarkHetVektori::CopyBaseGroup(const char* groupName) {
     insertGroup = saved;
 }
 
-void TarkHetVektori::GetPeriod(int row, std::string* periodName, double* values) const {
-    if (row < 0 || row >= count) return;
-    const ZELalkio& r = *rows_[row];
-    if (periodName != nullptr && r.Text(0) != nullptr) *periodName = r.Text(0);
-    if (values != nullptr)
-        for (int i = 0; i < kDoubles; ++i) values[i] = r.Double(i);
-}
-
-int TarkHetVektori::FindGroupByName(const char* groupName) const {
-    if (groupName == nullptr) return -1;
-    int found = -1, group = -1;
-    for (int r = 0; r < count; ++r) {
-        if (rows_[r]->Double(kDuration) >= 0.0) continue;
-        ++group;
-        const char* text = rows_[r]->Text(0);
-        if (text != nullptr && std::strcmp(text, groupName) == 0) found = group;
-    }
-    return found;
-}

@@ -11,7 +11,7 @@
 //   periods.insertGroup = 2;  periods.AddRow(...);  periods.insertGroup = -1;   // into group 2
 //   periods.DeleteGroup(1);   // deletedGroup = 1, later groups move down
 
-#include "common/ZELvektori.h"
+#include "kalvoneri/model/GroupedTable.h"
 
 #include <string>
 
@@ -21,22 +21,11 @@ constexpr int kTexts = 1, kInts = 1, kDoubles = 3;
 constexpr int kMaxName = 98;  // characters of a group name handed back by the readers
 }  // namespace tarkhet
 
-class TarkHetVektori : public ZELvektori {
+class TarkHetVektori : public GroupedTable {
 public:
     TarkHetVektori(int capacity, int growth);
 
-    // A header goes to the end; a period row to the end of insertGroup when that is set (before
-    // the next group's header), else to the end.
-    int InsertPosition(const ZELalkio& newRow) override;
-    // Removes every row and resets the spare marker and the insertion group (deletedGroup stays).
-    int Clear();
-
-    bool IsHeader(int row) const { return row >= 0 && row < count && rows_[row]->Double(tarkhet::kDuration) < 0.0; }
-    int GroupHeaderIndex(int k) const;  // row of header k, -1 when none
-    int PeriodCount(int k) const;       // period rows after header k, 0 when none
-    int GroupCount() const;
-    // Row of period p (1-based) of group k, -1 when the group has no such period.
-    int PeriodRow(int k, int p) const;
+    int GroupHeaderIndex(int k) const { return HeaderRow(k); }  // row of header k, -1 when none
 
     // Hours of period p of group k, or of all its periods when p <= 0 (group 0 allowed).
     double TotalHours(int k, int p) const;
@@ -46,9 +35,9 @@ public:
     // Sum of (indoor - outdoor) x hours over the periods with indoor above outdoor, K h; period p,
     // or all periods when p <= 0; 0.0 for group 0.
     double DegreeHours(int k, int p) const;
+    // The degree hours of one period row, K h.
+    static double RowDegreeHours(const ZELalkio& row);
 
-    // Removes header k and its periods and sets deletedGroup = k; nothing when there is no group k.
-    void DeleteGroup(int k);
     // Gives the periods of group k the names and hours of the base periods; a short group is
     // completed with copies of the base periods that follow its last one.
     void AlignGroupToBase(int k);
@@ -56,13 +45,10 @@ public:
     // shorter than 2 characters).
     void CopyBaseGroup(const char* groupName);
     // Copies the name and the three doubles of a row; nothing for a bad row.
-    void GetPeriod(int row, std::string* periodName, double* values) const;
-    // Last group whose header name equals the text, -1 when none.
-    int FindGroupByName(const char* groupName) const;
+    void GetPeriod(int row, std::string* periodName, double* values) const {
+        CopyRow(row, periodName, values, tarkhet::kDoubles);
+    }
 
-    int spareMarker = -1;
-    int insertGroup = -1;   // while >= 0, new period rows go to the end of this group
-    int deletedGroup = -1;  // group removed last by DeleteGroup; the main window resets it
     double a0 = 1.0;        // gain-utilisation parameter a0
     double tau0 = 15.0;     // gain-utilisation time constant tau0, h
 };

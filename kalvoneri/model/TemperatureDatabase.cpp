@@ -2,7 +2,12 @@
 
 #include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
+
+#include <cstdio>
+#include <filesystem>
 
 #include <vector>
 
@@ -25,7 +30,7 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
                             [&](const char* g) { return table.FindGroupByName(g); }, parse, header);
 }
 
-int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path) {
+int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path, const char* groupName) {
     const int header = table.GroupHeaderIndex(k);
     if (header < 0) return -2;
     if (path == nullptr) return -1;
@@ -33,7 +38,7 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
         const char* t = table.GetText(row, 0);
         return std::string(t != nullptr ? t : "?");
     };
-    std::string text = name(header) + ";-1.0;-1.0;-1.0;-1.0;-1.0\n";
+    std::string text = (groupName != nullptr ? std::string(groupName) : name(header)) + ";-1.0;-1.0;-1.0;-1.0;-1.0\n";
     const int periods = table.PeriodCount(k);
     for (int p = 1; p <= periods; ++p) {
         const int row = header + p;
@@ -42,5 +47,12 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
                 ";90.0;50.0;" + platform::FormatFixed(table.GetDouble(row, tarkhet::kDuration), 3) +
                 "\n";
     }
-    return platform::WriteTextFile(path, text) ? 0 : -1;
+    // A read-only file keeps its content: the atomic rename below would replace it regardless.
+    const std::filesystem::path target = platform::NativePath(path);
+    if (std::filesystem::exists(target)) {
+        std::FILE* f = std::fopen(target.c_str(), "ab");
+        if (f == nullptr) return -1;
+        std::fclose(f);
+    }
+    return platform::WriteFileAtomically(target, text) ? 0 : -1;
 }

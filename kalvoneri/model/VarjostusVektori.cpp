@@ -36,10 +36,27 @@ double VarjostusVektori::MonthFactor(int table, int orientation, int month) cons
     return rows_[FirstRowOfTable(table) + month - 1]->Double(orientation);
 }
 
+void VarjostusVektori::MonthFactors(int table, int orientation, double* factors) const {
+    const bool complete = RowCountOfTable(table) == 12 && orientation >= 1 && orientation <= 9;
+    const int first = complete ? FirstRowOfTable(table) : 0;
+    for (int m = 1; m <= 12; ++m) factors[m] = complete ? rows_[first + m - 1]->Double(orientation) : 1.0;
+}
+
 double VarjostusVektori::HorizonFactor(double gamma, int orientation, int month) const {
-    const double f0 = MonthFactor(kHorizon0, orientation, month);
-    const double f15 = MonthFactor(kHorizon15, orientation, month);
-    const double f45 = MonthFactor(kHorizon45, orientation, month);
+    return Blend(gamma, MonthFactor(kHorizon0, orientation, month), MonthFactor(kHorizon15, orientation, month),
+                 MonthFactor(kHorizon45, orientation, month));
+}
+
+void VarjostusVektori::HorizonFactors(double gamma, int orientation, double* factors) const {
+    double f0[13], f15[13], f45[13];
+    MonthFactors(kHorizon0, orientation, f0);
+    MonthFactors(kHorizon15, orientation, f15);
+    MonthFactors(kHorizon45, orientation, f45);
+    for (int m = 1; m <= 12; ++m) factors[m] = Blend(gamma, f0[m], f15[m], f45[m]);
+}
+
+// The horizon factor at angle gamma between the tables of 0, 15 and 45 degrees.
+double VarjostusVektori::Blend(double gamma, double f0, double f15, double f45) {
     if (gamma >= 45.0) return f45;
     if (gamma >= 15.0) return f15 + (gamma - 15.0) * (f45 - f15) / 30.0;
     if (gamma > 0.0) return f0 + gamma * (f15 - f0) / 15.0;

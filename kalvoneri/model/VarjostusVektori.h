@@ -29,10 +29,15 @@ public:
     // Factors 0..1 (1.0 where a table is missing or incomplete) for angles in degrees, the
     // orientation 1-9 and the month 1-12.
     double HorizonFactor(double gamma, int orientation, int month) const;
+    // HorizonFactor of months 1-12 into factors[1..12], with the tables found once.
+    void HorizonFactors(double gamma, int orientation, double* factors) const;
     double OverhangFactor(double alfa, int orientation) const;
     double SideFinFactor(double beetta, int orientation) const;
 
 private:
     double MonthFactor(int table, int orientation, int month) const;
+    // MonthFactor of months 1-12 into factors[1..12].
+    void MonthFactors(int table, int orientation, double* factors) const;
+    static double Blend(double gamma, double f0, double f15, double f45);
     double AngleFactor(int table, double angle, int orientation) const;
 };

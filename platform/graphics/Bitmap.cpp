@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+
 #include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 #include "platform/graphics/BmpFile.h"
@@ -87,6 +89,31 @@ QImage WhiteImage(int width, int height) {
 int BmpBitsPerPixel(const std::string& head) {
     if (head.size() < 30) return 24;
     return static_cast<std::uint8_t>(head[28]) | (static_cast<std::uint8_t>(head[29]) << 8);
+}
+
+// Whether a BMP file of the given size in pixels (as the reader reports it) holds the pixel rows
+// its header declares, at a depth a BMP can have. A damaged header can claim millions of rows in a
+// file of a few bytes; the reader would allocate and fill the whole picture for nothing.
+// Run-length compressed pictures can legitimately be far smaller than their pixels; they are left
+// to the reader and the pixel cap. `head` is the file's first 34 bytes (or all of a shorter file).
+bool BmpHoldsItsPixels(const std::string& head, long long fileSize, long long width, long long height) {
+    if (head.size() < 34) return false;
+    auto u16 = [&head](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(head[at])) |
+               (static_cast<std::uint32_t>(static_cast<std::uint8_t>(head[at + 1])) << 8);
+    };
+    auto u32 = [&u16](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
+    const std::uint32_t headerSize = u32(14);
+    const long long offset = u32(10);
+    // The old 12-byte header has 16-bit sizes and no compression field.
+    const std::uint32_t bits = headerSize == 12 ? u16(24) : u16(28);
+    const std::uint32_t compression = headerSize == 12 ? 0 : u32(30);
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    if (compression == 1 || compression == 2) return true;
+    if (width <= 0 || height <= 0) return width == 0 || height == 0;
+    const long long rowBytes = (width * bits + 31) / 32 * 4;
+    if (offset > fileSize) return false;
+    return height <= (fileSize - offset) / rowBytes;
 }
 
 bool SizeAllowed(long long width, long long height) {
@@ -176,7 +203,7 @@ int Bitmap::LoadFromFile(const std::string& path) {
         ::close(fd);
         return kCannotOpen;
     }
-    const QByteArray first = file.peek(30);
+    const QByteArray first = file.peek(34);
     const std::string head(first.constData(), static_cast<std::size_t>(first.size()));
     QByteArray format;
     if (head.size() >= 2 && head.compare(0, 2, "BM") == 0) format = "bmp";
@@ -189,6 +216,7 @@ int Bitmap::LoadFromFile(const std::string& path) {
     const QSize size = reader.size();
     if (!size.isValid()) return kBadFormat;
     if (!SizeAllowed(size.width(), size.height())) return kTooLarge;
+    if (format == "bmp" && !BmpHoldsItsPixels(head, file.size(), size.width(), size.height())) return kBadFormat;
     QImage image;
     if (!reader.read(&image) || image.isNull()) return kBadFormat;
     impl_->EndPaint();

@@ -121,6 +121,13 @@ TEST_F(BitmapFiles, DamagedFilesGiveCodesNotCrashes) {
     huge[25] = '\x00';
     std::string badDepth = bytes;
     badDepth[28] = 7;
+    // A few bytes claiming four million rows of three pixels: within the pixel cap, but the file
+    // holds none of them.
+    std::string tall = Bitmap(3, 2, 16).ToBmpBytes();
+    tall[22] = '\x02';
+    tall[23] = '\x00';
+    tall[24] = '\x40';
+    tall[25] = '\x00';
     const struct {
         const char* name;
         std::string content;
@@ -129,6 +136,7 @@ TEST_F(BitmapFiles, DamagedFilesGiveCodesNotCrashes) {
         {"short.bmp", bytes.substr(0, 30)},
         {"cut.bmp", bytes.substr(0, bytes.size() / 2)},
         {"huge.bmp", huge},
+        {"tall.bmp", tall},
         {"depth.bmp", badDepth},
         {"text.bmp", std::string("BM this is not a picture at all")},
     };
@@ -136,8 +144,6 @@ TEST_F(BitmapFiles, DamagedFilesGiveCodesNotCrashes) {
         WriteBytes(Path(c.name), c.content);
         Bitmap bmp(2, 2);
         const int rc = bmp.LoadFromFile(Path(c.name));
-        // A cut file may still read with its missing rows blank; anything else must be refused.
-        if (std::string(c.name) == "cut.bmp" && rc == Bitmap::kOk) continue;
         EXPECT_LT(rc, 0) << c.name;
         EXPECT_EQ(bmp.Width(), 2) << c.name;
     }

@@ -8,13 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
 
 TEST(RtfLibreOffice, ConvertsToTheSameTextAndTabs) {
     if (std::system("command -v libreoffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "libreoffice not installed";
-    const fs::path dir = fs::temp_directory_path() / "rtf_libreoffice";
+    // A folder of this process: test runs of other build trees on the machine must not share it.
+    const fs::path dir = fs::temp_directory_path() / ("rtf_libreoffice_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     RichDocument doc;

@@ -1,6 +1,6 @@
 // The demonstration window: every control kind on one form, driven through the seams as a
-// program's form test would drive its form. With SUITE_SCREENSHOT set to a file name, the
-// screenshot test shows the window and saves it as PNG (scripts/screenshot-demo.sh runs it under
+// program's form test would drive its form. With SUITE_SCREENSHOT_DIR set to a folder, the
+// screenshot test shows the window and saves it as demo.png there (`make screenshot` runs it under
 // a virtual X display).
 #include <gtest/gtest.h>
 
@@ -156,8 +156,10 @@ TEST_F(DemoFixture, ClosingAsksAndObeysTheAnswer) {
 }
 
 TEST(DemoScreenshot, SavesThePictureWhenAsked) {
-    const char* target = std::getenv("SUITE_SCREENSHOT");
-    if (!target || !*target) GTEST_SKIP() << "SUITE_SCREENSHOT not set";
+    // `make screenshot` names the folder; the picture is demo.png in it.
+    const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    const std::string target = (std::filesystem::path(dir) / "demo.png").string();
     const auto folder = std::filesystem::temp_directory_path() / "ui_demo_screenshot";
     std::filesystem::create_directories(folder);
     TestServices services;
@@ -202,8 +204,8 @@ TEST(DemoScreenshot, SavesThePictureWhenAsked) {
     p.drawPixmap(2 * (page1.width() + 10), 0, page3);
     if (!dialog.isNull()) p.drawPixmap(3 * (page1.width() + 10), 40, dialog);
     p.end();
-    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    EXPECT_TRUE(all.save(QString::fromLocal8Bit(target), "PNG"));
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(all.save(QString::fromLocal8Bit(target.c_str()), "PNG"));
     std::filesystem::remove_all(folder);
 }
 

@@ -1,24 +1,22 @@
 // libFuzzer target for the binary readers of the heat and moisture program: the ".lam" project
 // reader, the ".mab" library reader and the older-file readers, plus the text readers that share
-// their files (material text, climate cases, saturation table). Built and run by run.sh, not by CI.
+// their files (material text, climate cases, saturation table). Run by scripts/fuzz.sh.
 #include "common/ProgramProfile.h"
+#include "platform/core/fuzz/FuzzInput.h"
 #include "vaskila/model/KAIKKI_data.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/vaskila_fuzz_" + std::to_string(::getpid()) + ".bin";
+    static const std::filesystem::path folder = fuzzing::ScratchFolder("vaskila_fuzz");
+    static const std::string path = (folder / "input.bin").string();
     SetProgram(Program::Vaskila);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    fuzzing::WriteInput(path, data, size);
 
-    KAIKKI_data root("/tmp/Vaskila");
+    KAIKKI_data root((folder / "Vaskila").string());
     root.LoadProject(path);
     root.structure->ImportLegacyFile(path);
     root.cases->ImportLegacyFile(path);

@@ -1,4 +1,4 @@
-#include "hirvela/analysis/NameRules.h"
+#include "common/NameRules.h"
 
 #include "common/CSVTiedosto.h"
 

@@ -2,7 +2,7 @@
 // the two record-table row readers. The first input byte chooses the program whose behaviour is
 // fuzzed and the table layout; the rest is the file.
 //
-// Built and run by scripts/fuzz-common.sh (clang, -fsanitize=fuzzer,address,undefined).
+// Run by scripts/fuzz.sh (clang, -fsanitize=fuzzer,address,undefined).
 
 #include "common/CSVTiedosto.h"
 #include "common/KieliSanasto.h"
@@ -11,6 +11,7 @@
 #include "common/ZELlukuparivektori.h"
 #include "common/ZELsarakevektori.h"
 #include "common/ZELvektori.h"
+#include "platform/core/fuzz/FuzzInput.h"
 
 #include <unistd.h>
 
@@ -22,12 +23,8 @@
 namespace {
 
 std::string FuzzFile(const char* name) {
-    static const std::string folder = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("common_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }();
-    return folder + "/" + name;
+    static const std::filesystem::path folder = fuzzing::ScratchFolder("common_fuzz");
+    return (folder / name).string();
 }
 
 void Consume(const char* text) {
@@ -46,10 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetProgram(programs[control & 3]);
 
     const std::string input = FuzzFile("input.dat");
-    if (std::FILE* f = std::fopen(input.c_str(), "wb")) {
-        std::fwrite(body.data(), 1, body.size(), f);
-        std::fclose(f);
-    }
+    fuzzing::WriteInput(input, data + 1, size - 1);
 
     {
         CSVTiedosto file;

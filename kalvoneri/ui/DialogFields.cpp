@@ -1,0 +1,97 @@
+#include "kalvoneri/ui/DialogFields.h"
+
+#include "common/NameRules.h"
+#include "common/TextRoutines.h"
+#include "kalvoneri/model/KaikkiData.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Paths.h"
+#include "platform/services/Services.h"
+
+#include <vector>
+
+void ShowNumber(NumberField& field, double stored, int decimals) {
+    field.stored = stored;
+    field.shown = platform::FormatFixed(stored / field.factor, decimals);
+    field.edit->SetText(field.shown);
+}
+
+bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, double* values) {
+    std::vector<double> read(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        NumberField& f = fields[i];
+        std::string text = f.edit->Text();
+        if (text == f.shown) {
+            read[i] = f.stored;
+            continue;
+        }
+        double shown = 0.0;
+        if (ParseBoundedNumber(text, &shown, f.minimum, f.maximum) != 0) {
+            platform::Services().Messages().Show(f.label->Caption(), vocabulary.Text(21, 2),
+                                                 platform::MessageButtons::Ok,
+                                                 platform::MessageIcon::Question);
+            f.edit->SetFocus();
+            return false;
+        }
+        read[i] = shown * f.factor;
+    }
+    for (std::size_t i = 0; i < read.size(); ++i) values[i] = read[i];
+    return true;
+}
+
+bool IsStorableGroupName(std::string_view name) {
+    return IsStorableName(name) && name.front() != '[';
+}
+
+bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::string& name,
+               const std::string& tooShortText, const std::string& caption) {
+    const char* problem = nullptr;
+    if (name.size() < 2)
+        problem = tooShortText.c_str();
+    else if (!IsStorableGroupName(name))
+        problem = vocabulary.Text(232, 4);
+    if (problem == nullptr) return true;
+    platform::Services().Messages().Show(problem, caption, platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Information);
+    edit.SetFocus();
+    return false;
+}
+
+std::string CancelMarker(const KieliSanasto& vocabulary) { return vocabulary.Text(202, 3); }
+
+void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path) {
+    platform::Services().Messages().Show(FillIn(vocabulary.Text(232, 2), path), vocabulary.Text(21, 1),
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+std::string FillIn(std::string_view text, std::string_view value) {
+    std::string out(text);
+    const std::size_t at = out.find("%s");
+    if (at == std::string::npos) return out + " " + std::string(value);
+    return out.replace(at, 2, value);
+}
+
+double RadiationFactor(const KaikkiData& data) { return data.radiationUnit == 2 ? 3.6 : 1.0; }
+
+std::string RadiationUnit(const KaikkiData& data) { return data.radiationUnit == 2 ? "kWh/m2" : "MJ/m2"; }
+
+bool OpenManual(const KaikkiData& data, int contextNumber) {
+    std::string path = data.vocabulary.Text(3101, 1);
+    if (data.ProgramFilePath(path, 0, 0) < 0) return false;
+    std::string extension = platform::ExtensionOf(path);
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    if (extension == ".pdf") return platform::Services().Shell().OpenDocument(path);
+    if (extension == ".hlp") {
+        // The help file of old maps to the PDF manual of the same name beside it.
+        platform::HelpService& help = platform::Services().Help();
+        help.SetManual(platform::ChangeExtension(path, ".pdf"));
+        return help.Context(contextNumber);
+    }
+    return false;
+}
+
+std::string DatabaseFolder(const KaikkiData& data, int section, int line) {
+    const std::string folder = platform::FolderOf(data.programPath);
+    const std::string sub = data.vocabulary.Text(section, line);
+    if (sub == "?" || sub == KieliSanasto::kNoText) return folder;
+    return platform::JoinPath(folder, sub);
+}

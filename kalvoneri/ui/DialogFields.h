@@ -1,0 +1,83 @@
+#pragma once
+// What every dialog of the energy program does alike with its fields: numbers checked in the
+// order of the form, a value shown rounded written back only when the user changed its text, the
+// rule for the names that go into ';'-separated files, the radiation display unit and the manual.
+//
+// Usage (inside a dialog):
+//   fields_ = {{&Edit6, &Label6, 0, 1000000}, {&Edit3, &Label3, -50, 100}};
+//   ShowNumber(fields_[0], buffer[0]);                   // "%.2f", remembered as shown
+//   double v[2];
+//   if (!ReadNumbers(data->vocabulary, fields_, v)) return;   // box with the label, focus there
+//   if (!CheckName(data->vocabulary, Edit1, Edit1.Text(), data->vocabulary.Text(31, 12),
+//                  data->vocabulary.Text(21, 2))) return;
+
+#include "common/KieliSanasto.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+class KaikkiData;
+
+// One number edit with its label, its range in the unit shown, and the value it was filled from.
+struct NumberField {
+    platform::Edit* edit = nullptr;
+    platform::Label* label = nullptr;
+    double minimum = 0.0;  // range of the shown value
+    double maximum = 0.0;
+    double factor = 1.0;   // stored value = shown value x factor
+    double stored = 0.0;   // the value the edit was filled from, in stored units
+    std::string shown;     // the text it was filled with
+};
+
+// Fills the edit with stored / factor written with `decimals` decimals and remembers both.
+void ShowNumber(NumberField& field, double stored, int decimals = 2);
+
+// Reads the fields in order into values (stored units). A field whose text is still the one shown
+// gives back its stored value exactly. The first field that is not a number or out of its range
+// shows its label's caption in a box captioned vocabulary 21/2 with the question icon, takes the
+// focus, and the result is false; values are then not written at all.
+bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, double* values);
+
+// True for a group or period name that our ';'-separated files carry and read back: not empty,
+// no ';', no line break, no section-header line, and not beginning with '[' (the database readers
+// skip such a line).
+bool IsStorableGroupName(std::string_view name);
+
+// Checks a name entered in `edit`: fewer than 2 characters shows tooShortText, a name that a file
+// line cannot carry shows vocabulary 232/4; both under `caption` with the information icon, with
+// the focus put on the edit. True when the name can be stored.
+bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::string& name,
+               const std::string& tooShortText, const std::string& caption);
+
+// Characters of a group name that OK stores; the rest of a longer text is dropped.
+constexpr std::size_t kMaxGroupName = 59;
+
+// The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
+std::string CancelMarker(const KieliSanasto& vocabulary);
+
+// Tells that a database file gave no period, so the group was left as it was (vocabulary 232/2
+// naming the file, caption 21/1).
+void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path);
+
+// A vocabulary text with its first "%s" replaced by value (texts are never used as formats).
+std::string FillIn(std::string_view text, std::string_view value);
+
+// The orientation columns of SateilyVektori in the order the tree, the radiation grid and the row
+// dialog show them: horizontal, then round from north to west, then north-west.
+inline constexpr std::array<int, 9> kOrientationOrder = {1, 4, 6, 5, 7, 2, 8, 3, 9};
+
+// Radiation is stored in MJ/m2 and shown in kWh/m2 when the project's radiation unit is 2.
+double RadiationFactor(const KaikkiData& data);        // stored = shown x factor (3.6 or 1)
+std::string RadiationUnit(const KaikkiData& data);     // "kWh/m2" or "MJ/m2"
+
+// Opens the manual named by vocabulary 3101/1 in the program folder: a ".pdf" through the shell,
+// an ".hlp" through the help service at the context number. False when it could not be opened.
+bool OpenManual(const KaikkiData& data, int contextNumber);
+
+// The folder where the database dialogs start: the program folder joined with the vocabulary
+// text (a subfolder name), or the program folder alone when that text is "?".
+std::string DatabaseFolder(const KaikkiData& data, int section, int line);

@@ -1,0 +1,218 @@
+#include "kalvoneri/ui/TLjaKryhmaDLG.h"
+
+#include "kalvoneri/model/TemperatureDatabase.h"
+#include "kalvoneri/ui/DialogFields.h"
+#include "kalvoneri/ui/TKosteusjalampo.h"
+#include "platform/core/Numbers.h"
+#include "platform/services/Services.h"
+
+#include <cmath>
+
+namespace {
+
+// A change of the outdoor temperature smaller than this is no change, K.
+constexpr double kOutdoorStep = 0.0009;
+
+bool AskYesNo(const KieliSanasto& v, const std::string& text) {
+    return platform::Services().Messages().Show(text, v.Text(21, 1), platform::MessageButtons::YesNo,
+                                                platform::MessageIcon::Question) == platform::AnswerYes;
+}
+
+}  // namespace
+
+TLjaKryhmaDLG::TLjaKryhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
+    SetCaption("Lämpötilatietojen määrittely");
+    SetPosition(platform::FormPosition::Centered);
+    SetClientSize(560, 420);
+
+    NamePanel.SetAlign(platform::Dock::Top);
+    NamePanel.SetHeight(44);
+    Label1.SetBounds(12, 14, 110, 20);
+    RyhmanNimiE.SetBounds(130, 10, 300, 24);
+    ButtonPanel.SetAlign(platform::Dock::Bottom);
+    ButtonPanel.SetHeight(48);
+    MuutaLjaK.SetBounds(12, 10, 120, 28);
+    HaeFromDB.SetBounds(140, 10, 140, 28);
+    SaveToDB.SetBounds(288, 10, 150, 28);
+    OKnappi.SetBounds(466, 10, 80, 28);
+    OKnappi.SetDefault(true);
+
+    LjaKtaulukko.SetAlign(platform::Dock::Client);
+    LjaKtaulukko.SetColCount(5);
+    LjaKtaulukko.SetFixedRows(1);
+    LjaKtaulukko.SetFixedCols(1);
+    LjaKtaulukko.SetRowSelect(true);
+    LjaKtaulukko.SetColWidths(0, 30);
+    LjaKtaulukko.SetColWidths(1, 150);
+    for (int c = 2; c < 5; ++c) LjaKtaulukko.SetColWidths(c, 100);
+
+    MuutaLjaK.OnClick = [this] { MuutaLjaKClick(); };
+    LjaKtaulukko.OnDblClick = [this] { MuutaLjaKClick(); };
+    LjaKtaulukko.OnRowMoved = [this](int from, int to) { LjaKtaulukkoRowMoved(from, to); };
+    HaeFromDB.OnClick = [this] { HaeFromDBClick(); };
+    SaveToDB.OnClick = [this] { SaveToDBClick(); };
+    OKnappi.OnClick = [this] { OKnappiClick(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+}
+
+void TLjaKryhmaDLG::SetGroup(TarkHetVektori* periods, int group, SateilyVektori* radiation) {
+    periods_ = periods;
+    group_ = group;
+    radiation_ = radiation;
+}
+
+void TLjaKryhmaDLG::FormShow() {
+    const KieliSanasto& v = data_->vocabulary;
+    SetCaption(v.Text(231, 16));
+    Label1.SetCaption(v.Text(231, 17));
+    OKnappi.SetCaption(v.Text(231, 3));
+    MuutaLjaK.SetCaption(v.Text(231, 5));
+    HaeFromDB.SetCaption(v.Text(231, 7));
+    SaveToDB.SetCaption(v.Text(231, 18));
+    LjaKtaulukko.SetHint(v.Text(231, 8));
+    FillGrid();
+    const int header = periods_->GroupHeaderIndex(group_);
+    const char* name = header >= 0 ? periods_->GetText(header, 0) : nullptr;
+    RyhmanNimiE.SetText(name != nullptr ? name : v.Text(232, 1));
+}
+
+void TLjaKryhmaDLG::FillGrid() {
+    const KieliSanasto& v = data_->vocabulary;
+    const int header = periods_->GroupHeaderIndex(group_);
+    const int n = header >= 0 ? periods_->PeriodCount(group_) : 0;
+    LjaKtaulukko.SetColCount(5);
+    LjaKtaulukko.SetRowCount(n + 1);
+    for (int c = 0; c < 5; ++c) LjaKtaulukko.SetCells(c, 0, v.Text(231, 9 + c));
+    for (int p = 1; p <= n; ++p) {
+        std::string name;
+        double values[3] = {0.0, 0.0, 0.0};
+        periods_->GetPeriod(header + p, &name, values);
+        LjaKtaulukko.SetCells(0, p, platform::FormatInt(p));
+        LjaKtaulukko.SetCells(1, p, name);
+        for (int c = 0; c < 3; ++c) LjaKtaulukko.SetCells(2 + c, p, platform::FormatFixed(values[c], 2));
+    }
+}
+
+void TLjaKryhmaDLG::MuutaLjaKClick() {
+    const int y = LjaKtaulukko.Row();
+    const int header = periods_->GroupHeaderIndex(group_);
+    if (header < 0 || y <= 0 || y > periods_->PeriodCount(group_)) return;
+    const int row = header + y;
+    std::string name;
+    double buffer[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    periods_->GetPeriod(row, &name, buffer);
+    const double oldIndoor = buffer[tarkhet::kIndoor], oldOutdoor = buffer[tarkhet::kOutdoor];
+
+    auto* dlg = platform::Form::New<TKosteusjalampo>(this, 0, buffer, &name, data_);
+    dlg->ShowModal();
+    if (name == CancelMarker(data_->vocabulary)) return;
+    const char* t[] = {name.c_str()};
+    periods_->SetRow(row, t, buffer, nullptr);
+    OfferToOtherPeriods(row, oldIndoor, oldOutdoor);
+    FillGrid();
+}
+
+void TLjaKryhmaDLG::OfferToOtherPeriods(int row, double oldIndoor, double oldOutdoor) {
+    const KieliSanasto& v = data_->vocabulary;
+    const int header = periods_->GroupHeaderIndex(group_);
+    const int n = periods_->PeriodCount(group_);
+    const double indoor = periods_->GetDouble(row, tarkhet::kIndoor);
+    const double outdoor = periods_->GetDouble(row, tarkhet::kOutdoor);
+    auto forOthers = [&](auto change) {
+        for (int r = header + 1; r <= header + n; ++r)
+            if (r != row) change(r);
+    };
+
+    if (indoor != oldIndoor) {
+        if (AskYesNo(v, v.Text(31, 13)))
+            forOthers([&](int r) { periods_->SetRowField(r, tarkhet::kIndoor, nullptr, &indoor, nullptr); });
+        return;
+    }
+    const double d = outdoor - oldOutdoor;
+    if (std::fabs(d) <= kOutdoorStep) return;
+    if (AskYesNo(v, std::string(v.Text(31, 14)) + " (" + platform::FormatFixed(d, 2) + " " + v.Text(31, 16) + ")")) {
+        forOthers([&](int r) {
+            const double o = periods_->GetDouble(r, tarkhet::kOutdoor) + d;
+            periods_->SetRowField(r, tarkhet::kOutdoor, nullptr, &o, nullptr);
+        });
+        return;
+    }
+    // A warmer outdoor temperature still below the indoor one: offer to shrink every period's
+    // indoor-outdoor difference by the same ratio.
+    if (outdoor > oldOutdoor && outdoor < indoor) {
+        const double ratio = (indoor - outdoor) / (indoor - oldOutdoor);
+        if (AskYesNo(v, std::string(v.Text(31, 15)) + " (-" + platform::FormatFixed((1.0 - ratio) * 100.0, 2) + "%)"))
+            forOthers([&](int r) {
+                const double in = periods_->GetDouble(r, tarkhet::kIndoor);
+                const double o = in - (in - periods_->GetDouble(r, tarkhet::kOutdoor)) * ratio;
+                periods_->SetRowField(r, tarkhet::kOutdoor, nullptr, &o, nullptr);
+            });
+    }
+}
+
+void TLjaKryhmaDLG::HaeFromDBClick() {
+    const KieliSanasto& v = data_->vocabulary;
+    platform::FileDialogRequest request;
+    request.title = v.Text(152, 6);
+    request.initialDir = DatabaseFolder(*data_, 153, 2);
+    request.defaultExt = "csv";
+    request.filter = v.Text(232, 3);
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return;
+
+    const int header = periods_->GroupHeaderIndex(group_);
+    if (header < 0) return;
+    const int oldCount = periods_->PeriodCount(group_);
+    std::string nameRead;
+    periods_->insertGroup = group_;
+    const int result = ReadTemperatureDatabase(*periods_, request.fileName.c_str(), "", periods_->GetInt(header, 0),
+                                               &nameRead, periods_->PeriodCount(0));
+    periods_->insertGroup = -1;
+    const int added = periods_->PeriodCount(group_) - oldCount;
+    if (result != 0 || added <= 0) {
+        // Nothing usable in the file: the group stays as it was.
+        for (int i = 0; i < added; ++i) periods_->DeleteRow(header + oldCount + 1);
+        ReportUnreadableDatabase(v, request.fileName);
+        return;
+    }
+    for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);
+    periods_->AlignGroupToBase(group_);
+    if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
+    FillGrid();
+}
+
+void TLjaKryhmaDLG::SaveToDBClick() {
+    const KieliSanasto& v = data_->vocabulary;
+    const std::string name = GroupName();
+    // The name goes into the file's first line, which has to read back as one.
+    if (!CheckName(v, RyhmanNimiE, name, v.Text(232, 5), v.Text(21, 1))) return;
+    platform::FileDialogRequest request;
+    request.title = v.Text(152, 11);
+    request.initialDir = DatabaseFolder(*data_, 153, 2);
+    request.defaultExt = "csv";
+    request.filter = v.Text(232, 3);
+    if (!platform::Services().FileDialogs().Save(request)) return;
+    if (WriteTemperatureDatabase(*periods_, group_, request.fileName.c_str(), name.c_str()) != 0)
+        platform::Services().Messages().Show(FillIn(v.Text(232, 6), request.fileName), v.Text(21, 1),
+                                             platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+std::string TLjaKryhmaDLG::GroupName() const { return RyhmanNimiE.Text().substr(0, kMaxGroupName); }
+
+void TLjaKryhmaDLG::OKnappiClick() {
+    const KieliSanasto& v = data_->vocabulary;
+    const std::string name = GroupName();
+    if (!CheckName(v, RyhmanNimiE, name, v.Text(232, 5), v.Text(21, 1))) return;
+    const int header = periods_->GroupHeaderIndex(group_);
+    if (header >= 0) {
+        const char* t[] = {name.c_str()};
+        const double header_values[tarkhet::kDoubles] = {-1.0, -1.0, -1.0};
+        periods_->SetRow(header, t, header_values, nullptr);
+    }
+    SetModalResult(platform::mrOk);
+}
+
+void TLjaKryhmaDLG::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
+
+void TLjaKryhmaDLG::LjaKtaulukkoRowMoved(int, int) {}

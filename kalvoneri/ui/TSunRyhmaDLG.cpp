@@ -1,0 +1,171 @@
+#include "kalvoneri/ui/TSunRyhmaDLG.h"
+
+#include "kalvoneri/model/RadiationDatabase.h"
+#include "kalvoneri/ui/DialogFields.h"
+#include "kalvoneri/ui/TSateily1DLG.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Paths.h"
+#include "platform/services/Services.h"
+
+namespace {
+constexpr int kColumns = 12;
+}  // namespace
+
+TSunRyhmaDLG::TSunRyhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
+    SetCaption("Säteilytietojen määrittely");
+    SetPosition(platform::FormPosition::Centered);
+    SetClientSize(860, 420);
+
+    NamePanel.SetAlign(platform::Dock::Top);
+    NamePanel.SetHeight(44);
+    Label1.SetBounds(12, 14, 110, 20);
+    RyhmanNimiE.SetBounds(130, 10, 300, 24);
+    UnitLabel.SetBounds(760, 14, 90, 20);
+    ButtonPanel.SetAlign(platform::Dock::Bottom);
+    ButtonPanel.SetHeight(48);
+    Muuta.SetBounds(12, 10, 130, 28);
+    HaeFromDB.SetBounds(150, 10, 150, 28);
+    OKnappi.SetBounds(766, 10, 80, 28);
+    OKnappi.SetDefault(true);
+
+    SUNtaulukko.SetAlign(platform::Dock::Client);
+    SUNtaulukko.SetColCount(kColumns);
+    SUNtaulukko.SetFixedRows(1);
+    SUNtaulukko.SetFixedCols(1);
+    SUNtaulukko.SetRowSelect(true);
+    SUNtaulukko.SetColWidths(0, 30);
+    SUNtaulukko.SetColWidths(1, 130);
+    SUNtaulukko.SetColWidths(2, 70);
+    for (int c = 3; c < kColumns; ++c) SUNtaulukko.SetColWidths(c, 66);
+
+    Muuta.OnClick = [this] { MuutaClick(); };
+    SUNtaulukko.OnDblClick = [this] { MuutaClick(); };
+    HaeFromDB.OnClick = [this] { HaeFromDBClick(); };
+    OKnappi.OnClick = [this] { OKnappiClick(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+}
+
+void TSunRyhmaDLG::SetData(SateilyVektori* radiation, TarkHetVektori* periods, int group) {
+    radiation_ = radiation;
+    periods_ = periods;
+    group_ = group;
+}
+
+void TSunRyhmaDLG::FormShow() {
+    const KieliSanasto& v = data_->vocabulary;
+    SetCaption(v.Text(311, 1));
+    Label1.SetCaption(v.Text(311, 2));
+    OKnappi.SetCaption(v.Text(311, 3));
+    SUNtaulukko.SetHint(v.Text(311, 4));
+    Muuta.SetCaption(v.Text(311, 5));
+    HaeFromDB.SetCaption(v.Text(311, 6));
+    UnitLabel.SetCaption("[" + RadiationUnit(*data_) + "]");
+    FillGrid();
+    const int header = radiation_->GroupHeaderRow(group_);
+    const char* name = header >= 0 ? radiation_->GetText(header, 0) : nullptr;
+    RyhmanNimiE.SetText(name != nullptr ? name : v.Text(312, 1));
+}
+
+void TSunRyhmaDLG::FillGrid() {
+    const KieliSanasto& v = data_->vocabulary;
+    const int header = radiation_->GroupHeaderRow(group_);
+    const int n = header >= 0 ? radiation_->GroupRowCount(group_) : 0;
+    const double factor = RadiationFactor(*data_);
+    SUNtaulukko.SetColCount(kColumns);
+    SUNtaulukko.SetRowCount(n + 1);
+    for (int c = 0; c < 3; ++c) SUNtaulukko.SetCells(c, 0, v.Text(311, 7 + c));
+    for (int c = 3; c < kColumns; ++c) SUNtaulukko.SetCells(c, 0, v.Text(313, c - 2));
+    for (int y = 1; y <= n; ++y) {
+        std::string name;
+        double values[sateily::kDoubles] = {};
+        radiation_->GetRow(header + y, &name, values);
+        SUNtaulukko.SetCells(0, y, platform::FormatInt(y));
+        SUNtaulukko.SetCells(1, y, name);
+        SUNtaulukko.SetCells(2, y, platform::FormatFixed(values[0], 2));
+        for (int i = 0; i < 9; ++i)
+            SUNtaulukko.SetCells(3 + i, y, platform::FormatFixed(values[kOrientationOrder[i]] / factor, 2));
+    }
+}
+
+void TSunRyhmaDLG::MuutaClick() {
+    const int y = SUNtaulukko.Row();
+    const int header = radiation_->GroupHeaderRow(group_);
+    if (header < 0 || y < 1 || y > radiation_->GroupRowCount(group_)) return;
+    std::string name;
+    double buffer[sateily::kDoubles] = {};
+    radiation_->GetRow(header + y, &name, buffer);
+    auto* dlg = platform::Form::New<TSateily1DLG>(this, radiation_, 0, buffer, &name, data_);
+    dlg->ShowModal();
+    if (name == CancelMarker(data_->vocabulary)) return;
+    radiation_->SetRow(header + y, nullptr, buffer, nullptr);
+    FillGrid();
+}
+
+void TSunRyhmaDLG::HaeFromDBClick() {
+    const KieliSanasto& v = data_->vocabulary;
+    platform::FileDialogRequest request;
+    request.initialDir = radiation_->fileName.size() < 4 ? DatabaseFolder(*data_, 153, 4)
+                                                          : platform::FolderOf(radiation_->fileName);
+    request.title = v.Text(152, 9);
+    request.filter = v.Text(152, 10);
+    request.defaultExt = "sun";
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return;
+
+    const int header = radiation_->GroupHeaderRow(group_);
+    if (header < 0) return;
+    const int oldCount = radiation_->GroupRowCount(group_);
+    const int basePeriods = periods_->PeriodCount(0);
+    const int rowValue = radiation_->GetInt(header, 0);
+    std::string nameRead;
+    radiation_->insertGroup = group_;
+    const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods);
+    const int added = radiation_->GroupRowCount(group_) - oldCount;
+    if (result != 0 || added <= 0) {
+        // Nothing usable in the file: the group stays as it was.
+        radiation_->insertGroup = -1;
+        for (int i = 0; i < added; ++i) radiation_->DeleteRow(header + oldCount + 1);
+        ReportUnreadableDatabase(v, request.fileName);
+        return;
+    }
+    for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
+    // A short file: the missing periods get rows without radiation.
+    const double zeros[sateily::kDoubles] = {};
+    const char* empty[] = {""};
+    while (radiation_->GroupRowCount(group_) < basePeriods) radiation_->AddRow(empty, zeros, &rowValue);
+    radiation_->insertGroup = -1;
+    // The rows take the names and hours of the base periods.
+    const int base = periods_->GroupHeaderIndex(0);
+    for (int i = 1; i <= basePeriods; ++i) {
+        const char* periodName = periods_->GetText(base + i, 0);
+        const double hours = periods_->GetDouble(base + i, tarkhet::kDuration);
+        radiation_->SetRowField(header + i, 0, periodName != nullptr ? periodName : "", nullptr, nullptr);
+        radiation_->SetRowField(header + i, sateily::kDuration, nullptr, &hours, nullptr);
+    }
+    if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
+    FillGrid();
+}
+
+void TSunRyhmaDLG::OKnappiClick() {
+    const KieliSanasto& v = data_->vocabulary;
+    const std::string name = RyhmanNimiE.Text().substr(0, kMaxGroupName);
+    if (!CheckName(v, RyhmanNimiE, name, v.Text(312, 2), v.Text(21, 1))) return;
+    const int other = radiation_->FindGroup(name.c_str());
+    if (other >= 0 && other != group_) {
+        platform::Services().Messages().Show(v.Text(312, 3), v.Text(21, 1), platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Information);
+        RyhmanNimiE.SetFocus();
+        return;
+    }
+    const int header = radiation_->GroupHeaderRow(group_);
+    if (header >= 0) {
+        const char* t[] = {name.c_str()};
+        double values[sateily::kDoubles];
+        for (double& x : values) x = -1.0;
+        radiation_->SetRow(header, t, values, nullptr);
+    }
+    SetModalResult(platform::mrOk);
+}
+
+void TSunRyhmaDLG::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

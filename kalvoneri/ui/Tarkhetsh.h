@@ -1,0 +1,48 @@
+#pragma once
+// The temperature and radiation tree of the main window: the temperature groups with their
+// periods and the radiation groups with their rows, and the main window's add, change, delete and
+// double-click requests on them. The tree keeps nothing of its own; a node is found again by
+// counting the tree's levels from the first node to the selected one.
+//
+//   Lämpötilaryhmät (2 kpl)           level 0, icon 12
+//     1: Lämmitetty tila 21 °C        level 1, icon 5    group 1 (group 0, the base, is hidden)
+//       Tammikuu                      level 2            a period row
+//         Sisälämpötila [°C] 21.0     level 3
+//   Säteilyryhmät (1 kpl)             level 0, icon 12
+//     1: Vantaa                       level 1, icon 8    radiation group 0
+//       Tammikuu                      level 2            a radiation row
+//         Vaakataso: 10.0 kWh/m2      level 3, nine of them
+//
+// Usage (main window):
+//   Tarkhetsh_FillTree(this, HierarkiaPuu, *data);
+//   int code = Tarkhetsh_ChangeItem(this, HierarkiaPuu, *data);   // 102: recalculate
+//
+// Result codes: 0 nothing changed the results, 102 the model changed, 202 a change that also
+// removed radiation groups, -1 the last temperature group cannot be deleted.
+
+#include "kalvoneri/model/KaikkiData.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TreeView.h"
+
+// Tree icons of the image list shared with the combined model tree.
+enum TreeIcon { kIconTemperatureGroup = 5, kIconRadiationGroup = 8, kIconHeading = 12 };
+
+int Tarkhetsh_FillTree(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+int Tarkhetsh_AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+int Tarkhetsh_ChangeItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+int Tarkhetsh_DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+int Tarkhetsh_DoubleClick(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+
+// Counting from the first node to the selected one (inclusive):
+// 1 + the top-level nodes: 2 in the temperature part, 3 in the radiation part, 1 with no selection.
+int Tarkhetsh_Subtree(const platform::TreeView& tree);
+// The level-1 nodes: a temperature group node's group number in TarkHetVektori.
+int Tarkhetsh_GroupNumber(const platform::TreeView& tree);
+// The base group's period count plus the level-1 and level-2 nodes: a period node's row (and a
+// group node's header row) in TarkHetVektori.
+int Tarkhetsh_PeriodRow(const platform::TreeView& tree, const TarkHetVektori& periods);
+// After the radiation heading only: the level-1 nodes minus one, the 0-based radiation group.
+int Tarkhetsh_RadiationGroupIndex(const platform::TreeView& tree);
+// After the radiation heading only: the level-1 and level-2 nodes minus one, the row in
+// SateilyVektori of a radiation group or row node.
+int Tarkhetsh_RadiationRow(const platform::TreeView& tree);
