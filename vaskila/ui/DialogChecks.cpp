@@ -1,5 +1,7 @@
 #include "vaskila/ui/DialogChecks.h"
 
+#include "common/NameRules.h"
+
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 
@@ -11,7 +13,9 @@ std::string FormatValue(const char* format, double value) {
     return buffer;
 }
 
-bool IsStorableName(std::string_view name) { return name.find_first_of(";\t\r\n") == std::string_view::npos; }
+bool IsStorableFieldName(std::string_view name) {
+    return IsStorableName(name) && name.find('\t') == std::string_view::npos;
+}
 
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption) {
     platform::Services().Messages().Show(label.Caption(), caption, platform::MessageButtons::Ok,

@@ -11,8 +11,9 @@
 // A number written with a printf format such as "%.3f".
 std::string FormatValue(const char* format, double value);
 
-// True for a name a row line carries and reads back: no ';', TAB or line break.
-bool IsStorableName(std::string_view name);
+// True for a name a case or layer line carries and reads back (the shared rule), and without a TAB,
+// which a one-line name field does not take.
+bool IsStorableFieldName(std::string_view name);
 
 // Shows the label's caption under `caption` with the question icon and puts the focus on the edit.
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption);

@@ -225,7 +225,7 @@ void TKosteusjalampo::okBTNClick() {
         Edit1.SetFocus();
         return;
     }
-    if (!IsStorableName(name)) {
+    if (!IsStorableFieldName(name)) {
         RefuseField(Label1, Edit1, caption);
         return;
     }

@@ -90,11 +90,17 @@ TAsetuksetFRM::TAsetuksetFRM(platform::Form* owner, int& arrangement, double (&w
         for (const char* w : {"0.00", "0.33", "0.50", "0.67", "1.00"}) cb->Items().Add(w);
     }
     GroupBox2.SetBounds(8, 84, 506, 138);
-    RadioButton1.SetBounds(10, 24, 350, 22);
-    RadioButton2.SetBounds(10, 58, 350, 22);
-    RadioButton3.SetBounds(10, 92, 350, 36);
+    // The arrangement texts are long: a smaller font keeps them whole beside the picture.
+    for (platform::RadioButton* r : {&RadioButton1, &RadioButton2, &RadioButton3}) {
+        platform::FontSpec font = r->Font();
+        font.sizePt = 7.2;
+        r->SetFont(font);
+    }
+    RadioButton1.SetBounds(6, 24, 360, 22);
+    RadioButton2.SetBounds(6, 58, 360, 22);
+    RadioButton3.SetBounds(4, 92, 370, 22);
     RadioButton1.SetChecked(true);
-    Panel3.SetBounds(368, 20, 130, 95);
+    Panel3.SetBounds(374, 20, 130, 95);
     Panel3.SetColor(0xFFFFFF);
     Panel3.SetBevel(platform::Bevel::None);
     Image1.SetBounds(2, 2, 126, 91);
