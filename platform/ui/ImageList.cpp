@@ -41,6 +41,13 @@ int ImageList::AddStrip(const std::string& path) {
     return first;
 }
 
+int ImageList::AddImage(const QImage& image) {
+    if (image.isNull()) return -1;
+    data_->pictures.push_back(QPixmap::fromImage(
+        image.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return Count() - 1;
+}
+
 void ImageList::Clear() { data_->pictures.clear(); }
 
 QPixmap ImageList::Pixmap(int index) const {

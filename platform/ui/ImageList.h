@@ -1,11 +1,12 @@
 #pragma once
 // A list of small pictures of one size (tree icons, button glyphs, traffic lights), read from
-// BMP or PNG files.
+// BMP or PNG files, or drawn by the program.
 
 #include <memory>
 #include <string>
 
 class QIcon;
+class QImage;
 class QPixmap;
 
 namespace platform {
@@ -28,6 +29,9 @@ public:
     // Adds a strip of pictures side by side (each as wide as the list's pictures); the index of
     // the first, or -1.
     int AddStrip(const std::string& path);
+    // Adds a picture the program drew, scaled to the list's size; its index, or -1 for an empty
+    // image.
+    int AddImage(const QImage& image);
     void Clear();
     // Puts picture `index` into an image control; false for an index out of range.
     bool GetBitmap(int index, Image& image) const;

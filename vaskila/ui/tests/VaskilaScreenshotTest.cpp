@@ -5,6 +5,11 @@
 #include "vaskila/ui/LayerStyle.h"
 #include "vaskila/ui/ResultPicture.h"
 #include "vaskila/ui/Tulossivu.h"
+#include "vaskila/ui/Lisatsivu.h"
+#include "vaskila/ui/Ljaksivu.h"
+#include "vaskila/ui/TAsetuksetFRM.h"
+#include "vaskila/ui/TKerrosPaikka.h"
+#include "vaskila/ui/TPintavastuksetFRM.h"
 
 #include "common/draw/ZELdraw1.h"
 #include "platform/chart/Chart.h"
@@ -14,6 +19,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/StringGrid.h"
@@ -162,6 +168,80 @@ TEST(VaskilaScreenshot, ResultsGridAndEnergyChart) {
         QThread::msleep(20);
     }
     EXPECT_TRUE(SavePng(form.Widget()->grab().toImage(), dir / "results-page.png"));
+}
+
+// Shows a form as a window, lets it paint and saves what the user sees.
+void Grab(platform::Form& form, const fs::path& file) {
+    form.Show();
+    for (int i = 0; i < 15; ++i) {
+        platform::App().ProcessMessages();
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(SavePng(form.Widget()->grab().toImage(), file)) << file;
+    form.Hide();
+}
+
+TEST(VaskilaScreenshot, InputDialogs) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    platform::Form owner;
+    for (int unit : {1, 2}) {
+        data->cases->humidityUnit = unit;
+        TKosteusjalampo added(&owner, -1, data.get());
+        Grab(added, dir / ("climate-case-new-unit" + std::to_string(unit) + ".png"));
+        TKosteusjalampo january(&owner, 0, data.get());
+        Grab(january, dir / ("climate-case-january-unit" + std::to_string(unit) + ".png"));
+    }
+    data->cases->humidityUnit = 1;
+    TPintavastuksetFRM surfaces(&owner, 1, data.get());
+    Grab(surfaces, dir / "surface-resistances.png");
+    for (int arrangement = 1; arrangement <= 3; ++arrangement) {
+        double weights[2] = {data->structure->weightLower, data->structure->weightUpper};
+        TAsetuksetFRM settings(&owner, arrangement, weights, data.get());
+        Grab(settings, dir / ("settings-arrangement" + std::to_string(arrangement) + ".png"));
+    }
+    const char* names[] = {"first", "last", "by-number"};
+    const int proposals[] = {0, 3, 1};
+    for (int i = 0; i < 3; ++i) {
+        int position = proposals[i];
+        TKerrosPaikka where(&owner, &position, 3, data.get());
+        Grab(where, dir / (std::string("layer-position-") + names[i] + ".png"));
+    }
+}
+
+TEST(VaskilaScreenshot, ClimateCasesAndProjectTexts) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    {
+        platform::Form form;
+        form.SetCaption("Tarkasteluhetket");
+        form.SetClientSize(900, 500);
+        platform::StringGrid grid(&form);
+        grid.SetAlign(platform::Dock::Client);
+        grid.SetColCount(7);
+        grid.SetRowCount(2);
+        grid.SetFixedRows(1);
+        grid.SetRowSelect(true);
+        InitLjaKGrid(&form, grid, *data);
+        Grab(form, dir / "climate-case-grid.png");
+    }
+    platform::Form form;
+    form.SetCaption("Lis\xE4tiedot");
+    form.SetClientSize(900, 500);
+    platform::StringGrid grid(&form);
+    grid.SetAlign(platform::Dock::Top);
+    grid.SetHeight(110);
+    grid.SetColCount(2);
+    grid.SetRowCount(4);
+    grid.SetFixedCols(1);
+    grid.SetColWidths(0, 160);
+    grid.SetColWidths(1, 700);
+    platform::Memo memo(&form);
+    memo.SetAlign(platform::Dock::Client);
+    InitProjectTextsPage(*data, grid, memo);
+    Grab(form, dir / "project-texts.png");
 }
 
 }  // namespace

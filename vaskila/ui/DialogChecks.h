@@ -1,0 +1,19 @@
+#pragma once
+// What the heat and moisture program's dialogs do alike: how a value is written into its edit, how a
+// refused field is reported, and which names its ';'-separated case and layer lines can carry.
+
+#include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+
+#include <string>
+#include <string_view>
+
+// A number written with a printf format such as "%.3f".
+std::string FormatValue(const char* format, double value);
+
+// True for a name a case or layer line carries and reads back (the shared rule), and without a TAB,
+// which a one-line name field does not take.
+bool IsStorableFieldName(std::string_view name);
+
+// Shows the label's caption under `caption` with the question icon and puts the focus on the edit.
+void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption);

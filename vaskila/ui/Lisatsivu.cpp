@@ -1,0 +1,49 @@
+#include "vaskila/ui/Lisatsivu.h"
+
+#include "platform/ui/Strings.h"
+#include "vaskila/model/KAIKKI_data.h"
+
+#include <string>
+
+int InitProjectTextsPage(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
+    const KieliSanasto& v = *data.vocabulary;
+    if (v.HasSection(501)) {
+        for (int r = 0; r < 4; ++r) grid.SetCells(0, r, v.Text(501, r + 3));
+    }
+    return ShowProjectTexts(data, grid, memo);
+}
+
+int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
+    const ZELalkio* texts = data.projectTexts.get();
+    if (!texts) return 0;
+    for (int r = 0; r < 4; ++r) {
+        if (const char* t = texts->Text(r)) grid.SetCells(1, r, t);
+    }
+    if (const char* t = texts->Text(4)) memo.SetText(t);
+    return 0;
+}
+
+int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
+    ZELalkio* texts = data.projectTexts.get();
+    if (!texts) return 0;
+    static constexpr std::size_t kLimits[4] = {50, 50, 50, 20};
+    for (int r = 0; r < 4; ++r) {
+        std::string text = grid.Cells(1, r);
+        // The project file keeps each short text on one line.
+        for (char& c : text) {
+            if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+        }
+        if (text.size() > kLimits[r]) text.resize(kLimits[r]);
+        if (text.empty()) text = " ";
+        texts->SetField(r, text.c_str(), nullptr, nullptr);
+    }
+    // Lines separated by CR LF, as project files hold the free text.
+    const std::vector<std::string> lines = platform::SplitLines(memo.Text());
+    std::string whole;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) whole += "\r\n";
+        whole += lines[i];
+    }
+    texts->SetField(4, whole.c_str(), nullptr, nullptr);
+    return 0;
+}

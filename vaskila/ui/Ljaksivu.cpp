@@ -1,0 +1,291 @@
+#include "vaskila/ui/Ljaksivu.h"
+
+#include "common/TextRoutines.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Services.h"
+#include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/ui/DialogChecks.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kColumns = 7;
+
+// The texts of the humidity and duration units: (section, line) for each unit 1..3.
+struct UnitText {
+    int section;
+    int line;
+};
+constexpr UnitText kOutdoorHumidityHeader[] = {{311, 5}, {312, 1}, {312, 3}};
+constexpr UnitText kIndoorHumidityHeader[] = {{311, 6}, {312, 2}, {312, 4}};
+constexpr UnitText kDurationHeader[] = {{311, 7}, {312, 5}, {312, 6}};
+constexpr UnitText kOutdoorHumidityLabel[] = {{1001, 5}, {1003, 1}, {1003, 3}};
+constexpr UnitText kIndoorHumidityLabel[] = {{1001, 6}, {1003, 2}, {1003, 4}};
+constexpr UnitText kDurationLabel[] = {{1001, 7}, {1003, 5}, {1003, 6}};
+
+// The unit's text, or nothing for a unit outside 1..3.
+bool UnitTextOf(const KieliSanasto& vocabulary, const UnitText (&texts)[3], int unit, std::string& out) {
+    if (unit < 1 || unit > 3) return false;
+    out = vocabulary.Text(texts[unit - 1].section, texts[unit - 1].line);
+    return true;
+}
+
+// Decimals of a duration edit: whole-ish seconds, fine hours and days.
+const char* DurationFormat(int unit) { return unit == 2 ? "%.1f" : "%.6f"; }
+
+}  // namespace
+
+int InitLjaKGrid(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data) {
+    if (grid.ColCount() < kColumns) grid.SetColCount(kColumns);
+    grid.SetColWidths(0, 30);
+    grid.SetColWidths(1, 150);
+    SetLjaKGridHeaders(owner, grid, data);
+    FillLjaKGrid(owner, grid, data);
+    return 0;
+}
+
+int SetLjaKGridHeaders(platform::Form*, platform::StringGrid& grid, KAIKKI_data& data) {
+    const KieliSanasto& v = *data.vocabulary;
+    if (!v.HasSection(311)) return 0;
+    for (int c = 0; c < 4; ++c) grid.SetCells(c, 0, v.Text(311, c + 1));
+    std::string text;
+    if (UnitTextOf(v, kOutdoorHumidityHeader, data.cases->humidityUnit, text)) grid.SetCells(4, 0, text);
+    if (UnitTextOf(v, kIndoorHumidityHeader, data.cases->humidityUnit, text)) grid.SetCells(5, 0, text);
+    if (UnitTextOf(v, kDurationHeader, data.cases->durationUnit, text)) grid.SetCells(6, 0, text);
+    grid.SetHint(v.Text(311, 8));
+    return 0;
+}
+
+int FillLjaKGrid(platform::Form*, platform::StringGrid& grid, KAIKKI_data& data) {
+    const TLjaKvektori& cases = *data.cases;
+    const TKerrosVektori& layers = *data.structure;
+    const int n = cases.count;
+    if (n <= 0) return 0;
+    grid.SetRowCount(n + 2);
+    double v[TLjaKvektori::kValueCount];
+    std::string name;
+    for (int i = 0; i < n; ++i) {
+        cases.GetCase(i, &name, v);
+        const int r = i + 1;
+        char number[16];
+        std::snprintf(number, sizeof number, "%d", r);
+        grid.SetCells(0, r, number);
+        grid.SetCells(1, r, name);
+        const double tOut = v[TLjaKvektori::kOutdoorTemperature];
+        const double tIn = v[TLjaKvektori::kIndoorTemperature];
+        grid.SetCells(2, r, FormatValue("%.2f", tOut));
+        grid.SetCells(3, r, FormatValue("%.2f", tIn));
+        const int hu = cases.humidityUnit;
+        grid.SetCells(4, r, FormatValue("%.2f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kOutdoorHumidity], tOut)));
+        grid.SetCells(5, r, FormatValue("%.2f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kIndoorHumidity], tIn)));
+        grid.SetCells(6, r, FormatValue("%.2f", TLjaKvektori::ConvertDuration(1, cases.durationUnit, v[TLjaKvektori::kDuration])));
+    }
+    grid.SetCells(0, n + 1, "*");
+    for (int c = 1; c < kColumns; ++c) grid.SetCells(c, n + 1, " ");
+    return 0;
+}
+
+int AddLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data) {
+    platform::Form::New<TKosteusjalampo>(owner, -1, &data)->ShowModal();
+    FillLjaKGrid(owner, grid, data);
+    return 0;
+}
+
+int EditLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data) {
+    const int r = grid.Row();
+    if (r <= 0) return 0;
+    if (r > data.cases->count) return AddLjaKCase(owner, grid, data);
+    platform::Form::New<TKosteusjalampo>(owner, r - 1, &data)->ShowModal();
+    FillLjaKGrid(owner, grid, data);
+    return 0;
+}
+
+int DeleteLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data) {
+    const int r = grid.Row();
+    TLjaKvektori& cases = *data.cases;
+    if (r <= 0 || r > cases.count) return 0;
+    if (cases.count == 1) return -1;
+    if (cases.DeleteRow(r - 1) != 0) return -2;
+    if (cases.currentCase >= cases.count) cases.currentCase = cases.count - 1;
+    // One row fewer: the grid shrinks with the table.
+    grid.SetRowCount(cases.count + 2);
+    FillLjaKGrid(owner, grid, data);
+    return 1;
+}
+
+int LoadLjaKCasesFromFile(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data,
+                          const std::string& path) {
+    TLjaKvektori& cases = *data.cases;
+    {
+        TLjaKvektori trial(15, 5);
+        trial.vocabulary = cases.vocabulary;
+        const int r = trial.ReadTextFile(path);
+        if (r < 0) return r;
+        // A file without a single case would leave the project with none: refused like a file
+        // that cannot be read.
+        if (trial.count == 0) return -1;
+    }
+    TLjaKvektori before(15, 5);
+    before.CopyFrom(cases);
+    before.vocabulary = cases.vocabulary;
+    // Only the rows go: the set name and the units stay unless the file names its set.
+    cases.RecordTable::Clear();
+    const int result = cases.ReadTextFile(path);
+    if (result < 0) {
+        // The file changed between the two reads: the user keeps the cases he had.
+        KieliSanasto* vocabulary = cases.vocabulary;
+        cases.CopyFrom(before);
+        cases.vocabulary = vocabulary;
+    }
+    if (cases.count > 0) grid.SetRowCount(cases.count + 2);
+    FillLjaKGrid(owner, grid, data);
+    return result;
+}
+
+TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int caseIndex, KAIKKI_data* data)
+    : Form(owner), data_(data), caseIndex_(caseIndex) {
+    SetCaption("L\xE4mp\xF6tila ja kosteus");
+    SetBorderStyle(platform::BorderStyle::Dialog);
+    SetPosition(platform::FormPosition::Centered);
+    SetClientSize(420, 236);
+    platform::Label* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    platform::Edit* edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
+    for (int i = 0; i < 6; ++i) {
+        labels[i]->SetBounds(12, 16 + 30 * i, 250, 21);
+        edits[i]->SetBounds(i == 0 ? 120 : 270, 12 + 30 * i, i == 0 ? 290 : 140, 23);
+        edits[i]->SetMaxLength(i == 0 ? 59 : 10);
+    }
+    Label1.SetWidth(100);
+    Peruuta.SetBounds(230, 198, 85, 27);
+    okBTN.SetBounds(325, 198, 85, 27);
+    okBTN.SetDefault(true);
+    Peruuta.SetCancel(true);
+    Peruuta.OnClick = [this] { PeruutaClick(); };
+    okBTN.OnClick = [this] { okBTNClick(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](platform::CloseAction& a) { FormClose(a); };
+}
+
+void TKosteusjalampo::ApplyTexts() {
+    const KieliSanasto& v = *data_->vocabulary;
+    if (!v.HasSection(1001)) return;
+    SetCaption(v.Text(1001, caseIndex_ < 0 ? 1 : 11));
+    Label1.SetCaption(v.Text(1001, 2));
+    Label2.SetCaption(v.Text(1001, 3));
+    Label3.SetCaption(v.Text(1001, 4));
+    std::string text;
+    const TLjaKvektori& cases = *data_->cases;
+    if (UnitTextOf(v, kOutdoorHumidityLabel, cases.humidityUnit, text)) Label4.SetCaption(text);
+    if (UnitTextOf(v, kIndoorHumidityLabel, cases.humidityUnit, text)) Label5.SetCaption(text);
+    if (UnitTextOf(v, kDurationLabel, cases.durationUnit, text)) Label6.SetCaption(text);
+    Peruuta.SetCaption(v.Text(1001, 8));
+    okBTN.SetCaption(v.Text(1001, 9));
+}
+
+void TKosteusjalampo::FormShow() {
+    ApplyTexts();
+    const TLjaKvektori& cases = *data_->cases;
+    const TKerrosVektori& layers = *data_->structure;
+    std::string name;
+    double v[TLjaKvektori::kValueCount] = {};
+    if (caseIndex_ >= 0 && caseIndex_ < cases.count) {
+        cases.GetCase(caseIndex_, &name, v);
+    } else {
+        caseIndex_ = -1;
+        name = data_->vocabulary->Text(301, 6);
+    }
+    Edit1.SetText(name);
+    const double tOut = v[TLjaKvektori::kOutdoorTemperature];
+    const double tIn = v[TLjaKvektori::kIndoorTemperature];
+    const int hu = cases.humidityUnit;
+    const int du = cases.durationUnit;
+    const std::string texts[5] = {
+        FormatValue("%.2f", tOut), FormatValue("%.2f", tIn),
+        FormatValue("%.3f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kOutdoorHumidity], tOut)),
+        FormatValue("%.3f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kIndoorHumidity], tIn)),
+        FormatValue(DurationFormat(du), TLjaKvektori::ConvertDuration(1, du, v[TLjaKvektori::kDuration])),
+    };
+    platform::Edit* edits[] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
+    for (int i = 0; i < 5; ++i) {
+        edits[i]->SetText(texts[i]);
+        shown_[i] = texts[i];
+        stored_[i] = v[i];
+    }
+}
+
+void TKosteusjalampo::okBTNClick() {
+    const KieliSanasto& vocabulary = *data_->vocabulary;
+    const std::string caption = vocabulary.Text(1002, 1);
+    const std::string name = Edit1.Text();
+    if (name.size() < 2) {
+        platform::Services().Messages().Show(vocabulary.Text(1002, 2), caption, platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Information);
+        Edit1.SetFocus();
+        return;
+    }
+    if (!IsStorableFieldName(name)) {
+        RefuseField(Label1, Edit1, caption);
+        return;
+    }
+    struct Range {
+        platform::Edit* edit;
+        platform::Label* label;
+        double minimum, maximum;
+    };
+    const Range ranges[5] = {{&Edit2, &Label2, -50.0, 100.0},
+                             {&Edit3, &Label3, -50.0, 100.0},
+                             {&Edit4, &Label4, 0.0001, 1e6},
+                             {&Edit5, &Label5, 0.0001, 1e6},
+                             {&Edit6, &Label6, 0.0, 1e9}};
+    double entered[5];
+    bool changed[5];
+    for (int i = 0; i < 5; ++i) {
+        std::string text = ranges[i].edit->Text();
+        changed[i] = text != shown_[i];
+        if (ParseBoundedNumber(text, &entered[i], ranges[i].minimum, ranges[i].maximum) != 0) {
+            RefuseField(*ranges[i].label, *ranges[i].edit, caption);
+            return;
+        }
+    }
+    const TLjaKvektori& cases = *data_->cases;
+    const TKerrosVektori& layers = *data_->structure;
+    double values[TLjaKvektori::kValueCount];
+    // A value the user left alone keeps what is stored, not its rounded display.
+    values[0] = changed[0] ? entered[0] : stored_[0];
+    values[1] = changed[1] ? entered[1] : stored_[1];
+    const int hu = cases.humidityUnit;
+    // A relative humidity does not depend on the temperature; a content or pressure does.
+    const bool humidityKept = !changed[2] && (hu == 1 || !changed[0]);
+    values[2] = humidityKept ? stored_[2] : layers.ConvertHumidity(hu, 1, entered[2], values[0]);
+    const bool indoorKept = !changed[3] && (hu == 1 || !changed[1]);
+    values[3] = indoorKept ? stored_[3] : layers.ConvertHumidity(hu, 1, entered[3], values[1]);
+    values[4] = changed[4] ? TLjaKvektori::ConvertDuration(cases.durationUnit, 1, entered[4]) : stored_[4];
+    const std::string& tooHumid = vocabulary.Text(1002, 3);
+    if (!(values[2] > 0.0 && values[2] <= 100.0)) {
+        platform::Services().Messages().Show(Label4.Caption(), tooHumid, platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Question);
+        Edit4.SetFocus();
+        return;
+    }
+    if (!(values[3] > 0.0 && values[3] <= 100.0)) {
+        platform::Services().Messages().Show(Label5.Caption(), tooHumid, platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Question);
+        Edit5.SetFocus();
+        return;
+    }
+    const char* texts[] = {name.c_str()};
+    TLjaKvektori& table = *data_->cases;
+    if (caseIndex_ < 0) {
+        table.AddRow(texts, values, nullptr);
+        if (table.currentCase < 0) table.currentCase = 0;
+    } else {
+        table.SetRow(caseIndex_, texts, values, nullptr);
+    }
+    SetModalResult(platform::mrOk);
+}
+
+void TKosteusjalampo::PeruutaClick() { SetModalResult(platform::mrCancel); }
+
+void TKosteusjalampo::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

@@ -1,0 +1,61 @@
+#include "vaskila/ui/ManualHelp.h"
+
+#include "platform/core/Paths.h"
+#include "platform/services/HelpService.h"
+#include "platform/services/Services.h"
+#include "platform/services/ShellService.h"
+#include "vaskila/model/KAIKKI_data.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Longest path the installation's texts may make.
+constexpr std::size_t kMaxPath = 255;
+
+// The viewer's arguments from a page text such as ` /A "page=1"`: split at blanks, quotes removed.
+std::vector<std::string> PageArguments(const std::string& text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) out.push_back(word);
+            word.clear();
+        } else if (c != '"') {
+            word += c;
+        }
+    }
+    if (!word.empty()) out.push_back(word);
+    return out;
+}
+
+bool EndsWith(const std::string& text, const char* tail) {
+    const std::string t(tail);
+    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
+}
+
+}  // namespace
+
+int OpenManualAt(const KAIKKI_data& data, int pageLine, int helpContext) {
+    const KieliSanasto& v = *data.vocabulary;
+    const std::string folder = data.ProgramFolder();
+    const std::string manual = platform::JoinPath(folder, v.Text(3101, 1));
+    const std::string viewer = platform::JoinPath(folder, v.Text(3101, 2));
+    if (manual.size() > kMaxPath || !platform::FileExists(manual)) return 0;
+    if (EndsWith(manual, "PDF") || EndsWith(manual, "pdf")) {
+        if (viewer.size() <= kMaxPath && platform::FileExists(viewer)) {
+            std::vector<std::string> arguments{manual};
+            for (std::string& a : PageArguments(v.Text(3102, pageLine))) arguments.push_back(std::move(a));
+            platform::Services().Shell().StartProgram(viewer, arguments, {});
+        } else {
+            platform::Services().Shell().OpenDocument(manual);
+        }
+        return 1;
+    }
+    if (EndsWith(manual, "HLP") || EndsWith(manual, "hlp")) {
+        platform::Services().Help().Context(helpContext);
+        return 1;
+    }
+    return 0;
+}

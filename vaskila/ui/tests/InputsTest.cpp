@@ -1,0 +1,629 @@
+// The climate-case page and dialog, the project-texts page and the layer position dialog, driven
+// through the scripted services as a user would.
+#include "vaskila/ui/Lisatsivu.h"
+#include "vaskila/ui/ManualHelp.h"
+#include "vaskila/ui/TAsetuksetFRM.h"
+#include "vaskila/ui/TPintavastuksetFRM.h"
+#include "vaskila/ui/Ljaksivu.h"
+#include "vaskila/ui/TKerrosPaikka.h"
+
+#include "common/ProgramProfile.h"
+#include "platform/services/TestServices.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/StringGrid.h"
+#include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/ui/tests/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <vector>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using vuitest::Id;
+
+std::string F(const char* format, double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, format, v);
+    return b;
+}
+
+// A data root whose vocabulary names each text by its own (section, line), with the sections
+// of the pages and dialogs here, and a main window form holding the page's controls.
+class Inputs : public ::testing::Test {
+protected:
+    Inputs() : data("/nonexistent/Vaskila"), folder_("vaskila_inputs") {
+        vuitest::WriteLanguageFile(folder_.Dir() / "lang001.dat", {301, 311, 312, 501, 1001, 1002, 1003, 1104, 1201, 1301, 1501}, 15,
+                                   {});
+        data.vocabulary->LoadMain((folder_.Dir() / "lang001.dat").string());
+        grid.SetColCount(7);
+        grid.SetRowCount(2);
+    }
+    void AddCase(const std::string& name, double tOut, double tIn, double rhOut, double rhIn, double hours) {
+        const char* texts[] = {name.c_str()};
+        const double values[] = {tOut, tIn, rhOut, rhIn, hours};
+        data.cases->AddRow(texts, values, nullptr);
+        if (data.cases->currentCase < 0) data.cases->currentCase = 0;
+    }
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const std::string path = (folder_.Dir() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Row(int i) {
+        std::string line;
+        data.cases->FormatRow(i, &line);
+        return line;
+    }
+
+    ProgramScope scope{Program::Vaskila};
+    platform::TestServices services;
+    KAIKKI_data data;
+    suite_test::ScratchFolder folder_;
+    platform::Form window;
+    platform::StringGrid grid{&window};
+};
+
+TEST_F(Inputs, GridShowsEachCaseInTheTableUnits) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    const TKerrosVektori& layers = *data.structure;
+    const std::string humidity[3][2] = {{Id(311, 5), Id(311, 6)}, {Id(312, 1), Id(312, 2)}, {Id(312, 3), Id(312, 4)}};
+    const std::string duration[3] = {Id(311, 7), Id(312, 5), Id(312, 6)};
+    const double hours[3] = {744.0, 744.0 * 3600.0, 31.0};
+    for (int hu = 1; hu <= 3; ++hu) {
+        for (int du = 1; du <= 3; ++du) {
+            SCOPED_TRACE("humidity unit " + std::to_string(hu) + ", duration unit " + std::to_string(du));
+            data.cases->humidityUnit = hu;
+            data.cases->durationUnit = du;
+            InitLjaKGrid(&window, grid, data);
+            EXPECT_EQ(grid.Cells(0, 0), Id(311, 1));
+            EXPECT_EQ(grid.Cells(3, 0), Id(311, 4));
+            EXPECT_EQ(grid.Cells(4, 0), humidity[hu - 1][0]);
+            EXPECT_EQ(grid.Cells(5, 0), humidity[hu - 1][1]);
+            EXPECT_EQ(grid.Cells(6, 0), duration[du - 1]);
+            EXPECT_EQ(grid.RowCount(), 3);
+            EXPECT_EQ(grid.Cells(0, 1), "1");
+            EXPECT_EQ(grid.Cells(1, 1), "Tammikuu");
+            EXPECT_EQ(grid.Cells(2, 1), "-10.00");
+            // Each humidity at its own side's temperature.
+            EXPECT_EQ(grid.Cells(4, 1), F("%.2f", layers.ConvertHumidity(1, hu, 80.0, -10.0)));
+            EXPECT_EQ(grid.Cells(5, 1), F("%.2f", layers.ConvertHumidity(1, hu, 40.0, 20.0)));
+            EXPECT_EQ(grid.Cells(6, 1), F("%.2f", hours[du - 1]));
+            EXPECT_EQ(grid.Cells(0, 2), "*");
+            EXPECT_EQ(grid.Cells(1, 2), " ");
+        }
+    }
+    // Content at 20 °C is about 17.3 g/m3 at saturation: 40 % is well under 10 g/m3.
+    data.cases->humidityUnit = 2;
+    FillLjaKGrid(&window, grid, data);
+    EXPECT_NEAR(std::stod(grid.Cells(5, 1)), 6.9, 0.2);
+}
+
+TEST_F(Inputs, GridWithoutCasesKeepsItsRows) {
+    grid.SetRowCount(5);
+    InitLjaKGrid(&window, grid, data);
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.Cells(1, 0), Id(311, 2));
+}
+
+TEST_F(Inputs, NewCaseInContentUnitIsStoredAsRelativeHumidity) {
+    data.cases->humidityUnit = 2;
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    InitLjaKGrid(&window, grid, data);
+    std::string caption, shownName;
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        caption = d.Caption();
+        shownName = d.Edit1.Text();
+        d.Edit1.SetText("Syksy");
+        d.Edit2.SetText("5,5");     // decimal comma
+        d.Edit3.SetText("20");
+        d.Edit4.SetText("5.000");   // g/m3 at 5.5 °C
+        d.Edit5.SetText("8.650");   // g/m3 at 20 °C
+        d.Edit6.SetText("720");
+        d.okBTN.Click();
+    });
+    AddLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_EQ(caption, Id(1001, 1));
+    EXPECT_EQ(shownName, Id(301, 6));
+    ASSERT_EQ(data.cases->count, 2);
+    double v[5];
+    data.cases->GetCase(1, nullptr, v);
+    EXPECT_DOUBLE_EQ(v[0], 5.5);
+    EXPECT_NEAR(v[3], data.structure->ConvertHumidity(2, 1, 8.65, 20.0), 1e-12);
+    EXPECT_GT(v[3], 40.0);
+    EXPECT_LT(v[3], 60.0);
+    EXPECT_EQ(grid.RowCount(), 4);
+    // Opened again, the same contents with three decimals.
+    std::string outdoor, indoor;
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        outdoor = d.Edit4.Text();
+        indoor = d.Edit5.Text();
+        d.Peruuta.Click();
+    });
+    grid.SetRow(2);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_EQ(outdoor, "5.000");
+    EXPECT_EQ(indoor, "8.650");
+}
+
+TEST_F(Inputs, OkWithoutChangesKeepsTheStoredCaseExactly) {
+    for (int hu = 1; hu <= 3; ++hu) {
+        data.cases->humidityUnit = hu;
+        data.cases->durationUnit = hu;
+        data.cases->RecordTable::Clear();
+        AddCase("Tammikuu", -7.123456789, 21.987654321, 87.654321, 33.333333333, 744.123456789);
+        const std::string before = Row(0);
+        std::string caption;
+        services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+            caption = d.Caption();
+            d.okBTN.Click();
+        });
+        InitLjaKGrid(&window, grid, data);
+        grid.SetRow(1);
+        EditLjaKCase(&window, grid, data);
+        platform::App().ProcessMessages();
+        EXPECT_EQ(caption, Id(1001, 11));
+        double v[5];
+        data.cases->GetCase(0, nullptr, v);
+        EXPECT_EQ(v[0], -7.123456789) << hu;
+        EXPECT_EQ(v[2], 87.654321) << hu;
+        EXPECT_EQ(v[3], 33.333333333) << hu;
+        EXPECT_EQ(v[4], 744.123456789) << hu;
+        EXPECT_EQ(Row(0), before);
+    }
+}
+
+// One bad entry per row: the message, its caption, where the focus goes; nothing is stored.
+TEST_F(Inputs, DialogRefusesBadEntries) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    struct Case {
+        int edit;  // 1..6
+        std::string text;
+        std::string message, caption;
+    };
+    const Case cases[] = {
+        {1, "A", Id(1002, 2), Id(1002, 1)},
+        {1, "Kesä;heinä", Id(1001, 2), Id(1002, 1)},
+        {1, "Kaksi\r\nriviä", Id(1001, 2), Id(1002, 1)},
+        {1, "Sarkain\tväli", Id(1001, 2), Id(1002, 1)},
+        {2, "abc", Id(1001, 3), Id(1002, 1)},
+        {2, "", Id(1001, 3), Id(1002, 1)},
+        {2, " ", Id(1001, 3), Id(1002, 1)},
+        {2, "1e400", Id(1001, 3), Id(1002, 1)},
+        {2, "nan", Id(1001, 3), Id(1002, 1)},
+        {2, "0x10", Id(1001, 3), Id(1002, 1)},
+        {2, "-50.01", Id(1001, 3), Id(1002, 1)},
+        {3, "100.01", Id(1001, 4), Id(1002, 1)},
+        {4, "0", Id(1001, 5), Id(1002, 1)},
+        {5, "1000001", Id(1001, 6), Id(1002, 1)},
+        {6, "-1", Id(1001, 7), Id(1002, 1)},
+        {6, "1000000001", Id(1001, 7), Id(1002, 1)},
+        {4, "100.001", Id(1001, 5), Id(1002, 3)},
+        {5, "101", Id(1001, 6), Id(1002, 3)},
+    };
+    const std::string before = Row(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.edit) + " '" + c.text + "'");
+        bool stayedOpen = false;
+        services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+            platform::Edit* edits[] = {&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit6};
+            edits[c.edit - 1]->SetText(c.text);
+            d.okBTN.Click();
+            stayedOpen = d.ModalResult() == platform::mrNone;
+        });
+        const std::size_t messages = services.messages.shown.size();
+        grid.SetRow(1);
+        EditLjaKCase(&window, grid, data);
+        platform::App().ProcessMessages();
+        ASSERT_EQ(services.messages.shown.size(), messages + 1);
+        EXPECT_EQ(services.messages.shown.back().text, c.message);
+        EXPECT_EQ(services.messages.shown.back().caption, c.caption);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(Row(0), before);
+    }
+}
+
+TEST_F(Inputs, HumidityOfExactlyHundredPercentIsAccepted) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit4.SetText("100");
+        d.Edit1.SetText(std::string(59, 'n'));
+        d.okBTN.Click();
+    });
+    grid.SetRow(1);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    double v[5];
+    std::string name;
+    data.cases->GetCase(0, &name, v);
+    EXPECT_EQ(v[2], 100.0);
+    EXPECT_EQ(name.size(), 59u);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST_F(Inputs, EditAndDeleteFollowTheCurrentRow) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    InitLjaKGrid(&window, grid, data);
+    std::string caption;
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        caption = d.Caption();
+        d.Peruuta.Click();
+    });
+    grid.SetRow(2);  // "*"
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_EQ(caption, Id(1001, 1));
+    EXPECT_EQ(data.cases->count, 1);
+
+    grid.SetRow(1);
+    EXPECT_EQ(DeleteLjaKCase(&window, grid, data), -1);
+    EXPECT_EQ(data.cases->count, 1);
+    AddCase("Helmikuu", -8.0, 20.0, 80.0, 40.0, 672.0);
+    InitLjaKGrid(&window, grid, data);
+    grid.SetRow(3);
+    EXPECT_EQ(DeleteLjaKCase(&window, grid, data), 0);
+    grid.SetRow(1);
+    EXPECT_EQ(DeleteLjaKCase(&window, grid, data), 1);
+    ASSERT_EQ(data.cases->count, 1);
+    EXPECT_EQ(grid.Cells(1, 1), "Helmikuu");
+    EXPECT_EQ(grid.Cells(0, 2), "*");
+    EXPECT_EQ(grid.RowCount(), 3);
+}
+
+TEST_F(Inputs, ImportReplacesCasesOnlyFromAGoodFile) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    data.cases->setName = "Helsinki";
+    InitLjaKGrid(&window, grid, data);
+    const std::string before = Row(0);
+    std::string lines;
+    for (int i = 0; i < 400; ++i) lines += "P" + std::to_string(i) + ";1;20;80;40;24\r\n";
+    std::string binary = "a;1;2;3;4;5\n";
+    binary += std::string("\x00\xff\x01;\x80", 5) + "\n";
+    struct Bad {
+        const char* what;
+        std::string path;
+    };
+    const Bad bad[] = {
+        {"missing", (folder_.Dir() / "none.csv").string()},
+        {"fourth line", WriteFile("bad.csv", "A1;1;2;3;4;5\nA2;1;2;3;4;5\nA3;1;2;3;4;5\nA4;1;x\n")},
+        {"folder", folder_.Dir().string()},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        EXPECT_LT(LoadLjaKCasesFromFile(&window, grid, data, b.path), 0);
+        ASSERT_EQ(data.cases->count, 1);
+        EXPECT_EQ(Row(0), before);
+        EXPECT_EQ(grid.Cells(1, 1), "Tammikuu");
+    }
+    // Binary bytes read as whatever splits, never past the line they are in.
+    const int binaryResult = LoadLjaKCasesFromFile(&window, grid, data, WriteFile("bin.csv", binary));
+    if (binaryResult < 0) {
+        EXPECT_EQ(Row(0), before);
+    } else {
+        EXPECT_GE(data.cases->count, 1);
+    }
+    // A file without cases would leave the project with none.
+    const std::string kept = Row(0);
+    EXPECT_EQ(LoadLjaKCasesFromFile(&window, grid, data, WriteFile("empty.csv", "")), -1);
+    EXPECT_EQ(Row(0), kept);
+
+    EXPECT_EQ(LoadLjaKCasesFromFile(&window, grid, data,
+                                    WriteFile("good.csv", "Kesa;15;21;70;45;2208\r\nTalvi;-5;21;85;30;2160\r\n")),
+              0);
+    ASSERT_EQ(data.cases->count, 2);
+    EXPECT_EQ(data.cases->setName, "Helsinki");
+    EXPECT_EQ(grid.Cells(1, 2), "Talvi");
+    EXPECT_EQ(grid.RowCount(), 4);
+
+    EXPECT_EQ(LoadLjaKCasesFromFile(&window, grid, data, WriteFile("many.csv", lines)), 0);
+    EXPECT_EQ(data.cases->count, TLjaKvektori::kMaxTextFileLines);
+    EXPECT_EQ(grid.RowCount(), TLjaKvektori::kMaxTextFileLines + 2);
+
+    const std::string longLine = "Pitka;1;20;80;40;24\n" + std::string(100000, 'x') + "\n";
+    const int r = LoadLjaKCasesFromFile(&window, grid, data, WriteFile("long.csv", longLine));
+    EXPECT_LT(r, 0);
+    EXPECT_EQ(data.cases->count, TLjaKvektori::kMaxTextFileLines);
+}
+
+TEST_F(Inputs, ProjectTextsAreCutAndKept) {
+    platform::StringGrid texts(&window);
+    texts.SetColCount(2);
+    texts.SetRowCount(4);
+    platform::Memo memo(&window);
+    InitProjectTextsPage(data, texts, memo);
+    EXPECT_EQ(texts.Cells(0, 0), Id(501, 3));
+    EXPECT_EQ(texts.Cells(0, 3), Id(501, 6));
+    EXPECT_EQ(texts.Cells(1, 0), " ");
+    texts.SetCells(1, 0, std::string(60, 'k'));
+    texts.SetCells(1, 1, "");
+    texts.SetCells(1, 2, "Kaksi\r\nrivi\tä");
+    texts.SetCells(1, 3, std::string(25, 't'));
+    memo.SetText("eka\nvälillä; toka\n\nneljäs");
+    StoreProjectTexts(data, texts, memo);
+    const ZELalkio& t = *data.projectTexts;
+    EXPECT_EQ(std::string(t.Text(0)), std::string(50, 'k'));
+    EXPECT_EQ(std::string(t.Text(1)), " ");
+    EXPECT_EQ(std::string(t.Text(2)), "Kaksi  rivi ä");
+    EXPECT_EQ(std::string(t.Text(3)), std::string(20, 't'));
+    EXPECT_EQ(std::string(t.Text(4)), "eka\r\nvälillä; toka\r\n\r\nneljäs");
+    platform::Memo again(&window);
+    ShowProjectTexts(data, texts, again);
+    EXPECT_EQ(platform::SplitLines(again.Text()), platform::SplitLines(memo.Text()));
+    memo.SetText("");
+    StoreProjectTexts(data, texts, memo);
+    EXPECT_EQ(std::string(t.Text(4)), "");
+}
+
+// The layer position dialog with three layers: what it shows, and what the caller gets back.
+TEST_F(Inputs, LayerPositionDialog) {
+    struct Case {
+        const char* what;
+        int proposed;
+        std::function<void(TKerrosPaikka&)> act;
+        int expected;
+        bool comboVisible;
+    };
+    const Case cases[] = {
+        {"last proposed", 3, [](TKerrosPaikka& d) { d.Button1.Click(); }, 3, false},
+        {"by number", 3,
+         [](TKerrosPaikka& d) {
+             d.RadioButton3.UserClick();
+             d.ComboBox1.UserSelect(1);
+             d.Button1.Click();
+         },
+         1, true},
+        {"number without choice", 3,
+         [](TKerrosPaikka& d) {
+             d.RadioButton3.UserClick();
+             EXPECT_EQ(d.ComboBox1.Text(), "4");
+             d.Button1.Click();
+         },
+         3, true},
+        {"outside the range", 7, [](TKerrosPaikka& d) { d.Button1.Click(); }, -1, true},
+        {"first", 0, [](TKerrosPaikka& d) { d.Button1.Click(); }, 0, false},
+        {"middle", 2, [](TKerrosPaikka& d) { d.Button1.Click(); }, 2, true},
+        {"cancel", 2, [](TKerrosPaikka& d) { d.Button2.Click(); }, -1, true},
+        {"closed without a button", 2, [](TKerrosPaikka&) {}, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool first = false, last = false, number = false, combo = false;
+        std::string caption;
+        services.modal.Script<TKerrosPaikka>([&](TKerrosPaikka& d) {
+            caption = d.Caption();
+            first = d.RadioButton1.Checked();
+            last = d.RadioButton2.Checked();
+            number = d.RadioButton3.Checked();
+            EXPECT_EQ(d.ComboBox1.Items().Count(), 4);
+            c.act(d);
+            combo = d.ComboBox1.Visible();
+        });
+        int position = c.proposed;
+        platform::Form::New<TKerrosPaikka>(&window, &position, 3, &data)->ShowModal();
+        platform::App().ProcessMessages();
+        EXPECT_EQ(position, c.expected);
+        EXPECT_EQ(caption, Id(1201, 1));
+        EXPECT_EQ(first, c.proposed == 0);
+        EXPECT_EQ(last, c.proposed == 3);
+        EXPECT_EQ(number, c.proposed == 1 || c.proposed == 2);
+        EXPECT_EQ(combo, c.comboVisible);
+    }
+    // Without layers there is no number to choose.
+    bool numberShown = true;
+    services.modal.Script<TKerrosPaikka>([&](TKerrosPaikka& d) {
+        numberShown = d.RadioButton3.Visible() || d.ComboBox1.Visible();
+        d.Button1.Click();
+    });
+    int position = 0;
+    platform::Form::New<TKerrosPaikka>(&window, &position, 0, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_FALSE(numberShown);
+    EXPECT_EQ(position, 0);
+}
+
+// The help buttons' rule over the manual's name and what exists beside the program.
+TEST_F(Inputs, HelpOpensTheManual) {
+    struct Case {
+        const char* what;
+        std::string manual;
+        bool manualThere, viewerThere;
+        int started, opened, help;
+    };
+    const Case cases[] = {
+        {"manual and viewer", "Vaskila.pdf", true, true, 1, 0, 0},
+        {"no viewer", "Vaskila.pdf", true, false, 0, 1, 0},
+        {"upper case", "VASKILA.PDF", true, false, 0, 1, 0},
+        {"mixed case", "x.Pdf", true, true, 0, 0, 0},
+        {"no manual", "Vaskila.pdf", false, true, 0, 0, 0},
+        {"old help file", "Vaskila.hlp", true, false, 0, 0, 1},
+    };
+    data.programFileName = (folder_.Dir() / "Vaskila").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder_.Dir() / c.manual);
+        std::filesystem::remove(folder_.Dir() / "pdfviewer.exe");
+        const std::string lang = (folder_.Dir() / "help.dat").string();
+        vuitest::WriteLanguageFile(lang, {3101, 3102}, 2,
+                                   {{{3101, 1}, c.manual}, {{3101, 2}, "pdfviewer.exe"},
+                                    {{3102, 1}, " /A \"page=7\""}, {{3102, 2}, " /A \"page=9\""}});
+        data.vocabulary->LoadMain(lang);
+        if (c.manualThere) WriteFile(c.manual, "%PDF-1.4");
+        if (c.viewerThere) WriteFile("pdfviewer.exe", "");
+        services.shell.started.clear();
+        services.shell.opened.clear();
+        services.help.requests.clear();
+        OpenManualAt(data, 1, 122);
+        const std::string manualPath = platform::JoinPath(data.ProgramFolder(), c.manual);
+        ASSERT_EQ(static_cast<int>(services.shell.started.size()), c.started);
+        ASSERT_EQ(static_cast<int>(services.shell.opened.size()), c.opened);
+        ASSERT_EQ(static_cast<int>(services.help.requests.size()), c.help);
+        if (c.started) {
+            EXPECT_EQ(services.shell.started[0].program, platform::JoinPath(data.ProgramFolder(), "pdfviewer.exe"));
+            EXPECT_EQ(services.shell.started[0].arguments, (std::vector<std::string>{manualPath, "/A", "page=7"}));
+        }
+        if (c.opened) {
+            EXPECT_EQ(services.shell.opened[0], manualPath);
+        }
+        if (c.help) {
+            EXPECT_EQ(services.help.requests[0].context, 122);
+        }
+    }
+}
+
+// Every number field of the surface-resistance dialog: a bad entry names the field, takes the
+// focus and stores nothing; good entries, untouched fields and the inside side are stored.
+TEST_F(Inputs, SurfaceResistanceDialog) {
+    TKerrosVektori& s = *data.structure;
+    s.rse = 0.0412345;
+    s.insideFlag = 1;
+    struct Bad {
+        int field;  // 1 Rse, 2 Rsi, 3 angle, 4 area, 5 DeltaU
+        const char* text;
+    };
+    const Bad bad[] = {{1, "0"}, {1, "abc"}, {1, ""}, {1, " "}, {1, "1e400"}, {1, "nan"}, {1, "0x10"},
+                       {1, "12,5,6"}, {1, "1000.01"}, {2, "-0.1"}, {3, "90.001"}, {3, "-1"},
+                       {4, "0.099"}, {4, "1000001"}, {5, "-1"}, {5, "100.5"}};
+    const std::string labels[6] = {"", Id(1301, 2), Id(1301, 3), Id(1301, 4), Id(1301, 5), Id(1301, 14)};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(std::to_string(b.field) + " '" + b.text + "'");
+        bool open = false;
+        services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+            platform::Edit* edits[] = {&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit11};
+            edits[b.field - 1]->SetText(b.text);
+            d.RadioButton2.UserClick();
+            d.Button2.Click();
+            open = d.ModalResult() == platform::mrNone;
+        });
+        platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+        platform::App().ProcessMessages();
+        ASSERT_FALSE(services.messages.shown.empty());
+        EXPECT_EQ(services.messages.shown.back().text, labels[b.field]);
+        EXPECT_EQ(services.messages.shown.back().caption, Id(1104, 1));
+        EXPECT_TRUE(open);
+        EXPECT_EQ(s.rse, 0.0412345);
+        EXPECT_EQ(s.insideFlag, 1);
+    }
+    services.messages.shown.clear();
+    services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+        d.Edit2.SetText("0,13");
+        d.Edit4.SetText("0.1");
+        d.Edit11.SetText("0");
+        d.Edit12.SetText("Kiinnikkeet");
+        d.RadioButton2.UserClick();
+        d.Button2.Click();
+    });
+    platform::Form::New<TPintavastuksetFRM>(&window, 3, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(s.rse, 0.0412345);  // left as shown: unrounded
+    EXPECT_DOUBLE_EQ(s.rsi, 0.13);
+    EXPECT_DOUBLE_EQ(s.area, 0.1);
+    EXPECT_EQ(s.deltaUExplanation, "Kiinnikkeet");
+    EXPECT_EQ(s.insideFlag, 0);
+    // Cancel stores nothing.
+    services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+        EXPECT_TRUE(d.RadioButton2.Checked());
+        d.Edit1.SetText("0.5");
+        d.RadioButton1.UserClick();
+        d.Button1.Click();
+    });
+    platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(s.rse, 0.0412345);
+    EXPECT_EQ(s.insideFlag, 0);
+}
+
+TEST_F(Inputs, SettingsDialog) {
+    double weights[2] = {1.0, 0.0};
+    int arrangement = 2;
+    // Both zero: an OK-only box, the dialog stays.
+    bool open = false;
+    int picture = -1;
+    services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
+        picture = d.ShownPicture();
+        d.CBAlalikiArvo.SetText("0");
+        d.CBYlalikiArvo.UserSelect(0);
+        d.okBTN.Click();
+        open = d.ModalResult() == platform::mrNone;
+    });
+    platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(picture, 1);
+    EXPECT_TRUE(open);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, Id(1501, 11));
+    EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(weights[0], 1.0);
+    EXPECT_EQ(arrangement, 2);
+    // Bad weights name their label.
+    for (const char* text : {"abc", "", "-0.01", "100.01", "nan"}) {
+        services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
+            d.CBYlalikiArvo.SetText(text);
+            d.okBTN.Click();
+        });
+        platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
+        platform::App().ProcessMessages();
+        EXPECT_EQ(services.messages.shown.back().text, Id(1501, 4)) << text;
+        EXPECT_EQ(weights[1], 0.0);
+    }
+    // Each arrangement shows its own picture; 0 and 0.33 are stored with the chosen arrangement.
+    std::vector<int> pictures;
+    services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
+        d.RadioButton1.UserClick();
+        pictures.push_back(d.ShownPicture());
+        d.RadioButton3.UserClick();
+        pictures.push_back(d.ShownPicture());
+        d.CBAlalikiArvo.UserSelect(0);
+        d.CBYlalikiArvo.UserSelect(1);
+        d.okBTN.Click();
+    });
+    platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(pictures, (std::vector<int>{0, 2}));
+    EXPECT_EQ(weights[0], 0.0);
+    EXPECT_DOUBLE_EQ(weights[1], 0.33);
+    EXPECT_EQ(arrangement, 3);
+    // A typed 2 is a weight too; cancel afterwards stores nothing.
+    services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
+        d.CBYlalikiArvo.SetText("2");
+        d.okBTN.Click();
+    });
+    platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(weights[1], 2.0);
+    services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
+        d.CBYlalikiArvo.SetText("0.5");
+        d.RadioButton1.UserClick();
+        d.PeruutaBTN.Click();
+    });
+    platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(weights[1], 2.0);
+    EXPECT_EQ(arrangement, 3);
+}
+
+// The three arrangement pictures differ from each other and are drawn in the list's size.
+TEST(BridgePictures, EachArrangementHasItsOwnPicture) {
+    const QImage a = DrawBridgeArrangement(1, 126, 91);
+    const QImage b = DrawBridgeArrangement(2, 126, 91);
+    const QImage c = DrawBridgeArrangement(3, 126, 91);
+    EXPECT_EQ(a.size(), QSize(126, 91));
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_NE(a, c);
+}
+
+}  // namespace
