@@ -1,6 +1,7 @@
 #include "vaskila/model/Tallennus.h"
 
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/CaseProfile.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TransmissionEnergy.h"
 
@@ -248,20 +249,11 @@ void WriteCondensationTable(std::string& out, const KAIKKI_data& d) {
 
     const int unit = s.resultHumidityUnit;
     const int n = s.NodeCount();
-    std::vector<double> t(n, 0.0), rates(n, 0.0);
-    std::vector<VapourPair> profile(n);
-    if (s.count > 0) {
-        double t1 = 0, t2 = 0, rh1 = 0, rh2 = 0;
-        cases.GetBoundaryConditions(c, s.insideFlag, t1, t2, rh1, rh2);
-        s.TemperatureProfile(t, t1, t2);
-        if (unit == 1) {
-            s.VapourContentProfile(profile, t, t1, t2, rh1, rh2);
-            s.Condensation(profile, t, rates, 0, 0);
-        } else {
-            s.VapourPressureProfile(profile, t, t1, t2, rh1, rh2);
-            s.Condensation(profile, t, rates, 0, 1);
-        }
-    }
+    CaseProfile p;
+    CalculateCaseProfile(s, cases, c, unit != 1, p);
+    const std::vector<double>& t = p.temperatures;
+    const std::vector<VapourPair>& profile = p.pairs;
+    const std::vector<double>& rates = p.rates;
     Put(out, "%s", T2(d, 2401, 8));
     for (int line = 9; line <= 12; ++line) Put(out, "\t%s", T2(d, 2401, line));
     Put(out, "\tC\n");

@@ -1,0 +1,167 @@
+// Pictures of the heat and moisture program for a person to look at: the layer styles, the
+// result picture of the shipped example project in every content, size and colour mode, and the
+// results grid with the energy chart in a form. Runs only when SUITE_SCREENSHOT_DIR names the
+// folder to write the PNG files into (make screenshot runs it under a virtual display).
+#include "vaskila/ui/LayerStyle.h"
+#include "vaskila/ui/ResultPicture.h"
+#include "vaskila/ui/Tulossivu.h"
+
+#include "common/draw/ZELdraw1.h"
+#include "platform/chart/Chart.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PainterCanvas.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/StringGrid.h"
+#include "vaskila/model/KAIKKI_data.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TargetFolder() {
+    const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
+    if (!dir || !*dir) return {};
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool SavePng(const QImage& image, const fs::path& path) {
+    return image.save(QString::fromStdString(path.string()), "PNG");
+}
+
+// The shipped example project with the installation's language files, its first (January) case.
+std::unique_ptr<KAIKKI_data> LoadExample() {
+    const fs::path folder = fs::path(SUITE_INSTALL_ROOT) / "Vaskila";
+    auto data = std::make_unique<KAIKKI_data>((folder / "Vaskila").string());
+    data->Initialize();
+    const int rc = data->LoadProject((folder / "esimerkit" / "puurunkoseina.lam").string());
+    EXPECT_EQ(rc, 0) << "build the installation data first";
+    data->cases->currentCase = 0;
+    return data;
+}
+
+TEST(VaskilaScreenshot, LayerStyles) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    // Two columns (without and with fill colours) of 17 bands of 600 x 60 pixels.
+    const int band = 600, height = 60, gap = 24, left = 90, top = 40;
+    platform::Bitmap sheet(2 * (left + band) + 60, top + kLayerStyleCount * (height + gap), 24);
+    platform::Canvas& c = sheet.GetCanvas();
+    c.SetFont({"DejaVu Sans", 10, true});
+    c.SetBackgroundMode(platform::BackgroundMode::Transparent);
+    c.TextOut(left, 10, "Ilman värejä");
+    c.TextOut(2 * left + band + 30, 10, "Värein");
+    c.SetFont({"DejaVu Sans", 10});
+    for (int column = 0; column < 2; ++column) {
+        const int x0 = column * (left + band + 30) + left;
+        for (int style = 1; style <= kLayerStyleCount; ++style) {
+            const int y0 = top + (style - 1) * (height + gap);
+            c.SetBackgroundMode(platform::BackgroundMode::Transparent);
+            c.TextOut(x0 - 80, y0 + 20, "Tyyli " + std::to_string(style));
+            c.SetBrush({platform::colors::kWhite, platform::BrushStyle::Solid});
+            ZELdraw1 draw(&c, &c);
+            int device[4] = {x0, y0, x0 + band, y0 + height};
+            double world[4] = {0.0, 0.0, 600.0, 60.0};
+            draw.Begin(nullptr, device, world, 0);
+            draw.Band(nullptr, 0.0, 60.0, 600.0, 60.0, 60.0, 0);
+            DrawLayerStyle(draw, nullptr, style, 0.0, 60.0, 600.0, 60.0, 60.0, column == 1, 12.0, 6.0);
+            draw.End(nullptr);
+        }
+    }
+    EXPECT_TRUE(SavePng(sheet.Image(), dir / "styles.png"));
+}
+
+TEST(VaskilaScreenshot, ResultPictures) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    auto draw = [&](int content, int width, int height, int colour, const std::string& name) {
+        platform::Bitmap bmp(width, height, 24);
+        DrawResultPicture(bmp.GetCanvas(), *data, content, 0, 0, width - 1, height - 1, colour);
+        EXPECT_TRUE(SavePng(bmp.Image(), dir / (name + ".png"))) << name;
+    };
+    for (int colour : {1, 0}) {
+        const std::string mode = colour == 1 ? "colour" : "bw";
+        for (int content = 0; content <= 5; ++content) {
+            draw(content, 800, 500, colour, "result-" + std::to_string(content) + "-800x500-" + mode);
+            draw(content, 300, 200, colour, "result-" + std::to_string(content) + "-300x200-" + mode);
+        }
+        draw(101, 395, 219, colour, "result-101-395x219-" + mode);
+        draw(102, 283, 224, colour, "result-102-283x224-" + mode);
+    }
+    for (int unit : {1, 2, 3}) {
+        data->structure->resultHumidityUnit = unit;
+        draw(3, 800, 500, 1, "result-3-unit" + std::to_string(unit));
+    }
+    data->structure->resultHumidityUnit = 1;
+    data->structure->selectedNode = 3;
+    draw(3, 800, 500, 1, "result-3-selected-node-3");
+}
+
+TEST(VaskilaScreenshot, ResultsGridAndEnergyChart) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    data->structure->resultHumidityUnit = 1;
+
+    platform::Form form;
+    form.SetCaption("Tulokset");
+    form.SetClientSize(900, 600);
+    platform::Panel top(&form);
+    top.SetAlign(platform::Dock::Top);
+    top.SetHeight(40);
+    platform::ComboBox cases(&top);
+    cases.SetBounds(8, 8, 260, 24);
+    platform::ComboBox contents(&top);
+    contents.SetBounds(280, 8, 220, 24);
+    platform::StaticText text(&top);
+    text.SetBounds(520, 12, 360, 20);
+    text.SetFont({"DejaVu Sans", 9.0, true});
+    platform::StringGrid grid(&form);
+    grid.SetAlign(platform::Dock::Left);
+    grid.SetWidth(480);
+    grid.SetColCount(6);
+    grid.SetRowCount(2);
+    grid.SetFixedRows(1);
+    grid.SetRowSelect(true);
+    platform::PaintBox chartBox(&form);
+    chartBox.SetAlign(platform::Dock::Client);
+    platform::Chart chart;
+    MakeEnergyChart(chart);
+    chartBox.OnPaint = [&chart](platform::PaintSurface& surface) {
+        platform::PainterCanvas canvas(*surface.painter);
+        chart.Draw(canvas, {0, 0, surface.width, surface.height});
+    };
+
+    InitResultsPage(&form, &contents, &grid, *data);
+    SetResultGridUnitHeaders(&grid, *data);
+    FillCaseCombo(&cases, *data);
+    FillEnergyChart(&chart, *data);
+    ShowResults(&grid, *data, &text);
+    form.Show();
+    for (int i = 0; i < 20; ++i) {
+        platform::App().ProcessMessages();
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(SavePng(form.Widget()->grab().toImage(), dir / "results-page.png"));
+}
+
+}  // namespace
