@@ -30,13 +30,14 @@ struct Sketch {
         doc.structure.AddRow(texts, &x, ints);
     }
     // Draws the member with its rows, symbols of size `unit`, into the pixel box.
-    void Draw(Canvas& c, int left, int top, int right, int bottom, const double (&world)[4], double unit) {
+    void Draw(Canvas& c, int left, int top, int right, int bottom, const double (&world)[4], double unit,
+              double thickness = 0.0) {
         int device[4] = {left, top, right, bottom};
         double box[4] = {world[0], world[1], world[2], world[3]};
         ZELdraw1 draw(&c, &c);
         draw.Begin(nullptr, device, box, 0);
         const DrawOptions o{0, 0, 1, 0, 0, 0};
-        const double sizes[2] = {unit, unit / 2};
+        const double sizes[2] = {unit, thickness > 0.0 ? thickness : unit / 2};
         DrawMember(&c, &draw, &doc, &o, sizes);
         draw.End(nullptr);
     }
@@ -80,25 +81,28 @@ void SupportPicture(Canvas& c, int type) {
     static const char* held[4] = {"estetty: X, Y, Z", "estetty: Y, Z (X vapaa)", "estetty: X, Z (Y vapaa)",
                                   "estetty: X, Y, Z, RX, RY, RZ"};
     Title(c, 8, names[type]);
-    Sketch s(2000, 0);
+    // The roller free in Y under a column, the others under a beam.
+    const bool column = codes[type] == kRollerFreeY;
+    Sketch s(2000, column ? 90 : 0);
     s.Add(RakenneVektori::kSupport, codes[type], 0);
-    const double world[4] = {-900, -1200, 1700, 900};
-    s.Draw(c, 10, 36, kGuidePictureWidth - 10, 200, world, 260);
+    const double beam[4] = {-900, -1200, 1700, 900};
+    const double post[4] = {-1100, -300, 1100, 2000};
+    s.Draw(c, 10, 36, kGuidePictureWidth - 10, 200, column ? post : beam, 260);
     Title(c, 214, held[type], false);
     // The free direction of a roller as an arrow.
     if (type == 1) Arrow(c, 70, 190, 150, 190);
-    if (type == 2) Arrow(c, 30, 180, 30, 80);
+    if (type == 2) Arrow(c, 180, 190, 180, 90);
 }
 
 void HingePicture(Canvas& c) {
     Title(c, 8, "Nivel (Z-akselin ympäri)");
-    Sketch s(4000, 0);
+    Sketch s(3000, 0);
     s.Add(RakenneVektori::kSupport, kPinnedSupport, 0);
-    s.Add(RakenneVektori::kSupport, kRollerFreeX, 2500);
-    s.Add(RakenneVektori::kSupport, kRollerFreeX, 4000);
-    s.Add(RakenneVektori::kHinge, kHingeCode, 3200);
-    const double world[4] = {-400, -900, 4400, 600};
-    s.Draw(c, 10, 40, kGuidePictureWidth - 10, 200, world, 110);
+    s.Add(RakenneVektori::kSupport, kRollerFreeX, 1800);
+    s.Add(RakenneVektori::kSupport, kRollerFreeX, 3000);
+    s.Add(RakenneVektori::kHinge, kHingeCode, 2400);
+    const double world[4] = {-300, -900, 3300, 600};
+    s.Draw(c, 10, 40, kGuidePictureWidth - 10, 200, world, 150, 200);
     Title(c, 214, "taivutusmomentti = 0", false);
     Title(c, 232, "nivelen kohdassa", false);
 }
@@ -148,6 +152,9 @@ platform::Bitmap TreeImageStrip() {
             world[0] = -4;
             world[1] = -10;
             world[2] = 16;
+            world[3] = 10;
+        } else if (i == 3) {
+            world[1] = -10;
             world[3] = 10;
         }
         ZELdraw1 draw(&c, &c);

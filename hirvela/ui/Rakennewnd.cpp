@@ -63,8 +63,8 @@ TRakenneFRM::TRakenneFRM(platform::Form* owner, int row, int tab, HIRVELA_data* 
     SetCaption("Rakennetietojen syöttö");
     SetBorderStyle(platform::BorderStyle::Dialog);
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(620, 300);
-    PageControl1.SetBounds(8, 8, 360, 240);
+    SetClientSize(620, 340);
+    PageControl1.SetBounds(8, 8, 360, 284);
     const int lx = 12, fx = 12, fw = 320;
     auto place = [&](platform::Label& l, platform::Control& field, int y) {
         l.SetBounds(lx, y, fw, 18);
@@ -81,13 +81,13 @@ TRakenneFRM::TRakenneFRM(platform::Form* owner, int row, int tab, HIRVELA_data* 
     place(Label13, ComboBox13, 96);
     place(Label21, Edit21, 8);
     place(Label22, ComboBox22, 52);
-    OKbutton.SetBounds(8, 262, 90, 28);
-    CANCELbutton.SetBounds(106, 262, 90, 28);
-    HELPbutton.SetBounds(278, 262, 90, 28);
-    KuvaPanel.SetBounds(380, 8, 232, 282);
+    OKbutton.SetBounds(8, 304, 90, 28);
+    CANCELbutton.SetBounds(106, 304, 90, 28);
+    HELPbutton.SetBounds(278, 304, 90, 28);
+    KuvaPanel.SetBounds(380, 8, 232, 324);
     KuvaPanel.SetColor(0xFFFFFF);
     KuvaPanel.SetBevel(platform::Bevel::Lowered);
-    RakenneKuva.SetBounds(4, 4, 224, 274);
+    RakenneKuva.SetBounds(4, 4, 224, 316);
     RakenneKuva.SetCenter(true);
     for (const char* type : kSupportTypes) ComboBox12.Items().Add(type);
 

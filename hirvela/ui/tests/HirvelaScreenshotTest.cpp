@@ -151,7 +151,8 @@ TEST(HirvelaScreenshot, Loads) {
         {"loads-point.png", 0, {{P, 2, -10000, 0, 1500, 0, 1}, {P, -2, -1000, 0, 3000, 0, 1}, {P, 1, 5000, 0, 6000, 0, 1},
                                 {P, 6, 2e6, 0, 4500, 0, 1}, {P, 3, 3000, 0, 7500, 0, 1}}},
         {"loads-line.png", 0, {{Li, -2, -5, -5, -1, -1, 1}, {Li, 2, 5, -5, 1000, 8000, 1}}},
-        {"loads-along.png", 0, {{Li, 1, 2, 2, -1, -1, 1}, {Li, -1, -1, -3, 2000, 7000, 1}}},
+        {"loads-along.png", 0, {{Li, 1, 2, 2, -1, -1, 1}}},
+        {"loads-along-local.png", 0, {{Li, -1, -1, -3, 2000, 7000, 1}}},
         {"loads-surface-rafter.png", 30, {{S, 2, -0.002, -0.002, -1, -1, 2}, {Li, -2, -1, -1, -1, -1, 1},
                                           {Li, 1, 1, 1, -1, -1, 3}}},
         {"loads-moment-line.png", 0, {{Li, 6, 100, 300, 0, 9000, 1}}},
@@ -180,9 +181,9 @@ TEST(HirvelaScreenshot, Loads) {
         const DrawOptions o{1, 0, 1, 1, 0, 0};
         const double memberSizes[2] = {u, u / 2};
         DrawMember(&c, &draw, &m.doc, &o, memberSizes);
-        const double loadSizes[2] = {u, u / 2};
+        const double loadSizes[2] = {u / 2, u / 2};
         DrawLoads(&c, &draw, &m.doc, &o, loadSizes);
-        const double place[3] = {u, box[0] - 4 * u, box[1] - 5 * u};
+        const double place[3] = {u, box[2] + 5 * u, box[1] - 5 * u};
         DrawLoadDimensions(&c, &draw, &m.doc, &o, place);
         draw.End(nullptr);
         EXPECT_TRUE(SavePng(bmp.Image(), dir / pic.name)) << pic.name;

@@ -79,6 +79,7 @@ public:
         SetClientSize(1000, 600);
         Tree.SetBounds(0, 0, 300, 600);
         Picture.SetBounds(300, 0, 700, 400);
+        Picture.SetColor(0xFFFFFF);
         Report.SetBounds(300, 400, 700, 200);
     }
     platform::TreeView Tree{this};
