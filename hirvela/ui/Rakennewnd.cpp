@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -48,6 +49,25 @@ bool ExactlyAt(const RakenneVektori& st, int kind, double x) {
         if (st.GetInt(r, 0) == kind && st.GetDouble(r, 0) == x) return true;
     }
     return false;
+}
+
+// The first candidate with no row of the kind within 10 mm; the last one when all are taken.
+double FirstFree(const RakenneVektori& st, int kind, std::initializer_list<double> candidates) {
+    for (double c : candidates) {
+        if (NearRow(st, kind, c, -1) < 0) return c;
+    }
+    return *(candidates.end() - 1);
+}
+
+// The 21 positions 0, 0.05 L, ..., L.
+void FillPositions(platform::ComboBox& box, double L) {
+    box.Items().Clear();
+    for (int i = 0; i <= 20; ++i) box.Items().Add(Format("%.0f", i * 0.05 * L));
+}
+
+std::string NameOf(const RakenneVektori& st, int row) {
+    const char* name = st.GetText(row, 0);
+    return name ? name : "";
 }
 
 int AddStructureRow(RakenneVektori& st, const std::string& name, int kind, int code, double x) {
@@ -135,24 +155,15 @@ void TRakenneFRM::FormShow() {
         CheckBox1.SetVisible(false);
         SetCaption("Palkin/pilarin tietojen muuttaminen");
     } else if (tab_ == 2) {
-        ComboBox13.Items().Clear();
-        for (int i = 0; i <= 20; ++i) ComboBox13.Items().Add(Format("%.0f", i * 0.05 * L));
+        FillPositions(ComboBox13, L);
         double x = 0.0;
         if (row_ < 0) {
             Edit11.SetText(" ");
             ComboBox12.SetItemIndex(0);
-            const double candidates[5] = {0.0, L, L / 2, L / 4, 3 * L / 4};
-            x = candidates[4];
-            for (double c : candidates) {
-                if (NearRow(st, RakenneVektori::kSupport, c, -1) < 0) {
-                    x = c;
-                    break;
-                }
-            }
+            x = FirstFree(st, RakenneVektori::kSupport, {0.0, L, L / 2, L / 4, 3 * L / 4});
             SetCaption("Uuden tuen määrittely");
         } else {
-            const char* name = st.GetText(row_, 0);
-            Edit11.SetText(name ? name : "");
+            Edit11.SetText(NameOf(st, row_));
             // A code none of the four (a hand-edited file) leaves the type unchosen.
             ComboBox12.SetItemIndex(TypeIndex(st.GetInt(row_, 1)));
             x = st.GetDouble(row_, 0);
@@ -160,23 +171,14 @@ void TRakenneFRM::FormShow() {
         }
         ShowNumber(ComboBox13, "%.1f", x, supportX_);
     } else if (tab_ == 3) {
-        ComboBox22.Items().Clear();
-        for (int i = 0; i <= 20; ++i) ComboBox22.Items().Add(Format("%.0f", i * 0.05 * L));
+        FillPositions(ComboBox22, L);
         double x = 0.0;
         if (row_ < 0) {
             Edit21.SetText(" ");
-            const double candidates[3] = {L / 2, L / 4, 3 * L / 4};
-            x = candidates[2];
-            for (double c : candidates) {
-                if (NearRow(st, RakenneVektori::kHinge, c, -1) < 0) {
-                    x = c;
-                    break;
-                }
-            }
+            x = FirstFree(st, RakenneVektori::kHinge, {L / 2, L / 4, 3 * L / 4});
             SetCaption("Uuden nivelen määrittely");
         } else {
-            const char* name = st.GetText(row_, 0);
-            Edit21.SetText(name ? name : "");
+            Edit21.SetText(NameOf(st, row_));
             x = st.GetDouble(row_, 0);
             SetCaption("Olemassaolevan nivelen muuttaminen");
         }
@@ -290,7 +292,7 @@ bool TRakenneFRM::StoreMember() {
 
     auto& messages = platform::Services().Messages();
     if (endSupport >= 0 && NearRow(st, RakenneVektori::kSupport, L, -1) < 0) {
-        const std::string supportName = std::string(st.GetText(endSupport, 0) ? st.GetText(endSupport, 0) : " ").substr(0, 59);
+        const std::string supportName = NameOf(st, endSupport).substr(0, 59);
         const int code = st.GetInt(endSupport, 1);
         if (messages.Show("Haluatko että loppupään tukea siirretään myös ?", kNotice, platform::MessageButtons::YesNo,
                           platform::MessageIcon::Question) == platform::AnswerYes) {
