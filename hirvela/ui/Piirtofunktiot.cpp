@@ -182,9 +182,9 @@ int DrawMember(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const DrawOptions* opt
     const Vec end = ax.At(L);
     d->Band(nullptr, 0.0, 0.0, end.x, end.y, t, t / 2);
 
-    // Brush and pen of one support or hinge: outlines or filled, the selected one filled in its
-    // own colour.
-    auto itemStyle = [&](Color own, bool selected) {
+    // Brush and pen of one support or hinge: outlines or filled; a highlighted one is filled in
+    // `highlightColour` whatever the colour mode, so that the selection shows in black and grey.
+    auto itemStyle = [&](Color own, bool selected, Color highlightColour) {
         if (outline) {
             c->SetBrush({colors::kWhite, BrushStyle::Clear});
             c->SetPenColor(own);
@@ -194,7 +194,7 @@ int DrawMember(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const DrawOptions* opt
         }
         c->SetFontColor(p.pen);
         if (selected) {
-            c->SetBrush({own == p.hinge ? colors::kBlue : colors::kRed, BrushStyle::Solid});
+            c->SetBrush({highlightColour, BrushStyle::Solid});
             c->SetPenColor(p.pen);
         }
     };
@@ -210,8 +210,7 @@ int DrawMember(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const DrawOptions* opt
         if (st.GetInt(r, 0) != RakenneVektori::kSupport) continue;
         ++supportNumber;
         const bool selected = highlight && st.selectedRow == r;
-        itemStyle(p.support, selected);
-        if (selected) c->SetBrush({colors::kRed, BrushStyle::Solid});
+        itemStyle(p.support, selected, colors::kRed);
         const double x = st.GetDouble(r, 0);
         const int code = st.GetInt(r, 1);
         const Vec P = ax.At(x);
@@ -235,11 +234,7 @@ int DrawMember(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const DrawOptions* opt
     for (int r = 0; r < st.count; ++r) {
         if (st.GetInt(r, 0) != RakenneVektori::kHinge) continue;
         const bool selected = highlight && st.selectedRow == r;
-        itemStyle(p.hinge, false);
-        if (selected) {
-            c->SetBrush({colors::kBlue, BrushStyle::Solid});
-            c->SetPenColor(p.pen);
-        }
+        itemStyle(p.hinge, selected, colors::kBlue);
         const Vec P = ax.At(st.GetDouble(r, 0));
         d->Ellipse(nullptr, P.x - rh, P.y - rh, P.x + rh, P.y + rh);
     }
