@@ -25,7 +25,7 @@ bench: build-release
 	@scripts/bench.sh
 
 screenshot: build-test
-	@scripts/screenshot-demo.sh
+	@P="$(P)" scripts/screenshot-demo.sh
 
 pictures: build-test
 	ctest --preset test -R 'platform_(graphics|chart|richtext|report|pdf)'
@@ -34,6 +34,7 @@ pictures: build-test
 fuzz:
 	@scripts/fuzz-common.sh
 	@vaskila/model/fuzz/run.sh
+	@kalvoneri/model/fuzz/run.sh
 
 clean:
 	rm -rf build

@@ -28,26 +28,6 @@ int RecordTable::AddBuiltRow(std::unique_ptr<ZELalkio> row) {
     return p;
 }
 
-ZELalkio* RecordTable::Row(int row) {
-    if (row < 0 || row >= count) return nullptr;
-    return rows_[static_cast<std::size_t>(row)].get();
-}
-
-const ZELalkio* RecordTable::Row(int row) const {
-    if (row < 0 || row >= count) return nullptr;
-    return rows_[static_cast<std::size_t>(row)].get();
-}
-
-double RecordTable::GetDouble(int row, int column) const {
-    const ZELalkio* r = Row(row);
-    return r ? r->Double(column) : 0.0;
-}
-
-int RecordTable::GetInt(int row, int column) const {
-    const ZELalkio* r = Row(row);
-    return r ? r->Int(column) : 0;
-}
-
 const char* RecordTable::GetText(int row, int column) const {
     const ZELalkio* r = Row(row);
     return r ? r->Text(column) : nullptr;

@@ -38,8 +38,15 @@ class RecordTable {
     // The same with an already built row (its counts are kept as they are).
     int AddBuiltRow(std::unique_ptr<ZELalkio> row);
 
-    double GetDouble(int row, int column) const;  // 0.0 when row or column does not exist
-    int GetInt(int row, int column) const;        // 0 when row or column does not exist
+    // 0.0 / 0 when row or column does not exist.
+    double GetDouble(int row, int column) const {
+        const ZELalkio* r = Row(row);
+        return r ? r->Double(column) : 0.0;
+    }
+    int GetInt(int row, int column) const {
+        const ZELalkio* r = Row(row);
+        return r ? r->Int(column) : 0;
+    }
     // nullptr when row or column does not exist or the text is absent.
     const char* GetText(int row, int column) const;
     // Copies one column into the first given output of the column's kind: 0, -1 (no output of that
@@ -53,8 +60,13 @@ class RecordTable {
     int DeleteRow(int row);  // 0, or -1 when the row does not exist
     int Clear();             // frees every row; 0. Capacity, layout and names stay.
 
-    ZELalkio* Row(int row);  // nullptr when the row does not exist
-    const ZELalkio* Row(int row) const;
+    // nullptr when the row does not exist.
+    ZELalkio* Row(int row) {
+        return row >= 0 && row < count ? rows_[static_cast<std::size_t>(row)].get() : nullptr;
+    }
+    const ZELalkio* Row(int row) const {
+        return row >= 0 && row < count ? rows_[static_cast<std::size_t>(row)].get() : nullptr;
+    }
     int RowCount() const { return count; }
 
     // Layout: column counts of new rows, set by the subclass's SetLayout.

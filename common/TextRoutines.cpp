@@ -56,7 +56,48 @@ int ParseBoundedNumber(char* text, double* value, double minimum, double maximum
     return result;
 }
 
-int SplitTypedFields(char separator, const std::string& line, const std::vector<int>& types,
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The common plain field, an optional sign and at most 15 digits with at most one decimal point
+// or comma between digits, read straight. Its digits make an integer below 2^53 and its decimals
+// a power of ten below 1e22, both exact as doubles, so their quotient is the correctly rounded
+// value: the same double the full parser gives, and far inside every field range. Anything else
+// (blanks, an exponent, more digits) goes to the full parser.
+bool ReadPlainNumber(std::string_view field, double* value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (!field.empty() && (field[0] == '-' || field[0] == '+')) {
+        negative = field[0] == '-';
+        i = 1;
+    }
+    long long mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + (c - '0');
+            if (point) ++decimals;
+        } else if ((c == '.' || c == ',') && !point && digits > 0) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || (point && decimals == 0)) return false;
+    double v = static_cast<double>(mantissa);
+    if (decimals > 0) v /= kPowersOfTen[decimals];
+    *value = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+int SplitTypedFields(char separator, std::string_view line, const std::vector<int>& types,
                      std::vector<std::string>* texts, std::vector<double>* doubles,
                      std::vector<int>* integers, int mode) {
     std::size_t len = line.find('\0');
@@ -68,29 +109,48 @@ int SplitTypedFields(char separator, const std::string& line, const std::vector<
     std::size_t textSlot = 0, doubleSlot = 0, intSlot = 0;
     std::string field;
     for (int k = 1; k <= n; ++k) {
-        field.clear();
         const bool quotes = mode == 1 || mode == 2;
         bool open = quotes && pos < len && line[pos] == '"';
         bool closed = false;
-        while (pos < len) {
-            const char c = line[pos];
-            if (c == '\n') break;
-            if (c == separator && !open) break;
-            if (open && c == '"' && !field.empty()) {
-                open = false;
-                closed = true;
+        // A field without quotes runs to the separator or the line end and is used where it
+        // stands; a quoted one is copied out character by character.
+        std::string_view piece;
+        bool inPlace = false;
+        if (!open) {
+            const std::size_t start = pos;
+            while (pos < len && line[pos] != '\n' && line[pos] != separator) ++pos;
+            piece = line.substr(start, pos - start);
+            inPlace = true;
+        } else {
+            field.clear();
+            while (pos < len) {
+                const char c = line[pos];
+                if (c == '\n') break;
+                if (c == separator && !open) break;
+                if (open && c == '"' && !field.empty()) {
+                    open = false;
+                    closed = true;
+                }
+                field.push_back(c);
+                ++pos;
             }
-            field.push_back(c);
-            ++pos;
         }
         if (pos < len) ++pos;  // the character that ended the field
         if (mode == 1 && closed) {
             TrimText(field);
             StripEnclosing(field, '"');
         }
-        if (field.empty()) return -1;
+        if (inPlace ? piece.empty() : field.empty()) return -1;
+        const int type = types[static_cast<std::size_t>(k)];
+        if (inPlace && type == kFieldText) field.assign(piece);
 
-        switch (types[static_cast<std::size_t>(k)]) {
+        // A number: the plain form read straight, any other through the full parser.
+        auto number = [&](double limit, double* v) {
+            if (inPlace && ReadPlainNumber(piece, v)) return *v >= -limit && *v <= limit;
+            if (inPlace) field.assign(piece);
+            return ParseBoundedNumber(field, v, -limit, limit) == 0;
+        };
+        switch (type) {
             case kFieldText:
                 if (mode == 2) TrimText(field);
                 if (texts) {
@@ -101,7 +161,7 @@ int SplitTypedFields(char separator, const std::string& line, const std::vector<
                 break;
             case kFieldDouble: {
                 double v = 0.0;
-                if (ParseBoundedNumber(field, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0) return -2;
+                if (!number(kFieldDoubleLimit, &v)) return -2;
                 if (doubles) {
                     if (doubles->size() <= doubleSlot) doubles->resize(doubleSlot + 1);
                     (*doubles)[doubleSlot] = v;
@@ -111,7 +171,7 @@ int SplitTypedFields(char separator, const std::string& line, const std::vector<
             }
             case kFieldInt: {
                 double v = 0.0;
-                if (ParseBoundedNumber(field, &v, -kFieldIntLimit, kFieldIntLimit) != 0) return -2;
+                if (!number(kFieldIntLimit, &v)) return -2;
                 if (integers) {
                     if (integers->size() <= intSlot) integers->resize(intSlot + 1);
                     (*integers)[intSlot] = static_cast<int>(std::floor(v));

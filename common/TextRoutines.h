@@ -16,6 +16,7 @@
 // SplitTypedFields, a number field that does not parse).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Range of double fields and of integer fields in SplitTypedFields.
@@ -42,7 +43,7 @@ int ParseBoundedNumber(char* text, double* value, double minimum, double maximum
 // removed, 2 quoted fields and trimmed texts (quotes kept). The line is not changed.
 // Returns 0, -1 (an empty or missing field) or -2 (a number field that does not parse or is out of
 // range); the splitting stops at the first failure.
-int SplitTypedFields(char separator, const std::string& line, const std::vector<int>& types,
+int SplitTypedFields(char separator, std::string_view line, const std::vector<int>& types,
                      std::vector<std::string>* texts, std::vector<double>* doubles,
                      std::vector<int>* integers, int mode);
 

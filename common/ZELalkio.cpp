@@ -53,16 +53,6 @@ const char* ZELalkio::Text(int column) const {
     return t ? t->c_str() : nullptr;
 }
 
-double ZELalkio::Double(int column) const {
-    if (column < 0 || static_cast<std::size_t>(column) >= doubles.size()) return 0.0;
-    return doubles[static_cast<std::size_t>(column)];
-}
-
-int ZELalkio::Int(int column) const {
-    if (column < 0 || static_cast<std::size_t>(column) >= integers.size()) return 0;
-    return integers[static_cast<std::size_t>(column)];
-}
-
 void ZELalkio::SetText(int column, const char* text) {
     if (column < 0 || static_cast<std::size_t>(column) >= texts.size()) return;
     if (text)

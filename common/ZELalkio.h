@@ -14,6 +14,7 @@
 // Texts are the row's own copies; absent texts are kept apart from empty ones. Column indexes out
 // of range are ignored by the setters and answer absent/0 from the getters.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,17 @@ class ZELalkio {
     // nullptr when the text is absent or the column does not exist.
     const char* Text(int column) const;
     bool HasText(int column) const { return Text(column) != nullptr; }
-    double Double(int column) const;  // 0.0 when the column does not exist
-    int Int(int column) const;        // 0 when the column does not exist
+    // 0.0 / 0 when the column does not exist. Inline: the engines read rows in their inner loops.
+    double Double(int column) const {
+        return static_cast<std::size_t>(column) < doubles.size()
+                   ? doubles[static_cast<std::size_t>(column)]
+                   : 0.0;
+    }
+    int Int(int column) const {
+        return static_cast<std::size_t>(column) < integers.size()
+                   ? integers[static_cast<std::size_t>(column)]
+                   : 0;
+    }
     // Replaces one text (nullptr: absent); ignored for a column that does not exist.
     void SetText(int column, const char* text);
     void SetDouble(int column, double value);

@@ -135,11 +135,23 @@ int ZELsarakevektori::FormatRow(int row, std::string* out) const {
 }
 
 int ZELsarakevektori::AddFromLine(const char* line) {
-    std::vector<std::string> texts(static_cast<std::size_t>(textCount));
-    std::vector<double> doubles(static_cast<std::size_t>(doubleCount), 0.0);
-    std::vector<int> integers(static_cast<std::size_t>(intCount), 0);
-    const int r = SplitTypedFields(';', line ? line : "", lineTypes, &texts, &doubles, &integers, 0);
+    if (textCount > 0) {
+        std::vector<std::string> texts(static_cast<std::size_t>(textCount));
+        std::vector<double> doubles(static_cast<std::size_t>(doubleCount), 0.0);
+        std::vector<int> integers(static_cast<std::size_t>(intCount), 0);
+        const int r = SplitTypedFields(';', line ? line : "", lineTypes, &texts, &doubles, &integers, 0);
+        if (r < 0) return r;
+        AddBuiltRow(RowFromFields(texts, doubles, integers));
+        return 1;
+    }
+    // Rows of numbers only (the frame tables) are split straight into the new row's columns;
+    // fields beyond the layout are dropped, as RowFromFields drops them.
+    auto row = std::make_unique<ZELalkio>(textCount, doubleCount, intCount);
+    const int r = SplitTypedFields(';', line ? line : "", lineTypes, nullptr, &row->doubles,
+                                   &row->integers, 0);
     if (r < 0) return r;
-    AddBuiltRow(RowFromFields(texts, doubles, integers));
+    row->doubles.resize(static_cast<std::size_t>(doubleCount));
+    row->integers.resize(static_cast<std::size_t>(intCount));
+    AddBuiltRow(std::move(row));
     return 1;
 }

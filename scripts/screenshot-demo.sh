@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Shows the platform layer's demonstration window on a virtual X display and saves a picture of
-# its three pages side by side, so that a person can look at the controls.
+# its three pages side by side, so that a person can look at the controls; then the programs' own
+# steps write what a reviewer looks at into build/screenshots/<program>/.
 #   scripts/screenshot-demo.sh [output.png]      (default build/screenshots/demo.png)
-# SUITE_BUILD_DIR chooses the build folder (default build/test, the test preset).
+# SUITE_BUILD_DIR chooses the build folder (default build/test, the test preset); P=<program>
+# (for example P=kalvoneri) runs that program's step alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,6 +16,20 @@ SUITE_WITH_XVFB=1 scripts/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake --preset test >/dev/null
 fi
+P="${P:-}"
+
+# The energy program's step: the template results as text (its windows come later).
+if [ -z "$P" ] || [ "$P" = kalvoneri ]; then
+  cmake --build "$build" --target kalvoneri_model_tests suite_data -j "$(nproc)"
+  shots="$root/build/screenshots/kalvoneri"
+  mkdir -p "$shots"
+  SUITE_SCREENSHOT_DIR="$shots" QT_QPA_PLATFORM=offscreen \
+    "$build/kalvoneri/model/kalvoneri_model_tests" --gtest_filter='ExamplesScreenshot.*' --gtest_brief=1
+  [ -s "$shots/esimerkit.txt" ] || { echo "no kalvoneri examples were written" >&2; exit 1; }
+  echo "Kalvoneri: $shots/esimerkit.txt"
+fi
+[ -z "$P" ] || [ "$P" = platform ] || exit 0
+
 cmake --build "$build" --target platform_ui_tests -j "$(nproc)"
 mkdir -p "$(dirname "$out")"
 rm -f "$out"

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -145,6 +148,39 @@ TEST(SplitTypedFields, GrowsShortOutputsAndSkipsUnknownKindsAndBoundsTheCount) {
     // A count larger than the list: only the listed kinds are read.
     const std::vector<int> lying = {1000, kFieldText};
     EXPECT_EQ(SplitTypedFields(';', "a;b", lying, &t, nullptr, nullptr, 0), 0);
+}
+
+// Plain number fields are read by a shorter road than ParseBoundedNumber; every field, plain or
+// not, must give the very same double (bit for bit) or the same failure in every program.
+TEST(SplitTypedFields, NumberFieldsReadExactlyAsTheParserReadsThem) {
+    const char* fields[] = {
+        "0",     "-0",      "+12",   "0.1",   "-0,3",    "33333333.333333", "0.000000000000001",
+        "123456789012345",  "1234567890123456", "999999999999999.9", "5.", ".5", "-.5",
+        "1.2.3", "1,5,",    "1,5.2", "2140000000",      "2139999999.5",    "-2140000001",
+        "12 ",   " 12",     "1e3",   "--1",   "+",       "0.30000000000000004"};
+    const std::vector<int> doubleField = {1, kFieldDouble}, intField = {1, kFieldInt};
+    for (Program program : {Program::Vaskila, Program::Kalvoneri, Program::Hirvela, Program::Sivuri}) {
+        ProgramScope scope(program);
+        for (const char* field : fields) {
+            SCOPED_TRACE(field);
+            std::string text = field;
+            double expected = 0.0;
+            const int parsed = ParseBoundedNumber(text, &expected, -kFieldDoubleLimit, kFieldDoubleLimit);
+            std::vector<double> d;
+            EXPECT_EQ(SplitTypedFields(';', field, doubleField, nullptr, &d, nullptr, 0) == 0, parsed == 0);
+            if (parsed == 0) {
+                ASSERT_EQ(d.size(), 1u);
+                EXPECT_EQ(std::memcmp(&d[0], &expected, sizeof expected), 0) << d[0] << " " << expected;
+            }
+            text = field;
+            const int parsedInt = ParseBoundedNumber(text, &expected, -kFieldIntLimit, kFieldIntLimit);
+            std::vector<int> i;
+            EXPECT_EQ(SplitTypedFields(';', field, intField, nullptr, nullptr, &i, 0) == 0, parsedInt == 0);
+            if (parsedInt == 0) {
+                EXPECT_EQ(i, std::vector<int>{static_cast<int>(std::floor(expected))});
+            }
+        }
+    }
 }
 
 TEST(TextRoutines, ShortenPathForDisplay) {

@@ -7,6 +7,8 @@
 // First row whose integer column `column` is greater than the new row's.
 inline int PositionAfterKey(const RecordTable& table, const ZELalkio& row, int column) {
     const int key = row.Int(column);
+    // Texts list their rows in order, so a new row mostly goes last.
+    if (table.count == 0 || table.GetInt(table.count - 1, column) <= key) return table.count;
     int lo = 0, hi = table.count;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
@@ -19,6 +21,9 @@ inline int PositionAfterKey(const RecordTable& table, const ZELalkio& row, int c
 // The same with two integer keys compared in order.
 inline int PositionAfterKeys(const RecordTable& table, const ZELalkio& row, int first, int second) {
     const int a = row.Int(first), b = row.Int(second);
+    if (table.count == 0) return 0;
+    const int la = table.GetInt(table.count - 1, first), lb = table.GetInt(table.count - 1, second);
+    if (la < a || (la == a && lb <= b)) return table.count;
     int lo = 0, hi = table.count;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;

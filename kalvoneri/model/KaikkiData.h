@@ -21,6 +21,7 @@
 #include "kalvoneri/model/TilaVektori.h"
 #include "kalvoneri/model/TulosVektori.h"
 #include "kalvoneri/model/VarjostusVektori.h"
+#include "platform/core/StringList.h"
 
 #include <string>
 
@@ -79,9 +80,46 @@ public:
     // 201, when not empty, replaces the temperature groups, its section 302 the radiation groups.
     void LoadWeatherData(int zone);
 
+    // Project file "*.ene" (KaikkiDataProject.cpp). LoadProject reads a project of kind 7, version
+    // 20 or later, with the sections of older versions, into the model: 1 when read, 0 when the
+    // file cannot be read or is not such a project (the model is then untouched and projectFile is
+    // empty with its previous name). A row that does not parse is left out and, when a log is
+    // given, reported by a line "ryhmaID=<section>, rivi <line>: pal=<code> (<line text>)".
+    int LoadProject(const std::string& path, platform::StringList* log);
+    // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
+    // into a temporary file that replaces the project file only when complete. 0 when written
+    // (projectFile's name becomes the path); -1 when the path is too short or cannot be written
+    // (the old file and projectFile's name stay).
+    int SaveProject(const std::string& path);
+
+    // Row clipboard and renumbering (KaikkiDataRows.cpp). Groups: 101 spaces, 401 components,
+    // 501 ventilation and hot water, 601 appliances. CopyRows appends to the section of the group in
+    // rowClipboard: with space below -1 the row `row` (row >= 0) or every row of the kind (kind < 0:
+    // any kind); with space -1 or more every row of that space (and of the kind when kind >= 0).
+    void CopyRows(int group, int row, int kind, int space);
+    // Adds the copied rows of group 401, 501 or 601 to their table, re-pointed to the space when it
+    // is -1 or more.
+    void PasteRows(int group, int space);
+    // After a space was inserted or a space, temperature group or radiation group deleted (the
+    // tables' markers): re-points the spaces' temperature groups and the references of components,
+    // ventilation rows and appliances. A row of a deleted space is kept without a space (keep 1) or
+    // deleted (keep 0).
+    void RenumberReferences(int keep);
+
+    // The row line of a table row as the project file and the row clipboard hold it (precision 3).
+    // An empty text is written "?", the form of an absent text: an empty field would make the whole
+    // row unreadable.
+    static std::string RowLine(ZELvektori& table, int row);
+
     // After the reference repairs: the deleted-group markers of the temperature and radiation
     // tables and the deleted-row and deleted-kind markers of the spaces back to -1.
     void ResetDeletionMarkers();
 
     static constexpr std::size_t kMaxCurrency = 19;
+    // Parameters 101 and 111: heat capacity of water, J/(kg K), and of air, Wh/(m3 K).
+    static constexpr double kWaterHeatCapacity = 4200.0;
+    static constexpr double kAirHeatCapacity = 1.0 / 3.0;
+    // Parameter 248, the design flow of domestic hot water, m3/s: none until the user enters it
+    // (no source gives a typical value).
+    static constexpr double kDefaultHotWaterDesignFlow = 0.0;
 };

@@ -78,7 +78,7 @@ NumberStatus ReadDouble(std::string_view text, double& value, std::size_t& consu
     }
     consumed = i;
     // from_chars reads no leading '+'; give it the text from the mantissa on.
-    std::string number(text.substr(mantissaStart, i - mantissaStart));
+    const std::string_view number = text.substr(mantissaStart, i - mantissaStart);
     double v = 0.0;
     const auto res =
         std::from_chars(number.data(), number.data() + number.size(), v, std::chars_format::general);

@@ -2,6 +2,8 @@
 // TKerrosVektoriHeat.cpp and TKerrosVektoriMoisture.cpp.
 #include "vaskila/model/TKerrosVektori.h"
 
+#include "vaskila/model/LayerColumns.h"
+
 #include <memory>
 #include <utility>
 
@@ -120,12 +122,13 @@ int TKerrosVektori::IsIncluded(int index) const {
     return row ? row->Int(kIncluded) : -1;
 }
 
+// A row that does not exist reads as a layer without conductivity or permeability: 1e9.
 double TKerrosVektori::LayerThermalResistance(int index) const {
-    const double lambda = LayerConductivity(index);
-    return lambda > 0.0 ? LayerThickness(index) * 0.001 / lambda : 1e9;
+    const ZELalkio* row = Row(index);
+    return row ? layer::ThermalResistance(*row) : 1e9;
 }
 
 double TKerrosVektori::LayerVapourResistance(int index) const {
-    const double delta = LayerPermeability(index);
-    return delta > 0.0 ? LayerThickness(index) * 0.001 / delta : 1e9;
+    const ZELalkio* row = Row(index);
+    return row ? layer::VapourResistance(*row) : 1e9;
 }

@@ -234,6 +234,9 @@ public:
     int calculationMode = 1;  // 0 U value for energy calculation, 1 U value and moisture
 
 private:
+    // Each layer's thermal or vapour resistance in a profile, 0 for a layer that is not included,
+    // read once into scratchSteps_; returns their sum in layer order.
+    double LayerSteps(bool vapour) const;
     // The layer's resistance in the lower limit (area-weighted conductivity, point bridges).
     double LowerLimitLayer(const ZELalkio& row) const;
     // The included layers' vapour resistances summed up to each face: prefix[k] = sum over
@@ -258,4 +261,5 @@ private:
     mutable std::vector<int> scratchCandidates_;
     mutable std::vector<double> scratchTemperatures_;
     mutable std::vector<int> scratchPath_;
+    mutable std::vector<double> scratchSteps_;  // per-layer resistances of one profile
 };

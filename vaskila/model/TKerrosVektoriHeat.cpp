@@ -5,6 +5,8 @@
 // both positive, and with point bridges only when chi and their count are both positive.
 #include "vaskila/model/TKerrosVektori.h"
 
+#include "vaskila/model/LayerColumns.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,24 +16,22 @@ namespace {
 // stop the heat flow, finite so that sums and means stay numbers.
 constexpr double kNoConduction = 1e9;
 
-bool IsIncludedRow(const ZELalkio& row) { return row.Int(TKerrosVektori::kIncluded) == 1; }
-
 double PlainResistance(double thicknessM, double lambda) {
     return lambda > 0.0 ? thicknessM / lambda : kNoConduction;
 }
 
 // Adds the point bridges of a bridge part in parallel to a layer resistance.
 double WithPointBridges(double resistance, const ZELalkio& bridge) {
-    const double chi = bridge.Double(TKerrosVektori::kPointConductance);  // W/K
-    const int n = bridge.Int(TKerrosVektori::kPointCount);                // 1/m2
+    const double chi = layer::Value(bridge, TKerrosVektori::kPointConductance);  // W/K
+    const int n = layer::Flag(bridge, TKerrosVektori::kPointCount);                // 1/m2
     if (chi <= 0.0 || n <= 0 || resistance <= 0.0) return resistance;
     return 1.0 / (n * chi + 1.0 / resistance);
 }
 
 // Share in % of an area bridge, 0 when the part has no effective area bridge.
 double EffectiveShare(const ZELalkio& bridge) {
-    const double share = bridge.Double(TKerrosVektori::kBridgeShare);
-    const double lambda = bridge.Double(TKerrosVektori::kBridgeConductivity);
+    const double share = layer::Value(bridge, TKerrosVektori::kBridgeShare);
+    const double lambda = layer::Value(bridge, TKerrosVektori::kBridgeConductivity);
     return share > 0.0 && lambda > 0.0 ? share : 0.0;
 }
 
@@ -43,31 +43,31 @@ bool Contains(std::span<const int> list, int index) {
 
 int TKerrosVektori::HasIncludedLayers() const {
     for (int i = 0; i < count; ++i)
-        if (IsIncludedRow(*rows_[i])) return 1;
+        if (layer::Included(*rows_[i])) return 1;
     return 0;
 }
 
 double TKerrosVektori::TotalVapourResistance() const {
     double sum = 0.0;
     for (int i = 0; i < count; ++i)
-        if (IsIncludedRow(*rows_[i])) sum += LayerVapourResistance(i);
+        if (layer::Included(*rows_[i])) sum += layer::VapourResistance(*rows_[i]);
     return sum;
 }
 
 double TKerrosVektori::ThermalResistance() const {
     double sum = 0.0;
     for (int i = 0; i < count; ++i)
-        if (IsIncludedRow(*rows_[i])) sum += LayerThermalResistance(i);
+        if (layer::Included(*rows_[i])) sum += layer::ThermalResistance(*rows_[i]);
     return sum + rse + rsi;
 }
 
 double TKerrosVektori::LowerLimitLayer(const ZELalkio& row) const {
-    const double d = row.Double(kThickness) * 0.001;
-    const double lambda = row.Double(kConductivity);
+    const double d = layer::Value(row, kThickness) * 0.001;
+    const double lambda = layer::Value(row, kConductivity);
     if (!row.linked) return PlainResistance(d, lambda);
     const ZELalkio& bridge = *row.linked;
     const double share = EffectiveShare(bridge);
-    const double lambdaB = share > 0.0 ? bridge.Double(kBridgeConductivity) : 0.0;
+    const double lambdaB = share > 0.0 ? layer::Value(bridge, kBridgeConductivity) : 0.0;
     const double mean = ((100.0 - share) * lambda + share * lambdaB) * 0.01;
     return WithPointBridges(PlainResistance(d, mean), bridge);
 }
@@ -75,7 +75,7 @@ double TKerrosVektori::LowerLimitLayer(const ZELalkio& row) const {
 double TKerrosVektori::LowerLimitResistance() const {
     double sum = 0.0;
     for (int i = 0; i < count; ++i)
-        if (IsIncludedRow(*rows_[i])) sum += LowerLimitLayer(*rows_[i]);
+        if (layer::Included(*rows_[i])) sum += LowerLimitLayer(*rows_[i]);
     return sum + rse + rsi;
 }
 
@@ -83,16 +83,16 @@ double TKerrosVektori::PathResistance(std::span<const int> bridgedLayers) const 
     double sum = 0.0;
     for (int i = 0; i < count; ++i) {
         const ZELalkio& row = *rows_[i];
-        if (!IsIncludedRow(row)) continue;
-        const double d = row.Double(kThickness) * 0.001;
-        const double lambda = row.Double(kConductivity);
+        if (!layer::Included(row)) continue;
+        const double d = layer::Value(row, kThickness) * 0.001;
+        const double lambda = layer::Value(row, kConductivity);
         if (!row.linked) {
             sum += PlainResistance(d, lambda);
             continue;
         }
         const ZELalkio& bridge = *row.linked;
         if (EffectiveShare(bridge) > 0.0 && Contains(bridgedLayers, i))
-            sum += d / bridge.Double(kBridgeConductivity);
+            sum += d / layer::Value(bridge, kBridgeConductivity);
         else
             sum += WithPointBridges(PlainResistance(d, lambda), bridge);
     }
@@ -105,10 +105,10 @@ double TKerrosVektori::UpperLimitResistance() const {
     list.clear();
     for (int i = 0; i < count; ++i) {
         const ZELalkio& row = *rows_[i];
-        if (IsIncludedRow(row) && row.linked && row.linked->Double(kBridgeShare) > 0.0)
+        if (layer::Included(row) && row.linked && layer::Value(*row.linked, kBridgeShare) > 0.0)
             list.push_back(i);
     }
-    auto share = [this](int i) { return rows_[i]->linked->Double(kBridgeShare); };
+    auto share = [this](int i) { return layer::Value(*rows_[i]->linked, kBridgeShare); };
     // The layer with the smallest share still in the list (the first one on equal shares).
     auto smallest = [&list, &share]() {
         std::size_t best = 0;
@@ -208,14 +208,14 @@ double PerSquareMetre(const std::vector<std::unique_ptr<ZELalkio>>& rows, int co
     double sum = 0.0;
     for (int i = 0; i < count; ++i) {
         const ZELalkio& row = *rows[i];
-        const double d = row.Double(TKerrosVektori::kThickness) * 0.001;
-        const double p = row.Double(column);
+        const double d = layer::Value(row, TKerrosVektori::kThickness) * 0.001;
+        const double p = layer::Value(row, column);
         if (!row.linked) {
             sum += p * d;
         } else {
-            double s = row.linked->Double(TKerrosVektori::kBridgeShare);
+            double s = layer::Value(*row.linked, TKerrosVektori::kBridgeShare);
             if (s <= 0.0) s = 0.0;
-            sum += ((100.0 - s) * p + s * row.linked->Double(bridgeColumn)) * 0.01 * d;
+            sum += ((100.0 - s) * p + s * layer::Value(*row.linked, bridgeColumn)) * 0.01 * d;
         }
     }
     return sum;
@@ -231,18 +231,31 @@ double TKerrosVektori::TotalWeight() const {
     return PerSquareMetre(rows_, count, kDensity, kBridgeDensity) * area;
 }
 
+double TKerrosVektori::LayerSteps(bool vapour) const {
+    std::vector<double>& steps = scratchSteps_;
+    steps.resize(static_cast<std::size_t>(count));
+    double sum = 0.0;
+    for (int j = 0; j < count; ++j) {
+        const ZELalkio& row = *rows_[j];
+        steps[j] = !layer::Included(row) ? 0.0
+                   : vapour              ? layer::VapourResistance(row)
+                                         : layer::ThermalResistance(row);
+        sum += steps[j];
+    }
+    return sum;
+}
+
 void TKerrosVektori::TemperatureProfile(std::span<double> t, double t1, double t2) const {
     if (count <= 0 || t.size() < static_cast<std::size_t>(NodeCount())) return;
     const double r1 = insideFlag != 0 ? rse : rsi;
-    double rt0 = ThermalResistance();
+    // The sum adds the steps in the order of ThermalResistance.
+    const std::vector<double>& r = scratchSteps_;
+    double rt0 = LayerSteps(false) + rse + rsi;
     if (rt0 <= 0.0) rt0 = 1e-9;
     const double q = (t2 - t1) / rt0;  // heat flux, W/m2 (sign: towards the first side)
     t[0] = t1;
     t[1] = t1 + r1 * q;
-    for (int j = 0; j < count; ++j) {
-        const double r = IsIncludedRow(*rows_[j]) ? LayerThermalResistance(j) : 0.0;
-        t[j + 2] = t[j + 1] + r * q;
-    }
+    for (int j = 0; j < count; ++j) t[j + 2] = t[j + 1] + r[j] * q;
     t[count + 2] = t2;
 }
 

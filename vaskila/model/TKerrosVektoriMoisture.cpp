@@ -7,6 +7,7 @@
 
 #include "common/TextRoutines.h"
 #include "vaskila/model/ChunkedLineReader.h"
+#include "vaskila/model/LayerColumns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@ namespace {
 constexpr double kWaterVapourGasConstant = 461.4;  // J/(kg K)
 // Piece length of a saturation table line (characters, the line end included).
 constexpr std::size_t kTableLinePiece = 58;
-
-bool IsIncludedRow(const ZELalkio& row) { return row.Int(TKerrosVektori::kIncluded) == 1; }
 
 }  // namespace
 
@@ -105,21 +104,24 @@ double TKerrosVektori::VapourProfile(std::span<VapourPair> profile,
         TemperatureProfile(scratchTemperatures_, t1, t2);
         temperatures = scratchTemperatures_;
     }
+    // Saturation at each node. The two faces of a layer that adds no resistance (one that is not
+    // included) have the same temperature and share one evaluation.
+    double c = 0.0;
     for (std::size_t k = 0; k < n; ++k) {
-        const double c = SaturationContent(temperatures[k]);
-        profile[k].saturation = pressures ? PressureFromContent(c, temperatures[k]) : c;
+        const double t = temperatures[k];
+        if (k == 0 || !(t == temperatures[k - 1])) c = SaturationContent(t);
+        profile[k].saturation = pressures ? PressureFromContent(c, t) : c;
     }
     const double first = rh1 * profile[0].saturation * 0.01;
     const double last = rh2 * profile[n - 1].saturation * 0.01;
     profile[0].actual = first;
     profile[1].actual = first;
-    double zTotal = TotalVapourResistance();
+    // The sum adds the steps in the order of TotalVapourResistance.
+    const std::vector<double>& z = scratchSteps_;
+    double zTotal = LayerSteps(true);
     if (zTotal <= 0.0) zTotal = 1e-9;
     const double step = (last - first) / zTotal;  // per unit of vapour resistance
-    for (int j = 0; j < count; ++j) {
-        const double z = IsIncludedRow(*rows_[j]) ? LayerVapourResistance(j) : 0.0;
-        profile[j + 2].actual = profile[j + 1].actual + step * z;
-    }
+    for (int j = 0; j < count; ++j) profile[j + 2].actual = profile[j + 1].actual + step * z[j];
     profile[n - 1].actual = last;
 
     double highest = 0.0;  // %
@@ -133,9 +135,10 @@ const std::vector<double>& TKerrosVektori::VapourResistancePrefix() const {
     std::vector<double>& prefix = scratchPrefix_;
     prefix.resize(static_cast<std::size_t>(count) + 1);
     prefix[0] = 0.0;
-    for (int j = 0; j < count; ++j)
-        prefix[j + 1] =
-            prefix[j] + (IsIncludedRow(*rows_[j]) ? LayerVapourResistance(j) : 0.0);
+    for (int j = 0; j < count; ++j) {
+        const ZELalkio& row = *rows_[j];
+        prefix[j + 1] = prefix[j] + (layer::Included(row) ? layer::VapourResistance(row) : 0.0);
+    }
     return prefix;
 }
 

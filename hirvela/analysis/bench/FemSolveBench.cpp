@@ -2,6 +2,7 @@
 // factorisation and the solution of every case.
 
 #include "hirvela/analysis/FEM_kaikki.h"
+#include "hirvela/analysis/tests/FemTestModels.h"
 
 #include "common/ProgramProfile.h"
 
@@ -35,12 +36,14 @@ platform::StringList FiftyElementMember() {
     return list;
 }
 
-void BM_SolveFiftyElementsTenCases(benchmark::State& state) {
+// The solution of every load case alone (the text read once), or the text read and solved in
+// each round, as on every entry to the design page.
+void SolveModel(benchmark::State& state, const platform::StringList& text, bool readEachTime) {
     ProgramScope scope(Program::Hirvela);
-    const platform::StringList text = FiftyElementMember();
     FEM_kaikki fem;
     fem.ReadInput(nullptr, &text, 1);
     for (auto _ : state) {
+        if (readEachTime) fem.ReadInput(nullptr, &text, 1);
         fem.Solve();
         if (fem.status != 1) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(fem.Vector(9));
@@ -48,18 +51,16 @@ void BM_SolveFiftyElementsTenCases(benchmark::State& state) {
     state.counters["equations"] = fem.n;
     state.counters["bandwidth"] = fem.w;
 }
-BENCHMARK(BM_SolveFiftyElementsTenCases)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadAndSolve(benchmark::State& state) {
-    ProgramScope scope(Program::Hirvela);
-    const platform::StringList text = FiftyElementMember();
-    FEM_kaikki fem;
-    for (auto _ : state) {
-        fem.ReadInput(nullptr, &text, 1);
-        fem.Solve();
-        benchmark::DoNotOptimize(fem.Vector(9));
-    }
-}
-BENCHMARK(BM_ReadAndSolve)->Unit(benchmark::kMicrosecond);
+// The member above, and the 6000 mm timber beam in 50 members with ten load cases (a uniform
+// load on every member and a node load each).
+BENCHMARK_CAPTURE(SolveModel, FiftyElementsTenCases, FiftyElementMember(), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SolveModel, ReadAndSolveFiftyElements, FiftyElementMember(), true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SolveModel, TimberBeamTenCases, TimberBeamTenCases(50), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SolveModel, ReadAndSolveTimberBeam, TimberBeamTenCases(50), true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -148,6 +148,26 @@ TEST_F(FemSolve, SimplySupportedBeamUnderPointLoad) {
     EXPECT_LT(Equilibrium(1), 1e-9);
 }
 
+// The timber beam of ten load cases in 50 members (E 11000, 50 x 200 mm), against the closed
+// forms added up case by case: uniform w = 0.1 k N/mm gives the reactions wL/2 and the mid-span
+// deflection 5 w L^4 / (384 EI); P = 1000 N at a gives P (L - a) / L and P a / L and, at mid-span,
+// P c (3 L^2 - 4 c^2) / (48 EI) with c the shorter distance from a support.
+TEST_F(FemSolve, TimberBeamTenCasesBySuperposition) {
+    ASSERT_EQ(Solve(TimberBeamTenCases(50)), 1);
+    const double L = 6000, P = 1000, EI = 11000 * (50.0 * 200 * 200 * 200 / 12);
+    for (int k = 1; k <= 10; ++k) {
+        const double w = 0.1 * k, a = k < 10 ? 600.0 * k : 3000.0, c = std::min(a, L - a);
+        const double left = w * L / 2 + P * (L - a) / L, right = w * L / 2 + P * a / L;
+        const double mid = -(5 * w * std::pow(L, 4) / (384 * EI) + P * c * (3 * L * L - 4 * c * c) / (48 * EI));
+        double u[12];
+        fem.MemberDisplacements(25, k, u, nullptr);  // member 25 ends at mid-span
+        const double got[3] = {Reactions(1, k)[1], Reactions(2, k)[1], u[7]};
+        const double want[3] = {left, right, mid};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(got[i], want[i], 1e-10 * std::fabs(want[i])) << "case " << k << " value " << i;
+    }
+}
+
 // Two spans of l = 3000 mm under q = 1 N/mm: reactions 3ql/8, 10ql/8, 3ql/8; support moment -ql^2/8.
 TEST_F(FemSolve, TwoSpanContinuousBeam) {
     const auto text = ModelText({{101, "1;0;0;0\n2;3000;0;0\n3;6000;0;0"},

@@ -8,6 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kSpaces = 200;
@@ -118,5 +122,42 @@ void BM_ResultStoreRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSpaces * kCodesPerSpace);
 }
 BENCHMARK(BM_ResultStoreRead)->Unit(benchmark::kMicrosecond);
+
+// The project file of the large building: saving it (through a temporary file) and loading it.
+std::string ProjectPath() {
+    return (std::filesystem::temp_directory_path() / ("kalvoneri_bench_" + std::to_string(::getpid()) + ".ene")).string();
+}
+
+void BM_SaveProject(benchmark::State& state) {
+    KaikkiData data;
+    FillModel(data);
+    const std::string path = ProjectPath();
+    for (auto _ : state) benchmark::DoNotOptimize(data.SaveProject(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+void BM_LoadProject(benchmark::State& state) {
+    const std::string path = ProjectPath();
+    {
+        KaikkiData data;
+        FillModel(data);
+        data.SaveProject(path);
+    }
+    KaikkiData data;
+    for (auto _ : state) benchmark::DoNotOptimize(data.LoadProject(path, nullptr));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+// Renumbering after a space was inserted at the front: every reference of every row moves up.
+void BM_RenumberAfterInsertAtFront(benchmark::State& state) {
+    KaikkiData data;
+    FillModel(data);
+    data.spaces.insertedRow = 0;
+    for (auto _ : state) data.RenumberReferences(1);
+    benchmark::DoNotOptimize(data.components.GetInt(0, rakosa::kSpace));
+}
+BENCHMARK(BM_RenumberAfterInsertAtFront)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -198,6 +198,7 @@ TEST_F(Terms, DesignPowerByHandAndWithEqualTemperatures) {
     Ventilation(iv::kNatural, -1, {0.5});                                             // 0.5 1/h
     Ventilation(iv::kMechanical, 0, {0.9, 300, 0, 0, 18, 24, 7, 1});                  // after-heating
     data.spaces.SetRowField(0, tila::kLeakageN50, nullptr, std::vector<double>{4.0}.data(), nullptr);
+    data.parameters.Set(248, 0.05);  // hot-water design flow, m3/s
     DesignPowerRecord rec;
     const double total = engine.DesignPower(0, &rec);
     const double dT = 53.0, etaD = (21.0 - 5.0) / dT;

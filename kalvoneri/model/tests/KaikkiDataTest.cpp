@@ -42,7 +42,7 @@ TEST(KaikkiData, NewContainerHoldsTheDefaultsAndReadsNoFile) {
     const struct {
         int key;
         double value;
-    } params[] = {{101, 4200}, {111, 1.0 / 3.0}, {204, 100}, {241, -32}, {246, 5}, {248, 0.05},
+    } params[] = {{101, 4200}, {111, 1.0 / 3.0}, {204, 100}, {241, -32}, {246, 5}, {248, 0.0},
                   {252, 2}, {264, 1.09}, {277, 0}, {349, 0}};
     for (const auto& p : params) {
         double v = -1;

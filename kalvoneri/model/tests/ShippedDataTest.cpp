@@ -136,3 +136,31 @@ TEST_F(ShippedData, NewModelComputesEveryResult) {
     data.resultsEuro.GetRow(744, 0, out);
     EXPECT_GT(out[0], 0.0);
 }
+
+TEST_F(ShippedData, TemplatesLoadCleanAndCalculate) {
+    ASSERT_GE(data.templateCatalogue.LineCount(100), 1);
+    const int templates = data.templateCatalogue.LineCount(201);
+    ASSERT_EQ(templates, data.templateCatalogue.LineCount(101));
+    ASSERT_GE(templates, 2);
+    for (int t = 1; t <= templates; ++t) {
+        const std::string file = data.templateCatalogue.Line(201, t);
+        SCOPED_TRACE(file);
+        KaikkiData model;
+        model.NewModel(kInstall + "/Kalvoneri");
+        platform::StringList log;
+        ASSERT_EQ(model.LoadProject(kInstall + "/" + file, &log), 1);
+        EXPECT_EQ(log.Count(), 0) << log.Get(0);
+        EXPECT_GT(model.spaces.CountOfKind(tila::kHeated), 0);
+        EXPECT_GE(model.periods.GroupCount(), 2);
+        EXPECT_EQ(model.radiation.GroupRowCount(0), 12);
+        EXPECT_GT(model.projectTexts.LineCount(100), 0);  // the printout's opening text names the sources
+        TEnergiaLaskenta engine;
+        engine.SetData(&model);
+        engine.Calculate();
+        double out[15];
+        for (int code : {192, 200, 600, 734}) {
+            model.resultsKwh.GetRow(code, 0, out);
+            EXPECT_GT(out[0], 0.0) << code;
+        }
+    }
+}

@@ -69,4 +69,33 @@ void BM_FullRecalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMicrosecond);
 
+// A five-layer brick wall under one climate case, from its layer values to the thermal
+// resistance, U value, temperatures, vapour pressures and Glaser condensation: the work of one
+// variant in a batch study.
+void BM_FiveLayerWallOneCase(benchmark::State& state) {
+    TKerrosVektori s(15, 5);
+    const double deltaAir = 2.0e-7 * 3600.0;  // g/(m h Pa)
+    const struct {
+        double d, lambda, mu;
+    } layers[] = {{110, 0.667, 10}, {10, 0.41, 10}, {30, 0.0375, 20}, {30, 0.445, 10}, {10, 0.57, 6}};
+    for (const auto& l : layers) {
+        const char* texts[] = {"Kerros", nullptr, nullptr};
+        const double values[] = {l.d, l.lambda, deltaAir / l.mu, 0.0, 0.0};
+        const int ints[] = {1, 0, 1};
+        s.AddRow(texts, values, ints);
+    }
+    const int n = s.NodeCount();
+    std::vector<double> t(n), rates(n);
+    std::vector<VapourPair> profile(n);
+    for (auto _ : state) {
+        double sum = s.ThermalResistance() + s.UValue();
+        s.TemperatureProfile(t, 5.0, 20.0);
+        sum += s.VapourPressureProfile(profile, t, 5.0, 20.0, 96.0, 55.0);
+        s.Condensation(profile, t, rates, 0, 1);
+        sum += rates[2] + rates[3];
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_FiveLayerWallOneCase)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -266,3 +266,37 @@ TEST(MoistureBadInput, ProfilesAndRatesStayFinite) {
         }
     }
 }
+
+// A brick wall with an EPS layer, listed outside to inside: brick 110 mm (0.667 W/(m K), resistance
+// factor 10), lightweight mortar 10 mm (0.41, 10), EPS 30 mm (0.0375, 20), hollow-brick partition
+// 30 mm (0.445, 10), gypsum plaster 10 mm (0.57, 6); outside 5 °C 96 %, inside 20 °C 55 %, for a
+// 30-day month, saturation from the formula. The values come from an independent calculator
+// (delta of air 2.0e-7 g/(m s Pa), pressures interpolated through the layers): U, R_T and the
+// condensation at the brick-mortar and mortar-EPS faces.
+TEST(GlaserReference, FiveLayerBrickWall) {
+    TKerrosVektori s(15, 5);
+    const double deltaAir = 2.0e-7 * 3600.0;  // g/(m h Pa)
+    AddLayer(s, "Tiili", 110, 0.667, deltaAir / 10);
+    AddLayer(s, "Kevytlaasti", 10, 0.41, deltaAir / 10);
+    AddLayer(s, "EPS", 30, 0.0375, deltaAir / 20);
+    AddLayer(s, "Reikätiili", 30, 0.445, deltaAir / 10);
+    AddLayer(s, "Kipsilaasti", 10, 0.57, deltaAir / 6);
+    EXPECT_NEAR(s.UValue(), 0.8036857832948842, 1e-9 * 0.8036857832948842);
+    EXPECT_NEAR(s.ThermalResistance(), 1.2442673751180258, 1e-9 * 1.2442673751180258);
+
+    const int n = s.NodeCount();
+    std::vector<double> t(n), g(n);
+    std::vector<VapourPair> p(n);
+    s.TemperatureProfile(t, 5.0, 20.0);
+    s.VapourPressureProfile(p, t, 5.0, 20.0, 96.0, 55.0);
+    s.Condensation(p, t, g, 0, 1);
+    const double hours = 30 * 24;
+    double month = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const bool plane = k == 2 || k == 3;  // faces after the brick and after the mortar
+        EXPECT_EQ(g[k] > 0.0, plane) << k;
+        month += g[k] * hours;
+    }
+    // The reference gives the month's amount to six decimals: half a unit of the last one.
+    EXPECT_NEAR(month, 31.397530, 0.5e-6);
+}

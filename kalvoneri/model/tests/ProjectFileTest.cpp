@@ -1,0 +1,399 @@
+// The project file: what is saved loads back; older sections and damaged files read as the program
+// reads them, and a rejected file changes nothing.
+
+#include "EngineTestModel.h"
+#include "TestFiles.h"
+#include "common/ZELkryptaus.h"
+#include "kalvoneri/model/TEnergiaLaskenta.h"
+#include "platform/core/SafeFile.h"
+#include "platform/core/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string Section(int n, std::initializer_list<std::string> lines = {}) {
+    std::string s = "[ ==== " + std::to_string(n) + " ==== ]\n";
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+const std::string kAccepted = Section(1, {"7"}) + Section(2, {"20"});
+
+// Every row of two tables: same texts (an empty or absent one reads back "?"), doubles within the
+// file's 3 decimals, same integers.
+void ExpectSameRows(const ZELvektori& a, const ZELvektori& b, const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(a.count, b.count);
+    for (int r = 0; r < a.count; ++r) {
+        const ZELalkio &x = *a.Row(r), &y = *b.Row(r);
+        for (int c = 0; c < x.TextCount(); ++c)
+            EXPECT_STREQ(x.Text(c) && *x.Text(c) ? x.Text(c) : "?", y.Text(c)) << r << "/" << c;
+        for (int c = 0; c < x.DoubleCount(); ++c) EXPECT_NEAR(x.Double(c), y.Double(c), 0.0005) << r << "/" << c;
+        for (int c = 0; c < x.IntCount(); ++c) EXPECT_EQ(x.Int(c), y.Int(c)) << r << "/" << c;
+    }
+}
+
+void ExpectSameModel(const KaikkiData& a, const KaikkiData& b) {
+    ExpectSameRows(a.spaces, b.spaces, "spaces");
+    ExpectSameRows(a.periods, b.periods, "periods");
+    ExpectSameRows(a.radiation, b.radiation, "radiation");
+    ExpectSameRows(a.components, b.components, "components");
+    ExpectSameRows(a.ventilation, b.ventilation, "ventilation");
+    ExpectSameRows(a.appliances, b.appliances, "appliances");
+    ASSERT_EQ(a.parameters.count, b.parameters.count);
+    for (int i = 0; i < a.parameters.count; ++i) {
+        EXPECT_EQ(a.parameters.keys[i], b.parameters.keys[i]);
+        EXPECT_NEAR(a.parameters.values[i], b.parameters.values[i], 0.000005) << a.parameters.keys[i];
+    }
+    for (int s : {100, 101, 102, 201, 202, 203, 204, 205, 206, 301, 302, 303, 304, 305, 306, 307}) {
+        ASSERT_EQ(a.projectTexts.LineCount(s), b.projectTexts.LineCount(s)) << s;
+        for (int i = 1; i <= a.projectTexts.LineCount(s); ++i)
+            EXPECT_STREQ(a.projectTexts.Line(s, i), b.projectTexts.Line(s, i)) << s << "/" << i;
+    }
+    EXPECT_NEAR(a.energyPrice, b.energyPrice, 0.0005);
+    EXPECT_NEAR(a.heatingEfficiency, b.heatingEfficiency, 0.0005);
+    EXPECT_NEAR(a.periods.a0, b.periods.a0, 0.0005);
+    EXPECT_NEAR(a.periods.tau0, b.periods.tau0, 0.0005);
+    EXPECT_EQ(a.currency, b.currency);
+    EXPECT_EQ(a.calculationModel, b.calculationModel);
+    EXPECT_EQ(a.climateZone, b.climateZone);
+    const int ia[] = {a.reservedA, a.reservedB, a.reservedC, a.reservedD, a.pictureStorage, a.blackWhitePrint};
+    const int ib[] = {b.reservedA, b.reservedB, b.reservedC, b.reservedD, b.pictureStorage, b.blackWhitePrint};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(ia[i], ib[i]) << i;
+}
+
+// A model with rows of every table and kind and values away from the defaults.
+void FillModel(KaikkiData& data) {
+    testmodel::AddWeather(data);
+    testmodel::AddSpace(data, "Asunto A");
+    testmodel::AddSpace(data, "Asunto B", 3, false);
+    const char* st[] = {"Varasto"};
+    const double sd[tila::kDoubles] = {50.5, 0, 0, 0, 20.125, 0, 60, 40, 0.8, 0.09};
+    const int other = tila::kOther;
+    data.spaces.AddRow(st, sd, &other);
+    const char* ct[] = {"Ovi", "/kuvat/ovi.bmp", "x", "y", "z"};
+    const double cd[rakosa::kDoubles] = {1.0, 2.1};
+    const int ci[] = {5, 1, 1, 0, 0, 0};
+    data.components.AddRow(ct, cd, ci);
+    const char* vt[] = {"Poistoilmalämpöpumppu", "?"};
+    const double vd[iv::kDoubles] = {1, 120, 100, 0, -1, 24, 7, 1, 5.5, 2.8};
+    const int vi[] = {iv::kMechanical, 1, 1, iv::kHeatPumpHotWater};
+    data.ventilation.AddRow(vt, vd, vi);
+    const char* at[] = {"Valaistus", "", "", ""};
+    const double ad[slaite::kDoubles] = {1234.567, 0, 1, 3.25};
+    const int ai[] = {1, 1, slaite::kAnnual};
+    data.appliances.AddRow(at, ad, ai);
+    data.energyPrice = 0.123;
+    data.heatingEfficiency = 0.85;
+    data.periods.a0 = 0.8;
+    data.periods.tau0 = 30;
+    data.currency = "EUR";
+    data.calculationModel = 1;
+    data.climateZone = 2;
+    data.reservedA = 11, data.reservedB = -12, data.reservedC = 13, data.reservedD = 14;
+    data.pictureStorage = 1, data.blackWhitePrint = 1;
+    data.parameters.Set(241, -29);
+    data.parameters.Set(264, 1.123456);
+    data.parameters.Add(999, 0.5);
+    data.projectTexts.AppendLine(205, "Lämmitys: kaukolämpö");
+    data.projectTexts.ReplaceLine(101, 3, "Rakennus 3");
+}
+
+}  // namespace
+
+TEST(ProjectFile, SavedModelsLoadBackTheSame) {
+    ScratchFolder f;
+    for (bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "filled model" : "new model");
+        KaikkiData saved;
+        saved.NewModel(f.Path("Kalvoneri"));  // no start files: the default space only
+        if (filled) FillModel(saved);
+        const std::string path = f.Path(filled ? "taysi.ene" : "uusi.ene");
+        ASSERT_EQ(saved.SaveProject(path), 0);
+        EXPECT_EQ(saved.projectFile.fileName, path);
+
+        KaikkiData loaded;
+        platform::StringList log;
+        ASSERT_EQ(loaded.LoadProject(path, &log), 1);
+        EXPECT_EQ(log.Count(), 0) << log.Get(0);
+        ExpectSameModel(saved, loaded);
+        EXPECT_EQ(loaded.projectFile.fileName, path);
+    }
+}
+
+TEST(ProjectFile, ScrambledImageIsSavedScrambledAndPlainPlain) {
+    ScratchFolder f;
+    KaikkiData data;
+    testmodel::AddSpace(data, "Tila");
+    ASSERT_EQ(data.SaveProject(f.Path("plain.ene")), 0);
+    platform::StringList written;
+    ASSERT_TRUE(written.LoadFromFile(f.Path("plain.ene")));
+    EXPECT_FALSE(ZELkryptaus::IsScrambled(written));
+
+    platform::StringList scrambled;
+    ZELkryptaus().Scramble(written, scrambled);
+    ASSERT_TRUE(scrambled.SaveToFile(f.Path("scrambled.ene")));
+    KaikkiData other;
+    ASSERT_EQ(other.LoadProject(f.Path("scrambled.ene"), nullptr), 1);
+    ExpectSameModel(data, other);
+    ASSERT_EQ(other.SaveProject(f.Path("again.ene")), 0);
+    ASSERT_TRUE(written.LoadFromFile(f.Path("again.ene")));
+    EXPECT_TRUE(ZELkryptaus::IsScrambled(written));
+    KaikkiData third;
+    ASSERT_EQ(third.LoadProject(f.Path("again.ene"), nullptr), 1);
+    ExpectSameModel(data, third);
+}
+
+TEST(ProjectFile, PicturesUnderTheProjectFolderBecomeRelative) {
+    ScratchFolder f;
+    KaikkiData data;
+    testmodel::AddSpace(data, "Tila", 1);
+    const std::string inside = f.Folder() + "/kuvat/seina.bmp", outside = "/muualla/kuva.bmp";
+    data.components.Row(0)->SetText(rakosa::kPicture, inside.c_str());
+    data.components.Row(1)->SetText(rakosa::kPicture, outside.c_str());
+    data.appliances.Row(0)->SetText(slaite::kPicture, inside.c_str());
+    ASSERT_EQ(data.SaveProject(f.Path("p.ene")), 0);
+    EXPECT_STREQ(data.components.GetText(0, rakosa::kPicture), "/kuvat/seina.bmp");
+    EXPECT_STREQ(data.components.GetText(1, rakosa::kPicture), outside.c_str());
+    EXPECT_STREQ(data.appliances.GetText(0, slaite::kPicture), "/kuvat/seina.bmp");
+    KaikkiData loaded;
+    ASSERT_EQ(loaded.LoadProject(f.Path("p.ene"), nullptr), 1);
+    EXPECT_EQ(loaded.components.name, f.Folder());
+    EXPECT_EQ(loaded.appliances.name, f.Folder());
+}
+
+// One case of a file read into a model that already holds a space, the weather groups, components,
+// ventilation and appliances.
+struct LoadCase {
+    const char* name;
+    std::string file;
+    int result;
+    std::function<void(const KaikkiData&, const platform::StringList&)> check;
+};
+
+TEST(ProjectFile, LoadCases) {
+    const double heat = 1.0 / 3.0;
+    const LoadCase cases[] = {
+        {"version 19 is rejected", Section(1, {"7"}) + Section(2, {"19"}) + Section(102, {"X;1;1"}), 0,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.spaces.count, 1);
+             EXPECT_EQ(d.components.count, 10);
+             EXPECT_EQ(d.calculationModel, 1);
+             EXPECT_EQ(d.projectFile.lines.Count(), 0);
+             EXPECT_EQ(d.projectFile.fileName, "vanha.ene");
+         }},
+        {"sections 1 and 2 missing", Section(3, {"0", "3"}), 0,
+         [](const KaikkiData& d, const platform::StringList&) { EXPECT_EQ(d.ventilation.count, 3); }},
+        {"empty file", "", 0, [](const KaikkiData& d, const platform::StringList&) { EXPECT_EQ(d.appliances.count, 2); }},
+        {"kind and version alone", kAccepted, 1,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.calculationModel, 0);
+             EXPECT_EQ(d.climateZone, 2);
+             EXPECT_EQ(d.spaces.count, 1);
+             EXPECT_EQ(d.periods.count, 26);
+             EXPECT_EQ(d.radiation.count + d.components.count + d.ventilation.count + d.appliances.count, 0);
+         }},
+        {"section 3 with one line", kAccepted + Section(3, {"1"}), 1,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.calculationModel, 1);
+             EXPECT_EQ(d.climateZone, 3);
+         }},
+        {"section 3 out of range", kAccepted + Section(3, {"5", "9"}), 1,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.calculationModel, 0);
+             EXPECT_EQ(d.climateZone, 3);
+         }},
+        {"older spaces and ventilation",
+         kAccepted + Section(101, {"Vanha;100;2000;16;0;80;8;1", "Rikki;x;1;1;1;1;1;1"}) +
+             Section(501, {"IV;?;0.9;150;220;60;17;2;0;1;0", "IV;?;1;2"}) + Section(701, {"0.1", "0.9"}),
+         1,
+         [](const KaikkiData& d, const platform::StringList& log) {
+             ASSERT_EQ(d.spaces.count, 1);
+             const double want[] = {100, 2000, 16, 0, 80, 8, 100, 0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+             for (int c = 0; c < tila::kDoubles; ++c) EXPECT_EQ(d.spaces.GetDouble(0, c), want[c]) << c;
+             EXPECT_EQ(d.spaces.GetInt(0, 0), 1);
+             ASSERT_EQ(d.ventilation.count, 1);
+             const double vent[] = {0.9, 150, 220, 60, 17, 0, 0, 0, 0, 0};
+             for (int c = 0; c < iv::kDoubles; ++c) EXPECT_EQ(d.ventilation.GetDouble(0, c), vent[c]) << c;
+             EXPECT_EQ(d.ventilation.GetInt(0, iv::kKind), 2);
+             EXPECT_EQ(d.ventilation.GetInt(0, iv::kTemperatureGroup), 1);
+             ASSERT_EQ(log.Count(), 2);
+             EXPECT_EQ(log.Get(0), "ryhmaID=101, rivi 2: pal=-2 (Rikki;x;1;1;1;1;1;1)");
+             EXPECT_EQ(log.Get(1), "ryhmaID=501, rivi 2: pal=-1 (IV;?;1;2)");
+         }},
+        {"older radiation rows",
+         kAccepted + Section(301, {"Tammi;744;1;2;3;4;5;6;7;8;9;vanha", "name;1;2;3", "ei erotinta"}), 1,
+         [](const KaikkiData& d, const platform::StringList& log) {
+             ASSERT_EQ(d.radiation.count, 1);
+             EXPECT_EQ(d.radiation.GetDouble(0, 0), 744);
+             EXPECT_EQ(d.radiation.GetDouble(0, 9), 9);
+             EXPECT_EQ(d.radiation.GetInt(0, 0), 0);
+             ASSERT_EQ(log.Count(), 2);
+             EXPECT_EQ(log.Get(0), "ryhmaID=301, rivi 2: pal=-1 (name;1;2;0;0;0;0;-1)");
+             EXPECT_EQ(log.Get(1), "ryhmaID=301, rivi 3: pal=-1 (ei erotinta)");
+         }},
+        {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
+         [](const KaikkiData& d, const platform::StringList&) {
+             ASSERT_EQ(d.projectTexts.LineCount(100), 2);
+             EXPECT_STREQ(d.projectTexts.Line(100, 2), "b");
+         }},
+        {"parameters without 241-248 and without the constants", kAccepted + Section(705, {"101;1", "251;0.5"}), 1,
+         [heat](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.parameters.GetDouble(246), 0.0);
+             EXPECT_EQ(d.parameters.GetDouble(241), -32.0);
+             EXPECT_EQ(d.parameters.GetDouble(248), 0.0);
+             EXPECT_EQ(d.parameters.GetDouble(245), 21.0);
+             EXPECT_EQ(d.parameters.GetDouble(251), 0.5);
+             EXPECT_EQ(d.parameters.GetDouble(252), 0.0);  // 251 present: 252 not added
+             EXPECT_EQ(d.parameters.GetDouble(101), 4200.0);
+             EXPECT_EQ(d.parameters.GetDouble(111), heat);
+             EXPECT_EQ(d.parameters.GetDouble(110), 2.0);
+             EXPECT_EQ(d.parameters.GetDouble(266), 200.0);
+             double v = -1;
+             EXPECT_EQ(d.parameters.Find(349, &v), 1);
+         }},
+        {"no parameter section keeps the model's", kAccepted, 1,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.parameters.GetDouble(241), -29.0);
+             EXPECT_EQ(d.parameters.GetDouble(242), 0.0);  // 241 present: nothing of its group added
+             EXPECT_EQ(d.parameters.GetDouble(101), 4200.0);
+             EXPECT_EQ(d.parameters.GetDouble(264), 1.09);
+         }},
+        {"bad number in a component line", kAccepted + Section(401, {"A;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;0;1;-1;0;0",
+                                                                   "B;?;?;?;?;0.2;1x;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;0;1;-1;0;0",
+                                                                   "C;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}),
+         1,
+         [](const KaikkiData& d, const platform::StringList& log) {
+             EXPECT_EQ(d.components.count, 2);
+             ASSERT_EQ(log.Count(), 1);
+             EXPECT_EQ(log.Get(0).rfind("ryhmaID=401, rivi 2: pal=-2 (B;?;", 0), 0u) << log.Get(0);
+         }},
+        {"letters and missing lines in the number sections",
+         kAccepted + Section(701, {"x", "inf"}) + Section(702, {"Suomen markka ja euro"}) + Section(703, {"abc", "99999999999"}),
+         1,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.energyPrice, 0.0);
+             EXPECT_EQ(d.heatingEfficiency, 0.0);
+             EXPECT_EQ(d.periods.tau0, 15.0);  // line absent: kept
+             EXPECT_EQ(d.currency, "Suomen markka ja e");
+             EXPECT_EQ(d.reservedC, 0);
+             EXPECT_EQ(d.reservedD, 2147483647);
+         }},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder f;
+        KaikkiData data;
+        testmodel::AddWeather(data);
+        testmodel::AddSpace(data, "Tila");
+        data.calculationModel = 1;
+        data.climateZone = 2;
+        data.parameters.Clear();
+        data.parameters.Add(241, -29);
+        data.projectFile.fileName = "vanha.ene";
+        platform::StringList log;
+        EXPECT_EQ(data.LoadProject(f.Write("p.ene", c.file), &log), c.result);
+        c.check(data, log);
+    }
+}
+
+TEST(ProjectFile, MissingAirHeatCapacityStillGivesVentilationLosses) {
+    ScratchFolder f;
+    KaikkiData data;
+    testmodel::AddWeather(data);
+    testmodel::AddSpace(data, "Tila");
+    ASSERT_EQ(data.SaveProject(f.Path("p.ene")), 0);
+    // The same project with a parameter section that lacks 101, 110 and 111.
+    std::string text;
+    ASSERT_TRUE(platform::ReadTextFile(f.Path("p.ene"), text));
+    for (const char* key : {"101;", "110;", "111;"}) {
+        const std::size_t at = text.find(std::string("\n") + key);
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at + 1, text.find('\n', at + 1) - at);
+    }
+    KaikkiData loaded;
+    ASSERT_EQ(loaded.LoadProject(f.Write("ilman111.ene", text), nullptr), 1);
+    TEnergiaLaskenta engine;
+    engine.SetData(&loaded);
+    engine.Calculate();
+    double ventilation[15], leakage[15];
+    loaded.resultsKwh.GetRow(192, 0, ventilation);
+    loaded.resultsKwh.GetRow(191, 0, leakage);
+    EXPECT_GT(ventilation[0], 100.0);
+    EXPECT_GT(leakage[0], 100.0);
+}
+
+TEST(ProjectFile, SaveFailureKeepsTheOldFileAndName) {
+    ScratchFolder f;
+    KaikkiData data;
+    testmodel::AddSpace(data, "Tila");
+    const std::string path = f.Write("p.ene", "vanha sisältö\n");
+    data.projectFile.fileName = "edellinen.ene";
+    // The temporary file cannot be made: every name the safe write tries is taken by a folder.
+    for (int attempt = 0; attempt < 200; ++attempt)
+        std::filesystem::create_directory(platform::TemporaryPathFor(path, attempt));
+    EXPECT_EQ(data.SaveProject(path), -1);
+    std::string text;
+    ASSERT_TRUE(platform::ReadTextFile(path, text));
+    EXPECT_EQ(text, "vanha sisältö\n");
+    EXPECT_EQ(data.projectFile.fileName, "edellinen.ene");
+
+    EXPECT_EQ(data.SaveProject(f.Path("ei/ole/kansiota.ene")), -1);  // missing folder
+    EXPECT_EQ(data.SaveProject(f.Folder()), -1);                     // a folder
+    EXPECT_TRUE(std::filesystem::is_directory(f.Folder()));
+    EXPECT_EQ(data.SaveProject("a.e"), -1);                          // too short
+    EXPECT_EQ(data.projectFile.fileName, "edellinen.ene");
+}
+
+TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
+    ScratchFolder f;
+    KaikkiData data;
+    testmodel::AddWeather(data);
+    testmodel::AddSpace(data, "Tila");
+    EXPECT_EQ(data.LoadProject(f.Folder(), nullptr), 0);
+    EXPECT_EQ(data.LoadProject(f.Path("puuttuu.ene"), nullptr), 0);
+    EXPECT_EQ(data.components.count, 10);
+
+    // Long lines, fields missing and extra, references to spaces and groups that do not exist.
+    const std::string longLine(100000, '7');
+    const std::string file =
+        kAccepted + Section(3, {longLine, longLine}) +
+        Section(102, {"A;" + longLine + ";1", "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;0;0;77;1;1;1;extra;fields", "C;1;2"}) +
+        Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;99;50;-7;0;0",
+                      "Ikkuna;?;?;?;?;1;2;0;0;1;0.5;0.7;0;1;1;1;1;1;1;1;1;1;1;1;1;4;-5;1;3;7;12"}) +
+        Section(502, {"IV;?;0.9;150;220;60;17;24;7;1;6111111;6111111;2;99;1;0", "V;?;1;1;1;1;1;1;1;1;1;1;3;0;-4;9"}) +
+        Section(602, {"L;?;?;?;100;50;1;80;-5;0;0", "M;?;?;?;100;50;1;80;0;0;99"}) + Section(701, {longLine}) +
+        Section(705, {longLine, "x;y", "248"});
+    platform::StringList log;
+    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", file), &log), 1);
+    EXPECT_EQ(data.spaces.count, 1);
+    EXPECT_EQ(data.calculationModel, 0);
+    ASSERT_GE(log.Count(), 2);
+    EXPECT_LE(log.Get(0).size(), 240u);
+    TEnergiaLaskenta engine;
+    engine.SetData(&data);
+    engine.Calculate();
+    double heating[15];
+    data.resultsKwh.GetRow(733, 0, heating);
+    EXPECT_TRUE(std::isfinite(heating[0]));
+}
+
+TEST(ProjectFile, RowSectionOfManyLinesIsReadInReasonableTime) {
+    ScratchFolder f;
+    std::string rows;
+    const int lines = 100000;
+    rows.reserve(lines * 40);
+    for (int i = 0; i < lines; ++i) rows += "L" + std::to_string(i) + ";?;?;?;100;50;1;80;0;0;0\n";
+    KaikkiData data;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(data.LoadProject(f.Write("suuri.ene", kAccepted + Section(602) + rows), nullptr), 1);
+    EXPECT_EQ(data.appliances.count, lines);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
