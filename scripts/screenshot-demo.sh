@@ -28,6 +28,18 @@ if [ -z "$P" ] || [ "$P" = kalvoneri ]; then
   [ -s "$shots/esimerkit.txt" ] || { echo "no kalvoneri examples were written" >&2; exit 1; }
   echo "Kalvoneri: $shots/esimerkit.txt"
 fi
+# The timber program's step: structure pictures, the structure page and dialog, the loads and the
+# guide pictures in real windows on a virtual display.
+if [ -z "$P" ] || [ "$P" = hirvela ]; then
+  cmake --build "$build" --target hirvela_ui_tests suite_data hirvela_generated_pictures -j "$(nproc)"
+  shots="$root/build/screenshots/hirvela"
+  mkdir -p "$shots"
+  SUITE_SCREENSHOT_DIR="$shots" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+    xvfb-run -a -s "-screen 0 2400x1600x24" \
+    "$build/hirvela/ui/hirvela_ui_tests" --gtest_filter='*Screenshot*' --gtest_brief=1
+  [ -s "$shots/structure-page.png" ] || { echo "no hirvela screenshots were written" >&2; exit 1; }
+  echo "Hirvela: $shots"
+fi
 [ -z "$P" ] || [ "$P" = platform ] || exit 0
 
 cmake --build "$build" --target platform_ui_tests -j "$(nproc)"
