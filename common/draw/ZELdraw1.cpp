@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,32 @@ void ZELdraw1::SetWorld(double x0, double y0, double x1, double y1) {
 void ZELdraw1::WorldToLogical(double& x, double& y) const {
     x = std::floor((x - xmin) / scale * unitsPerMm);
     y = std::floor((y - ymin) / scale * unitsPerMm);
+}
+
+void ZELdraw1::LogicalToWorld(double& x, double& y) const {
+    x = std::floor(x / unitsPerMm * scale + xmin);
+    y = std::floor(y / unitsPerMm * scale + ymin);
+}
+
+void ZELdraw1::Ellipse(platform::Canvas* c, double x1, double y1, double x2, double y2) {
+    platform::Canvas* target = Target(c);
+    if (!target || Outside(x1, y1, x2, y2)) return;
+    platform::Point a;
+    platform::Point b;
+    if (!Map(x1, y1, a) || !Map(x2, y2, b)) return;
+    target->Ellipse(a.x, a.y, b.x, b.y);
+}
+
+void ZELdraw1::Polygon(platform::Canvas* c, const double* points, int count, int xOffset, int yOffset) {
+    platform::Canvas* target = Target(c);
+    if (!target || !points || count < 3 || xOffset < 0 || xOffset > 2 || yOffset < 0 || yOffset > 2) return;
+    std::vector<platform::Point> mapped(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (!Map(points[3 * i + xOffset], points[3 * i + yOffset], mapped[static_cast<std::size_t>(i)])) return;
+    }
+    target->MoveTo(mapped.back().x, mapped.back().y);
+    for (const platform::Point& p : mapped) target->LineTo(p.x, p.y);
+    target->Polygon(mapped);
 }
 
 platform::Canvas* ZELdraw1::Target(platform::Canvas* c) const {

@@ -43,10 +43,19 @@ public:
     void SetWorld(double x0, double y0, double x1, double y1);
     // World to logical units, in place (floored). A non-finite value stays non-finite.
     void WorldToLogical(double& x, double& y) const;
+    // Logical units to world, in place, floored to whole world units (millimetres for a mouse
+    // position).
+    void LogicalToWorld(double& x, double& y) const;
 
     void Line(platform::Canvas* c, double x1, double y1, double x2, double y2);
     void Band(platform::Canvas* c, double x1, double y1, double x2, double y2, double width,
               double offset);
+    // The ellipse inscribed in a world box, with the canvas' pen and brush; a box wholly outside
+    // the world window is skipped as a line is.
+    void Ellipse(platform::Canvas* c, double x1, double y1, double x2, double y2);
+    // A closed, filled polygon of `count` world points taken from `points` with a stride of three
+    // doubles (x at xOffset, y at yOffset in each triple). Fewer than three points draw nothing.
+    void Polygon(platform::Canvas* c, const double* points, int count, int xOffset, int yOffset);
     // Half circles alternately on both sides of the strip's centre line.
     void ArcChain(platform::Canvas* c, double x1, double y1, double x2, double y2, double width,
                   double offset);

@@ -313,3 +313,74 @@ TEST_F(Strips, NoCanvasDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 6000 x 3000 mm world on an 800 x 400 pixel canvas.
+struct MappedDrawing {
+    RecordingCanvas rec{{800, 400}};
+    ZELdraw1 d{&rec, &rec};
+    MappedDrawing() {
+        int device[4] = {0, 0, 799, 399};
+        double world[4] = {-500, -1000, 6500, 2000};
+        d.Begin(nullptr, device, world, 0);
+    }
+};
+
+TEST(ZELdraw1Members, LogicalToWorldInvertsTheMappingToWholeUnits) {
+    MappedDrawing m;
+    const double points[][2] = {{0, 0}, {6000, 0}, {1234.5, -876.25}, {-499, 1999}};
+    for (const auto& p : points) {
+        double x = p[0], y = p[1];
+        m.d.WorldToLogical(x, y);
+        m.d.LogicalToWorld(x, y);
+        EXPECT_EQ(x, std::floor(x));
+        EXPECT_NEAR(x, p[0], m.d.scale / m.d.unitsPerMm + 1.0) << p[0];
+        EXPECT_NEAR(y, p[1], m.d.scale / m.d.unitsPerMm + 1.0) << p[1];
+    }
+    // Through the canvas' device mapping as a mouse position takes it: within one pixel.
+    const platform::Point logical = m.rec.DeviceToLogical({400, 200});
+    double x = logical.x, y = logical.y;
+    m.d.LogicalToWorld(x, y);
+    EXPECT_NEAR(x, 3000.0, m.d.scale * 0.27);
+    EXPECT_NEAR(y, 500.0, m.d.scale * 0.27);
+}
+
+TEST(ZELdraw1Members, EllipseMapsItsBoxAndIsSkippedOutsideTheWindow) {
+    MappedDrawing m;
+    m.d.Ellipse(nullptr, 0, 0, 1000, 500);
+    ASSERT_EQ(m.rec.RecordsOf(RecordKind::Ellipse).size(), 1u);
+    const CanvasRecord r = m.rec.RecordsOf(RecordKind::Ellipse)[0];
+    double x1 = 0, y1 = 0, x2 = 1000, y2 = 500;
+    m.d.WorldToLogical(x1, y1);
+    m.d.WorldToLogical(x2, y2);
+    EXPECT_EQ(r.points[0], (platform::Point{static_cast<int>(x1), static_cast<int>(y1)}));
+    EXPECT_EQ(r.points[1], (platform::Point{static_cast<int>(x2), static_cast<int>(y2)}));
+    m.rec.ClearRecords();
+    m.d.Ellipse(nullptr, 7000, 0, 8000, 100);    // right of the window
+    m.d.Ellipse(nullptr, 0, -3000, 100, -2000);  // below it
+    m.d.Ellipse(nullptr, -600, 0, 7000, 100);    // across it: drawn
+    EXPECT_EQ(m.rec.RecordsOf(RecordKind::Ellipse).size(), 1u);
+    ZELdraw1 idle(&m.rec, &m.rec);
+    idle.Ellipse(nullptr, 0, 0, 100, 100);
+    EXPECT_EQ(m.rec.RecordsOf(RecordKind::Ellipse).size(), 1u);
+}
+
+TEST(ZELdraw1Members, PolygonReadsTriplesAndNeedsThreePoints) {
+    MappedDrawing m;
+    // x in the second and y in the third double of each triple.
+    double pts[] = {9, 0, 0, 9, 1000, 0, 9, 1000, 1000, 9, 0, 1000};
+    m.d.Polygon(nullptr, pts, 2, 1, 2);
+    EXPECT_TRUE(m.rec.Records().empty());
+    m.d.Polygon(nullptr, pts, 4, 1, 2);
+    const auto polys = m.rec.RecordsOf(RecordKind::Polygon);
+    ASSERT_EQ(polys.size(), 1u);
+    ASSERT_EQ(polys[0].points.size(), 4u);
+    double x = 1000, y = 1000;
+    m.d.WorldToLogical(x, y);
+    EXPECT_EQ(polys[0].points[2], (platform::Point{static_cast<int>(x), static_cast<int>(y)}));
+    // The outline from the last point through all points, then the fill.
+    EXPECT_EQ(m.rec.RecordsOf(RecordKind::Line).size(), 4u);
+}
+
+}  // namespace

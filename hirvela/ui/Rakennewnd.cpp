@@ -1,0 +1,368 @@
+#include "hirvela/ui/Rakennewnd.h"
+
+#include "common/TextRoutines.h"
+#include "hirvela/analysis/HIRVELA_data.h"
+#include "common/NameRules.h"
+#include "hirvela/ui/HirvelaHelp.h"
+#include "hirvela/ui/Piirtofunktiot.h"
+#include "platform/core/Paths.h"
+#include "platform/services/Services.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+constexpr const char* kError = "VIRHE";
+constexpr const char* kNotice = "HUOMIO";
+constexpr double kNear = 10.0;  // mm: two supports or hinges closer than this are one place
+
+// Support types of the type list, in its order.
+constexpr int kSupportCodes[4] = {kPinnedSupport, kRollerFreeX, kRollerFreeY, kRigidSupport};
+constexpr const char* kSupportTypes[4] = {"Niveltuki (X,Y,Z)", "Liukutuki X (Y,Z)", "Liukutuki Y (X,Z)",
+                                          "Jäykkä tuki (X,Y,Z,RX,RY,RZ)"};
+
+std::string Format(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+int TypeIndex(int code) {
+    for (int i = 0; i < 4; ++i) {
+        if (kSupportCodes[i] == code) return i;
+    }
+    return -1;
+}
+
+// A row of the kind within 10 mm of x, other than `except`; -1 when none.
+int NearRow(const RakenneVektori& st, int kind, double x, int except) {
+    for (int r = 0; r < st.count; ++r) {
+        if (r != except && st.GetInt(r, 0) == kind && std::fabs(st.GetDouble(r, 0) - x) <= kNear) return r;
+    }
+    return -1;
+}
+
+bool ExactlyAt(const RakenneVektori& st, int kind, double x) {
+    for (int r = 0; r < st.count; ++r) {
+        if (st.GetInt(r, 0) == kind && st.GetDouble(r, 0) == x) return true;
+    }
+    return false;
+}
+
+// The first candidate with no row of the kind within 10 mm; the last one when all are taken.
+double FirstFree(const RakenneVektori& st, int kind, std::initializer_list<double> candidates) {
+    for (double c : candidates) {
+        if (NearRow(st, kind, c, -1) < 0) return c;
+    }
+    return *(candidates.end() - 1);
+}
+
+// The 21 positions 0, 0.05 L, ..., L.
+void FillPositions(platform::ComboBox& box, double L) {
+    box.Items().Clear();
+    for (int i = 0; i <= 20; ++i) box.Items().Add(Format("%.0f", i * 0.05 * L));
+}
+
+std::string NameOf(const RakenneVektori& st, int row) {
+    const char* name = st.GetText(row, 0);
+    return name ? name : "";
+}
+
+int AddStructureRow(RakenneVektori& st, const std::string& name, int kind, int code, double x) {
+    const char* texts[] = {name.c_str()};
+    const int ints[] = {kind, code};
+    return st.AddRow(texts, &x, ints);
+}
+
+}  // namespace
+
+TRakenneFRM::TRakenneFRM(platform::Form* owner, int row, int tab, HIRVELA_data* doc)
+    : Form(owner), doc_(doc), row_(row), tab_(tab) {
+    SetCaption("Rakennetietojen syöttö");
+    SetBorderStyle(platform::BorderStyle::Dialog);
+    SetPosition(platform::FormPosition::Centered);
+    SetClientSize(620, 340);
+    PageControl1.SetBounds(8, 8, 360, 284);
+    const int lx = 12, fx = 12, fw = 320;
+    auto place = [&](platform::Label& l, platform::Control& field, int y) {
+        l.SetBounds(lx, y, fw, 18);
+        field.SetBounds(fx, y + 18, fw, 24);
+    };
+    place(Label1, Edit1, 8);
+    place(Label2, ComboBox2, 52);
+    place(Label3, ComboBox3, 96);
+    place(Label5, ComboBox5, 140);
+    CheckBox1.SetBounds(lx, 184, fw, 20);
+    place(Label4, ComboBox4, 140);
+    place(Label11, Edit11, 8);
+    place(Label12, ComboBox12, 52);
+    place(Label13, ComboBox13, 96);
+    place(Label21, Edit21, 8);
+    place(Label22, ComboBox22, 52);
+    OKbutton.SetBounds(8, 304, 90, 28);
+    CANCELbutton.SetBounds(106, 304, 90, 28);
+    HELPbutton.SetBounds(278, 304, 90, 28);
+    KuvaPanel.SetBounds(380, 8, 232, 324);
+    KuvaPanel.SetColor(0xFFFFFF);
+    KuvaPanel.SetBevel(platform::Bevel::Lowered);
+    RakenneKuva.SetBounds(4, 4, 224, 316);
+    RakenneKuva.SetCenter(true);
+    for (const char* type : kSupportTypes) ComboBox12.Items().Add(type);
+
+    OKbutton.OnClick = [this] { OKbuttonClick(); };
+    OKbutton.SetDefault(true);
+    CANCELbutton.OnClick = [this] { CANCELbuttonClick(); };
+    HELPbutton.OnClick = [this] { HELPbuttonClick(); };
+    CheckBox1.OnClick = [this] { CheckBox1Click(); };
+    ComboBox12.OnChange = [this] { ComboBox12Change(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](platform::CloseAction& a) { FormClose(a); };
+}
+
+void TRakenneFRM::ShowNumber(platform::ComboBox& box, const char* format, double value, Shown& shown) {
+    shown.text = Format(format, value);
+    shown.value = value;
+    box.SetText(shown.text);
+}
+
+void TRakenneFRM::FormShow() {
+    if (!doc_) return;
+    RakenneVektori& st = doc_->structure;
+    const double L = st.length;
+    if (tab_ >= 1 && tab_ <= 3) {
+        for (int i = 0; i < PageControl1.PageCount(); ++i) PageControl1.Page(i)->SetTabVisible(i == tab_ - 1);
+        PageControl1.SetActivePageIndex(tab_ - 1);
+    }
+    if (tab_ == 1) {
+        ComboBox2.Items().Clear();
+        for (int i = 1; i <= 20; ++i) ComboBox2.Items().Add(Format("%.0f", 500.0 * i));
+        ComboBox3.Items().Clear();
+        for (int i = 0; i <= 18; ++i) ComboBox3.Items().Add(Format("%.0f", 5.0 * i));
+        ComboBox5.Items().Clear();
+        for (int i = 1; i <= 12; ++i) ComboBox5.Items().Add(Format("%.0f", 100.0 * i));
+        Edit1.SetText(st.name);
+        ShowNumber(ComboBox2, "%.2f", L, length_);
+        ShowNumber(ComboBox3, "%.2f", st.angle, angle_);
+        CheckBox1.SetChecked(st.ridge >= 0.0);
+        CheckBox1Click();
+        if (st.ridge >= 0.0) ShowNumber(ComboBox4, "%.2f", st.ridge, ridge_);
+        const bool width = st.loadWidth > 0.0;
+        ComboBox5.SetVisible(width);
+        Label5.SetVisible(width);
+        if (width) ShowNumber(ComboBox5, "%.2f", st.loadWidth, width_);
+        CheckBox1.SetVisible(false);
+        SetCaption("Palkin/pilarin tietojen muuttaminen");
+    } else if (tab_ == 2) {
+        FillPositions(ComboBox13, L);
+        double x = 0.0;
+        if (row_ < 0) {
+            Edit11.SetText(" ");
+            ComboBox12.SetItemIndex(0);
+            x = FirstFree(st, RakenneVektori::kSupport, {0.0, L, L / 2, L / 4, 3 * L / 4});
+            SetCaption("Uuden tuen määrittely");
+        } else {
+            Edit11.SetText(NameOf(st, row_));
+            // A code none of the four (a hand-edited file) leaves the type unchosen.
+            ComboBox12.SetItemIndex(TypeIndex(st.GetInt(row_, 1)));
+            x = st.GetDouble(row_, 0);
+            SetCaption("Olemassaolevan tuen muuttaminen");
+        }
+        ShowNumber(ComboBox13, "%.1f", x, supportX_);
+    } else if (tab_ == 3) {
+        FillPositions(ComboBox22, L);
+        double x = 0.0;
+        if (row_ < 0) {
+            Edit21.SetText(" ");
+            x = FirstFree(st, RakenneVektori::kHinge, {L / 2, L / 4, 3 * L / 4});
+            SetCaption("Uuden nivelen määrittely");
+        } else {
+            Edit21.SetText(NameOf(st, row_));
+            x = st.GetDouble(row_, 0);
+            SetCaption("Olemassaolevan nivelen muuttaminen");
+        }
+        ShowNumber(ComboBox22, "%.1f", x, hingeX_);
+    }
+    ShowGuidePicture();
+}
+
+void TRakenneFRM::CheckBox1Click() {
+    const bool on = CheckBox1.Checked();
+    ComboBox4.SetVisible(on);
+    Label4.SetVisible(on);
+    if (on) {
+        ComboBox4.SetText("0.0");
+        ridge_ = {"0.0", 0.0};
+    }
+    // The ridge field takes the collecting width's place when both are shown.
+    const int y = on && ComboBox5.Visible() ? 184 : 140;
+    Label4.SetBounds(12, y, 320, 18);
+    ComboBox4.SetBounds(12, y + 18, 320, 24);
+}
+
+void TRakenneFRM::ComboBox12Change() { ShowGuidePicture(); }
+
+int TRakenneFRM::GuidePictureNumber() const {
+    if (tab_ == 2) return ComboBox12.ItemIndex() + 1;  // 0 when no type is chosen
+    if (tab_ == 3) return 5;
+    return 0;
+}
+
+std::string TRakenneFRM::GuidePicturePath(const HIRVELA_data& doc, int number) {
+    const std::string& program = doc.programPath;
+    if (program.find_first_of("\\/") == std::string::npos) return "";
+    char name[32];
+    std::snprintf(name, sizeof name, "Rakenneohje%d.bmp", number);
+    return platform::JoinPath(platform::FolderOf(program), name);
+}
+
+void TRakenneFRM::ShowGuidePicture() {
+    // A missing or unreadable picture leaves the picture empty.
+    const std::string path = doc_ ? GuidePicturePath(*doc_, GuidePictureNumber()) : "";
+    if (path.empty() || !RakenneKuva.LoadFromFile(path)) RakenneKuva.Clear();
+    RakenneKuva.Repaint();
+}
+
+void TRakenneFRM::Refuse(const std::string& text, platform::MessageIcon icon, platform::Control* focus) {
+    platform::Services().Messages().Show(text, kError, platform::MessageButtons::Ok, icon);
+    if (focus) focus->SetFocus();
+}
+
+bool TRakenneFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const platform::Label& label, double lo,
+                             double hi, double* value) {
+    std::string text = box.Text();
+    if (text == shown.text && !shown.text.empty() && shown.value >= lo && shown.value <= hi) {
+        *value = shown.value;  // not written back rounded to what was shown
+        return true;
+    }
+    if (ParseBoundedNumber(text, value, lo, hi) != 0) {
+        Refuse(label.Caption(), platform::MessageIcon::Question, &box);
+        return false;
+    }
+    return true;
+}
+
+bool TRakenneFRM::ReadName(const platform::Edit& edit, const platform::Label& label, std::string* name) {
+    *name = edit.Text().substr(0, 59);
+    if (name->empty()) *name = " ";
+    if (!IsStorableName(*name)) {
+        Refuse(label.Caption(), platform::MessageIcon::Question, const_cast<platform::Edit*>(&edit));
+        return false;
+    }
+    return true;
+}
+
+void TRakenneFRM::OKbuttonClick() {
+    if (!doc_) return;
+    bool stored = false;
+    if (tab_ == 2) stored = StoreSupport();
+    else if (tab_ == 3) stored = StoreHinge();
+    else stored = StoreMember();
+    SetModalResult(stored ? platform::mrOk : platform::mrNone);
+}
+
+bool TRakenneFRM::StoreMember() {
+    RakenneVektori& st = doc_->structure;
+    KuormaVektori& loads = doc_->loads;
+    std::string name;
+    double L = 0, angle = 0, ridge = -1, width = 0;
+    if (!ReadName(Edit1, Label1, &name) || !ReadNumber(ComboBox2, length_, Label2, 100, 100000, &L) ||
+        !ReadNumber(ComboBox3, angle_, Label3, 0, 90, &angle)) {
+        return false;
+    }
+    if (CheckBox1.Checked() && !ReadNumber(ComboBox4, ridge_, Label4, 0, L, &ridge)) return false;
+    if (ComboBox5.Visible() && !ReadNumber(ComboBox5, width_, Label5, 10, 10000, &width)) return false;
+
+    const double L0 = st.length;
+    int endSupport = -1;
+    for (int r = 0; r < st.count; ++r) {
+        if (st.GetInt(r, 0) == RakenneVektori::kSupport && st.GetDouble(r, 0) == L0) endSupport = r;
+    }
+    const bool fullLength = loads.HasFullLengthLoads(L0) != 0;
+    if (doc_->SetMemberName(name) != 0) {
+        Refuse(Label1.Caption(), platform::MessageIcon::Question, &Edit1);
+        return false;
+    }
+    st.length = L;
+    st.angle = angle;
+    st.ridge = ridge;
+    st.loadWidth = width;
+    st.selectedRow = -1;
+
+    auto& messages = platform::Services().Messages();
+    if (endSupport >= 0 && NearRow(st, RakenneVektori::kSupport, L, -1) < 0) {
+        const std::string supportName = NameOf(st, endSupport).substr(0, 59);
+        const int code = st.GetInt(endSupport, 1);
+        if (messages.Show("Haluatko että loppupään tukea siirretään myös ?", kNotice, platform::MessageButtons::YesNo,
+                          platform::MessageIcon::Question) == platform::AnswerYes) {
+            st.DeleteRow(endSupport);
+            AddStructureRow(st, supportName, RakenneVektori::kSupport, code, L);
+        } else if (code == kRigidSupport) {
+            st.DeleteRow(endSupport);
+        }
+    }
+    if (fullLength && L > L0 &&
+        messages.Show("Haluatko että koko rakenteen pituiset viiva-/pintakuormat pidennetään myös ?", kNotice,
+                      platform::MessageButtons::YesNo, platform::MessageIcon::Question) == platform::AnswerYes) {
+        loads.ExtendFullLengthLoads(L0, L);
+    }
+    st.DeleteBeyond(L);
+    loads.TrimToLength(L);
+    return true;
+}
+
+bool TRakenneFRM::StoreSupport() {
+    RakenneVektori& st = doc_->structure;
+    const double L = st.length;
+    std::string name;
+    double x = 0;
+    if (!ReadName(Edit11, Label11, &name) || !ReadNumber(ComboBox13, supportX_, Label13, 0, L, &x)) return false;
+    const int type = ComboBox12.ItemIndex();
+    if (type < 0 || type > 3) {
+        Refuse(Label12.Caption(), platform::MessageIcon::Question, &ComboBox12);
+        return false;
+    }
+    const int code = kSupportCodes[type];
+    const auto info = platform::MessageIcon::Information;
+    if (NearRow(st, RakenneVektori::kSupport, x, row_) >= 0) {
+        Refuse("Kohdassa on jo tuki !", info, &ComboBox13);
+        return false;
+    }
+    if (!ExactlyAt(st, RakenneVektori::kHinge, x) && NearRow(st, RakenneVektori::kHinge, x, -1) >= 0) {
+        Refuse("Tuki liian lähellä niveltä!", info, &ComboBox13);
+        return false;
+    }
+    if (code == kRigidSupport && x > 0.0 && x < L) {
+        Refuse("Jäykkä tuki vain päihin !", info, &ComboBox12);
+        return false;
+    }
+    if (row_ >= 0) st.DeleteRow(row_);
+    st.selectedRow = AddStructureRow(st, name, RakenneVektori::kSupport, code, x);
+    return true;
+}
+
+bool TRakenneFRM::StoreHinge() {
+    RakenneVektori& st = doc_->structure;
+    std::string name;
+    double x = 0;
+    if (!ReadName(Edit21, Label21, &name) || !ReadNumber(ComboBox22, hingeX_, Label22, 0, st.length, &x)) return false;
+    const auto info = platform::MessageIcon::Information;
+    if (NearRow(st, RakenneVektori::kHinge, x, row_) >= 0) {
+        Refuse("Kohdassa on jo nivel !", info, &ComboBox22);
+        return false;
+    }
+    if (!ExactlyAt(st, RakenneVektori::kSupport, x) && NearRow(st, RakenneVektori::kSupport, x, -1) >= 0) {
+        Refuse("Nivel liian lähellä tukea!", info, &ComboBox22);
+        return false;
+    }
+    if (row_ >= 0) st.DeleteRow(row_);
+    st.selectedRow = AddStructureRow(st, name, RakenneVektori::kHinge, kHingeCode, x);
+    return true;
+}
+
+void TRakenneFRM::CANCELbuttonClick() { SetModalResult(platform::mrCancel); }
+
+void TRakenneFRM::HELPbuttonClick() { HirvelaHelp(320 + (tab_ >= 1 && tab_ <= 3 ? tab_ : 1)); }
+
+void TRakenneFRM::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

@@ -1,0 +1,282 @@
+// The structure dialog through the page commands, as a user fills it in: proposals, refused
+// positions and numbers, lengthening and shortening the member, cancel and help.
+#include "hirvela/ui/Rakennewnd.h"
+
+#include "hirvela/ui/Geometriasivu.h"
+#include "hirvela/ui/Piirtofunktiot.h"
+#include "hirvela/ui/tests/HirvelaUiTestSupport.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using huitest::Doc;
+using huitest::PageForm;
+
+// The page with the default member, its tree filled and the given node selected.
+struct Page {
+    platform::TestServices services;
+    Doc m;
+    PageForm f;
+    void Fill() { FillStructureTree(&f, &f.Tree, &m.doc); }
+    void Select(const std::string& text) {
+        for (int i = 0; i < f.Tree.Count(); ++i) {
+            if (f.Tree.Item(i)->Text() == text) {
+                f.Tree.SetSelected(f.Tree.Item(i));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no node " << text;
+    }
+    int Add(const std::string& node, std::function<void(TRakenneFRM&)> script) {
+        Fill();
+        Select(node);
+        services.modal.Script<TRakenneFRM>(std::move(script));
+        const int rc = AddStructureItem(&f, &f.Tree, &m.doc);
+        platform::App().ProcessMessages();
+        return rc;
+    }
+    int ChangeMember(std::function<void(TRakenneFRM&)> script) {
+        Fill();
+        Select("Palkki");
+        services.modal.Script<TRakenneFRM>(std::move(script));
+        const int rc = ChangeStructureItem(&f, &f.Tree, &m.doc);
+        platform::App().ProcessMessages();
+        return rc;
+    }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> out;
+        for (const auto& s : services.messages.shown) out.push_back(s.caption + ": " + s.text);
+        return out;
+    }
+};
+
+TEST(TRakenneFRM, NewSupportProposesTheMiddleAndIsStored) {
+    Page p;
+    std::string caption, proposed, type;
+    const int rc = p.Add("TUET: (2 kpl)", [&](TRakenneFRM& d) {
+        caption = d.Caption();
+        proposed = d.ComboBox13.Text();
+        type = d.ComboBox12.Text();
+        EXPECT_EQ(d.PageControl1.ActivePageIndex(), 1);
+        EXPECT_EQ(d.ComboBox13.Items().Count(), 21);
+        d.Edit11.SetText("Keskituki");
+        d.ComboBox12.UserSelect(1);
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(rc, 101);
+    EXPECT_EQ(caption, "Uuden tuen määrittely");
+    EXPECT_EQ(proposed, "3000.0");
+    EXPECT_EQ(type, "Niveltuki (X,Y,Z)");
+    const auto& st = p.m.doc.structure;
+    ASSERT_EQ(st.count, 3);
+    EXPECT_EQ(st.selectedRow, 1);
+    EXPECT_EQ(std::string(st.GetText(1, 0)), "Keskituki");
+    EXPECT_EQ(st.GetInt(1, 1), kRollerFreeX);
+    EXPECT_EQ(st.GetDouble(1, 0), 3000.0);
+    EXPECT_EQ(p.f.Tree.Selected()->Text(), "2: Keskituki");
+}
+
+TEST(TRakenneFRM, ConflictingPositionsAreRefused) {
+    struct Case {
+        const char* node;
+        int type;  // support type index; -1 a hinge
+        const char* position;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"TUET: (2 kpl)", 0, "5", "Kohdassa on jo tuki !"},
+        {"TUET: (2 kpl)", 0, "2995", "Tuki liian lähellä niveltä!"},
+        {"TUET: (2 kpl)", 3, "3000", "Jäykkä tuki vain päihin !"},
+        {"NIVELET: (1 kpl)", -1, "3008", "Kohdassa on jo nivel !"},
+        {"NIVELET: (1 kpl)", -1, "5995", "Nivel liian lähellä tukea!"},
+    };
+    for (const Case& c : cases) {
+        Page p;
+        p.m.Hinge(3000);
+        p.Add(c.node, [&](TRakenneFRM& d) {
+            if (c.type >= 0) {
+                d.ComboBox12.UserSelect(c.type);
+                d.ComboBox13.SetText(c.position);
+            } else {
+                d.ComboBox22.SetText(c.position);
+            }
+            d.OKbutton.Click();
+            EXPECT_EQ(d.ModalResult(), platform::mrNone) << c.message;  // stays open
+        });
+        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{std::string("VIRHE: ") + c.message}));
+        EXPECT_EQ(p.m.doc.structure.count, 3) << c.message;
+    }
+}
+
+TEST(TRakenneFRM, BadLengthsShowTheLabel) {
+    for (const char* text : {"99", "100001", "abc", ""}) {
+        Page p;
+        p.ChangeMember([&](TRakenneFRM& d) {
+            d.ComboBox2.SetText(text);
+            d.OKbutton.Click();
+        });
+        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Pituus L [mm]:"})) << text;
+        EXPECT_EQ(p.m.doc.structure.length, 6000.0) << text;
+    }
+}
+
+TEST(TRakenneFRM, UnchangedFieldsKeepTheirExactValuesAndCommasAreNumbers) {
+    Page p;
+    p.m.doc.structure.length = 6000.004;
+    p.m.doc.structure.angle = 12.3456;
+    p.ChangeMember([](TRakenneFRM& d) {
+        EXPECT_EQ(d.Caption(), "Palkin/pilarin tietojen muuttaminen");
+        EXPECT_EQ(d.ComboBox2.Text(), "6000.00");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(p.m.doc.structure.length, 6000.004);
+    EXPECT_EQ(p.m.doc.structure.angle, 12.3456);
+    // The end support stands at 6000, not at the old end 6000.004: nothing is asked.
+    p.ChangeMember([](TRakenneFRM& d) {
+        d.ComboBox2.SetText("6000,5");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(p.m.doc.structure.length, 6000.5);
+}
+
+TEST(TRakenneFRM, UnstorableNamesAreRefused) {
+    for (const char* name : {"a;b", "rivi\r\nrivi", "[ ==== 211 ==== ]"}) {
+        Page p;
+        p.Add("TUET: (2 kpl)", [&](TRakenneFRM& d) {
+            d.Edit11.SetText(name);
+            d.OKbutton.Click();
+        });
+        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Tuen nimi:"})) << name;
+        EXPECT_EQ(p.m.doc.structure.count, 2);
+    }
+    Page p;
+    p.ChangeMember([](TRakenneFRM& d) {
+        d.Edit1.SetText("P;1");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Nimi/tunnus:"}));
+    EXPECT_EQ(p.m.doc.structure.name, "Palkki");
+}
+
+TEST(TRakenneFRM, LengtheningAsksToMoveTheEndSupport) {
+    struct Case {
+        int code;
+        int answer;
+        std::vector<double> supports;  // positions after
+    };
+    const Case cases[] = {{kPinnedSupport, platform::AnswerYes, {0, 8000}},
+                          {kPinnedSupport, platform::AnswerNo, {0, 6000}},
+                          {kRigidSupport, platform::AnswerNo, {0}}};
+    for (const Case& c : cases) {
+        Page p;
+        p.m.NoRows();
+        p.m.Support(0, kPinnedSupport);
+        p.m.Support(6000, c.code, "paa");
+        p.services.messages.QueueAnswer(c.answer);
+        p.ChangeMember([](TRakenneFRM& d) {
+            d.ComboBox2.SetText("8000");
+            d.OKbutton.Click();
+        });
+        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"HUOMIO: Haluatko että loppupään tukea siirretään myös ?"}));
+        std::vector<double> xs;
+        for (int r = 0; r < p.m.doc.structure.count; ++r) xs.push_back(p.m.doc.structure.GetDouble(r, 0));
+        EXPECT_EQ(xs, c.supports) << c.code << " " << c.answer;
+        EXPECT_EQ(p.m.doc.structure.length, 8000.0);
+    }
+}
+
+TEST(TRakenneFRM, LengtheningAsksToExtendFullLengthLoads) {
+    Page p;
+    p.m.NoRows();
+    p.m.Support(0, kRigidSupport);
+    p.m.Load(0, KuormaVektori::kLine, -2, -1, -1, 0, 6000);
+    p.services.messages.QueueAnswer(platform::AnswerYes);
+    p.ChangeMember([](TRakenneFRM& d) {
+        d.ComboBox2.SetText("7000");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(p.Boxes(), (std::vector<std::string>{
+                             "HUOMIO: Haluatko että koko rakenteen pituiset viiva-/pintakuormat pidennetään myös ?"}));
+    EXPECT_EQ(p.m.doc.loads.GetDouble(0, KuormaVektori::kX2), 7000.0);
+}
+
+TEST(TRakenneFRM, ShorteningDeletesAndCutsWhatLiesBeyond) {
+    Page p;
+    p.m.Support(3000, kRollerFreeX);
+    p.m.Hinge(4500);
+    p.m.Load(0, KuormaVektori::kPoint, 2, 1000, 0, 5000, 0);
+    p.m.Load(0, KuormaVektori::kLine, 2, 1, 1, 1000, 5000);
+    p.services.messages.QueueAnswer(platform::AnswerNo);
+    p.ChangeMember([](TRakenneFRM& d) {
+        d.ComboBox2.SetText("4000");
+        d.OKbutton.Click();
+    });
+    const auto& st = p.m.doc.structure;
+    ASSERT_EQ(st.count, 2);
+    EXPECT_EQ(st.GetDouble(1, 0), 3000.0);
+    ASSERT_EQ(p.m.doc.loads.count, 1);
+    EXPECT_EQ(p.m.doc.loads.GetDouble(0, KuormaVektori::kX2), 4000.0);
+}
+
+TEST(TRakenneFRM, CancelChangesNothingAndHelpNamesTheTab) {
+    Page p;
+    p.Add("TUET: (2 kpl)", [](TRakenneFRM& d) {
+        d.ComboBox13.SetText("1234");
+        d.HELPbutton.Click();
+        d.CANCELbutton.Click();
+    });
+    p.Add("NIVELET: (0 kpl)", [](TRakenneFRM& d) {
+        d.HELPbutton.Click();
+        d.CANCELbutton.Click();
+    });
+    p.ChangeMember([](TRakenneFRM& d) {
+        d.ComboBox2.SetText("1234");
+        d.HELPbutton.Click();
+        d.CANCELbutton.Click();
+    });
+    EXPECT_EQ(p.m.doc.structure.count, 2);
+    EXPECT_EQ(p.m.doc.structure.length, 6000.0);
+    ASSERT_EQ(p.services.help.requests.size(), 3u);
+    EXPECT_EQ(p.services.help.requests[0].context, 322);
+    EXPECT_EQ(p.services.help.requests[1].context, 323);
+    EXPECT_EQ(p.services.help.requests[2].context, 321);
+}
+
+TEST(TRakenneFRM, UnknownSupportCodeOpensWithoutAType) {
+    Page p;
+    p.m.NoRows();
+    p.m.Support(0, 6110000);
+    p.Fill();
+    p.Select("1:  ");
+    p.services.modal.Script<TRakenneFRM>([](TRakenneFRM& d) {
+        EXPECT_EQ(d.ComboBox12.ItemIndex(), -1);
+        EXPECT_EQ(d.GuidePictureNumber(), 0);
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(ChangeStructureItem(&p.f, &p.f.Tree, &p.m.doc), 102);
+    platform::App().ProcessMessages();
+    EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Tuen tyyppi:"}));
+    EXPECT_EQ(p.m.doc.structure.GetInt(0, 1), 6110000);
+}
+
+TEST(StructurePage, DeleteSelectsTheRowBeforeAndTheMemberStays) {
+    Page p;
+    p.m.Hinge(3000);
+    p.Fill();
+    p.Select("2:  ");
+    EXPECT_EQ(DeleteStructureItem(&p.f, &p.f.Tree, &p.m.doc), 102);
+    EXPECT_EQ(p.m.doc.structure.count, 2);
+    EXPECT_EQ(p.m.doc.structure.selectedRow, 0);
+    EXPECT_EQ(p.f.Tree.Selected()->Text(), "1:  ");
+    p.Select("Palkki");
+    EXPECT_EQ(DeleteStructureItem(&p.f, &p.f.Tree, &p.m.doc), -1);
+    p.Select("TUET: (1 kpl)");
+    EXPECT_EQ(DeleteStructureItem(&p.f, &p.f.Tree, &p.m.doc), 0);
+}
+
+}  // namespace
