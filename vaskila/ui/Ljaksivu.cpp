@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/GridWidths.h"
 
 #include <cstdio>
 #include <string>
@@ -55,6 +56,7 @@ int SetLjaKGridHeaders(platform::Form*, platform::StringGrid& grid, KAIKKI_data&
     if (UnitTextOf(v, kIndoorHumidityHeader, data.cases->humidityUnit, text)) grid.SetCells(5, 0, text);
     if (UnitTextOf(v, kDurationHeader, data.cases->durationUnit, text)) grid.SetCells(6, 0, text);
     grid.SetHint(v.Text(311, 8));
+    for (int c = 0; c < kColumns; ++c) vaskila_ui::WidenToFit(grid, c, grid.Cells(c, 0));
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/TransmissionEnergy.h"
 #include "vaskila/ui/ResultTexts.h"
+#include "vaskila/ui/GridWidths.h"
 
 #include <string>
 #include <vector>
@@ -21,21 +22,7 @@ namespace {
 
 using vaskila_ui::MainText;
 using vaskila_ui::ResultHumidityUnit;
-
-// Widens a grid column (never narrows it) so that a text shows whole in the grid's font: the
-// column widths of the page were chosen for a narrower system font than ours.
-void WidenToFit(platform::StringGrid& grid, int col, const std::string& text) {
-    static platform::Bitmap measure(1, 1);
-    platform::Canvas& c = measure.GetCanvas();
-    const platform::FontSpec spec = grid.Font();
-    platform::Font font;
-    font.family = spec.name;
-    font.size = static_cast<int>(spec.sizePt + 0.5);
-    font.bold = spec.bold;
-    c.SetFont(font);
-    const int needed = c.TextWidth(text) + 10;
-    if (needed > grid.ColWidths(col)) grid.SetColWidths(col, needed);
-}
+using vaskila_ui::WidenToFit;
 
 // The grid of one calculated case: header row, one row per node.
 double FillNodeRows(platform::StringGrid& grid, KAIKKI_data& data) {

@@ -1,0 +1,21 @@
+#include "vaskila/ui/GridWidths.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+
+namespace vaskila_ui {
+
+void WidenToFit(platform::StringGrid& grid, int col, const std::string& text) {
+    static platform::Bitmap measure(1, 1);
+    platform::Canvas& c = measure.GetCanvas();
+    const platform::FontSpec spec = grid.Font();
+    platform::Font font;
+    font.family = spec.name;
+    font.size = static_cast<int>(spec.sizePt + 0.5);
+    font.bold = spec.bold;
+    c.SetFont(font);
+    const int needed = c.TextWidth(text) + 10;
+    if (needed > grid.ColWidths(col)) grid.SetColWidths(col, needed);
+}
+
+}  // namespace vaskila_ui
