@@ -70,18 +70,18 @@ TAsetuksetFRM::TAsetuksetFRM(platform::Form* owner, int& arrangement, double (&w
     SetCaption("Laskenta-asetukset");
     SetBorderStyle(platform::BorderStyle::Dialog);
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(522, 267);
+    SetClientSize(560, 267);
     Panel1.SetHeight(41);
     Panel1.SetAlign(platform::Dock::Bottom);
     Panel1.SetBevel(platform::Bevel::None);
     ohjeBTN.SetBounds(8, 7, 84, 27);
-    PeruutaBTN.SetBounds(336, 7, 84, 27);
-    okBTN.SetBounds(430, 7, 84, 27);
+    PeruutaBTN.SetBounds(374, 7, 84, 27);
+    okBTN.SetBounds(468, 7, 84, 27);
     okBTN.SetDefault(true);
     PeruutaBTN.SetCancel(true);
     Panel2.SetAlign(platform::Dock::Client);
     Panel2.SetBevel(platform::Bevel::None);
-    GroupBox1.SetBounds(8, 4, 506, 76);
+    GroupBox1.SetBounds(8, 4, 544, 76);
     Label1.SetBounds(10, 22, 300, 20);
     CBAlalikiArvo.SetBounds(320, 20, 100, 24);
     Label2.SetBounds(10, 48, 300, 20);
@@ -89,18 +89,19 @@ TAsetuksetFRM::TAsetuksetFRM(platform::Form* owner, int& arrangement, double (&w
     for (platform::ComboBox* cb : {&CBAlalikiArvo, &CBYlalikiArvo}) {
         for (const char* w : {"0.00", "0.33", "0.50", "0.67", "1.00"}) cb->Items().Add(w);
     }
-    GroupBox2.SetBounds(8, 84, 506, 138);
-    // The arrangement texts are long: a smaller font keeps them whole beside the picture.
+    GroupBox2.SetBounds(8, 84, 544, 138);
+    // The arrangement texts are long: a smaller font and a dialog wider than the other settings
+    // dialogs keep them whole beside the picture.
     for (platform::RadioButton* r : {&RadioButton1, &RadioButton2, &RadioButton3}) {
         platform::FontSpec font = r->Font();
         font.sizePt = 7.2;
         r->SetFont(font);
     }
-    RadioButton1.SetBounds(6, 24, 360, 22);
-    RadioButton2.SetBounds(6, 58, 360, 22);
-    RadioButton3.SetBounds(4, 92, 370, 22);
+    RadioButton1.SetBounds(6, 24, 400, 22);
+    RadioButton2.SetBounds(6, 58, 400, 22);
+    RadioButton3.SetBounds(4, 92, 404, 22);
     RadioButton1.SetChecked(true);
-    Panel3.SetBounds(374, 20, 130, 95);
+    Panel3.SetBounds(412, 20, 130, 95);
     Panel3.SetColor(0xFFFFFF);
     Panel3.SetBevel(platform::Bevel::None);
     Image1.SetBounds(2, 2, 126, 91);
