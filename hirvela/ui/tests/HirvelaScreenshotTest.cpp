@@ -3,6 +3,7 @@
 // tab and support type, every kind of load, and the guide pictures. Runs only when
 // SUITE_SCREENSHOT_DIR names the folder to write the PNG files into (make screenshot runs it
 // under a virtual display).
+#include "platform/ui/tests/ScreenshotFolder.h"
 #include "hirvela/ui/Geometriasivu.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/RakenneKuvat.h"
@@ -32,16 +33,8 @@ namespace fs = std::filesystem;
 using huitest::Doc;
 using huitest::PageForm;
 
-fs::path TargetFolder() {
-    const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
-    if (!dir || !*dir) return {};
-    fs::create_directories(dir);
-    return dir;
-}
-
-bool SavePng(const QImage& image, const fs::path& path) {
-    return image.save(QString::fromStdString(path.string()), "PNG");
-}
+fs::path TargetFolder() { return suite_test::ScreenshotFolder(); }
+using suite_test::SavePng;
 
 void Settle() {
     for (int i = 0; i < 20; ++i) {

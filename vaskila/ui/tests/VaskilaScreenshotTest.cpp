@@ -2,6 +2,7 @@
 // result picture of the shipped example project in every content, size and colour mode, and the
 // results grid with the energy chart in a form. Runs only when SUITE_SCREENSHOT_DIR names the
 // folder to write the PNG files into (make screenshot runs it under a virtual display).
+#include "platform/ui/tests/ScreenshotFolder.h"
 #include "vaskila/ui/LayerStyle.h"
 #include "vaskila/ui/ResultPicture.h"
 #include "vaskila/ui/Tulossivu.h"
@@ -42,16 +43,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TargetFolder() {
-    const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
-    if (!dir || !*dir) return {};
-    fs::create_directories(dir);
-    return dir;
-}
-
-bool SavePng(const QImage& image, const fs::path& path) {
-    return image.save(QString::fromStdString(path.string()), "PNG");
-}
+fs::path TargetFolder() { return suite_test::ScreenshotFolder(); }
+using suite_test::SavePng;
 
 // The shipped example project with the installation's language files, its first (January) case.
 std::unique_ptr<KAIKKI_data> LoadExample() {
