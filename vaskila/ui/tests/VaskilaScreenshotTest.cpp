@@ -10,6 +10,7 @@
 #include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TPintavastuksetFRM.h"
+#include "vaskila/ui/TTulValDlg.h"
 
 #include "common/draw/ZELdraw1.h"
 #include "platform/chart/Chart.h"
@@ -208,6 +209,23 @@ TEST(VaskilaScreenshot, InputDialogs) {
         TKerrosPaikka where(&owner, &position, 3, data.get());
         Grab(where, dir / (std::string("layer-position-") + names[i] + ".png"));
     }
+}
+
+// The print choice over the example's twelve months, with one case chosen and with the energy
+// sheet chosen (the case list greyed).
+TEST(VaskilaScreenshot, PrintChoiceDialog) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    EXPECT_EQ(data->cases->count, 12);
+    data->cases->currentCase = 8;
+    platform::Form owner;
+    int choice = 1;
+    TTulValDlg oneCase(&owner, &choice, data.get());
+    Grab(oneCase, dir / "print-choice-case.png");
+    TTulValDlg energy(&owner, &choice, data.get());
+    energy.RadioButton2.UserClick();
+    Grab(energy, dir / "print-choice-energy.png");
 }
 
 TEST(VaskilaScreenshot, ClimateCasesAndProjectTexts) {
