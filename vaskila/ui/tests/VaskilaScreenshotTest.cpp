@@ -28,7 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QPixmap>
 #include <QString>
 #include <QThread>
@@ -223,6 +227,24 @@ TEST(VaskilaScreenshot, PrintChoiceDialog) {
     int choice = 1;
     TTulValDlg oneCase(&owner, &choice, data.get());
     Grab(oneCase, dir / "print-choice-case.png");
+    {
+        // The list dropped open over the screen, to see all twelve months.
+        TTulValDlg open(&owner, &choice, data.get());
+        open.Show();
+        auto* combo = qobject_cast<QComboBox*>(open.ComboBox1.Widget());
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        for (int i = 0; i < 15; ++i) {
+            platform::App().ProcessMessages();
+            QThread::msleep(20);
+        }
+        const QRect area = open.Widget()->frameGeometry().united(combo->view()->window()->frameGeometry());
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                                             area.height());
+        EXPECT_TRUE(SavePng(screen.toImage(), dir / "print-choice-list.png"));
+        combo->hidePopup();
+        open.Hide();
+    }
     TTulValDlg energy(&owner, &choice, data.get());
     energy.RadioButton2.UserClick();
     Grab(energy, dir / "print-choice-energy.png");
