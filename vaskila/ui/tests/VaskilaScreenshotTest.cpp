@@ -11,6 +11,7 @@
 #include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TPintavastuksetFRM.h"
+#include "vaskila/ui/TTulValDlg.h"
 
 #include "common/draw/ZELdraw1.h"
 #include "platform/chart/Chart.h"
@@ -28,7 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QPixmap>
 #include <QString>
 #include <QThread>
@@ -201,6 +206,41 @@ TEST(VaskilaScreenshot, InputDialogs) {
         TKerrosPaikka where(&owner, &position, 3, data.get());
         Grab(where, dir / (std::string("layer-position-") + names[i] + ".png"));
     }
+}
+
+// The print choice over the example's twelve months, with one case chosen and with the energy
+// sheet chosen (the case list greyed).
+TEST(VaskilaScreenshot, PrintChoiceDialog) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    EXPECT_EQ(data->cases->count, 12);
+    data->cases->currentCase = 8;
+    platform::Form owner;
+    int choice = 1;
+    TTulValDlg oneCase(&owner, &choice, data.get());
+    Grab(oneCase, dir / "print-choice-case.png");
+    {
+        // The list dropped open over the screen, to see all twelve months.
+        TTulValDlg open(&owner, &choice, data.get());
+        open.Show();
+        auto* combo = qobject_cast<QComboBox*>(open.ComboBox1.Widget());
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        for (int i = 0; i < 15; ++i) {
+            platform::App().ProcessMessages();
+            QThread::msleep(20);
+        }
+        const QRect area = open.Widget()->frameGeometry().united(combo->view()->window()->frameGeometry());
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                                             area.height());
+        EXPECT_TRUE(SavePng(screen.toImage(), dir / "print-choice-list.png"));
+        combo->hidePopup();
+        open.Hide();
+    }
+    TTulValDlg energy(&owner, &choice, data.get());
+    energy.RadioButton2.UserClick();
+    Grab(energy, dir / "print-choice-energy.png");
 }
 
 TEST(VaskilaScreenshot, ClimateCasesAndProjectTexts) {
