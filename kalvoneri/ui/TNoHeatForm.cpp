@@ -77,8 +77,9 @@ TNoHeatForm::TNoHeatForm(platform::Form* owner, KaikkiData* data, TilaVektori* s
             {&HyotysuhdeL, &HyotysuhdeCB}, {&EnergianHintaL, &EnergianHintaE}},
            270, 12);
     RyhmaL.SetBounds(12, 12 + 8 * 34 + 3, 270, 20);
-    ComboBox23.SetBounds(290, 12 + 8 * 34, 170, 24);
-    RichEdit1.SetBounds(480, 12, width - 16 - 480 - 16, 330);
+    // Group names can be long: the list takes the whole row under the information text.
+    ComboBox23.SetBounds(290, 12 + 8 * 34, width - 16 - 290 - 16, 24);
+    RichEdit1.SetBounds(480, 12, width - 16 - 480 - 16, 8 * 34 - 12);
     layout({{&Qkehitys1L, &Qkehitys1E}, {&Qkehitys2L, &Qkehitys2E}, {&Qkehitys3L, &Qkehitys3E},
             {&Qvesi1L, &Qvesi1E}, {&Qvesi2L, &Qvesi2E}, {&Qvesi3L, &Qvesi3E}, {&Kuorma1L, &Kuorma1CB},
             {&Kuorma2L, &Kuorma2CB}},
