@@ -54,7 +54,7 @@ TNoHeatForm::TNoHeatForm(platform::Form* owner, KaikkiData* data, TilaVektori* s
     SetCaption("Tilan määrittely");
     SetBorderStyle(platform::BorderStyle::Dialog);
     SetPosition(platform::FormPosition::Centered);
-    const int width = 800, height = 480;
+    const int width = 900, height = 480;
     SetClientSize(width, height);
 
     NameL.SetBounds(12, 17, 120, 20);
@@ -156,6 +156,7 @@ void TNoHeatForm::LoadInformation(platform::RichEdit& edit, int line) {
     std::string path = data_->vocabulary.Text(250, line);
     const bool found = data_->ProgramFilePath(path, 0, 1) == 1 && edit.LoadFromFile(path);
     edit.SetVisible(found);
+    if (found) edit.SetSelStart(0);  // read from its beginning
 }
 
 void TNoHeatForm::ApplyTexts() {

@@ -48,6 +48,10 @@ TEST_F(SpaceDialog, NewHeatedSpaceGoesBeforeTheOtherSpacesAndMarksItsRow) {
         EXPECT_EQ(d.NoHeatNameE.Text(), Text(252, 4));
         EXPECT_EQ(d.SisaTehoCB.Text(), "8.00");
         EXPECT_TRUE(d.CheckBox1.Checked());
+        // The shipped information texts, read from RTF.
+        EXPECT_TRUE(d.RichEdit1.Visible());
+        EXPECT_TRUE(d.RichEdit2.Visible());
+        EXPECT_NE(d.RichEdit1.Text().find("n50"), std::string::npos);
         EXPECT_EQ(d.EnergianHintaL.Caption(), Text(252, 6) + std::string(" [") + data.currency + "/kWh]:");
         d.NoHeatNameE.SetText("Porrashuone");
         FillRequired(d);
