@@ -12,14 +12,14 @@
 void ShowNumber(NumberField& field, double stored, int decimals) {
     field.stored = stored;
     field.shown = platform::FormatFixed(stored / field.factor, decimals);
-    field.edit->SetText(field.shown);
+    field.SetText(field.shown);
 }
 
 bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, double* values) {
     std::vector<double> read(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         NumberField& f = fields[i];
-        std::string text = f.edit->Text();
+        std::string text = f.Text();
         if (text == f.shown) {
             read[i] = f.stored;
             continue;
@@ -29,7 +29,7 @@ bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, 
             platform::Services().Messages().Show(f.label->Caption(), vocabulary.Text(21, 2),
                                                  platform::MessageButtons::Ok,
                                                  platform::MessageIcon::Question);
-            f.edit->SetFocus();
+            f.Focus();
             return false;
         }
         read[i] = shown * f.factor;

@@ -12,6 +12,7 @@
 //                  data->vocabulary.Text(21, 2))) return;
 
 #include "common/KieliSanasto.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 
@@ -22,7 +23,8 @@
 
 class KaikkiData;
 
-// One number edit with its label, its range in the unit shown, and the value it was filled from.
+// One number edit (or a combo box with a pick list that also takes typed text) with its label, its
+// range in the unit shown, and the value it was filled from.
 struct NumberField {
     platform::Edit* edit = nullptr;
     platform::Label* label = nullptr;
@@ -31,6 +33,11 @@ struct NumberField {
     double factor = 1.0;   // stored value = shown value x factor
     double stored = 0.0;   // the value the edit was filled from, in stored units
     std::string shown;     // the text it was filled with
+    platform::ComboBox* combo = nullptr;  // used in place of edit when set
+
+    std::string Text() const { return combo != nullptr ? combo->Text() : edit->Text(); }
+    void SetText(const std::string& text) { combo != nullptr ? combo->SetText(text) : edit->SetText(text); }
+    void Focus() { combo != nullptr ? combo->SetFocus() : edit->SetFocus(); }
 };
 
 // Fills the edit with stored / factor written with `decimals` decimals and remembers both.

@@ -5,6 +5,7 @@
 
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
+#include "kalvoneri/ui/TNoHeatForm.h"
 #include "kalvoneri/ui/TSateily1DLG.h"
 #include "kalvoneri/ui/TSunRyhmaDLG.h"
 #include "kalvoneri/ui/Tarkhetsh.h"
@@ -143,4 +144,25 @@ TEST_F(KalvoneriScreenshot, TreeAndItsDialogs) {
         periodDialog->Peruuta.Click();
     });
     EXPECT_EQ(periodName, Text(202, 3));
+}
+
+TEST_F(KalvoneriScreenshot, SpaceDialogOnEachPage) {
+    // The first heated space of the block-of-flats template.
+    ASSERT_EQ(data.LoadProject(kalvoneri_test::kInstall + "/mallit/kerrostalo.ene", nullptr), 1);
+    host.Show();
+    Settle();
+    const char* names[] = {"space-main.png", "space-losses.png", "space-cooling.png"};
+    for (int page = 0; page < 3; ++page) {
+        int request = data.spaces.FindFirstOfKind(1);
+        auto* dialog = platform::Form::New<TNoHeatForm>(&host, &data, &data.spaces, &request, data.currency);
+        ShowAndGrab(*dialog, names[page], [&, page](QWidget* w) {
+            dialog->PageControl1.SetActivePageIndex(page);
+            QTimer::singleShot(300, [&, w, page] {
+                Save(w->grab(), names[page]);
+                w->close();
+            });
+        });
+        Settle();
+        EXPECT_EQ(request, 0);  // closed by its close box: nothing stored
+    }
 }
