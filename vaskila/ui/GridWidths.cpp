@@ -8,11 +8,11 @@ namespace vaskila_ui {
 void WidenToFit(platform::StringGrid& grid, int col, const std::string& text) {
     static platform::Bitmap measure(1, 1);
     platform::Canvas& c = measure.GetCanvas();
-    const platform::FontSpec spec = grid.Font();
+    const platform::FontSpec gridFont = grid.Font();
     platform::Font font;
-    font.family = spec.name;
-    font.size = static_cast<int>(spec.sizePt + 0.5);
-    font.bold = spec.bold;
+    font.family = gridFont.name;
+    font.size = static_cast<int>(gridFont.sizePt + 0.5);
+    font.bold = gridFont.bold;
     c.SetFont(font);
     const int needed = c.TextWidth(text) + 10;
     if (needed > grid.ColWidths(col)) grid.SetColWidths(col, needed);
