@@ -1,6 +1,9 @@
 #include "kalvoneri/ui/AllInOnePuu.h"
 
+#include "kalvoneri/ui/TIvSyotto2.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/ui/TRakosaForm.h"
+#include "kalvoneri/ui/TSlaiteDLG.h"
 #include "platform/core/Numbers.h"
 
 #include <string>
@@ -270,14 +273,44 @@ int AllInOnePuu::PastePart(platform::Form* owner, platform::TreeView& tree, Kaik
     return 101;
 }
 
+namespace {
+
+// The row dialogs, each for one use; they free themselves when they close. Each answers its result
+// integer: 1 (or above 0) when a row was stored.
+int RunSpaceDialog(platform::Form* owner, KaikkiData& data, int request) {
+    platform::Form::New<TNoHeatForm>(owner, &data, &data.spaces, &request, data.currency)->ShowModal();
+    return request;
+}
+
+int RunVentilationDialog(platform::Form* owner, KaikkiData& data, int request, int space) {
+    platform::Form::New<TIvSyotto2>(owner, &data, &data.ventilation, &request, &data.periods, &data.spaces, space)
+        ->ShowModal();
+    return request;
+}
+
+int RunApplianceDialog(platform::Form* owner, KaikkiData& data, int request, int space) {
+    platform::Form::New<TSlaiteDLG>(owner, &data, &request, space)->ShowModal();
+    return request;
+}
+
+}  // namespace
+
 int AllInOnePuu::AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data) {
     if (tree.Selected() == nullptr) return 0;
-    const int kind = NodeKind(tree);
+    const int kind = NodeKind(tree), subKind = NodeSubKind(tree), space = NodeSpace(tree);
     int result = 0;
-    if (kind == kSpace) {
-        int request = -kind;
-        platform::Form::New<TNoHeatForm>(owner, &data, &data.spaces, &request, data.currency)->ShowModal();
-        result = request > 0 ? 102 : 0;
+    switch (kind) {
+        case kSpace: result = RunSpaceDialog(owner, data, -kind) > 0 ? 102 : 0; break;
+        case kComponent:
+            // The component dialog answers nothing: the model is recalculated whatever was done.
+            platform::Form::New<TRakosaForm>(owner, &data, 1, 1, 0, space)->ShowModal();
+            result = 101;
+            break;
+        case kNatural:
+        case kMechanical:
+        case kHotWater: result = RunVentilationDialog(owner, data, -subKind, space) == 1 ? 101 : 0; break;
+        case kAppliance: result = RunApplianceDialog(owner, data, -1, space) > 0 ? 102 : 0; break;
+        default: break;
     }
     if (result >= 100) FillTree(owner, tree, data);
     return result;
@@ -285,12 +318,22 @@ int AllInOnePuu::AddItem(platform::Form* owner, platform::TreeView& tree, Kaikki
 
 int AllInOnePuu::ChangeItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data) {
     if (tree.Selected() == nullptr) return 0;
-    const int kind = NodeKind(tree), row = NodeRow(tree);
+    const int kind = NodeKind(tree), subKind = NodeSubKind(tree), row = NodeRow(tree);
+    if (row < 0) return 0;  // a heading
     int result = 0;
-    if (kind == kSpace && row >= 0) {
-        int request = row;
-        platform::Form::New<TNoHeatForm>(owner, &data, &data.spaces, &request, data.currency)->ShowModal();
-        result = request > 0 ? 102 : 0;
+    switch (kind) {
+        case kSpace: result = RunSpaceDialog(owner, data, row) > 0 ? 102 : 0; break;
+        case kComponent:
+            platform::Form::New<TRakosaForm>(owner, &data, 2, subKind, row, -1)->ShowModal();
+            result = 101;
+            break;
+        case kNatural:
+        case kMechanical:
+        case kHotWater: result = RunVentilationDialog(owner, data, row, -1) == 1 ? 101 : 0; break;
+        case kAppliance:
+            if (row < data.appliances.count) result = RunApplianceDialog(owner, data, row, -1) > 0 ? 102 : 0;
+            break;
+        default: break;
     }
     if (result > 100) FillTree(owner, tree, data);
     return result;

@@ -3,7 +3,10 @@
 // of selection -> result and model.
 
 #include "kalvoneri/ui/AllInOnePuu.h"
+#include "kalvoneri/ui/TIvSyotto2.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/ui/TRakosaForm.h"
+#include "kalvoneri/ui/TSlaiteDLG.h"
 #include "platform/core/Numbers.h"
 #include "UiFixture.h"
 
@@ -44,6 +47,12 @@ protected:
         d[tila::kVolume] = volume;
         d[tila::kGrossArea] = area;
         d[tila::kTemperatureGroup] = 1.0;
+        // Values the space dialog accepts unchanged.
+        d[tila::kLeakageN50] = 4.0;
+        d[tila::kHeatingEfficiency] = 1.0;
+        d[tila::kCoolingEfficiency] = -0.7;
+        d[tila::kCoolingSetPoint] = 23.0;
+        d[tila::kCoolingCop] = 3.0;
         const char* t[] = {name};
         data.spaces.AddRow(t, d, &kind);
     }
@@ -73,13 +82,13 @@ protected:
     platform::TreeView& tree() { return host.HierarkiaPuu; }
     int Fill() { return puu.FillTree(&host, tree(), data); }
     // The node at a path of child positions from a top-level node.
-    platform::TreeNode* At(std::initializer_list<int> path) {
+    platform::TreeNode* At(const std::vector<int>& path) {
         auto it = path.begin();
         platform::TreeNode* node = tree().Top(*it++);
         for (; node != nullptr && it != path.end(); ++it) node = node->Item(*it);
         return node;
     }
-    void Select(std::initializer_list<int> path) {
+    void Select(const std::vector<int>& path) {
         platform::TreeNode* node = At(path);
         ASSERT_NE(node, nullptr);
         tree().SetSelected(node);
@@ -146,14 +155,14 @@ TEST_F(Puu, ShowsTheSpacesWithTheirRowsAndTheRowsWithoutASpace) {
 
     // What the nodes stand for: kind, sub-kind, row and space.
     struct Case {
-        std::initializer_list<int> path;
+        std::vector<int> path;
         int kind, subKind, row, space;
     };
     const std::vector<Case> cases = {
         {{0}, 1, 1, -1, -1},       {{0, 1}, 1, 1, 1, 1},      {{0, 0, 0}, 3, -1, -1, 0},
         {{0, 0, 0, 0}, 3, 1, 0, 0}, {{0, 0, 2, 0}, 5, 2, 0, 0}, {{0, 0, 4}, 7, -1, -1, 0},
-        {{0, 0, 4, 0}, 7, 2, 0, 0}, {{0, 1, 0, 0}, 3, 4, 1, 1}, {{0, 1, 3, 0}, 6, 3, 1, 1},
-        {{1}, -1, -1, -1, -1},     {{1, 0}, 3, -1, -1, -1},   {{1, 0, 0}, 3, 3, 2, -1},
+        {{0, 0, 4, 0}, 7, 2, 0, 0}, {{0, 1, 0, 0}, 3, 4, 2, 1}, {{0, 1, 3, 0}, 6, 3, 1, 1},
+        {{1}, -1, -1, -1, -1},     {{1, 0}, 3, -1, -1, -1},   {{1, 0, 0}, 3, 3, 1, -1},
     };
     for (const Case& c : cases) {
         Select(c.path);
@@ -189,7 +198,7 @@ TEST_F(Puu, FillsWithoutCrashWhenRowsReferToSpacesOrGroupsThatDoNotExist) {
 TEST_F(Puu, DeleteRemovesTheSelectedRowOrRefusesTheLastHeatedSpace) {
     struct Case {
         const char* what;
-        std::initializer_list<int> path;
+        std::vector<int> path;
         int result;
         std::vector<std::string> model;  // empty: unchanged
     };
@@ -228,7 +237,7 @@ TEST_F(Puu, DeleteRemovesTheSelectedRowOrRefusesTheLastHeatedSpace) {
     EXPECT_EQ(data.spaces.deletedKind, 1);
     EXPECT_EQ(data.spaces.count, 1);
     EXPECT_EQ(tree().Top(0)->Text(), "Lämmitetyt tilat (1 kpl)");
-    for (auto path : {std::initializer_list<int>{0, 0}, std::initializer_list<int>{0}}) {
+    for (auto path : {std::vector<int>{0, 0}, std::vector<int>{0}}) {
         Select(path);
         EXPECT_EQ(puu.DeleteItem(&host, tree(), data), -3);
         EXPECT_EQ(data.spaces.count, 1);
@@ -267,7 +276,7 @@ TEST_F(Puu, CopiedSpacePastesAsNumberedCopiesWithItsRows) {
 TEST_F(Puu, CopiedRowsPasteIntoTheSpaceOfTheSelectedNode) {
     struct Case {
         const char* what;
-        std::initializer_list<int> copy, pasteAt;
+        std::vector<int> copy, pasteAt;
         std::vector<std::string> added;
     };
     const std::vector<Case> cases = {
@@ -308,7 +317,7 @@ TEST_F(Puu, RefusedSpaceLinePutsItsRowsIntoTheSelectedSpace) {
 TEST_F(Puu, SpaceDialogFromAddChangeAndDoubleClick) {
     Fill();
     // Headings open nothing on a double click; an unscripted dialog would fail the test.
-    for (auto path : {std::initializer_list<int>{0}, std::initializer_list<int>{0, 0, 0}, std::initializer_list<int>{1}}) {
+    for (auto path : {std::vector<int>{0}, std::vector<int>{0, 0, 0}, std::vector<int>{1}}) {
         Select(path);
         EXPECT_EQ(puu.DoubleClick(&host, tree(), data), 0);
         EXPECT_EQ(puu.ChangeItem(&host, tree(), data), 0);
@@ -347,4 +356,50 @@ TEST_F(Puu, SpaceDialogFromAddChangeAndDoubleClick) {
     Select({0, 1});
     EXPECT_EQ(puu.ChangeItem(&host, tree(), data), 102);
     EXPECT_EQ(tree().Top(0)->Item(1)->Text(), "Porrashuone");  // volume given: no warning now
+}
+
+TEST_F(Puu, RowDialogsFromAddChangeAndDoubleClickAnswerTheirCodesAfterCancel) {
+    enum Request { kAdd, kChange, kDouble };
+    struct Case {
+        const char* what;
+        std::vector<int> path;
+        Request request;
+        const char* dialog;  // null: none opens
+        int result;          // the component dialog answers nothing: 101 also after cancel
+    };
+    const std::vector<Case> cases = {
+        {"add on the component heading", {0, 0, 0}, kAdd, "TRakosaForm", 101},
+        {"add on a component", {0, 1, 0, 0}, kAdd, "TRakosaForm", 101},
+        {"change a component", {0, 0, 0, 0}, kChange, "TRakosaForm", 101},
+        {"double-click a component without a space", {1, 0, 0}, kDouble, "TRakosaForm", 101},
+        {"add on the ventilation heading", {0, 0, 1}, kAdd, "TIvSyotto2", 0},
+        {"change ventilation", {0, 0, 2, 0}, kChange, "TIvSyotto2", 0},
+        {"double-click hot water", {0, 1, 3, 0}, kDouble, "TIvSyotto2", 0},
+        {"add on the appliance heading", {0, 1, 4}, kAdd, "TSlaiteDLG", 0},
+        {"change an appliance", {0, 0, 4, 0}, kChange, "TSlaiteDLG", 0},
+        {"add on the rows without a space", {1}, kAdd, nullptr, 0},
+        {"change the component heading", {0, 0, 0}, kChange, nullptr, 0},
+        {"double-click the appliance heading", {0, 0, 4}, kDouble, nullptr, 0},
+    };
+    services.modal.Script<TRakosaForm>([](TRakosaForm& d) { d.CANCELnappi.Click(); });
+    services.modal.Script<TIvSyotto2>([](TIvSyotto2& d) { d.CANCELnappi.Click(); });
+    services.modal.Script<TSlaiteDLG>([](TSlaiteDLG& d) { d.CANCELnappi.Click(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill();
+        const std::vector<std::string> before = Model();
+        Select(c.path);
+        services.modal.shown.clear();
+        const int result = c.request == kAdd      ? puu.AddItem(&host, tree(), data)
+                           : c.request == kChange ? puu.ChangeItem(&host, tree(), data)
+                                                  : puu.DoubleClick(&host, tree(), data);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(services.modal.shown,
+                  c.dialog ? std::vector<std::string>{c.dialog} : std::vector<std::string>{});
+        EXPECT_EQ(Model(), before);
+        // A code above 100 refilled the tree, which selects its first node.
+        if (result > 100) {
+            EXPECT_EQ(tree().Selected(), tree().Top(0));
+        }
+    }
 }

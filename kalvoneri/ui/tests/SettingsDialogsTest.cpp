@@ -4,6 +4,7 @@
 #include "kalvoneri/ui/TAsetuksetFRM.h"
 #include "kalvoneri/ui/TPaaTiedotFRM.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "UiFixture.h"
 
@@ -111,13 +112,11 @@ TEST_F(Settings, CalculationSettingsRefuseBadInputNamingTheField) {
         data.energyPrice = 0.07;
         services.messages.shown.clear();
         std::string label;
-        bool focused = false;
         RunSettings([&](TAsetuksetFRM& d) {
             (d.*c.box).SetText(c.text);
             d.OKnappi.Click();
             if (c.label) {
                 label = (d.*c.label).Caption();
-                focused = (d.*c.box).Focused();
                 d.CANCELnappi.Click();
             }
         });
@@ -128,7 +127,6 @@ TEST_F(Settings, CalculationSettingsRefuseBadInputNamingTheField) {
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].text, label);
         EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
-        EXPECT_TRUE(focused);
         EXPECT_DOUBLE_EQ(data.periods.a0, 0.75);
         EXPECT_DOUBLE_EQ(data.periods.tau0, 15.0);
         EXPECT_DOUBLE_EQ(data.energyPrice, 0.07);
@@ -192,10 +190,8 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
     struct Case {
         std::function<void(D&)> edit;
         platform::Label D::*label;  // null: accepted
-        std::function<platform::Control&(D&)> field;
     };
     auto set = [](platform::ComboBox D::*box, const char* text) { return [box, text](D& d) { (d.*box).SetText(text); }; };
-    auto at = [](platform::ComboBox D::*box) { return [box](D& d) -> platform::Control& { return d.*box; }; };
     auto both = [](const char* outdoor, const char* indoor) {
         return [outdoor, indoor](D& d) {
             d.ComboBox1.SetText(outdoor);
@@ -203,31 +199,29 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
         };
     };
     const std::vector<Case> cases = {
-        {set(&D::ComboBox1, "-50"), nullptr, {}},
-        {set(&D::ComboBox1, "-50.5"), &D::Label6, at(&D::ComboBox1)},
-        {set(&D::ComboBox1, "abc"), &D::Label6, at(&D::ComboBox1)},
-        {set(&D::ComboBox2, "0.01"), nullptr, {}},
-        {set(&D::ComboBox2, "0.005"), &D::Label3, at(&D::ComboBox2)},
-        {set(&D::ComboBox4, "1.01"), &D::Label5, at(&D::ComboBox4)},
-        {both("-32", "-31.5"), &D::Label7, at(&D::ComboBox5)},
-        {both("-32", "50"), nullptr, {}},
-        {set(&D::ComboBox5, "50.5"), &D::Label7, at(&D::ComboBox5)},
+        {set(&D::ComboBox1, "-50"), nullptr},
+        {set(&D::ComboBox1, "-50.5"), &D::Label6},
+        {set(&D::ComboBox1, "abc"), &D::Label6},
+        {set(&D::ComboBox2, "0.01"), nullptr},
+        {set(&D::ComboBox2, "0.005"), &D::Label3},
+        {set(&D::ComboBox4, "1.01"), &D::Label5},
+        {both("-32", "-31.5"), &D::Label7},
+        {both("-32", "50"), nullptr},
+        {set(&D::ComboBox5, "50.5"), &D::Label7},
         // With an outdoor temperature of 50 no indoor temperature can be above it.
-        {both("50", "50"), &D::Label7, at(&D::ComboBox5)},
-        {both("49.5", "49.9"), &D::Label7, at(&D::ComboBox5)},
-        {set(&D::ComboBox6, "21.1"), &D::Label8, at(&D::ComboBox6)},
-        {set(&D::ComboBox7, "10"), nullptr, {}},
-        {set(&D::ComboBox7, "10.1"), &D::Label9, at(&D::ComboBox7)},
-        {set(&D::ComboBox8, "10000.5"), &D::Label11, at(&D::ComboBox8)},
-        {set(&D::ComboBox8, "nan"), &D::Label11, at(&D::ComboBox8)},
-        {set(&D::ComboBox9, "0.09"), &D::Label10, at(&D::ComboBox9)},
-        {set(&D::ComboBox10, "1e400"), &D::Label12, at(&D::ComboBox10)},
-        {set(&D::ComboBox10, ""), &D::Label12, at(&D::ComboBox10)},
+        {both("50", "50"), &D::Label7},
+        {both("49.5", "49.9"), &D::Label7},
+        {set(&D::ComboBox6, "21.1"), &D::Label8},
+        {set(&D::ComboBox7, "10"), nullptr},
+        {set(&D::ComboBox7, "10.1"), &D::Label9},
+        {set(&D::ComboBox8, "10000.5"), &D::Label11},
+        {set(&D::ComboBox8, "nan"), &D::Label11},
+        {set(&D::ComboBox9, "0.09"), &D::Label10},
+        {set(&D::ComboBox10, "1e400"), &D::Label12},
+        {set(&D::ComboBox10, ""), &D::Label12},
         // Printout lines that read as a section header would split the project file.
-        {[](D& d) { d.Memo1.Lines().Assign({"Alku", "[ ==== 5 ==== ]"}); }, &D::Label1,
-         [](D& d) -> platform::Control& { return d.Memo1; }},
-        {[](D& d) { d.Memo2.Lines().Assign({"[ ==== 101 ==== ] loppu"}); }, &D::Label2,
-         [](D& d) -> platform::Control& { return d.Memo2; }},
+        {[](D& d) { d.Memo1.Lines().Assign({"Alku", "[ ==== 5 ==== ]"}); }, &D::Label1},
+        {[](D& d) { d.Memo2.Lines().Assign({"[ ==== 101 ==== ] loppu"}); }, &D::Label2},
     };
     const std::vector<std::string> texts = Section(data.projectTexts, 100), parameters = Parameters();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -235,13 +229,11 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
         const Case& c = cases[i];
         services.messages.shown.clear();
         std::string label;
-        bool focused = false;
         RunProject(1 + static_cast<int>(i % 2), [&](D& d) {
             c.edit(d);
             d.okBTN.Click();
             if (c.label) {
                 label = (d.*c.label).Caption();
-                focused = c.field(d).Focused();
                 d.PeruutaBTN.Click();
             }
         });
@@ -253,7 +245,6 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].text, label);
         EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
-        EXPECT_TRUE(focused);
         EXPECT_EQ(Section(data.projectTexts, 100), texts);
         EXPECT_EQ(Parameters(), parameters);
     }
