@@ -98,6 +98,11 @@ private:
     void FillUsageList(int code);
     void ShowUsage(bool show);
 
+    // The messages of the fields named by a list in place of a label: the list's text at OK.
+    platform::Label powerCaption_{this};
+    platform::Label usageCaption_{this};
+    platform::Label heatCaption_{this};
+
     KaikkiData* data_;
     SlaiteVektori* appliances_;
     TilaVektori* spaces_;
