@@ -403,3 +403,44 @@ TEST_F(Puu, RowDialogsFromAddChangeAndDoubleClickAnswerTheirCodesAfterCancel) {
         }
     }
 }
+
+TEST_F(Puu, RowDialogsStoreIntoTheSpaceOfTheSelectedNode) {
+    struct Case {
+        const char* what;
+        std::vector<int> path;
+        bool add;
+        int result;
+        std::function<int()> count;  // rows of the selected space after the request
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"a new component in the second space", {0, 1, 0}, true, 101,
+         [&] { return data.components.CountInSpace(1, -1); }, 2},
+        {"new natural ventilation in the second space", {0, 1, 1}, true, 101,
+         [&] { return data.ventilation.CountInSpace(1, iv::kNatural); }, 1},
+        {"a new appliance in the second space", {0, 1, 4}, true, 102,
+         [&] { return data.appliances.CountInSpace(1); }, 1},
+        {"changed hot water", {0, 1, 3, 0}, false, 101,
+         [&] { return data.ventilation.CountInSpace(1, iv::kHotWater); }, 1},
+        {"a changed appliance", {0, 0, 4, 0}, false, 102, [&] { return data.appliances.CountInSpace(0); }, 1},
+    };
+    services.modal.Script<TRakosaForm>([](TRakosaForm& d) {
+        d.Edit1.SetText("Yläpohja");
+        d.Edit2.SetText("0.09");
+        d.Edit3.SetText("100");
+        d.OKnappi.Click();
+    });
+    services.modal.Script<TIvSyotto2>([](TIvSyotto2& d) { d.OKnappi.Click(); });
+    services.modal.Script<TSlaiteDLG>([](TSlaiteDLG& d) { d.OKnappi.Click(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Fill();
+        Select(c.path);
+        services.messages.shown.clear();
+        EXPECT_EQ(c.add ? puu.AddItem(&host, tree(), data) : puu.ChangeItem(&host, tree(), data), c.result);
+        EXPECT_TRUE(services.messages.shown.empty());
+        EXPECT_EQ(c.count(), c.expected);
+        EXPECT_EQ(puu.Length(), tree().Count());
+    }
+}
