@@ -57,7 +57,7 @@ void BuildModel(KaikkiData& data, int spaces) {
     }
 }
 
-void FillTree(benchmark::State& state) {
+void CombinedTreeFill(benchmark::State& state) {
     KaikkiData data;
     BuildModel(data, static_cast<int>(state.range(0)));
     Host host;
@@ -65,8 +65,23 @@ void FillTree(benchmark::State& state) {
     for (auto _ : state) puu.FillTree(&host, host.HierarkiaPuu, data);
     state.counters["nodes"] = host.HierarkiaPuu.Count();
 }
-// 3 spaces: about the size of the shipped templates.
-BENCHMARK(FillTree)->Arg(3)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(CombinedTreeFill)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The shipped templates (0: detached house, 1: block of flats), read from the source tree.
+void CombinedTreeFillTemplate(benchmark::State& state) {
+    const char* names[] = {"omakotitalo.ene", "kerrostalo.ene"};
+    KaikkiData data;
+    const std::string path = std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/" + names[state.range(0)];
+    if (data.LoadProject(path, nullptr) != 1) {
+        state.SkipWithError("template not read");
+        return;
+    }
+    Host host;
+    AllInOnePuu puu;
+    for (auto _ : state) puu.FillTree(&host, host.HierarkiaPuu, data);
+    state.counters["nodes"] = host.HierarkiaPuu.Count();
+}
+BENCHMARK(CombinedTreeFillTemplate)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void CopyAndPasteSpace(benchmark::State& state) {
     KaikkiData data;
