@@ -20,8 +20,7 @@ NumberField ComboField(platform::ComboBox& box, platform::Label& label, double m
 
 }  // namespace
 
-TAsetuksetFRM::TAsetuksetFRM(platform::Form* owner, int mode, KaikkiData* data)
-    : Form(owner), data_(data), mode_(mode) {
+TAsetuksetFRM::TAsetuksetFRM(platform::Form* owner, int /*mode*/, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Laskenta-asetukset");
     SetBorderStyle(platform::BorderStyle::Dialog);
     SetPosition(platform::FormPosition::Centered);
@@ -72,8 +71,6 @@ void TAsetuksetFRM::ApplyTexts() {
 
 void TAsetuksetFRM::FormShow() {
     ApplyTexts();
-    (void)mode_;  // mode 0, the calculation settings, is the only page
-    TabSheet1.SetTabVisible(true);
     PageControl1.SetActivePage(&TabSheet1);
     SetCaption(data_->vocabulary.Text(342, 1));
 

@@ -19,6 +19,7 @@
 
 class TAsetuksetFRM : public platform::Form {
 public:
+    // Mode 0, the calculation settings, is the only one the program opens.
     TAsetuksetFRM(platform::Form* owner, int mode, KaikkiData* data);
 
     void FormShow();
@@ -45,6 +46,5 @@ public:
 
 private:
     KaikkiData* data_;
-    int mode_;
     std::array<NumberField, 3> fields_;  // a0, tau0, price
 };
