@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/RowDialogs.h"
 
 #include "common/KieliSanasto.h"
+#include "common/NameRules.h"
 #include "common/ZELvektori.h"
 #include "platform/core/Paths.h"
 #include "platform/services/Services.h"
@@ -83,7 +84,15 @@ void OpenLibraryDocument(const std::string& libraryFile, const std::string& docu
 
 bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,
                  const std::string& failureText) {
-    if (library.ReadFile(path, 1) == 0) return true;
+    // A file without a single row, or with a row whose name is not a name of two or more
+    // characters (a binary file), is no library either.
+    bool read = library.ReadFile(path, 1) == 0 && library.RowCount() > 0;
+    for (int r = 0; read && r < library.RowCount(); ++r) {
+        const std::string_view name = library.GetText(r, 0);
+        read = name.size() >= 2 && IsStorableName(name) &&
+               std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+    }
+    if (read) return true;
     // Rows before a bad line would make a library that is not the file: keep none.
     library.RecordTable::Clear();
     library.fileName = path;

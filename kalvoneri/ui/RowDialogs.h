@@ -50,8 +50,8 @@ bool IsAbsoluteName(const std::string& name);
 // file, another kind, or a too short document or context.
 void OpenLibraryDocument(const std::string& libraryFile, const std::string& document, const std::string& context);
 
-// Reads a library file into the table, replacing its rows. A file that cannot be read leaves the
-// table empty and shows `failureText` (with "%s" for the file) captioned vocabulary 21/1.
+// Reads a library file into the table, replacing its rows. A file that cannot be read or holds
+// no row leaves the table empty and shows `failureText` (with "%s" for the file) captioned vocabulary 21/1.
 bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,
                  const std::string& failureText);
 
