@@ -3,12 +3,14 @@
 #include "common/KieliSanasto.h"
 #include "common/NameRules.h"
 #include "common/ZELvektori.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +25,18 @@ bool FitPicture(int width, int height, int panelWidth, int panelHeight, PictureF
     fit->top = fit->height < panelHeight - 3 ? static_cast<int>((panelHeight - fit->height - 2) * 0.5) : 1;
     fit->left = fit->width < panelWidth - 3 ? static_cast<int>((panelWidth - fit->width - 2) * 0.5) : 1;
     return true;
+}
+
+void ShowPreview(platform::Image& image, const QImage& picture, int* width, int* height) {
+    image.SetPixmap(QPixmap::fromImage(picture));
+    *width = picture.width();
+    *height = picture.height();
+}
+
+void FitPreview(platform::Image& image, const platform::Control& panel, int width, int height) {
+    PictureFit fit;
+    if (FitPicture(width, height, panel.ClientWidth(), panel.ClientHeight(), &fit))
+        image.SetBounds(fit.left, fit.top, fit.width, fit.height);
 }
 
 QImage PlaceholderPicture() {
@@ -110,4 +124,20 @@ void ShowTypedText(NumberField& field, const std::string& text) {
     field.stored = 0.0;
     field.shown = std::string(1, '\0');  // no text of an edit: always read as typed
     field.SetText(text);
+}
+
+NumberField EditField(platform::Edit& edit, platform::Label& label, double minimum, double maximum) {
+    return NumberField{&edit, &label, minimum, maximum};
+}
+
+NumberField ComboField(platform::ComboBox& combo, platform::Label& label, double minimum, double maximum) {
+    NumberField field{nullptr, &label, minimum, maximum};
+    field.combo = &combo;
+    return field;
+}
+
+std::vector<std::string> NumberSteps(double first, double last, double step, int decimals) {
+    std::vector<std::string> items;
+    for (int i = 0; first + i * step <= last + step * 0.01; ++i) items.push_back(platform::FormatFixed(first + i * step, decimals));
+    return items;
 }
