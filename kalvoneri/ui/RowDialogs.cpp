@@ -1,13 +1,16 @@
 #include "kalvoneri/ui/RowDialogs.h"
 
 #include "common/KieliSanasto.h"
+#include "common/NameRules.h"
 #include "common/ZELvektori.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +25,18 @@ bool FitPicture(int width, int height, int panelWidth, int panelHeight, PictureF
     fit->top = fit->height < panelHeight - 3 ? static_cast<int>((panelHeight - fit->height - 2) * 0.5) : 1;
     fit->left = fit->width < panelWidth - 3 ? static_cast<int>((panelWidth - fit->width - 2) * 0.5) : 1;
     return true;
+}
+
+void ShowPreview(platform::Image& image, const QImage& picture, int* width, int* height) {
+    image.SetPixmap(QPixmap::fromImage(picture));
+    *width = picture.width();
+    *height = picture.height();
+}
+
+void FitPreview(platform::Image& image, const platform::Control& panel, int width, int height) {
+    PictureFit fit;
+    if (FitPicture(width, height, panel.ClientWidth(), panel.ClientHeight(), &fit))
+        image.SetBounds(fit.left, fit.top, fit.width, fit.height);
 }
 
 QImage PlaceholderPicture() {
@@ -83,7 +98,15 @@ void OpenLibraryDocument(const std::string& libraryFile, const std::string& docu
 
 bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,
                  const std::string& failureText) {
-    if (library.ReadFile(path, 1) == 0) return true;
+    // A file without a single row, or with a row whose name is not a name of two or more
+    // characters (a binary file), is no library either.
+    bool read = library.ReadFile(path, 1) == 0 && library.RowCount() > 0;
+    for (int r = 0; read && r < library.RowCount(); ++r) {
+        const std::string_view name = library.GetText(r, 0);
+        read = name.size() >= 2 && IsStorableName(name) &&
+               std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+    }
+    if (read) return true;
     // Rows before a bad line would make a library that is not the file: keep none.
     library.RecordTable::Clear();
     library.fileName = path;
@@ -101,4 +124,20 @@ void ShowTypedText(NumberField& field, const std::string& text) {
     field.stored = 0.0;
     field.shown = std::string(1, '\0');  // no text of an edit: always read as typed
     field.SetText(text);
+}
+
+NumberField EditField(platform::Edit& edit, platform::Label& label, double minimum, double maximum) {
+    return NumberField{&edit, &label, minimum, maximum};
+}
+
+NumberField ComboField(platform::ComboBox& combo, platform::Label& label, double minimum, double maximum) {
+    NumberField field{nullptr, &label, minimum, maximum};
+    field.combo = &combo;
+    return field;
+}
+
+std::vector<std::string> NumberSteps(double first, double last, double step, int decimals) {
+    std::vector<std::string> items;
+    for (int i = 0; first + i * step <= last + step * 0.01; ++i) items.push_back(platform::FormatFixed(first + i * step, decimals));
+    return items;
 }

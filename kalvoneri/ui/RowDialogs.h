@@ -14,10 +14,15 @@
 #include "kalvoneri/ui/DialogFields.h"
 
 #include <string>
+#include <vector>
 
 class KieliSanasto;
 class QImage;
 class ZELvektori;
+namespace platform {
+class Control;
+class Image;
+}  // namespace platform
 
 // Where a picture of natural size width x height stands in a panel: never enlarged, scaled down
 // to leave a 3-pixel margin, centred. False (fit untouched) when the picture is smaller than 6
@@ -26,6 +31,11 @@ struct PictureFit {
     int left = 0, top = 0, width = 0, height = 0;
 };
 bool FitPicture(int width, int height, int panelWidth, int panelHeight, PictureFit* fit);
+
+// Shows the picture in the image control and gives back its natural size.
+void ShowPreview(platform::Image& image, const QImage& picture, int* width, int* height);
+// Places the image control on the panel by FitPicture for a picture of natural size width x height.
+void FitPreview(platform::Image& image, const platform::Control& panel, int width, int height);
 
 // The picture shown when a row names none or names a file that is not a picture we read.
 QImage PlaceholderPicture();
@@ -50,8 +60,8 @@ bool IsAbsoluteName(const std::string& name);
 // file, another kind, or a too short document or context.
 void OpenLibraryDocument(const std::string& libraryFile, const std::string& document, const std::string& context);
 
-// Reads a library file into the table, replacing its rows. A file that cannot be read leaves the
-// table empty and shows `failureText` (with "%s" for the file) captioned vocabulary 21/1.
+// Reads a library file into the table, replacing its rows. A file that cannot be read or holds
+// no row leaves the table empty and shows `failureText` (with "%s" for the file) captioned vocabulary 21/1.
 bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,
                  const std::string& failureText);
 
@@ -60,3 +70,9 @@ bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std:
 void ShowStoredNumber(NumberField& field, double stored, int decimals);
 // Fills a number field with a text that OK reads as typed (the defaults of a new row).
 void ShowTypedText(NumberField& field, const std::string& text);
+
+// A number field on an edit or on a combo box that also takes typed text, with its label and range.
+NumberField EditField(platform::Edit& edit, platform::Label& label, double minimum, double maximum);
+NumberField ComboField(platform::ComboBox& combo, platform::Label& label, double minimum, double maximum);
+// The pick list first, first + step, ... up to last, written with `decimals` decimals.
+std::vector<std::string> NumberSteps(double first, double last, double step, int decimals);

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kNameLength = 59;
 
-std::vector<std::string> Steps(int first, int last, int step) {
-    std::vector<std::string> items;
-    for (int v = first; v <= last; v += step) items.push_back(std::to_string(v));
-    return items;
-}
-
 // Heat recovery in use in six months from a stored flag number: "6" followed by a digit per month;
 // any other number means every month.
 void DecodeMonths(double stored, bool* on) {
@@ -114,17 +108,17 @@ TIvSyotto2::TIvSyotto2(platform::Form* owner, KaikkiData* data, IvVektori* table
     ComboBox11.Items().Assign({"0.5", "0.6", "0.7", "0.9", "1.2"});
     ComboBox6.Items().Assign({"Koneellinen tulo- ja poistoilmajärjestelmä", "Koneellinen poistoilmajärjestelmä",
                               "Poistoilmalämpöpumppu (käyttövesi)", "Poistoilmalämpöpumppu (tilojen lämmitys)"});
-    ComboBox2.Items().Assign(Steps(0, 24, 1));
-    ComboBox1.Items().Assign(Steps(0, 7, 1));
+    ComboBox2.Items().Assign(NumberSteps(0, 24, 1, 0));
+    ComboBox1.Items().Assign(NumberSteps(0, 7, 1, 0));
     ComboBox5.Items().Assign({"0.93", "1.00", "1.07"});
     ComboBox4.Items().Assign({"15.0", "16.0", "17.0", "18.0"});
     ComboBox3.Items().Assign({"0.80", "0.90", "1.00"});
     ComboBox7.Items().Assign({"5", "10", "15"});
     ComboBox8.Items().Assign({"2.00", "3.00", "4.00", "5.00"});
     ComboBox31b.Items().Assign({"m3/vuosi", "m3/kk", "m3/vrk", "m3/h", "Litra/kk", "Litra/vrk"});
-    ComboBox32.Items().Assign(Steps(30, 100, 5));
-    std::vector<std::string> temperatures = Steps(5, 60, 5);
-    for (const std::string& t : Steps(75, 100, 5)) temperatures.push_back(t);
+    ComboBox32.Items().Assign(NumberSteps(30, 100, 5, 0));
+    std::vector<std::string> temperatures = NumberSteps(5, 60, 5, 0);
+    for (const std::string& t : NumberSteps(75, 100, 5, 0)) temperatures.push_back(t);
     ComboBox33.Items().Assign(temperatures);
     ComboBox34.Items().Assign(temperatures);
 
@@ -134,27 +128,21 @@ TIvSyotto2::TIvSyotto2(platform::Form* owner, KaikkiData* data, IvVektori* table
     JateilmaL.SetCaption("Poistoilmalämpöpumpun jäteilman lämpötila [C]:");
     LampokerroinL.SetCaption("Poistoilmalämpöpumpun vuotuinen lämpökerroin:");
 
-    auto edit = [](platform::Edit& e, platform::Label& l, double lo, double hi) { return NumberField{&e, &l, lo, hi}; };
-    auto combo = [](platform::ComboBox& c, platform::Label& l, double lo, double hi) {
-        NumberField f{nullptr, &l, lo, hi};
-        f.combo = &c;
-        return f;
-    };
-    fields_[kAirChange] = combo(ComboBox11, IlmanvaihtoL, 0, 100);
-    fields_[kAirFlow] = edit(Edit1, VfL, 0, 1000000);
-    fields_[kHoursPerDay] = combo(ComboBox2, PaivaL, 0, 24);
-    fields_[kDaysPerWeek] = combo(ComboBox1, ViikkoL, 0, 7);
-    fields_[kRunFactor] = combo(ComboBox5, KerroinL, 0, 10);
-    fields_[kSpecificPower] = edit(Edit2, TehoL, 0, 10000);
-    fields_[kEfficiency] = edit(Edit4, HyotysuhdeL, 0, 100);
-    fields_[kWasteAir] = combo(ComboBox7, JateilmaL, -20, 20);
-    fields_[kCop] = combo(ComboBox8, LampokerroinL, 2, 20);
-    fields_[kSetPoint] = combo(ComboBox4, AsetusarvoL, 0, 30);
-    fields_[kRatio] = combo(ComboBox3, SuhdeL, 0, 1);
-    fields_[kConsumption] = combo(ComboBox31a, KulutusL, 0, 1000000);
-    fields_[kHotTemperature] = combo(ComboBox32, KuumaL, 0, 200);
-    fields_[kColdTemperature] = combo(ComboBox33, KylmaL, -200, 200);
-    fields_[kHeatLoadShare] = combo(ComboBox34, KuormaL, 0, 100);
+    fields_[kAirChange] = ComboField(ComboBox11, IlmanvaihtoL, 0, 100);
+    fields_[kAirFlow] = EditField(Edit1, VfL, 0, 1000000);
+    fields_[kHoursPerDay] = ComboField(ComboBox2, PaivaL, 0, 24);
+    fields_[kDaysPerWeek] = ComboField(ComboBox1, ViikkoL, 0, 7);
+    fields_[kRunFactor] = ComboField(ComboBox5, KerroinL, 0, 10);
+    fields_[kSpecificPower] = EditField(Edit2, TehoL, 0, 10000);
+    fields_[kEfficiency] = EditField(Edit4, HyotysuhdeL, 0, 100);
+    fields_[kWasteAir] = ComboField(ComboBox7, JateilmaL, -20, 20);
+    fields_[kCop] = ComboField(ComboBox8, LampokerroinL, 2, 20);
+    fields_[kSetPoint] = ComboField(ComboBox4, AsetusarvoL, 0, 30);
+    fields_[kRatio] = ComboField(ComboBox3, SuhdeL, 0, 1);
+    fields_[kConsumption] = ComboField(ComboBox31a, KulutusL, 0, 1000000);
+    fields_[kHotTemperature] = ComboField(ComboBox32, KuumaL, 0, 200);
+    fields_[kColdTemperature] = ComboField(ComboBox33, KylmaL, -200, 200);
+    fields_[kHeatLoadShare] = ComboField(ComboBox34, KuormaL, 0, 100);
 
     OKnappi.OnClick = [this] { OKnappiClick(); };
     CANCELnappi.OnClick = [this] { CANCELnappiClick(); };

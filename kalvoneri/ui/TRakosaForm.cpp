@@ -22,18 +22,12 @@ constexpr int kColumn[TRakosaForm::kFieldCount] = {
     rakosa::kU, rakosa::kArea, rakosa::kPieces, rakosa::kG, rakosa::kFrameFactor, rakosa::kHorizonAngle,
     rakosa::kOverhangAngle, rakosa::kSideFinAngle, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-std::vector<std::string> Steps(double first, double last, double step, int decimals) {
-    std::vector<std::string> items;
-    for (int i = 0; first + i * step <= last + step * 0.01; ++i) items.push_back(platform::FormatFixed(first + i * step, decimals));
-    return items;
-}
-
 }  // namespace
 
 TRakosaForm::TRakosaForm(platform::Form* owner, KaikkiData* data, int mode, int group, int row, int space)
     : Form(owner), data_(data), components_(&data->components), periods_(&data->periods), spaces_(&data->spaces),
       library_(&data->structureLibrary), radiation_(&data->radiation), mode_(mode), group_(group), row_(row),
-      space_(space), picture_(std::make_unique<QImage>()),
+      space_(space),
       curtains_{&Edit21, &Edit22, &Edit23, &Edit24, &Edit25, &Edit26, &Edit27, &Edit28, &Edit29, &Edit30, &Edit31,
                 &Edit32} {
     // A row that is not there cannot be changed: the dialog then adds one.
@@ -113,26 +107,20 @@ TRakosaForm::TRakosaForm(platform::Form* owner, KaikkiData* data, int mode, int 
     OKnappi.SetDefault(true);
     CANCELnappi.SetCancel(true);
 
-    ComboBox1.Items().Assign(Steps(0, 10, 1, 0));
-    ComboBox4.Items().Assign(Steps(0, 45, 5, 0));
-    ComboBox5.Items().Assign(Steps(0, 60, 10, 0));
-    ComboBox6.Items().Assign(Steps(0, 60, 10, 0));
+    ComboBox1.Items().Assign(NumberSteps(0, 10, 1, 0));
+    ComboBox4.Items().Assign(NumberSteps(0, 45, 5, 0));
+    ComboBox5.Items().Assign(NumberSteps(0, 60, 10, 0));
+    ComboBox6.Items().Assign(NumberSteps(0, 60, 10, 0));
 
-    auto edit = [](platform::Edit& e, platform::Label& l, double lo, double hi) { return NumberField{&e, &l, lo, hi}; };
-    auto combo = [](platform::ComboBox& c, platform::Label& l, double lo, double hi) {
-        NumberField f{nullptr, &l, lo, hi};
-        f.combo = &c;
-        return f;
-    };
-    fields_[kU] = edit(Edit2, UarvoL, 0.00001, 1000.0);
-    fields_[kArea] = edit(Edit3, AlaL, 0.0, 1000000.0);
-    fields_[kCount] = combo(ComboBox1, MaaraL, 0.0, 1000.0);
-    fields_[kG] = combo(ComboBox2, GarvoL, 0.0, 1.0);
-    fields_[kFrame] = combo(ComboBox3, KarmiL, 0.0, 1.0);
-    fields_[kHorizon] = combo(ComboBox4, HorisonttiL, 0.0, 45.0);
-    fields_[kOverhang] = combo(ComboBox5, YlavarjoL, 0.0, 60.0);
-    fields_[kSide] = combo(ComboBox6, SivuvarjoL, 0.0, 60.0);
-    for (int m = 0; m < 12; ++m) fields_[kCurtain1 + m] = edit(*curtains_[m], VerhoL, 0.0, 1.0);
+    fields_[kU] = EditField(Edit2, UarvoL, 0.00001, 1000.0);
+    fields_[kArea] = EditField(Edit3, AlaL, 0.0, 1000000.0);
+    fields_[kCount] = ComboField(ComboBox1, MaaraL, 0.0, 1000.0);
+    fields_[kG] = ComboField(ComboBox2, GarvoL, 0.0, 1.0);
+    fields_[kFrame] = ComboField(ComboBox3, KarmiL, 0.0, 1.0);
+    fields_[kHorizon] = ComboField(ComboBox4, HorisonttiL, 0.0, 45.0);
+    fields_[kOverhang] = ComboField(ComboBox5, YlavarjoL, 0.0, 60.0);
+    fields_[kSide] = ComboField(ComboBox6, SivuvarjoL, 0.0, 60.0);
+    for (int m = 0; m < 12; ++m) fields_[kCurtain1 + m] = EditField(*curtains_[m], VerhoL, 0.0, 1.0);
 
     ShowImage(PlaceholderPicture());
 
@@ -191,8 +179,8 @@ void TRakosaForm::FormShow() {
     for (int line = 1; line <= 5; ++line) items.emplace_back(v.Text(183, line));
     RakosaRyhmaCB.Items().Assign(items);
     RakosaRyhmaCB.SetItemIndex(group_ - 1);
-    ComboBox2.Items().Assign(Steps(0, 1, 0.1, 2));
-    ComboBox3.Items().Assign(Steps(0, 1, 0.1, 2));
+    ComboBox2.Items().Assign(NumberSteps(0, 1, 0.1, 2));
+    ComboBox3.Items().Assign(NumberSteps(0, 1, 0.1, 2));
 
     const std::string none = v.Text(183, 6);
     items.assign(1, none);
@@ -375,12 +363,7 @@ void TRakosaForm::HELPnappiClick() { OpenManual(*data_, 67); }
 
 void TRakosaForm::PANELkuvaalueResize() { FitPicture(); }
 
-void TRakosaForm::ShowImage(const QImage& image) {
-    *picture_ = image;
-    pictureWidth_ = image.width();
-    pictureHeight_ = image.height();
-    Image1.SetPixmap(QPixmap::fromImage(image));
-}
+void TRakosaForm::ShowImage(const QImage& image) { ShowPreview(Image1, image, &pictureWidth_, &pictureHeight_); }
 
 void TRakosaForm::ShowPicture() {
     const std::string name = Ekuvannimi.Text();
@@ -400,12 +383,7 @@ void TRakosaForm::ResetPicture() {
     Ekuvannimi.SetText("?");
 }
 
-void TRakosaForm::FitPicture() {
-    PictureFit fit;
-    if (!::FitPicture(pictureWidth_, pictureHeight_, PANELkuvaalue.ClientWidth(), PANELkuvaalue.ClientHeight(), &fit))
-        return;
-    Image1.SetBounds(fit.left, fit.top, fit.width, fit.height);
-}
+void TRakosaForm::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_, pictureHeight_); }
 
 void TRakosaForm::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;

@@ -154,7 +154,6 @@ private:
     int lastSpace_ = 0;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
-    std::unique_ptr<QImage> picture_;
     std::array<platform::Edit*, 12> curtains_;
     std::vector<std::unique_ptr<platform::Label>> monthLabels_;
     std::array<NumberField, kFieldCount> fields_;

@@ -32,8 +32,7 @@ double UsageBound(int code) {
 
 TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, int space)
     : Form(owner), data_(data), appliances_(&data->appliances), spaces_(&data->spaces),
-      library_(&data->applianceLibrary), result_(request), request_(*request), space_(space),
-      picture_(std::make_unique<QImage>()) {
+      library_(&data->applianceLibrary), result_(request), request_(*request), space_(space) {
     // Only OK stores; a dialog closed any other way reports nothing stored.
     *result_ = 0;
 
@@ -85,20 +84,12 @@ TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, in
     CBmaara.Items().Assign({"1", "2", "3", "4", "5", "10"});
     KuormaCB.Items().Assign({"0.00", "50.00", "60.00", "100.00"});
 
-    auto combo = [](platform::ComboBox& c, platform::Label& l, double lo, double hi) {
-        NumberField f{nullptr, &l, lo, hi};
-        f.combo = &c;
-        return f;
-    };
-    fields_[kConsumption] = combo(CBkulutusteho, powerCaption_, 0, 1000000);
-    fields_[kUsage] = combo(CBpaallapros, usageCaption_, 0, 100);
-    fields_[kCount] = combo(CBmaara, MaaraL, 0, 1000);
-    fields_[kHeatLoad] = combo(KuormaCB, heatCaption_, 0, 100);
+    fields_[kConsumption] = ComboField(CBkulutusteho, powerCaption_, 0, 1000000);
+    fields_[kUsage] = ComboField(CBpaallapros, usageCaption_, 0, 100);
+    fields_[kCount] = ComboField(CBmaara, MaaraL, 0, 1000);
+    fields_[kHeatLoad] = ComboField(KuormaCB, heatCaption_, 0, 100);
 
-    *picture_ = PlaceholderPicture();
-    pictureWidth_ = picture_->width();
-    pictureHeight_ = picture_->height();
-    Image1.SetPixmap(QPixmap::fromImage(*picture_));
+    ShowPreview(Image1, PlaceholderPicture(), &pictureWidth_, &pictureHeight_);
 
     OKnappi.OnClick = [this] { OKnappiClick(); };
     CANCELnappi.OnClick = [this] { CANCELnappiClick(); };
@@ -333,19 +324,11 @@ void TSlaiteDLG::ShowPicture() {
     } else if (!ReadPreviewPicture(name, image)) {
         image = PlaceholderPicture();
     }
-    *picture_ = image;
-    pictureWidth_ = image.width();
-    pictureHeight_ = image.height();
-    Image1.SetPixmap(QPixmap::fromImage(image));
+    ShowPreview(Image1, image, &pictureWidth_, &pictureHeight_);
     FitPicture();
 }
 
-void TSlaiteDLG::FitPicture() {
-    PictureFit fit;
-    if (!::FitPicture(pictureWidth_, pictureHeight_, PANELkuvaalue.ClientWidth(), PANELkuvaalue.ClientHeight(), &fit))
-        return;
-    Image1.SetBounds(fit.left, fit.top, fit.width, fit.height);
-}
+void TSlaiteDLG::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_, pictureHeight_); }
 
 void TSlaiteDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;

@@ -113,6 +113,5 @@ private:
     int basisCode_ = 0;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
-    std::unique_ptr<QImage> picture_;
     std::array<NumberField, kFieldCount> fields_;
 };
