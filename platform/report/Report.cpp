@@ -166,6 +166,16 @@ ReportItem& ReportPage::AddChart(double left, double top, double width, double h
     return items.back();
 }
 
+ReportItem* ReportPage::Find(std::string_view name) {
+    for (ReportItem& item : items)
+        if (item.name == name) return &item;
+    return nullptr;
+}
+
+const ReportItem* ReportPage::Find(std::string_view name) const {
+    return const_cast<ReportPage*>(this)->Find(name);
+}
+
 ReportPage& Report::AddPage() {
     pages_.emplace_back();
     return pages_.back();
