@@ -230,6 +230,33 @@ TEST(Report, PrintedPageLandsWhereItWasPlaced) {
     EXPECT_FALSE(ChooseAndPrintReport(Report{}));  // nothing to print: no printer dialog
 }
 
+// A one-line label without word wrap keeps its alignment: the text's ink sits at the box's left,
+// middle or right.
+TEST(Report, LabelsKeepTheirAlignmentInTheirBox) {
+    const TextAlign aligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Report report;
+        ReportItem& label = report.AddPage().AddLabel(20, 20, 150, 10, "WWWW");
+        label.alignment = aligns[i];
+        const QImage page = ReportPageImages(report, 96).at(0);
+        int first = page.width(), last = -1;
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = 70; y < 120; ++y)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, 0);
+        const double mmFirst = first * 25.4 / 96, mmLast = last * 25.4 / 96;
+        EXPECT_GE(mmFirst, 20.0);
+        EXPECT_LE(mmLast, 170.0);
+        const double middle = (mmFirst + mmLast) / 2;
+        const double expected[] = {20.0 + (mmLast - mmFirst) / 2, 95.0, 170.0 - (mmLast - mmFirst) / 2};
+        EXPECT_NEAR(middle, expected[i], 3.0);
+    }
+}
+
 TEST(Report, RealReadersAcceptTheTwoPageReport) {
     const Report report = EnergySheet();
     const fs::path pictures = PicturesDir();
