@@ -43,7 +43,10 @@ TQuickReport1::TQuickReport1() {
     AddLabel("QRLabel14", 400, 364, 293, 17, "").alignment = platform::TextAlign::Right;
     const int layerLeft[] = {28, 53, 202, 284, 369, 478, 578};
     const int layerWidth[] = {25, 149, 82, 85, 109, 100, 100};
-    for (int i = 0; i < 7; ++i) AddMemo(kLayerColumns[i], layerLeft[i], 384, layerWidth[i], 252);
+    // Numbers stand right-aligned in their columns, so the gap between columns stays readable.
+    for (int i = 0; i < 7; ++i)
+        AddMemo(kLayerColumns[i], layerLeft[i], 384, layerWidth[i], 252).alignment =
+            i >= 2 ? platform::TextAlign::Right : platform::TextAlign::Left;
     AddLabel("QRLabel12", 32, 637, 660, 14, "Kerrokset").font.size = 8;
 
     // Node results of the climate case.
@@ -51,7 +54,8 @@ TQuickReport1::TQuickReport1() {
     AddLabel("QRLabel9", 32, 665, 200, 17, "L\xE4mp\xF6tilat ja kosteudet").font.bold = true;
     AddLabel("QRLabel10", 200, 665, 253, 17, "Laskentatapaus").alignment = platform::TextAlign::Right;
     AddMemo("GRMtulos1", 28, 685, 37, 235);
-    for (int i = 1; i < 6; ++i) AddMemo(kResultColumns[i], 65 + 75 * (i - 1), 685, 75, 235);
+    for (int i = 1; i < 6; ++i)
+        AddMemo(kResultColumns[i], 65 + 75 * (i - 1), 685, 75, 235).alignment = platform::TextAlign::Right;
     AddLabel("QRLabel13", 32, 922, 421, 17, " ").font.bold = true;
     platform::ReportItem& legend = AddLabel("QRLabel11", 32, 940, 421, 27, "");
     legend.font.size = 8;

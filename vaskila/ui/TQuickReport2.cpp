@@ -25,7 +25,7 @@ TQuickReport2::TQuickReport2() : chart_(std::make_shared<platform::Chart>()) {
     AddLabel("QRLabel6", 32, 124, 170, 17, "Kerrokset").font.bold = true;
     AddLabel("QRLabel12", 200, 124, 193, 17, "").alignment = platform::TextAlign::Right;
     AddMemo("QRMkerros1", 32, 146, 202, 206);
-    AddMemo("QRMkerros2", 234, 146, 133, 206);
+    AddMemo("QRMkerros2", 234, 146, 133, 206).alignment = platform::TextAlign::Right;
     AddBox(400, 120, 301, 236);
     AddPicture("QRImage1", 412, 124, 285, 226);
 

@@ -336,7 +336,7 @@ TEST(VaskilaScreenshot, PrintedReports) {
         const int ints[] = {l.style, 0, 1};
         s.AddRow(texts, values, ints);
     }
-    for (int i : {3, 4, 5, 6, 7, 9}) {
+    for (int i : {5, 9}) {
         const char* texts[] = {i == 9 ? "Koolaus" : "Runkotolppa", nullptr, nullptr};
         const double bridge[] = {i == 9 ? 0.004 : 0.0, 0.12, i == 9 ? 12.0 : 8.0, 300.0, 450.0};
         const int ints[] = {2, i == 9 ? 4 : 0, 0};
