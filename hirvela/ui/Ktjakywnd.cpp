@@ -38,8 +38,8 @@ TKTjaKYFRM::TKTjaKYFRM(platform::Form* owner, HIRVELA_data* doc) : Form(owner), 
     SetCaption("Kuormitustapaukset ja -yhdistelmät");
     SetBorderStyle(platform::BorderStyle::Dialog);
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(560, 470);
-    PageControl1.SetBounds(8, 8, 544, 418);
+    SetClientSize(560, 500);
+    PageControl1.SetBounds(8, 8, 544, 448);
 
     Label1.SetBounds(10, 10, 250, 20);
     KTnimiCB.SetBounds(10, 30, 250, 26);
@@ -93,10 +93,10 @@ TKTjaKYFRM::TKTjaKYFRM(platform::Form* owner, HIRVELA_data* doc) : Form(owner), 
     Memo3.Lines().Add(kReminder);
     Memo3.Lines().Add("(esim. mitoitustavan/kertoimien muuttamisen jälkeen)");
     Memo3.SetReadOnly(true);
-    Memo3.SetBounds(10, 362, 520, 26);
+    Memo3.SetBounds(10, 364, 520, 44);
 
-    OKbutton.SetBounds(8, 434, 90, 28);
-    HELPbutton.SetBounds(462, 434, 90, 28);
+    OKbutton.SetBounds(8, 464, 90, 28);
+    HELPbutton.SetBounds(462, 464, 90, 28);
 
     OKbutton.OnClick = [this] { OKbuttonClick(); };
     HELPbutton.OnClick = [this] { HELPbuttonClick(); };

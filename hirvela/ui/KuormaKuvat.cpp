@@ -106,8 +106,8 @@ void DrawGuide(Canvas& c, const Guide& g) {
     doc.loads.AddRow(texts, values, ints);
 
     Title(c, 8, g.title, true);
-    int device[4] = {10, 34, kLoadGuideWidth - 10, 230};
-    double world[4] = {-900, -900, 3600, 2500};
+    int device[4] = {6, 30, kLoadGuideWidth - 6, 222};
+    double world[4] = {-800, -600, 3250, 2100};
     ZELdraw1 draw(&c, &c);
     draw.Begin(nullptr, device, world, 0);
     const DrawOptions member{0, 0, 1, 0, 1, 1};
@@ -118,14 +118,14 @@ void DrawGuide(Canvas& c, const Guide& g) {
     DrawLoads(&c, &draw, &doc, &loads, loadSizes);
     draw.End(nullptr);
     // Main axes at the lower left, member axes along the member's start.
-    Axis(c, 20, 280, 60, 280, "X", colors::kBlack);
-    Axis(c, 20, 280, 20, 240, "Y", colors::kBlack);
+    Title(c, 226, g.line1, false);
+    Title(c, 242, g.line2, false);
+    Axis(c, 24, 292, 56, 292, "X", colors::kBlack);
+    Axis(c, 24, 292, 24, 264, "Y", colors::kBlack);
     const double r = kAngle * 3.141592653589793 / 180.0;
-    const int ox = 200, oy = 280;
-    Axis(c, ox, oy, ox + static_cast<int>(40 * std::cos(r)), oy - static_cast<int>(40 * std::sin(r)), "x", colors::kBlue);
-    Axis(c, ox, oy, ox - static_cast<int>(40 * std::sin(r)), oy - static_cast<int>(40 * std::cos(r)), "y", colors::kBlue);
-    Title(c, 236, g.line1, false);
-    Title(c, 252, g.line2, false);
+    const int ox = 190, oy = 290;
+    Axis(c, ox, oy, ox + static_cast<int>(30 * std::cos(r)), oy - static_cast<int>(30 * std::sin(r)), "x", colors::kBlue);
+    Axis(c, ox, oy, ox - static_cast<int>(26 * std::sin(r)), oy - static_cast<int>(26 * std::cos(r)), "y", colors::kBlue);
 }
 
 }  // namespace
