@@ -5,7 +5,6 @@
 #include "hirvela/ui/Kuormatwnd.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "platform/graphics/PainterCanvas.h"
-#include "platform/graphics/RecordingCanvas.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -305,26 +304,9 @@ int PaintLoads(platform::PaintBox* box, platform::PaintSurface& surface, HIRVELA
 
 int LoadMouseText(platform::PaintBox* box, int x, int y, std::string* text, HIRVELA_data* doc, double* point) {
     if (!box || !text || !doc) return 0;
-    const int w = box->ClientWidth(), h = box->ClientHeight();
-    if (TooSmall(w, h)) return 0;
-    // The picture's mapping without a paint: a canvas of the box's size that draws nothing.
-    platform::RecordingCanvas canvas({w, h});
-    int device[4] = {0, 0, w - 1, h - 1};
     double world[4] = {};
     LoadExtents(doc, 1, world, nullptr, nullptr);
-    ZELdraw1 draw(&canvas, &canvas);
-    draw.Begin(nullptr, device, world, 0);
-    double p[2] = {};
-    ScreenToModel(&canvas, &draw, text, x, y, p);
-    const double a = doc->structure.angle;
-    if (a == 0.0) *text = Format("X = %.0f", p[0]);
-    else if (a == 90.0) *text = Format("Y = %.0f", p[1]);
-    if (point) {
-        point[0] = p[0];
-        point[1] = p[1];
-    }
-    draw.End(nullptr);
-    return 0;
+    return MemberMouseText(box->ClientWidth(), box->ClientHeight(), world, doc->structure.angle, x, y, text, point);
 }
 
 int LoadHitTest(HIRVELA_data* doc, int loadCase, double x, double y) {

@@ -31,11 +31,7 @@ struct Dialog {
         d->ShowModal();
         platform::App().ProcessMessages();
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> out;
-        for (const auto& s : services.messages.shown) out.push_back(s.caption + ": " + s.text);
-        return out;
-    }
+    std::vector<std::string> Boxes() const { return huitest::Boxes(services.messages); }
     const KuormaVektori& loads() const { return m.doc.loads; }
     std::string CaseName(int c) const { return loads().cases.GetText(c, 0); }
 };

@@ -31,11 +31,7 @@ struct Dialog {
         platform::App().ProcessMessages();
         return result;
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> out;
-        for (const auto& s : services.messages.shown) out.push_back(s.caption + ": " + s.text);
-        return out;
-    }
+    std::vector<std::string> Boxes() const { return huitest::Boxes(services.messages); }
     const KuormaVektori& loads() const { return m.doc.loads; }
 };
 
