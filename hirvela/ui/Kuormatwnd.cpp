@@ -143,12 +143,10 @@ TKuormatFRM::PageControls TKuormatFRM::Page() const {
             &self->ComboBox27, &self->Label27, &self->ComboBox28, &self->Label28};
 }
 
-void TKuormatFRM::ShowNumber(platform::ComboBox& box, const char* format, double value, double shownValue,
-                             Shown& shown) {
+void TKuormatFRM::ShowNumber(platform::ComboBox& box, const char* format, double shownValue, Shown& shown) {
     shown.text = Format(format, shownValue);
     shown.value = shownValue;
     shown.set = true;
-    (void)value;
     box.SetText(shown.text);
 }
 
@@ -195,28 +193,28 @@ void TKuormatFRM::FormShow() {
             Edit1.SetText(" ");
             ComboBox2.SetItemIndex(0);
             ComboBox3.SetItemIndex(1);
-            ShowNumber(ComboBox4, "%.1f", 0.0, 0.0, x1_);
-            ShowNumber(ComboBox5, "%.1f", -1.0, -1.0, q1_);
+            ShowNumber(ComboBox4, "%.1f", 0.0, x1_);
+            ShowNumber(ComboBox5, "%.1f", -1.0, q1_);
         } else {
             KopioiPisteKuormatCheck.SetVisible(false);
             ComboBox6.SetVisible(false);
             const char* name = k.GetText(row_, 0);
             Edit1.SetText(name ? name : "");
             ComboBox2.SetItemIndex(type);
-            ShowNumber(ComboBox4, "%.1f", storedX1_, std::max(0.0, storedX1_), x1_);
-            ShowNumber(ComboBox5, "%.3f", storedQ1_, storedQ1_ / factor, q1_);
+            ShowNumber(ComboBox4, "%.1f", std::max(0.0, storedX1_), x1_);
+            ShowNumber(ComboBox5, "%.3f", storedQ1_ / factor, q1_);
         }
     } else {
         int placement = 0;
         if (!stored) {
             const std::string caseName = k.cases.GetText(case_, 0) ? k.cases.GetText(case_, 0) : "";
-            placement = caseName.compare(0, 4, "Lumi") == 0 && caseName.size() >= 4 && doc_->structure.angle < 90.0 ? 1 : 0;
+            placement = caseName.rfind("Lumi", 0) == 0 && doc_->structure.angle < 90.0 ? 1 : 0;
             p.name->SetText(" ");
             p.type->SetItemIndex(0);
-            ShowNumber(*p.x1, "%.1f", 0.0, 0.0, x1_);
-            ShowNumber(*p.x2, "%.1f", L, L, x2_);
-            ShowNumber(*p.q1, "%.1f", -1.0, -1.0, q1_);
-            ShowNumber(*p.q2, "%.1f", -1.0, -1.0, q2_);
+            ShowNumber(*p.x1, "%.1f", 0.0, x1_);
+            ShowNumber(*p.x2, "%.1f", L, x2_);
+            ShowNumber(*p.q1, "%.1f", -1.0, q1_);
+            ShowNumber(*p.q2, "%.1f", -1.0, q2_);
         } else {
             // A placement the lists cannot show (a hand-edited file) is left unchosen.
             if (storedPlacement_ == 1) placement = 0;
@@ -225,10 +223,10 @@ void TKuormatFRM::FormShow() {
             const char* name = k.GetText(row_, 0);
             p.name->SetText(name ? name : "");
             p.type->SetItemIndex(type);
-            ShowNumber(*p.x1, "%.1f", storedX1_, std::max(0.0, storedX1_), x1_);
-            ShowNumber(*p.x2, "%.1f", storedX2_, storedX2_ < 0.0 ? L : storedX2_, x2_);
-            ShowNumber(*p.q1, "%.3f", storedQ1_, storedQ1_ / factor, q1_);
-            ShowNumber(*p.q2, "%.3f", storedQ2_, storedQ2_ / factor, q2_);
+            ShowNumber(*p.x1, "%.1f", std::max(0.0, storedX1_), x1_);
+            ShowNumber(*p.x2, "%.1f", storedX2_ < 0.0 ? L : storedX2_, x2_);
+            ShowNumber(*p.q1, "%.3f", storedQ1_ / factor, q1_);
+            ShowNumber(*p.q2, "%.3f", storedQ2_ / factor, q2_);
         }
         RebuildPlacementList(type == 0 ? direction : -1);
         // A moment or another axis than X and Y has no placement to choose: its list stays hidden.

@@ -139,7 +139,8 @@ private:
         bool set = false;
     };
     PageControls Page() const;
-    void ShowNumber(platform::ComboBox& box, const char* format, double value, double shownValue, Shown& shown);
+    // Shows a value in its displayed unit and remembers the text, so that OK can tell it untouched.
+    void ShowNumber(platform::ComboBox& box, const char* format, double shownValue, Shown& shown);
     bool ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& message, double lo, double hi,
                     double* value, bool* unchanged);
     void Refuse(const std::string& text, platform::Control* focus);
