@@ -1,21 +1,18 @@
 #include "kalvoneri/ui/TAsetuksetFRM.h"
 
+#include "kalvoneri/ui/RowDialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/services/Services.h"
 
 namespace {
 
-// a0 and tau0 are shown as they are stored ("1", "0.8", "16"); the price with two decimals.
+// a0 and tau0 are shown as they are stored ("1", "0.8", "16"); the price with two decimals. As
+// with every stored value, an unchanged text gives the stored value back only when it is in range.
 void ShowExact(NumberField& field, double stored) {
     field.stored = stored;
-    field.shown = platform::FormatShortest(stored);
-    field.SetText(field.shown);
-}
-
-NumberField ComboField(platform::ComboBox& box, platform::Label& label, double minimum, double maximum) {
-    NumberField f{nullptr, &label, minimum, maximum};
-    f.combo = &box;
-    return f;
+    field.SetText(platform::FormatShortest(stored));
+    const bool inRange = stored >= field.minimum && stored <= field.maximum;
+    field.shown = inRange ? field.Text() : std::string(1, '\0');  // '\0': no text matches, read as typed
 }
 
 }  // namespace
@@ -76,10 +73,7 @@ void TAsetuksetFRM::FormShow() {
 
     ShowExact(fields_[0], data_->periods.a0);
     ShowExact(fields_[1], data_->periods.tau0);
-    ShowNumber(fields_[2], data_->energyPrice, 2);
-    // A stored value that OK would refuse is checked like typed text, not kept unseen.
-    for (NumberField& f : fields_)
-        if (!(f.stored >= f.minimum && f.stored <= f.maximum)) f.shown.clear();
+    ShowStoredNumber(fields_[2], data_->energyPrice, 2);
     HintaYksikkoCB.Items().Clear();
     const int n = data_->vocabulary.LineCount(343);
     for (int i = 1; i <= n; ++i) HintaYksikkoCB.Items().Add(data_->vocabulary.Text(343, i));

@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TPaaTiedotFRM.h"
 
 #include "common/NameRules.h"
+#include "kalvoneri/ui/RowDialogs.h"
 #include "platform/services/Services.h"
 
 #include <initializer_list>
@@ -95,8 +96,8 @@ TPaaTiedotFRM::TPaaTiedotFRM(platform::Form* owner, int mode, KaikkiData* data)
 
     auto field = [](platform::ComboBox& box, platform::Label& label, double minimum, double maximum,
                     double factor = 1.0) {
-        NumberField f{nullptr, &label, minimum, maximum, factor};
-        f.combo = &box;
+        NumberField f = ComboField(box, label, minimum, maximum);
+        f.factor = factor;
         return f;
     };
     // The indoor temperature's minimum is set from the outdoor temperature when OK reads them.
@@ -128,13 +129,7 @@ void TPaaTiedotFRM::ApplyTexts() {
 void TPaaTiedotFRM::FormShow() {
     Memo1.Lines().Assign(SectionLines(data_->projectTexts, 100));
     Memo2.Lines().Assign(SectionLines(data_->projectTexts, 102));
-    for (int f = 0; f < kFieldCount; ++f) {
-        NumberField& field = fields_[f];
-        ShowNumber(field, data_->parameters.GetDouble(kKey[f]), kDecimals[f]);
-        // A stored value that OK would refuse is checked like typed text, not kept unseen.
-        const double shown = field.stored / field.factor;
-        if (!(shown >= field.minimum && shown <= field.maximum)) field.shown.clear();
-    }
+    for (int f = 0; f < kFieldCount; ++f) ShowStoredNumber(fields_[f], data_->parameters.GetDouble(kKey[f]), kDecimals[f]);
     ApplyTexts();
 
     TabSheet1.SetTabVisible(mode_ == 1);

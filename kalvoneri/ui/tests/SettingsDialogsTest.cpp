@@ -250,19 +250,48 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
     }
 }
 
-TEST_F(Settings, ProjectSettingsCannotBeAcceptedWithABadValueOnTheHiddenPage) {
-    data.parameters.Set(242, 5.0);  // out of range, from a damaged file
-    std::string label;
-    RunProject(1, [&](TPaaTiedotFRM& d) {
-        d.Memo1.Lines().Assign({"Uusi alku"});
-        d.okBTN.Click();
-        label = d.Label3.Caption();
-        d.PeruutaBTN.Click();
+TEST_F(Settings, StoredValuesOutOfRangeAreCheckedEvenWhenUnchanged) {
+    // Values from a damaged file: not kept unseen, also not when the field is emptied or its page
+    // is hidden in this mode.
+    struct Case {
+        int key;
+        double stored;
+        int mode;
+        const char* text;  // null: left as shown
+        platform::Label TPaaTiedotFRM::*label;
+    };
+    using D = TPaaTiedotFRM;
+    const std::vector<Case> cases = {
+        {242, 5.0, 1, nullptr, &D::Label3},
+        {242, 5.0, 2, "", &D::Label3},
+        {247, 0.02, 2, nullptr, &D::Label9},  // shown as 20.0 W/m2, above 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        data.ResetParameters();
+        data.parameters.Set(c.key, c.stored);
+        services.messages.shown.clear();
+        std::string label;
+        RunProject(c.mode, [&](D& d) {
+            d.Memo1.Lines().Assign({"Uusi alku"});
+            if (c.text) d.ComboBox2.SetText(c.text);
+            d.okBTN.Click();
+            label = (d.*c.label).Caption();
+            d.PeruutaBTN.Click();
+        });
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, label);
+        EXPECT_TRUE(Section(data.projectTexts, 100).empty());
+        EXPECT_DOUBLE_EQ(data.parameters.GetDouble(c.key), c.stored);
+    }
+    data.periods.a0 = 500.0;
+    RunSettings([&](TAsetuksetFRM& d) {
+        d.ComboBox1.SetText("");
+        d.OKnappi.Click();
+        d.CANCELnappi.Click();
     });
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, label);
-    EXPECT_TRUE(Section(data.projectTexts, 100).empty());
-    EXPECT_DOUBLE_EQ(data.parameters.GetDouble(242), 5.0);
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_DOUBLE_EQ(data.periods.a0, 500.0);
 }
 
 TEST_F(Settings, TemplateChooserOffersTheShippedCatalogue) {
