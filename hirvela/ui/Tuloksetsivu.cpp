@@ -79,6 +79,12 @@ std::string ResultReason(const HIRVELA_data& doc, int result) {
     return text + "!";
 }
 
+// A value as the tables print it with the given decimals: one that rounds to zero is written
+// "0", never "-0".
+double Shown(double value, int decimals) {
+    return std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+}
+
 struct Table : ZELsarakevektori {
     explicit Table(int doubles) : ZELsarakevektori(20, 20) { SetLayout(0, 0, doubles); }
 };
@@ -174,7 +180,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
         if (axis) axis->AddXY(x, 0.0);
         if (doc.showAllValues == 1 &&
             (i == 0 || !(std::fabs(x - xs[i - 1]) <= 1e-8 && std::fabs(v - vs[i - 1]) <= 1e-5)))
-            lines.push_back(Fmt("%.0f\t%.3f", x, v));
+            lines.push_back(Fmt("%.0f\t%.3f", x, Shown(v, 3)));
         const bool extreme = i > 0 && i < n - 1 &&
                              ((v < vs[i - 1] && v < vs[i + 1]) || (v > vs[i - 1] && v > vs[i + 1]));
         if (i == 0 || i == n - 1 || extreme) collected.Add(x);
@@ -186,7 +192,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     for (int i = 0; i < n; ++i) {
         if (!collected.Has(xs[i])) continue;
         const bool repeat = last >= 0 && std::fabs(xs[i] - xs[i - 1]) <= 1e-8 && std::fabs(vs[i] - vs[last]) <= 1e-8;
-        if (doc.showAllValues == 0 && !repeat) lines.push_back(Fmt("%.0f\t%.3f", xs[i], vs[i]));
+        if (doc.showAllValues == 0 && !repeat) lines.push_back(Fmt("%.0f\t%.3f", xs[i], Shown(vs[i], 3)));
         if (std::fabs(vs[i]) > 1e-5 && marks) marks->AddXY(xs[i], vs[i]);
         last = i;
     }
@@ -240,8 +246,8 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
         d[2][i] = three ? t3.GetDouble(i, column) : 0.0;
     }
     auto row = [&](int i) {
-        return three ? Fmt("%.0f\t%.2f\t%.2f\t%.2f", xs[i], d[0][i], d[1][i], d[2][i])
-                     : Fmt("%.0f\t%.2f\t%.2f", xs[i], d[0][i], d[1][i]);
+        return three ? Fmt("%.0f\t%.2f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2), Shown(d[2][i], 2))
+                     : Fmt("%.0f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2));
     };
     Positions collected;
     for (int i = 0; i < n; ++i) {
@@ -290,8 +296,8 @@ void ShownComponents(const ZELsarakevektori& t, bool shown[6]) {
 }
 
 std::string ReactionValue(int component, double value) {
-    if (component < 3) return Fmt("%.2f\t", value * 0.001);
-    return Fmt(component == 5 ? "%.2f" : "%.2f\t", value * 1e-6);
+    if (component < 3) return Fmt("%.2f\t", Shown(value * 0.001, 2));
+    return Fmt(component == 5 ? "%.2f" : "%.2f\t", Shown(value * 1e-6, 2));
 }
 
 // The head and the rows of a reaction table; bearing: the bearing width per support after FY

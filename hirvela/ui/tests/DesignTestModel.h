@@ -4,6 +4,7 @@
 // way to replace one property row of the small test table.
 
 #include "hirvela/analysis/tests/ResultTestModel.h"
+#include "hirvela/ui/Mitoitussivu.h"
 #include "hirvela/ui/tests/HirvelaUiTestSupport.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Label.h"
