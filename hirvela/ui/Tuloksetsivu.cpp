@@ -345,7 +345,7 @@ void MakeResultChart(platform::Chart& chart) {
     chart.legendVisible = false;
     chart.leftAxis.inverted = true;
     chart.leftAxis.valueFormat = "#,##0.00#";
-    chart.bottomAxis.valueFormat = "#,##0.00#";
+    chart.bottomAxis.valueFormat = "#,##0";  // whole millimetres: the last label fits the chart
     chart.bottomAxis.title = "mm (paikalliskoordinaatisto x)";
     chart.foot.font.color = platform::colors::kRed;
     chart.foot.font.italic = true;
