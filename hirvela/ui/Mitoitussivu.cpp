@@ -3,6 +3,7 @@
 #include "common/ZELsarakevektori.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/Laskenta_funktiot.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Label.h"
@@ -16,24 +17,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Fmt(const char* format, ...) {
-    char buf[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
-
-const char* const kCodeNames[3] = {"RakMk B10 sallitut jännitykset (2001)", "RakMk B10 rajatilamitoitus (2001)",
-                                   "Euronormi EC5 (ENV 1995-1-1)"};
+const char* const kCodeNames[3] = {"RakMk B10 sallitut jännitykset (2001)",
+                                   "RakMk B10 rajatilamitoitus (2001)", "Euronormi EC5 (ENV 1995-1-1)"};
 
 bool ValidCode(int code) { return code >= 1 && code <= 3; }
 
@@ -66,9 +57,18 @@ std::string DurationName(const HIRVELA_data& doc, int r) {
     return TableLine(doc, 1, doc.loads.DurationClass(doc.designCode, r, -1));
 }
 
-std::string CombinationName(const KuormaYhdVektori& c, int row) {
-    const char* name = c.GetText(row, 0);
-    return name ? name : "";
+// Calls f(row, r, name) for each combination header of the kind, r counting every header.
+template <class F>
+void ForEachCombination(const KuormaYhdVektori& c, int kind, F f) {
+    int r = -1;
+    for (int row = 0; row < c.count; ++row) {
+        const int k = c.GetInt(row, KuormaYhdVektori::kKind);
+        if (k == 0) continue;
+        ++r;
+        if (k != kind) continue;
+        const char* name = c.GetText(row, 0);
+        f(row, r, std::string(name ? name : ""));
+    }
 }
 
 // The text of a check that could not run; deflection checks speak of displacements.
@@ -109,16 +109,27 @@ std::vector<CheckLine> FirstPassLines(const ZELsarakevektori& t) {
         const double v = t.GetDouble(r, 0), u = t.GetDouble(r, 1);
         const char* label = nullptr;
         switch (code) {
-            case 1: label = "Leikkaus"; break;
-            case 8: label = "Vääntö"; break;
-            case 2: label = "Veto"; break;
-            case 3: label = "Puristus"; break;
-            case 4: label = "Taivutus"; break;
-            default: break;
+            case 1:
+                label = "Leikkaus";
+                break;
+            case 8:
+                label = "Vääntö";
+                break;
+            case 2:
+                label = "Veto";
+                break;
+            case 3:
+                label = "Puristus";
+                break;
+            case 4:
+                label = "Taivutus";
+                break;
+            default:
+                break;
         }
         if (label) {
             if (u > 0) {
-                out.push_back({label, Fmt("%.2f MPa (%.0f %%)", v, u), u, true});
+                out.push_back({label, FormatText("%.2f MPa (%.0f %%)", v, u), u, true});
                 if (code == 2) tension = u;
                 if (code == 3) compression = u;
                 if (code == 4) bending = u;
@@ -126,15 +137,17 @@ std::vector<CheckLine> FirstPassLines(const ZELsarakevektori& t) {
         } else if (code == 5 || code == 6) {
             const double other = code == 5 ? tension : compression;
             if (u > 0 && bending > 0 && other > 0)
-                out.push_back({code == 5 ? "Taivutus + veto" : "Taivutus + puristus", Fmt("%.2f (%.0f %%)", v, u), u, true});
+                out.push_back({code == 5 ? "Taivutus + veto" : "Taivutus + puristus",
+                               FormatText("%.2f (%.0f %%)", v, u), u, true});
         } else if (code == 7) {
             if (v > 170) {
                 const double su = v * 100.0 / 170.0;
-                out.push_back({"Maksimihoikkuus", Fmt("%.2f > 170 (%.0f %%)", v, su), su, true});
+                out.push_back({"Maksimihoikkuus", FormatText("%.2f > 170 (%.0f %%)", v, su), su, true});
             }
         } else if (code >= 11 && code <= 16 && v != 0.0) {
             const bool moment = code >= 14;
-            out.push_back({kForceLabels[code - 11], moment ? Fmt("%.2f kNm", v * 1e-6) : Fmt("%.2f kN", v * 0.001), 0.0,
+            out.push_back({kForceLabels[code - 11],
+                           moment ? FormatText("%.2f kNm", v * 1e-6) : FormatText("%.2f kN", v * 0.001), 0.0,
                            false});
         }
     }
@@ -143,7 +156,8 @@ std::vector<CheckLine> FirstPassLines(const ZELsarakevektori& t) {
 
 // Buckling (codes 21..23) and lateral-torsional buckling (31) lines, y then z of each row.
 // Double 0 (about the y axis) follows the z-buckling switch, double 1 the y-buckling switch.
-std::vector<std::string> FactorLines(const HIRVELA_data& doc, const ZELsarakevektori& t, bool lateral, bool report) {
+std::vector<std::string> FactorLines(const HIRVELA_data& doc, const ZELsarakevektori& t, bool lateral,
+                                     bool report) {
     std::vector<std::string> out;
     const int dc = doc.designCode;
     const MitoitusAsetukset& s = doc.settings;
@@ -156,23 +170,26 @@ std::vector<std::string> FactorLines(const HIRVELA_data& doc, const ZELsarakevek
             if (lateral) {
                 if (code != 31 || !s.lateralBucklingChecks) continue;
                 const char* k = dc == 3 ? "kcrit" : "Kk";
-                label = report ? Fmt("Kiepahdus, %s,%c", k, a) : Fmt("Kiepahduskerroin %s,%c", k, a);
+                label = report ? FormatText("Kiepahdus, %s,%c", k, a)
+                               : FormatText("Kiepahduskerroin %s,%c", k, a);
             } else {
                 if (code < 21 || code > 23 || v == 0.0) continue;
                 if (!(axis == 0 ? s.zBuckling : s.yBuckling)) continue;
                 if (code == 21) {
-                    label = Fmt("Hoikkuus,%c", a);
+                    label = FormatText("Hoikkuus,%c", a);
                 } else if (code == 22) {
                     const char* k = dc == 3 ? "kc" : "ks";
-                    label = report ? Fmt("Nurjahdus, %s,%c", k, a) : Fmt("Nurjahduskerroin %s,%c", k, a);
+                    label = report ? FormatText("Nurjahdus, %s,%c", k, a)
+                                   : FormatText("Nurjahduskerroin %s,%c", k, a);
                 } else if (dc == 3) {
-                    label = Fmt("Hoikkuus,rel,%c", a);
+                    label = FormatText("Hoikkuus,rel,%c", a);
                 } else {
                     continue;
                 }
             }
-            out.push_back(label + (report ? ":\t" : " = ") + Fmt("%.2f", v) +
-                          (report ? Fmt(" (aukko %d, taivutus %c-akselin ympäri)", span, a) : Fmt(" (aukko %d)", span)));
+            out.push_back(label + (report ? ":\t" : " = ") + FormatText("%.2f", v) +
+                          (report ? FormatText(" (aukko %d, taivutus %c-akselin ympäri)", span, a)
+                                  : FormatText(" (aukko %d)", span)));
         }
     }
     return out;
@@ -180,12 +197,15 @@ std::vector<std::string> FactorLines(const HIRVELA_data& doc, const ZELsarakevek
 
 // Design values of the material (codes 41..49) in the labels of the design code.
 std::vector<std::string> DesignValueLines(const HIRVELA_data& doc, const ZELsarakevektori& t, bool report) {
-    static const char* const kLabels[9][3] = {
-        {"f_bsall (Mz)", "fbd (Mz)", "fm,d (Mz)"},         {"f_bsall (My)", "fbd (My)", "fm,d (My)"},
-        {"f_csall", "fcd", "fc,0,d"},                      {"f_c90sall", "fc90d", "fc,90,d"},
-        {"f_tsall", "ftd", "ft,0,d"},                      {"f_vsall (Vy)", "fvd (Vy)", "fv,d (Vy)"},
-        {"f_vsall (Vz)", "fvd (Vz)", "fv,d (Vz)"},         {"Ek (lujuus)", "Ek (lujuus)", "E 0.05 (lujuus)"},
-        {"E (siirtymä)", "E (siirtymä)", "E 0,mean (siirtymä)"}};
+    static const char* const kLabels[9][3] = {{"f_bsall (Mz)", "fbd (Mz)", "fm,d (Mz)"},
+                                              {"f_bsall (My)", "fbd (My)", "fm,d (My)"},
+                                              {"f_csall", "fcd", "fc,0,d"},
+                                              {"f_c90sall", "fc90d", "fc,90,d"},
+                                              {"f_tsall", "ftd", "ft,0,d"},
+                                              {"f_vsall (Vy)", "fvd (Vy)", "fv,d (Vy)"},
+                                              {"f_vsall (Vz)", "fvd (Vz)", "fv,d (Vz)"},
+                                              {"Ek (lujuus)", "Ek (lujuus)", "E 0.05 (lujuus)"},
+                                              {"E (siirtymä)", "E (siirtymä)", "E 0,mean (siirtymä)"}};
     std::vector<std::string> out;
     const int c = std::clamp(doc.designCode, 1, 3) - 1;
     for (int r = 0; r < t.count; ++r) {
@@ -193,7 +213,7 @@ std::vector<std::string> DesignValueLines(const HIRVELA_data& doc, const ZELsara
         if (code < 41 || code > 49) continue;
         const double v = t.GetDouble(r, 0);
         out.push_back(std::string(kLabels[code - 41][c]) + (report ? ":\t" : " = ") +
-                      Fmt(code >= 48 ? "%.0f MPa" : "%.2f MPa", v));
+                      FormatText(code >= 48 ? "%.0f MPa" : "%.2f MPa", v));
     }
     return out;
 }
@@ -208,14 +228,17 @@ struct SpanLines {
 SpanLines DeflectionSpan(const HIRVELA_data& doc, const ZELsarakevektori& t, int i, double ownLimit) {
     SpanLines out;
     const double x0 = t.GetDouble(i, 0), x1 = t.GetDouble(i, 1);
-    out.head = Fmt("Aukko %d (x = %.1f - %.1f)", i + 1, x0, x1);
+    out.head = FormatText("Aukko %d (x = %.1f - %.1f)", i + 1, x0, x1);
     const RakenneVektori& st = doc.structure;
     const int cantilever =
-        st.FindAt(RakenneVektori::kSupport, x0, 0.1) < 0 || st.FindAt(RakenneVektori::kSupport, x1, 0.1) < 0 ? 1 : 0;
+        st.FindAt(RakenneVektori::kSupport, x0, 0.1) < 0 || st.FindAt(RakenneVektori::kSupport, x1, 0.1) < 0
+            ? 1
+            : 0;
     const int dc = doc.designCode;
     for (int axis = 0; axis < 2; ++axis) {
         const char a = axis == 0 ? 'y' : 'z';
-        const double u1 = t.GetDouble(i, 3 + axis), u2 = t.GetDouble(i, 6 + axis), u3 = t.GetDouble(i, 9 + axis);
+        const double u1 = t.GetDouble(i, 3 + axis), u2 = t.GetDouble(i, 6 + axis),
+                     u3 = t.GetDouble(i, 9 + axis);
         double u;
         if (ownLimit < 0) {
             const double U = std::fabs(ownLimit);
@@ -226,23 +249,27 @@ SpanLines DeflectionSpan(const HIRVELA_data& doc, const ZELsarakevektori& t, int
         }
         if (!(u > 0)) continue;
         const std::string text =
-            dc == 3 ? Fmt("U%c2,inst = %.2f mm, U%c2,fin = %.2f mm, U%cnet,fin = %.2f mm (%.0f %%)", a, u1, a, u2, a, u3, u)
-                    : Fmt("U%c,tot = %.2f mm, U%c,muuttuva = %.2f mm (%.0f %%)", a, u1, a, u2, u);
+            dc == 3 ? FormatText("U%c2,inst = %.2f mm, U%c2,fin = %.2f mm, U%cnet,fin = %.2f mm (%.0f %%)", a,
+                                 u1, a, u2, a, u3, u)
+                    : FormatText("U%c,tot = %.2f mm, U%c,muuttuva = %.2f mm (%.0f %%)", a, u1, a, u2, u);
         out.lines.emplace_back(text, u);
     }
     return out;
 }
 
 std::string DeflectionHead(const std::string& name, double m, double ownLimit) {
-    if (ownLimit < 0) return Fmt("%.80s (%.0f %%), KY:llä oma Usall (=%.2f mm)", name.c_str(), m, std::fabs(ownLimit));
-    return Fmt("%.80s (%.0f %%)", name.c_str(), m);
+    if (ownLimit < 0)
+        return FormatText("%.80s (%.0f %%), KY:llä oma Usall (=%.2f mm)", name.c_str(), m,
+                          std::fabs(ownLimit));
+    return FormatText("%.80s (%.0f %%)", name.c_str(), m);
 }
 
-std::string NotCheckedHead(const std::string& name) { return Fmt("%.80s (? %%)", name.c_str()); }
+std::string NotCheckedHead(const std::string& name) { return FormatText("%.80s (? %%)", name.c_str()); }
 
 // Tree building with the lights: a failing line passes its light up to its ancestors; a check
 // that could not run marks its ancestors "information" unless they already fail.
-platform::TreeNode* Node(platform::TreeView* tree, platform::TreeNode* parent, const std::string& text, int image) {
+platform::TreeNode* Node(platform::TreeView* tree, platform::TreeNode* parent, const std::string& text,
+                         int image) {
     platform::TreeNode* n = tree->AddChild(parent, text);
     n->SetImageIndex(image);
     n->SetSelectedIndex(image);
@@ -257,12 +284,15 @@ void MarkNotChecked(platform::TreeNode* n) {
 }
 
 void CharacteristicValues(platform::TreeView* tree, HIRVELA_data& doc) {
-    static const char* const kLabels[9][2] = {
-        {"fbk (Mz) = %.2f MPa", "fm,k (Mz) = %.2f MPa"},      {"fbk (My) = %.2f MPa", "fm,k (My) = %.2f MPa"},
-        {"fck = %.2f MPa", "fc,0,k = %.2f MPa"},              {"fc90k = %.2f MPa", "fc,90,k = %.2f MPa"},
-        {"ftk = %.2f MPa", "ft,0,k = %.2f MPa"},              {"fvk (Vy) = %.2f MPa", "fv,k (Vy) = %.2f MPa"},
-        {"fvk (Vz) = %.2f MPa", "fv,k (Vz) = %.2f MPa"},      {"Ek (lujuus) = %.0f MPa", "E 0.05 (lujuus) = %.0f MPa"},
-        {"E (siirtymä) = %.0f MPa", "E 0,mean (siirtymä) = %.0f MPa"}};
+    static const char* const kLabels[9][2] = {{"fbk (Mz) = %.2f MPa", "fm,k (Mz) = %.2f MPa"},
+                                              {"fbk (My) = %.2f MPa", "fm,k (My) = %.2f MPa"},
+                                              {"fck = %.2f MPa", "fc,0,k = %.2f MPa"},
+                                              {"fc90k = %.2f MPa", "fc,90,k = %.2f MPa"},
+                                              {"ftk = %.2f MPa", "ft,0,k = %.2f MPa"},
+                                              {"fvk (Vy) = %.2f MPa", "fv,k (Vy) = %.2f MPa"},
+                                              {"fvk (Vz) = %.2f MPa", "fv,k (Vz) = %.2f MPa"},
+                                              {"Ek (lujuus) = %.0f MPa", "E 0.05 (lujuus) = %.0f MPa"},
+                                              {"E (siirtymä) = %.0f MPa", "E 0,mean (siirtymä) = %.0f MPa"}};
     static const int kIndex[9] = {0, 7, 1, 2, 3, 4, 8, 5, 6};
     platform::TreeNode* top = Node(tree, nullptr, "MATERIAALITIEDOT (Ominaisarvot):", kLightInformation);
     if (!doc.materials.HasTable(doc.designCode)) {
@@ -272,13 +302,14 @@ void CharacteristicValues(platform::TreeView* tree, HIRVELA_data& doc) {
     double f[9] = {};
     doc.DesignStrengths(0, -1, f, 2);
     const int c = doc.designCode - 2;
-    for (int i = 0; i < 9; ++i) Node(tree, top, Fmt(kLabels[i][c], f[kIndex[i]]), kLightInformation);
+    for (int i = 0; i < 9; ++i) Node(tree, top, FormatText(kLabels[i][c], f[kIndex[i]]), kLightInformation);
 }
 
 }  // namespace
 
 void FillMaterialCombo(platform::Form*, platform::ComboBox* combo, HIRVELA_data* doc) {
-    FillFromSection(combo, doc, 21, doc && ValidCode(doc->designCode) ? doc->materials.material[doc->designCode - 1] : 0);
+    FillFromSection(combo, doc, 21,
+                    doc && ValidCode(doc->designCode) ? doc->materials.material[doc->designCode - 1] : 0);
 }
 
 void FillMoistureClassCombo(platform::Form*, platform::ComboBox* combo, HIRVELA_data* doc) {
@@ -314,11 +345,11 @@ void ListSectionInfo(platform::Form*, platform::ListBox* list, HIRVELA_data* doc
     list->Items().Add("MATERIAALI: " + TableLine(*doc, 21, material));
     if (p.GetInt(row, 0) == ProfiiliVektori::kRectangle) {
         list->Items().Add("MUOTO: Suorakaide");
-        list->Items().Add(Fmt("LEVEYS: %.0f mm", p.GetDouble(row, 0)));
-        list->Items().Add(Fmt("KORKEUS:%.0f mm", p.GetDouble(row, 1)));
+        list->Items().Add(FormatText("LEVEYS: %.0f mm", p.GetDouble(row, 0)));
+        list->Items().Add(FormatText("KORKEUS:%.0f mm", p.GetDouble(row, 1)));
     } else if (p.GetInt(row, 0) == ProfiiliVektori::kCircle) {
         list->Items().Add("MUOTO: Pyöreä");
-        list->Items().Add(Fmt("HALKAISIJA: %.0f mm", p.GetDouble(row, 0)));
+        list->Items().Add(FormatText("HALKAISIJA: %.0f mm", p.GetDouble(row, 0)));
     }
 }
 
@@ -338,14 +369,9 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
         double G = 0.0;
         bool groupUnchecked = false;
         StressTable t;
-        int r = -1;
-        for (int row = 0; row < combos.count; ++row) {
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) == 0) continue;
-            ++r;
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) != 1) continue;
-            const std::string name = CombinationName(combos, row);
+        ForEachCombination(combos, 1, [&](int, int r, const std::string& name) {
             const int result = CheckStresses(d, r, t);
-            platform::TreeNode* C = Node(tree, S, Fmt("%.80s", name.c_str()), kLightPass);
+            platform::TreeNode* C = Node(tree, S, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
                 C->SetText(NotCheckedHead(name));
@@ -353,14 +379,15 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
                 MarkNotChecked(C);
                 MarkNotChecked(S);
                 if (d.expandAll == 1) C->Expand();
-                continue;
+                return;
             }
             double m = 0.0;
             bool anyLine = false;
             for (const CheckLine& l : FirstPassLines(t)) {
                 if (!l.check && !info) continue;
                 const bool fails = l.check && l.utilisation > 100.0;
-                Node(tree, C, l.label + " = " + l.value, l.check ? (fails ? kLightFail : kLightPass) : kLightInformation);
+                Node(tree, C, l.label + " = " + l.value,
+                     l.check ? (fails ? kLightFail : kLightPass) : kLightInformation);
                 anyLine = true;
                 if (fails) SetImage(C, kLightFail), SetImage(S, kLightFail);
                 if (l.check) m = std::max(m, l.utilisation), G = std::max(G, l.utilisation);
@@ -371,17 +398,19 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
                 for (const std::string& s : lines) Node(tree, C, s, kLightInformation);
                 const std::vector<std::string> values = DesignValueLines(d, t, false);
                 if (!values.empty()) {
-                    platform::TreeNode* M = Node(tree, C, "MATERIAALITIEDOT (Laskenta-arvot):", kLightInformation);
+                    platform::TreeNode* M =
+                        Node(tree, C, "MATERIAALITIEDOT (Laskenta-arvot):", kLightInformation);
                     for (const std::string& s : values) Node(tree, M, s, kLightInformation);
                 }
                 anyLine = anyLine || !lines.empty() || !values.empty();
             }
-            std::string text = Fmt("%.80s (%.0f %%)", name.c_str(), m);
+            std::string text = FormatText("%.80s (%.0f %%)", name.c_str(), m);
             if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
             C->SetText(text);
             if (d.expandAll == 1 && anyLine) C->Expand();
-        }
-        S->SetText(groupUnchecked ? std::string("JÄNNITYSTARKASTELUT: (? %)") : Fmt("JÄNNITYSTARKASTELUT: (%.0f %%)", G));
+        });
+        S->SetText(groupUnchecked ? std::string("JÄNNITYSTARKASTELUT: (? %)")
+                                  : FormatText("JÄNNITYSTARKASTELUT: (%.0f %%)", G));
         S->Expand();
         total = std::max(total, G);
     }
@@ -391,15 +420,10 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
         double G = 0.0;
         bool groupUnchecked = false;
         DisplacementTable t;
-        int r = -1;
-        for (int row = 0; row < combos.count; ++row) {
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) == 0) continue;
-            ++r;
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) != 2) continue;
-            const std::string name = CombinationName(combos, row);
+        ForEachCombination(combos, 2, [&](int row, int r, const std::string& name) {
             const double U = combos.GetDouble(row, 0);
             const int result = SpanDisplacementMaxima(d, r, t);
-            platform::TreeNode* C = Node(tree, D, Fmt("%.80s", name.c_str()), kLightPass);
+            platform::TreeNode* C = Node(tree, D, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
                 C->SetText(NotCheckedHead(name));
@@ -407,7 +431,7 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
                 MarkNotChecked(C);
                 MarkNotChecked(D);
                 if (d.expandAll == 1) C->Expand();
-                continue;
+                return;
             }
             double m = 0.0;
             for (int i = 0; i < t.count; ++i) {
@@ -426,13 +450,16 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
             C->SetText(text);
             if (d.expandAll == 1) C->Expand();
-        }
-        D->SetText(groupUnchecked ? std::string("SIIRTYMÄTARKASTELUT: (? %)") : Fmt("SIIRTYMÄTARKASTELUT: (%.0f %%)", G));
+        });
+        D->SetText(groupUnchecked ? std::string("SIIRTYMÄTARKASTELUT: (? %)")
+                                  : FormatText("SIIRTYMÄTARKASTELUT: (%.0f %%)", G));
         D->Expand();
         total = std::max(total, G);
     }
 
-    if (label) label->SetCaption(notChecked ? std::string("Kokonaiskäyttöaste = ? %") : Fmt("Kokonaiskäyttöaste = %.1f %%", total));
+    if (label)
+        label->SetCaption(notChecked ? std::string("Kokonaiskäyttöaste = ? %")
+                                     : FormatText("Kokonaiskäyttöaste = %.1f %%", total));
     if (notChecked) return -1;
     return total <= 100.0 ? 1 : 0;
 }
@@ -464,7 +491,7 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     add(twin);
     add("MITOITUS:");
     add(dash);
-    add(Fmt("Mitoitusnormi:\t%s", ValidCode(d.designCode) ? kCodeNames[d.designCode - 1] : "?"));
+    add(FormatText("Mitoitusnormi:\t%s", ValidCode(d.designCode) ? kCodeNames[d.designCode - 1] : "?"));
     const std::size_t head = add("Kokonaiskäyttöaste = ?");
 
     if (d.settings.stressChecks == 1) {
@@ -473,20 +500,15 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         double G = 0.0;
         bool groupUnchecked = false;
         StressTable t;
-        int r = -1;
-        for (int row = 0; row < combos.count; ++row) {
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) == 0) continue;
-            ++r;
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) != 1) continue;
-            const std::string name = CombinationName(combos, row);
+        ForEachCombination(combos, 1, [&](int, int r, const std::string& name) {
             const int result = CheckStresses(d, r, t);
             add(dash);
-            const std::size_t at = add(Fmt("%.80s", name.c_str()));
+            const std::size_t at = add(FormatText("%.80s", name.c_str()));
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
                 replace(at, NotCheckedHead(name));
                 add(NotCheckedReason(d, result, false));
-                continue;
+                return;
             }
             double m = 0.0;
             for (const CheckLine& l : FirstPassLines(t)) {
@@ -508,12 +530,12 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 }
                 for (const std::string& s : values) add(s);
             }
-            std::string text = Fmt("%.80s (%.0f %%)", name.c_str(), m);
+            std::string text = FormatText("%.80s (%.0f %%)", name.c_str(), m);
             if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
-        }
+        });
         replace(group, groupUnchecked ? std::string("MITOITUS, JÄNNITYSTARKASTELUT: (KA = ? %)")
-                                      : Fmt("MITOITUS, JÄNNITYSTARKASTELUT: (KA = %.0f %%)", G));
+                                      : FormatText("MITOITUS, JÄNNITYSTARKASTELUT: (KA = %.0f %%)", G));
         total = std::max(total, G);
     }
 
@@ -521,9 +543,10 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         add(twin);
         const std::size_t group = add("MITOITUS, SIIRTYMÄTARKASTELUT:");
         const std::size_t dashAt = add(dash);
-        static const char* const kCriteria[3][2] = {{"Kaikki kuormat:\t", "Muuttuvat kuormat, hetkellinen:\t"},
-                                                    {"Muuttuvat kuormat:\t", "Muuttuvat kuormat, lopullinen:\t"},
-                                                    {nullptr, "Kaikki kuormat, lopullinen:\t"}};
+        static const char* const kCriteria[3][2] = {
+            {"Kaikki kuormat:\t", "Muuttuvat kuormat, hetkellinen:\t"},
+            {"Muuttuvat kuormat:\t", "Muuttuvat kuormat, lopullinen:\t"},
+            {nullptr, "Kaikki kuormat, lopullinen:\t"}};
         bool anyBlock = false;
         const int codeColumn = d.designCode == 3 ? 1 : 0;
         for (int direction = 2; direction <= 3; ++direction) {
@@ -537,9 +560,9 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 const double rel = direction == 2 ? l.yRelative : l.zRelative;
                 const double abs = direction == 2 ? l.yAbsolute : l.zAbsolute;
                 std::string s = kCriteria[c - 1][codeColumn];
-                if (rel > 0) s += Fmt("L/%.0f", rel);
+                if (rel > 0) s += FormatText("L/%.0f", rel);
                 if (rel > 0 && abs > 0) s += " tai ";
-                if (abs > 0) s += Fmt("%.1f mm", abs);
+                if (abs > 0) s += FormatText("%.1f mm", abs);
                 add(s);
             }
         }
@@ -547,21 +570,16 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         double G = 0.0;
         bool groupUnchecked = false;
         DisplacementTable t;
-        int r = -1;
-        for (int row = 0; row < combos.count; ++row) {
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) == 0) continue;
-            ++r;
-            if (combos.GetInt(row, KuormaYhdVektori::kKind) != 2) continue;
-            const std::string name = CombinationName(combos, row);
+        ForEachCombination(combos, 2, [&](int row, int r, const std::string& name) {
             const double U = combos.GetDouble(row, 0);
             const int result = SpanDisplacementMaxima(d, r, t);
             add(dash);
-            const std::size_t at = add(Fmt("%.80s", name.c_str()));
+            const std::size_t at = add(FormatText("%.80s", name.c_str()));
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
                 replace(at, NotCheckedHead(name));
                 add(NotCheckedReason(d, result, true));
-                continue;
+                return;
             }
             double m = 0.0;
             for (int i = 0; i < t.count; ++i) {
@@ -576,13 +594,13 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             std::string text = DeflectionHead(name, m, U);
             if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
-        }
+        });
         replace(group, groupUnchecked ? std::string("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ? %)")
-                                      : Fmt("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = %.0f %%)", G));
+                                      : FormatText("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = %.0f %%)", G));
         total = std::max(total, G);
     }
 
-    if (!notChecked) replace(head, Fmt("Kokonaiskäyttöaste:\t%.1f %%", total));
+    if (!notChecked) replace(head, FormatText("Kokonaiskäyttöaste:\t%.1f %%", total));
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
     edit->SetText(text);

@@ -38,7 +38,8 @@ void FillSectionCombo(platform::Form* mainForm, platform::ComboBox* combo, HIRVE
 void ListSectionInfo(platform::Form* mainForm, platform::ListBox* list, HIRVELA_data* doc);
 // 1 when every requested check ran and the total utilisation is at most 100 %, 0 when it is
 // above, -1 when a requested check could not run. label may be null.
-int RunDesignChecks(platform::Form* mainForm, platform::TreeView* tree, platform::Label* label, HIRVELA_data* doc);
+int RunDesignChecks(platform::Form* mainForm, platform::TreeView* tree, platform::Label* label,
+                    HIRVELA_data* doc);
 // The total light for a result of RunDesignChecks: pass, fail, or none (not checked).
 int TotalLight(int designResult);
 void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc);

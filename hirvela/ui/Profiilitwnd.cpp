@@ -34,7 +34,9 @@ void Box(const std::string& text, const char* caption, platform::MessageIcon ico
     platform::Services().Messages().Show(text, caption, platform::MessageButtons::Ok, icon);
 }
 
-std::string ProgramFolder(const HIRVELA_data* doc) { return doc ? platform::FolderOf(doc->programPath) : std::string(); }
+std::string ProgramFolder(const HIRVELA_data* doc) {
+    return doc ? platform::FolderOf(doc->programPath) : std::string();
+}
 
 void CopyRows(const ProfiiliVektori& from, ProfiiliVektori& to) {
     to.Clear();
@@ -122,7 +124,8 @@ bool TProfiilitFRM::ReadLibrary(const std::string& path, ProfiiliVektori& table)
     // Every line of the file may be a row: none may be left unread.
     scratch.maxLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 2;
     if (scratch.ReadFile(path, 1) != 0) {
-        Box("Poikkileikkauskirjasto on vioittunut, sitä ei lueta:\n" + path, kError, platform::MessageIcon::Error);
+        Box("Poikkileikkauskirjasto on vioittunut, sitä ei lueta:\n" + path, kError,
+            platform::MessageIcon::Error);
         return false;
     }
     CopyRows(scratch, table);
@@ -134,7 +137,8 @@ bool TProfiilitFRM::WriteCopy() {
         modified_ = 0;
         return true;
     }
-    Box("Poikkileikkauskirjastoa ei voi tallentaa:\n" + copy_->fileName, kError, platform::MessageIcon::Error);
+    Box("Poikkileikkauskirjastoa ei voi tallentaa:\n" + copy_->fileName, kError,
+        platform::MessageIcon::Error);
     return false;
 }
 
@@ -285,7 +289,8 @@ void TProfiilitFRM::Button1Click() {
     request.filter = "Profiilikirjastot|*.pl1";
     request.defaultExt = "pl1";
     request.fileName = "*.pl1";
-    request.initialDir = ExistingFile(copy_->fileName) ? platform::FolderOf(copy_->fileName) : ProgramFolder(doc_);
+    request.initialDir =
+        ExistingFile(copy_->fileName) ? platform::FolderOf(copy_->fileName) : ProgramFolder(doc_);
     if (!platform::Services().FileDialogs().Open(request)) return;
     const std::string chosen = request.fileName;
     // Unwritten edits go to their own file first; when that fails they stay here.

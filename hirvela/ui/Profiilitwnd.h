@@ -32,7 +32,7 @@ class HIRVELA_data;
 class QImage;
 
 class TProfiilitFRM : public platform::Form {
-public:
+  public:
     TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc);
 
     void FormShow();
@@ -90,7 +90,7 @@ public:
     platform::Button CANCELbutton{this, "Peruuta"};
     platform::Button HELPbutton{this, "Ohje"};
 
-private:
+  private:
     void EnableEditing(bool enabled);
     // Reads a library file into the table through a scratch table: false (with the box) when
     // the file cannot be read whole; the table is then as it was.

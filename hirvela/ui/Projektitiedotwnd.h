@@ -17,7 +17,7 @@
 class HIRVELA_data;
 
 class TProjektiTiedotFRM : public platform::Form {
-public:
+  public:
     TProjektiTiedotFRM(platform::Form* owner, HIRVELA_data* doc);
 
     void FormShow();
@@ -40,6 +40,6 @@ public:
     platform::Button CANCELbutton{this, "Peruuta"};
     platform::Button HELPbutton{this, "Ohje"};
 
-private:
+  private:
     HIRVELA_data* doc_;
 };

@@ -5,6 +5,7 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/Laskenta_funktiot.h"
 #include "hirvela/ui/Piirtofunktiot.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/chart/Chart.h"
 #include "platform/graphics/PainterCanvas.h"
 #include "platform/services/PaintSurface.h"
@@ -14,29 +15,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Fmt(const char* format, ...) {
-    char buf[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
-
 struct Quantity {
     int code;
     const char* item;
 };
-constexpr Quantity kQuantities[9] = {{3, "Mz (Momentti)"},      {5, "Vy (Leikkausvoima)"}, {4, "Nx (Normaalivoima)"},
-                                     {8, "Uy (Siirtymä)"},      {2, "My (Momentti)"},      {6, "Vz (Leikkausvoima)"},
-                                     {9, "Uz (Siirtymä)"},      {101, "Tukireaktiot (KY)"}, {201, "Tukireaktiot (KT)"}};
+constexpr Quantity kQuantities[9] = {
+    {3, "Mz (Momentti)"}, {5, "Vy (Leikkausvoima)"},  {4, "Nx (Normaalivoima)"},
+    {8, "Uy (Siirtymä)"}, {2, "My (Momentti)"},       {6, "Vz (Leikkausvoima)"},
+    {9, "Uz (Siirtymä)"}, {101, "Tukireaktiot (KY)"}, {201, "Tukireaktiot (KT)"}};
 
 const char* ItemOf(int code) {
     for (const Quantity& q : kQuantities)
@@ -49,10 +41,14 @@ bool IsDisplacement(int code) { return code >= 7 && code <= 9; }
 
 const char* KindText(int kind) {
     switch (kind) {
-        case 1: return "Jännitystarkastelu";
-        case 2: return "Siirtymätarkastelu";
-        case 3: return "Ei mitoitusta";
-        default: return "?";
+        case 1:
+            return "Jännitystarkastelu";
+        case 2:
+            return "Siirtymätarkastelu";
+        case 3:
+            return "Ei mitoitusta";
+        default:
+            return "?";
     }
 }
 
@@ -62,7 +58,7 @@ int KindOf(const HIRVELA_data& doc, int combination) {
 }
 
 std::string CombinationTitle(const HIRVELA_data& doc, int combination) {
-    return Fmt("KY%d (%s)", combination + 1, KindText(KindOf(doc, combination)));
+    return FormatText("KY%d (%s)", combination + 1, KindText(KindOf(doc, combination)));
 }
 
 std::string TextOf(const ZELsarakevektori& t, int row) {
@@ -146,11 +142,15 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     const bool moment = q == kQuantityMy || q == kQuantityMz;
     const char* unit = moment ? "kNm" : "kN";
     const double scale = moment ? 1e-6 : 0.001;
-    const int column = q == kQuantityNx ? 1 : q == kQuantityVy ? 2 : q == kQuantityVz ? 3 : q == kQuantityMy ? 5 : 6;
+    const int column = q == kQuantityNx   ? 1
+                       : q == kQuantityVy ? 2
+                       : q == kQuantityVz ? 3
+                       : q == kQuantityMy ? 5
+                                          : 6;
     chart.leftAxis.title = unit;
     chart.leftAxis.inverted = true;
     const int k = ChosenCombination(doc);
-    std::string title = Fmt("%s [%s]", ItemOf(q), unit), foot;
+    std::string title = FormatText("%s [%s]", ItemOf(q), unit), foot;
     Table t(7);
     if (k < 0) {
         foot = "Jännitystarkastelun kuormitusyhdistelmiä ei ole!";
@@ -165,7 +165,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     std::vector<std::string> lines = {title};
     if (foot.size() > 1) lines.push_back(foot);
     lines.push_back(" ");
-    lines.push_back(Fmt("X [mm]\tArvo [%s]", unit));
+    lines.push_back(FormatText("X [mm]\tArvo [%s]", unit));
 
     platform::ChartSeries* curve = chart.Series(0);
     platform::ChartSeries* axis = chart.Series(3);
@@ -180,9 +180,9 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
         if (axis) axis->AddXY(x, 0.0);
         if (doc.showAllValues == 1 &&
             (i == 0 || !(std::fabs(x - xs[i - 1]) <= 1e-8 && std::fabs(v - vs[i - 1]) <= 1e-5)))
-            lines.push_back(Fmt("%.0f\t%.3f", x, Shown(v, 3)));
-        const bool extreme = i > 0 && i < n - 1 &&
-                             ((v < vs[i - 1] && v < vs[i + 1]) || (v > vs[i - 1] && v > vs[i + 1]));
+            lines.push_back(FormatText("%.0f\t%.3f", x, Shown(v, 3)));
+        const bool extreme =
+            i > 0 && i < n - 1 && ((v < vs[i - 1] && v < vs[i + 1]) || (v > vs[i - 1] && v > vs[i + 1]));
         if (i == 0 || i == n - 1 || extreme) collected.Add(x);
     }
     if (n > 0)
@@ -191,8 +191,10 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     int last = -1;
     for (int i = 0; i < n; ++i) {
         if (!collected.Has(xs[i])) continue;
-        const bool repeat = last >= 0 && std::fabs(xs[i] - xs[i - 1]) <= 1e-8 && std::fabs(vs[i] - vs[last]) <= 1e-8;
-        if (doc.showAllValues == 0 && !repeat) lines.push_back(Fmt("%.0f\t%.3f", xs[i], Shown(vs[i], 3)));
+        const bool repeat =
+            last >= 0 && std::fabs(xs[i] - xs[i - 1]) <= 1e-8 && std::fabs(vs[i] - vs[last]) <= 1e-8;
+        if (doc.showAllValues == 0 && !repeat)
+            lines.push_back(FormatText("%.0f\t%.3f", xs[i], Shown(vs[i], 3)));
         if (std::fabs(vs[i]) > 1e-5 && marks) marks->AddXY(xs[i], vs[i]);
         last = i;
     }
@@ -207,7 +209,7 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
     chart.leftAxis.title = "mm";
     chart.leftAxis.inverted = false;
     const int k = ChosenCombination(doc);
-    std::string title = Fmt("%s [mm]", ItemOf(q)), foot;
+    std::string title = FormatText("%s [mm]", ItemOf(q)), foot;
     Table t1(4), t2(4), t3(4);
     if (k < 0) {
         foot = "Siirtymätarkastelun kuormitusyhdistelmiä ei ole!";
@@ -215,8 +217,11 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
         title += ", " + CombinationTitle(doc, k);
         // Code 3: instantaneous and final under the variable loads, final under all; codes 1
         // and 2: all loads and variable loads, without creep.
-        int result = three ? CombineDisplacements(doc, k, -1, t1, 0, 0) : CombineDisplacements(doc, k, -1, t1, 0, 1);
-        if (result == kChecked) result = three ? CombineDisplacements(doc, k, -1, t2, 1, 0) : CombineDisplacements(doc, k, -1, t2, 0, 0);
+        int result =
+            three ? CombineDisplacements(doc, k, -1, t1, 0, 0) : CombineDisplacements(doc, k, -1, t1, 0, 1);
+        if (result == kChecked)
+            result = three ? CombineDisplacements(doc, k, -1, t2, 1, 0)
+                           : CombineDisplacements(doc, k, -1, t2, 0, 0);
         if (result == kChecked && three) result = CombineDisplacements(doc, k, -1, t3, 1, 1);
         if (result != kChecked) {
             t1.Clear(), t2.Clear(), t3.Clear();
@@ -246,8 +251,9 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
         d[2][i] = three ? t3.GetDouble(i, column) : 0.0;
     }
     auto row = [&](int i) {
-        return three ? Fmt("%.0f\t%.2f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2), Shown(d[2][i], 2))
-                     : Fmt("%.0f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2));
+        return three ? FormatText("%.0f\t%.2f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2),
+                                  Shown(d[2][i], 2))
+                     : FormatText("%.0f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2));
     };
     Positions collected;
     for (int i = 0; i < n; ++i) {
@@ -255,7 +261,8 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
         AddCurvePoint(chart.Series(1), xs[i], d[1][i]);
         if (three) AddCurvePoint(chart.Series(2), xs[i], d[2][i]);
         if (chart.Series(3)) chart.Series(3)->AddXY(xs[i], 0.0);
-        if (doc.showAllValues == 1 && (i == 0 || std::fabs(xs[i] - xs[i - 1]) > 1e-8)) lines.push_back(row(i));
+        if (doc.showAllValues == 1 && (i == 0 || std::fabs(xs[i] - xs[i - 1]) > 1e-8))
+            lines.push_back(row(i));
         bool keep = i == 0 || i == n - 1;
         for (int c = 0; c < (three ? 3 : 2) && !keep; ++c) {
             const double v = d[c][i], a = d[c][i - 1], b = d[c][i + 1];
@@ -285,7 +292,8 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
     SetTexts(chart, title, foot);
 }
 
-const char* const kReactionHeads[6] = {"FX [kN]:\t", "FY [kN]:\t", "FZ [kN]:\t", "MX [kNm]:\t", "MY [kNm]:\t", "MZ [kNm]:"};
+const char* const kReactionHeads[6] = {"FX [kN]:\t",  "FY [kN]:\t",  "FZ [kN]:\t",
+                                       "MX [kNm]:\t", "MY [kNm]:\t", "MZ [kNm]:"};
 
 // Which reaction components are shown: any value above 1e-10 in magnitude; FY always.
 void ShownComponents(const ZELsarakevektori& t, bool shown[6]) {
@@ -296,8 +304,8 @@ void ShownComponents(const ZELsarakevektori& t, bool shown[6]) {
 }
 
 std::string ReactionValue(int component, double value) {
-    if (component < 3) return Fmt("%.2f\t", Shown(value * 0.001, 2));
-    return Fmt(component == 5 ? "%.2f" : "%.2f\t", Shown(value * 1e-6, 2));
+    if (component < 3) return FormatText("%.2f\t", Shown(value * 0.001, 2));
+    return FormatText(component == 5 ? "%.2f" : "%.2f\t", Shown(value * 1e-6, 2));
 }
 
 // The head and the rows of a reaction table; bearing: the bearing width per support after FY
@@ -308,11 +316,11 @@ void ReactionRows(const ZELsarakevektori& t, const bool shown[6], const std::vec
     for (int c = 0; c < 6; ++c) {
         if (!shown[c]) continue;
         head += kReactionHeads[c];
-        if (c == 1 && !bearing.empty()) head += "Min. tukileveys [mm]:\t";
+        if (c == 1 && !bearing.empty()) head += "Min. tukileveys [mm]:";
     }
     lines.push_back(head);
     for (int r = 0; r < t.count; ++r) {
-        std::string line = Fmt("%d\t", r + 1);
+        std::string line = FormatText("%d\t", r + 1);
         for (int c = 0; c < 6; ++c) {
             if (!shown[c]) continue;
             line += ReactionValue(c, t.GetDouble(r, c));
@@ -387,7 +395,7 @@ int FillResultCaseCombo(platform::Form*, platform::ComboBox* combo, HIRVELA_data
             if (kind == 0) continue;
             const bool listed = (IsForce(q) && kind == 1) || (IsDisplacement(q) && kind == 2) ||
                                 (q == kReactionsByCombination && kind > 0);
-            if (listed) combo->Items().Add(Fmt("%s (%s)", TextOf(c, r).c_str(), KindText(kind)));
+            if (listed) combo->Items().Add(FormatText("%s (%s)", TextOf(c, r).c_str(), KindText(kind)));
         }
     }
     const int n = combo->Items().Count();
@@ -415,19 +423,21 @@ int DrawResultDiagram(platform::Form*, platform::Chart* chart, platform::RichEdi
     return 0;
 }
 
-int WriteReactionTable(platform::Form*, platform::PaintBox* box, platform::RichEdit* edit, HIRVELA_data* doc) {
+int WriteReactionTable(platform::Form*, platform::PaintBox* box, platform::RichEdit* edit,
+                       HIRVELA_data* doc) {
     if (!doc) return 0;
     if (edit) {
         edit->Clear();
         edit->SetTabStops({50, 100, 150, 200, 250, 300, 350});
         const bool byCase = doc->chosenQuantity == kReactionsByCase;
-        const int combination = byCase ? -1 : doc->loads.combinations.IndexOfType(12, std::max(doc->chosenEntry, 0));
+        const int combination =
+            byCase ? -1 : doc->loads.combinations.IndexOfType(12, std::max(doc->chosenEntry, 0));
         const int loadCase = byCase ? doc->chosenEntry : -1;
         std::vector<std::string> lines;
         if (combination >= 0 || (byCase && loadCase >= 0 && loadCase < doc->loads.cases.count)) {
-            const std::string title =
-                byCase ? Fmt("Tukireaktiot, Kuormitustapaus = %.40s", TextOf(doc->loads.cases, loadCase).c_str())
-                       : "Tukireaktiot, " + CombinationTitle(*doc, combination);
+            const std::string title = byCase ? FormatText("Tukireaktiot, Kuormitustapaus = %.40s",
+                                                          TextOf(doc->loads.cases, loadCase).c_str())
+                                             : "Tukireaktiot, " + CombinationTitle(*doc, combination);
             Table t(6);
             const int result = CombineSupportReactions(*doc, combination, loadCase, t);
             lines.push_back(title);
@@ -487,8 +497,8 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     std::vector<std::string> lines;
     // The bearing width needs a horizontal member of rectangular section.
     const ProfiiliVektori& p = d.profiles;
-    const bool bearingPossible =
-        !(d.structure.angle > 0) && p.HasActiveRow() && p.GetInt(p.activeRow, 0) == ProfiiliVektori::kRectangle;
+    const bool bearingPossible = !(d.structure.angle > 0) && p.HasActiveRow() &&
+                                 p.GetInt(p.activeRow, 0) == ProfiiliVektori::kRectangle;
     const double b = bearingPossible ? p.GetDouble(p.activeRow, 0) : 0.0;
     if (d.printout[5] == 1) {
         lines.push_back(twin);
@@ -502,7 +512,7 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             Table t(6);
             const int result = CombineSupportReactions(d, k, -1, t);
             lines.push_back(dash);
-            lines.push_back(Fmt("KY%d:\t(%s)", k + 1, KindText(kind)));
+            lines.push_back(FormatText("KY%d:\t(%s)", k + 1, KindText(kind)));
             if (result != kChecked) {
                 lines.push_back(ResultReason(d, result));
                 continue;
@@ -517,9 +527,9 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                     std::string cell;
                     if (b * fc90 > 0) {
                         const double w = std::max(FY / (b * fc90) + 1.0, 15.0);
-                        cell = FY >= 0 ? Fmt("%.0f", w) : "--";
+                        cell = FY >= 0 ? FormatText("%.0f", w) : "--";
                     }
-                    bearing.push_back(cell + "\t");
+                    bearing.push_back(cell);
                 }
             }
             ReactionRows(t, shown, bearing, lines);
@@ -530,7 +540,7 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         lines.push_back("TUKIREAKTIOT, KUORMITUSTAPAUKSET:");
         for (int c = 0; c < d.loads.cases.count; ++c) {
             lines.push_back(dash);
-            lines.push_back(Fmt("Kuormitustapaus:\t%.40s", TextOf(d.loads.cases, c).c_str()));
+            lines.push_back(FormatText("Kuormitustapaus:\t%.40s", TextOf(d.loads.cases, c).c_str()));
             Table t(6);
             const int result = CombineSupportReactions(d, -1, c, t);
             if (result != kChecked) {

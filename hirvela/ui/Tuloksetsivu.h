@@ -30,8 +30,17 @@ struct PaintSurface;
 }  // namespace platform
 
 // Quantity codes of the quantity list.
-enum ResultQuantity { kQuantityMy = 2, kQuantityMz = 3, kQuantityNx = 4, kQuantityVy = 5, kQuantityVz = 6,
-                      kQuantityUy = 8, kQuantityUz = 9, kReactionsByCombination = 101, kReactionsByCase = 201 };
+enum ResultQuantity {
+    kQuantityMy = 2,
+    kQuantityMz = 3,
+    kQuantityNx = 4,
+    kQuantityVy = 5,
+    kQuantityVz = 6,
+    kQuantityUy = 8,
+    kQuantityUz = 9,
+    kReactionsByCombination = 101,
+    kReactionsByCase = 201
+};
 
 // The five series, axes and texts of the result chart.
 void MakeResultChart(platform::Chart& chart);
@@ -39,9 +48,11 @@ int FillResultQuantityCombo(platform::Form* mainForm, platform::ComboBox* combo,
 int FillResultCaseCombo(platform::Form* mainForm, platform::ComboBox* combo, HIRVELA_data* doc);
 int IsDiagramQuantity(platform::Form* mainForm, HIRVELA_data* doc);
 // edit may be null (no value table).
-int DrawResultDiagram(platform::Form* mainForm, platform::Chart* chart, platform::RichEdit* edit, HIRVELA_data* doc);
+int DrawResultDiagram(platform::Form* mainForm, platform::Chart* chart, platform::RichEdit* edit,
+                      HIRVELA_data* doc);
 // box and edit may be null; the box is asked to repaint (its paint handler draws the picture).
-int WriteReactionTable(platform::Form* mainForm, platform::PaintBox* box, platform::RichEdit* edit, HIRVELA_data* doc);
+int WriteReactionTable(platform::Form* mainForm, platform::PaintBox* box, platform::RichEdit* edit,
+                       HIRVELA_data* doc);
 int DrawStructurePicture(platform::Canvas* canvas, HIRVELA_data* doc, int width, int height);
 void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc);
 void PaintResultChart(const platform::Chart& chart, platform::PaintSurface& surface);

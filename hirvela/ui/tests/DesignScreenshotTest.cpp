@@ -128,7 +128,7 @@ struct ResultPageForm : platform::Form {
 };
 
 class HirvelaDesignScreenshot : public huitest::DesignModel {
-protected:
+  protected:
     void SetUp() override {
         DesignModel::SetUp();
         dir = suite_test::ScreenshotFolder();
@@ -197,8 +197,9 @@ TEST_F(HirvelaDesignScreenshot, ResultsPage) {
         int quantity;
         const char* name;
     };
-    for (const Shot s : {Shot{kQuantityMz, "results-mz.png"}, Shot{kQuantityVy, "results-vy.png"},
-                         Shot{kQuantityUy, "results-uy.png"}, Shot{kReactionsByCombination, "results-reactions.png"}}) {
+    for (const Shot s :
+         {Shot{kQuantityMz, "results-mz.png"}, Shot{kQuantityVy, "results-vy.png"},
+          Shot{kQuantityUy, "results-uy.png"}, Shot{kReactionsByCombination, "results-reactions.png"}}) {
         page.Show(s.quantity);
         Save(page, dir / s.name);
     }
@@ -218,7 +219,8 @@ TEST_F(HirvelaDesignScreenshot, Dialogs) {
     installed.projectTexts[0] = "Insinööritoimisto Esimerkki Oy / M. Meikäläinen";
     installed.projectTexts[1] = "puh. 040 123 4567, laskenta@esimerkki.fi";
     installed.projectTexts[2] = "Omakotitalo, Puistotie 5, Tampere";
-    installed.projectTexts[3] = "Välipohjan palkit 48 x 198, k600.\nKuormat RakMK B1 ja EN 1991-1-1.\nTarkastettu 14.12.";
+    installed.projectTexts[3] =
+        "Välipohjan palkit 48 x 198, k600.\nKuormat RakMK B1 ja EN 1991-1-1.\nTarkastettu 14.12.";
     TProjektiTiedotFRM texts(nullptr, &installed);
     Save(texts, dir / "project-texts.png");
 }

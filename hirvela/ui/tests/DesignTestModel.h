@@ -17,10 +17,11 @@
 namespace huitest {
 
 class DesignModel : public ResultModel {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::copy_file(std::filesystem::path(SUITE_INSTALL_ROOT) / "Hirvela" / "Eurocode.dat",
-                                   folder.Path("Eurocode.dat"), std::filesystem::copy_options::overwrite_existing);
+                                   folder.Path("Eurocode.dat"),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     // The test table of a code with property p (1..9) of both materials replaced, read again.
     void SetTestProperty(int code, int property, double value) {

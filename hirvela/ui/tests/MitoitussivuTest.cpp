@@ -36,8 +36,8 @@ TEST_F(DesignPage, ChoicesOfTheActiveCode) {
     ASSERT_EQ(section.Items().Count(), 2);
     EXPECT_EQ(section.ItemIndex(), 0);
     ListSectionInfo(&form, &info, doc.get());
-    EXPECT_EQ(info.Items().ToVector(),
-              (std::vector<std::string>{"MATERIAALI: C24", "MUOTO: Suorakaide", "LEVEYS: 48 mm", "KORKEUS:198 mm"}));
+    EXPECT_EQ(info.Items().ToVector(), (std::vector<std::string>{"MATERIAALI: C24", "MUOTO: Suorakaide",
+                                                                 "LEVEYS: 48 mm", "KORKEUS:198 mm"}));
     doc->profiles.activeRow = doc->profiles.count - 1;
     ListSectionInfo(&form, &info, doc.get());
     EXPECT_EQ(info.Items().ToVector(),
@@ -187,8 +187,10 @@ TEST_F(DesignPage, UncheckableMembersAreNeverAPass) {
     };
     const Case cases[] = {
         {"unsolved", [](HIRVELA_data& d) { d.solved = 0; }, "Laskentamallia ei ole ratkaistu: "},
-        {"code 2", [](HIRVELA_data& d) { d.designCode = 2; }, "Mitoitusnormin materiaalitiedot puuttuvat (Rajatila.dat"},
-        {"zero size", [](HIRVELA_data& d) {
+        {"code 2", [](HIRVELA_data& d) { d.designCode = 2; },
+         "Mitoitusnormin materiaalitiedot puuttuvat (Rajatila.dat"},
+        {"zero size",
+         [](HIRVELA_data& d) {
              const double zero = 0.0;
              d.profiles.SetRowField(0, 1, nullptr, &zero, nullptr);
          },
@@ -259,8 +261,9 @@ TEST_F(DesignPage, AllowedDisplacementsInTheReport) {
 
     l[2] = {0, 0, 0, 0};
     report = Report();
-    at = std::find_if(report.begin(), report.end(),
-                      [](const std::string& s) { return s.rfind("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ", 0) == 0; });
+    at = std::find_if(report.begin(), report.end(), [](const std::string& s) {
+        return s.rfind("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ", 0) == 0;
+    });
     ASSERT_NE(at, report.end());
     EXPECT_EQ(at[1], std::string(36, '-'));
     EXPECT_EQ(at[2].rfind("KY2 (", 0), 0u) << at[2];

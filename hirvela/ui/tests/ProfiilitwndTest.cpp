@@ -12,14 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
-const char* const kLibrary = "50*100;1;50;100;0;0;0;0;0;0;0;0\n50*150;1;50;150;0;0;0;0;0;0;0;0\n"
-                             "D 120;2;120;0;0;0;0;0;0;0;0;0\n";
+const char* const kLibrary =
+    "50*100;1;50;100;0;0;0;0;0;0;0;0\n50*150;1;50;150;0;0;0;0;0;0;0;0\n"
+    "D 120;2;120;0;0;0;0;0;0;0;0;0\n";
 
 struct Editor {
     platform::TestServices services;
@@ -69,12 +70,12 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
             double width;
         };
         const std::string longName(100, 'x');
-        for (const Case& c : {Case{"Palkki", "45,5", "95", 0, 45.5}, Case{"Palkki", "1", "10000", 0, 1},
-                              Case{"Palkki", "0", "95", -2, 0}, Case{"Palkki", "10001", "95", -2, 0},
-                              Case{"Palkki", "45", "abc", -2, 0}, Case{"Palkki", "", "95", -2, 0},
-                              Case{" ", "45", "95", -1, 0}, Case{"", "45", "95", -1, 0},
-                              Case{"a;b", "45", "95", -1, 0}, Case{"//a", "45", "95", -1, 0},
-                              Case{longName.c_str(), "45", "95", 0, 45}}) {
+        for (const Case& c :
+             {Case{"Palkki", "45,5", "95", 0, 45.5}, Case{"Palkki", "1", "10000", 0, 1},
+              Case{"Palkki", "0", "95", -2, 0}, Case{"Palkki", "10001", "95", -2, 0},
+              Case{"Palkki", "45", "abc", -2, 0}, Case{"Palkki", "", "95", -2, 0},
+              Case{" ", "45", "95", -1, 0}, Case{"", "45", "95", -1, 0}, Case{"a;b", "45", "95", -1, 0},
+              Case{"//a", "45", "95", -1, 0}, Case{longName.c_str(), "45", "95", 0, 45}}) {
             d.Edit1.SetText(c.name);
             d.Parametri1E.SetText(c.b);
             d.Parametri2E.SetText(c.h);
@@ -93,10 +94,11 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
         EXPECT_EQ(d.ReadInput(&row), -2);
         d.OKbutton.Click();
     });
-    EXPECT_EQ(e.Boxes(), (std::vector<std::string>{"VIRHE: B [mm]:", "VIRHE: B [mm]:", "VIRHE: H [mm]:",
-                                                   "VIRHE: B [mm]:", "VIRHE: Nimi ei ole kelvollinen!",
-                                                   "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: Nimi ei ole kelvollinen!",
-                                                   "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: D [mm]:"}));
+    EXPECT_EQ(e.Boxes(),
+              (std::vector<std::string>{"VIRHE: B [mm]:", "VIRHE: B [mm]:", "VIRHE: H [mm]:",
+                                        "VIRHE: B [mm]:", "VIRHE: Nimi ei ole kelvollinen!",
+                                        "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: Nimi ei ole kelvollinen!",
+                                        "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: D [mm]:"}));
     // Nothing was added: the file is as it was.
     EXPECT_EQ(e.FileLines("oma.pl1").size(), 3u);
 }
@@ -118,8 +120,10 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
         EXPECT_EQ(d.ListBox1.ItemIndex(), 1);
         d.OKbutton.Click();
     });
-    EXPECT_EQ(e.FileLines("oma.pl1"), (std::vector<std::string>{"50*150;1;50.000;150.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000",
-                                                                "50*100;1;60.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000"}));
+    EXPECT_EQ(e.FileLines("oma.pl1"),
+              (std::vector<std::string>{
+                  "50*150;1;50.000;150.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000",
+                  "50*100;1;60.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000"}));
     EXPECT_EQ(e.doc.profiles.count, 2);
     EXPECT_EQ(e.doc.profiles.activeRow, 0);  // row 2 is gone
     EXPECT_EQ(e.doc.profiles.GetDouble(1, 0), 60.0);
@@ -183,7 +187,8 @@ TEST(TProfiilitFRM, DamagedLibrariesAreNotRead) {
     e.folder.Write("kirjaimia.pl1", "50*100;1;viisikymmentä;100;0;0;0;0;0;0;0;0\n");
     e.folder.Write("lyhyt.pl1", "50*100;1;50;100;0;0;0;0;0;0;0;0\n50*150;1;50\n");
     e.folder.Write("suuri.pl1", std::string(2 * 1024 * 1024, 'x'));
-    for (const char* name : {"kirjaimia.pl1", "lyhyt.pl1", "suuri.pl1"}) e.services.files.QueueOpen(e.folder.Path(name));
+    for (const char* name : {"kirjaimia.pl1", "lyhyt.pl1", "suuri.pl1"})
+        e.services.files.QueueOpen(e.folder.Path(name));
     e.OwnLibrary("oma.pl1", 0);
     e.Run([&](TProfiilitFRM& d) {
         const std::string caption = d.Button1.Caption();

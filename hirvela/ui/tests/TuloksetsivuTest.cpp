@@ -19,7 +19,7 @@ namespace {
 using huitest::DesignModel;
 
 class ResultsPage : public DesignModel {
-protected:
+  protected:
     std::vector<std::string> Quantities() {
         FillResultQuantityCombo(&form, &quantity, doc.get());
         return quantity.Items().ToVector();
@@ -51,8 +51,8 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST_F(ResultsPage, QuantitiesFollowTheLoads) {
     Open();
-    const std::vector<std::string> base = {"Mz (Momentti)", "Vy (Leikkausvoima)", "Uy (Siirtymä)", "Tukireaktiot (KY)",
-                                           "Tukireaktiot (KT)"};
+    const std::vector<std::string> base = {"Mz (Momentti)", "Vy (Leikkausvoima)", "Uy (Siirtymä)",
+                                           "Tukireaktiot (KY)", "Tukireaktiot (KT)"};
     Uniform(0, 1.0);
     EXPECT_EQ(Quantities(), base);
     EXPECT_EQ(doc->chosenQuantity, kQuantityMz);
@@ -148,9 +148,12 @@ TEST_F(ResultsPage, DisplacementCurvesByCode) {
         int curves;
         const char* head;
     };
-    for (const Case c : {Case{3, 3, "X [mm]\tU2,inst [mm]\tU2,fin [mm]\tUfin [mm]"}, Case{2, 2, "X [mm]\tU1 [mm]\tU2 [mm]"}}) {
-        if (c.code == 3) Open(50, 200);
-        else OpenOnTestTable(2, 50, 200);
+    for (const Case c : {Case{3, 3, "X [mm]\tU2,inst [mm]\tU2,fin [mm]\tUfin [mm]"},
+                         Case{2, 2, "X [mm]\tU1 [mm]\tU2 [mm]"}}) {
+        if (c.code == 3)
+            Open(50, 200);
+        else
+            OpenOnTestTable(2, 50, 200);
         SetMember(6000);
         OneCombination(2, {1.0, 1.0});
         Uniform(0, 1.0);
@@ -160,7 +163,8 @@ TEST_F(ResultsPage, DisplacementCurvesByCode) {
         EXPECT_EQ(table[0], "Uy (Siirtymä) [mm], KY1 (Siirtymätarkastelu)") << c.code;
         EXPECT_TRUE(Contains(table, c.head)) << c.code;
         EXPECT_FALSE(chart.leftAxis.inverted);
-        for (int s = 0; s < 3; ++s) EXPECT_EQ(chart.Series(s)->Count() > 0, s < c.curves) << c.code << " " << s;
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(chart.Series(s)->Count() > 0, s < c.curves) << c.code << " " << s;
         EXPECT_TRUE(chart.foot.lines.empty());
         EXPECT_GT(chart.Series(4)->Count(), 0);
     }
@@ -205,7 +209,8 @@ TEST_F(ResultsPage, MissingResultsAreNotDrawn) {
     doc->chosenEntry = 0;
     WriteReactionTable(&form, nullptr, &form.Report, doc.get());
     EXPECT_EQ(form.Report.Lines().ToVector(),
-              (std::vector<std::string>{"Tukireaktiot, KY1 (Siirtymätarkastelu)", " ", "Laskentamallia ei ole ratkaistu!"}));
+              (std::vector<std::string>{"Tukireaktiot, KY1 (Siirtymätarkastelu)", " ",
+                                        "Laskentamallia ei ole ratkaistu!"}));
 }
 
 TEST_F(ResultsPage, ReactionTableAndPicture) {
@@ -219,8 +224,8 @@ TEST_F(ResultsPage, ReactionTableAndPicture) {
     EXPECT_EQ(IsDiagramQuantity(&form, doc.get()), 0);
     WriteReactionTable(&form, &form.Picture, &form.Report, doc.get());
     EXPECT_EQ(form.Report.Lines().ToVector(),
-              (std::vector<std::string>{"Tukireaktiot, KY1 (Jännitystarkastelu)", " ", "Tuki:\tFY [kN]:\t", "1\t4.00\t",
-                                        "2\t2.00\t"}));
+              (std::vector<std::string>{"Tukireaktiot, KY1 (Jännitystarkastelu)", " ", "Tuki:\tFY [kN]:\t",
+                                        "1\t4.00\t", "2\t2.00\t"}));
     EXPECT_EQ(form.Report.TabStops(), (std::vector<double>{50, 100, 150, 200, 250, 300, 350}));
     doc->chosenQuantity = kReactionsByCase;
     WriteReactionTable(&form, nullptr, &form.Report, doc.get());
@@ -243,9 +248,9 @@ TEST_F(ResultsPage, BearingWidthInThePrintout) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {"20 kN", 40000, 3000, 6000, {"1\t20.00\t223\t", "2\t20.00\t223\t"}},
-        {"500 N", 1000, 3000, 6000, {"1\t0.50\t15\t", "2\t0.50\t15\t"}},
-        {"uplift", 1000, 6000, 4000, {"1\t-0.50\t--\t", "2\t1.50\t18\t"}},
+        {"20 kN", 40000, 3000, 6000, {"1\t20.00\t223", "2\t20.00\t223"}},
+        {"500 N", 1000, 3000, 6000, {"1\t0.50\t15", "2\t0.50\t15"}},
+        {"uplift", 1000, 6000, 4000, {"1\t-0.50\t--", "2\t1.50\t18"}},
     };
     for (const Case& c : cases) {
         OpenOnTestTable(3, 45, 200);
@@ -260,7 +265,7 @@ TEST_F(ResultsPage, BearingWidthInThePrintout) {
         const std::vector<std::string> report = ReactionsReport();
         auto at = std::find(report.begin(), report.end(), "KY1:\t(Jännitystarkastelu)");
         ASSERT_NE(at, report.end()) << c.name;
-        EXPECT_EQ(at[1], "Tuki:\tFY [kN]:\tMin. tukileveys [mm]:\t") << c.name;
+        EXPECT_EQ(at[1], "Tuki:\tFY [kN]:\tMin. tukileveys [mm]:") << c.name;
         EXPECT_EQ(std::vector<std::string>(at + 2, at + 4), c.rows) << c.name;
     }
     // No bearing width on an inclined member or a circle; the load cases follow.
