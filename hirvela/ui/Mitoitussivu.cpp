@@ -283,6 +283,16 @@ void MarkNotChecked(platform::TreeNode* n) {
     if (n->ImageIndex() != kLightFail) SetImage(n, kLightInformation);
 }
 
+// A combination whose checks could not run: "?" for its utilisation and the reason beneath.
+void ShowNotChecked(platform::TreeView* tree, platform::TreeNode* group, platform::TreeNode* C,
+                    const HIRVELA_data& d, const std::string& name, int result, bool deflection) {
+    C->SetText(NotCheckedHead(name));
+    Node(tree, C, NotCheckedReason(d, result, deflection), kLightInformation);
+    MarkNotChecked(C);
+    MarkNotChecked(group);
+    if (d.expandAll == 1) C->Expand();
+}
+
 void CharacteristicValues(platform::TreeView* tree, HIRVELA_data& doc) {
     static const char* const kLabels[9][2] = {{"fbk (Mz) = %.2f MPa", "fm,k (Mz) = %.2f MPa"},
                                               {"fbk (My) = %.2f MPa", "fm,k (My) = %.2f MPa"},
@@ -374,11 +384,7 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             platform::TreeNode* C = Node(tree, S, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
-                C->SetText(NotCheckedHead(name));
-                Node(tree, C, NotCheckedReason(d, result, false), kLightInformation);
-                MarkNotChecked(C);
-                MarkNotChecked(S);
-                if (d.expandAll == 1) C->Expand();
+                ShowNotChecked(tree, S, C, d, name, result, false);
                 return;
             }
             double m = 0.0;
@@ -426,11 +432,7 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             platform::TreeNode* C = Node(tree, D, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
-                C->SetText(NotCheckedHead(name));
-                Node(tree, C, NotCheckedReason(d, result, true), kLightInformation);
-                MarkNotChecked(C);
-                MarkNotChecked(D);
-                if (d.expandAll == 1) C->Expand();
+                ShowNotChecked(tree, D, C, d, name, result, true);
                 return;
             }
             double m = 0.0;
@@ -487,6 +489,17 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     const KuormaYhdVektori& combos = d.loads.combinations;
     double total = 0.0;
     bool notChecked = false;
+    // The dash line and the name of a combination; npos when its checks could not run (its line
+    // then reads "?" with the reason beneath).
+    auto combinationHead = [&](const std::string& name, int result, bool deflection, bool& groupUnchecked) {
+        add(dash);
+        const std::size_t at = add(FormatText("%.80s", name.c_str()));
+        if (result == kChecked) return at;
+        groupUnchecked = notChecked = true;
+        replace(at, NotCheckedHead(name));
+        add(NotCheckedReason(d, result, deflection));
+        return std::string::npos;
+    };
 
     add(twin);
     add("MITOITUS:");
@@ -501,15 +514,8 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         bool groupUnchecked = false;
         StressTable t;
         ForEachCombination(combos, 1, [&](int, int r, const std::string& name) {
-            const int result = CheckStresses(d, r, t);
-            add(dash);
-            const std::size_t at = add(FormatText("%.80s", name.c_str()));
-            if (result != kChecked) {
-                groupUnchecked = notChecked = true;
-                replace(at, NotCheckedHead(name));
-                add(NotCheckedReason(d, result, false));
-                return;
-            }
+            const std::size_t at = combinationHead(name, CheckStresses(d, r, t), false, groupUnchecked);
+            if (at == std::string::npos) return;
             double m = 0.0;
             for (const CheckLine& l : FirstPassLines(t)) {
                 add(l.label + ":\t" + l.value);
@@ -572,15 +578,9 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         DisplacementTable t;
         ForEachCombination(combos, 2, [&](int row, int r, const std::string& name) {
             const double U = combos.GetDouble(row, 0);
-            const int result = SpanDisplacementMaxima(d, r, t);
-            add(dash);
-            const std::size_t at = add(FormatText("%.80s", name.c_str()));
-            if (result != kChecked) {
-                groupUnchecked = notChecked = true;
-                replace(at, NotCheckedHead(name));
-                add(NotCheckedReason(d, result, true));
-                return;
-            }
+            const std::size_t at =
+                combinationHead(name, SpanDisplacementMaxima(d, r, t), true, groupUnchecked);
+            if (at == std::string::npos) return;
             double m = 0.0;
             for (int i = 0; i < t.count; ++i) {
                 const SpanLines span = DeflectionSpan(d, t, i, U);
