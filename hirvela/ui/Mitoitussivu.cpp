@@ -14,6 +14,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
+#include <QFont>
 
 #include <algorithm>
 #include <cmath>
@@ -628,6 +630,33 @@ QImage LightPicture(int w, int h, const QColor* colour, bool information) {
 }
 
 }  // namespace
+
+QImage SectionAxesPicture(int width, int height) {
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = image.width(), h = image.height(), cx = w / 2.0, cy = h / 2.0;
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(222, 184, 135));  // sawn timber
+    p.drawRect(QRectF(cx - w * 0.15, cy - h * 0.28, w * 0.3, h * 0.56));
+    // The axes through the centre, each with an arrowhead and its name.
+    QFont font = p.font();
+    font.setPixelSize(std::max(9, static_cast<int>(h / 9)));
+    p.setFont(font);
+    p.setPen(QPen(QColor(0, 0, 160), 1.2));
+    p.setBrush(QColor(0, 0, 160));
+    const double a = std::min(w, h) * 0.05;
+    p.drawLine(QPointF(cx, cy + h * 0.4), QPointF(cx, cy - h * 0.4));
+    p.drawPolygon(QPolygonF({QPointF(cx, cy - h * 0.42), QPointF(cx - a, cy - h * 0.42 + 2 * a),
+                             QPointF(cx + a, cy - h * 0.42 + 2 * a)}));
+    p.drawLine(QPointF(cx - w * 0.4, cy), QPointF(cx + w * 0.4, cy));
+    p.drawPolygon(QPolygonF({QPointF(cx + w * 0.42, cy), QPointF(cx + w * 0.42 - 2 * a, cy - a),
+                             QPointF(cx + w * 0.42 - 2 * a, cy + a)}));
+    p.drawText(QRectF(cx + a, 0, w / 2 - a, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter, "y");
+    p.drawText(QRectF(cx + w * 0.3, cy + a, w * 0.2, h * 0.15), Qt::AlignLeft | Qt::AlignTop, "z");
+    return image;
+}
 
 void AddDesignLights(platform::ImageList* list) {
     if (!list) return;

@@ -44,6 +44,12 @@ int RunDesignChecks(platform::Form* mainForm, platform::TreeView* tree, platform
 int TotalLight(int designResult);
 void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc);
 
+class QImage;
+
+// The picture of the section's axes beside the section information (Image2): a rectangular
+// section with its y axis (in the member's plane, up) and z axis (out of it, across).
+QImage SectionAxesPicture(int width, int height);
+
 // The light pictures, drawn here: the tree's four (0 empty, then fail, pass, information) and the
 // total light's three (none, fail, pass), at the list's size.
 void AddDesignLights(platform::ImageList* list);

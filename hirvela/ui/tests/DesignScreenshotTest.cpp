@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
 #include <QThread>
 #include <QWidget>
 
@@ -52,7 +53,10 @@ struct DesignPageForm : platform::Form {
         place(MateriaaliL, MateriaaliCB, 8);
         place(KosteusL, KosteusluokkaCB, 58);
         place(ProfiiliL, ProfiiliCB, 108);
-        ProfiiliLB.SetBounds(8, 160, w, 110);
+        ProfiiliLB.SetBounds(8, 160, w - 116, 110);
+        Image2.SetBounds(w - 100, 160, 108, 110);
+        Image2.SetCenter(true);
+        Image2.SetPixmap(QPixmap::fromImage(SectionAxesPicture(100, 100)));
         TotalValo.SetBounds(8, 284, 40, 40);
         Kokonais.SetBounds(56, 296, w - 48, 20);
         MitoitusTV.SetBounds(306, 8, 686, 684);
@@ -78,6 +82,7 @@ struct DesignPageForm : platform::Form {
     platform::Label ProfiiliL{this, "Poikkileikkaus:"};
     platform::ComboBox ProfiiliCB{this};
     platform::ListBox ProfiiliLB{this};
+    platform::Image Image2{this};
     platform::Image TotalValo{this};
     platform::Label Kokonais{this};
     platform::TreeView MitoitusTV{this};
