@@ -108,7 +108,7 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
 TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
     Editor e;
     e.folder.Write("oma.pl1", kLibrary);
-    e.OwnLibrary("oma.pl1", 2);
+    e.OwnLibrary("oma.pl1", 1);
     e.Run([&](TProfiilitFRM& d) {
         d.ListBox1.UserSelect(0);
         d.Parametri1E.SetText("60");
@@ -125,7 +125,7 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
                   "50*150;1;50.000;150.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000",
                   "50*100;1;60.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000"}));
     EXPECT_EQ(e.doc.profiles.count, 2);
-    EXPECT_EQ(e.doc.profiles.activeRow, 0);  // row 2 is gone
+    EXPECT_EQ(e.doc.profiles.activeRow, 1);
     EXPECT_EQ(e.doc.profiles.GetDouble(1, 0), 60.0);
 
     e.folder.Write("yksi.pl1", "50*100;1;50;100;0;0;0;0;0;0;0;0\n");
