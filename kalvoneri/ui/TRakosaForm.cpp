@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -16,6 +17,11 @@ namespace {
 
 constexpr int kWindowEntry = rakosa::kWindowGroup - 1;  // group list index of the windows
 constexpr int kNameLength = 78;
+
+// Radiation entries per group: the table's orientations, at most the names it holds.
+int Orientations(const SateilyVektori& radiation) {
+    return std::clamp(radiation.orientationCount, 1, sateily::kOrientations);
+}
 
 // The doubles of the component row in the order of the fields.
 constexpr int kColumn[TRakosaForm::kFieldCount] = {
@@ -190,7 +196,7 @@ void TRakosaForm::FormShow() {
     for (int k = 1; k < periods_->GroupCount(); ++k) items.emplace_back(periods_->GetText(periods_->GroupHeaderIndex(k), 0));
     LampotilatCB.Items().Assign(items);
     items.assign(1, none);
-    const int orientations = radiation_->orientationCount;
+    const int orientations = Orientations(*radiation_);
     for (int g = 0; g < radiation_->GroupCount(); ++g) {
         const std::string group = radiation_->GetText(radiation_->GroupHeaderRow(g), 0);
         for (int o = 1; o <= orientations; ++o) items.push_back(group + ", " + radiation_->orientationNames[o - 1]);
@@ -405,7 +411,7 @@ void TRakosaForm::OKnappiClick() {
     int temperature = -1;
     if (space < spaces_->CountOfKind(tila::kHeated)) temperature = LampotilatCB.ItemIndex() < 0 ? 0 : LampotilatCB.ItemIndex();
     const int e = SunJaSuuntaCB.ItemIndex() < 0 ? 0 : SunJaSuuntaCB.ItemIndex();
-    const int orientations = radiation_->orientationCount > 0 ? radiation_->orientationCount : 9;
+    const int orientations = Orientations(*radiation_);
     const int radiationGroup = e == 0 ? 0 : (e - 1) / orientations;
     const int orientation = e - orientations * radiationGroup;
     const int ints[rakosa::kInts] = {group, space < -1 ? -1 : space, temperature, -1, radiationGroup, orientation};
