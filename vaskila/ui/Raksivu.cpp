@@ -14,6 +14,7 @@
 #include "vaskila/ui/TLisaaKerrosDLG.h"
 #include "vaskila/ui/TPintavastuksetFRM.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kLayerColumns = 9;
 constexpr int kDataRows = 12;
+// Narrowest band, in device pixels, on which a layer's fill pattern is drawn.
+constexpr double kPatternPixels = 3.0;
 
 // A layer or library material: the dialog's layer index for a new layer and for the library.
 constexpr int kNewLayer = -1;
@@ -177,16 +180,28 @@ int DrawStructure(platform::Canvas& canvas, int width, int height, KAIKKI_data& 
         PlaceLabel(canvas, draw, x, y, v.Text(2101, s.insideFlag == 0 ? 1 : 2), false, false);
     }
 
+    // Device pixels per world millimetre of the fitted picture: a layer too thin for its pattern
+    // to show is drawn as its band in its colour (its dots or circles would be thousands of
+    // sub-pixel marks).
+    const double pixelsPerMm = std::min((width - 1) / (world[2] - world[0]), (height - 1) / (world[3] - world[1]));
     double depth = 0.0;
     for (int i = 0; i < s.count; ++i) {
         const ZELalkio& row = *s.Row(i);
         const double d = row.Double(TKerrosVektori::kThickness);
+        const int style = row.Int(TKerrosVektori::kStyle);
         double bx1, by1, bx2, by2;
         f.At(depth, 0.0, bx1, by1);
         f.At(depth, 2.0 * total, bx2, by2);
         draw.Band(nullptr, bx1, by1, bx2, by2, d, 0);
-        DrawLayerStyle(draw, nullptr, row.Int(TKerrosVektori::kStyle), bx1, by1, bx2, by2, d, true, 0.2 * d,
-                       0.1 * d);
+        platform::Color colour;
+        if (d * pixelsPerMm >= kPatternPixels) {
+            DrawLayerStyle(draw, nullptr, style, bx1, by1, bx2, by2, d, true, 0.2 * d, 0.1 * d);
+        } else if (LayerStyleColor(style, colour)) {
+            const platform::Color kept = canvas.GetBrush().color;
+            canvas.SetBrushColor(colour);
+            draw.Band(nullptr, bx1, by1, bx2, by2, d, 0);
+            canvas.SetBrushColor(kept);
+        }
         depth += d;
     }
     draw.End(nullptr);

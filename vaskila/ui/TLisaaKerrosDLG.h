@@ -147,6 +147,11 @@ private:
 
     void ThermalUnitClick(int unit);
     void VapourUnitClick(int unit);
+    // Rewrites row 3 or 4 from one display unit into another: the converted value, or "?" when
+    // the value (or a needed thickness) does not read in its range.
+    void ConvertUnitRow(int row, double minimum, double maximum, bool needThickness, int fromUnit, int toUnit,
+                        double stored, const char* format,
+                        double (TLisaaKerrosDLG::*convert)(int, int, double, double) const);
     void SetLayerRowTexts(int row, int section, int labelLine, int unitSection, int unitLine);
     void SetThermalRowTexts(int unit);
     void SetVapourRowTexts(int unit);

@@ -249,47 +249,39 @@ double TLisaaKerrosDLG::ConvertVapour(int fromUnit, int toUnit, double value, do
     return TKerrosVektori::ConvertPermeability(fromUnit, toUnit, value, thicknessM);
 }
 
-void TLisaaKerrosDLG::ThermalUnitClick(int unit) {
-    if (unit == thermalUnit_) return;
-    SetThermalRowTexts(unit);
-    Shown& shown = layerShown_[3];
-    const bool untouched = shown.set && kerrostiedGRID.Cells(2, 3) == shown.text &&
+void TLisaaKerrosDLG::ConvertUnitRow(int row, double minimum, double maximum, bool needThickness, int fromUnit,
+                                     int toUnit, double stored, const char* format,
+                                     double (TLisaaKerrosDLG::*convert)(int, int, double, double) const) {
+    Shown& shown = layerShown_[row];
+    const bool untouched = shown.set && kerrostiedGRID.Cells(2, row) == shown.text &&
                            kerrostiedGRID.Cells(2, 2) == layerShown_[2].text;
     double value = 0.0, thickness = 0.0;
-    if (ReadValue(kerrostiedGRID, 3, shown, 1e-5, 10000.0, value) &&
-        ReadValue(kerrostiedGRID, 2, layerShown_[2], 0.001, 10000.0, thickness)) {
+    if (ReadValue(kerrostiedGRID, row, shown, minimum, maximum, value) &&
+        (!needThickness || ReadValue(kerrostiedGRID, 2, layerShown_[2], 0.001, 10000.0, thickness))) {
         // Back in unit 1 an untouched value is the stored one again.
-        const bool stored = untouched && unit == 1;
-        ShowValue(kerrostiedGRID, 3, shown, "%.6f",
-                  stored ? shownLambda_ : ConvertThermal(thermalUnit_, unit, value, thickness * 0.001));
+        ShowValue(kerrostiedGRID, row, shown, format,
+                  untouched && toUnit == 1 ? stored : (this->*convert)(fromUnit, toUnit, value, thickness * 0.001));
         // A typed value is converted from what was typed; only an untouched one keeps its source.
         shown.set = untouched;
     } else {
-        kerrostiedGRID.SetCells(2, 3, "?");
+        kerrostiedGRID.SetCells(2, row, "?");
         shown.set = false;
     }
+}
+
+void TLisaaKerrosDLG::ThermalUnitClick(int unit) {
+    if (unit == thermalUnit_) return;
+    SetThermalRowTexts(unit);
+    ConvertUnitRow(3, 1e-5, 10000.0, true, thermalUnit_, unit, shownLambda_, "%.6f", &TLisaaKerrosDLG::ConvertThermal);
     SetThermalUnit(unit);
 }
 
 void TLisaaKerrosDLG::VapourUnitClick(int unit) {
     SetVapourRowTexts(unit);
     if (unit == vapourUnit_) return;
-    Shown& shown = layerShown_[4];
-    const bool untouched = shown.set && kerrostiedGRID.Cells(2, 4) == shown.text &&
-                           kerrostiedGRID.Cells(2, 2) == layerShown_[2].text;
     // The conversion goes through unit 1: a thickness-dependent unit on either side needs the
     // thickness (between two such units it cancels only when it is known).
     const bool needThickness = ThicknessDependent(vapourUnit_) || ThicknessDependent(unit);
-    double value = 0.0, thickness = 0.0;
-    if (ReadValue(kerrostiedGRID, 4, shown, 1e-20, 1e20, value) &&
-        (!needThickness || ReadValue(kerrostiedGRID, 2, layerShown_[2], 0.001, 10000.0, thickness))) {
-        const bool stored = untouched && unit == 1;
-        ShowValue(kerrostiedGRID, 4, shown, "%E",
-                  stored ? shownDelta_ : ConvertVapour(vapourUnit_, unit, value, thickness * 0.001));
-        shown.set = untouched;
-    } else {
-        kerrostiedGRID.SetCells(2, 4, "?");
-        shown.set = false;
-    }
+    ConvertUnitRow(4, 1e-20, 1e20, needThickness, vapourUnit_, unit, shownDelta_, "%E", &TLisaaKerrosDLG::ConvertVapour);
     SetVapourUnit(unit);
 }

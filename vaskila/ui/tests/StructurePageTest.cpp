@@ -169,6 +169,19 @@ TEST_F(StructurePage, ColouredLayerLeavesBrushOfNextLayer) {
     EXPECT_NE(bands.back().brush.color, platform::colors::kRed);
 }
 
+TEST_F(StructurePage, LayersTooThinForTheirPatternKeepBandAndColour) {
+    // 200 layers on 600 x 400 pixels are about a pixel each: dots, circles and hatching would be
+    // sub-pixel marks by the thousand.
+    for (int i = 0; i < 200; ++i) AddTo(*data.structure, "L", 20.0, 0.1, 1e-4, 0, 0, i % 2 == 0 ? 3 : 12);
+    RecordingCanvas rec({600, 400});
+    DrawStructure(rec, 600, 400, data);
+    EXPECT_TRUE(rec.RecordsOf(RecordKind::Pixel).empty());
+    const std::vector<CanvasRecord> bands = rec.RecordsOf(RecordKind::Polygon);
+    EXPECT_EQ(bands.size(), 300u);  // every band, and the red ones again in red
+    EXPECT_EQ(bands.back().brush.color, platform::colors::kRed);
+    EXPECT_NE(bands.front().brush.color, platform::colors::kRed);
+}
+
 TEST_F(StructurePage, SideLabelsStandOutsideTheFirstAndLastFace) {
     AddLayer("Villa", 100.0, 0.04, 7.2e-4);
     AddLayer("Kipsi", 13.0, 0.25, 1e-4);

@@ -45,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -172,9 +173,11 @@ TEST(VaskilaScreenshot, ResultsGridAndEnergyChart) {
     EXPECT_TRUE(SavePng(form.Widget()->grab().toImage(), dir / "results-page.png"));
 }
 
-// Shows a form as a window, lets it paint and saves what the user sees.
-void Grab(platform::Form& form, const fs::path& file) {
+// Shows a form as a window, lets it paint and saves what the user sees; `shown` acts on the
+// shown form first, as the user would.
+void Grab(platform::Form& form, const fs::path& file, const std::function<void()>& shown = {}) {
     form.Show();
+    if (shown) shown();
     for (int i = 0; i < 15; ++i) {
         platform::App().ProcessMessages();
         QThread::msleep(20);
@@ -357,14 +360,8 @@ TEST(VaskilaScreenshot, LayerDialog) {
         TLisaaKerrosDLG edit(&owner, bridged, data.get());
         Grab(edit, dir / "layer-dialog-edit-layer.png");
         TLisaaKerrosDLG bridge(&owner, bridged, data.get());
-        bridge.Show();
-        bridge.PageControl1.UserSelectPage(&bridge.TabSheet2);
-        for (int i = 0; i < 15; ++i) {
-            platform::App().ProcessMessages();
-            QThread::msleep(20);
-        }
-        EXPECT_TRUE(SavePng(bridge.Widget()->grab().toImage(), dir / "layer-dialog-edit-bridge.png"));
-        bridge.Hide();
+        Grab(bridge, dir / "layer-dialog-edit-bridge.png",
+             [&bridge] { bridge.PageControl1.UserSelectPage(&bridge.TabSheet2); });
     }
     {
         TLisaaKerrosDLG added(&owner, -1, data.get());
