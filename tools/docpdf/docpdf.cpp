@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     // 8-point lines on a 257 mm high text area.
     constexpr std::size_t kLinesPerPage = 62;
     platform::Report report;
-    report.title = argv[3];
+    report.title = platform::Utf8ToCp1252(argv[3]);
     if (lines.empty()) lines.emplace_back();
     for (std::size_t first = 0; first < lines.size(); first += kLinesPerPage) {
         const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(first);

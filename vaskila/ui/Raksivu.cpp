@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kLayerColumns = 9;
 constexpr int kDataRows = 12;
+// Widest the layer grid's name column grows to fit the names, in pixels.
+constexpr int kNameColumnLimit = 320;
 // Narrowest band, in device pixels, on which a layer's fill pattern is drawn.
 constexpr double kPatternPixels = 3.0;
 
@@ -108,6 +111,8 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
         included[0] = data.vocabulary->Text(221, 4);
         included[1] = data.vocabulary->Text(221, 3);
     }
+    std::size_t longest = 0;
+    int longestRow = 0;
     for (int j = 1; j <= n; ++j) {
         const ZELalkio& row = *s.Row(j - 1);
         const double d = row.Double(TKerrosVektori::kThickness);
@@ -119,6 +124,10 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
         const char* name = row.Text(TKerrosVektori::kName);
         grid.SetCells(0, j, std::to_string(j));
         grid.SetCells(1, j, name ? name : "");
+        if (name && std::strlen(name) > longest) {
+            longest = std::strlen(name);
+            longestRow = j;
+        }
         grid.SetCells(2, j, FormatValue("%.2f", d));
         grid.SetCells(3, j, FormatValue("%.4f", lambda));
         grid.SetCells(4, j, FormatValue("%e", delta));
@@ -126,6 +135,12 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
         grid.SetCells(6, j, FormatValue("%.2f", row.Double(TKerrosVektori::kDensity)));
         grid.SetCells(7, j, bridge[row.linked ? 1 : 0]);
         grid.SetCells(8, j, included[row.Int(TKerrosVektori::kIncluded) == 1 ? 1 : 0]);
+    }
+    // Material names are longer than the name column's first width: it widens to the longest
+    // (by its characters) up to a limit, so that the other columns stay in view.
+    if (longestRow > 0 && grid.ColWidths(1) < kNameColumnLimit) {
+        vaskila_ui::WidenToFit(grid, 1, grid.Cells(1, longestRow));
+        if (grid.ColWidths(1) > kNameColumnLimit) grid.SetColWidths(1, kNameColumnLimit);
     }
     return 0;
 }
@@ -181,8 +196,8 @@ int DrawStructure(platform::Canvas& canvas, int width, int height, KAIKKI_data& 
     }
 
     // Device pixels per world millimetre of the fitted picture: a layer too thin for its pattern
-    // to show is drawn as its band in its colour (its dots or circles would be thousands of
-    // sub-pixel marks).
+    // to show is drawn once as its band in its colour (its dots or circles would be thousands of
+    // sub-pixel marks, and a second band over the first changes nothing that can be seen).
     const double pixelsPerMm = std::min((width - 1) / (world[2] - world[0]), (height - 1) / (world[3] - world[1]));
     double depth = 0.0;
     for (int i = 0; i < s.count; ++i) {
@@ -192,15 +207,17 @@ int DrawStructure(platform::Canvas& canvas, int width, int height, KAIKKI_data& 
         double bx1, by1, bx2, by2;
         f.At(depth, 0.0, bx1, by1);
         f.At(depth, 2.0 * total, bx2, by2);
-        draw.Band(nullptr, bx1, by1, bx2, by2, d, 0);
         platform::Color colour;
         if (d * pixelsPerMm >= kPatternPixels) {
+            draw.Band(nullptr, bx1, by1, bx2, by2, d, 0);
             DrawLayerStyle(draw, nullptr, style, bx1, by1, bx2, by2, d, true, 0.2 * d, 0.1 * d);
         } else if (LayerStyleColor(style, colour)) {
             const platform::Color kept = canvas.GetBrush().color;
             canvas.SetBrushColor(colour);
             draw.Band(nullptr, bx1, by1, bx2, by2, d, 0);
             canvas.SetBrushColor(kept);
+        } else {
+            draw.Band(nullptr, bx1, by1, bx2, by2, d, 0);
         }
         depth += d;
     }

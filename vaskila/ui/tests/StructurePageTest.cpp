@@ -177,7 +177,7 @@ TEST_F(StructurePage, LayersTooThinForTheirPatternKeepBandAndColour) {
     DrawStructure(rec, 600, 400, data);
     EXPECT_TRUE(rec.RecordsOf(RecordKind::Pixel).empty());
     const std::vector<CanvasRecord> bands = rec.RecordsOf(RecordKind::Polygon);
-    EXPECT_EQ(bands.size(), 300u);  // every band, and the red ones again in red
+    EXPECT_EQ(bands.size(), 200u);  // every band once, the red ones in red
     EXPECT_EQ(bands.back().brush.color, platform::colors::kRed);
     EXPECT_NE(bands.front().brush.color, platform::colors::kRed);
 }
