@@ -14,6 +14,7 @@
 // Usage (structure page):
 //   platform::Form::New<TLisaaKerrosDLG>(this, row - 1, data)->ShowModal();   // frees itself
 
+#include "platform/services/FileDialogService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -170,6 +171,9 @@ private:
     // another kind. False when the user cancelled or the write failed (the flag then stays).
     bool SaveLibrary();
     std::string DialogFolder() const;
+    // The open or save dialog of library and text files, in the library's folder, with the
+    // pattern "*.mab" or "*.txt" as its proposed name.
+    platform::FileDialogRequest LibraryFileRequest(const char* pattern, bool open) const;
     std::string Text(int section, int line) const;
 
     KAIKKI_data* data_;

@@ -62,19 +62,26 @@ std::string TLisaaKerrosDLG::DialogFolder() const {
     return platform::FolderOf(file.size() > 3 ? file : data_->programFileName);
 }
 
+platform::FileDialogRequest TLisaaKerrosDLG::LibraryFileRequest(const char* pattern, bool open) const {
+    platform::FileDialogRequest request;
+    request.title = Text(2003, 2);
+    request.filter = Text(2003, 1);
+    request.filterIndex = 1;
+    request.initialDir = DialogFolder();
+    request.fileName = pattern;
+    // Opened files must exist; a save asks before it replaces one.
+    request.mustExist = open;
+    request.overwritePrompt = !open;
+    if (!open) request.defaultExt = std::string(pattern).substr(2);
+    return request;
+}
+
 bool TLisaaKerrosDLG::SaveLibrary() {
     std::string chosen;
     if (!IsLibraryFile(library_->fileName)) {
         // After a text import the library's name is the text file: writing the binary library
         // there would destroy the maintainer's source.
-        platform::FileDialogRequest request;
-        request.title = Text(2003, 2);
-        request.filter = Text(2003, 1);
-        request.filterIndex = 1;
-        request.defaultExt = "mab";
-        request.initialDir = DialogFolder();
-        request.fileName = "*.mab";
-        request.overwritePrompt = true;
+        platform::FileDialogRequest request = LibraryFileRequest("*.mab", false);
         if (!platform::Services().FileDialogs().Save(request)) return false;
         chosen = request.fileName;
         if (!IsLibraryFile(chosen)) chosen += ".mab";
@@ -90,13 +97,7 @@ bool TLisaaKerrosDLG::SaveLibrary() {
 }
 
 void TLisaaKerrosDLG::OpenLibrary() {
-    platform::FileDialogRequest request;
-    request.title = Text(2003, 2);
-    request.filter = Text(2003, 1);
-    request.filterIndex = 1;
-    request.initialDir = DialogFolder();
-    request.fileName = "*.mab";
-    request.mustExist = true;
+    platform::FileDialogRequest request = LibraryFileRequest("*.mab", true);
     if (!platform::Services().FileDialogs().Open(request)) return;
     // Changes not saved stay in memory rather than being dropped by the new library.
     if (mode_ == 3 && libraryChanged_ == 1 && !SaveLibrary()) return;
@@ -192,13 +193,7 @@ void TLisaaKerrosDLG::siirra_ylosClick() {
 }
 
 void TLisaaKerrosDLG::TtoBClick() {
-    platform::FileDialogRequest request;
-    request.title = Text(2003, 2);
-    request.filter = Text(2003, 1);
-    request.filterIndex = 1;
-    request.initialDir = DialogFolder();
-    request.fileName = "*.mab";
-    request.mustExist = true;
+    platform::FileDialogRequest request = LibraryFileRequest("*.mab", true);
     if (platform::Services().FileDialogs().Open(request)) {
         if (libraryChanged_ == 0 || SaveLibrary()) {
             const int result = library_->ImportLibraryText(request.fileName);
@@ -215,14 +210,7 @@ void TLisaaKerrosDLG::TtoBClick() {
 }
 
 void TLisaaKerrosDLG::BtoTClick() {
-    platform::FileDialogRequest request;
-    request.title = Text(2003, 2);
-    request.filter = Text(2003, 1);
-    request.filterIndex = 1;
-    request.defaultExt = "txt";
-    request.initialDir = DialogFolder();
-    request.fileName = "*.txt";
-    request.overwritePrompt = true;
+    platform::FileDialogRequest request = LibraryFileRequest("*.txt", false);
     if (!platform::Services().FileDialogs().Save(request)) return;
     const int result = library_->ExportLibraryText(request.fileName);
     if (result != 0) ShowErrorCode(*data_, result);
