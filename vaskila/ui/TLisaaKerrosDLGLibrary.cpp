@@ -53,7 +53,7 @@ void TLisaaKerrosDLG::FillLibraryCombo() {
     }
     const std::string& file = library_->fileName;
     VaihdaKirjasto.SetCaption(file.size() >= kLongLibraryName
-                                  ? file.substr(0, 3) + " ... \\ ... \\" + platform::FileNameOf(file)
+                                  ? file.substr(0, 3) + " ... / ... /" + platform::FileNameOf(file)
                                   : file);
 }
 

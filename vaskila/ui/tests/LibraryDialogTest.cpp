@@ -150,7 +150,7 @@ TEST_F(LibraryDialog, LongLibraryPathIsShortenedOnTheButton) {
     const std::string path = folder + "/materials.mab";
     ASSERT_EQ(data.library->WriteLibrary(path.c_str()), 0);
     Run([&](TLisaaKerrosDLG& d) {
-        EXPECT_EQ(d.VaihdaKirjasto.Caption(), path.substr(0, 3) + " ... \\ ... \\materials.mab");
+        EXPECT_EQ(d.VaihdaKirjasto.Caption(), path.substr(0, 3) + " ... / ... /materials.mab");
     });
     const std::string shortName = "/a/materials.mab";
     data.library->fileName = shortName;
