@@ -63,15 +63,7 @@ void KAIKKI_data::LoadStartFiles() {
 
 void KAIKKI_data::Initialize() {
     LoadStartFiles();
-    // Defaults of the structure; a line that is not a number keeps the built-in default.
-    double v = 0.0;
-    if (NumberOf(vocabulary->Text(3003, 1), v)) structure->weightLower = v;
-    if (NumberOf(vocabulary->Text(3003, 2), v)) structure->weightUpper = v;
-    if (NumberOf(vocabulary->Text(3003, 3), v)) structure->bridgeArrangement = WholePart(v);
-    if (NumberOf(vocabulary->Text(3003, 4), v)) structure->conductivityUnit = WholePart(v);
-    if (NumberOf(vocabulary->Text(3003, 5), v)) structure->permeabilityUnit = WholePart(v);
-    library->conductivityUnit = structure->conductivityUnit;
-    library->permeabilityUnit = structure->permeabilityUnit;
+    ApplyVocabularyDefaults();
 
     if (startFileName.empty() || startFileName == " ") return;
     if (HasLamExtension(startFileName)) {
@@ -80,6 +72,18 @@ void KAIKKI_data::Initialize() {
         structure->ImportLegacyFile(startFileName);
         cases->ImportLegacyFile(startFileName);
     }
+}
+
+void KAIKKI_data::ApplyVocabularyDefaults() {
+    // A line that is not a number keeps the value the structure has.
+    double v = 0.0;
+    if (NumberOf(vocabulary->Text(3003, 1), v)) structure->weightLower = v;
+    if (NumberOf(vocabulary->Text(3003, 2), v)) structure->weightUpper = v;
+    if (NumberOf(vocabulary->Text(3003, 3), v)) structure->bridgeArrangement = WholePart(v);
+    if (NumberOf(vocabulary->Text(3003, 4), v)) structure->conductivityUnit = WholePart(v);
+    if (NumberOf(vocabulary->Text(3003, 5), v)) structure->permeabilityUnit = WholePart(v);
+    library->conductivityUnit = structure->conductivityUnit;
+    library->permeabilityUnit = structure->permeabilityUnit;
 }
 
 int KAIKKI_data::SaveProject(const std::string& path) {

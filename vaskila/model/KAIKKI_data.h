@@ -35,6 +35,10 @@ public:
     // The language files, default climate cases, material library, saturation table and recent
     // files, from the program folder. A missing file leaves its object empty.
     void LoadStartFiles();
+    // The structure's defaults from vocabulary section 3003 (weights of the two limits, bridge
+    // arrangement, the two display units, which the library shares). A line that is not a
+    // number keeps the value the structure has.
+    void ApplyVocabularyDefaults();
     // Writes the whole project file (through a temporary file; the old file stays when anything
     // fails). 0, or -1 when it could not be written. The structure's file name becomes path.
     int SaveProject(const std::string& path);

@@ -1,0 +1,845 @@
+#include "vaskila/ui/Tuusilampoform.h"
+
+#include "common/CSVTiedosto.h"
+#include "common/KieliSanasto.h"
+#include "common/TextRoutines.h"
+#include "common/ZELalkio.h"
+#include "platform/chart/Chart.h"
+#include "platform/core/Paths.h"
+#include "platform/graphics/PainterCanvas.h"
+#include "platform/services/FileDialogService.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Application.h"
+#include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/TKerrosVektori.h"
+#include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/ui/Lisatsivu.h"
+#include "vaskila/ui/Ljaksivu.h"
+#include "vaskila/ui/Raksivu.h"
+#include "vaskila/ui/ResultPicture.h"
+#include "vaskila/ui/Tulossivu.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+constexpr int kChartView = 6;
+constexpr int kRecentSection = 11;
+constexpr int kRecentEntries = 4;
+
+bool HasExtension(const std::string& path, const char* ext) {
+    const size_t n = std::char_traits<char>::length(ext);
+    if (path.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (std::tolower(static_cast<unsigned char>(path[path.size() - n + i])) != ext[i]) return false;
+    }
+    return true;
+}
+
+// Folder of a file name, cut at its last separator; "" when it has none.
+std::string FolderPart(const std::string& path) {
+    const size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+// The calculation mode a language file prescribes: line 1 of section 3200 read as an integer (a
+// line that is not a number gives 0), 1 without the section.
+int VocabularyMode(const KieliSanasto& v) {
+    if (v.LineCount(3200) < 1) return 1;
+    return static_cast<int>(std::strtol(v.Text(3200, 1), nullptr, 10));
+}
+
+double NumberOr(const char* text, double fallback) {
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    return end == text ? fallback : v;
+}
+
+void BlankProjectTexts(KAIKKI_data& d) {
+    const char* blank[KAIKKI_data::kProjectTexts] = {" ", " ", " ", " ", " "};
+    d.projectTexts->SetAll(blank, nullptr, nullptr);
+}
+
+}  // namespace
+
+Tuusilampoform::Tuusilampoform(platform::Form* owner, const std::string& programPath,
+                               const std::string& startFile)
+    : platform::Form(owner), data_(std::make_unique<KAIKKI_data>(programPath)),
+      chart_(std::make_unique<platform::Chart>()) {
+    SetCaption("Vaskila");
+    SetWindowState(platform::WindowState::Maximized);
+    SetKeyPreview(true);
+    LayOut();
+
+    if (!startFile.empty()) data_->startFileName = startFile;
+    data_->Initialize();
+    data_->currentFileName = Text(2001, 9);
+    std::string display;
+    if (!data_->startFileName.empty()) {
+        data_->currentFileName = data_->startFileName;
+        display = data_->startFileName;
+        ShortenPathForDisplay(display, 79);
+    }
+    SetTitle(display);
+
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](platform::CloseAction& a) { FormClose(a); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    FormCreate();
+}
+
+Tuusilampoform::~Tuusilampoform() { platform::App().DropHintHandler(this); }
+
+// ---- Layout ----
+
+void Tuusilampoform::LayOut() {
+    using platform::Dock;
+    Panel12.SetAlign(Dock::Top);
+    Panel12.SetHeight(34);
+    Label1.SetBounds(8, 9, 90, 18);
+    MitalasketaanCB.SetBounds(100, 5, 620, 24);
+    MitalasketaanCB.Items().Add("U-arvon m\xE4\xE4ritys EN832/13790 mukaista energianlaskentaa varten "
+                                "(declared/design arvoilla)");
+    MitalasketaanCB.Items().Add("U-arvon ja kosteusk\xE4ytt\xE4ytymisen arviointi lamda_n arvoilla");
+    StatusBar1.SetAlign(Dock::Bottom);
+    StatusBar1.AddPanel(100);
+    StatusBar1.AddPanel(50);
+    PageControl1.SetAlign(Dock::Client);
+
+    // Structure page: buttons on top, layer grid at the bottom, data grid on the right, the
+    // cross-section in the rest.
+    Panel3.SetAlign(Dock::Top);
+    Panel3.SetHeight(36);
+    MuutaKerros.SetEnabled(false);
+    PoistaKerros.SetEnabled(false);
+    Panel4.SetAlign(Dock::Client);
+    KerrosTaulukko.SetAlign(Dock::Bottom);
+    KerrosTaulukko.SetHeight(220);
+    KerrosTaulukko.SetColCount(9);
+    KerrosTaulukko.SetRowCount(2);
+    KerrosTaulukko.SetFixedRows(1);
+    KerrosTaulukko.SetRowSelect(true);
+    KerrosTaulukko.SetRowMoving(true);
+    Splitter1.SetAlign(Dock::Bottom);
+    TietojenPaikka.SetAlign(Dock::Right);
+    TietojenPaikka.SetWidth(380);
+    TietojenPaikka.SetColCount(2);
+    TietojenPaikka.SetRowCount(12);
+    Splitter2.SetAlign(Dock::Right);
+    RakenneKuva.SetAlign(Dock::Client);
+    KerrosTaulukko.SetPopupMenu(&YksikotPopup);
+
+    // Climate-case page.
+    Panel6.SetAlign(Dock::Top);
+    Panel6.SetHeight(36);
+    Panel11.SetAlign(Dock::Top);
+    Panel11.SetHeight(32);
+    KaudenNimiL.SetBounds(8, 8, 120, 18);
+    KaudenNimiE.SetBounds(130, 4, 500, 24);
+    KaudenNimiE.SetMaxLength(200);
+    LjaKtaulukko.SetAlign(Dock::Client);
+    LjaKtaulukko.SetColCount(7);
+    LjaKtaulukko.SetRowCount(2);
+    LjaKtaulukko.SetFixedRows(1);
+    LjaKtaulukko.SetRowSelect(true);
+    LjaKtaulukko.SetRowMoving(true);
+    LjaKtaulukko.SetPopupMenu(&TjaKyksikotPopup);
+
+    // Results page: the view and case choice on top, the picture (or the chart) beside the grid.
+    Panel2.SetAlign(Dock::Top);
+    Panel2.SetHeight(36);
+    StaticText1.SetBounds(8, 10, 40, 18);
+    KuvanSisaltoCB.SetBounds(50, 6, 300, 24);
+    StaticText2.SetBounds(362, 10, 110, 18);
+    TarkasteluHetkiCB.SetBounds(474, 6, 260, 24);
+    for (platform::SpeedButton* b : {&SBTNgm3, &SBTNpa, &SBTNrh}) b->SetGroupIndex(1);
+    SBTNgm3.SetBounds(746, 5, 56, 26);
+    SBTNpa.SetBounds(804, 5, 56, 26);
+    SBTNrh.SetBounds(862, 5, 56, 26);
+    SBTNgm3.SetDown(true);
+    Panel5.SetAlign(Dock::Client);
+    Panel10.SetAlign(Dock::Right);
+    Panel10.SetWidth(480);
+    StaticText4.SetAlign(Dock::Top);
+    StaticText4.SetHeight(22);
+    TulosSG.SetAlign(Dock::Client);
+    TulosSG.SetFixedRows(1);
+    Splitter3.SetAlign(Dock::Right);
+    TulosKuvaPB.SetAlign(Dock::Client);
+    Chart1.SetAlign(Dock::Client);
+    Chart1.SetVisible(false);
+    TulosKuvaPB.SetPopupMenu(&PopupMenu1);
+    Chart1.SetPopupMenu(&PopupMenu1);
+    MakeEnergyChart(*chart_);
+
+    // Project texts.
+    Panel7.SetAlign(Dock::Top);
+    Panel7.SetHeight(140);
+    LisatietoGrid.SetAlign(Dock::Top);
+    LisatietoGrid.SetHeight(110);
+    LisatietoGrid.SetColCount(2);
+    LisatietoGrid.SetRowCount(4);
+    LisatietoGrid.SetEditing(true);
+    StaticText3.SetAlign(Dock::Bottom);
+    StaticText3.SetHeight(22);
+    LTmuutaMemo.SetAlign(Dock::Client);
+
+    // Commands.
+    Uusi1.OnClick = [this] { Uusi1Click(); };
+    Avaa1.OnClick = [this] { Avaa1Click(); };
+    Tallenna2.OnClick = [this] { Tallenna2Click(); };
+    Tallennanimell1.OnClick = [this] { Tallennanimell1Click(); };
+    ViimeisinFile1.OnClick = [this] { ViimeisinFile1Click(); };
+    ViimeisinFile2.OnClick = [this] { ViimeisinFile2Click(); };
+    ViimeisinFile3.OnClick = [this] { ViimeisinFile3Click(); };
+    ViimeisinFile4.OnClick = [this] { ViimeisinFile4Click(); };
+    LOPETA2.OnClick = [this] { LOPETA2Click(); };
+    LisaaKerros.OnClick = Liskerros2.OnClick = [this] { LisaaKerrosClick(); };
+    MuutaKerros.OnClick = Muutakerros2.OnClick = [this] { MuutaKerrosClick(); };
+    KerrosTaulukko.OnDblClick = [this] { MuutaKerrosClick(); };
+    PoistaKerros.OnClick = Poistakerros2.OnClick = [this] { PoistaKerrosClick(); };
+    PintaVastus.OnClick = Pintavastukset2.OnClick = [this] { PintaVastusClick(); };
+    Pintaala2.OnClick = [this] { Pintaala2Click(); };
+    Rakenteenkulma1.OnClick = [this] { Rakenteenkulma1Click(); };
+    TietojenPaikka.OnDblClick = [this] { TietojenPaikkaDblClick(); };
+    LisaaLjaK.OnClick = Lisuusi1.OnClick = [this] { LisaaLjaKClick(); };
+    MuutaLjaK.OnClick = Muutaaktiivista1.OnClick = [this] { MuutaLjaKClick(); };
+    LjaKtaulukko.OnDblClick = [this] { MuutaLjaKClick(); };
+    PoistaLjaK.OnClick = Poistaaktiivinen1.OnClick = [this] { PoistaLjaKClick(); };
+    HaeFromDB.OnClick = Haearvottietokannasta1.OnClick = [this] { HaeFromDBClick(); };
+    Materiaalitietokannat1.OnClick = [this] { Materiaalitietokannat1Click(); };
+    KuvanSisaltoCB.OnChange = [this] { KuvanSisaltoCBChange(); };
+    TarkasteluHetkiCB.OnChange = [this] { TarkasteluHetkiCBChange(); };
+    MitalasketaanCB.OnChange = [this] { MitalasketaanCBChange(); };
+    SBTNgm3.OnClick = [this] { SBTNgm3Click(); };
+    SBTNpa.OnClick = [this] { SBTNpaClick(); };
+    SBTNrh.OnClick = [this] { SBTNrhClick(); };
+    TulosSG.OnSelectCell = [this](int c, int r, bool& can) { TulosSGSelectCell(c, r, can); };
+    RakenneKuva.OnPaint = [this](platform::PaintSurface& s) { RakenneKuvaPaint(s); };
+    TulosKuvaPB.OnPaint = [this](platform::PaintSurface& s) { TulosKuvaPBPaint(s); };
+    Chart1.OnPaint = [this](platform::PaintSurface& s) { Chart1Paint(s); };
+
+    // Display units: each item carries its unit number; a click on the current unit does nothing.
+    auto unitItems = [](std::initializer_list<platform::MenuItem*> items, auto apply, auto current) {
+        int n = 1;
+        for (platform::MenuItem* item : items) {
+            const int unit = n++;
+            item->OnClick = [apply, current, unit] {
+                if (current() != unit) apply(unit);
+            };
+        }
+    };
+    unitItems({&PU_YKS_RH, &PU_YKS_gm3, &PU_YKS_Pa},
+              [this](int u) { SetLjaKHumidityUnit(u); FillLjaKGrid(this, LjaKtaulukko, *data_); },
+              [this] { return data_->cases->humidityUnit; });
+    unitItems({&htunti1, &ssekuntti1, &dpiv1},
+              [this](int u) { SetLjaKDurationUnit(u); FillLjaKGrid(this, LjaKtaulukko, *data_); },
+              [this] { return data_->cases->durationUnit; });
+    unitItems({&WmK1, &m2KWvastus1}, [this](int u) { SetThermalUnit(u); },
+              [this] { return data_->structure->conductivityUnit; });
+    unitItems({&gmNhlp1, &kgmsPalp1, &PAMlukuvastus1, &Sdvastus1, &Suhdeilmanvastusarvoon1, &m2sPakgvastus1},
+              [this](int u) { SetVapourUnit(u); }, [this] { return data_->structure->permeabilityUnit; });
+}
+
+// ---- Start-up ----
+
+std::string Tuusilampoform::Text(int section, int line) const { return data_->vocabulary->Text(section, line); }
+
+void Tuusilampoform::SetTitle(const std::string& name) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%s %.80s", Text(2001, 1).c_str(), name.c_str());
+    SetCaption(line);
+}
+
+void Tuusilampoform::FormCreate() {
+    platform::App().SetHintHandler(this, [this] { ShowLongHint(); });
+}
+
+void Tuusilampoform::ShowLongHint() {
+    StatusBar1.SetPanelText(1, platform::Application::LongHint(platform::App().Hint()));
+}
+
+void Tuusilampoform::FormShow() {
+    KAIKKI_data& d = *data_;
+    ApplyTexts();
+    InitLjaKGrid(this, LjaKtaulukko, d);
+    InitKerrosGrid(this, KerrosTaulukko, d);
+    InitResultsPage(this, &KuvanSisaltoCB, &TulosSG, d);
+    FillCaseCombo(&TarkasteluHetkiCB, d);
+    InitProjectTextsPage(d, LisatietoGrid, LTmuutaMemo);
+    FillStructureDataGrid(TietojenPaikka, d);
+    KaudenNimiE.SetText(d.cases->setName);
+    PageControl1.SetActivePage(&TabSheet1);
+    SetThermalUnit(d.structure->conductivityUnit);
+    SetVapourUnit(d.structure->permeabilityUnit);
+    SetLjaKHumidityUnit(d.cases->humidityUnit);
+    SetLjaKDurationUnit(d.cases->durationUnit);
+
+    // The language file decides the mode; the combo is set without the mode handler, so the
+    // weights stay as the start file or the defaults left them.
+    const int mode = VocabularyMode(*d.vocabulary);
+    d.structure->calculationMode = mode;
+    MitalasketaanCB.SetItemIndex(mode);
+    ApplyModeControls(mode);
+    LoadModeLibrary(mode, false);
+    RefreshStructure();
+    RefreshResults();
+}
+
+void Tuusilampoform::ApplyTexts() {
+    const KieliSanasto& v = *data_->vocabulary;
+    auto apply = [&](int section, std::initializer_list<std::pair<int, platform::MenuItem*>> items) {
+        if (!v.HasSection(section)) return;
+        for (const auto& [line, item] : items) item->SetCaption(v.Text(section, line));
+    };
+    apply(101, {{1, &Vaskila1}, {2, &Avaa1}, {3, &Tallenna2}, {4, &Tallennanimell1}, {5, &LOPETA2},
+                {6, &Uusi1}, {7, &Tietokannat1}, {8, &Materiaalitietokannat1}, {10, &Ohje1},
+                {11, &SisaUlkotilat}, {12, &Rakenteenkulma1}, {13, &Pintaala2}, {14, &Pintavastukset2},
+                {15, &Kerrokset1}, {16, &Liskerros2}, {17, &Muutakerros2}, {18, &Poistakerros2},
+                {19, &Lisuusi1}, {20, &Muutaaktiivista1}, {21, &Poistaaktiivinen1}, {22, &Tulosta1},
+                {23, &Tulostimelle1}, {24, &Tekstitiedostoon1}, {25, &Haearvottietokannasta1},
+                {26, &Esikatselu1}, {27, &Asetukset1}, {28, &Laskentaasetukset1}});
+    apply(102, {{2, &ToClipBoard2}, {3, &Kuvatiedostoon1}});
+    apply(103, {{1, &Lmmnlpisevyysvastus1}, {2, &Vesihyrynlpvastus1}, {3, &WmK1}, {4, &m2KWvastus1},
+                {5, &gmNhlp1}, {6, &kgmsPalp1}, {7, &PAMlukuvastus1}, {8, &Sdvastus1},
+                {9, &Suhdeilmanvastusarvoon1}, {10, &m2sPakgvastus1}});
+    apply(104, {{1, &KosteudenYks}, {2, &PU_YKS_RH}, {3, &PU_YKS_gm3}, {4, &PU_YKS_Pa}, {5, &Kestonyksikk1},
+                {6, &htunti1}, {7, &ssekuntti1}, {8, &dpiv1}});
+    if (v.HasSection(200)) {
+        Label1.SetCaption(v.Text(200, 1));
+        const int index = MitalasketaanCB.ItemIndex();
+        MitalasketaanCB.Items().Clear();
+        MitalasketaanCB.Items().Add(v.Text(200, 2));
+        MitalasketaanCB.Items().Add(v.Text(200, 3));
+        MitalasketaanCB.SetItemIndex(index);
+    }
+    if (v.HasSection(201)) {
+        TabSheet1.SetCaption(v.Text(201, 1));
+        LisaaKerros.SetCaption(v.Text(201, 2));
+        MuutaKerros.SetCaption(v.Text(201, 3));
+        PoistaKerros.SetCaption(v.Text(201, 4));
+        PintaVastus.SetCaption(v.Text(201, 5));
+        LisaaKerros.SetHint(v.Text(201, 6));
+        MuutaKerros.SetHint(v.Text(201, 7));
+        PoistaKerros.SetHint(v.Text(201, 8));
+    }
+    if (v.HasSection(301)) {
+        TabSheet2.SetCaption(v.Text(301, 1));
+        LisaaLjaK.SetCaption(v.Text(301, 2));
+        MuutaLjaK.SetCaption(v.Text(301, 3));
+        PoistaLjaK.SetCaption(v.Text(301, 4));
+        HaeFromDB.SetCaption(v.Text(301, 5));
+        KaudenNimiL.SetCaption(v.Text(301, 7));
+    }
+    if (v.HasSection(401)) {
+        TabSheet3.SetCaption(v.Text(401, 1));
+        StaticText1.SetCaption(v.Text(401, 2));
+        StaticText2.SetCaption(v.Text(401, 3));
+    }
+    if (v.HasSection(501)) {
+        TabSheet4.SetCaption(v.Text(501, 1));
+        StaticText3.SetCaption(v.Text(501, 2));
+    }
+    // Without the mode texts the language offers no mode choice.
+    if (v.LineCount(200) < 3) {
+        Label1.SetVisible(false);
+        MitalasketaanCB.SetVisible(false);
+        Panel12.SetVisible(false);
+    }
+    UpdateRecentFilesMenu();
+}
+
+void Tuusilampoform::FormClose(platform::CloseAction& action) {
+    platform::App().DropHintHandler(this);
+    action = platform::CloseAction::Free;
+}
+
+// The close box asks as the exit command does: nothing tracks changes, so both ask.
+void Tuusilampoform::FormCloseQuery(bool& canClose) {
+    std::string caption = data_->currentFileName;
+    ShortenPathForDisplay(caption, 80);
+    canClose = platform::Services().Messages().Show(Text(2001, 3), caption, MessageButtons::YesNo,
+                                                    MessageIcon::Question) == platform::AnswerYes;
+}
+
+// ---- Project commands ----
+
+void Tuusilampoform::ShowErrorCode(int code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Errorcode %d", code);
+    platform::Services().Messages().Show(text, Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
+}
+
+bool Tuusilampoform::PreconditionMet() {
+    if (data_->structure->HasIncludedLayers() && data_->cases->count > 0) return true;
+    platform::Services().Messages().Show(Text(2001, 14), Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
+    return false;
+}
+
+void Tuusilampoform::Uusi1Click() {
+    KAIKKI_data& d = *data_;
+    d.cases->Clear();
+    d.cases->ReadTextFile(platform::JoinPath(d.ProgramFolder(), Text(2001, 2)));
+    d.structure->Clear();
+    d.ApplyVocabularyDefaults();
+    BlankProjectTexts(d);
+    d.currentFileName = Text(2001, 9);
+    SetTitle(d.currentFileName);
+    FillKerrosGrid(KerrosTaulukko, d);
+    FillLjaKGrid(this, LjaKtaulukko, d);
+    ShowProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    RefreshStructure();
+    RefreshResults();
+    SetLjaKHumidityUnit(d.cases->humidityUnit);
+    SetLjaKDurationUnit(d.cases->durationUnit);
+    KaudenNimiE.SetText(d.cases->setName);
+}
+
+void Tuusilampoform::Avaa1Click() {
+    KAIKKI_data& d = *data_;
+    std::string folder = d.structure->fileName.size() < 4 ? d.ProgramFolder() : FolderPart(d.structure->fileName);
+    platform::FileDialogRequest request;
+    request.initialDir = folder;
+    request.filterIndex = 1;
+    request.filter = Text(2001, 10);
+    request.title = Text(2001, 11);
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return;
+    const std::string path = request.fileName;
+
+    if (HasExtension(path, ".lam")) {
+        const int r = d.LoadProject(path);
+        if (r < 0) {
+            // The project stays as it was: so do its name and the mode's weights.
+            ShowErrorCode(r);
+            return;
+        }
+        MitalasketaanCB.SetItemIndex(d.structure->calculationMode);
+        AddRecentFile(path);
+    } else {
+        // An older-format file: the texts are blanked only when its structure was imported.
+        const int r = d.structure->ImportLegacyFile(path);
+        if (r != 0) {
+            ShowErrorCode(r);
+            RefreshStructure();
+            FillKerrosGrid(KerrosTaulukko, d);
+            return;
+        }
+        d.cases->ImportLegacyFile(path);
+        BlankProjectTexts(d);
+    }
+    d.currentFileName = path;
+    std::string display = path;
+    SetTitle(ShortenPathForDisplay(display, 79));
+    RefreshAfterOpen();
+}
+
+void Tuusilampoform::RefreshAfterOpen() {
+    KAIKKI_data& d = *data_;
+    RefreshStructure();
+    RefreshResults();
+    KaudenNimiE.SetText(d.cases->setName);
+    FillKerrosGrid(KerrosTaulukko, d);
+    FillLjaKGrid(this, LjaKtaulukko, d);
+    ShowProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    SetLjaKHumidityUnit(d.cases->humidityUnit);
+    SetLjaKDurationUnit(d.cases->durationUnit);
+    MitalasketaanCBChange();
+}
+
+void Tuusilampoform::Tallenna2Click() {
+    const std::string name = data_->structure->fileName;
+    if (name.size() < 4) {
+        Tallennanimell1Click();
+        return;
+    }
+    if (PreconditionMet()) SaveProject(name);
+}
+
+void Tuusilampoform::Tallennanimell1Click() {
+    if (!PreconditionMet()) return;
+    platform::FileDialogRequest request;
+    request.fileName = "*.LAM";
+    request.filter = Text(2001, 12);
+    request.filterIndex = 1;
+    request.title = Text(2001, 13);
+    request.defaultExt = "lam";
+    request.overwritePrompt = true;
+    if (platform::Services().FileDialogs().Save(request)) SaveProject(request.fileName);
+}
+
+bool Tuusilampoform::SaveProject(std::string path) {
+    KAIKKI_data& d = *data_;
+    StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    // The set name is one line: line breaks and TABs typed or pasted in become blanks.
+    std::string setName = KaudenNimiE.Text();
+    std::replace_if(setName.begin(), setName.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+    d.cases->setName = setName;
+    if (HasExtension(path, ".inp")) {
+        path = path.substr(0, path.size() - 4) + ".lam";
+        if (platform::Services().Messages().Show(path, Text(2001, 21), MessageButtons::OkCancel) !=
+            platform::AnswerOk) {
+            return false;
+        }
+    }
+    const int r = d.SaveProject(path);
+    if (r < 0) {
+        // The old file stays; the recent list and the caption stay too.
+        ShowErrorCode(r);
+        return false;
+    }
+    AddRecentFile(path);
+    std::string display = path;
+    SetTitle(ShortenPathForDisplay(display, 79));
+    return true;
+}
+
+void Tuusilampoform::AddRecentFile(const std::string& path) {
+    CSVTiedosto& list = *data_->recentFiles;
+    std::vector<std::string> kept;
+    const int n = list.LineCount(kRecentSection);
+    for (int i = 1; i <= n; ++i) {
+        std::string line = list.Line(kRecentSection, i);
+        if (line != path) kept.push_back(line);
+    }
+    const std::string file = list.fileName;
+    list.Clear();
+    list.AddSection(kRecentSection);
+    list.AppendLine(kRecentSection, path);
+    for (size_t i = 0; i < kept.size() && i < kRecentEntries - 1; ++i) list.AppendLine(kRecentSection, kept[i]);
+    list.AddSection(999);
+    list.fileName = file;
+    UpdateRecentFilesMenu();
+    // Written back only to the file it was read from: without one at start it lives in memory.
+    if (!file.empty() && file != "?") list.Save(file);
+}
+
+void Tuusilampoform::UpdateRecentFilesMenu() {
+    platform::MenuItem* items[kRecentEntries] = {&ViimeisinFile1, &ViimeisinFile2, &ViimeisinFile3, &ViimeisinFile4};
+    const CSVTiedosto& list = *data_->recentFiles;
+    const int n = list.LineCount(kRecentSection);
+    for (int k = 1; k <= kRecentEntries; ++k) {
+        platform::MenuItem* item = items[k - 1];
+        if (k <= n) {
+            std::string path = list.Line(kRecentSection, k);
+            std::string name = path;
+            item->SetCaption(ShortenPathForDisplay(name, -1));
+            item->SetVisible(true);
+        } else {
+            item->SetCaption(" ");
+            item->SetVisible(false);
+        }
+    }
+}
+
+void Tuusilampoform::OpenRecentFromList(int line) {
+    if (line > data_->recentFiles->LineCount(kRecentSection)) return;
+    OpenRecentProject(data_->recentFiles->Line(kRecentSection, line));
+}
+
+void Tuusilampoform::OpenRecentProject(const std::string& path) {
+    KAIKKI_data& d = *data_;
+    if (!platform::FileExists(path)) return;
+    const int r = d.LoadProject(path);
+    if (r < 0) {
+        ShowErrorCode(r);
+        return;
+    }
+    MitalasketaanCB.SetItemIndex(d.structure->calculationMode);
+    d.currentFileName = path;
+    std::string display = path;
+    SetTitle(ShortenPathForDisplay(display, 79));
+    RefreshAfterOpen();
+}
+
+void Tuusilampoform::LOPETA2Click() { Close(); }
+
+// ---- Refresh ----
+
+void Tuusilampoform::RefreshStructure() {
+    KAIKKI_data& d = *data_;
+    RakenneKuva.Invalidate();
+    TulosKuvaPB.Invalidate();
+    FillStructureDataGrid(TietojenPaikka, d);
+    FillEnergyChart(chart_.get(), d);
+    Chart1.Invalidate();
+    ShowResults(&TulosSG, d, &StaticText4);
+    SetThermalUnit(d.structure->conductivityUnit);
+    SetVapourUnit(d.structure->permeabilityUnit);
+    const bool any = d.structure->count > 0;
+    MuutaKerros.SetEnabled(any);
+    PoistaKerros.SetEnabled(any);
+    // The U value in the status bar follows the structure even while its page is hidden.
+    char text[160];
+    if (d.structure->HasIncludedLayers()) {
+        std::snprintf(text, sizeof text, "%s = %.3f W/m2K", Text(2001, 8).c_str(), d.structure->UValue());
+    } else {
+        std::snprintf(text, sizeof text, "%s = ? W/m2K", Text(2001, 8).c_str());
+    }
+    StatusBar1.SetPanelText(0, text);
+}
+
+void Tuusilampoform::RefreshResults() {
+    KAIKKI_data& d = *data_;
+    FillCaseCombo(&TarkasteluHetkiCB, d);
+    TulosKuvaPB.Invalidate();
+    FillEnergyChart(chart_.get(), d);
+    Chart1.Invalidate();
+    ShowResults(&TulosSG, d, &StaticText4);
+}
+
+// ---- Page commands ----
+
+void Tuusilampoform::LisaaKerrosClick() {
+    PageControl1.SetActivePage(&TabSheet1);
+    AddKerros(this, KerrosTaulukko, *data_);
+    RefreshStructure();
+}
+
+void Tuusilampoform::MuutaKerrosClick() {
+    PageControl1.SetActivePage(&TabSheet1);
+    EditKerros(this, KerrosTaulukko, *data_);
+    RefreshStructure();
+}
+
+void Tuusilampoform::PoistaKerrosClick() {
+    PageControl1.SetActivePage(&TabSheet1);
+    if (platform::Services().Messages().Show(Text(2004, 7), Text(2004, 8), MessageButtons::YesNo,
+                                             MessageIcon::Question) != platform::AnswerYes) {
+        return;
+    }
+    if (DeleteKerros(this, KerrosTaulukko, *data_) == 1) RefreshStructure();
+}
+
+void Tuusilampoform::PintaVastusClick() {
+    PageControl1.SetActivePage(&TabSheet1);
+    ShowSurfaceResistances(this, TietojenPaikka, *data_, 1);
+    RefreshStructure();
+}
+
+void Tuusilampoform::Pintaala2Click() {
+    PageControl1.SetActivePage(&TabSheet1);
+    ShowStructureArea(this, TietojenPaikka, *data_);
+    RefreshStructure();
+}
+
+void Tuusilampoform::Rakenteenkulma1Click() {
+    PageControl1.SetActivePage(&TabSheet1);
+    ShowStructureAngle(this, TietojenPaikka, *data_);
+    RefreshStructure();
+}
+
+void Tuusilampoform::TietojenPaikkaDblClick() {
+    const int row = TietojenPaikka.Row();
+    if (row == 2 || row == 3) ShowSurfaceResistances(this, TietojenPaikka, *data_, row - 1);
+    else if (row == 4) ShowStructureAngle(this, TietojenPaikka, *data_);
+    else if (row == 5) ShowStructureArea(this, TietojenPaikka, *data_);
+    RefreshStructure();
+}
+
+void Tuusilampoform::LisaaLjaKClick() {
+    PageControl1.SetActivePage(&TabSheet2);
+    AddLjaKCase(this, LjaKtaulukko, *data_);
+    RefreshResults();
+}
+
+void Tuusilampoform::MuutaLjaKClick() {
+    PageControl1.SetActivePage(&TabSheet2);
+    EditLjaKCase(this, LjaKtaulukko, *data_);
+    RefreshResults();
+}
+
+void Tuusilampoform::PoistaLjaKClick() {
+    PageControl1.SetActivePage(&TabSheet2);
+    const int r = DeleteLjaKCase(this, LjaKtaulukko, *data_);
+    if (r == -1) {
+        platform::Services().Messages().Show(Text(2001, 4), Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
+    } else if (r == 1) {
+        platform::Services().Messages().Show(Text(2004, 3), Text(2004, 2), MessageButtons::Ok,
+                                             MessageIcon::Information);
+        RefreshResults();
+    }
+}
+
+void Tuusilampoform::HaeFromDBClick() {
+    KAIKKI_data& d = *data_;
+    const std::string last = d.cases->fileName;
+    platform::FileDialogRequest request;
+    request.initialDir = last.size() < 4 ? d.ProgramFolder() : FolderPart(last);
+    request.fileName = "*.csv";
+    request.filterIndex = 1;
+    request.filter = Text(2001, 6);
+    request.title = Text(2001, 7);
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return;
+    const int r = LoadLjaKCasesFromFile(this, LjaKtaulukko, d, request.fileName);
+    if (r < 0) {
+        ShowErrorCode(r);
+        return;
+    }
+    RefreshResults();
+    KaudenNimiE.SetText(d.cases->setName);
+}
+
+void Tuusilampoform::Materiaalitietokannat1Click() { EditMaterialLibrary(this, *data_); }
+
+// ---- Views and units ----
+
+void Tuusilampoform::KuvanSisaltoCBChange() {
+    TulosKuvaPB.Invalidate();
+    const bool chart = KuvanSisaltoCB.ItemIndex() == kChartView;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&TarkasteluHetkiCB, &StaticText2, &SBTNgm3,
+                                                                          &SBTNpa, &SBTNrh}) {
+        c->SetEnabled(!chart);
+    }
+    if (chart) {
+        Panel10.SetWidth(1);
+        TulosKuvaPB.SetVisible(false);
+        Chart1.SetVisible(true);
+        Splitter3.SetVisible(false);
+        FillEnergyChart(chart_.get(), *data_);
+        Chart1.Invalidate();
+    } else {
+        Chart1.SetVisible(false);
+        TulosKuvaPB.SetVisible(true);
+        if (!Splitter3.Visible()) {
+            Splitter3.SetVisible(true);
+            Panel10.SetWidth(Panel5.Width() / 2);
+        }
+        ShowResults(&TulosSG, *data_, &StaticText4);
+    }
+}
+
+void Tuusilampoform::TarkasteluHetkiCBChange() {
+    data_->cases->currentCase = TarkasteluHetkiCB.ItemIndex();
+    TulosKuvaPB.Invalidate();
+    ShowResults(&TulosSG, *data_, &StaticText4);
+}
+
+void Tuusilampoform::RakenneKuvaPaint(platform::PaintSurface& surface) {
+    DrawStructure(&RakenneKuva, surface, *data_);
+}
+
+void Tuusilampoform::TulosKuvaPBPaint(platform::PaintSurface& surface) {
+    if (!surface.painter) return;
+    platform::PainterCanvas canvas(*surface.painter);
+    DrawResultPicture(canvas, *data_, KuvanSisaltoCB.ItemIndex(), 0, 0, surface.width - 1, surface.height - 1, 1);
+}
+
+void Tuusilampoform::Chart1Paint(platform::PaintSurface& surface) {
+    if (!surface.painter) return;
+    platform::PainterCanvas canvas(*surface.painter);
+    chart_->Draw(canvas, {0, 0, surface.width, surface.height});
+}
+
+void Tuusilampoform::SetResultHumidityUnit(int unit) {
+    if (data_->resultHumidityUnit == unit) return;
+    data_->resultHumidityUnit = unit;
+    data_->structure->resultHumidityUnit = unit;
+    TulosKuvaPB.Invalidate();
+    SetResultGridUnitHeaders(&TulosSG, *data_);
+    ShowResults(&TulosSG, *data_, &StaticText4);
+}
+
+void Tuusilampoform::TulosSGSelectCell(int, int row, bool& canSelect) {
+    canSelect = true;
+    TKerrosVektori& s = *data_->structure;
+    const int node = s.count == 0 ? -1 : std::min(row - 1, s.count + 2);
+    if (node == s.selectedNode) return;
+    s.selectedNode = node;
+    TulosKuvaPB.Invalidate();
+}
+
+void Tuusilampoform::CheckUnitItems() {
+    auto mark = [](std::initializer_list<platform::MenuItem*> items, int unit) {
+        int n = 1;
+        for (platform::MenuItem* item : items) item->SetChecked(n++ == unit);
+    };
+    mark({&PU_YKS_RH, &PU_YKS_gm3, &PU_YKS_Pa}, data_->cases->humidityUnit);
+    mark({&htunti1, &ssekuntti1, &dpiv1}, data_->cases->durationUnit);
+    mark({&WmK1, &m2KWvastus1}, data_->structure->conductivityUnit);
+    mark({&gmNhlp1, &kgmsPalp1, &PAMlukuvastus1, &Sdvastus1, &Suhdeilmanvastusarvoon1, &m2sPakgvastus1},
+         data_->structure->permeabilityUnit);
+}
+
+void Tuusilampoform::SetLjaKHumidityUnit(int unit) {
+    data_->cases->humidityUnit = unit;
+    CheckUnitItems();
+    SetLjaKGridHeaders(this, LjaKtaulukko, *data_);
+}
+
+void Tuusilampoform::SetLjaKDurationUnit(int unit) {
+    data_->cases->durationUnit = unit;
+    CheckUnitItems();
+    SetLjaKGridHeaders(this, LjaKtaulukko, *data_);
+}
+
+void Tuusilampoform::SetThermalUnit(int unit) {
+    data_->structure->conductivityUnit = unit;
+    CheckUnitItems();
+    SetKerrosGridHeaders(KerrosTaulukko, *data_);
+    FillKerrosGrid(KerrosTaulukko, *data_);
+}
+
+void Tuusilampoform::SetVapourUnit(int unit) {
+    data_->structure->permeabilityUnit = unit;
+    CheckUnitItems();
+    SetKerrosGridHeaders(KerrosTaulukko, *data_);
+    FillKerrosGrid(KerrosTaulukko, *data_);
+}
+
+// Mode 0 shows only the energy chart; the other modes show every view.
+void Tuusilampoform::ApplyModeControls(int mode) {
+    const bool energyOnly = mode == 0;
+    KuvanSisaltoCB.SetItemIndex(energyOnly ? kChartView : 0);
+    KuvanSisaltoCB.SetEnabled(!energyOnly);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&TarkasteluHetkiCB, &StaticText2, &SBTNgm3,
+                                                                          &SBTNpa, &SBTNrh}) {
+        c->SetVisible(!energyOnly);
+    }
+    KuvanSisaltoCBChange();
+}
+
+// The material library of a mode from its folder of the installation, with the weights of the two
+// resistance limits when asked; a missing library file keeps the one loaded.
+void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
+    const KieliSanasto& v = *data_->vocabulary;
+    const int section = mode == 0 ? 3201 : 3202;
+    std::string folder = mode == 0 ? "lamda_declared" : "lamda_n";
+    double lower = 1.0;
+    double upper = mode == 0 ? 1.0 : 0.0;
+    if (v.LineCount(section) >= 3) {
+        folder = v.Text(section, 1);
+        lower = NumberOr(v.Text(section, 2), lower);
+        upper = NumberOr(v.Text(section, 3), upper);
+    }
+    const std::string file = platform::JoinPath(data_->ProgramFolder(), folder + "\\materials.mab");
+    if (platform::FileExists(file)) data_->library->ReadLibrary(file);
+    if (setWeights) {
+        data_->structure->weightLower = lower;
+        data_->structure->weightUpper = upper;
+    }
+}
+
+void Tuusilampoform::MitalasketaanCBChange() {
+    platform::TabSheet* page = PageControl1.ActivePage();
+    const int mode = MitalasketaanCB.ItemIndex();
+    data_->structure->calculationMode = mode;
+    if (mode == 0 || mode == 1) {
+        ApplyModeControls(mode);
+        LoadModeLibrary(mode, true);
+    }
+    RakenneKuva.Invalidate();
+    TulosKuvaPB.Invalidate();
+    FillStructureDataGrid(TietojenPaikka, *data_);
+    RefreshStructure();
+    if (page) PageControl1.SetActivePage(page);
+}

@@ -1,0 +1,216 @@
+// The main window on a scratch program folder: a language file whose every text names its own
+// (section, line), a default climate-case file, the scripted services.
+
+#include "common/CSVTiedosto.h"
+#include "common/ProgramProfile.h"
+#include "platform/core/tests/TestFiles.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+#include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/TKerrosVektori.h"
+#include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/ui/Tuusilampoform.h"
+#include "vaskila/ui/tests/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vuitest::Id;
+namespace fs = std::filesystem;
+
+constexpr std::initializer_list<int> kSections = {101, 102, 103, 104, 200, 201, 211, 212, 221, 231, 301, 311,
+                                                  401, 411, 501, 1101, 1102, 1103, 1104, 1201, 1301, 1401,
+                                                  1501, 2001, 2003, 2004, 2101, 3001};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : folder_("vaskila_main") {}
+
+    // The language file with the given overrides and extra sections, the case file, the window.
+    Tuusilampoform& Start(const std::string& startFile = "", vuitest::TextOverrides texts = {},
+                          std::vector<int> extra = {}, bool withRecentFile = false) {
+        texts[{2001, 2}] = "ilmasto.csv";
+        std::vector<int> sections(kSections);
+        sections.insert(sections.end(), extra.begin(), extra.end());
+        WriteSections(folder_.Dir() / "lang001.dat", sections, texts);
+        vuitest::WriteLanguageFile(folder_.Dir() / "lang101.dat", {1001, 1002, 3002}, 12, {});
+        std::ofstream(folder_.Dir() / "ilmasto.csv") << "[Testi]\nSarja;0;0;50;50;-1\nTalvi;-10;20;80;50;1440\n";
+        if (withRecentFile) std::ofstream(folder_.Dir() / "lastfiles.dat") << "[ ==== 11 ==== ]\n[ ==== 999 ==== ]\n";
+        window = std::make_unique<Tuusilampoform>(nullptr, Path("Vaskila"), startFile);
+        window->Show();
+        return *window;
+    }
+    static void WriteSections(const fs::path& path, const std::vector<int>& sections,
+                              const vuitest::TextOverrides& texts) {
+        std::ofstream out(path, std::ios::binary);
+        out << "Test vocabulary\n";
+        for (int section : sections) {
+            int lines = 30;
+            for (const auto& [key, text] : texts) {
+                if (key.first == section && key.second < 0) lines = -key.second;  // line count override
+            }
+            out << "[ ==== " << section << " ==== ]\n";
+            for (int line = 1; line <= lines; ++line) {
+                auto it = texts.find({section, line});
+                out << (it != texts.end() ? it->second : Id(section, line)) << "\n";
+            }
+        }
+    }
+    std::string Path(const std::string& name) const { return (folder_.Dir() / name).string(); }
+    // A project the precondition accepts: one layer and the default case.
+    void AddLayer(double mm = 100.0) {
+        const char* texts[] = {"Villa", nullptr, nullptr};
+        const double values[] = {mm, 0.04, 7.2e-4, 0.0, 0.0};
+        const int ints[] = {1, 0, 1};
+        window->Data().structure->AddRow(texts, values, ints);
+        window->RefreshStructure();
+    }
+    std::vector<std::string> Recent() const {
+        std::vector<std::string> paths;
+        const CSVTiedosto& list = *window->Data().recentFiles;
+        for (int i = 1; i <= list.LineCount(11); ++i) paths.push_back(list.Line(11, i));
+        return paths;
+    }
+
+    ProgramScope scope{Program::Vaskila};
+    platform::TestServices services;
+    suite_test::ScratchFolder folder_;
+    std::unique_ptr<Tuusilampoform> window;
+};
+
+TEST_F(MainWindowTest, StartsWithoutProjectOnTheDefaultCasesAndShowsHints) {
+    Tuusilampoform& w = Start();
+    EXPECT_EQ(w.Caption(), "2001/1 ");
+    EXPECT_EQ(w.Data().currentFileName, "2001/9");
+    EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheet1);
+    EXPECT_EQ(w.TabSheet2.Caption(), "301/1");
+    EXPECT_EQ(w.Uusi1.Caption(), "101/6");
+    EXPECT_EQ(w.LjaKtaulukko.RowCount(), 3);  // header, the case, "*"
+    EXPECT_EQ(w.KaudenNimiE.Text(), "Sarja");
+    EXPECT_EQ(w.MitalasketaanCB.ItemIndex(), 1);
+    EXPECT_TRUE(w.Panel12.Visible());
+    EXPECT_FALSE(w.MuutaKerros.Enabled());
+    EXPECT_EQ(w.StatusText(0), "2001/8 = ? W/m2K");
+    // Section 3003 is missing: its lines are not numbers and the built-in units stay.
+    EXPECT_EQ(w.Data().structure->conductivityUnit, 1);
+    EXPECT_TRUE(w.WmK1.Checked());
+
+    platform::App().SetHint("Lis\xE4\xE4|Lis\xE4\xE4 uusi kerros");
+    EXPECT_EQ(w.StatusText(1), "Lis\xE4\xE4 uusi kerros");
+}
+
+TEST_F(MainWindowTest, LongStartPathIsShortenedInTheCaption) {
+    const std::string start = "/" + std::string(180, 'k') + "/" + std::string(10, 'p') + "/seina.lam";
+    Tuusilampoform& w = Start(start);
+    EXPECT_EQ(w.Data().currentFileName, start);
+    EXPECT_EQ(w.Caption(), "2001/1 /kk.../seina.lam");
+}
+
+TEST_F(MainWindowTest, LanguageFileDecidesModeAndModePanel) {
+    {
+        Tuusilampoform& w = Start("", {{{3200, 1}, "0"}}, {3200});
+        EXPECT_EQ(w.Data().structure->calculationMode, 0);
+        EXPECT_EQ(w.KuvanSisaltoCB.ItemIndex(), 6);
+        EXPECT_FALSE(w.KuvanSisaltoCB.Enabled());
+        EXPECT_FALSE(w.TarkasteluHetkiCB.Visible());
+        EXPECT_FALSE(w.SBTNpa.Visible());
+        EXPECT_TRUE(w.Chart1.Visible());
+        EXPECT_FALSE(w.TulosKuvaPB.Visible());
+    }
+    window.reset();
+    Tuusilampoform& w = Start("", {{{200, -2}, ""}});
+    EXPECT_FALSE(w.Panel12.Visible());
+    EXPECT_EQ(w.MitalasketaanCB.Items().Count(), 2);
+}
+
+TEST_F(MainWindowTest, SaveAfterNewAsksForNameAndRecentListKeepsFourNewestFirst) {
+    Tuusilampoform& w = Start("", {}, {}, true);
+    w.Uusi1Click();
+    AddLayer();
+    for (int i = 1; i <= 5; ++i) {
+        services.files.QueueSave(Path("p" + std::to_string(i) + ".lam"));
+        w.Tallennanimell1Click();
+    }
+    EXPECT_EQ(Recent(), (std::vector<std::string>{Path("p5.lam"), Path("p4.lam"), Path("p3.lam"), Path("p2.lam")}));
+    EXPECT_TRUE(w.ViimeisinFile4.Visible());
+    EXPECT_EQ(w.ViimeisinFile1.Caption(), "p5.lam");
+
+    // Save writes to the structure's file; a re-save of an older entry moves it to the head.
+    w.OpenRecentProject(Path("p3.lam"));
+    w.Tallenna2Click();
+    EXPECT_EQ(Recent(), (std::vector<std::string>{Path("p3.lam"), Path("p5.lam"), Path("p4.lam"), Path("p2.lam")}));
+    CSVTiedosto stored;
+    ASSERT_EQ(stored.Load(Path("lastfiles.dat")), 0);
+    EXPECT_EQ(std::string(stored.Line(11, 1)), Path("p3.lam"));
+
+    // Right after New the project has no file: Save asks for one.
+    w.Uusi1Click();
+    AddLayer();
+    services.files.QueueCancel();
+    w.Tallenna2Click();
+    ASSERT_FALSE(services.files.requests.empty());
+    EXPECT_EQ(services.files.requests.back().title, "2001/13");
+    EXPECT_EQ(w.Caption(), "2001/1 2001/9");
+}
+
+TEST_F(MainWindowTest, WithoutRecentFileAtStartNoneIsWritten) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    services.files.QueueSave(Path("a.lam"));
+    w.Tallennanimell1Click();
+    EXPECT_TRUE(fs::exists(Path("a.lam")));
+    EXPECT_EQ(Recent().size(), 1u);
+    EXPECT_FALSE(fs::exists(Path("lastfiles.dat")));
+}
+
+TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
+    Tuusilampoform& w = Start();
+    AddLayer(123.0);
+    w.Data().structure->weightUpper = 0.25;
+    const std::string caption = w.Caption();
+
+    std::ofstream(Path("vaara.LAM"), std::ios::binary) << "not a project file at all";
+    services.files.QueueOpen(Path("vaara.LAM"));
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Errorcode -3");
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_EQ(w.Data().structure->count, 1);
+    EXPECT_DOUBLE_EQ(w.Data().structure->weightUpper, 0.25);
+
+    // A folder that does not exist: the save fails, and says so.
+    services.files.QueueSave(Path("puuttuu/b.lam"));
+    w.Tallennanimell1Click();
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[1].text, "Errorcode -1");
+    EXPECT_EQ(services.messages.shown[1].caption, "2001/5");
+    EXPECT_TRUE(Recent().empty());
+    EXPECT_EQ(w.Caption(), caption);
+
+    // Without a layer in the calculation nothing is saved.
+    w.Uusi1Click();
+    w.Tallennanimell1Click();
+    EXPECT_EQ(services.messages.shown.back().text, "2001/14");
+}
+
+TEST_F(MainWindowTest, ExitAsksAndKeepsTheWindowOnNo) {
+    Tuusilampoform& w = Start();
+    bool canClose = true;
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    services.messages.QueueAnswer(platform::AnswerYes);
+    w.FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_EQ(services.messages.shown.back().text, "2001/3");
+}
+
+}  // namespace
