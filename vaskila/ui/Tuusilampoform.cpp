@@ -14,6 +14,7 @@
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/ui/GridWidths.h"
 #include "vaskila/ui/Lisatsivu.h"
 #include "vaskila/ui/Ljaksivu.h"
 #include "vaskila/ui/Raksivu.h"
@@ -75,6 +76,8 @@ Tuusilampoform::Tuusilampoform(platform::Form* owner, const std::string& program
     : platform::Form(owner), data_(std::make_unique<KAIKKI_data>(programPath)),
       chart_(std::make_unique<platform::Chart>()) {
     SetCaption("Vaskila");
+    // The size it returns to from maximised, and where no window manager maximises it.
+    SetClientSize(1024, 700);
     SetWindowState(platform::WindowState::Maximized);
     SetKeyPreview(true);
     LayOut();
@@ -110,7 +113,8 @@ void Tuusilampoform::LayOut() {
                                 "(declared/design arvoilla)");
     MitalasketaanCB.Items().Add("U-arvon ja kosteusk\xE4ytt\xE4ytymisen arviointi lamda_n arvoilla");
     StatusBar1.SetAlign(Dock::Bottom);
-    StatusBar1.AddPanel(100);
+    // Wide enough for the U value with its unit.
+    StatusBar1.AddPanel(220);
     StatusBar1.AddPanel(50);
     PageControl1.SetAlign(Dock::Client);
 
@@ -118,6 +122,11 @@ void Tuusilampoform::LayOut() {
     // cross-section in the rest.
     Panel3.SetAlign(Dock::Top);
     Panel3.SetHeight(36);
+    for (platform::Button* b : {&LisaaKerros, &MuutaKerros, &PoistaKerros, &PintaVastus, &LisaaLjaK, &MuutaLjaK,
+                                &PoistaLjaK, &HaeFromDB}) {
+        b->SetTop(5);
+        b->SetHeight(26);
+    }
     MuutaKerros.SetEnabled(false);
     PoistaKerros.SetEnabled(false);
     Panel4.SetAlign(Dock::Client);
@@ -129,11 +138,13 @@ void Tuusilampoform::LayOut() {
     KerrosTaulukko.SetRowSelect(true);
     KerrosTaulukko.SetRowMoving(true);
     Splitter1.SetAlign(Dock::Bottom);
+    Splitter1.SetHeight(4);
     TietojenPaikka.SetAlign(Dock::Right);
     TietojenPaikka.SetWidth(380);
     TietojenPaikka.SetColCount(2);
     TietojenPaikka.SetRowCount(12);
     Splitter2.SetAlign(Dock::Right);
+    Splitter2.SetWidth(4);
     RakenneKuva.SetAlign(Dock::Client);
     KerrosTaulukko.SetPopupMenu(&YksikotPopup);
 
@@ -173,6 +184,7 @@ void Tuusilampoform::LayOut() {
     TulosSG.SetAlign(Dock::Client);
     TulosSG.SetFixedRows(1);
     Splitter3.SetAlign(Dock::Right);
+    Splitter3.SetWidth(4);
     TulosKuvaPB.SetAlign(Dock::Client);
     Chart1.SetAlign(Dock::Client);
     Chart1.SetVisible(false);
@@ -226,6 +238,11 @@ void Tuusilampoform::LayOut() {
     RakenneKuva.OnPaint = [this](platform::PaintSurface& s) { RakenneKuvaPaint(s); };
     TulosKuvaPB.OnPaint = [this](platform::PaintSurface& s) { TulosKuvaPBPaint(s); };
     Chart1.OnPaint = [this](platform::PaintSurface& s) { Chart1Paint(s); };
+    Panel3.OnResize = [this] { Panel3Resize(); };
+    Panel6.OnResize = [this] { Panel6Resize(); };
+    Panel11.OnResize = [this] { Panel11Resize(); };
+    Panel4.OnResize = [this] { Panel4Resize(); };
+    Panel7.OnResize = [this] { Panel7Resize(); };
 
     // Display units: each item carries its unit number; a click on the current unit does nothing.
     auto unitItems = [](std::initializer_list<platform::MenuItem*> items, auto apply, auto current) {
@@ -275,7 +292,7 @@ void Tuusilampoform::FormShow() {
     InitResultsPage(this, &KuvanSisaltoCB, &TulosSG, d);
     FillCaseCombo(&TarkasteluHetkiCB, d);
     InitProjectTextsPage(d, LisatietoGrid, LTmuutaMemo);
-    FillStructureDataGrid(TietojenPaikka, d);
+    FillDataGrid();
     KaudenNimiE.SetText(d.cases->setName);
     PageControl1.SetActivePage(&TabSheet1);
     SetThermalUnit(d.structure->conductivityUnit);
@@ -564,11 +581,21 @@ void Tuusilampoform::LOPETA2Click() { Close(); }
 
 // ---- Refresh ----
 
+void Tuusilampoform::FillDataGrid() {
+    FillStructureDataGrid(TietojenPaikka, *data_);
+    // Every quantity and value shows whole.
+    for (int col = 0; col < 2; ++col) {
+        for (int row = 0; row < TietojenPaikka.RowCount(); ++row) {
+            vaskila_ui::WidenToFit(TietojenPaikka, col, TietojenPaikka.Cells(col, row));
+        }
+    }
+}
+
 void Tuusilampoform::RefreshStructure() {
     KAIKKI_data& d = *data_;
     RakenneKuva.Invalidate();
     TulosKuvaPB.Invalidate();
-    FillStructureDataGrid(TietojenPaikka, d);
+    FillDataGrid();
     FillEnergyChart(chart_.get(), d);
     Chart1.Invalidate();
     ShowResults(&TulosSG, d, &StaticText4);
@@ -839,7 +866,58 @@ void Tuusilampoform::MitalasketaanCBChange() {
     }
     RakenneKuva.Invalidate();
     TulosKuvaPB.Invalidate();
-    FillStructureDataGrid(TietojenPaikka, *data_);
     RefreshStructure();
     if (page) PageControl1.SetActivePage(page);
+}
+
+// ---- Resizing ----
+
+namespace {
+
+// Four buttons across a bar: three of a width w, the last one and a half times as wide.
+void SpreadButtons(int barWidth, platform::Control& b1, platform::Control& b2, platform::Control& b3,
+                   platform::Control& b4) {
+    if (barWidth <= 150) return;
+    const int w = (barWidth - 16) * 2 / 9;
+    b1.SetLeft(4);
+    b1.SetWidth(w);
+    b2.SetLeft(w + 6);
+    b2.SetWidth(w);
+    b3.SetLeft(2 * w + 8);
+    b3.SetWidth(w);
+    b4.SetLeft(3 * w + 12);
+    b4.SetWidth(w * 3 / 2);
+}
+
+}  // namespace
+
+void Tuusilampoform::Panel3Resize() { SpreadButtons(Panel3.Width(), LisaaKerros, MuutaKerros, PoistaKerros, PintaVastus); }
+
+void Tuusilampoform::Panel6Resize() { SpreadButtons(Panel6.Width(), LisaaLjaK, MuutaLjaK, PoistaLjaK, HaeFromDB); }
+
+void Tuusilampoform::Panel11Resize() {
+    const int w = Panel11.Width();
+    if (KaudenNimiE.Left() + 40 < w && w > 40) KaudenNimiE.SetWidth(w - KaudenNimiE.Left() - 8);
+}
+
+// Neither the data grid nor the layer grid may crowd out the cross-section.
+void Tuusilampoform::Panel4Resize() {
+    const int w = Panel4.Width();
+    const int h = Panel4.Height();
+    // A panel not laid out yet (the window is being built) says nothing about the grids.
+    if (w < 100 || h < 100) return;
+    if (TietojenPaikka.Width() > 0.9 * w) TietojenPaikka.SetWidth(w / 2);
+    if (KerrosTaulukko.Height() > 0.9 * h) KerrosTaulukko.SetHeight(h / 2);
+}
+
+void Tuusilampoform::Panel7Resize() {
+    const int w = Panel7.Width();
+    if (w <= 100) return;
+    if (LisatietoGrid.ColWidths(0) + 5 >= w) {
+        LisatietoGrid.SetColWidths(0, w / 2);
+        LisatietoGrid.SetColWidths(1, w / 2);
+        return;
+    }
+    if (w > 220) LisatietoGrid.SetColWidths(0, 200);
+    LisatietoGrid.SetColWidths(1, w - LisatietoGrid.ColWidths(0));
 }

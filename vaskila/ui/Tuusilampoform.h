@@ -94,6 +94,11 @@ public:
     void SetThermalUnit(int unit);
     void SetVapourUnit(int unit);
     void MitalasketaanCBChange();
+    void Panel3Resize();
+    void Panel6Resize();
+    void Panel11Resize();
+    void Panel4Resize();
+    void Panel7Resize();
 
     KAIKKI_data& Data() { return *data_; }
     std::string StatusText(int panel) const { return StatusBar1.PanelText(panel); }
@@ -223,6 +228,7 @@ private:
     void LoadModeLibrary(int mode, bool setWeights);
     void CheckUnitItems();
     void LayOut();
+    void FillDataGrid();
 
     std::unique_ptr<KAIKKI_data> data_;
     std::unique_ptr<platform::Chart> chart_;
