@@ -167,14 +167,14 @@ void Tuusilampoform::LayOut() {
     // Results page: the view and case choice on top, the picture (or the chart) beside the grid.
     Panel2.SetAlign(Dock::Top);
     Panel2.SetHeight(36);
-    StaticText1.SetBounds(8, 10, 40, 18);
-    KuvanSisaltoCB.SetBounds(50, 6, 300, 24);
-    StaticText2.SetBounds(362, 10, 110, 18);
-    TarkasteluHetkiCB.SetBounds(474, 6, 260, 24);
+    StaticText1.SetBounds(8, 10, 100, 18);
+    KuvanSisaltoCB.SetBounds(110, 6, 260, 24);
+    StaticText2.SetBounds(384, 10, 110, 18);
+    TarkasteluHetkiCB.SetBounds(496, 6, 240, 24);
     for (platform::SpeedButton* b : {&SBTNgm3, &SBTNpa, &SBTNrh}) b->SetGroupIndex(1);
-    SBTNgm3.SetBounds(746, 5, 56, 26);
-    SBTNpa.SetBounds(804, 5, 56, 26);
-    SBTNrh.SetBounds(862, 5, 56, 26);
+    SBTNgm3.SetBounds(750, 5, 56, 26);
+    SBTNpa.SetBounds(808, 5, 56, 26);
+    SBTNrh.SetBounds(866, 5, 56, 26);
     SBTNgm3.SetDown(true);
     Panel5.SetAlign(Dock::Client);
     Panel10.SetAlign(Dock::Right);
@@ -194,9 +194,9 @@ void Tuusilampoform::LayOut() {
 
     // Project texts.
     Panel7.SetAlign(Dock::Top);
-    Panel7.SetHeight(140);
+    Panel7.SetHeight(132);
     LisatietoGrid.SetAlign(Dock::Top);
-    LisatietoGrid.SetHeight(110);
+    LisatietoGrid.SetHeight(104);
     LisatietoGrid.SetColCount(2);
     LisatietoGrid.SetRowCount(4);
     LisatietoGrid.SetEditing(true);
@@ -915,9 +915,10 @@ void Tuusilampoform::Panel7Resize() {
     if (w <= 100) return;
     if (LisatietoGrid.ColWidths(0) + 5 >= w) {
         LisatietoGrid.SetColWidths(0, w / 2);
-        LisatietoGrid.SetColWidths(1, w / 2);
+        LisatietoGrid.SetColWidths(1, w / 2 - 6);
         return;
     }
     if (w > 220) LisatietoGrid.SetColWidths(0, 200);
-    LisatietoGrid.SetColWidths(1, w - LisatietoGrid.ColWidths(0));
+    // Less the grid's frame, so that no scroll bar hides the texts.
+    LisatietoGrid.SetColWidths(1, w - LisatietoGrid.ColWidths(0) - 6);
 }
