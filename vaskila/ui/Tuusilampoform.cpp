@@ -7,13 +7,23 @@
 #include "platform/chart/Chart.h"
 #include "platform/core/Paths.h"
 #include "platform/graphics/PainterCanvas.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ClipboardPicture.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/services/ClipboardService.h"
 #include "platform/services/FileDialogService.h"
+#include "platform/services/HelpService.h"
+#include "platform/services/ShellService.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/model/Tallennus.h"
+#include "vaskila/ui/TQuickReport1.h"
+#include "vaskila/ui/TQuickReport2.h"
+#include "vaskila/ui/TTulValDlg.h"
 #include "vaskila/ui/GridWidths.h"
 #include "vaskila/ui/Lisatsivu.h"
 #include "vaskila/ui/Ljaksivu.h"
@@ -22,6 +32,8 @@
 #include "vaskila/ui/Tulossivu.h"
 
 #include <algorithm>
+#include <QImage>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +79,19 @@ double NumberOr(const char* text, double fallback) {
 void BlankProjectTexts(KAIKKI_data& d) {
     const char* blank[KAIKKI_data::kProjectTexts] = {" ", " ", " ", " ", " "};
     d.projectTexts->SetAll(blank, nullptr, nullptr);
+}
+
+platform::ClipImage ClipImageOf(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    platform::ClipImage clip;
+    clip.width = image.width();
+    clip.height = image.height();
+    clip.argb.reserve(static_cast<size_t>(clip.width) * clip.height);
+    for (int y = 0; y < clip.height; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        clip.argb.insert(clip.argb.end(), line, line + clip.width);
+    }
+    return clip;
 }
 
 }  // namespace
@@ -214,6 +239,12 @@ void Tuusilampoform::LayOut() {
     ViimeisinFile3.OnClick = [this] { ViimeisinFile3Click(); };
     ViimeisinFile4.OnClick = [this] { ViimeisinFile4Click(); };
     LOPETA2.OnClick = [this] { LOPETA2Click(); };
+    Esikatselu1.OnClick = [this] { Esikatselu1Click(); };
+    Tulostimelle1.OnClick = [this] { Tulostimelle1Click(); };
+    Tekstitiedostoon1.OnClick = [this] { Tekstitiedostoon1Click(); };
+    Kuvatiedostoon1.OnClick = [this] { Kuvatiedostoon1Click(); };
+    ToClipBoard2.OnClick = [this] { ToClipBoard2Click(); };
+    Ohje1.OnClick = [this] { Ohje1Click(); };
     LisaaKerros.OnClick = Liskerros2.OnClick = [this] { LisaaKerrosClick(); };
     MuutaKerros.OnClick = Muutakerros2.OnClick = [this] { MuutaKerrosClick(); };
     KerrosTaulukko.OnDblClick = [this] { MuutaKerrosClick(); };
@@ -921,4 +952,143 @@ void Tuusilampoform::Panel7Resize() {
     if (w > 220) LisatietoGrid.SetColWidths(0, 200);
     // Less the grid's frame, so that no scroll bar hides the texts.
     LisatietoGrid.SetColWidths(1, w - LisatietoGrid.ColWidths(0) - 6);
+}
+
+// ---- Output ----
+
+int Tuusilampoform::AskReportChoice() {
+    if (MitalasketaanCB.ItemIndex() <= 0) return 0;
+    int choice = 1;
+    platform::Form::New<TTulValDlg>(this, &choice, data_.get())->ShowModal();
+    return choice;
+}
+
+void Tuusilampoform::PrintReport(bool preview) {
+    KAIKKI_data& d = *data_;
+    StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    if (!PreconditionMet()) return;
+    const int choice = AskReportChoice();
+    if (choice == 0) {
+        TQuickReport2 report;
+        report.Fill(&d);
+        if (preview) report.Preview(this);
+        else report.Print();
+    } else if (choice >= 1 && choice <= d.cases->count) {
+        // No node is marked in a printed picture.
+        const int node = d.structure->selectedNode;
+        d.structure->selectedNode = -1;
+        d.cases->currentCase = choice - 1;
+        TQuickReport1 report;
+        report.Fill(&d);
+        if (preview) report.Preview(this);
+        else report.Print();
+        d.structure->selectedNode = node;
+    }
+}
+
+void Tuusilampoform::Tekstitiedostoon1Click() {
+    KAIKKI_data& d = *data_;
+    StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    if (!PreconditionMet()) return;
+    const int choice = AskReportChoice();
+    if (choice < 0 || choice > d.cases->count) return;
+    platform::FileDialogRequest request;
+    request.fileName = "*.TXT";
+    request.filter = Text(2001, 15);
+    request.filterIndex = 1;
+    request.title = Text(2001, 16);
+    request.defaultExt = "txt";
+    request.overwritePrompt = true;
+    if (!platform::Services().FileDialogs().Save(request)) return;
+    int r = 0;
+    if (choice == 0) {
+        r = WriteUValueTextReport(request.fileName, d);
+    } else {
+        d.cases->currentCase = choice - 1;
+        r = WriteCondensationTextReport(request.fileName, d);
+    }
+    // A report that was not written opens no editor.
+    if (r != 0) {
+        ShowErrorCode(r < 0 ? r : -1);
+        return;
+    }
+    platform::Services().Shell().OpenDocument(request.fileName);
+}
+
+void Tuusilampoform::DrawChartInto(platform::Canvas& canvas, int width, int height) {
+    // White behind the chart in a picture or on the clipboard.
+    chart_->background = platform::colors::kWhite;
+    chart_->Draw(canvas, {0, 0, width, height});
+}
+
+void Tuusilampoform::Kuvatiedostoon1Click() {
+    KAIKKI_data& d = *data_;
+    platform::FileDialogRequest request;
+    request.filterIndex = 1;
+    request.title = Text(2001, 20);
+    request.overwritePrompt = true;
+    const bool chart = KuvanSisaltoCB.ItemIndex() == kChartView;
+    if (chart) {
+        request.fileName = "*.WMF";
+        request.filter = Text(2001, 18);
+        request.defaultExt = "wmf";
+    } else {
+        request.fileName = "*.BMP";
+        request.filter = Text(2001, 19);
+        request.defaultExt = "bmp";
+    }
+    if (!platform::Services().FileDialogs().Save(request)) return;
+    const std::string& path = request.fileName;
+    int r = 0;
+    if (chart) {
+        const int w = std::max(1, Chart1.Width());
+        const int h = std::max(1, Chart1.Height());
+        platform::Metafile picture(w, h);
+        DrawChartInto(picture.GetCanvas(), w, h);
+        if (HasExtension(path, ".wmf")) r = picture.SaveAsWmf(path);
+        else if (HasExtension(path, ".emf")) r = picture.SaveToFile(path);
+        else return;  // only the two metafile kinds are written
+    } else {
+        if (d.structure->count == 0) return;
+        const int node = d.structure->selectedNode;
+        d.structure->selectedNode = -1;
+        platform::Bitmap bitmap(std::max(1, TulosKuvaPB.ClientWidth()), std::max(1, TulosKuvaPB.ClientHeight()));
+        DrawResultPicture(bitmap.GetCanvas(), d, KuvanSisaltoCB.ItemIndex(), 0, 0, bitmap.Width() - 1,
+                          bitmap.Height() - 1, 1);
+        d.structure->selectedNode = node;
+        r = bitmap.SaveToFile(path);
+    }
+    if (r != 0) ShowErrorCode(r < 0 ? r : -1);
+}
+
+void Tuusilampoform::CopyResultPictureToClipboard(int colour) {
+    KAIKKI_data& d = *data_;
+    if (KuvanSisaltoCB.ItemIndex() == kChartView) {
+        const int w = std::max(1, Chart1.Width());
+        const int h = std::max(1, Chart1.Height());
+        const platform::ClipboardPicture picture =
+            platform::MakeClipboardPicture(w, h, [&](platform::Canvas& c) { DrawChartInto(c, w, h); });
+        platform::Services().Clipboard().SetPicture(ClipImageOf(picture.image), picture.svg.toStdString());
+        return;
+    }
+    if (d.structure->count == 0) return;
+    const int node = d.structure->selectedNode;
+    d.structure->selectedNode = -1;
+    platform::Bitmap bitmap(std::max(1, TulosKuvaPB.ClientWidth()), std::max(1, TulosKuvaPB.ClientHeight()));
+    DrawResultPicture(bitmap.GetCanvas(), d, KuvanSisaltoCB.ItemIndex(), 0, 0, bitmap.Width() - 1,
+                      bitmap.Height() - 1, colour);
+    d.structure->selectedNode = node;
+    platform::Services().Clipboard().SetImage(ClipImageOf(bitmap.Image()));
+}
+
+void Tuusilampoform::Ohje1Click() {
+    const std::string folder = data_->ProgramFolder();
+    const std::string name = Text(3101, 1);
+    const std::string file = folder.empty() ? name : platform::JoinPath(folder, name);
+    if (!platform::FileExists(file)) return;
+    if (HasExtension(file, ".pdf")) {
+        platform::Services().Shell().OpenDocument(file);
+    } else if (HasExtension(file, ".hlp")) {
+        platform::Services().Help().Contents();
+    }
 }

@@ -28,6 +28,7 @@
 
 class KAIKKI_data;
 namespace platform {
+class Canvas;
 class Chart;
 }
 
@@ -55,6 +56,13 @@ public:
     void ViimeisinFile3Click() { OpenRecentFromList(3); }
     void ViimeisinFile4Click() { OpenRecentFromList(4); }
     void LOPETA2Click();
+    void Esikatselu1Click() { PrintReport(true); }
+    void Tulostimelle1Click() { PrintReport(false); }
+    void Tekstitiedostoon1Click();
+    void Kuvatiedostoon1Click();
+    void ToClipBoard2Click() { CopyResultPictureToClipboard(1); }
+    void Ohje1Click();
+    void CopyResultPictureToClipboard(int colour);
     // Stores the pages and writes the project; false when nothing was written.
     bool SaveProject(std::string path);
     void AddRecentFile(const std::string& path);
@@ -228,6 +236,10 @@ private:
     void LoadModeLibrary(int mode, bool setWeights);
     void CheckUnitItems();
     void LayOut();
+    void PrintReport(bool preview);
+    // What to print or write: 0 the energy sheet, k the report of case k, -1 nothing.
+    int AskReportChoice();
+    void DrawChartInto(platform::Canvas& canvas, int width, int height);
     void FillDataGrid();
 
     std::unique_ptr<KAIKKI_data> data_;

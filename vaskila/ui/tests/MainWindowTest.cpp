@@ -213,4 +213,77 @@ TEST_F(MainWindowTest, ExitAsksAndKeepsTheWindowOnNo) {
     EXPECT_EQ(services.messages.shown.back().text, "2001/3");
 }
 
+TEST_F(MainWindowTest, OutputNeedsAnIncludedLayerAndACase) {
+    Tuusilampoform& w = Start();
+    w.Esikatselu1Click();
+    w.Tulostimelle1Click();
+    w.Tekstitiedostoon1Click();
+    ASSERT_EQ(services.messages.shown.size(), 3u);
+    for (const auto& box : services.messages.shown) EXPECT_EQ(box.text, "2001/14");
+    EXPECT_TRUE(services.printer.titles.empty());
+    EXPECT_TRUE(services.files.requests.empty());
+}
+
+TEST_F(MainWindowTest, EnergyModePrintsAndWritesWithoutAskingWhich) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    w.MitalasketaanCB.SetItemIndex(0);
+    w.MitalasketaanCBChange();
+    services.printer.QueueChoice(true);
+    w.Tulostimelle1Click();
+    EXPECT_EQ(services.printer.titles.size(), 1u);
+    EXPECT_TRUE(services.modal.shown.empty());
+
+    // The chosen path reaches the shell whole, blanks and all; a report that cannot be written
+    // is reported and opens nothing.
+    const std::string report = Path("U arvo raportti.txt");
+    services.files.QueueSave(report);
+    w.Tekstitiedostoon1Click();
+    EXPECT_TRUE(fs::exists(report));
+    EXPECT_EQ(services.shell.opened, std::vector<std::string>{report});
+    services.files.QueueSave(Path("puuttuu/r.txt"));
+    w.Tekstitiedostoon1Click();
+    EXPECT_EQ(services.shell.opened.size(), 1u);
+    ASSERT_FALSE(services.messages.shown.empty());
+    EXPECT_EQ(services.messages.shown.back().icon, platform::MessageIcon::Error);
+}
+
+TEST_F(MainWindowTest, PictureFilesAndClipboardFollowTheView) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    services.files.QueueSave(Path("kuva.bmp"));
+    w.Kuvatiedostoon1Click();
+    std::ifstream bmp(Path("kuva.bmp"), std::ios::binary);
+    char magic[2] = {};
+    bmp.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    w.ToClipBoard2Click();
+    EXPECT_GT(services.clipboard.image.width, 0);
+    EXPECT_TRUE(services.clipboard.svg.empty());
+
+    w.KuvanSisaltoCB.SetItemIndex(6);
+    w.KuvanSisaltoCBChange();
+    const struct {
+        const char* name;
+        bool written;
+    } files[] = {{"kaavio.wmf", true}, {"kaavio.EMF", true}, {"kaavio.png", false}};
+    for (const auto& f : files) {
+        services.files.QueueSave(Path(f.name));
+        w.Kuvatiedostoon1Click();
+        EXPECT_EQ(fs::exists(Path(f.name)), f.written) << f.name;
+    }
+    EXPECT_EQ(services.files.requests.back().defaultExt, "wmf");
+    w.ToClipBoard2Click();
+    EXPECT_NE(services.clipboard.svg.find("<svg"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, HelpOpensTheGuideBesideTheProgram) {
+    Tuusilampoform& w = Start("", {{{3101, 1}, "Vaskila.pdf"}}, {3101});
+    w.Ohje1Click();
+    EXPECT_TRUE(services.shell.opened.empty());  // no guide: nothing happens
+    std::ofstream(Path("Vaskila.pdf")) << "%PDF-1.4\n";
+    w.Ohje1Click();
+    EXPECT_EQ(services.shell.opened, std::vector<std::string>{Path("Vaskila.pdf")});
+}
+
 }  // namespace
