@@ -186,10 +186,12 @@ void StringGrid::UserSelectCell(int col, int row) {
     if (TrySelect(col, row)) Fire(OnClick);
 }
 
-void StringGrid::UserDragRow(int from, int to) {
+void StringGrid::UserDragRow(int from, int to, Shift shift) {
     if (!Enabled() || !rowMoving_) return;
     if (from < fixedRows_ || from >= RowCount()) return;
+    dropShift_ = shift;
     MoveRow(from, std::clamp(to, fixedRows_, RowCount() - 1));
+    dropShift_ = {};
 }
 
 void StringGrid::UserEditCell(int col, int row, const std::string& text) {
@@ -223,7 +225,11 @@ bool StringGrid::FilterEvent(QObject* watched, QEvent* event) {
         const int from = dragFrom_;
         dragFrom_ = -1;
         int to = index.isValid() ? index.row() : (m->position().y() < 0 ? fixedRows_ : RowCount() - 1);
-        UserDragRow(from, to);
+        Shift keys;
+        keys.shift = (m->modifiers() & Qt::ShiftModifier) != 0;
+        keys.ctrl = (m->modifiers() & Qt::ControlModifier) != 0;
+        keys.alt = (m->modifiers() & Qt::AltModifier) != 0;
+        UserDragRow(from, to, keys);
     }
     return true;
 }

@@ -49,7 +49,10 @@ public:
 
     // Test seams, the paths the user's actions take.
     void UserSelectCell(int col, int row);  // a click: OnSelectCell, then OnClick when allowed
-    void UserDragRow(int from, int to);     // a drag by the fixed cell of row `from`
+    // A drag by the fixed cell of row `from`, dropped with the keys of `shift` held.
+    void UserDragRow(int from, int to, Shift shift = {});
+    // The keys held at the drop, while OnRowMoved runs for a drag; all up for a move in code.
+    Shift DropShift() const { return dropShift_; }
     void UserEditCell(int col, int row, const std::string& text);
 
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
@@ -72,6 +75,7 @@ private:
     bool rowMoving_ = false;
     bool updating_ = false;
     int dragFrom_ = -1;
+    Shift dropShift_;
 };
 
 }  // namespace platform

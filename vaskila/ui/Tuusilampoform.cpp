@@ -269,6 +269,10 @@ void Tuusilampoform::LayOut() {
     RakenneKuva.OnPaint = [this](platform::PaintSurface& s) { RakenneKuvaPaint(s); };
     TulosKuvaPB.OnPaint = [this](platform::PaintSurface& s) { TulosKuvaPBPaint(s); };
     Chart1.OnPaint = [this](platform::PaintSurface& s) { Chart1Paint(s); };
+    KerrosTaulukko.OnRowMoved = [this](int from, int to) { KerrosTaulukkoRowMoved(from, to); };
+    LjaKtaulukko.OnRowMoved = [this](int from, int to) { LjaKtaulukkoRowMoved(from, to); };
+    OnKeyDown = [this](int& key, platform::Shift shift) { FormKeyDown(key, shift); };
+    OnKeyUp = [this](int& key, platform::Shift shift) { FormKeyUp(key, shift); };
     Panel3.OnResize = [this] { Panel3Resize(); };
     Panel6.OnResize = [this] { Panel6Resize(); };
     Panel11.OnResize = [this] { Panel11Resize(); };
@@ -1091,4 +1095,59 @@ void Tuusilampoform::Ohje1Click() {
     } else if (HasExtension(file, ".hlp")) {
         platform::Services().Help().Contents();
     }
+}
+
+// ---- Dragging and keys ----
+
+// A row dropped with Control held is copied to the drop row, otherwise moved there. Only what is
+// held at the drop counts: a Control key released outside the window leaves nothing behind.
+void Tuusilampoform::KerrosTaulukkoRowMoved(int from, int to) {
+    KAIKKI_data& d = *data_;
+    TKerrosVektori& s = *d.structure;
+    const int last = s.count - 1;
+    const int a = from - 1;
+    const int b = std::min(to - 1, last);
+    if (a >= 0 && a <= last && b >= 0) {
+        d.copyLayerOnMove = KerrosTaulukko.DropShift().ctrl ? 1 : 0;
+        if (d.copyLayerOnMove) s.CopyLayer(a, b);
+        else s.MoveLayer(a, b);
+        d.copyLayerOnMove = 0;
+    }
+    FillKerrosGrid(KerrosTaulukko, d);
+    RefreshStructure();
+}
+
+void Tuusilampoform::LjaKtaulukkoRowMoved(int from, int to) {
+    KAIKKI_data& d = *data_;
+    TLjaKvektori& c = *d.cases;
+    const int last = c.count - 1;
+    const int a = from - 1;
+    const int b = std::min(to - 1, last);
+    if (a >= 0 && a <= last && b >= 0) {
+        d.copyCaseOnMove = LjaKtaulukko.DropShift().ctrl ? 1 : 0;
+        if (d.copyCaseOnMove) c.CopyCase(a, b);
+        else c.MoveCase(a, b);
+        d.copyCaseOnMove = 0;
+    }
+    FillLjaKGrid(this, LjaKtaulukko, d);
+    RefreshResults();
+}
+
+// Delete removes a layer or a climate case only when its grid itself has the focus: never while
+// the set name or a cell is being typed in.
+void Tuusilampoform::FormKeyDown(int& key, platform::Shift) {
+    if (key != platform::VkDelete) return;
+    if (PageControl1.ActivePage() == &TabSheet1 && KerrosTaulukko.Focused()) {
+        key = 0;
+        PoistaKerrosClick();
+    } else if (PageControl1.ActivePage() == &TabSheet2 && LjaKtaulukko.Focused()) {
+        key = 0;
+        PoistaLjaKClick();
+    }
+}
+
+void Tuusilampoform::FormKeyUp(int& key, platform::Shift) {
+    if (key != platform::VkControl) return;
+    data_->copyLayerOnMove = 0;
+    data_->copyCaseOnMove = 0;
 }

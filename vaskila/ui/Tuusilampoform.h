@@ -102,6 +102,10 @@ public:
     void SetThermalUnit(int unit);
     void SetVapourUnit(int unit);
     void MitalasketaanCBChange();
+    void KerrosTaulukkoRowMoved(int from, int to);
+    void LjaKtaulukkoRowMoved(int from, int to);
+    void FormKeyDown(int& key, platform::Shift shift);
+    void FormKeyUp(int& key, platform::Shift shift);
     void Panel3Resize();
     void Panel6Resize();
     void Panel11Resize();

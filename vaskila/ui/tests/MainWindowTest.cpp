@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -284,6 +286,63 @@ TEST_F(MainWindowTest, HelpOpensTheGuideBesideTheProgram) {
     std::ofstream(Path("Vaskila.pdf")) << "%PDF-1.4\n";
     w.Ohje1Click();
     EXPECT_EQ(services.shell.opened, std::vector<std::string>{Path("Vaskila.pdf")});
+}
+
+TEST_F(MainWindowTest, DroppedRowIsCopiedOnlyWithControlHeldAtTheDrop) {
+    Tuusilampoform& w = Start();
+    for (double mm : {10.0, 20.0, 30.0}) AddLayer(mm);
+    auto thicknesses = [&w] {
+        std::vector<double> t;
+        for (int i = 0; i < w.Data().structure->count; ++i) t.push_back(w.Data().structure->GetDouble(i, 0));
+        return t;
+    };
+    platform::Shift ctrl;
+    ctrl.ctrl = true;
+    w.KerrosTaulukko.UserDragRow(3, 1);
+    EXPECT_EQ(thicknesses(), (std::vector<double>{30.0, 10.0, 20.0}));
+    w.KerrosTaulukko.UserDragRow(3, 1, ctrl);
+    EXPECT_EQ(thicknesses(), (std::vector<double>{20.0, 30.0, 10.0, 20.0}));
+    // Control pressed in the window and released outside it: the next plain drop moves.
+    int key = platform::VkControl;
+    w.FormKeyDown(key, ctrl);
+    w.KerrosTaulukko.UserDragRow(1, 4);
+    EXPECT_EQ(thicknesses(), (std::vector<double>{30.0, 10.0, 20.0, 20.0}));
+
+    // The one case dropped with Control onto the "*" row: copied next to itself.
+    w.LjaKtaulukko.UserDragRow(1, 2, ctrl);
+    EXPECT_EQ(w.Data().cases->count, 2);
+    EXPECT_EQ(w.LjaKtaulukko.RowCount(), 4);
+}
+
+TEST_F(MainWindowTest, DeleteKeyActsOnlyOnAFocusedGrid) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    w.KerrosTaulukko.SetRow(1);
+    w.Widget()->activateWindow();
+    platform::App().ProcessMessages();
+    w.KerrosTaulukko.SetFocus();
+    if (!w.KerrosTaulukko.Focused()) GTEST_SKIP() << "this display gives no keyboard focus";
+    services.messages.QueueAnswer(platform::AnswerYes);
+    w.KerrosTaulukko.UserKeyDown(platform::VkDelete);
+    EXPECT_EQ(w.Data().structure->count, 0);
+
+    // The set name is typed in: Delete is the editor's, no case goes.
+    w.PageControl1.SetActivePage(&w.TabSheet2);
+    w.KaudenNimiE.SetFocus();
+    w.KaudenNimiE.UserKeyDown(platform::VkDelete);
+    EXPECT_EQ(w.Data().cases->count, 1);
+    // The only case is never deleted; the grid's Delete says so.
+    w.LjaKtaulukko.SetRow(1);
+    w.LjaKtaulukko.SetFocus();
+    w.LjaKtaulukko.UserKeyDown(platform::VkDelete);
+    EXPECT_EQ(w.Data().cases->count, 1);
+    EXPECT_EQ(services.messages.shown.back().text, "2001/4");
+    // On the results page Delete does nothing.
+    w.PageControl1.SetActivePage(&w.TabSheet3);
+    w.TulosSG.SetFocus();
+    const size_t boxes = services.messages.shown.size();
+    w.TulosSG.UserKeyDown(platform::VkDelete);
+    EXPECT_EQ(services.messages.shown.size(), boxes);
 }
 
 }  // namespace
