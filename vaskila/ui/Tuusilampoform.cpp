@@ -480,9 +480,8 @@ void Tuusilampoform::Avaa1Click() {
         // An older-format file: the texts are blanked only when its structure was imported.
         const int r = d.structure->ImportLegacyFile(path);
         if (r != 0) {
+            // The structure is unchanged; so are the cases, the texts and the name.
             ShowErrorCode(r);
-            RefreshStructure();
-            FillKerrosGrid(KerrosTaulukko, d);
             return;
         }
         d.cases->ImportLegacyFile(path);

@@ -345,4 +345,89 @@ TEST_F(MainWindowTest, DeleteKeyActsOnlyOnAFocusedGrid) {
     EXPECT_EQ(services.messages.shown.size(), boxes);
 }
 
+TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    const char* texts[] = {"Kohde", " ", " ", " ", " "};
+    w.Data().projectTexts->SetAll(texts, nullptr, nullptr);
+    const std::string caption = w.Caption();
+    std::ofstream(Path("muistio.txt")) << "ostoslista\nmaitoa\n";
+    services.files.QueueOpen(Path("muistio.txt"));
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.rfind("Errorcode -", 0), 0u);
+    EXPECT_EQ(w.Data().structure->count, 1);
+    EXPECT_EQ(w.Data().cases->count, 1);
+    EXPECT_STREQ(w.Data().projectTexts->Text(0), "Kohde");
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_TRUE(Recent().empty());
+}
+
+TEST_F(MainWindowTest, ModeSwitchSetsViewsWeightsAndKeepsThePage) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    TKerrosVektori& s = *w.Data().structure;
+    s.weightLower = 0.3;
+    s.weightUpper = 0.7;
+    w.PageControl1.SetActivePage(&w.TabSheet2);
+    w.MitalasketaanCB.SetItemIndex(0);
+    w.MitalasketaanCBChange();
+    EXPECT_EQ(s.calculationMode, 0);
+    EXPECT_DOUBLE_EQ(s.weightLower, 1.0);
+    EXPECT_DOUBLE_EQ(s.weightUpper, 1.0);
+    EXPECT_EQ(w.KuvanSisaltoCB.ItemIndex(), 6);
+    EXPECT_FALSE(w.KuvanSisaltoCB.Enabled());
+    EXPECT_FALSE(w.SBTNgm3.Visible());
+    EXPECT_TRUE(w.Chart1.Visible());
+    EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheet2);
+    w.MitalasketaanCB.SetItemIndex(1);
+    w.MitalasketaanCBChange();
+    EXPECT_DOUBLE_EQ(s.weightUpper, 0.0);
+    EXPECT_EQ(w.KuvanSisaltoCB.ItemIndex(), 0);
+    EXPECT_TRUE(w.KuvanSisaltoCB.Enabled());
+    EXPECT_TRUE(w.TarkasteluHetkiCB.Visible());
+    EXPECT_TRUE(w.TulosKuvaPB.Visible());
+    EXPECT_FALSE(w.Chart1.Visible());
+}
+
+TEST_F(MainWindowTest, SelectedNodeUnitMarksAndButtonBar) {
+    Tuusilampoform& w = Start();
+    bool can = false;
+    w.TulosSGSelectCell(0, 2, can);
+    EXPECT_TRUE(can);
+    EXPECT_EQ(w.Data().structure->selectedNode, -1);  // no layers: no node
+    AddLayer();
+    const struct {
+        int row, node;
+    } rows[] = {{1, 0}, {4, 3}, {9, 3}};  // one layer: nodes 0..3, the last row selects the last node
+    for (const auto& r : rows) {
+        w.TulosSGSelectCell(0, r.row, can);
+        EXPECT_EQ(w.Data().structure->selectedNode, r.node) << r.row;
+    }
+
+    w.SetVapourUnit(3);
+    EXPECT_TRUE(w.PAMlukuvastus1.Checked());
+    EXPECT_FALSE(w.gmNhlp1.Checked());
+    w.SetThermalUnit(5);  // out of range: stored, nothing checked
+    EXPECT_EQ(w.Data().structure->conductivityUnit, 5);
+    EXPECT_FALSE(w.WmK1.Checked() || w.m2KWvastus1.Checked());
+    w.m2KWvastus1.Click();
+    EXPECT_EQ(w.Data().structure->conductivityUnit, 2);
+    EXPECT_TRUE(w.m2KWvastus1.Checked());
+
+    // The bar undocked, so that its width is the one set here.
+    w.Panel3.SetAlign(platform::Dock::None);
+    w.Panel3.SetWidth(466);
+    w.Panel3Resize();
+    EXPECT_EQ(w.LisaaKerros.Left(), 4);
+    EXPECT_EQ(w.MuutaKerros.Left(), 106);
+    EXPECT_EQ(w.PoistaKerros.Left(), 208);
+    EXPECT_EQ(w.PintaVastus.Left(), 312);
+    EXPECT_EQ(w.MuutaKerros.Width(), 100);
+    EXPECT_EQ(w.PintaVastus.Width(), 150);
+    w.Panel3.SetWidth(150);
+    w.Panel3Resize();  // too narrow: the buttons stay
+    EXPECT_EQ(w.PintaVastus.Left(), 312);
+}
+
 }  // namespace
