@@ -430,4 +430,41 @@ TEST_F(MainWindowTest, SelectedNodeUnitMarksAndButtonBar) {
     EXPECT_EQ(w.PintaVastus.Left(), 312);
 }
 
+TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    w.KaudenNimiE.SetText("Sarja\r\nkaksi\trivi\u00e4");
+    services.messages.QueueAnswer(platform::AnswerCancel);
+    EXPECT_FALSE(w.SaveProject(Path("vanha.INP")));
+    EXPECT_EQ(services.messages.shown.back().text, Path("vanha.lam"));
+    EXPECT_FALSE(fs::exists(Path("vanha.lam")));
+    services.messages.QueueAnswer(platform::AnswerOk);
+    EXPECT_TRUE(w.SaveProject(Path("vanha.inp")));
+    EXPECT_TRUE(fs::exists(Path("vanha.lam")));
+    EXPECT_FALSE(fs::exists(Path("vanha.inp")));
+    EXPECT_EQ(w.Data().cases->setName.find_first_of("\r\n\t"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, RecentListWithTooManyOrVanishedPathsIsHarmless) {
+    std::filesystem::create_directories(folder_.Dir());
+    {
+        std::ofstream out(folder_.Dir() / "lastfiles.dat");
+        out << "[ ==== 11 ==== ]\n";
+        for (int i = 1; i <= 6; ++i) out << Path("poissa" + std::to_string(i) + ".lam") << "\n";
+        out << "[ ==== 999 ==== ]\n";
+    }
+    Tuusilampoform& w = Start();
+    EXPECT_TRUE(w.ViimeisinFile4.Visible());
+    EXPECT_EQ(w.ViimeisinFile1.Caption(), "poissa1.lam");
+    const std::string caption = w.Caption();
+    w.ViimeisinFile2Click();  // the file is gone: nothing happens
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_TRUE(services.messages.shown.empty());
+    AddLayer();
+    services.files.QueueSave(Path("uusi.lam"));
+    w.Tallennanimell1Click();
+    EXPECT_EQ(Recent().size(), 4u);
+    EXPECT_EQ(Recent().front(), Path("uusi.lam"));
+}
+
 }  // namespace
