@@ -1,0 +1,173 @@
+#pragma once
+// The main window of the timber program: it owns the document, shows it on its pages (structure,
+// loads, design, result diagrams, the calculation model, the project file's lines and the
+// printout), rebuilds and solves the calculation model when a page that needs results is entered,
+// and runs the file commands. The page functions of Geometriasivu and Kuormasivu do the work of
+// their pages; this form routes the events to them and repaints on their results.
+//
+// Usage (the program's main):
+//   TpaaikkunaFRM form(nullptr);            // takes the command-line arguments of the application
+//   platform::App().Run(form);
+
+#include "hirvela/analysis/HIRVELA_data.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/TreeView.h"
+
+#include <memory>
+#include <string>
+
+class TpaaikkunaFRM : public platform::Form {
+public:
+    static constexpr const char* kTitle = "HIRVELA 2.0";
+
+    explicit TpaaikkunaFRM(platform::Form* owner);
+    ~TpaaikkunaFRM() override;
+
+    std::unique_ptr<HIRVELA_data> Data;
+    platform::TabSheet* LastPage = nullptr;
+    std::string CommandLineFile;
+    std::string CommandLineArg2;
+
+    void RefreshStructurePage();
+    void RefreshLoadPage();
+    void SetTitle(const char* fileName);
+    void ShowHint();
+
+    // Form events.
+    void FormCreate();
+    void FormShow();
+    void PageControl1Change();
+    void LaskentaNormiCBChange();
+    void FormCloseQuery(bool& canClose);
+    void FormClose(platform::CloseAction& action);
+    void Lopeta1Click();
+
+    // Structure page.
+    void PaintBox1Paint(platform::PaintSurface& surface);
+    void LisaaNappi_rakenneClick();
+    void PoistaNappi_rakenneClick();
+    void MuutaNappi_rakenneClick();
+    void GeometriaPuuDblClick();
+    void GeometriaPuuChange(platform::TreeNode* node);
+    void GeometriaPuuKeyDown(int& key, platform::Shift shift);
+    void PaintBox1MouseMove(platform::Shift shift, int x, int y);
+    void PaintBox1Click();
+    void PaintBox1DblClick();
+
+    // Load page.
+    void PaintBox2Paint(platform::PaintSurface& surface);
+    void LisaaNappi_kuormaClick();
+    void PoistaNappi_kuormaClick();
+    void MuutaNappi_kuormaClick();
+    void KuormaPuuDblClick();
+    void KuormaPuuChange(platform::TreeNode* node);
+    void KuormaPuuKeyDown(int& key, platform::Shift shift);
+    void PaintBox2MouseMove(platform::Shift shift, int x, int y);
+    void PaintBox2Click();
+    void PaintBox2DblClick();
+    void CBktapauksetChange();
+    void SBpistekuormatONOFFClick();
+    void SBviivakuormatONOFFClick();
+    void SBpintakuormatONOFFClick();
+    void KTjaKYnappiClick();
+
+    // Layout of the two page columns and the load page's button bar.
+    void Panel4Resize();
+    void Panel9Resize();
+    void Panel11Resize();
+
+    // File commands.
+    void Uusimalli1Click();
+    void Avaa1Click();
+    void Tallenna1Click();
+    void Tallennanimell1Click();
+    void Ohje1Click();
+
+    // The mouse points of the two pictures in model coordinates, kept for the click handlers.
+    double structurePoint[2] = {0.0, 0.0};
+    double loadPoint[2] = {0.0, 0.0};
+
+    // Controls, parents first.
+    platform::MainMenu MainMenu1{this};
+    platform::MenuItem Tiedosto1{MainMenu1, "Tiedosto"};
+    platform::MenuItem Uusimalli1{Tiedosto1, "Uusi malli"};
+    platform::MenuItem Avaa1{Tiedosto1, "Avaa..."};
+    platform::MenuItem Tallenna1{Tiedosto1, "Tallenna"};
+    platform::MenuItem Tallennanimell1{Tiedosto1, "Tallenna nimellä..."};
+    platform::MenuItem N1{Tiedosto1, "-"};
+    platform::MenuItem Lopeta1{Tiedosto1, "Lopeta"};
+    platform::MenuItem Ohje1{MainMenu1, "Ohje"};
+
+    platform::StatusBar StatusBar1{this};
+    platform::Panel Panel1{this};
+    platform::Label Label1{&Panel1, "Laskentanormi:"};
+    platform::ComboBox LaskentaNormiCB{&Panel1};
+    platform::Image Image1{&Panel1};
+    platform::PageControl PageControl1{this};
+
+    platform::TabSheet RakenneTAB{&PageControl1, "Rakenne"};
+    platform::TabSheet KuormitusTAB{&PageControl1, "Kuormitus"};
+    platform::TabSheet MitoitusTAB{&PageControl1, "Mitoitus"};
+    platform::TabSheet TuloksetTAB{&PageControl1, "Voimasuure ja siirtymäkäyrät"};
+    platform::TabSheet LaskentamalliTAB{&PageControl1, "Laskentamalli"};
+    platform::TabSheet LahtotiedostoTAB{&PageControl1, "Lähtötiedosto"};
+    platform::TabSheet PrintTAB{&PageControl1, "Tulostiedosto"};
+
+    // Structure page: commands and tree on the left, mouse position and picture on the right.
+    platform::Panel Panel4{&RakenneTAB};
+    platform::Button LisaaNappi_rakenne{&Panel4, "Lisää"};
+    platform::Button PoistaNappi_rakenne{&Panel4, "Poista"};
+    platform::Button MuutaNappi_rakenne{&Panel4, "Muuta aktiivista"};
+    platform::TreeView GeometriaPuu{&Panel4};
+    platform::Panel Panel5{&RakenneTAB};
+    platform::Panel Panel13{&Panel5, "(?,?)"};
+    platform::PaintBox PaintBox1{&Panel5};
+
+    // Load page.
+    platform::Panel Panel9{&KuormitusTAB};
+    platform::Label Label2{&Panel9, "Näkyvät kuormitustapaukset:"};
+    platform::ComboBox CBktapaukset{&Panel9};
+    platform::Button LisaaNappi_kuorma{&Panel9, "Lisää"};
+    platform::Button PoistaNappi_kuorma{&Panel9, "Poista"};
+    platform::Button MuutaNappi_kuorma{&Panel9, "Muuta aktiivista"};
+    platform::TreeView KuormaPuu{&Panel9};
+    platform::Panel Panel10{&KuormitusTAB};
+    platform::Panel Panel11{&Panel10};
+    platform::Button KTjaKYnappi{&Panel11, "Kuormitustapaukset ja -yhdistelmät..."};
+    platform::SpeedButton SBpistekuormatONOFF{&Panel11, "P"};
+    platform::SpeedButton SBviivakuormatONOFF{&Panel11, "q"};
+    platform::SpeedButton SBpintakuormatONOFF{&Panel11, "p"};
+    platform::Panel Panel14{&Panel11, "(?,?)"};
+    platform::PaintBox PaintBox2{&Panel10};
+
+    // Pages filled by the design and results views.
+    platform::Panel Panel33{&MitoitusTAB};
+    platform::Panel Panel23{&TuloksetTAB};
+
+    platform::Memo InputMemo{&LaskentamalliTAB};
+    platform::Memo OutputMemo{&LaskentamalliTAB};
+    platform::Memo LahtotiedostoMEMO{&LahtotiedostoTAB};
+
+    platform::ImageList ImageList1;
+
+private:
+    // The folder a file dialog starts in: that of the file when it exists, else the program's.
+    std::string StartFolder(const std::string& path) const;
+    // Writes and solves the calculation model; on failure its messages are shown once.
+    int SolveModel();
+    void FillProjectFileMemo();
+    void Layout();
+    bool shown_ = false;
+};
