@@ -6,6 +6,10 @@
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Ktjakywnd.h"
 #include "hirvela/ui/Kuormasivu.h"
+#include "hirvela/ui/Mitasewnd.h"
+#include "hirvela/ui/Mitoitussivu.h"
+#include "hirvela/ui/Profiilitwnd.h"
+#include "hirvela/ui/Projektitiedotwnd.h"
 #include "hirvela/ui/RakenneKuvat.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StringList.h"
@@ -83,6 +87,7 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     GeometriaPuu.SetReadOnly(true);
     ImageList1.AddStrip(platform::JoinPath(platform::FolderOf(Data->programPath), kTreeImageFile));
     GeometriaPuu.SetImages(&ImageList1);
+    ProjektiInfoBTN.SetBounds(8, 580, 150, 27);
     Panel5.SetAlign(platform::Dock::Client);
     Panel13.SetAlign(platform::Dock::Top);
     Panel13.SetHeight(24);
@@ -124,7 +129,65 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     PaintBox2.SetColor(0xFFFFFF);
     PaintBox2.SetCursor(platform::Cursor::Cross);
 
+    // Design page.
+    Panel16.SetAlign(platform::Dock::Left);
+    Panel16.SetWidth(340);
+    Panel18.SetAlign(platform::Dock::Top);
+    Panel18.SetHeight(104);
+    Label3.SetBounds(4, 4, 300, 18);
+    MateriaaliCB_mitoitus.SetBounds(4, 22, 330, 24);
+    Label4.SetBounds(4, 52, 300, 18);
+    KosteusL_mitoitus.SetBounds(4, 70, 330, 24);
+    Panel19.SetAlign(platform::Dock::Bottom);
+    Panel19.SetHeight(70);
+    EtsiBTN_mitoitus.SetBounds(4, 4, 330, 27);
+    EdellinenBTN_mitoitus.SetBounds(4, 36, 163, 27);
+    SeuraavaBTN_mitoitus.SetBounds(172, 36, 163, 27);
+    Panel17.SetAlign(platform::Dock::Client);
+    Label5.SetBounds(4, 4, 300, 18);
+    PLkirjastoBTN_mitoitus.SetBounds(4, 22, 330, 27);
+    Label6.SetBounds(4, 54, 300, 18);
+    PLlistaCB_mitoitus.SetBounds(4, 72, 330, 24);
+    PLtiedot_mitoitus.SetBounds(4, 100, 330, 200);
+    Panel20.SetAlign(platform::Dock::Client);
+    Panel21.SetAlign(platform::Dock::Top);
+    Panel21.SetHeight(124);
+    int y = 6;
+    for (platform::CheckBox* c : {&JannitysCheck, &NurjahdusCheck, &KiepahdusCheck, &SiirtymaCheck}) {
+        c->SetBounds(c == &NurjahdusCheck || c == &KiepahdusCheck ? 24 : 8, y, 280, 24);
+        y += 29;
+    }
+    y = 6;
+    for (platform::Button* b : {&JannAseBTN, &NurjAseBTN, &KiepAseBTN, &SiirAseBTN}) {
+        b->SetBounds(300, y, 110, 25);
+        y += 29;
+    }
+    Panel22.SetAlign(platform::Dock::Top);
+    Panel22.SetHeight(36);
+    InfoOnOffBTN.SetBounds(6, 5, 40, 26);
+    InfoOnOffBTN.SetGroupIndex(11);
+    InfoOnOffBTN.SetAllowAllUp(true);
+    InfoOnOffBTN.SetHint("Lisätiedot|Lisätiedot mitoituspuussa päälle / pois");
+    KaikkiAukiBTN.SetBounds(52, 5, 26, 26);
+    KaikkiKiinniBTN.SetBounds(80, 5, 26, 26);
+    KaikkiAukiBTN.SetGroupIndex(12);
+    KaikkiKiinniBTN.SetGroupIndex(12);
+    KaikkiAukiBTN.SetHint("Kaikki auki|Mitoituspuun kaikki haarat auki");
+    KaikkiKiinniBTN.SetHint("Kaikki kiinni|Mitoituspuun haarat kiinni");
+    TotalValoImage.SetBounds(120, 6, 24, 24);
+    TotalValoImage.SetCenter(true);
+    TotalKALabel.SetBounds(152, 9, 400, 20);
+    platform::FontSpec bold = TotalKALabel.Font();
+    bold.bold = true;
+    TotalKALabel.SetFont(bold);
     Panel33.SetAlign(platform::Dock::Client);
+    MitoitusTulokset.SetAlign(platform::Dock::Client);
+    MitoitusTulokset.SetReadOnly(true);
+    AddDesignLights(&ValotImageList);
+    AddTotalLights(&TotalValoImageList);
+    MitoitusTulokset.SetImages(&ValotImageList);
+    SetTotalLight(-1);
+
     Panel23.SetAlign(platform::Dock::Client);
 
     InputMemo.SetAlign(platform::Dock::Left);
@@ -175,6 +238,26 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     SBviivakuormatONOFF.OnClick = [this] { SBviivakuormatONOFFClick(); };
     SBpintakuormatONOFF.OnClick = [this] { SBpintakuormatONOFFClick(); };
     KTjaKYnappi.OnClick = [this] { KTjaKYnappiClick(); };
+    ProjektiInfoBTN.OnClick = [this] { ProjektiInfoBTNClick(); };
+
+    MateriaaliCB_mitoitus.OnChange = [this] { MateriaaliCB_mitoitusChange(); };
+    KosteusL_mitoitus.OnChange = [this] { KosteusL_mitoitusChange(); };
+    PLlistaCB_mitoitus.OnChange = [this] { PLlistaCB_mitoitusChange(); };
+    SeuraavaBTN_mitoitus.OnClick = [this] { SeuraavaBTN_mitoitusClick(); };
+    EdellinenBTN_mitoitus.OnClick = [this] { EdellinenBTN_mitoitusClick(); };
+    EtsiBTN_mitoitus.OnClick = [this] { EtsiBTN_mitoitusClick(); };
+    JannitysCheck.OnClick = [this] { JannitysCheckClick(); };
+    NurjahdusCheck.OnClick = [this] { NurjahdusCheckClick(); };
+    KiepahdusCheck.OnClick = [this] { KiepahdusCheckClick(); };
+    SiirtymaCheck.OnClick = [this] { SiirtymaCheckClick(); };
+    JannAseBTN.OnClick = [this] { JannAseBTNClick(); };
+    NurjAseBTN.OnClick = [this] { NurjAseBTNClick(); };
+    KiepAseBTN.OnClick = [this] { KiepAseBTNClick(); };
+    SiirAseBTN.OnClick = [this] { SiirAseBTNClick(); };
+    InfoOnOffBTN.OnClick = [this] { InfoOnOffBTNClick(); };
+    KaikkiAukiBTN.OnClick = [this] { KaikkiAukiBTNClick(); };
+    KaikkiKiinniBTN.OnClick = [this] { KaikkiKiinniBTNClick(); };
+    Poikkileikkaukset1.OnClick = [this] { Poikkileikkaukset1Click(); };
 
     Panel4.OnResize = [this] { Panel4Resize(); };
     Panel9.OnResize = [this] { Panel9Resize(); };
@@ -186,6 +269,7 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
 
 TpaaikkunaFRM::~TpaaikkunaFRM() {
     GeometriaPuu.SetImages(nullptr);
+    MitoitusTulokset.SetImages(nullptr);
     platform::App().DropHintHandler(this);
 }
 
@@ -273,7 +357,11 @@ void TpaaikkunaFRM::PageControl1Change() {
     } else if (page == &KuormitusTAB) {
         RefreshLoadPage();
         LastPage = &KuormitusTAB;
-    } else if (page == &MitoitusTAB || page == &TuloksetTAB || page == &PrintTAB) {
+    } else if (page == &MitoitusTAB) {
+        SolveModel();
+        RefreshDesignPage();
+        LastPage = page;
+    } else if (page == &TuloksetTAB || page == &PrintTAB) {
         SolveModel();
         LastPage = page;
     }
@@ -456,6 +544,220 @@ void TpaaikkunaFRM::KTjaKYnappiClick() {
     TKTjaKYFRM dialog(this, Data.get());
     dialog.ShowModal();
     RefreshLoadPage();
+}
+
+void TpaaikkunaFRM::ProjektiInfoBTNClick() {
+    TProjektiTiedotFRM dialog(this, Data.get());
+    dialog.ShowModal();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Design page
+
+void TpaaikkunaFRM::SetTotalLight(int result) {
+    TotalValoImageList.GetBitmap(TotalLight(result), TotalValoImage);
+    TotalValoImage.Repaint();
+}
+
+int TpaaikkunaFRM::RunDesign() {
+    const bool ownText = StatusBar1.SimpleText().size() < 2;
+    if (ownText) StatusBar1.SetSimpleText("Suoritetaan mitoitus, odota hetki...");
+    const bool treeShown = MitoitusTulokset.Visible();
+    if (treeShown) MitoitusTulokset.SetVisible(false);
+    const int result = RunDesignChecks(this, &MitoitusTulokset, &TotalKALabel, Data.get());
+    SetTotalLight(result);
+    if (treeShown) MitoitusTulokset.SetVisible(true);
+    if (ownText) StatusBar1.SetSimpleText("");
+    return result;
+}
+
+void TpaaikkunaFRM::ShowDesignSwitches() {
+    const MitoitusAsetukset& s = Data->settings;
+    updating_ = true;
+    JannitysCheck.SetChecked(s.stressChecks == 1);
+    NurjahdusCheck.SetChecked(s.bucklingChecks == 1);
+    KiepahdusCheck.SetChecked(s.lateralBucklingChecks == 1);
+    SiirtymaCheck.SetChecked(s.displacementChecks == 1);
+    const bool stress = JannitysCheck.Checked();
+    JannAseBTN.SetEnabled(stress);
+    NurjahdusCheck.SetEnabled(stress);
+    KiepahdusCheck.SetEnabled(stress);
+    NurjAseBTN.SetEnabled(stress && NurjahdusCheck.Checked());
+    KiepAseBTN.SetEnabled(stress && KiepahdusCheck.Checked());
+    SiirAseBTN.SetEnabled(SiirtymaCheck.Checked());
+    InfoOnOffBTN.SetDown(Data->informationSwitch == 1);
+    if (Data->expandAll == 1) KaikkiAukiBTN.SetDown(true);
+    else KaikkiKiinniBTN.SetDown(true);
+    updating_ = false;
+}
+
+void TpaaikkunaFRM::RefreshDesignPage() {
+    updating_ = true;
+    FillMaterialCombo(this, &MateriaaliCB_mitoitus, Data.get());
+    FillMoistureClassCombo(this, &KosteusL_mitoitus, Data.get());
+    FillSectionCombo(this, &PLlistaCB_mitoitus, Data.get());
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    updating_ = false;
+    RunDesign();
+    ShowDesignSwitches();
+    std::string library = Data->profiles.fileName;
+    if (library.size() > 3) PLkirjastoBTN_mitoitus.SetCaption(ShortenPathForDisplay(library, 20));
+    else PLkirjastoBTN_mitoitus.SetCaption("?");
+}
+
+void TpaaikkunaFRM::MateriaaliCB_mitoitusChange() {
+    if (updating_ || MateriaaliCB_mitoitus.ItemIndex() < 0) return;
+    Data->materials.material[Data->designCode - 1] = MateriaaliCB_mitoitus.ItemIndex() + 1;
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KosteusL_mitoitusChange() {
+    if (updating_ || KosteusL_mitoitus.ItemIndex() < 0) return;
+    Data->materials.serviceClass[Data->designCode - 1] = KosteusL_mitoitus.ItemIndex() + 1;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::PLlistaCB_mitoitusChange() {
+    if (updating_ || PLlistaCB_mitoitus.ItemIndex() < 0) return;
+    Data->profiles.activeRow = PLlistaCB_mitoitus.ItemIndex();
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::SeuraavaBTN_mitoitusClick() {
+    const int index = PLlistaCB_mitoitus.ItemIndex();
+    if (index >= Data->profiles.count - 1) return;
+    Data->profiles.activeRow = index + 1;
+    updating_ = true;
+    PLlistaCB_mitoitus.SetItemIndex(index + 1);
+    updating_ = false;
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::EdellinenBTN_mitoitusClick() {
+    const int index = PLlistaCB_mitoitus.ItemIndex();
+    if (index <= 0) return;
+    Data->profiles.activeRow = index - 1;
+    updating_ = true;
+    PLlistaCB_mitoitus.SetItemIndex(index - 1);
+    updating_ = false;
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::EtsiBTN_mitoitusClick() {
+    const int start = PLlistaCB_mitoitus.ItemIndex() + 1;
+    if (start >= Data->profiles.count) return;
+    StatusBar1.SetSimpleText("Etsitään kelpaavaa poikkileikkausta, odota hetki...");
+    MitoitusTulokset.SetVisible(false);
+    int result = 0;
+    for (int row = start; row < Data->profiles.count; ++row) {
+        Data->profiles.activeRow = row;
+        updating_ = true;
+        PLlistaCB_mitoitus.SetItemIndex(row);
+        updating_ = false;
+        ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+        result = RunDesign();
+        // A passing section ends the search; so does one whose checks cannot run, which stays
+        // active with its reason in the tree rather than being passed over.
+        if (result != 0) break;
+    }
+    StatusBar1.SetSimpleText("");
+    MitoitusTulokset.SetVisible(true);
+    if (result == 0) {
+        platform::Services().Messages().Show("Kelpaavaa poikkileikkausta ei löytynyt!", "Viimeinen poikkileikkaus");
+    }
+}
+
+void TpaaikkunaFRM::JannitysCheckClick() {
+    if (updating_) return;
+    const bool on = JannitysCheck.Checked();
+    NurjahdusCheck.SetEnabled(on);
+    KiepahdusCheck.SetEnabled(on);
+    JannAseBTN.SetEnabled(on);
+    NurjAseBTN.SetEnabled(on && NurjahdusCheck.Checked());
+    KiepAseBTN.SetEnabled(on && KiepahdusCheck.Checked());
+    Data->settings.stressChecks = on ? 1 : 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::NurjahdusCheckClick() {
+    if (updating_) return;
+    const bool on = NurjahdusCheck.Checked() && JannitysCheck.Checked();
+    Data->settings.bucklingChecks = on ? 1 : 0;
+    NurjAseBTN.SetEnabled(on);
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KiepahdusCheckClick() {
+    if (updating_) return;
+    const bool on = KiepahdusCheck.Checked() && JannitysCheck.Checked();
+    Data->settings.lateralBucklingChecks = on ? 1 : 0;
+    KiepAseBTN.SetEnabled(on);
+    RunDesign();
+}
+
+void TpaaikkunaFRM::SiirtymaCheckClick() {
+    if (updating_) return;
+    const bool on = SiirtymaCheck.Checked();
+    Data->settings.displacementChecks = on ? 1 : 0;
+    SiirAseBTN.SetEnabled(on);
+    RunDesign();
+}
+
+void TpaaikkunaFRM::JannAseBTNClick() {
+    TMitAseFRM dialog(this, 4, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::NurjAseBTNClick() {
+    TMitAseFRM dialog(this, 1, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KiepAseBTNClick() {
+    TMitAseFRM dialog(this, 2, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::SiirAseBTNClick() {
+    TMitAseFRM dialog(this, 3, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::InfoOnOffBTNClick() {
+    if (updating_) return;
+    Data->informationSwitch = InfoOnOffBTN.Down() ? 1 : 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KaikkiAukiBTNClick() {
+    if (updating_) return;
+    Data->expandAll = KaikkiAukiBTN.Down() ? 1 : 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KaikkiKiinniBTNClick() {
+    if (updating_) return;
+    if (KaikkiKiinniBTN.Down()) Data->expandAll = 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::Poikkileikkaukset1Click() {
+    TProfiilitFRM dialog(this, Data.get());
+    dialog.ShowModal();
+    if (PageControl1.ActivePage() == &MitoitusTAB) {
+        SolveModel();
+        RefreshDesignPage();
+    } else if (PageControl1.ActivePage() == &TuloksetTAB) {
+        SolveModel();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

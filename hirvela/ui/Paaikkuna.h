@@ -11,6 +11,8 @@
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
@@ -42,6 +44,9 @@ public:
 
     void RefreshStructurePage();
     void RefreshLoadPage();
+    void RefreshDesignPage();
+    // 1 when the active section passes, 0 when it fails, -1 when a requested check could not run.
+    int RunDesign();
     void SetTitle(const char* fileName);
     void ShowHint();
 
@@ -82,6 +87,27 @@ public:
     void SBviivakuormatONOFFClick();
     void SBpintakuormatONOFFClick();
     void KTjaKYnappiClick();
+    void ProjektiInfoBTNClick();
+
+    // Design page.
+    void MateriaaliCB_mitoitusChange();
+    void KosteusL_mitoitusChange();
+    void PLlistaCB_mitoitusChange();
+    void SeuraavaBTN_mitoitusClick();
+    void EdellinenBTN_mitoitusClick();
+    void EtsiBTN_mitoitusClick();
+    void JannitysCheckClick();
+    void NurjahdusCheckClick();
+    void KiepahdusCheckClick();
+    void SiirtymaCheckClick();
+    void JannAseBTNClick();
+    void NurjAseBTNClick();
+    void KiepAseBTNClick();
+    void SiirAseBTNClick();
+    void InfoOnOffBTNClick();
+    void KaikkiAukiBTNClick();
+    void KaikkiKiinniBTNClick();
+    void Poikkileikkaukset1Click();
 
     // Layout of the two page columns and the load page's button bar.
     void Panel4Resize();
@@ -108,6 +134,8 @@ public:
     platform::MenuItem Tallennanimell1{Tiedosto1, "Tallenna nimellä..."};
     platform::MenuItem N1{Tiedosto1, "-"};
     platform::MenuItem Lopeta1{Tiedosto1, "Lopeta"};
+    platform::MenuItem Tietokannat1{MainMenu1, "Tietokannat"};
+    platform::MenuItem Poikkileikkaukset1{Tietokannat1, "Poikkileikkaukset..."};
     platform::MenuItem Ohje1{MainMenu1, "Ohje"};
 
     platform::StatusBar StatusBar1{this};
@@ -131,6 +159,7 @@ public:
     platform::Button PoistaNappi_rakenne{&Panel4, "Poista"};
     platform::Button MuutaNappi_rakenne{&Panel4, "Muuta aktiivista"};
     platform::TreeView GeometriaPuu{&Panel4};
+    platform::Button ProjektiInfoBTN{&Panel4, "Projektitiedot..."};
     platform::Panel Panel5{&RakenneTAB};
     platform::Panel Panel13{&Panel5, "(?,?)"};
     platform::PaintBox PaintBox1{&Panel5};
@@ -152,8 +181,43 @@ public:
     platform::Panel Panel14{&Panel11, "(?,?)"};
     platform::PaintBox PaintBox2{&Panel10};
 
-    // Pages filled by the design and results views.
-    platform::Panel Panel33{&MitoitusTAB};
+    // Design page: choices of material, class and section on the left, checks and results on the
+    // right.
+    platform::Panel Panel16{&MitoitusTAB};
+    platform::Panel Panel18{&Panel16};
+    platform::Label Label3{&Panel18, "Materiaali:"};
+    platform::ComboBox MateriaaliCB_mitoitus{&Panel18};
+    platform::Label Label4{&Panel18, "Kosteus-/käyttöluokka:"};
+    platform::ComboBox KosteusL_mitoitus{&Panel18};
+    platform::Panel Panel19{&Panel16};
+    platform::Button EtsiBTN_mitoitus{&Panel19, "Etsi seuraava sopiva"};
+    platform::Button EdellinenBTN_mitoitus{&Panel19, "Edellinen"};
+    platform::Button SeuraavaBTN_mitoitus{&Panel19, "Seuraava"};
+    platform::Panel Panel17{&Panel16};
+    platform::Label Label5{&Panel17, "Poikkileikkauskirjasto:"};
+    platform::Button PLkirjastoBTN_mitoitus{&Panel17, "?"};
+    platform::Label Label6{&Panel17, "Poikkileikkaus:"};
+    platform::ComboBox PLlistaCB_mitoitus{&Panel17};
+    platform::ListBox PLtiedot_mitoitus{&Panel17};
+    platform::Panel Panel20{&MitoitusTAB};
+    platform::Panel Panel21{&Panel20};
+    platform::CheckBox JannitysCheck{&Panel21, "Jännitystarkastelu"};
+    platform::CheckBox NurjahdusCheck{&Panel21, "Nurjahdustarkastelu"};
+    platform::CheckBox KiepahdusCheck{&Panel21, "Kiepahdustarkastelu"};
+    platform::CheckBox SiirtymaCheck{&Panel21, "Siirtymätarkastelu"};
+    platform::Button JannAseBTN{&Panel21, "Asetukset..."};
+    platform::Button NurjAseBTN{&Panel21, "Asetukset..."};
+    platform::Button KiepAseBTN{&Panel21, "Asetukset..."};
+    platform::Button SiirAseBTN{&Panel21, "Asetukset..."};
+    platform::Panel Panel22{&Panel20};
+    platform::SpeedButton InfoOnOffBTN{&Panel22, "Info"};
+    platform::SpeedButton KaikkiAukiBTN{&Panel22, "+"};
+    platform::SpeedButton KaikkiKiinniBTN{&Panel22, "-"};
+    platform::Image TotalValoImage{&Panel22};
+    platform::Label TotalKALabel{&Panel22, "Kokonaiskäyttöaste = ? % "};
+    platform::Panel Panel33{&Panel20, "LASKENTA KÄYNNISSÄ, ODOTA!"};
+    platform::TreeView MitoitusTulokset{&Panel33};
+
     platform::Panel Panel23{&TuloksetTAB};
 
     platform::Memo InputMemo{&LaskentamalliTAB};
@@ -161,6 +225,8 @@ public:
     platform::Memo LahtotiedostoMEMO{&LahtotiedostoTAB};
 
     platform::ImageList ImageList1;
+    platform::ImageList ValotImageList;
+    platform::ImageList TotalValoImageList{24, 24};
 
 private:
     // The folder a file dialog starts in: that of the file when it exists, else the program's.
@@ -169,5 +235,8 @@ private:
     int SolveModel();
     void FillProjectFileMemo();
     void Layout();
+    void ShowDesignSwitches();
+    void SetTotalLight(int result);
+    bool updating_ = false;
     bool shown_ = false;
 };

@@ -284,3 +284,106 @@ TEST(MainWindow, HelpOpensTheGuideAtTheMainContext) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 6000 mm beam under code 3 with a line load of the first case over its whole length, on the
+// design page with the first (smallest) section of the shipped library active.
+struct DesignWindow : Window {
+    TpaaikkunaFRM& f;
+    DesignWindow() : f(Open()) {
+        f.LaskentaNormiCB.UserSelect(2);
+        services.messages.shown.clear();
+        const char* texts[] = {"q"};
+        const int ints[] = {0, 2, 2, 1};
+        const double values[] = {-0.4, -0.4, 0, 6000};
+        f.Data->loads.AddRow(texts, values, ints);
+        f.Data->profiles.activeRow = 0;
+        f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    }
+};
+
+TEST(MainWindowDesign, EnteringFillsTheChoicesAndTheChecks) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+    EXPECT_GT(f.MateriaaliCB_mitoitus.Items().Count(), 0);
+    EXPECT_GT(f.KosteusL_mitoitus.Items().Count(), 0);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 0);
+    EXPECT_GT(f.PLtiedot_mitoitus.Items().Count(), 0);
+    EXPECT_GT(f.MitoitusTulokset.Count(), 0);
+    EXPECT_TRUE(f.MitoitusTulokset.Visible());
+    EXPECT_EQ(f.TotalKALabel.Caption().rfind("Kokonaiskäyttöaste = ", 0), 0u);
+    EXPECT_NE(f.TotalKALabel.Caption().find('%'), std::string::npos);
+    EXPECT_NE(f.PLkirjastoBTN_mitoitus.Caption(), "?");
+    EXPECT_TRUE(f.StatusBar1.SimpleText().empty());
+}
+
+TEST(MainWindowDesign, PreviousNextAndSearchWalkTheLibrary) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.EdellinenBTN_mitoitus.Click();  // on the first row: nothing
+    EXPECT_EQ(f.Data->profiles.activeRow, 0);
+    f.SeuraavaBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, 1);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 1);
+    f.EdellinenBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, 0);
+
+    f.Data->settings.lateralBucklingChecks = 0;  // a joist held by its floor
+    ASSERT_EQ(f.RunDesign(), 0);  // the smallest section does not carry the load
+    f.EtsiBTN_mitoitus.Click();
+    const int found = f.Data->profiles.activeRow;
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), found);
+    EXPECT_EQ(f.RunDesign(), 1);
+    EXPECT_TRUE(w.services.messages.shown.empty());
+    EXPECT_TRUE(f.MitoitusTulokset.Visible());
+    EXPECT_TRUE(f.StatusBar1.SimpleText().empty());
+
+    const int last = f.Data->profiles.count - 1;
+    f.PLlistaCB_mitoitus.UserSelect(last);
+    EXPECT_EQ(f.Data->profiles.activeRow, last);
+    f.SeuraavaBTN_mitoitus.Click();  // on the last row: nothing
+    f.EtsiBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, last);
+    EXPECT_TRUE(w.services.messages.shown.empty());
+}
+
+TEST(MainWindowDesign, ASearchWithoutAPassingSectionEndsOnTheLastWithABox) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.Data->loads.DeleteRow(0);  // a load far beyond every section
+    const char* texts[] = {"q"};
+    const int ints[] = {0, 2, 2, 1};
+    const double values[] = {-2000.0, -2000.0, 0, 6000};
+    f.Data->loads.AddRow(texts, values, ints);
+    f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+    f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    f.EtsiBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, f.Data->profiles.count - 1);
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].text, "Kelpaavaa poikkileikkausta ei löytynyt!");
+    EXPECT_EQ(w.services.messages.shown[0].caption, "Viimeinen poikkileikkaus");
+}
+
+TEST(MainWindowDesign, StressSwitchControlsItsGroup) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.Data->settings.bucklingChecks = 1;
+    f.JannitysCheck.UserClick();
+    EXPECT_EQ(f.Data->settings.stressChecks, 0);
+    EXPECT_EQ(f.Data->settings.bucklingChecks, 1);  // kept
+    for (const platform::Control* c :
+         std::initializer_list<const platform::Control*>{&f.NurjahdusCheck, &f.KiepahdusCheck, &f.JannAseBTN, &f.NurjAseBTN, &f.KiepAseBTN})
+        EXPECT_FALSE(c->Enabled());
+    f.JannitysCheck.UserClick();
+    EXPECT_EQ(f.Data->settings.stressChecks, 1);
+    EXPECT_TRUE(f.NurjahdusCheck.Enabled());
+    EXPECT_TRUE(f.JannAseBTN.Enabled());
+    f.SiirtymaCheck.UserClick();
+    EXPECT_EQ(f.Data->settings.displacementChecks, 0);
+    EXPECT_FALSE(f.SiirAseBTN.Enabled());
+}
+
+}  // namespace
