@@ -778,7 +778,10 @@ void TpaaikkunaFRM::Panel4Resize() {
     PoistaNappi_rakenne.SetWidth(half);
     PoistaNappi_rakenne.SetLeft(width - margin - half);
     GeometriaPuu.SetWidth(full);
-    GeometriaPuu.SetHeight(std::max(50, Panel4.Height() - static_cast<platform::Control&>(GeometriaPuu).Top() - margin));
+    // The project texts button stands under the tree at the bottom of the column.
+    const int buttonTop = Panel4.Height() - ProjektiInfoBTN.Height() - margin;
+    ProjektiInfoBTN.SetTop(buttonTop);
+    GeometriaPuu.SetHeight(std::max(50, buttonTop - static_cast<platform::Control&>(GeometriaPuu).Top() - margin));
 }
 
 void TpaaikkunaFRM::Panel9Resize() {
