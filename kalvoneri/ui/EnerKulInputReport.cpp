@@ -80,7 +80,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
             !d.ventilation.UsesTemperatureSet(asked, k))
             continue;
         const int header = d.periods.GroupHeaderIndex(k);
-        line("\tLTT-" + std::to_string(k) + ": " + (header >= 0 ? d.periods.GetText(header, 0) : std::string()));
+        line("\tLTT-" + std::to_string(k) + ": " + (header >= 0 ? TextOf(d.periods, header, 0) : std::string()));
     }
 
     AddHeadingLine(edit, 1);
@@ -88,7 +88,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
     for (int r = 0; r < d.radiation.GroupCount(); ++r) {
         if (!d.components.UsesRadiationSet(asked, r)) continue;
         const int header = d.radiation.GroupHeaderRow(r);
-        line("\tST-" + std::to_string(r + 1) + ": " + (header >= 0 ? d.radiation.GetText(header, 0) : std::string()));
+        line("\tST-" + std::to_string(r + 1) + ": " + (header >= 0 ? TextOf(d.radiation, header, 0) : std::string()));
     }
 
     if (d.calculationModel == 1) {
@@ -108,7 +108,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
 
     for (int i = 0; i < n; ++i) {
         if (chosen != 0 && chosen != i + 1) continue;
-        const std::string name = d.spaces.GetText(i, 0);
+        const std::string name = TextOf(d.spaces, i, 0);
         AddHeadingLine(edit, 1);
         bold("\tTilan nimi/tunnus:\t" + name);
 
@@ -146,7 +146,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
                 default: break;
             }
             const double area = c.GetDouble(r, rakosa::kArea) * c.GetDouble(r, rakosa::kPieces);
-            std::string text = "\t" + label + " " + Cut(c.GetText(r, rakosa::kName), 46) + "\t" + Fixed(area, 2) + "\t" +
+            std::string text = "\t" + label + " " + Cut(TextOf(c, r, rakosa::kName), 46) + "\t" + Fixed(area, 2) + "\t" +
                                Fixed(c.GetDouble(r, rakosa::kU), 2);
             if (label == "IKK:") text += "\t" + Fixed(g, 3) + "\t" + Fixed(frame, 2);
             else text += "\t--\t--";
@@ -167,7 +167,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
             bold("\tPainovoimainen ilmanvaihto:\tIlman vaihtuvuus:");
             for (int r = 0; r < iv.RowCount(); ++r) {
                 if (iv.GetInt(r, iv::kSpace) != i || iv.GetInt(r, iv::kKind) != iv::kNatural) continue;
-                line("\t" + Cut(iv.GetText(r, 0), 50) + "\t" + Fixed(iv.GetDouble(r, iv::kAirChangeRate), 2) +
+                line("\t" + Cut(TextOf(iv, r, 0), 50) + "\t" + Fixed(iv.GetDouble(r, iv::kAirChangeRate), 2) +
                      GroupPiece(iv.GetInt(r, iv::kTemperatureGroup)));
             }
         }
@@ -179,7 +179,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
                 if (iv.GetInt(r, iv::kSpace) != i || iv.GetInt(r, iv::kKind) != iv::kMechanical) continue;
                 const double use = iv.GetDouble(r, iv::kHoursPerDay) * iv.GetDouble(r, iv::kDaysPerWeek) *
                                    iv.GetDouble(r, iv::kRunFactor) / 168.0;
-                line("\t" + Cut(iv.GetText(r, 0), 50) + "\t" + Fixed(iv.GetDouble(r, iv::kAirFlow), 2) + "\t" +
+                line("\t" + Cut(TextOf(iv, r, 0), 50) + "\t" + Fixed(iv.GetDouble(r, iv::kAirFlow), 2) + "\t" +
                      Fixed(iv.GetDouble(r, iv::kRecoveryEfficiency), 0) + "\t" + Fixed(use, 2) +
                      GroupPiece(iv.GetInt(r, iv::kTemperatureGroup)));
                 if (iv.GetDouble(r, iv::kSupplySetPoint) > 0.0)
@@ -196,7 +196,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
                 // The unit's text by its code; a code beyond any line shows the vocabulary's
                 // missing-text mark.
                 const int unitLine = unitCode > -1e6 && unitCode < 1e6 ? static_cast<int>(unitCode) + 1 : -1;
-                line("\t" + Cut(iv.GetText(r, 0), 50) + "\t" + Fixed(iv.GetDouble(r, iv::kColdTemperature), 0) + " - " +
+                line("\t" + Cut(TextOf(iv, r, 0), 50) + "\t" + Fixed(iv.GetDouble(r, iv::kColdTemperature), 0) + " - " +
                      Fixed(iv.GetDouble(r, iv::kHotTemperature), 0) + "\t" + Fixed(iv.GetDouble(r, iv::kHeatLoadShare), 0) +
                      " %\t" + Fixed(iv.GetDouble(r, iv::kConsumption), 2) + " " + d.vocabulary.Text(273, unitLine > 0 ? unitLine : -1));
             }
@@ -220,7 +220,7 @@ void TEnerKulForm::WriteInputReport(platform::RichEdit& edit) {
                 const int loadUnit = a.GetInt(r, slaite::kHeatLoadUnit);
                 double load = a.GetDouble(r, slaite::kHeatLoad);
                 if (loadUnit == 1) load *= a.GetDouble(r, slaite::kCount);
-                std::string text = "\t" + Cut(a.GetText(r, slaite::kName), 50);
+                std::string text = "\t" + Cut(TextOf(a, r, slaite::kName), 50);
                 text += loadUnit == 0 ? "\t" + Fixed(load, 0) + " %" : "\t" + Fixed(load, 1) + " kWh/brm2";
                 if (use <= 3) text += "\t" + Fixed(consumption, 0) + " W";
                 else if (use == slaite::kAnnual) text += "\t" + Fixed(consumption, 0) + " kWh/vuosi";

@@ -181,7 +181,7 @@ void TEnerKulForm::FillSpaceCombo() {
     if (container != nullptr) {
         n = container->spaces.CountOfKind(tila::kHeated);
         CBmitkatilat.Items().Add(container->vocabulary.Text2(kSpaceTexts, 1));
-        for (int i = 0; i < n; ++i) CBmitkatilat.Items().Add(container->spaces.GetText(i, 0));
+        for (int i = 0; i < n; ++i) CBmitkatilat.Items().Add(TextOf(container->spaces, i, 0));
     }
     // One heated space is shown as itself; a chosen space that no longer exists falls back to the
     // first space. Without heated spaces only the entry of all spaces remains.
@@ -458,7 +458,7 @@ void TEnerKulForm::WriteFans() {
         const int type = iv.GetInt(r, iv::kSystemType);
         const double flow = iv.GetDouble(r, iv::kAirFlow) / 3600.0;
         const double power = iv.GetDouble(r, 2) / 1000.0;
-        std::string line = "\t" + Padded(iv.GetText(r, 0), 25) + "\t" + Fixed(flow, 3) + " m3/s\t" + Fixed(power, 3) + " kW";
+        std::string line = "\t" + Padded(TextOf(iv, r, 0), 25) + "\t" + Fixed(flow, 3) + " m3/s\t" + Fixed(power, 3) + " kW";
         if (flow > 0.0) line += SfpText(power, flow, type <= 0, type == 1);
         AddLine(RichEdit1, line);
         if (type <= 0) ++supplyExhaust;

@@ -131,6 +131,11 @@ public:
     static const std::vector<double> kInputTabs;
 
 private:
+    // A text field of a table row; empty when the row or the text is absent.
+    static std::string TextOf(const RecordTable& table, int row, int column) {
+        const char* text = table.GetText(row, column);
+        return text != nullptr ? std::string(text) : std::string();
+    }
     // One paragraph at the end of `edit`, with its own weight and colour.
     static void AddLine(platform::RichEdit& edit, const std::string& text, bool bold = false,
                         platform::Rgb color = 0x000000);
