@@ -83,6 +83,7 @@ TEnerKulForm::TEnerKulForm(platform::Form* owner, TEnergiaLaskenta* engine_, Kai
     ChartBox.SetAlign(platform::Dock::Client);
     Splitter1.SetAlign(platform::Dock::Bottom);
     Splitter1.SetColor(0x000080);
+    Splitter1.SetHeight(4);
     RichEdit1.SetAlign(platform::Dock::Client);
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetWordWrap(false);
@@ -166,7 +167,6 @@ void TEnerKulForm::FormShow() {
     FillSpaceCombo();
     RefreshResults();
     for (int p = 1; p < PageControl1.PageCount(); ++p) PageControl1.Page(p)->SetTabVisible(false);
-    TabSheet1.SetTabVisible(false);
     PageControl1.SetActivePageIndex(0);
 }
 

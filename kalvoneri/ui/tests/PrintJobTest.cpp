@@ -12,7 +12,6 @@
 
 #include <QImage>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -61,17 +60,6 @@ public:
     std::string TextOfSpace(int row) const {
         const char* t = data.spaces.GetText(row, 0);
         return t ? t : "";
-    }
-    static int Run(const std::string& command, std::string* out = nullptr) {
-        FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
-        if (p == nullptr) return -1;
-        std::string text;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
-        const int status = pclose(p);
-        if (out) *out = text;
-        return status;
     }
     CSVTiedosto WrittenScript() const {
         CSVTiedosto f;
@@ -246,17 +234,17 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
         ASSERT_EQ(services.shell.started.size(), 1u);
         fs::remove(Folder() / v.pdf);
         const std::string work = services.shell.started[0].workingDir;
-        ASSERT_EQ(Run("cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ./Previewer"), 0);
+        ASSERT_EQ(kalvoneri_test::RunReportProgram(work), 0);
         const std::string pdf = (Folder() / v.pdf).string();
         ASSERT_TRUE(fs::is_regular_file(pdf));
-        EXPECT_EQ(Run("qpdf --check '" + pdf + "'"), 0);
+        EXPECT_EQ(kalvoneri_test::RunCommand("qpdf --check '" + pdf + "'"), 0);
         std::string info;
-        ASSERT_EQ(Run("pdfinfo '" + pdf + "'", &info), 0);
+        ASSERT_EQ(kalvoneri_test::RunCommand("pdfinfo '" + pdf + "'", &info), 0);
         EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 
         // The texts in the order of the report (pdftotext writes UTF-8).
         std::string text;
-        ASSERT_EQ(Run("pdftotext '" + pdf + "' -", &text), 0);
+        ASSERT_EQ(kalvoneri_test::RunCommand("pdftotext '" + pdf + "' -", &text), 0);
         std::vector<std::string> expected;
         if (v.code == 734) {
             // The results come first in this report, the project texts after the chart.
@@ -286,7 +274,7 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
         }
         // Page 1 and the chart picture for a person to look at.
         const std::string stem = (shots / ("kalvoneri-print-" + std::to_string(v.code))).string();
-        EXPECT_EQ(Run("pdftoppm -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + stem + "-page1'"), 0);
+        EXPECT_EQ(kalvoneri_test::RunCommand("pdftoppm -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + stem + "-page1'"), 0);
         if (v.code == 734) QImage(QString::fromStdString(Path("pict1.bmp"))).save(QString::fromStdString(stem + "-pict1.png"));
     }
 }

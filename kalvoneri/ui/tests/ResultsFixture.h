@@ -6,10 +6,29 @@
 #include "UiFixture.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace kalvoneri_test {
+
+// Runs a shell command (stderr dropped) and gives its exit status and output.
+inline int RunCommand(const std::string& command, std::string* out = nullptr) {
+    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
+    if (p == nullptr) return -1;
+    std::string text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
+    const int status = pclose(p);
+    if (out) *out = text;
+    return status;
+}
+
+// The report program as the print job started it, run in its folder without a desktop.
+inline int RunReportProgram(const std::string& folder) {
+    return RunCommand("cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ./Previewer");
+}
 
 class ResultsTest : public UiTest {
 protected:
