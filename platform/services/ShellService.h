@@ -20,9 +20,13 @@ public:
                               const std::string& workingDir) = 0;
     // As StartProgram, and when the program has ended, `onExit` runs on the user-interface thread
     // with its exit status (-1 when it crashed or was killed), so that a caller that does not wait
-    // can still tell the user that the program failed. False when it could not be started.
+    // can still tell the user that the program failed. False when it could not be started. A shell
+    // that cannot watch its programs starts it as StartProgram does and never reports.
     virtual bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                     const std::string& workingDir, std::function<void(int status)> onExit) = 0;
+                                     const std::string& workingDir, std::function<void(int status)> onExit) {
+        (void)onExit;
+        return StartProgram(program, arguments, workingDir);
+    }
 };
 
 }  // namespace platform
