@@ -553,6 +553,16 @@ void TEnerKulForm::CBmitatarkChange() {
     }
 }
 
+bool TEnerKulForm::ChooseView(int code) {
+    const int n = std::min(CBmitatark.Items().Count(), kMaxViews);
+    for (int i = 0; i < n; ++i)
+        if (viewCodes[static_cast<std::size_t>(i)] == code) {
+            CBmitatark.UserSelect(i);
+            return true;
+        }
+    return false;
+}
+
 void TEnerKulForm::CBmitkatilatChange() {
     const int i = CBmitkatilat.ItemIndex();
     if (i != spaceIndex) {

@@ -70,6 +70,9 @@ public:
     void SpeedButton2Click();
     void Leikkaatekstitulosleikepydlle1Click();
     void Leikkaakuvaleikepydlle1Click();
+    // Chooses the first view of the code in the view combo, as the user does; false when no view
+    // has that code.
+    bool ChooseView(int code);
     // The print job: writes the print files into the "previewer" folder and starts the report
     // program there.
     void Tulostalaskelmat1Click();

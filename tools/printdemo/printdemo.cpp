@@ -64,13 +64,9 @@ int main(int argc, char** argv) {
             TEnerKulForm form(nullptr, &engine, &data);
             form.FormShow();
             form.RefreshResults(&data, &engine);
-            int index = -1;
-            for (int i = 0; i < form.CBmitatark.Items().Count(); ++i)
-                if (form.viewCodes[static_cast<std::size_t>(i)] == view && index < 0) index = i;
-            if (index < 0) {
+            if (!form.ChooseView(view)) {
                 std::fprintf(stderr, "printdemo: no view %d\n", view);
             } else {
-                form.CBmitatark.UserSelect(index);
                 form.Tulostalaskelmat1Click();
                 status = messages->failed ? 1 : 0;
             }

@@ -40,13 +40,7 @@ struct Window {
         form->FormShow();
         form->RefreshResults(&data, &engine);
     }
-    void View(int code) {
-        for (int i = 0; i < form->CBmitatark.Items().Count(); ++i)
-            if (form->viewCodes[static_cast<std::size_t>(i)] == code) {
-                form->CBmitatark.UserSelect(i);
-                return;
-            }
-    }
+    void View(int code) { form->ChooseView(code); }
     KaikkiData data;
     TEnergiaLaskenta engine;
     std::unique_ptr<TEnerKulForm> form;
@@ -79,8 +73,7 @@ void RefreshLargeBuilding(benchmark::State& state) {
     TEnerKulForm form(nullptr, &engine, &data);
     form.FormShow();
     form.RefreshResults(&data, &engine);
-    for (int i = 0; i < form.CBmitatark.Items().Count(); ++i)
-        if (form.viewCodes[static_cast<std::size_t>(i)] == view) form.CBmitatark.UserSelect(i);
+    form.ChooseView(view);
     form.CBmitkatilat.UserSelect(0);
     for (auto _ : state) form.RefreshResults();
     state.counters["lines"] = form.RichEdit1.Lines().Count();

@@ -208,7 +208,7 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
     const fs::path installed = fs::path(kalvoneri_test::kInstall) / "previewer";
     if (!fs::exists(installed / "Previewer")) GTEST_SKIP() << "the report program is not built here";
     for (const char* tool : {"qpdf", "pdftotext", "pdfinfo", "pdftoppm"})
-        if (std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) != 0)
+        if (!testtools::HasTool(tool))
             GTEST_SKIP() << tool << " is not installed";
     fs::remove_all(Folder());
     fs::copy(installed, Folder(), fs::copy_options::recursive);
@@ -237,14 +237,14 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
         ASSERT_EQ(kalvoneri_test::RunReportProgram(work), 0);
         const std::string pdf = (Folder() / v.pdf).string();
         ASSERT_TRUE(fs::is_regular_file(pdf));
-        EXPECT_EQ(kalvoneri_test::RunCommand("qpdf --check '" + pdf + "'"), 0);
+        EXPECT_EQ(testtools::Run("qpdf --check '" + pdf + "'"), 0);
         std::string info;
-        ASSERT_EQ(kalvoneri_test::RunCommand("pdfinfo '" + pdf + "'", &info), 0);
+        ASSERT_EQ(testtools::Run("pdfinfo '" + pdf + "'", &info), 0);
         EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 
         // The texts in the order of the report (pdftotext writes UTF-8).
         std::string text;
-        ASSERT_EQ(kalvoneri_test::RunCommand("pdftotext '" + pdf + "' -", &text), 0);
+        ASSERT_EQ(testtools::Run("pdftotext '" + pdf + "' -", &text), 0);
         std::vector<std::string> expected;
         if (v.code == 734) {
             // The results come first in this report, the project texts after the chart.
@@ -274,7 +274,7 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
         }
         // Page 1 and the chart picture for a person to look at.
         const std::string stem = (shots / ("kalvoneri-print-" + std::to_string(v.code))).string();
-        EXPECT_EQ(kalvoneri_test::RunCommand("pdftoppm -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + stem + "-page1'"), 0);
+        EXPECT_EQ(testtools::Run("pdftoppm -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + stem + "-page1'"), 0);
         if (v.code == 734) QImage(QString::fromStdString(Path("pict1.bmp"))).save(QString::fromStdString(stem + "-pict1.png"));
     }
 }

@@ -4,30 +4,17 @@
 
 #include "kalvoneri/ui/TEnerKulForm.h"
 #include "UiFixture.h"
+#include "platform/report/tests/ToolRun.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace kalvoneri_test {
 
-// Runs a shell command (stderr dropped) and gives its exit status and output.
-inline int RunCommand(const std::string& command, std::string* out = nullptr) {
-    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
-    if (p == nullptr) return -1;
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
-    const int status = pclose(p);
-    if (out) *out = text;
-    return status;
-}
-
 // The report program as the print job started it, run in its folder without a desktop.
 inline int RunReportProgram(const std::string& folder) {
-    return RunCommand("cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ./Previewer");
+    return testtools::Run("cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ./Previewer");
 }
 
 class ResultsTest : public UiTest {
@@ -58,14 +45,7 @@ protected:
     bool TextHas(const std::string& part) const { return form->RichEdit1.Text().find(part) != std::string::npos; }
 
     // Chooses the first view of the code as the user does.
-    void SelectView(int code) {
-        for (int i = 0; i < form->CBmitatark.Items().Count(); ++i)
-            if (form->viewCodes[static_cast<std::size_t>(i)] == code) {
-                form->CBmitatark.UserSelect(i);
-                return;
-            }
-        ADD_FAILURE() << "no view for code " << code;
-    }
+    void SelectView(int code) { EXPECT_TRUE(form->ChooseView(code)) << "no view for code " << code; }
     std::string ViewName(int code) const {
         for (int i = 0; i < form->CBmitatark.Items().Count(); ++i)
             if (form->viewCodes[static_cast<std::size_t>(i)] == code) return form->CBmitatark.Items().Get(i);

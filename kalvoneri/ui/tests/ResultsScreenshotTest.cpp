@@ -46,14 +46,7 @@ protected:
         form->Show();
         form->RefreshResults(&data, &engine);
     }
-    void View(int code) {
-        for (int i = 0; i < form->CBmitatark.Items().Count(); ++i)
-            if (form->viewCodes[static_cast<std::size_t>(i)] == code) {
-                form->CBmitatark.UserSelect(i);
-                return;
-            }
-        ADD_FAILURE() << "no view " << code;
-    }
+    void View(int code) { EXPECT_TRUE(form->ChooseView(code)) << "no view " << code; }
     void Settle() {
         for (int i = 0; i < 15; ++i) {
             platform::App().ProcessMessages();
@@ -78,7 +71,7 @@ protected:
         services.shell.started.clear();
         ASSERT_EQ(kalvoneri_test::RunReportProgram(work.string()), 0);
         const std::string stem = (folder / name).string();
-        EXPECT_EQ(kalvoneri_test::RunCommand("pdftoppm -r 100 -f 1 -l 1 -singlefile -png '" + (work / pdf).string() + "' '" +
+        EXPECT_EQ(testtools::Run("pdftoppm -r 100 -f 1 -l 1 -singlefile -png '" + (work / pdf).string() + "' '" +
                                              stem + "'"),
                   0);
     }
