@@ -6,8 +6,8 @@
 #include "hirvela/analysis/MateriaaliTiedot.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/Rakennewnd.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/graphics/PainterCanvas.h"
-#include "platform/graphics/RecordingCanvas.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PaintBox.h"
@@ -16,21 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-std::string Format(const char* format, ...) {
-    char buf[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
+std::string (*const Format)(const char*, ...) = FormatText;
 
 std::string RowName(const RakenneVektori& st, int row) {
     const char* name = st.GetText(row, 0);
@@ -239,27 +231,9 @@ int PaintStructure(platform::PaintBox* box, platform::PaintSurface& surface, HIR
 
 int StructureMouseText(platform::PaintBox* box, int x, int y, std::string* text, HIRVELA_data* doc, double* point) {
     if (!box || !text || !doc) return 0;
-    const int w = box->ClientWidth(), h = box->ClientHeight();
-    if (TooSmall(w, h)) return 0;
-    // The picture's mapping without a paint: a canvas of the box's size that draws nothing, at
-    // the same fixed resolution.
-    platform::RecordingCanvas canvas({w, h});
-    int device[4] = {0, 0, w - 1, h - 1};
     double world[4] = {};
     StructureExtents(doc, 1, world, nullptr, nullptr);
-    ZELdraw1 draw(&canvas, &canvas);
-    draw.Begin(nullptr, device, world, 0);
-    double p[2] = {};
-    ScreenToModel(&canvas, &draw, text, x, y, p);
-    const double a = doc->structure.angle;
-    if (a == 0.0) *text = Format("X = %.0f", p[0]);
-    else if (a == 90.0) *text = Format("Y = %.0f", p[1]);
-    if (point) {
-        point[0] = p[0];
-        point[1] = p[1];
-    }
-    draw.End(nullptr);
-    return 0;
+    return MemberMouseText(box->ClientWidth(), box->ClientHeight(), world, doc->structure.angle, x, y, text, point);
 }
 
 int StructureHitTest(HIRVELA_data* doc, double x, double y) {
