@@ -87,6 +87,7 @@ TEnerKulForm::TEnerKulForm(platform::Form* owner, TEnergiaLaskenta* engine_, Kai
     RichEdit1.SetAlign(platform::Dock::Client);
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetWordWrap(false);
+    RichEdit1.Document()->setUndoRedoEnabled(false);  // a read-only text: no undo to keep
     for (platform::RichEdit* e : {&REtulos1, &REtulos2, &REtulos3}) e->SetBounds(0, 0, 200, 100);
 
     // The chart: a pie and a second bar series that stay inactive, and the bar series of the
@@ -208,6 +209,9 @@ void TEnerKulForm::RefreshResults(KaikkiData* newContainer, TEnergiaLaskenta* ne
     const int m = container->spaces.CountOfKind(tila::kHeated);
     const KieliSanasto& s = container->vocabulary;
 
+    // The whole rewrite is one edit: the text is laid out once at its end, not after every line.
+    QTextCursor batch(RichEdit1.Document());
+    batch.beginEditBlock();
     FillSpaceCombo();
     if (container->calculationModel == 0 && v > 0 && v <= kMaxViews && viewHidden[v - 1] == 1) {
         DrawChart(kChartCode);
@@ -272,6 +276,7 @@ void TEnerKulForm::RefreshResults(KaikkiData* newContainer, TEnergiaLaskenta* ne
         }
     }
     if (c > 0 && RichEdit1.Text().size() > 10) BoldViewNames();
+    batch.endEditBlock();
     RichEdit1.SetVisible(true);
     RichEdit1.SetSelStart(0);
     ChartBox.Invalidate();
@@ -311,7 +316,11 @@ void TEnerKulForm::AddLine(platform::RichEdit& edit, const std::string& text, bo
 }
 
 void TEnerKulForm::ClearText(const std::vector<double>& tabs) {
-    RichEdit1.Clear();
+    // Emptied through a cursor, so that a rewrite stays one edit of the document.
+    QTextCursor cursor(RichEdit1.Document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setCharFormat(QTextCharFormat());
     RichEdit1.SetTabStops(tabs);
 }
 
