@@ -59,7 +59,7 @@ bool ReadPreviewPicture(const std::string& path, QImage& picture) {
 std::string LibraryButtonCaption(const std::string& libraryFile, const std::string& none) {
     if (libraryFile.size() < 3) return none;
     if (libraryFile.size() <= 48) return libraryFile;
-    return libraryFile.substr(0, 3) + " ... \\ ... \\" + platform::FileNameOf(libraryFile);
+    return libraryFile.substr(0, 3) + " ... / ... /" + platform::FileNameOf(libraryFile);
 }
 
 bool IsAbsoluteName(const std::string& name) {
@@ -117,7 +117,8 @@ bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std:
 
 void ShowStoredNumber(NumberField& field, double stored, int decimals) {
     ShowNumber(field, stored, decimals);
-    if (!(field.stored >= field.minimum && field.stored <= field.maximum)) field.shown = std::string(1, '\0');
+    const double shown = field.stored / field.factor;  // the range is in the unit shown
+    if (!(shown >= field.minimum && shown <= field.maximum)) field.shown = std::string(1, '\0');
 }
 
 void ShowTypedText(NumberField& field, const std::string& text) {
