@@ -21,6 +21,14 @@ namespace fs = std::filesystem;
 
 const std::string kProgram = std::string(SUITE_INSTALL_ROOT) + "/Hirvela/Hirvela";
 
+// A load of a case over [x1, x2] of the member: type 1 point, 2 line; downwards in y.
+void AddLoad(HIRVELA_data& doc, int loadCase, int type, double q, double x1, double x2, const char* name = "q") {
+    const char* texts[] = {name};
+    const int ints[] = {loadCase, type, 2, 1};
+    const double values[] = {q, type == 1 ? 0.0 : q, x1, x2};
+    doc.loads.AddRow(texts, values, ints);
+}
+
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -118,10 +126,7 @@ TEST(MainWindow, LeavingTheStructurePageNeedsASupportedMember) {
 TEST(MainWindow, EnteringTheDesignPageSolvesTheModel) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    const char* texts[] = {"P"};
-    const int ints[] = {0, 1, 2, 1};
-    const double values[] = {-1000, 0, 3000, 0};
-    f.Data->loads.AddRow(texts, values, ints);
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
     f.PageControl1.UserSelectPage(&f.MitoitusTAB);
     EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
     EXPECT_EQ(f.Data->solved, 1);
@@ -132,10 +137,7 @@ TEST(MainWindow, EnteringTheDesignPageSolvesTheModel) {
 TEST(MainWindow, AModelThatDoesNotSolveShowsItsMessagesOnce) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    const char* texts[] = {"kaukana"};
-    const int ints[] = {0, 1, 2, 1};
-    const double values[] = {-1000, 0, 90000, 0};
-    f.Data->loads.AddRow(texts, values, ints);
+    AddLoad(*f.Data, 0, 1, -1000, 90000, 0, "kaukana");
     f.PageControl1.UserSelectPage(&f.TuloksetTAB);
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
     EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
@@ -146,10 +148,7 @@ TEST(MainWindow, AModelThatDoesNotSolveShowsItsMessagesOnce) {
 TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterials) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    const char* texts[] = {"P"};
-    const int ints[] = {0, 1, 2, 1};
-    const double values[] = {-1000, 0, 3000, 0};
-    f.Data->loads.AddRow(texts, values, ints);
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
     f.Data->materials.material[2] = 3;
     f.Data->materials.serviceClass[1] = 2;
     f.LaskentaNormiCB.UserSelect(1);  // the same code: nothing
@@ -294,10 +293,7 @@ struct DesignWindow : Window {
     DesignWindow() : f(Open()) {
         f.LaskentaNormiCB.UserSelect(2);
         services.messages.shown.clear();
-        const char* texts[] = {"q"};
-        const int ints[] = {0, 2, 2, 1};
-        const double values[] = {-0.4, -0.4, 0, 6000};
-        f.Data->loads.AddRow(texts, values, ints);
+        AddLoad(*f.Data, 0, 2, -0.4, 0, 6000, "q");
         f.Data->profiles.activeRow = 0;
         f.PageControl1.UserSelectPage(&f.MitoitusTAB);
     }
@@ -354,10 +350,7 @@ TEST(MainWindowDesign, ASearchWithoutAPassingSectionEndsOnTheLastWithABox) {
     DesignWindow w;
     TpaaikkunaFRM& f = w.f;
     f.Data->loads.DeleteRow(0);  // a load far beyond every section
-    const char* texts[] = {"q"};
-    const int ints[] = {0, 2, 2, 1};
-    const double values[] = {-2000.0, -2000.0, 0, 6000};
-    f.Data->loads.AddRow(texts, values, ints);
+    AddLoad(*f.Data, 0, 2, -2000.0, 0, 6000, "q");
     f.PageControl1.UserSelectPage(&f.KuormitusTAB);
     f.PageControl1.UserSelectPage(&f.MitoitusTAB);
     f.EtsiBTN_mitoitus.Click();
