@@ -12,12 +12,15 @@
 #include "hirvela/ui/Projektitiedotwnd.h"
 #include "hirvela/ui/RakenneKuvat.h"
 #include "platform/core/Paths.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ClipboardPicture.h"
 #include "platform/core/StringList.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 
 #include <QColor>
 #include <algorithm>
+#include <cmath>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -259,6 +262,12 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     KaikkiKiinniBTN.OnClick = [this] { KaikkiKiinniBTNClick(); };
     Poikkileikkaukset1.OnClick = [this] { Poikkileikkaukset1Click(); };
 
+    PaintBox1.SetPopupMenu(&RakenneKuvaMenu);
+    PaintBox2.SetPopupMenu(&KuormaKuvaMenu);
+    Kuvaleikepydlle2.OnClick = [this] { Kuvaleikepydlle2Click(); };
+    Kuvatiedostoon2.OnClick = [this] { Kuvatiedostoon2Click(); };
+    Kuvaleikepydlle3.OnClick = [this] { Kuvaleikepydlle3Click(); };
+    Kuvatiedostoon3.OnClick = [this] { Kuvatiedostoon3Click(); };
     Panel4.OnResize = [this] { Panel4Resize(); };
     Panel9.OnResize = [this] { Panel9Resize(); };
     Panel11.OnResize = [this] { Panel11Resize(); };
@@ -892,3 +901,62 @@ void TpaaikkunaFRM::Tallennanimell1Click() {
 }
 
 void TpaaikkunaFRM::Ohje1Click() { HirvelaHelp(100); }
+
+// ---------------------------------------------------------------------------------------------
+// Pictures
+
+bool TpaaikkunaFRM::PictureSize(double ew, double eh, int* width, int* height) {
+    if (*width <= 5 || *height <= 5 || !(ew > 0) || !(eh > 0)) return false;
+    const double sx = ew / *width;
+    const double sy = eh / *height;
+    if (sy > sx) *width = static_cast<int>(std::ceil(ew / sy));
+    else *height = static_cast<int>(std::ceil(eh / sx));
+    return *width > 0 && *height > 0;
+}
+
+void TpaaikkunaFRM::ExportPicture(bool loads, bool toFile) {
+    platform::FileDialogRequest request;
+    if (toFile) {
+        request.title = "Kuvan tallennus";
+        request.fileName = "*.BMP";
+        request.filter = "Bittikartta *.bmp|*.bmp";
+        request.defaultExt = "bmp";
+        request.filterIndex = 1;
+        request.overwritePrompt = true;
+        if (!platform::Services().FileDialogs().Save(request)) return;
+    }
+    platform::PaintBox& box = loads ? PaintBox2 : PaintBox1;
+    int width = box.ClientWidth();
+    int height = box.ClientHeight();
+    double ew = 0.0, eh = 0.0, extents[4];
+    if (loads) LoadExtents(Data.get(), 1, extents, &ew, &eh);
+    else StructureExtents(Data.get(), 1, extents, &ew, &eh);
+    if (!PictureSize(ew, eh, &width, &height)) return;
+    auto draw = [&](platform::Canvas& canvas) {
+        if (loads) DrawLoadPicture(&canvas, Data.get(), LoadPicture{width, height, 0});
+        else DrawStructure(&canvas, Data.get(), StructurePicture{width, height, 0});
+    };
+    if (!toFile) {
+        const platform::ClipboardPicture picture = platform::MakeClipboardPicture(width, height, draw);
+        const QImage argb = picture.image.convertToFormat(QImage::Format_ARGB32);
+        platform::ClipImage image;
+        image.width = argb.width();
+        image.height = argb.height();
+        for (int y = 0; y < image.height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            image.argb.insert(image.argb.end(), line, line + image.width);
+        }
+        platform::Services().Clipboard().SetPicture(image, picture.svg.toStdString());
+        return;
+    }
+    platform::Bitmap bitmap(width, height);
+    draw(bitmap.GetCanvas());
+    if (bitmap.SaveToFile(request.fileName) != 0) {
+        Box("Kuvaa ei voitu tallentaa tiedostoon " + request.fileName + ".", "VIRHE");
+    }
+}
+
+void TpaaikkunaFRM::Kuvaleikepydlle2Click() { ExportPicture(true, false); }
+void TpaaikkunaFRM::Kuvatiedostoon2Click() { ExportPicture(true, true); }
+void TpaaikkunaFRM::Kuvaleikepydlle3Click() { ExportPicture(false, false); }
+void TpaaikkunaFRM::Kuvatiedostoon3Click() { ExportPicture(false, true); }

@@ -121,6 +121,16 @@ public:
     void Tallennanimell1Click();
     void Ohje1Click();
 
+    // Pictures of the load page (2) and the structure page (3): clipboard or bitmap file.
+    void Kuvaleikepydlle2Click();
+    void Kuvatiedostoon2Click();
+    void Kuvaleikepydlle3Click();
+    void Kuvatiedostoon3Click();
+    // The bitmap size of a drawing whose world box is ew x eh exported from a paint box of
+    // width x height pixels: one side as the box, the other by the drawing's proportions. false
+    // (nothing to produce) when the box is 5 pixels or less either way.
+    static bool PictureSize(double ew, double eh, int* width, int* height);
+
     // The mouse points of the two pictures in model coordinates, kept for the click handlers.
     double structurePoint[2] = {0.0, 0.0};
     double loadPoint[2] = {0.0, 0.0};
@@ -224,6 +234,13 @@ public:
     platform::Memo OutputMemo{&LaskentamalliTAB};
     platform::Memo LahtotiedostoMEMO{&LahtotiedostoTAB};
 
+    platform::PopupMenu RakenneKuvaMenu;
+    platform::MenuItem Kuvaleikepydlle3{RakenneKuvaMenu, "Kuva leikepöydälle"};
+    platform::MenuItem Kuvatiedostoon3{RakenneKuvaMenu, "Kuva tiedostoon..."};
+    platform::PopupMenu KuormaKuvaMenu;
+    platform::MenuItem Kuvaleikepydlle2{KuormaKuvaMenu, "Kuva leikepöydälle"};
+    platform::MenuItem Kuvatiedostoon2{KuormaKuvaMenu, "Kuva tiedostoon..."};
+
     platform::ImageList ImageList1;
     platform::ImageList ValotImageList;
     platform::ImageList TotalValoImageList{24, 24};
@@ -237,6 +254,7 @@ private:
     void Layout();
     void ShowDesignSwitches();
     void SetTotalLight(int result);
+    void ExportPicture(bool loads, bool toFile);
     bool updating_ = false;
     bool shown_ = false;
 };

@@ -380,3 +380,39 @@ TEST(MainWindowDesign, StressSwitchControlsItsGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainWindowPictures, BitmapKeepsTheBoxSizeOneWayAndTheDrawingsProportions) {
+    struct Case {
+        double ew, eh;
+        int w, h, wantW, wantH;
+        bool made;
+    };
+    for (const Case c : {Case{2000, 1000, 400, 400, 400, 200, true}, Case{1000, 2000, 400, 400, 200, 400, true},
+                         Case{2000, 1000, 5, 400, 5, 400, false}, Case{2000, 1000, 400, 5, 400, 5, false}}) {
+        int w = c.w, h = c.h;
+        EXPECT_EQ(TpaaikkunaFRM::PictureSize(c.ew, c.eh, &w, &h), c.made) << c.w << "x" << c.h;
+        if (c.made) {
+            EXPECT_EQ(w, c.wantW);
+            EXPECT_EQ(h, c.wantH);
+        }
+    }
+}
+
+TEST(MainWindowPictures, StructurePictureGoesToFileAndClipboard) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    f.PaintBox1.SetAlign(platform::Dock::None);
+    f.PaintBox1.SetBounds(0, 0, 400, 400);
+    const std::string file = w.File("kuva.png");  // saved as a bitmap whatever the extension
+    w.services.files.QueueSave(file);
+    f.Kuvatiedostoon3.Click();
+    EXPECT_EQ(w.services.files.requests.back().title, "Kuvan tallennus");
+    EXPECT_EQ(ReadAll(file).substr(0, 2), "BM");
+    f.Kuvaleikepydlle3.Click();
+    EXPECT_EQ(w.services.clipboard.image.width, 400);
+    EXPECT_FALSE(w.services.clipboard.svg.empty());
+}
+
+}  // namespace
