@@ -45,8 +45,8 @@ TProjektiTiedotFRM::TProjektiTiedotFRM(platform::Form* owner, KaikkiData* data) 
     // How a certificate of another building type than a small house is issued; the layout
     // follows the index: 0 a new building, 1-3 an existing one (2 with remarks and measures).
     for (const char* item : {"uudelle rakennukselle", "olemassa olevalle rakennukselle",
-                             "olemassa olevalle, huomioin ja toimenpide-ehdotuksin",
-                             "olemassa olevalle, toteutuneen kulutuksen perusteella"})
+                             "olemassa olevalle: huomiot ja toimenpiteet",
+                             "olemassa olevalle: toteutunut kulutus"})
         ComboBox2b.Items().Add(item);
 
     okBTN.SetDefault(true);
@@ -109,8 +109,8 @@ void TProjektiTiedotFRM::LayOut() {
     const int dates = y + 6;
     Label13.SetBounds(8, dates + 3, 160, 20);
     Edit14.SetBounds(170, dates, 82, 22);
-    Label15.SetBounds(266, dates + 3, 166, 20);
-    Edit15.SetBounds(432, dates, 78, 22);
+    Label15.SetBounds(266, dates + 3, 176, 20);
+    Edit15.SetBounds(442, dates, 68, 22);
 
     // Starting data, group 1
     row(Label4, Edit21, 8, 90);
@@ -172,9 +172,10 @@ void TProjektiTiedotFRM::LayOut() {
     captions_.push_back(std::make_unique<platform::Label>(&TabSheet10, "Lisämerkintöjä:"));
     captions_.back()->SetBounds(6, 4, 200, 18);
     Memo6.SetBounds(6, 22, 504, 230);
+    // Remarks are prose: long lines wrap on screen and are stored as typed.
     for (platform::Memo* m : {&Memo1, &Memo2, &Memo3, &Memo4, &Memo5, &Memo6, &Memo7}) {
-        m->SetWordWrap(false);
-        m->SetScrollBars(true, true);
+        m->SetWordWrap(true);
+        m->SetScrollBars(true, false);
     }
 
     // Consumption
@@ -205,7 +206,7 @@ void TProjektiTiedotFRM::LayOut() {
     CheckBox6.SetBounds(262, y, 244, 22);
     ComboBox71.SetBounds(8, y + kRow, 244, 22);
     ComboBox72.SetBounds(262, y + kRow, 244, 22);
-    Memo7.SetBounds(8, y + 2 * kRow, 498, 40);
+    Memo7.SetBounds(8, y + 2 * kRow, 498, 52);
 
     // Bottom panel: the space and its class on the left, the buttons on the right.
     Label17.SetBounds(8, 13, 110, 20);

@@ -192,8 +192,8 @@ public:
     platform::Edit KulutusE7{&TabSheet13};
     platform::ComboBox ComboBox71{&TabSheet13, platform::ComboStyle::DropDown};
     platform::ComboBox ComboBox72{&TabSheet13, platform::ComboStyle::DropDown};
-    platform::CheckBox CheckBox5{&TabSheet13, "Kulutus sisältää käyttöveden lämmityksen"};
-    platform::CheckBox CheckBox6{&TabSheet13, "Kulutus sisältää jäähdytyksen"};
+    platform::CheckBox CheckBox5{&TabSheet13, "Sisältää käyttöveden lämmityksen"};
+    platform::CheckBox CheckBox6{&TabSheet13, "Sisältää jäähdytyksen"};
     platform::Memo Memo7{&TabSheet13};
 
     // Bottom panel
