@@ -7,7 +7,6 @@
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/Rakennewnd.h"
 #include "platform/graphics/PainterCanvas.h"
-#include "platform/graphics/RecordingCanvas.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PaintBox.h"
@@ -239,27 +238,9 @@ int PaintStructure(platform::PaintBox* box, platform::PaintSurface& surface, HIR
 
 int StructureMouseText(platform::PaintBox* box, int x, int y, std::string* text, HIRVELA_data* doc, double* point) {
     if (!box || !text || !doc) return 0;
-    const int w = box->ClientWidth(), h = box->ClientHeight();
-    if (TooSmall(w, h)) return 0;
-    // The picture's mapping without a paint: a canvas of the box's size that draws nothing, at
-    // the same fixed resolution.
-    platform::RecordingCanvas canvas({w, h});
-    int device[4] = {0, 0, w - 1, h - 1};
     double world[4] = {};
     StructureExtents(doc, 1, world, nullptr, nullptr);
-    ZELdraw1 draw(&canvas, &canvas);
-    draw.Begin(nullptr, device, world, 0);
-    double p[2] = {};
-    ScreenToModel(&canvas, &draw, text, x, y, p);
-    const double a = doc->structure.angle;
-    if (a == 0.0) *text = Format("X = %.0f", p[0]);
-    else if (a == 90.0) *text = Format("Y = %.0f", p[1]);
-    if (point) {
-        point[0] = p[0];
-        point[1] = p[1];
-    }
-    draw.End(nullptr);
-    return 0;
+    return MemberMouseText(box->ClientWidth(), box->ClientHeight(), world, doc->structure.angle, x, y, text, point);
 }
 
 int StructureHitTest(HIRVELA_data* doc, double x, double y) {

@@ -4,6 +4,7 @@
 #include "common/draw/ZELdraw1.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/RecordingCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -637,5 +638,32 @@ int ScreenToModel(Canvas* c, ZELdraw1* d, std::string* text, int deviceX, int de
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.0f,%.0f", x, y);
     *text = buf;
+    return 0;
+}
+
+int MemberMouseText(int width, int height, const double* world, double angle, int x, int y, std::string* text,
+                    double* point) {
+    if (!world || !text || width - 1 <= 5 || height - 1 <= 5) return 0;
+    // The picture's mapping without a paint: a canvas of the picture's size that draws nothing.
+    platform::RecordingCanvas canvas({width, height});
+    int device[4] = {0, 0, width - 1, height - 1};
+    double box[4] = {world[0], world[1], world[2], world[3]};
+    ZELdraw1 draw(&canvas, &canvas);
+    draw.Begin(nullptr, device, box, 0);
+    double p[2] = {};
+    ScreenToModel(&canvas, &draw, text, x, y, p);
+    char buf[64];
+    if (angle == 0.0) {
+        std::snprintf(buf, sizeof buf, "X = %.0f", p[0]);
+        *text = buf;
+    } else if (angle == 90.0) {
+        std::snprintf(buf, sizeof buf, "Y = %.0f", p[1]);
+        *text = buf;
+    }
+    if (point) {
+        point[0] = p[0];
+        point[1] = p[1];
+    }
+    draw.End(nullptr);
     return 0;
 }

@@ -79,3 +79,9 @@ void DrawLoadArrowsAlong(platform::Canvas* canvas, ZELdraw1* draw, const double*
 // without a text.
 int ScreenToModel(platform::Canvas* canvas, ZELdraw1* draw, std::string* text, int deviceX, int deviceY,
                   double* point);
+// The model point under a device point of a member picture of width x height pixels drawn on the
+// world box (xmin, ymin, xmax, ymax): "X = %.0f" on a horizontal member (angle 0), "Y = %.0f" on a
+// vertical one (90), else "%.0f,%.0f"; point receives x and y when given. Nothing, the text as
+// it was, on a picture of 6 pixels or less either way.
+int MemberMouseText(int width, int height, const double* world, double angle, int x, int y, std::string* text,
+                    double* point);

@@ -35,9 +35,26 @@ void DrawText(Canvas& canvas, const ReportItem& item, const std::vector<std::str
     canvas.SaveState();
     canvas.IntersectClipRect(box.left, box.top, box.right, box.bottom);
     const int width = box.right - box.left;
-    // Without word wrap a line is laid out as wide as it needs and cut by the clip.
-    const RichTextLines laid = LayoutRichText(canvas, MemoDocument(item, lines), item.wordWrap ? width : 1 << 28);
-    DrawRichTextLines(canvas, laid, 0, box);
+    if (item.wordWrap) {
+        DrawRichTextLines(canvas, LayoutRichText(canvas, MemoDocument(item, lines), width), 0, box);
+    } else {
+        // Without word wrap a line is laid out as wide as it needs and cut by the clip; a centred
+        // or right-aligned line is moved within the box by its own width.
+        ReportItem left = item;
+        left.alignment = TextAlign::Left;
+        RichTextLines laid = LayoutRichText(canvas, MemoDocument(left, lines), 1 << 28);
+        if (item.alignment != TextAlign::Left) {
+            for (RichLine& line : laid.lines) {
+                if (line.fragments.empty()) continue;
+                const RichFragment& last = line.fragments.back();
+                canvas.SetFont(last.font);
+                const int used = last.x + canvas.TextWidth(last.text);
+                const int shift = item.alignment == TextAlign::Right ? width - used : (width - used) / 2;
+                for (RichFragment& f : line.fragments) f.x += shift;
+            }
+        }
+        DrawRichTextLines(canvas, laid, 0, box);
+    }
     canvas.RestoreState();
 }
 
@@ -164,6 +181,16 @@ ReportItem& ReportPage::AddChart(double left, double top, double width, double h
     item.chart = std::move(chart);
     items.push_back(std::move(item));
     return items.back();
+}
+
+ReportItem* ReportPage::Find(std::string_view name) {
+    for (ReportItem& item : items)
+        if (item.name == name) return &item;
+    return nullptr;
+}
+
+const ReportItem* ReportPage::Find(std::string_view name) const {
+    return const_cast<ReportPage*>(this)->Find(name);
 }
 
 ReportPage& Report::AddPage() {

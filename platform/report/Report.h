@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -41,6 +42,7 @@ enum class ReportShape { Rectangle, Ellipse, HorizontalLine, VerticalLine };
 
 struct ReportItem {
     ReportItemKind kind = ReportItemKind::Label;
+    std::string name;  // the program's name for the item, so it can find and fill it later
     MmRect box;
     Font font{"Arial", 10};
     TextAlign alignment = TextAlign::Left;
@@ -71,6 +73,9 @@ public:
     ReportItem& AddShape(double left, double top, double width, double height, ReportShape shape);
     ReportItem& AddImage(double left, double top, double width, double height, const Bitmap& picture);
     ReportItem& AddChart(double left, double top, double width, double height, std::shared_ptr<const Chart> chart);
+    // The first item of that name; nullptr when there is none.
+    ReportItem* Find(std::string_view name);
+    const ReportItem* Find(std::string_view name) const;
     std::vector<ReportItem> items;
 };
 

@@ -1,67 +1,69 @@
 #include "platform/report/ReportPreview.h"
 
-#include "platform/core/cp1252.h"
+#include "platform/core/Paths.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/services/Services.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace platform {
 
 namespace {
-constexpr int kPreviewDpi = 96;  // pages at their size on a 96-dpi screen
+constexpr int kPreviewDpi = 96;  // pages at their paper size on a 96-dpi screen
 }
 
-ReportPreview::ReportPreview(const Report& report, ReportPreviewActions actions, QWidget* parent)
-    : QDialog(parent), report_(report), actions_(std::move(actions)) {
-    setWindowTitle(QString::fromStdString(Cp1252ToUtf8(report.title)));
-    auto* layout = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    printButton_ = new QPushButton(QString::fromUtf8("Tulosta..."), this);
-    pdfButton_ = new QPushButton(QString::fromUtf8("Tallenna PDF-tiedostoksi..."), this);
-    closeButton_ = new QPushButton(QString::fromUtf8("Sulje"), this);
-    printButton_->setEnabled(static_cast<bool>(actions_.print));
-    pdfButton_->setEnabled(static_cast<bool>(actions_.askPdfFile));
-    buttons->addWidget(printButton_);
-    buttons->addWidget(pdfButton_);
-    buttons->addStretch();
-    buttons->addWidget(closeButton_);
-    layout->addLayout(buttons);
+ReportPageView::ReportPageView(Control* parent) : Control(parent, new QScrollArea) {
+    auto* scroll = static_cast<QScrollArea*>(Widget());
+    scroll->setAlignment(Qt::AlignHCenter);
+    scroll->setBackgroundRole(QPalette::Dark);
+}
 
-    auto* scroll = new QScrollArea(this);
-    auto* pages = new QWidget;
-    auto* pagesLayout = new QVBoxLayout(pages);
-    images_ = ReportPageImages(report_, kPreviewDpi);
-    for (const QImage& image : images_) {
-        auto* label = new QLabel(pages);
+void ReportPageView::SetPages(const std::vector<QImage>& pages) {
+    auto* scroll = static_cast<QScrollArea*>(Widget());
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setSpacing(12);
+    for (const QImage& image : pages) {
+        auto* label = new QLabel(column);
         label->setPixmap(QPixmap::fromImage(image));
         label->setFrameShape(QFrame::Box);
-        pagesLayout->addWidget(label, 0, Qt::AlignHCenter);
-        pageLabels_.push_back(label);
+        layout->addWidget(label, 0, Qt::AlignHCenter);
     }
-    scroll->setWidget(pages);
-    scroll->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(scroll, 1);
-
-    connect(printButton_, &QPushButton::clicked, this, [this] { PrintClick(); });
-    connect(pdfButton_, &QPushButton::clicked, this, [this] { SavePdfClick(); });
-    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+    scroll->setWidget(column);  // frees the previous column
 }
 
-void ReportPreview::PrintClick() {
-    if (actions_.print) actions_.print(report_);
+ReportPreview::ReportPreview(Form* owner, const Report& report) : Form(owner), report_(report) {
+    SetCaption(report.title);
+    SetClientSize(900, 700);
+    SetWindowState(WindowState::Maximized);
+    ButtonPanel.SetAlign(Dock::Top);
+    ButtonPanel.SetHeight(40);
+    PrintBTN.SetBounds(8, 7, 110, 26);
+    PdfBTN.SetBounds(126, 7, 200, 26);
+    CloseBTN.SetBounds(334, 7, 90, 26);
+    Pages.SetAlign(Dock::Client);
+    images_ = ReportPageImages(report_, kPreviewDpi);
+    Pages.SetPages(images_);
+    PrintBTN.OnClick = [this] { PrintClick(); };
+    PdfBTN.OnClick = [this] { PdfClick(); };
+    CloseBTN.SetModalResult(mrOk);
 }
 
-int ReportPreview::SavePdfClick() {
-    if (!actions_.askPdfFile) return 1;
-    const std::optional<std::filesystem::path> path = actions_.askPdfFile();
-    if (!path) return 1;
-    if (SaveReportPdf(report_, *path) == 0) return 0;
-    if (actions_.pdfFailed) actions_.pdfFailed(path->string());
+bool ReportPreview::PrintClick() { return ChooseAndPrintReport(report_); }
+
+int ReportPreview::PdfClick() {
+    FileDialogRequest request;
+    request.title = "Tallenna PDF-tiedostoksi";
+    request.filter = "PDF-tiedostot (*.pdf)|*.pdf";
+    request.defaultExt = "pdf";
+    request.overwritePrompt = true;
+    if (!Services().FileDialogs().Save(request)) return 1;
+    if (SaveReportPdf(report_, NativePath(request.fileName)) == 0) return 0;
+    Services().Messages().Show("Tiedostoa " + request.fileName + " ei voitu kirjoittaa.", "Virhe",
+                               MessageButtons::Ok, MessageIcon::Error);
     return -1;
 }
 

@@ -1,54 +1,54 @@
 #pragma once
-// The preview window of a printed report: the pages as images, one under the other, with
-// buttons to print and to save the report as a PDF file. It asks the user nothing itself: the
-// program gives it the two actions (through the printer and file-dialog services) and shows it
-// maximised and modal through the modal-form service.
+// The preview window of a printed report: the pages as images, one under the other, with buttons
+// to print and to save the report as a PDF file. It is a modal form, so it shows through the
+// modal-form service (maximised on the screen, scripted by class in tests):
+//
+//   platform::ReportPreview preview(this, report);    // the report must outlive the window
+//   preview.ShowModal();
+//
+// Printing asks for the printer through the printer service; saving asks for the file through the
+// file-dialog service and tells the user when the file could not be written.
 
 #include "platform/report/Report.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 
-#include <QDialog>
+#include <QImage>
 
-#include <filesystem>
-#include <functional>
-#include <optional>
-
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
+#include <vector>
 
 namespace platform {
 
-struct ReportPreviewActions {
-    // Prints the report (the program asks for the printer and calls PrintReport); true when printed.
-    std::function<bool(const Report&)> print;
-    // The PDF file to save to, or nothing when the user cancelled.
-    std::function<std::optional<std::filesystem::path>()> askPdfFile;
-    // Tells the user that a PDF could not be written.
-    std::function<void(const std::string& path)> pdfFailed;
+// The scrolled column of page images.
+class ReportPageView : public Control {
+public:
+    explicit ReportPageView(Control* parent);
+    void SetPages(const std::vector<QImage>& pages);
 };
 
-class ReportPreview : public QDialog {
+class ReportPreview : public Form {
 public:
-    // The report must outlive the window.
-    ReportPreview(const Report& report, ReportPreviewActions actions, QWidget* parent = nullptr);
+    ReportPreview(Form* owner, const Report& report);
 
-    int PageCount() const { return static_cast<int>(pageLabels_.size()); }
-    // The page images at the window's resolution.
+    int PageCount() const { return static_cast<int>(images_.size()); }
+    // The page images at the window's resolution (96 dpi: the paper's own size on the screen).
     const std::vector<QImage>& PageImages() const { return images_; }
 
-    // Button handlers (also called by tests).
-    void PrintClick();
-    // 0 saved, 1 cancelled, -1 the file could not be written.
-    int SavePdfClick();
+    // Button handlers. PrintClick: true when printed. PdfClick: 0 saved, 1 cancelled, -1 the file
+    // could not be written (the user has been told; a file already under that name is kept).
+    bool PrintClick();
+    int PdfClick();
+
+    Panel ButtonPanel{this};
+    Button PrintBTN{&ButtonPanel, "Tulosta..."};
+    Button PdfBTN{&ButtonPanel, "Tallenna PDF-tiedostoksi..."};
+    Button CloseBTN{&ButtonPanel, "Sulje"};
+    ReportPageView Pages{this};
 
 private:
     const Report& report_;
-    ReportPreviewActions actions_;
     std::vector<QImage> images_;
-    std::vector<QLabel*> pageLabels_;
-    QPushButton* printButton_ = nullptr;
-    QPushButton* pdfButton_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// Writes the structure dialog's guide pictures and the structure tree's image strip as BMP files
+// Writes the structure and load dialogs' guide pictures and the structure tree's image strip as BMP files
 // into the folder given on the command line (the program's installation folder).
+#include "hirvela/ui/KuormaKuvat.h"
 #include "hirvela/ui/RakenneKuvat.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kGuidePictureCount; ++i) {
         const std::string path = (folder / GuidePictureFile(i)).string();
         if (GuidePicture(i).SaveToFile(path) != 0) {
+            std::fprintf(stderr, "hirvela_picturegen: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    for (int n : LoadGuidePictureNumbers()) {
+        const std::string path = (folder / LoadGuidePictureFile(n)).string();
+        if (LoadGuidePicture(n).SaveToFile(path) != 0) {
             std::fprintf(stderr, "hirvela_picturegen: cannot write %s\n", path.c_str());
             return 1;
         }

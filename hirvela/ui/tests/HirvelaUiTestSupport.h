@@ -5,6 +5,7 @@
 #include "common/draw/ZELdraw1.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "platform/graphics/RecordingCanvas.h"
+#include "platform/services/ScriptedServices.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/RichEdit.h"
@@ -95,5 +96,12 @@ public:
         return out;
     }
 };
+
+// The message boxes shown so far, each as "caption: text".
+inline std::vector<std::string> Boxes(const platform::ScriptedMessages& messages) {
+    std::vector<std::string> out;
+    for (const auto& s : messages.shown) out.push_back(s.caption + ": " + s.text);
+    return out;
+}
 
 }  // namespace huitest

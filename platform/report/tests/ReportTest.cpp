@@ -8,6 +8,8 @@
 #include "ToolRun.h"
 #include "platform/core/cp1252.h"
 #include "platform/graphics/RecordingCanvas.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -156,42 +158,103 @@ TEST(Report, MemoWrapsAtItsWidthWithoutLosingWords) {
     EXPECT_EQ(joined, "Lisätietoja: rakenteen U-arvoon on lisätty korjaus kiinnikkeistä");
 }
 
-TEST(Report, PreviewPrintsAndSavesThroughItsActions) {
+// The preview is a modal form: a script finds its pages, prints through the printer service and
+// saves through the file dialog; a PDF that cannot be written is reported and leaves no file.
+TEST(Report, PreviewPrintsAndSavesThroughTheServices) {
     const Report report = EnergySheet();
     const fs::path dir = fs::temp_directory_path() / "report_preview";
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    int printed = 0;
-    std::vector<std::optional<fs::path>> answers = {dir / "a.pdf", std::nullopt, dir / "missing" / "b.pdf"};
-    std::string failed;
-    ReportPreviewActions actions;
-    actions.print = [&](const Report& r) {
-        // The printer path: a QPrinter writing PDF stands in for a real printer.
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString((dir / "printed.pdf").string()));
-        printed += PrintReport(r, printer) ? 1 : 0;
-        return true;
-    };
-    actions.askPdfFile = [&] {
-        auto a = answers.front();
-        answers.erase(answers.begin());
-        return a;
-    };
-    actions.pdfFailed = [&](const std::string& p) { failed = p; };
-    ReportPreview preview(report, actions);
-    EXPECT_EQ(preview.PageCount(), 2);
-    EXPECT_EQ(preview.PageImages()[0].width(), 794);  // A4 at 96 dpi
-    preview.PrintClick();
-    EXPECT_EQ(printed, 1);
-    EXPECT_GT(fs::file_size(dir / "printed.pdf"), 1000u);
-    EXPECT_EQ(preview.SavePdfClick(), 0);
-    EXPECT_TRUE(fs::exists(dir / "a.pdf"));
-    EXPECT_EQ(preview.SavePdfClick(), 1);
-    EXPECT_EQ(preview.SavePdfClick(), -1);
-    EXPECT_EQ(failed, (dir / "missing" / "b.pdf").string());
+    fs::create_directories(dir / "taken.pdf");  // a folder where the user asks for a file
+    TestServices services;
+    int pages = 0;
+    bool printed = false;
+    std::vector<int> saved;
+    services.modal.Script<ReportPreview>([&](ReportPreview& p) {
+        pages = p.PageCount();
+        EXPECT_EQ(p.PageImages()[0].width(), 794);  // A4 at 96 dpi
+        EXPECT_EQ(p.Caption(), report.title);
+        services.printer.QueueChoice(false);
+        EXPECT_FALSE(p.PrintClick());
+        services.printer.QueueChoice(true);
+        p.PrintBTN.Click();
+        printed = !services.printer.pages.empty();
+        services.files.QueueSave((dir / "a.pdf").string());
+        services.files.QueueCancel();
+        services.files.QueueSave((dir / "missing" / "b.pdf").string());
+        services.files.QueueSave((dir / "taken.pdf").string());
+        for (int i = 0; i < 4; ++i) saved.push_back(p.PdfClick());
+        p.CloseBTN.Click();
+    });
+    Form owner;
+    ReportPreview preview(&owner, report);
+    EXPECT_EQ(preview.ShowModal(), mrOk);
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(printed);
+    ASSERT_EQ(services.printer.pages.size(), 2u);
+    EXPECT_EQ(services.printer.titles, std::vector<std::string>{report.title});
+    EXPECT_EQ(saved, (std::vector<int>{0, 1, -1, -1}));
+    EXPECT_GT(fs::file_size(dir / "a.pdf"), 1000u);
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    EXPECT_TRUE(fs::is_directory(dir / "taken.pdf"));
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_NE(services.messages.shown[0].text.find("b.pdf"), std::string::npos);
+    EXPECT_EQ(services.files.requests[0].defaultExt, "pdf");
+    // Nothing but the PDF and the folder was left behind (no temporary files).
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
     EXPECT_EQ(SaveReportPdf(Report{}, dir / "empty.pdf"), -2);
     fs::remove_all(dir);
+}
+
+// Printing draws the page at its paper size on a 96-dpi printer, so ink lands where the page was
+// laid out; a printable area smaller than the paper shrinks the page instead of cutting it.
+TEST(Report, PrintedPageLandsWhereItWasPlaced) {
+    Report report;
+    report.title = "Sivu";
+    ReportPage& page = report.AddPage();
+    page.AddShape(100, 200, 50, 50, ReportShape::Rectangle).brush = {colors::kBlack, BrushStyle::Solid};
+    page.AddLabel(10, 10, 50, 10, "A").name = "QRLabel1";
+    EXPECT_EQ(page.Find("QRLabel1")->caption, "A");
+    EXPECT_EQ(page.Find("QRLabel2"), nullptr);
+    TestServices services;
+    services.printer.QueueChoice(true);
+    ASSERT_TRUE(ChooseAndPrintReport(report));
+    ASSERT_EQ(services.printer.pages.size(), 1u);
+    const ClipImage& printed = services.printer.pages[0];
+    auto dark = [&](double xMm, double yMm) {
+        const int x = static_cast<int>(xMm * 96 / 25.4), y = static_cast<int>(yMm * 96 / 25.4);
+        return (printed.argb[static_cast<std::size_t>(y) * printed.width + x] & 0xFF) < 128;
+    };
+    EXPECT_TRUE(dark(125, 225));
+    EXPECT_FALSE(dark(95, 225));
+    EXPECT_FALSE(dark(155, 225));
+    EXPECT_FALSE(ChooseAndPrintReport(Report{}));  // nothing to print: no printer dialog
+}
+
+// A one-line label without word wrap keeps its alignment: the text's ink sits at the box's left,
+// middle or right.
+TEST(Report, LabelsKeepTheirAlignmentInTheirBox) {
+    const TextAlign aligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Report report;
+        ReportItem& label = report.AddPage().AddLabel(20, 20, 150, 10, "WWWW");
+        label.alignment = aligns[i];
+        const QImage page = ReportPageImages(report, 96).at(0);
+        int first = page.width(), last = -1;
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = 70; y < 120; ++y)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, 0);
+        const double mmFirst = first * 25.4 / 96, mmLast = last * 25.4 / 96;
+        EXPECT_GE(mmFirst, 20.0);
+        EXPECT_LE(mmLast, 170.0);
+        const double middle = (mmFirst + mmLast) / 2;
+        const double expected[] = {20.0 + (mmLast - mmFirst) / 2, 95.0, 170.0 - (mmLast - mmFirst) / 2};
+        EXPECT_NEAR(middle, expected[i], 3.0);
+    }
 }
 
 TEST(Report, RealReadersAcceptTheTwoPageReport) {

@@ -1,12 +1,15 @@
 // What the results page costs after every edit: the result picture of the report (all three panels)
 // into an 800 x 500 bitmap, the node grid with the energy chart's points, and the chart drawn at
-// 600 x 400. The structure has 20 layers in every style, four of them bridged, under 12 monthly
+// 600 x 400; and what the two printed reports cost to fill, draw and write as PDF. The structure has 20 layers in every style, four of them bridged, under 12 monthly
 // climate cases.
 #include "vaskila/ui/ResultPicture.h"
 #include "vaskila/ui/Tulossivu.h"
+#include "vaskila/ui/TQuickReport1.h"
+#include "vaskila/ui/TQuickReport2.h"
 
 #include "platform/chart/Chart.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StringGrid.h"
@@ -14,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -86,5 +90,29 @@ void BM_EnergyChartDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnergyChartDraw)->Unit(benchmark::kMillisecond);
+
+// The printed reports: filled with their picture and the page drawn as a 96-dpi image, and the
+// case report written as a PDF file.
+template <class R>
+void BM_ReportFillAndDraw(benchmark::State& state) {
+    auto data = MakeData();
+    for (auto _ : state) {
+        R report;
+        report.Fill(data.get());
+        benchmark::DoNotOptimize(platform::ReportPageImages(report.report, 96));
+    }
+}
+BENCHMARK(BM_ReportFillAndDraw<TQuickReport1>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportFillAndDraw<TQuickReport2>)->Unit(benchmark::kMillisecond);
+
+void BM_ReportPdf(benchmark::State& state) {
+    auto data = MakeData();
+    TQuickReport1 report;
+    report.Fill(data.get());
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vaskila_report_bench.pdf";
+    for (auto _ : state) benchmark::DoNotOptimize(platform::SaveReportPdf(report.report, file));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

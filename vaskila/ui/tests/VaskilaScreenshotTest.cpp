@@ -12,6 +12,10 @@
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TPintavastuksetFRM.h"
 #include "vaskila/ui/TTulValDlg.h"
+#include "vaskila/ui/TQuickReport1.h"
+#include "vaskila/ui/TQuickReport2.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPreview.h"
 
 #include "common/draw/ZELdraw1.h"
 #include "platform/chart/Chart.h"
@@ -275,6 +279,74 @@ TEST(VaskilaScreenshot, ClimateCasesAndProjectTexts) {
     memo.SetAlign(platform::Dock::Client);
     InitProjectTextsPage(*data, grid, memo);
     Grab(form, dir / "project-texts.png");
+}
+
+// ---- Printed reports ----
+
+// Both reports as page images at 96 and 150 dpi and as PDF files, under the given name.
+void SaveReportPages(const platform::Report& report, const fs::path& dir, const std::string& name) {
+    for (int dpi : {96, 150}) {
+        const std::vector<QImage> pages = platform::ReportPageImages(report, dpi);
+        ASSERT_EQ(pages.size(), 1u) << name;
+        EXPECT_TRUE(SavePng(pages[0], dir / (name + "-" + std::to_string(dpi) + "dpi.png")));
+    }
+    EXPECT_EQ(platform::SaveReportPdf(report, dir / (name + ".pdf")), 0) << name;
+}
+
+// The example project's January reports, a 13-layer structure with bridges whose vapour-tight
+// outer board collects condensation, and the preview window at 1280 x 800.
+TEST(VaskilaScreenshot, PrintedReports) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    data->cases->currentCase = 0;
+    TQuickReport1 caseReport;
+    caseReport.Fill(data.get());
+    SaveReportPages(caseReport.report, dir, "report-case-january");
+    TQuickReport2 energySheet;
+    energySheet.Fill(data.get());
+    SaveReportPages(energySheet.report, dir, "report-energy-sheet");
+
+    platform::Form owner;
+    platform::ReportPreview preview(&owner, caseReport.report);
+    preview.SetWindowState(platform::WindowState::Normal);
+    preview.SetClientSize(1280, 800);
+    Grab(preview, dir / "report-preview.png");
+
+    // 13 layers outside first: a tight plywood board outside the insulation, studs and battens.
+    TKerrosVektori& s = *data->structure;
+    s.Clear();
+    struct Layer {
+        const char* name;
+        double mm, lambda, delta, price, density;
+        int style;
+    };
+    const Layer layers[] = {
+        {"Vaneri", 12, 0.13, 3.6e-6, 900, 600, 5},         {"Tuuletusrako", 25, 0.16, 7.2e-4, 0, 1.2, 1},
+        {"Tuulensuojalevy", 25, 0.05, 4.0e-4, 150, 250, 8}, {"Mineraalivilla", 50, 0.037, 7.2e-4, 60, 30, 3},
+        {"Mineraalivilla", 50, 0.037, 7.2e-4, 60, 30, 3},   {"Mineraalivilla", 50, 0.037, 7.2e-4, 60, 30, 3},
+        {"Mineraalivilla", 50, 0.037, 7.2e-4, 60, 30, 3},   {"Mineraalivilla", 48, 0.037, 7.2e-4, 60, 30, 3},
+        {"Paperi", 1, 0.13, 3.0e-5, 0, 700, 10},             {"Mineraalivilla", 50, 0.037, 7.2e-4, 60, 30, 3},
+        {"Ilmarako", 20, 0.11, 7.2e-4, 0, 1.2, 1},          {"Lastulevy", 12, 0.13, 1.0e-5, 400, 650, 6},
+        {"Kipsilevy", 13, 0.21, 8.0e-5, 300, 800, 7},
+    };
+    for (const Layer& l : layers) {
+        const char* texts[] = {l.name, nullptr, nullptr};
+        const double values[] = {l.mm, l.lambda, l.delta, l.price, l.density};
+        const int ints[] = {l.style, 0, 1};
+        s.AddRow(texts, values, ints);
+    }
+    for (int i : {5, 9}) {
+        const char* texts[] = {i == 9 ? "Koolaus" : "Runkotolppa", nullptr, nullptr};
+        const double bridge[] = {i == 9 ? 0.004 : 0.0, 0.12, i == 9 ? 12.0 : 8.0, 300.0, 450.0};
+        const int ints[] = {2, i == 9 ? 4 : 0, 0};
+        s.SetBridge(i, texts, bridge, ints);
+    }
+    s.selectedNode = -1;
+    TQuickReport1 bridged;
+    bridged.Fill(data.get());
+    EXPECT_NE(bridged.Item("QRLabel13").caption, " ") << "the example should condense";
+    SaveReportPages(bridged.report, dir, "report-case-13-layers");
 }
 
 }  // namespace

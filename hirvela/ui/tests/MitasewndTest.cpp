@@ -1,0 +1,282 @@
+// The design settings dialog on each of its pages: what it shows of the stored settings, what it
+// stores, what it refuses, and that untouched fields and hidden rows keep their stored values.
+#include "hirvela/ui/Mitasewnd.h"
+
+#include "hirvela/ui/tests/HirvelaUiTestSupport.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using huitest::Doc;
+
+struct Dialog {
+    platform::TestServices services;
+    Doc m;
+    platform::Form owner;
+    int Run(int page, std::function<void(TMitAseFRM&)> script) {
+        int result = -99;
+        services.modal.Script<TMitAseFRM>([&](TMitAseFRM& d) {
+            script(d);
+            result = d.ModalResult();
+            if (result == platform::mrNone) d.CANCELbutton.Click();
+        });
+        auto* d = platform::Form::New<TMitAseFRM>(&owner, page, &m.doc);
+        d->ShowModal();
+        platform::App().ProcessMessages();
+        return result;
+    }
+    std::vector<std::string> Boxes() const { return huitest::Boxes(services.messages); }
+    MitoitusAsetukset& s() { return m.doc.settings; }
+};
+
+TEST(TMitAseFRM, BucklingPageShowsAndStoresBothAxes) {
+    Dialog t;
+    t.s().yEccentricity = 400;
+    t.s().zLengthMode = 2;
+    t.s().zFixedLength = 2345.678;
+    t.s().yLengthFactor = 0.85;
+    const int rc = t.Run(1, [](TMitAseFRM& d) {
+        EXPECT_TRUE(d.TabSheet1.TabVisible());
+        EXPECT_FALSE(d.TabSheet2.TabVisible());
+        EXPECT_EQ(d.EpakYCB.Text(), "L/400");
+        EXPECT_EQ(d.NurjKerrYCB.Text(), "0.85");
+        EXPECT_TRUE(d.NurjKerrYCB.Enabled());
+        EXPECT_FALSE(d.LcYCB.Enabled());
+        EXPECT_TRUE(d.ZnurjPituusRB.Checked());
+        EXPECT_EQ(d.LcZCB.Text(), "2345.7");
+        EXPECT_FALSE(d.NurjKerrZCB.Enabled());
+        d.EpakYCB.UserSelect(0);
+        d.ZnurjCheck.UserClick();
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(rc, platform::mrOk);
+    EXPECT_EQ(t.s().yEccentricity, 50.0);
+    EXPECT_EQ(t.s().zBuckling, 1);
+    EXPECT_EQ(t.s().zFixedLength, 2345.678);  // untouched: not rounded to what was shown
+    EXPECT_EQ(t.s().zLengthMode, 2);
+    EXPECT_EQ(t.s().yLengthFactor, 0.85);
+}
+
+TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
+    Dialog t;
+    t.Run(1, [](TMitAseFRM& d) {
+        d.YnurjPituusRB.UserClick();
+        EXPECT_EQ(d.LcYCB.Text(), "6000");
+        EXPECT_TRUE(d.LcYCB.Enabled());
+        EXPECT_FALSE(d.NurjKerrYCB.Enabled());
+        d.LcYCB.SetText("99");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Nurjahduspituus Lc [mm]:"});
+    EXPECT_EQ(t.s().yLengthMode, 1);
+    t.Run(1, [](TMitAseFRM& d) {
+        d.YnurjPituusRB.UserClick();
+        d.YnurjKerroinRB.UserClick();
+        EXPECT_EQ(d.NurjKerrYCB.Text(), "1.00");
+        d.NurjKerrYCB.SetText("x");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.Boxes().back(), "VIRHE: Kerroin:");
+    t.Run(1, [](TMitAseFRM& d) {
+        d.ZnurjPituusRB.UserClick();
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.s().zLengthMode, 2);
+    EXPECT_EQ(t.s().zFixedLength, 6000.0);
+}
+
+TEST(TMitAseFRM, DivisorsNoListHoldsSurviveAnUntouchedList) {
+    Dialog t;
+    t.s().yEccentricity = 450;  // beyond L/400
+    t.s().zEccentricity = 0;
+    t.s().criteria[0].yRelative = 430;
+    t.Run(1, [](TMitAseFRM& d) {
+        EXPECT_EQ(d.EpakYCB.ItemIndex(), -1);
+        EXPECT_EQ(d.EpakZCB.ItemIndex(), -1);
+        d.OKbutton.Click();
+    });
+    t.Run(3, [](TMitAseFRM& d) {
+        EXPECT_EQ(d.Ylperehto1CB.ItemIndex(), -1);
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.s().yEccentricity, 450.0);
+    EXPECT_EQ(t.s().zEccentricity, 0.0);
+    EXPECT_EQ(t.s().criteria[0].yRelative, 430.0);
+}
+
+TEST(TMitAseFRM, EccentricityIsHiddenUnderTheEurocode) {
+    Dialog t;
+    t.m.doc.designCode = 3;
+    t.Run(1, [](TMitAseFRM& d) {
+        EXPECT_FALSE(d.EpakYCB.Visible());
+        EXPECT_FALSE(d.EpakZLabel.Visible());
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.s().yEccentricity, 400.0);
+}
+
+TEST(TMitAseFRM, LateralBucklingPageByDesignCode) {
+    struct Case {
+        int code;
+        const char* entry;
+        const char* box;  // "" when accepted
+        double kk1, mRel;
+    };
+    const Case cases[] = {
+        {3, "1.15", "", 0.075, 1.15},
+        {3, "0.09", "VIRHE: m_rel,m:", 0.075, 1.15},
+        {2, "0.050", "", 0.05, 1.15},
+        {2, "1.15", "VIRHE: k_k1:", 0.075, 1.15},
+        {1, "1.15", "VIRHE: k_k1:", 0.075, 1.15},
+    };
+    for (const Case& c : cases) {
+        Dialog t;
+        t.m.doc.designCode = c.code;
+        t.s().mRel = 1.15;
+        t.Run(2, [&](TMitAseFRM& d) {
+            EXPECT_EQ(d.Label10.Caption(), c.code == 3 ? "(EC5, taulukko 5.2.2)" : "(RakMK B10, s. 8)");
+            EXPECT_EQ(d.Kk1CB.Items().Count(), c.code == 3 ? 9 : 6);
+            EXPECT_TRUE(d.KiepahdusTuentaVali2RB.Checked());
+            EXPECT_FALSE(d.LkCB.Enabled());
+            EXPECT_EQ(d.LkCB.Text(), "6000.0");
+            d.Kk1CB.SetText(c.entry);
+            d.OKbutton.Click();
+        });
+        EXPECT_EQ(t.Boxes(), std::string(c.box).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box})
+            << c.code << " " << c.entry;
+        EXPECT_DOUBLE_EQ(t.s().kk1, c.kk1) << c.code << " " << c.entry;
+        EXPECT_DOUBLE_EQ(t.s().mRel, c.mRel) << c.code << " " << c.entry;
+    }
+}
+
+TEST(TMitAseFRM, LateralSupportSpacingOrSpansAndCancel) {
+    Dialog t;
+    t.s().lateralLength = 1500;
+    t.Run(2, [](TMitAseFRM& d) {
+        EXPECT_TRUE(d.KiepahdusTuentaVali1RB.Checked());
+        EXPECT_EQ(d.LkCB.Text(), "1500.0");
+        EXPECT_EQ(d.LkCB.Items()[0], "600.0");
+        d.KiepahdusTuentaVali2RB.UserClick();
+        EXPECT_FALSE(d.LkCB.Enabled());
+        d.CANCELbutton.Click();
+    });
+    EXPECT_EQ(t.s().lateralLength, 1500.0);
+    t.Run(2, [](TMitAseFRM& d) {
+        d.KiepahdusTuentaVali2RB.UserClick();
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.s().lateralLength, 0.0);
+    t.Run(2, [](TMitAseFRM& d) {
+        d.KiepahdusTuentaVali1RB.UserClick();
+        EXPECT_EQ(d.LkCB.Text(), "6000");
+        d.LkCB.SetText("0.5");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Lk [mm]:"});
+    EXPECT_EQ(t.s().lateralLength, 0.0);
+}
+
+TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
+    Dialog t;
+    t.s().criteria[0] = {400, 0, 0, 15};
+    t.s().criteria[2] = {250, 7, 250, 7};  // hidden under code 2
+    t.Run(3, [](TMitAseFRM& d) {
+        EXPECT_EQ(d.Ylperehto1CB.Text(), "L/400");
+        EXPECT_EQ(d.Zlperehto1CB.Text(), "Ei tarkastella");
+        EXPECT_EQ(d.Ylperehto1CB.Items().Count(), 11);
+        EXPECT_EQ(d.Yabsoluuttinen1CB.Text(), "Ei tarkastella");
+        EXPECT_EQ(d.Zabsoluuttinen1CB.Text(), "15.0");
+        EXPECT_EQ(d.UehtoL1.Caption(), "Sallittu siirtymä (kaikki kuormat):");
+        EXPECT_FALSE(d.UehtoL3.Visible());
+        EXPECT_FALSE(d.Zabsoluuttinen3CB.Visible());
+        EXPECT_EQ(d.UlokeKerroinCB.Text(), "2.00");
+        d.Zlperehto1CB.UserSelect(6);
+        d.Yabsoluuttinen2CB.SetText("12,5");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.s().criteria[0].zRelative, 300.0);
+    EXPECT_EQ(t.s().criteria[0].yRelative, 400.0);
+    EXPECT_EQ(t.s().criteria[0].yAbsolute, 0.0);
+    EXPECT_EQ(t.s().criteria[0].zAbsolute, 15.0);
+    EXPECT_EQ(t.s().criteria[1].yAbsolute, 12.5);
+    EXPECT_EQ(t.s().criteria[2].yRelative, 250.0);
+    EXPECT_EQ(t.s().criteria[2].zAbsolute, 7.0);
+
+    t.Run(3, [](TMitAseFRM& d) {
+        d.Zabsoluuttinen2CB.SetText("0");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Sallittu siirtymä (muuttuvat kuormat): / Absoluuttinen [mm]: = ?"});
+
+    Dialog ec;
+    ec.m.doc.designCode = 3;
+    ec.Run(3, [](TMitAseFRM& d) {
+        EXPECT_TRUE(d.UehtoL13.Visible());
+        EXPECT_EQ(d.UehtoL13.Caption(), "Kaikki kuormat, lopullinen (Unet,fin):");
+        d.Ylperehto3CB.UserSelect(10);
+        d.UlokeKerroinCB.SetText("0");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(ec.Boxes(), std::vector<std::string>{"VIRHE: Ulokkeiden sallittun siirtymän (suhteellisen) korotuskerroin:"});
+    EXPECT_EQ(ec.s().criteria[2].yRelative, 200.0);  // nothing of the page stored
+}
+
+TEST(TMitAseFRM, StressPageFactorOfTheCurrentCode) {
+    struct Case {
+        int code;
+        const char* label;
+        int items;
+        const char* entry;
+        double raising1, gammaM2, gammaM3;
+    };
+    const Case cases[] = {
+        {1, "Sallittujen jännitysten korotuskerroin:", 34, "1.5", 1.5, 1.3, 1.3},
+        {2, "Osavarmuuskerroin (jännitystarkastelu):", 2, "1.17", 1.0, 1.17, 1.3},
+        {3, "Osavarmuuskerroin (jännitystarkastelu):", 1, "1,25", 1.0, 1.3, 1.25},
+    };
+    for (const Case& c : cases) {
+        Dialog t;
+        t.m.doc.designCode = c.code;
+        t.Run(4, [&](TMitAseFRM& d) {
+            EXPECT_EQ(d.OsaVarmuusLabel.Caption(), c.label);
+            EXPECT_EQ(d.OsaVarmuusCB.Items().Count(), c.items);
+            if (c.code == 1) {
+                EXPECT_EQ(d.OsaVarmuusCB.Items()[33], "1.33");
+            }
+            d.OsaVarmuusCB.SetText(c.entry);
+            d.OKbutton.Click();
+        });
+        const MateriaaliTiedot& m = t.m.doc.materials;
+        EXPECT_EQ(m.raising1, c.raising1) << c.code;
+        EXPECT_EQ(m.gammaM2, c.gammaM2) << c.code;
+        EXPECT_EQ(m.gammaM3, c.gammaM3) << c.code;
+    }
+    Dialog t;
+    t.Run(4, [](TMitAseFRM& d) {
+        d.OsaVarmuusCB.SetText("10.5");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Osavarmuuskerroin (jännitystarkastelu):"});
+}
+
+TEST(TMitAseFRM, HelpNamesThePage) {
+    Dialog t;
+    for (int page = 1; page <= 4; ++page) {
+        t.Run(page, [](TMitAseFRM& d) {
+            d.HELPbutton.Click();
+            d.CANCELbutton.Click();
+        });
+    }
+    ASSERT_EQ(t.services.help.requests.size(), 4u);
+    EXPECT_EQ(t.services.help.requests[0].context, 342);
+    EXPECT_EQ(t.services.help.requests[1].context, 343);
+    EXPECT_EQ(t.services.help.requests[2].context, 344);
+    EXPECT_EQ(t.services.help.requests[3].context, 341);
+}
+
+}  // namespace

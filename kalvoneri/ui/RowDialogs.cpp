@@ -1,0 +1,143 @@
+#include "kalvoneri/ui/RowDialogs.h"
+
+#include "common/KieliSanasto.h"
+#include "common/NameRules.h"
+#include "common/ZELvektori.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Paths.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Image.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstdlib>
+
+bool FitPicture(int width, int height, int panelWidth, int panelHeight, PictureFit* fit) {
+    if (width < 6 || height < 6 || panelWidth <= 10) return false;
+    double scale = std::min(static_cast<double>(panelHeight - 3) / height, static_cast<double>(panelWidth - 3) / width);
+    if (scale > 1.0) scale = 1.0;
+    if (scale < 0.0) scale = 0.0;
+    fit->width = static_cast<int>(width * scale);
+    fit->height = static_cast<int>(height * scale);
+    fit->top = fit->height < panelHeight - 3 ? static_cast<int>((panelHeight - fit->height - 2) * 0.5) : 1;
+    fit->left = fit->width < panelWidth - 3 ? static_cast<int>((panelWidth - fit->width - 2) * 0.5) : 1;
+    return true;
+}
+
+void ShowPreview(platform::Image& image, const QImage& picture, int* width, int* height) {
+    image.SetPixmap(QPixmap::fromImage(picture));
+    *width = picture.width();
+    *height = picture.height();
+}
+
+void FitPreview(platform::Image& image, const platform::Control& panel, int width, int height) {
+    PictureFit fit;
+    if (FitPicture(width, height, panel.ClientWidth(), panel.ClientHeight(), &fit))
+        image.SetBounds(fit.left, fit.top, fit.width, fit.height);
+}
+
+QImage PlaceholderPicture() {
+    // A light frame crossed corner to corner: "no picture", in any language.
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(QColor(245, 245, 245));
+    QPainter p(&image);
+    p.setPen(QPen(QColor(160, 160, 160), 1));
+    p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    p.drawLine(0, 0, image.width() - 1, image.height() - 1);
+    p.drawLine(0, image.height() - 1, image.width() - 1, 0);
+    return image;
+}
+
+bool ReadPreviewPicture(const std::string& path, QImage& picture) {
+    if (!platform::FileExists(path)) return false;
+    return platform::ReadPictureFile(path, picture);
+}
+
+std::string LibraryButtonCaption(const std::string& libraryFile, const std::string& none) {
+    if (libraryFile.size() < 3) return none;
+    if (libraryFile.size() <= 48) return libraryFile;
+    return libraryFile.substr(0, 3) + " ... \\ ... \\" + platform::FileNameOf(libraryFile);
+}
+
+bool IsAbsoluteName(const std::string& name) {
+    return (name.size() > 1 && name[1] == ':') || (!name.empty() && name[0] == '/');
+}
+
+std::string LibraryRelativePath(const std::string& libraryFile, const std::string& name, bool keepAbsolute) {
+    if (keepAbsolute && IsAbsoluteName(name)) return name;
+    const std::string folder = platform::FolderOf(libraryFile);
+    if (folder.empty()) return name;
+    return platform::JoinPath(folder, name);
+}
+
+std::string ProjectPicturePath(const std::string& projectFolder, const std::string& name) {
+    if (name.size() < 4 || IsAbsoluteName(name) || projectFolder.size() <= 1) return name;
+    return platform::ToNativeSeparators(projectFolder + name);
+}
+
+void OpenLibraryDocument(const std::string& libraryFile, const std::string& document, const std::string& context) {
+    if (document.size() <= 3 || context.size() <= 1) return;
+    const std::string path = LibraryRelativePath(libraryFile, document, false);
+    const std::string ending = path.substr(path.size() - 3);
+    if ((ending == "PDF" || ending == "pdf") && platform::FileExists(path)) {
+        platform::Services().Shell().OpenDocument(path);
+    } else if ((ending == "HLP" || ending == "hlp") && platform::FileExists(path)) {
+        // An old help file stands for the PDF manual of the same name beside it.
+        platform::HelpService& help = platform::Services().Help();
+        help.SetManual(platform::ChangeExtension(path, ".pdf"));
+        const long n = std::strtol(context.c_str(), nullptr, 10);
+        if (n > 0 && n < 30000)
+            help.Context(static_cast<int>(n));
+        else if (context.size() > 2)
+            help.Keyword(context);
+    }
+}
+
+bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,
+                 const std::string& failureText) {
+    // A file without a single row, or with a row whose name is not a name of two or more
+    // characters (a binary file), is no library either.
+    bool read = library.ReadFile(path, 1) == 0 && library.RowCount() > 0;
+    for (int r = 0; read && r < library.RowCount(); ++r) {
+        const std::string_view name = library.GetText(r, 0);
+        read = name.size() >= 2 && IsStorableName(name) &&
+               std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+    }
+    if (read) return true;
+    // Rows before a bad line would make a library that is not the file: keep none.
+    library.RecordTable::Clear();
+    library.fileName = path;
+    platform::Services().Messages().Show(FillIn(failureText, path), vocabulary.Text(21, 1),
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return false;
+}
+
+void ShowStoredNumber(NumberField& field, double stored, int decimals) {
+    ShowNumber(field, stored, decimals);
+    if (!(field.stored >= field.minimum && field.stored <= field.maximum)) field.shown = std::string(1, '\0');
+}
+
+void ShowTypedText(NumberField& field, const std::string& text) {
+    field.stored = 0.0;
+    field.shown = std::string(1, '\0');  // no text of an edit: always read as typed
+    field.SetText(text);
+}
+
+NumberField EditField(platform::Edit& edit, platform::Label& label, double minimum, double maximum) {
+    return NumberField{&edit, &label, minimum, maximum};
+}
+
+NumberField ComboField(platform::ComboBox& combo, platform::Label& label, double minimum, double maximum) {
+    NumberField field{nullptr, &label, minimum, maximum};
+    field.combo = &combo;
+    return field;
+}
+
+std::vector<std::string> NumberSteps(double first, double last, double step, int decimals) {
+    std::vector<std::string> items;
+    for (int i = 0; first + i * step <= last + step * 0.01; ++i) items.push_back(platform::FormatFixed(first + i * step, decimals));
+    return items;
+}

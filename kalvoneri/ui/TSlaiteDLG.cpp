@@ -1,0 +1,377 @@
+#include "kalvoneri/ui/TSlaiteDLG.h"
+
+#include "common/TextRoutines.h"
+#include "kalvoneri/ui/RowDialogs.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Paths.h"
+#include "platform/services/Services.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr int kNameLength = 59;
+
+bool IsAnnual(int code) { return code == slaite::kAnnual || code == slaite::kAnnualPerArea; }
+
+// The largest usage of a basis: hours in a day, week or month, else a percentage.
+double UsageBound(int code) {
+    switch (code) {
+        case slaite::kHoursPerDay: return 24.0;
+        case slaite::kHoursPerWeek: return 168.0;
+        case slaite::kHoursPerMonth: return 744.0;
+        default: return 100.0;
+    }
+}
+
+}  // namespace
+
+TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, int space)
+    : Form(owner), data_(data), appliances_(&data->appliances), spaces_(&data->spaces),
+      library_(&data->applianceLibrary), result_(request), request_(*request), space_(space) {
+    // Only OK stores; a dialog closed any other way reports nothing stored.
+    *result_ = 0;
+
+    SetCaption("Sähkölaitteen määrittely");
+    SetBorderStyle(platform::BorderStyle::Dialog);
+    SetPosition(platform::FormPosition::Centered);
+    const int width = 720, height = 480;
+    SetClientSize(width, height);
+
+    PageControl1.SetBounds(8, 8, width - 16, 322);
+    const int fieldLeft = 372;
+    auto row = [&](platform::Control& caption, platform::Control& field, int y, int fieldWidth, bool label) {
+        caption.SetBounds(12, label ? y + 3 : y, fieldLeft - 20, label ? 20 : 24);
+        field.SetBounds(fieldLeft, y, fieldWidth, 24);
+    };
+    row(NimiL, Enimi, 12, 310, true);
+    row(TilaL, CBtila, 44, 310, true);
+    row(ComboBox2, CBkulutusteho, 92, 120, false);
+    row(ComboBox1, CBpaallapros, 124, 120, false);
+    row(MaaraL, CBmaara, 156, 120, true);
+    row(ComboBox3, KuormaCB, 204, 120, false);
+
+    KirjastoL.SetBounds(12, 344, 150, 20);
+    BTNrakennekirjasto.SetBounds(170, 340, width - 170 - 12, 28);
+    KirjastoLaiteL.SetBounds(12, 380, 150, 20);
+    CBkirjastorakenne.SetBounds(170, 376, 400, 24);
+    BTNinfo.SetBounds(580, 374, width - 580 - 12, 28);
+
+    KuvanNimiL.SetBounds(12, 13, 150, 20);
+    Ekuvannimi.SetBounds(170, 10, width - 16 - 170 - 24, 24);
+    Ekuvannimi.SetReadOnly(true);
+    PANELkuvaalue.SetBounds(12, 44, width - 16 - 32, 236);
+    PANELkuvaalue.SetBevel(platform::Bevel::Lowered);
+    Image1.SetStretch(true);
+
+    OHJEnappi.SetBounds(width - 3 * 104, height - 42, 96, 30);
+    CANCELnappi.SetBounds(width - 2 * 104, height - 42, 96, 30);
+    OKnappi.SetBounds(width - 104, height - 42, 92, 30);
+    OKnappi.SetDefault(true);
+    CANCELnappi.SetCancel(true);
+    for (platform::Label* l : {&powerCaption_, &usageCaption_, &heatCaption_}) l->SetVisible(false);
+
+    ComboBox2.Items().Assign({"Laitteen keskimääräinen tehonkulutus [W]:", "Vuotuinen kulutus [kWh]:",
+                              "Vuotuinen kulutus neliötä kohden [kWh/brm2]:"});
+    ComboBox1.Items().Assign({"Osuus ajasta, jolloin laite päällä [%]:", "Käyttömäärä päivässä [h/vrk]:",
+                              "Käyttömäärä viikossa [h/vko]:", "Käyttömäärä kuukaudessa [h/kk]:"});
+    CBkulutusteho.Items().Assign({"30", "60", "90", "120", "150", "180", "220"});
+    CBpaallapros.Items().Assign({"100", "90", "80", "70", "60", "50", "40", "30", "20", "10"});
+    CBmaara.Items().Assign({"1", "2", "3", "4", "5", "10"});
+    KuormaCB.Items().Assign({"0.00", "50.00", "60.00", "100.00"});
+
+    fields_[kConsumption] = ComboField(CBkulutusteho, powerCaption_, 0, 1000000);
+    fields_[kUsage] = ComboField(CBpaallapros, usageCaption_, 0, 100);
+    fields_[kCount] = ComboField(CBmaara, MaaraL, 0, 1000);
+    fields_[kHeatLoad] = ComboField(KuormaCB, heatCaption_, 0, 100);
+
+    ShowPreview(Image1, PlaceholderPicture(), &pictureWidth_, &pictureHeight_);
+
+    OKnappi.OnClick = [this] { OKnappiClick(); };
+    CANCELnappi.OnClick = [this] { CANCELnappiClick(); };
+    OHJEnappi.OnClick = [this] { OHJEnappiClick(); };
+    BTNrakennekirjasto.OnClick = [this] { BTNrakennekirjastoClick(); };
+    CBkirjastorakenne.OnChange = [this] { CBkirjastorakenneChange(); };
+    BTNinfo.OnClick = [this] { BTNinfoClick(); };
+    ComboBox1.OnChange = [this] { ComboBox1Change(); };
+    ComboBox3.OnChange = [this] { ComboBox1Change(); };
+    ComboBox2.OnChange = [this] { ComboBox2Change(); };
+    PANELkuvaalue.OnResize = [this] { FitPicture(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](platform::CloseAction& action) { FormClose(action); };
+}
+
+TSlaiteDLG::~TSlaiteDLG() = default;
+
+bool TSlaiteDLG::IsNew() const { return request_ < 0 || request_ >= appliances_->RowCount(); }
+
+void TSlaiteDLG::ApplyTexts() {
+    const KieliSanasto& v = data_->vocabulary;
+    SetCaption(v.Text(331, 1));
+    KirjastoL.SetCaption(v.Text(331, 2));
+    KirjastoLaiteL.SetCaption(v.Text(331, 3));
+    BTNinfo.SetCaption(v.Text(331, 4));
+    TabSheet1.SetCaption(v.Text(331, 5));
+    TabSheet2.SetCaption(v.Text(331, 6));
+    NimiL.SetCaption(v.Text(331, 7));
+    MaaraL.SetCaption(v.Text(331, 9));
+    TilaL.SetCaption(v.Text(331, 10));
+    OHJEnappi.SetCaption(v.Text(331, 13));
+    CANCELnappi.SetCaption(v.Text(331, 14));
+    OKnappi.SetCaption(v.Text(331, 15));
+    KuvanNimiL.SetCaption(v.Text(331, 16));
+    auto refill = [](platform::ComboBox& box, std::vector<std::string> items) {
+        const int index = box.ItemIndex();
+        box.Items().Assign(items);
+        box.SetItemIndex(index);
+    };
+    refill(ComboBox2, {v.Text(324, 1), v.Text(324, 2), v.Text(324, 3)});
+    refill(ComboBox1, {v.Text(332, 1), v.Text(332, 2), v.Text(332, 3), v.Text(332, 4)});
+    refill(ComboBox3, {v.Text(331, 17), v.Text(331, 18)});
+}
+
+void TSlaiteDLG::FormShow() {
+    const KieliSanasto& v = data_->vocabulary;
+    Enimi.SetText(std::string(v.Text(323, 1)) + " ");
+    ApplyTexts();
+
+    double d[slaite::kDoubles] = {220.0, 100.0, 1.0, 0.0};
+    int space = space_ >= 0 ? space_ : 0;
+    int heatBasis = 0;
+    int code = 0;
+    if (!IsNew()) {
+        Enimi.SetText(appliances_->GetText(request_, slaite::kName));
+        space = appliances_->GetInt(request_, slaite::kSpace);
+        heatBasis = appliances_->GetInt(request_, slaite::kHeatLoadUnit);
+        code = appliances_->GetInt(request_, slaite::kUseCode);
+        for (int i = 0; i < slaite::kDoubles; ++i) d[i] = appliances_->GetDouble(request_, i);
+    }
+    if (!IsAnnual(code) && (code < 0 || code > 3)) code = 0;
+    basisCode_ = code;
+
+    ShowStoredNumber(fields_[kConsumption], d[slaite::kPower], 2);
+    fields_[kUsage].maximum = UsageBound(code);
+    ShowStoredNumber(fields_[kUsage], d[slaite::kUse], 3);
+    ShowStoredNumber(fields_[kCount], d[slaite::kCount], 2);
+    fields_[kHeatLoad].maximum = heatBasis == 1 ? 1000000.0 : 100.0;
+    ShowStoredNumber(fields_[kHeatLoad], d[slaite::kHeatLoad], 2);
+
+    if (IsAnnual(code)) {
+        ComboBox2.SetItemIndex(code - 10);
+        ComboBox1.SetItemIndex(0);
+        ShowUsage(false);
+    } else {
+        ComboBox2.SetItemIndex(0);
+        ComboBox1.SetItemIndex(code);
+        ShowUsage(true);
+    }
+    ComboBox3.SetItemIndex(heatBasis == 0 || heatBasis == 1 ? heatBasis : 0);
+
+    std::vector<std::string> items(1, v.Text(323, 2));
+    for (int s = 0; s < spaces_->RowCount(); ++s) items.emplace_back(spaces_->GetText(s, 0));
+    CBtila.Items().Assign(items);
+    CBtila.SetItemIndex(space >= -1 && space + 1 < CBtila.Items().Count() ? space + 1 : 0);
+
+    if (IsNew()) {
+        Ekuvannimi.SetText("?");
+        FitPicture();
+    } else {
+        const std::string picture =
+            ProjectPicturePath(appliances_->name, appliances_->GetText(request_, slaite::kPicture));
+        Ekuvannimi.SetText(picture);
+        if (picture.size() >= 3)
+            ShowPicture();
+        else
+            FitPicture();
+    }
+    FillLibraryCombo();
+    PageControl1.SetActivePageIndex(0);
+    if (IsNew() && space_ >= 0) CBtila.SetEnabled(false);
+    Enimi.SetFocus();
+}
+
+void TSlaiteDLG::ShowUsage(bool show) {
+    ComboBox1.SetVisible(show);
+    CBpaallapros.SetVisible(show);
+}
+
+void TSlaiteDLG::FillUsageList(int code) {
+    std::vector<std::string> items;
+    if (code == slaite::kPercent)
+        for (int p = 100; p >= 0; p -= 10) items.push_back(std::to_string(p));
+    else
+        for (int h = 0; h <= 10; ++h) items.push_back(std::to_string(h));
+    CBpaallapros.Items().Assign(items);
+}
+
+void TSlaiteDLG::ComboBox2Change() {
+    const int entry = ComboBox2.ItemIndex();
+    if (entry <= 0) {
+        basisCode_ = ComboBox1.ItemIndex() < 0 ? 0 : ComboBox1.ItemIndex();
+        ShowUsage(true);
+    } else {
+        basisCode_ = entry + 10;
+        ShowUsage(false);
+    }
+}
+
+void TSlaiteDLG::ComboBox1Change() {
+    const int before = basisCode_;
+    int code = ComboBox1.ItemIndex() < 0 ? 0 : ComboBox1.ItemIndex();
+    if (ComboBox2.ItemIndex() > 0) code = ComboBox2.ItemIndex() + 10;
+
+    std::string text = CBpaallapros.Text();
+    std::string result = "?";
+    double value = 0.0;
+    if (ParseBoundedNumber(text, &value, 0.0, UsageBound(before)) == 0) {
+        double percent = value;
+        if (before == slaite::kHoursPerDay) percent = value * 100.0 / 24.0;
+        if (before == slaite::kHoursPerWeek) percent = value * 100.0 / 168.0;
+        if (before == slaite::kHoursPerMonth) percent = value * 100.0 / 744.0;
+        if (IsAnnual(before)) percent = 100.0;
+        double converted = percent;
+        if (code == slaite::kHoursPerDay) converted = percent * 24.0 / 100.0;
+        if (code == slaite::kHoursPerWeek) converted = percent * 168.0 / 100.0;
+        if (code == slaite::kHoursPerMonth) converted = percent * 744.0 / 100.0;
+        if (IsAnnual(code)) converted = 100.0;
+        result = platform::FormatFixed(converted, 3);
+    }
+    basisCode_ = code;
+    FillUsageList(code);
+    // The text stays what it was when nothing changed, so that an unchanged value keeps its digits.
+    if (result != CBpaallapros.Text()) CBpaallapros.SetText(result);
+}
+
+void TSlaiteDLG::BTNrakennekirjastoClick() {
+    platform::FileDialogRequest request;
+    request.initialDir = library_->fileName.size() >= 4 ? platform::FolderOf(library_->fileName)
+                                                        : platform::FolderOf(data_->programPath);
+    request.title = "Sähkölaitteiden kirjaston avaaminen";
+    request.filter = "Sähkölaitteiden kirjastot (*.sah)|*.sah";
+    request.defaultExt = "sah";
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return;
+    ReadLibrary(data_->vocabulary, *library_, request.fileName, data_->vocabulary.Text(323, 7));
+    FillLibraryCombo();
+}
+
+void TSlaiteDLG::FillLibraryCombo() {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(library_->RowCount()));
+    for (int r = 0; r < library_->RowCount(); ++r) names.emplace_back(library_->GetText(r, slaite::kName));
+    CBkirjastorakenne.Items().Assign(names);
+    BTNrakennekirjasto.SetCaption(LibraryButtonCaption(library_->fileName, "?"));
+}
+
+int TSlaiteDLG::ChosenLibraryRow() const {
+    const int r = CBkirjastorakenne.ItemIndex();
+    return r >= 0 && r < library_->RowCount() ? r : -1;
+}
+
+void TSlaiteDLG::CBkirjastorakenneChange() {
+    const int r = ChosenLibraryRow();
+    if (r < 0) return;
+    Enimi.SetText(library_->GetText(r, slaite::kName));
+    const double consumption = library_->GetDouble(r, slaite::kPower);
+    if (consumption >= 0.0) ShowStoredNumber(fields_[kConsumption], consumption, 2);
+    const double usage = library_->GetDouble(r, slaite::kUse);
+    const int code = library_->GetInt(r, slaite::kUseCode);
+    if (usage >= 0.0 && ((code >= 0 && code <= 3) || IsAnnual(code))) {
+        basisCode_ = code;
+        CBpaallapros.Items().Clear();
+        if (IsAnnual(code)) {
+            ComboBox1.SetItemIndex(0);
+            ComboBox2.SetItemIndex(code - 10);
+            ShowUsage(false);
+        } else {
+            FillUsageList(code);
+            ComboBox1.SetItemIndex(code);
+            ComboBox2.SetItemIndex(0);
+            ShowUsage(true);
+            fields_[kUsage].maximum = UsageBound(code);
+            ShowStoredNumber(fields_[kUsage], usage, 3);
+        }
+    }
+    const double count = library_->GetDouble(r, slaite::kCount);
+    if (count >= 0.0) ShowStoredNumber(fields_[kCount], count, 2);
+    const double heatLoad = library_->GetDouble(r, slaite::kHeatLoad);
+    if (heatLoad >= 0.0) {
+        const int basis = library_->GetInt(r, slaite::kHeatLoadUnit);
+        ComboBox3.SetItemIndex(basis == 1 ? 1 : 0);
+        fields_[kHeatLoad].maximum = basis == 1 ? 1000000.0 : 100.0;
+        ShowStoredNumber(fields_[kHeatLoad], heatLoad, 2);
+    }
+}
+
+void TSlaiteDLG::BTNinfoClick() {
+    const int r = ChosenLibraryRow();
+    if (library_->fileName.size() <= 2 || r < 0) return;
+    OpenLibraryDocument(library_->fileName, library_->GetText(r, 2), library_->GetText(r, 3));
+}
+
+void TSlaiteDLG::ShowPicture() {
+    const std::string name = Ekuvannimi.Text();
+    if (name.size() <= 2) return;
+    QImage image;
+    if (!platform::FileExists(name)) {
+        platform::Services().Messages().Show(data_->vocabulary.Text(323, 6), data_->vocabulary.Text(21, 2),
+                                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        image = PlaceholderPicture();
+    } else if (!ReadPreviewPicture(name, image)) {
+        image = PlaceholderPicture();
+    }
+    ShowPreview(Image1, image, &pictureWidth_, &pictureHeight_);
+    FitPicture();
+}
+
+void TSlaiteDLG::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_, pictureHeight_); }
+
+void TSlaiteDLG::OKnappiClick() {
+    const KieliSanasto& v = data_->vocabulary;
+    const std::string name = Enimi.Text().substr(0, kNameLength);
+    if (!CheckName(v, Enimi, name, v.Text(323, 5), v.Text(21, 1))) {
+        PageControl1.SetActivePageIndex(0);
+        return;
+    }
+    PageControl1.SetActivePageIndex(0);
+    const bool heatShare = ComboBox3.ItemIndex() <= 0;
+    fields_[kUsage].maximum = UsageBound(basisCode_);
+    fields_[kHeatLoad].maximum = heatShare ? 100.0 : 1000000.0;
+    powerCaption_.SetCaption(ComboBox2.Text());
+    usageCaption_.SetCaption(ComboBox1.Text());
+    heatCaption_.SetCaption(ComboBox3.Text());
+    // A value kept unchanged must still fit the range of the basis chosen now.
+    for (NumberField& f : fields_)
+        if (!(f.stored >= f.minimum && f.stored <= f.maximum)) f.shown = std::string(1, '\0');
+
+    double d[slaite::kDoubles] = {};
+    auto read = [&](Field f) { return ReadNumbers(v, std::span<NumberField>(&fields_[f], 1), &d[f]); };
+    if (!read(kConsumption)) return;
+    if (!IsAnnual(basisCode_) && !read(kUsage)) return;
+    if (!read(kCount) || !read(kHeatLoad)) return;
+
+    const int space = CBtila.ItemIndex() - 1;
+    const int ints[slaite::kInts] = {space < -1 ? -1 : space, heatShare ? 0 : 1, basisCode_};
+    const char* texts[slaite::kTexts] = {name.c_str(), "?", "?", "?"};
+    if (IsNew()) {
+        appliances_->lastStoredRow = appliances_->AddRow(texts, d, ints);
+    } else {
+        appliances_->SetRow(request_, texts, d, ints);
+        appliances_->lastStoredRow = request_;
+    }
+    *result_ = 1;
+    SetModalResult(platform::mrOk);
+}
+
+void TSlaiteDLG::CANCELnappiClick() {
+    *result_ = 0;
+    SetModalResult(platform::mrCancel);
+}
+
+void TSlaiteDLG::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
+
+void TSlaiteDLG::OHJEnappiClick() { OpenManual(*data_, 610); }
