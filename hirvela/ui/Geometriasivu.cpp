@@ -6,6 +6,7 @@
 #include "hirvela/analysis/MateriaaliTiedot.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/Rakennewnd.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/graphics/PainterCanvas.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/ui/Form.h"
@@ -15,21 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-std::string Format(const char* format, ...) {
-    char buf[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
+std::string (*const Format)(const char*, ...) = FormatText;
 
 std::string RowName(const RakenneVektori& st, int row) {
     const char* name = st.GetText(row, 0);

@@ -4,6 +4,7 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/ui/Kuormatwnd.h"
 #include "hirvela/ui/Piirtofunktiot.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/graphics/PainterCanvas.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/ui/ComboBox.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -29,14 +29,7 @@ constexpr const char* kPrintDirections[12] = {"FX", "FY", "FZ", "MX", "MY", "MZ"
                                               "Fx", "Fy", "Fz", "Mx", "My", "Mz"};
 constexpr const char* kGroupNames[3] = {"PISTEKUORMAT:", "VIIVAKUORMAT:", "PINTAKUORMAT:"};
 
-std::string Format(const char* format, ...) {
-    char buf[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
+std::string (*const Format)(const char*, ...) = FormatText;
 
 std::string TextOf(const ZELsarakevektori& table, int row) {
     const char* text = table.GetText(row, 0);

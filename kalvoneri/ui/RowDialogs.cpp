@@ -117,7 +117,8 @@ bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std:
 
 void ShowStoredNumber(NumberField& field, double stored, int decimals) {
     ShowNumber(field, stored, decimals);
-    if (!(field.stored >= field.minimum && field.stored <= field.maximum)) field.shown = std::string(1, '\0');
+    const double shown = field.stored / field.factor;  // the range is in the unit shown
+    if (!(shown >= field.minimum && shown <= field.maximum)) field.shown = std::string(1, '\0');
 }
 
 void ShowTypedText(NumberField& field, const std::string& text) {

@@ -3,11 +3,15 @@
 // the shipped new model with one temperature group and one radiation group added as the program
 // adds them.
 
+#include "kalvoneri/ui/AllInOnePuu.h"
+#include "kalvoneri/ui/TAsetuksetFRM.h"
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
 #include "kalvoneri/model/TEnergiaLaskenta.h"
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
+#include "kalvoneri/ui/TPaaTiedotFRM.h"
+#include "kalvoneri/ui/TPohjaMallitFRM.h"
 #include "kalvoneri/ui/TSateily1DLG.h"
 #include "kalvoneri/ui/TSunRyhmaDLG.h"
 #include "kalvoneri/ui/Tarkhetsh.h"
@@ -209,4 +213,39 @@ TEST_F(KalvoneriScreenshot, CertificateDialogOnEachPage) {
         d.PeruutaBTN.Click();
     });
     Settle();
+}
+
+TEST_F(KalvoneriScreenshot, CombinedTreeAndSettingsDialogs) {
+    // The block-of-flats template with a door of count 0 (shown with its warning) and a base floor
+    // that belongs to no space.
+    ASSERT_EQ(data.LoadProject(kalvoneri_test::kInstall + "/mallit/kerrostalo.ene", nullptr), 1);
+    const char* texts[rakosa::kTexts] = {"Ulko-ovi", "?", "?", "?", "?"};
+    double values[rakosa::kDoubles] = {};
+    values[rakosa::kU] = 1.0;
+    values[rakosa::kArea] = 2.1;
+    const int door[rakosa::kInts] = {5, 0, 1, -1, 0, 0};
+    data.components.AddRow(texts, values, door);
+    texts[0] = "Alapohja ilman tilaa";
+    values[rakosa::kPieces] = 1.0;
+    const int floor[rakosa::kInts] = {3, -1, 1, -1, 0, 0};
+    data.components.AddRow(texts, values, floor);
+
+    AllInOnePuu puu;
+    host.SetClientSize(300, 700);
+    puu.FillTree(&host, host.HierarkiaPuu, data);
+    host.HierarkiaPuu.FullExpand();
+    host.Show();
+    Settle();
+    Save(host.Widget()->grab(), "combined-tree.png");
+
+    ShowAndGrab(*platform::Form::New<TAsetuksetFRM>(&host, 0, &data), "calculation-settings.png");
+    Settle();
+    ShowAndGrab(*platform::Form::New<TPaaTiedotFRM>(&host, 1, &data), "project-texts.png");
+    Settle();
+    ShowAndGrab(*platform::Form::New<TPaaTiedotFRM>(&host, 2, &data), "design-conditions.png");
+    Settle();
+    std::string path;
+    ShowAndGrab(*platform::Form::New<TPohjaMallitFRM>(&host, &path, &data), "templates.png");
+    Settle();
+    EXPECT_EQ(path, "");
 }

@@ -1,0 +1,377 @@
+#include "hirvela/ui/Profiilitwnd.h"
+
+#include "common/NameRules.h"
+#include "common/TextRoutines.h"
+#include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/ui/HirvelaHelp.h"
+#include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
+#include "platform/services/FileDialogService.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Services.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kError = "VIRHE";
+constexpr const char* kNotice = "HUOMIO";
+constexpr const char* kNewLibraryRow = "Esimerkki (45*95);1;45;95;0;0;0;0;0;0;0;0";
+constexpr std::size_t kMaxNameLength = 79;
+// A library file larger than this is not a library of this program.
+constexpr std::size_t kMaxLibraryBytes = 1024 * 1024;
+
+bool HasPath(const std::string& path) { return path.size() > 3; }
+bool ExistingFile(const std::string& path) { return HasPath(path) && platform::FileExists(path); }
+
+void Box(const std::string& text, const char* caption, platform::MessageIcon icon) {
+    platform::Services().Messages().Show(text, caption, platform::MessageButtons::Ok, icon);
+}
+
+std::string ProgramFolder(const HIRVELA_data* doc) {
+    return doc ? platform::FolderOf(doc->programPath) : std::string();
+}
+
+void CopyRows(const ProfiiliVektori& from, ProfiiliVektori& to) {
+    to.Clear();
+    for (int r = 0; r < from.count; ++r) to.AddBuiltRow(std::make_unique<ZELalkio>(*from.Row(r)));
+    to.fileName = from.fileName;
+    to.fileDate = from.fileDate;
+}
+
+}  // namespace
+
+TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
+    : Form(owner), doc_(doc), copy_(std::make_unique<ProfiiliVektori>(20, 20)) {
+    SetCaption("Poikkileikkauskirjastojen muokkaus");
+    SetBorderStyle(platform::BorderStyle::Dialog);
+    SetPosition(platform::FormPosition::Centered);
+    SetClientSize(600, 420);
+    Label1.SetBounds(8, 8, 230, 18);
+    Button1.SetBounds(240, 4, 352, 26);
+    Label2.SetBounds(8, 38, 200, 18);
+    ListBox1.SetBounds(8, 58, 200, 316);
+    GroupBox1.SetBounds(218, 38, 374, 296);
+    Label3.SetBounds(12, 22, 200, 18);
+    Edit1.SetBounds(12, 40, 350, 24);
+    Label4.SetBounds(12, 70, 200, 18);
+    ComboBox1.SetBounds(12, 88, 200, 24);
+    platform::Label* labels[5] = {&Parametri1L, &Parametri2L, &Parametri3L, &Parametri4L, &Parametri5L};
+    platform::Edit* edits[5] = {&Parametri1E, &Parametri2E, &Parametri3E, &Parametri4E, &Parametri5E};
+    for (int i = 0; i < 5; ++i) {
+        labels[i]->SetBounds(12, 122 + 34 * i, 90, 16);
+        edits[i]->SetBounds(100, 118 + 34 * i, 100, 24);
+    }
+    KuvaPanel.SetBounds(210, 122, 152, 152);
+    KuvaPanel.SetColor(0xFFFFFF);
+    KuvaPanel.SetBevel(platform::Bevel::Lowered);
+    Image1.SetBounds(24, 24, 104, 104);
+    Image1.SetCenter(true);
+    OKbutton.SetBounds(8, 384, 90, 28);
+    CANCELbutton.SetBounds(106, 384, 90, 28);
+    CANCELbutton.SetVisible(false);
+    HELPbutton.SetBounds(502, 384, 90, 28);
+    // The add, change and delete buttons sit inside the group's lower edge.
+    LisaaNappi.SetBounds(230, 340, 110, 28);
+    MuutaNappi.SetBounds(356, 340, 110, 28);
+    PoistaNappi.SetBounds(482, 340, 110, 28);
+    ComboBox1.Items().Add("Suorakakaide");
+    ComboBox1.Items().Add("Ympyrä");
+    ImageList1.AddImage(ShapePicture(0, 100));
+    ImageList1.AddImage(ShapePicture(1, 100));
+
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+    ComboBox1.OnChange = [this] { ComboBox1Change(); };
+    LisaaNappi.OnClick = [this] { LisaaNappiClick(); };
+    MuutaNappi.OnClick = [this] { MuutaNappiClick(); };
+    PoistaNappi.OnClick = [this] { PoistaNappiClick(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    OKbutton.OnClick = [this] { OKbuttonClick(); };
+    OKbutton.SetDefault(true);
+    CANCELbutton.OnClick = [this] { CANCELbuttonClick(); };
+    HELPbutton.OnClick = [this] { HELPbuttonClick(); };
+    OnShow = [this] { FormShow(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnClose = [this](platform::CloseAction& a) { FormClose(a); };
+
+    // The copy starts from the document's library file, else from the shipped library.
+    if (doc_) {
+        const std::string own = doc_->profiles.fileName;
+        const std::string shipped = platform::JoinPath(ProgramFolder(doc_), HIRVELA_data::kLibraryName);
+        if (ExistingFile(own)) {
+            if (ReadLibrary(own, *copy_)) copy_->activeRow = doc_->profiles.activeRow;
+        } else if (!ProgramFolder(doc_).empty() && platform::FileExists(shipped)) {
+            if (ReadLibrary(shipped, *copy_)) copy_->activeRow = 0;
+        }
+    }
+    modified_ = 0;
+}
+
+bool TProfiilitFRM::ReadLibrary(const std::string& path, ProfiiliVektori& table) {
+    std::string text;
+    if (!platform::ReadTextFile(path, text, kMaxLibraryBytes)) {
+        Box("Poikkileikkauskirjastoa ei voi lukea (tiedosto puuttuu tai on liian suuri):\n" + path, kError,
+            platform::MessageIcon::Error);
+        return false;
+    }
+    ProfiiliVektori scratch(20, 20);
+    // Every line of the file may be a row: none may be left unread.
+    scratch.maxLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 2;
+    if (scratch.ReadFile(path, 1) != 0) {
+        Box("Poikkileikkauskirjasto on vioittunut, sitä ei lueta:\n" + path, kError,
+            platform::MessageIcon::Error);
+        return false;
+    }
+    CopyRows(scratch, table);
+    return true;
+}
+
+bool TProfiilitFRM::WriteCopy() {
+    if (copy_->WriteFile(copy_->fileName) == 0) {
+        modified_ = 0;
+        return true;
+    }
+    Box("Poikkileikkauskirjastoa ei voi tallentaa:\n" + copy_->fileName, kError,
+        platform::MessageIcon::Error);
+    return false;
+}
+
+void TProfiilitFRM::EnableEditing(bool enabled) {
+    LisaaNappi.SetEnabled(enabled);
+    MuutaNappi.SetEnabled(enabled);
+    PoistaNappi.SetEnabled(enabled);
+}
+
+void TProfiilitFRM::FormShow() {
+    const std::string path = copy_->fileName;
+    FillList(&path);
+    ShowSelected();
+    if (copy_->count == 0) EnableEditing(false);
+}
+
+void TProfiilitFRM::FillList(const std::string* path) {
+    if (path) {
+        std::string shown = *path;
+        Button1.SetCaption(HasPath(shown) ? ShortenPathForDisplay(shown, 20) : std::string("?"));
+    }
+    ListBox1.Items().Clear();
+    for (int r = 0; r < copy_->count; ++r) {
+        const char* name = copy_->GetText(r, 0);
+        ListBox1.Items().Add(name ? name : "");
+    }
+    if (copy_->count > 0) {
+        if (!copy_->HasActiveRow()) copy_->activeRow = 0;
+        ListBox1.SetItemIndex(copy_->activeRow);
+    }
+}
+
+void TProfiilitFRM::ShowSelected() {
+    const int row = ListBox1.ItemIndex();
+    if (row >= 0 && row < copy_->count) {
+        const char* name = copy_->GetText(row, 0);
+        Edit1.SetText(name ? name : "");
+        const int shape = copy_->GetInt(row, 0);
+        ComboBox1.SetItemIndex(shape - 1);
+        char value[64];
+        if (shape == ProfiiliVektori::kRectangle) {
+            std::snprintf(value, sizeof value, "%.1f", copy_->GetDouble(row, 0));
+            Parametri1E.SetText(value);
+            std::snprintf(value, sizeof value, "%.1f", copy_->GetDouble(row, 1));
+            Parametri2E.SetText(value);
+        } else if (shape == ProfiiliVektori::kCircle) {
+            std::snprintf(value, sizeof value, "%.1f", copy_->GetDouble(row, 0));
+            Parametri1E.SetText(value);
+        }
+    }
+    ShowShapeParameters();
+}
+
+void TProfiilitFRM::ShowShapeParameters() {
+    platform::Label* labels[5] = {&Parametri1L, &Parametri2L, &Parametri3L, &Parametri4L, &Parametri5L};
+    platform::Edit* edits[5] = {&Parametri1E, &Parametri2E, &Parametri3E, &Parametri4E, &Parametri5E};
+    for (int i = 0; i < 5; ++i) {
+        labels[i]->SetVisible(false);
+        edits[i]->SetVisible(false);
+    }
+    const int shape = ComboBox1.ItemIndex();
+    if (shape == 0 || shape == 1) ImageList1.GetBitmap(shape, Image1);
+    if (shape == 0) {
+        Parametri1L.SetCaption("B [mm]:");
+        Parametri2L.SetCaption("H [mm]:");
+        for (int i = 0; i < 2; ++i) labels[i]->SetVisible(true), edits[i]->SetVisible(true);
+    } else if (shape == 1) {
+        Parametri1L.SetCaption("D [mm]:");
+        Parametri1L.SetVisible(true);
+        Parametri1E.SetVisible(true);
+    }
+}
+
+void TProfiilitFRM::ListBox1Click() { ShowSelected(); }
+
+void TProfiilitFRM::ComboBox1Change() { ShowShapeParameters(); }
+
+int TProfiilitFRM::ReadInput(ZELalkio* row) {
+    std::string name = Edit1.Text();
+    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+    // The library file is split at ';' and by lines, and a line beginning "//" is a comment:
+    // such a name would not read back.
+    if (name.empty() || name == " " || !IsStorableName(name) || name.rfind("//", 0) == 0) {
+        Box("Nimi ei ole kelvollinen!", kError, platform::MessageIcon::Question);
+        Edit1.SetFocus();
+        return -1;
+    }
+    const int shape = ComboBox1.ItemIndex();
+    if (shape != 0 && shape != 1) return -3;
+    double values[10] = {};
+    platform::Edit* edits[2] = {&Parametri1E, &Parametri2E};
+    platform::Label* labels[2] = {&Parametri1L, &Parametri2L};
+    const int fields = shape == 0 ? 2 : 1;
+    for (int i = 0; i < fields; ++i) {
+        std::string text = edits[i]->Text();
+        if (ParseBoundedNumber(text, &values[i], 1.0, 10000.0) != 0) {
+            Box(labels[i]->Caption(), kError, platform::MessageIcon::Question);
+            edits[i]->SetFocus();
+            return -2;
+        }
+    }
+    if (row) {
+        const char* texts[] = {name.c_str()};
+        const int ints[] = {shape + 1};
+        *row = ZELalkio(1, 10, 1, texts, values, ints);
+    }
+    return 0;
+}
+
+void TProfiilitFRM::LisaaNappiClick() {
+    ZELalkio row(1, 10, 1);
+    if (ReadInput(&row) != 0) return;
+    copy_->activeRow = copy_->AddBuiltRow(std::make_unique<ZELalkio>(row));
+    modified_ = 1;
+    FillList(nullptr);
+    ShowSelected();
+}
+
+void TProfiilitFRM::MuutaNappiClick() {
+    const int selected = ListBox1.ItemIndex();
+    if (selected < 0 || selected >= copy_->count) return;
+    ZELalkio row(1, 10, 1);
+    if (ReadInput(&row) != 0) return;
+    copy_->DeleteRow(selected);
+    copy_->activeRow = copy_->AddBuiltRow(std::make_unique<ZELalkio>(row));
+    modified_ = 1;
+    FillList(nullptr);
+    ShowSelected();
+}
+
+void TProfiilitFRM::PoistaNappiClick() {
+    if (copy_->count <= 1) {
+        Box("Viimeistä ei voi poistaa", kNotice, platform::MessageIcon::Information);
+        return;
+    }
+    const int selected = ListBox1.ItemIndex();
+    if (selected < 0 || selected >= copy_->count) return;
+    copy_->DeleteRow(selected);
+    copy_->activeRow = std::max(selected - 1, 0);
+    modified_ = 1;
+    FillList(nullptr);
+    ShowSelected();
+}
+
+void TProfiilitFRM::Button1Click() {
+    platform::FileDialogRequest request;
+    request.title = "Profiilikirjaston avaus";
+    request.filter = "Profiilikirjastot|*.pl1";
+    request.defaultExt = "pl1";
+    request.fileName = "*.pl1";
+    request.initialDir =
+        ExistingFile(copy_->fileName) ? platform::FolderOf(copy_->fileName) : ProgramFolder(doc_);
+    if (!platform::Services().FileDialogs().Open(request)) return;
+    const std::string chosen = request.fileName;
+    // Unwritten edits go to their own file first; when that fails they stay here.
+    if (modified_ == 1 && ExistingFile(copy_->fileName) && !WriteCopy()) return;
+    if (!platform::FileExists(chosen)) {
+        ProfiiliVektori fresh(20, 20);
+        fresh.AddFromLine(kNewLibraryRow);
+        if (fresh.WriteFile(chosen) != 0) {
+            Box("Poikkileikkauskirjastoa ei voi tallentaa:\n" + chosen, kError, platform::MessageIcon::Error);
+            return;
+        }
+        CopyRows(fresh, *copy_);
+    } else {
+        if (chosen == copy_->fileName) return;
+        if (!ReadLibrary(chosen, *copy_)) return;
+    }
+    copy_->activeRow = 0;
+    FillList(&chosen);
+    ShowSelected();
+    modified_ = 0;
+    EnableEditing(true);
+}
+
+void TProfiilitFRM::OKbuttonClick() { SetModalResult(platform::mrOk); }
+
+void TProfiilitFRM::CANCELbuttonClick() { SetModalResult(platform::mrCancel); }
+
+void TProfiilitFRM::FormCloseQuery(bool& canClose) {
+    canClose = true;
+    if (modified_ == 1 && ExistingFile(copy_->fileName) && copy_->WriteFile(copy_->fileName) != 0) {
+        // The edits are only here: the user chooses whether to leave them.
+        const int answer = platform::Services().Messages().Show(
+            "Poikkileikkauskirjastoa ei voi tallentaa:\n" + copy_->fileName +
+                "\n\nSuljetaanko silti? Muutokset menetetään.",
+            kError, platform::MessageButtons::YesNo, platform::MessageIcon::Error);
+        if (answer != platform::AnswerYes) {
+            canClose = false;
+            return;
+        }
+    } else if (modified_ == 1 && ExistingFile(copy_->fileName)) {
+        modified_ = 0;
+    }
+    if (doc_ && ExistingFile(doc_->profiles.fileName)) {
+        ProfiiliVektori& own = doc_->profiles;
+        const int active = own.activeRow;
+        if (ReadLibrary(own.fileName, own)) own.activeRow = active >= 0 && active < own.count ? active : 0;
+    }
+}
+
+void TProfiilitFRM::FormClose(platform::CloseAction& action) {
+    copy_.reset();
+    action = platform::CloseAction::Free;
+}
+
+void TProfiilitFRM::HELPbuttonClick() { HirvelaHelp(370); }
+
+QImage TProfiilitFRM::ShapePicture(int shape, int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setPixelSize(std::max(8, size / 9));
+    p.setFont(font);
+    const double s = size;
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(222, 184, 135));  // the colour of sawn timber
+    if (shape == 0) {
+        const QRectF r(s * 0.32, s * 0.12, s * 0.36, s * 0.62);
+        p.drawRect(r);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(QPointF(r.left(), s * 0.86), QPointF(r.right(), s * 0.86));
+        p.drawLine(QPointF(s * 0.82, r.top()), QPointF(s * 0.82, r.bottom()));
+        p.drawText(QRectF(r.left(), s * 0.87, r.width(), s * 0.13), Qt::AlignHCenter | Qt::AlignTop, "B");
+        p.drawText(QRectF(s * 0.84, r.top(), s * 0.16, r.height()), Qt::AlignLeft | Qt::AlignVCenter, "H");
+    } else {
+        const QRectF r(s * 0.2, s * 0.12, s * 0.6, s * 0.6);
+        p.drawEllipse(r);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(QPointF(r.left(), s * 0.84), QPointF(r.right(), s * 0.84));
+        p.drawText(QRectF(r.left(), s * 0.85, r.width(), s * 0.15), Qt::AlignHCenter | Qt::AlignTop, "D");
+    }
+    return image;
+}

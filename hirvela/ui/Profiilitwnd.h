@@ -1,0 +1,104 @@
+#pragma once
+// The cross-section library editor ("Poikkileikkauskirjastojen muokkaus"): edits a library file
+// ("*.pl1") through a copy of the library table, makes new library files and writes the edits
+// back when it closes; afterwards the document's own library is read again from its file. The
+// editor never changes which file the document's library uses.
+//
+// Every library is read into a scratch table first: a file that cannot be read, is damaged or is
+// too large shows a "VIRHE" box naming it and leaves the table as it was. A write that fails shows
+// a "VIRHE" box naming the file and keeps the edits.
+//
+// Usage:
+//   auto* d = platform::Form::New<TProfiilitFRM>(owner, doc);
+//   d->ShowModal();                                         // frees itself on closing
+
+#include "common/ZELalkio.h"
+#include "hirvela/analysis/ProfiiliVektori.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
+
+#include <memory>
+#include <string>
+
+class HIRVELA_data;
+class QImage;
+
+class TProfiilitFRM : public platform::Form {
+  public:
+    TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc);
+
+    void FormShow();
+    // With a path, Button1 shows it (shortened); the list gets every row's name and the active row.
+    void FillList(const std::string* path);
+    void ShowSelected();
+    void ShowShapeParameters();
+    void ListBox1Click();
+    void ComboBox1Change();
+    // The inputs as a new row: 0 valid; negative invalid (a box said why, except without a shape).
+    int ReadInput(ZELalkio* row);
+    void LisaaNappiClick();
+    void MuutaNappiClick();
+    void PoistaNappiClick();
+    void Button1Click();
+    void OKbuttonClick();
+    void CANCELbuttonClick();
+    void FormCloseQuery(bool& canClose);
+    void FormClose(platform::CloseAction& action);
+    void HELPbuttonClick();
+
+    // The library being edited (null after closing) and whether it holds unwritten edits.
+    const ProfiiliVektori* Library() const { return copy_.get(); }
+    bool Modified() const { return modified_ == 1; }
+
+    // The shape pictures of ImageList1: 0 rectangle, 1 circle.
+    static QImage ShapePicture(int shape, int size);
+
+    platform::Label Label1{this, "Aktiivinen poikkileikkauskirjasto:"};
+    platform::Button Button1{this, "?"};
+    platform::Label Label2{this, "Poikkileikkaukset:"};
+    platform::ListBox ListBox1{this};
+    platform::GroupBox GroupBox1{this, "Aktiivisen/uuden poikkileikkauksen tiedot:"};
+    platform::Label Label3{&GroupBox1, "Poikkileikkauksen nimi:"};
+    platform::Edit Edit1{&GroupBox1};
+    platform::Label Label4{&GroupBox1, "Poikkileikkauksen muoto:"};
+    platform::ComboBox ComboBox1{&GroupBox1};
+    platform::Label Parametri1L{&GroupBox1};
+    platform::Edit Parametri1E{&GroupBox1};
+    platform::Label Parametri2L{&GroupBox1};
+    platform::Edit Parametri2E{&GroupBox1};
+    platform::Label Parametri3L{&GroupBox1};
+    platform::Edit Parametri3E{&GroupBox1};
+    platform::Label Parametri4L{&GroupBox1};
+    platform::Edit Parametri4E{&GroupBox1};
+    platform::Label Parametri5L{&GroupBox1};
+    platform::Edit Parametri5E{&GroupBox1};
+    platform::Panel KuvaPanel{&GroupBox1};
+    platform::Image Image1{&KuvaPanel};
+    platform::ImageList ImageList1{100, 100};
+    platform::Button LisaaNappi{this, "Lisää"};
+    platform::Button PoistaNappi{this, "Poista"};
+    platform::Button MuutaNappi{this, "Muuta"};
+    platform::Button OKbutton{this, "OK"};
+    platform::Button CANCELbutton{this, "Peruuta"};
+    platform::Button HELPbutton{this, "Ohje"};
+
+  private:
+    void EnableEditing(bool enabled);
+    // Reads a library file into the table through a scratch table: false (with the box) when
+    // the file cannot be read whole; the table is then as it was.
+    bool ReadLibrary(const std::string& path, ProfiiliVektori& table);
+    // Writes the copy to its file: false (with the box) when that failed.
+    bool WriteCopy();
+
+    HIRVELA_data* doc_;
+    std::unique_ptr<ProfiiliVektori> copy_;
+    int modified_ = 0;
+};

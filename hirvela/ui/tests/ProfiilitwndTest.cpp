@@ -1,0 +1,302 @@
+// The cross-section library editor and the project texts dialog through scripts and file-dialog
+// doubles: inputs and their refusals, new and damaged libraries, writing back on closing with the
+// document's library read again, failed writes that keep the edits, and the project texts.
+#include "hirvela/ui/Profiilitwnd.h"
+#include "hirvela/ui/Projektitiedotwnd.h"
+
+#include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/tests/HirvelaTestFolder.h"
+#include "platform/core/StringList.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <csignal>
+#include <functional>
+
+namespace {
+
+const char* const kLibrary =
+    "50*100;1;50;100;0;0;0;0;0;0;0;0\n50*150;1;50;150;0;0;0;0;0;0;0;0\n"
+    "D 120;2;120;0;0;0;0;0;0;0;0;0\n";
+
+struct Editor {
+    platform::TestServices services;
+    TestFolder folder{"profiles"};
+    HIRVELA_data doc{folder.ProgramPath()};
+
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> out;
+        for (const auto& s : services.messages.shown) out.push_back(s.caption + ": " + s.text);
+        return out;
+    }
+    std::vector<std::string> FileLines(const std::string& name) const {
+        platform::StringList l;
+        l.LoadFromFile(folder.Path(name));
+        std::vector<std::string> out;
+        for (int i = 0; i < l.Count(); ++i) out.push_back(l.Get(i));
+        return out;
+    }
+    // The document's library read from a file of the folder, with its active row.
+    void OwnLibrary(const std::string& name, int active) {
+        doc.profiles.ReadFile(folder.Path(name), 1);
+        doc.profiles.activeRow = active;
+    }
+    void Run(std::function<void(TProfiilitFRM&)> script) {
+        services.modal.Script<TProfiilitFRM>(std::move(script));
+        platform::Form::New<TProfiilitFRM>(nullptr, &doc)->ShowModal();
+        platform::App().ProcessMessages();
+    }
+};
+
+TEST(TProfiilitFRM, InputsAndTheirRefusals) {
+    Editor e;
+    e.folder.Write("oma.pl1", kLibrary);
+    e.OwnLibrary("oma.pl1", 1);
+    std::vector<std::string> boxes;
+    e.Run([&](TProfiilitFRM& d) {
+        EXPECT_EQ(d.Caption(), "Poikkileikkauskirjastojen muokkaus");
+        EXPECT_EQ(d.ListBox1.ItemIndex(), 1);
+        EXPECT_EQ(d.Edit1.Text(), "50*150");
+        EXPECT_EQ(d.Parametri2E.Text(), "150.0");
+        EXPECT_TRUE(d.Parametri2E.Visible());
+        EXPECT_EQ(d.Parametri1L.Caption(), "B [mm]:");
+        ZELalkio row(1, 10, 1);
+        struct Case {
+            const char *name, *b, *h;
+            int result;
+            double width;
+        };
+        const std::string longName(100, 'x');
+        for (const Case& c :
+             {Case{"Palkki", "45,5", "95", 0, 45.5}, Case{"Palkki", "1", "10000", 0, 1},
+              Case{"Palkki", "0", "95", -2, 0}, Case{"Palkki", "10001", "95", -2, 0},
+              Case{"Palkki", "45", "abc", -2, 0}, Case{"Palkki", "", "95", -2, 0},
+              Case{" ", "45", "95", -1, 0}, Case{"", "45", "95", -1, 0}, Case{"a;b", "45", "95", -1, 0},
+              Case{"//a", "45", "95", -1, 0}, Case{longName.c_str(), "45", "95", 0, 45}}) {
+            d.Edit1.SetText(c.name);
+            d.Parametri1E.SetText(c.b);
+            d.Parametri2E.SetText(c.h);
+            EXPECT_EQ(d.ReadInput(&row), c.result) << c.name << " " << c.b << " " << c.h;
+            if (c.result == 0) {
+                EXPECT_EQ(row.Double(0), c.width);
+                EXPECT_EQ(row.Int(0), 1);
+                EXPECT_EQ(std::string(row.Text(0)), std::string(c.name).substr(0, 79));
+            }
+        }
+        d.ComboBox1.UserSelect(1);
+        EXPECT_EQ(d.Parametri1L.Caption(), "D [mm]:");
+        EXPECT_FALSE(d.Parametri2E.Visible());
+        d.Edit1.SetText("Pyöreä");
+        d.Parametri1E.SetText("0");
+        EXPECT_EQ(d.ReadInput(&row), -2);
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(e.Boxes(),
+              (std::vector<std::string>{"VIRHE: B [mm]:", "VIRHE: B [mm]:", "VIRHE: H [mm]:",
+                                        "VIRHE: B [mm]:", "VIRHE: Nimi ei ole kelvollinen!",
+                                        "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: Nimi ei ole kelvollinen!",
+                                        "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: D [mm]:"}));
+    // Nothing was added: the file is as it was.
+    EXPECT_EQ(e.FileLines("oma.pl1").size(), 3u);
+}
+
+// A change, then "OK": the file is written and the document's library read again from it with
+// its active row; deleting the last row is refused.
+TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
+    Editor e;
+    e.folder.Write("oma.pl1", kLibrary);
+    e.OwnLibrary("oma.pl1", 1);
+    e.Run([&](TProfiilitFRM& d) {
+        d.ListBox1.UserSelect(0);
+        d.Parametri1E.SetText("60");
+        d.MuutaNappi.Click();
+        EXPECT_TRUE(d.Modified());
+        EXPECT_EQ(d.ListBox1.Items().ToVector(), (std::vector<std::string>{"50*150", "50*100", "D 120"}));
+        d.ListBox1.UserSelect(2);
+        d.PoistaNappi.Click();
+        EXPECT_EQ(d.ListBox1.ItemIndex(), 1);
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(e.FileLines("oma.pl1"),
+              (std::vector<std::string>{
+                  "50*150;1;50.000;150.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000",
+                  "50*100;1;60.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000"}));
+    EXPECT_EQ(e.doc.profiles.count, 2);
+    EXPECT_EQ(e.doc.profiles.activeRow, 1);
+    EXPECT_EQ(e.doc.profiles.GetDouble(1, 0), 60.0);
+
+    e.folder.Write("yksi.pl1", "50*100;1;50;100;0;0;0;0;0;0;0;0\n");
+    e.OwnLibrary("yksi.pl1", 0);
+    e.Run([&](TProfiilitFRM& d) {
+        d.PoistaNappi.Click();
+        EXPECT_EQ(d.ListBox1.Items().Count(), 1);
+        d.HELPbutton.Click();
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(e.Boxes(), std::vector<std::string>{"HUOMIO: Viimeistä ei voi poistaa"});
+    ASSERT_EQ(e.services.help.requests.size(), 1u);
+    EXPECT_EQ(e.services.help.requests[0].context, 370);
+}
+
+// Without any library the list is empty and nothing can be edited; a new library holds the
+// example row and can be edited at once.
+TEST(TProfiilitFRM, NewLibrary) {
+    Editor e;
+    const std::string path = e.folder.Path("uusi.pl1");
+    const int ownRows = e.doc.profiles.count;
+    const std::string ownFile = e.doc.profiles.fileName;
+    e.services.files.QueueOpen(path);
+    e.Run([&](TProfiilitFRM& d) {
+        EXPECT_EQ(d.Button1.Caption(), "?");
+        EXPECT_EQ(d.ListBox1.Items().Count(), 0);
+        EXPECT_FALSE(d.LisaaNappi.Enabled());
+        EXPECT_FALSE(d.MuutaNappi.Enabled());
+        EXPECT_FALSE(d.PoistaNappi.Enabled());
+        d.Button1.Click();
+        EXPECT_EQ(d.ListBox1.Items().ToVector(), std::vector<std::string>{"Esimerkki (45*95)"});
+        EXPECT_EQ(d.Edit1.Text(), "Esimerkki (45*95)");
+        EXPECT_EQ(d.Parametri1E.Text(), "45.0");
+        EXPECT_NE(d.Button1.Caption(), "?");
+        EXPECT_LE(d.Button1.Caption().size(), 3 + 3 + std::string("/uusi.pl1").size());
+        EXPECT_TRUE(d.LisaaNappi.Enabled());
+        EXPECT_TRUE(d.MuutaNappi.Enabled());
+        EXPECT_TRUE(d.PoistaNappi.Enabled());
+        EXPECT_FALSE(d.Modified());
+        d.Edit1.SetText("45*145");
+        d.Parametri2E.SetText("145");
+        d.LisaaNappi.Click();
+        d.OKbutton.Click();
+    });
+    const platform::FileDialogRequest& r = e.services.files.requests.at(0);
+    EXPECT_EQ(r.title, "Profiilikirjaston avaus");
+    EXPECT_EQ(r.filter, "Profiilikirjastot|*.pl1");
+    EXPECT_EQ(r.fileName, "*.pl1");
+    EXPECT_EQ(r.initialDir, e.folder.Dir().string());
+    EXPECT_EQ(e.FileLines("uusi.pl1").size(), 2u);
+    // The editor never changes which library the document uses.
+    EXPECT_EQ(e.doc.profiles.count, ownRows);
+    EXPECT_EQ(e.doc.profiles.fileName, ownFile);
+}
+
+TEST(TProfiilitFRM, DamagedLibrariesAreNotRead) {
+    Editor e;
+    e.folder.Write("oma.pl1", kLibrary);
+    e.folder.Write("kirjaimia.pl1", "50*100;1;viisikymmentä;100;0;0;0;0;0;0;0;0\n");
+    e.folder.Write("lyhyt.pl1", "50*100;1;50;100;0;0;0;0;0;0;0;0\n50*150;1;50\n");
+    e.folder.Write("suuri.pl1", std::string(2 * 1024 * 1024, 'x'));
+    for (const char* name : {"kirjaimia.pl1", "lyhyt.pl1", "suuri.pl1"})
+        e.services.files.QueueOpen(e.folder.Path(name));
+    e.OwnLibrary("oma.pl1", 0);
+    e.Run([&](TProfiilitFRM& d) {
+        const std::string caption = d.Button1.Caption();
+        for (int i = 0; i < 3; ++i) {
+            d.Button1.Click();
+            EXPECT_EQ(d.ListBox1.Items().Count(), 3);
+            EXPECT_EQ(d.Button1.Caption(), caption);
+            EXPECT_EQ(d.Library()->fileName, e.folder.Path("oma.pl1"));
+        }
+        d.OKbutton.Click();
+    });
+    const std::vector<std::string> boxes = e.Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    int i = 0;
+    for (const char* name : {"kirjaimia.pl1", "lyhyt.pl1", "suuri.pl1"}) {
+        EXPECT_EQ(boxes[i].rfind("VIRHE: ", 0), 0u);
+        EXPECT_NE(boxes[i++].find(e.folder.Path(name)), std::string::npos) << name;
+    }
+    EXPECT_EQ(e.doc.profiles.count, 3);
+
+    // The document's own library damaged since it was read: it stays as it was on closing.
+    e.folder.Write("oma.pl1", "rikki\n");
+    e.Run([&](TProfiilitFRM& d) {
+        EXPECT_EQ(d.ListBox1.Items().Count(), 0);
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(e.doc.profiles.count, 3);
+    EXPECT_EQ(e.services.messages.shown.size(), 5u);  // on opening and on closing
+}
+
+// Writes that fail keep the edits: a new library in a missing folder, and the edits on closing
+// (files limited to one byte), where the user chooses whether to leave them.
+TEST(TProfiilitFRM, FailedWritesKeepTheEdits) {
+    Editor e;
+    e.folder.Write("oma.pl1", kLibrary);
+    e.OwnLibrary("oma.pl1", 0);
+    e.services.files.QueueOpen(e.folder.Path("puuttuva/uusi.pl1"));
+    e.services.messages.QueueAnswer(platform::AnswerNo);
+    bool stillOpen = false;
+    e.Run([&](TProfiilitFRM& d) {
+        d.Button1.Click();
+        EXPECT_EQ(d.ListBox1.Items().Count(), 3);
+        d.Edit1.SetText("uusi");
+        d.LisaaNappi.Click();
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old;
+        tiny.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        d.OKbutton.Click();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        stillOpen = d.ModalResult() == platform::mrNone;
+        EXPECT_TRUE(d.Modified());
+        d.OKbutton.Click();
+    });
+    EXPECT_TRUE(stillOpen);
+    const std::vector<std::string> boxes = e.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find(e.folder.Path("puuttuva/uusi.pl1")), std::string::npos);
+    EXPECT_NE(boxes[1].find(e.folder.Path("oma.pl1")), std::string::npos);
+    EXPECT_EQ(e.FileLines("oma.pl1").size(), 4u);
+    EXPECT_EQ(e.doc.profiles.count, 4);
+}
+
+TEST(TProjektiTiedotFRM, TextsAreStoredThroughTheDocument) {
+    Editor e;
+    e.doc.projectTexts[0] = "Insinööri";
+    auto run = [&](std::function<void(TProjektiTiedotFRM&)> script) {
+        e.services.modal.Script<TProjektiTiedotFRM>(std::move(script));
+        platform::Form::New<TProjektiTiedotFRM>(nullptr, &e.doc)->ShowModal();
+        platform::App().ProcessMessages();
+    };
+    run([&](TProjektiTiedotFRM& d) {
+        EXPECT_EQ(d.Caption(), "Projektitiedot");
+        EXPECT_EQ(d.Edit1.Text(), "Insinööri");
+        d.Edit1.SetText("  Laskija; Oy ");
+        d.Edit2.SetText("puh. 012 345");
+        d.Edit3.SetText("Kohde 1");
+        d.Memo1.SetText("rivi 1\nrivi 2\nrivi 3");
+        d.HELPbutton.Click();
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(e.doc.projectTexts[0], "  Laskija; Oy ");
+    EXPECT_EQ(e.doc.projectTexts[1], "puh. 012 345");
+    EXPECT_EQ(e.doc.projectTexts[2], "Kohde 1");
+    EXPECT_EQ(e.doc.projectTexts[3], "rivi 1\nrivi 2\nrivi 3");
+    EXPECT_EQ(e.services.help.requests.at(0).context, 324);
+
+    // A line that reads as a section header would break the project file: refused, nothing stored.
+    run([&](TProjektiTiedotFRM& d) {
+        d.Edit1.SetText("toinen");
+        d.Memo1.SetText("ok\n[ ==== 5 ==== ]");
+        d.OKbutton.Click();
+        EXPECT_EQ(d.ModalResult(), platform::mrNone);
+        d.CANCELbutton.Click();
+    });
+    EXPECT_EQ(e.Boxes(), std::vector<std::string>{"VIRHE: Muut tiedot:"});
+    EXPECT_EQ(e.doc.projectTexts[0], "  Laskija; Oy ");
+
+    // Every field emptied: stored empty (one blank, as the file writes it).
+    run([&](TProjektiTiedotFRM& d) {
+        for (platform::Edit* edit : {&d.Edit1, &d.Edit2, &d.Edit3}) edit->SetText("");
+        d.Memo1.SetText("");
+        d.OKbutton.Click();
+    });
+    for (const std::string& t : e.doc.projectTexts) EXPECT_EQ(t, " ");
+}
+
+}  // namespace
