@@ -59,7 +59,7 @@ bool ReadPreviewPicture(const std::string& path, QImage& picture) {
 std::string LibraryButtonCaption(const std::string& libraryFile, const std::string& none) {
     if (libraryFile.size() < 3) return none;
     if (libraryFile.size() <= 48) return libraryFile;
-    return libraryFile.substr(0, 3) + " ... \\ ... \\" + platform::FileNameOf(libraryFile);
+    return libraryFile.substr(0, 3) + " ... / ... /" + platform::FileNameOf(libraryFile);
 }
 
 bool IsAbsoluteName(const std::string& name) {

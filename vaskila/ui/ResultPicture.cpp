@@ -193,10 +193,18 @@ int DrawStructurePanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& da
         const std::string first = PrintText(data, 1001, s.insideFlag == 1 ? 1 : 2);
         double x, y;
         StructurePoint(panel, t, -0.1 * t, t, x, y);
-        // In a small picture the label ending at the structure would start left of the picture:
-        // it then starts at the picture's left edge (logical x 0), so that it can be read.
-        WriteText(canvas, draw, x, y, first, panel.angle > 0.0001 ? -1.0 : 0.0,
-                  panel.angle < kUprightLimit ? 1.0 : 0.0, 0.0);
+        const double widthShift = panel.angle > 0.0001 ? -1.0 : 0.0;
+        double lx = x, ly = y;
+        draw.WorldToLogical(lx, ly);
+        if (lx + widthShift * canvas.TextWidth(first) >= 0.0) {
+            WriteText(canvas, draw, x, y, first, widthShift,
+                      panel.angle < kUprightLimit ? 1.0 : 0.0, 0.0);
+        } else {
+            // In a small picture the label ending at the structure would start left of the
+            // picture and run over the bands: it goes above the outer face instead.
+            StructurePoint(panel, t, 0.0, 2.0 * t, x, y);
+            WriteText(canvas, draw, x, y, first, 0.0, 1.1, 0.0);
+        }
         const std::string second = PrintText(data, 1001, s.insideFlag == 0 ? 1 : 2);
         StructurePoint(panel, t, 1.1 * t, t, x, y);
         WriteText(canvas, draw, x, y, second, 0.0, 0.0);

@@ -188,7 +188,7 @@ TEST_F(ApplianceDialog, UnreadableLibraryNamesTheFileAndLeavesNoRows) {
     Run(-1, [&](TSlaiteDLG& d) {
         d.BTNrakennekirjasto.Click();
         EXPECT_EQ(d.CBkirjastorakenne.Items().Count(), 0);
-        EXPECT_EQ(d.BTNrakennekirjasto.Caption(), path.size() > 48 ? path.substr(0, 3) + " ... \\ ... \\rikki.sah" : path);
+        EXPECT_EQ(d.BTNrakennekirjasto.Caption(), path.size() > 48 ? path.substr(0, 3) + " ... / ... /rikki.sah" : path);
         d.CANCELnappi.Click();
     });
     ASSERT_EQ(services.messages.shown.size(), 1u);

@@ -242,7 +242,7 @@ TEST_F(ComponentDialog, LibraryRowsCopyOnlyTheValuesTheyGive) {
     int i[rakosa::kInts] = {4, 0, -1, -1, 0, 0};
     lib.AddRow(t, d, i);
     Run(1, 0, 0, [&](TRakosaForm& f) {
-        EXPECT_EQ(f.BTNrakennekirjasto.Caption(), lib.fileName.substr(0, 3) + " ... \\ ... \\" + std::string(60, 'k') + ".rak");
+        EXPECT_EQ(f.BTNrakennekirjasto.Caption(), lib.fileName.substr(0, 3) + " ... / ... /" + std::string(60, 'k') + ".rak");
         f.Edit2.SetText("0.9");
         f.CBkirjastorakenne.UserSelect(0);
         EXPECT_EQ(f.Edit1.Text(), "Kirjaston ikkuna");

@@ -96,7 +96,7 @@ TEST_F(Installation, StartFilesAndExampleProjectCalculate) {
     data_->startFileName = folder_.File("esimerkit/puurunkoseina.lam");
     data_->Initialize();
     EXPECT_EQ(data_->library->count, MaterialLines(folder_.Dir()));
-    EXPECT_EQ(data_->library->GetText(0, TKerrosVektori::kInfoFile), std::string("lahteet.txt"));
+    EXPECT_EQ(data_->library->GetText(0, TKerrosVektori::kInfoFile), std::string("lahteet.pdf"));
     ASSERT_TRUE(data_->structure->HasSaturationTable());
     // The shipped table is the formula at whole degrees.
     TKerrosVektori formula(15, 5);

@@ -8,6 +8,8 @@
 #include "vaskila/ui/Tulossivu.h"
 #include "vaskila/ui/Lisatsivu.h"
 #include "vaskila/ui/Ljaksivu.h"
+#include "vaskila/ui/Raksivu.h"
+#include "vaskila/ui/TLisaaKerrosDLG.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TPintavastuksetFRM.h"
@@ -37,6 +39,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QPixmap>
 #include <QString>
@@ -45,6 +48,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -172,9 +177,11 @@ TEST(VaskilaScreenshot, ResultsGridAndEnergyChart) {
     EXPECT_TRUE(SavePng(form.Widget()->grab().toImage(), dir / "results-page.png"));
 }
 
-// Shows a form as a window, lets it paint and saves what the user sees.
-void Grab(platform::Form& form, const fs::path& file) {
+// Shows a form as a window, lets it paint and saves what the user sees; `shown` acts on the
+// shown form first, as the user would.
+void Grab(platform::Form& form, const fs::path& file, const std::function<void()>& shown = {}) {
     form.Show();
+    if (shown) shown();
     for (int i = 0; i < 15; ++i) {
         platform::App().ProcessMessages();
         QThread::msleep(20);
@@ -347,6 +354,133 @@ TEST(VaskilaScreenshot, PrintedReports) {
     bridged.Fill(data.get());
     EXPECT_NE(bridged.Item("QRLabel13").caption, " ") << "the example should condense";
     SaveReportPages(bridged.report, dir, "report-case-13-layers");
+}
+
+// The structure page of the example: layer grid, structure-data grid and cross-section, as the
+// main window lays them out.
+TEST(VaskilaScreenshot, StructurePage) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    platform::Form form;
+    form.SetCaption("Rakenne");
+    form.SetClientSize(1100, 700);
+    platform::StringGrid layers(&form);
+    layers.SetAlign(platform::Dock::Top);
+    layers.SetHeight(260);
+    layers.SetColCount(9);
+    layers.SetRowCount(2);
+    layers.SetRowSelect(true);
+    platform::StringGrid sheet(&form);
+    sheet.SetAlign(platform::Dock::Left);
+    sheet.SetWidth(430);
+    sheet.SetColCount(2);
+    sheet.SetRowCount(12);
+    sheet.SetColWidths(0, 220);
+    sheet.SetColWidths(1, 190);
+    platform::PaintBox picture(&form);
+    picture.SetAlign(platform::Dock::Client);
+    picture.OnPaint = [&data, &picture](platform::PaintSurface& s) { DrawStructure(&picture, s, *data); };
+    InitKerrosGrid(&form, layers, *data);
+    FillStructureDataGrid(sheet, *data);
+    Grab(form, dir / "structure-page.png");
+}
+
+TEST(VaskilaScreenshot, CrossSections) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    auto draw = [&](const std::string& name) {
+        platform::Bitmap bmp(600, 400, 24);
+        bmp.GetCanvas().SetBrush({platform::colors::kWhite, platform::BrushStyle::Solid});
+        DrawStructure(bmp.GetCanvas(), 600, 400, *data);
+        EXPECT_TRUE(SavePng(bmp.Image(), dir / (name + ".png"))) << name;
+    };
+    for (double angle : {0.0, 30.0, 90.0}) {
+        for (int inside : {1, 0}) {
+            data->structure->angle = angle;
+            data->structure->insideFlag = inside;
+            draw("cross-section-" + std::to_string(static_cast<int>(angle)) + "-inside" + std::to_string(inside));
+        }
+    }
+    // One layer of every style, 20 mm each, as a wall.
+    data->structure->Clear();
+    data->structure->angle = 90.0;
+    data->structure->insideFlag = 1;
+    for (int style = 1; style <= kLayerStyleCount; ++style) {
+        const std::string name = "Tyyli " + std::to_string(style);
+        const char* texts[] = {name.c_str(), nullptr, nullptr};
+        const double values[] = {20.0, 0.1, 1e-4, 0.0, 0.0};
+        const int ints[] = {style, 0, 1};
+        data->structure->AddRow(texts, values, ints);
+    }
+    draw("cross-section-17-styles");
+}
+
+// The layer dialog as a person meets it: changing the example's bridged layer (both pages),
+// entering a new layer, the library, and the library in maintainer mode.
+TEST(VaskilaScreenshot, LayerDialog) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    platform::Form owner;
+    int bridged = -1;
+    for (int i = 0; i < data->structure->count && bridged < 0; ++i)
+        if (data->structure->HasBridge(i)) bridged = i;
+    ASSERT_GE(bridged, 0) << "the example has a layer with a thermal bridge";
+    {
+        TLisaaKerrosDLG edit(&owner, bridged, data.get());
+        Grab(edit, dir / "layer-dialog-edit-layer.png");
+        TLisaaKerrosDLG bridge(&owner, bridged, data.get());
+        Grab(bridge, dir / "layer-dialog-edit-bridge.png",
+             [&bridge] { bridge.PageControl1.UserSelectPage(&bridge.TabSheet2); });
+    }
+    {
+        TLisaaKerrosDLG added(&owner, -1, data.get());
+        Grab(added, dir / "layer-dialog-new.png");
+    }
+    {
+        TLisaaKerrosDLG library(&owner, -2, data.get());
+        Grab(library, dir / "layer-dialog-library.png");
+    }
+    // Maintainer mode: the marker beside a program in a scratch folder, the shipped texts and
+    // library.
+    const fs::path install = fs::path(SUITE_INSTALL_ROOT) / "Vaskila";
+    const fs::path folder = fs::temp_directory_path() / "vaskila_screenshot_maintainer";
+    fs::create_directories(folder);
+    std::ofstream(folder / "helpedit.key") << "";
+    KAIKKI_data maintained((folder / "Vaskila").string());
+    maintained.vocabulary->LoadMain((install / "lang001.dat").string());
+    ASSERT_EQ(maintained.library->ReadLibrary((install / "lamda_n" / "materials.mab").string()), 0);
+    {
+        TLisaaKerrosDLG library(&owner, -2, &maintained);
+        Grab(library, dir / "layer-dialog-maintainer.png");
+    }
+    fs::remove_all(folder);
+}
+
+// The dialog's style preview for every style, on one sheet.
+TEST(VaskilaScreenshot, StylePreviews) {
+    const fs::path dir = TargetFolder();
+    if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+    std::unique_ptr<KAIKKI_data> data = LoadExample();
+    platform::Form owner;
+    TLisaaKerrosDLG dialog(&owner, -1, data.get());
+    dialog.Show();
+    const int w = dialog.TyylinKuva.Width(), h = dialog.TyylinKuva.Height();
+    QImage sheet(3 * (w + 70) + 20, 6 * (h + 16) + 20, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (int style = 1; style <= kLayerStyleCount; ++style) {
+        dialog.ComboBox2.UserSelect(style - 1);
+        for (int i = 0; i < 5; ++i) platform::App().ProcessMessages();
+        const int x = 10 + ((style - 1) % 3) * (w + 70), y = 10 + ((style - 1) / 3) * (h + 16);
+        painter.drawText(x, y + h / 2, QString("Tyyli %1").arg(style));
+        painter.drawImage(x + 60, y, dialog.TyylinKuva.Widget()->grab().toImage());
+    }
+    painter.end();
+    dialog.Hide();
+    EXPECT_TRUE(SavePng(sheet, dir / "layer-style-previews.png"));
 }
 
 }  // namespace

@@ -1,0 +1,275 @@
+// The material-library side of the layer dialog: the material list and its file, opening another
+// library, the material documents, library editing with its save, the maintainer's moves and text
+// files, and the display units of the layer grid.
+#include "vaskila/ui/TLisaaKerrosDLG.h"
+
+#include "common/TextRoutines.h"
+#include "platform/core/Paths.h"
+#include "platform/services/FileDialogService.h"
+#include "platform/services/HelpService.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Services.h"
+#include "platform/services/ShellService.h"
+#include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/ui/DialogChecks.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Library file names this long or longer show shortened on the button.
+constexpr std::size_t kLongLibraryName = 45;
+
+bool EndsWith(const std::string& text, const char* tail) {
+    const std::string t(tail);
+    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
+}
+
+bool IsLibraryFile(const std::string& path) {
+    std::string extension = platform::ExtensionOf(path);
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    return extension == ".mab";
+}
+
+// Vapour units whose value depends on the layer's thickness: PAM number, Sd and m2 s Pa/kg.
+bool ThicknessDependent(int vapourUnit) { return vapourUnit == 3 || vapourUnit == 4 || vapourUnit == 6; }
+
+void ShowErrorCode(const KAIKKI_data& data, int code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Errorcode %d", code);
+    platform::Services().Messages().Show(text, data.vocabulary->Text(2001, 5), platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
+}
+
+}  // namespace
+
+void TLisaaKerrosDLG::FillLibraryCombo() {
+    if (library_->count < 1) return;
+    ComboBox1.Items().Clear();
+    for (int i = 0; i < library_->count; ++i) {
+        const char* name = library_->GetText(i, TKerrosVektori::kName);
+        ComboBox1.Items().Add(name ? name : "");
+    }
+    const std::string& file = library_->fileName;
+    VaihdaKirjasto.SetCaption(file.size() >= kLongLibraryName
+                                  ? file.substr(0, 3) + " ... / ... /" + platform::FileNameOf(file)
+                                  : file);
+}
+
+std::string TLisaaKerrosDLG::DialogFolder() const {
+    const std::string& file = library_->fileName;
+    return platform::FolderOf(file.size() > 3 ? file : data_->programFileName);
+}
+
+platform::FileDialogRequest TLisaaKerrosDLG::LibraryFileRequest(const char* pattern, bool open) const {
+    platform::FileDialogRequest request;
+    request.title = Text(2003, 2);
+    request.filter = Text(2003, 1);
+    request.filterIndex = 1;
+    request.initialDir = DialogFolder();
+    request.fileName = pattern;
+    // Opened files must exist; a save asks before it replaces one.
+    request.mustExist = open;
+    request.overwritePrompt = !open;
+    if (!open) request.defaultExt = std::string(pattern).substr(2);
+    return request;
+}
+
+bool TLisaaKerrosDLG::SaveLibrary() {
+    std::string chosen;
+    if (!IsLibraryFile(library_->fileName)) {
+        // After a text import the library's name is the text file: writing the binary library
+        // there would destroy the maintainer's source.
+        platform::FileDialogRequest request = LibraryFileRequest("*.mab", false);
+        if (!platform::Services().FileDialogs().Save(request)) return false;
+        chosen = request.fileName;
+        if (!IsLibraryFile(chosen)) chosen += ".mab";
+    }
+    const int result = library_->WriteLibrary(chosen.empty() ? nullptr : chosen.c_str());
+    if (result != 0) {
+        ShowErrorCode(*data_, result);
+        return false;
+    }
+    libraryChanged_ = 0;
+    FillLibraryCombo();
+    return true;
+}
+
+void TLisaaKerrosDLG::OpenLibrary() {
+    platform::FileDialogRequest request = LibraryFileRequest("*.mab", true);
+    if (!platform::Services().FileDialogs().Open(request)) return;
+    // Changes not saved stay in memory rather than being dropped by the new library.
+    if (mode_ == 3 && libraryChanged_ == 1 && !SaveLibrary()) return;
+    const int result = library_->ReadLibrary(request.fileName);
+    if (result != 0) {
+        ShowErrorCode(*data_, result);
+        return;
+    }
+    FillLibraryCombo();
+}
+
+void TLisaaKerrosDLG::SelectAndShow(int item) {
+    ComboBox1.SetItemIndex(item);
+    LoadRow(1, item);
+}
+
+void TLisaaKerrosDLG::VaihdaKirjastoClick() {
+    OpenLibrary();
+    if (mode_ == 3 && ComboBox1.Items().Count() > 0) SelectAndShow(0);
+}
+
+void TLisaaKerrosDLG::MatInfoClick() {
+    platform::MessageService& messages = platform::Services().Messages();
+    if (ComboBox1.ItemIndex() < 0) {
+        messages.Show(Text(1104, 8), Text(1104, 5), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        return;
+    }
+    const char* info = layerRow_->Text(TKerrosVektori::kInfoFile);
+    const char* help = layerRow_->Text(TKerrosVektori::kHelpText);
+    if (!info || !help) {
+        messages.Show(Text(1104, 6), Text(1104, 5), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        return;
+    }
+    const std::string path = platform::JoinPath(data_->ProgramFolder(), info);
+    if (!platform::FileExists(path)) return;
+    if (EndsWith(path, "PDF") || EndsWith(path, "pdf")) {
+        platform::Services().Shell().OpenDocument(path);
+    } else if (EndsWith(path, "HLP") || EndsWith(path, "hlp")) {
+        // An old help file stands for the PDF of the same name; the program's own manual is
+        // put back afterwards.
+        platform::HelpService& helpService = platform::Services().Help();
+        const std::string manual = helpService.Manual();
+        helpService.SetManual(platform::ChangeExtension(path, ".pdf"));
+        const long context = std::strtol(help, nullptr, 10);
+        if (context >= 1 && context <= 29999) helpService.Context(static_cast<int>(context));
+        else if (std::string(help).size() > 2) helpService.Keyword(help);
+        helpService.SetManual(manual);
+    }
+}
+
+void TLisaaKerrosDLG::MuutaForLibraryClick() {
+    if (ReadLayerGrid() != 0) return;
+    const int item = ComboBox1.ItemIndex();
+    if (item < 0 || item >= library_->count) return;
+    StoreRow(1, item);
+    libraryChanged_ = 1;
+    FillLibraryCombo();
+    SelectAndShow(item);
+}
+
+void TLisaaKerrosDLG::PoistaForLibraryClick() {
+    const int item = ComboBox1.ItemIndex();
+    if (item < 0 || item >= library_->count) return;
+    library_->DeleteRow(item);
+    libraryChanged_ = 1;
+    FillLibraryCombo();
+    if (item > 0 && item - 1 < ComboBox1.Items().Count()) SelectAndShow(item - 1);
+    else ComboBox1.SetItemIndex(-1);
+}
+
+void TLisaaKerrosDLG::KerrosDLGOKClick() {
+    // A failed or refused save keeps the changes in memory; the dialog closes all the same.
+    if (mode_ == 3 && libraryChanged_ == 1) SaveLibrary();
+    SetModalResult(platform::mrOk);
+}
+
+void TLisaaKerrosDLG::Siirra_alasClick() {
+    const int item = ComboBox1.ItemIndex();
+    if (item < 0 || item > library_->count - 2) return;
+    library_->MoveLayer(item, item + 1);
+    libraryChanged_ = 1;
+    FillLibraryCombo();
+    ComboBox1.SetItemIndex(item + 1);
+}
+
+void TLisaaKerrosDLG::siirra_ylosClick() {
+    const int item = ComboBox1.ItemIndex();
+    if (item < 1 || item > library_->count - 1) return;
+    library_->MoveLayer(item, item - 1);
+    libraryChanged_ = 1;
+    FillLibraryCombo();
+    ComboBox1.SetItemIndex(item - 1);
+}
+
+void TLisaaKerrosDLG::TtoBClick() {
+    platform::FileDialogRequest request = LibraryFileRequest("*.mab", true);
+    if (platform::Services().FileDialogs().Open(request)) {
+        if (libraryChanged_ == 0 || SaveLibrary()) {
+            const int result = library_->ImportLibraryText(request.fileName);
+            if (result == 0) {
+                // The imported materials are not in any library file yet.
+                libraryChanged_ = 1;
+                FillLibraryCombo();
+            } else {
+                ShowErrorCode(*data_, result);
+            }
+        }
+    }
+    if (ComboBox1.Items().Count() > 0) SelectAndShow(0);
+}
+
+void TLisaaKerrosDLG::BtoTClick() {
+    platform::FileDialogRequest request = LibraryFileRequest("*.txt", false);
+    if (!platform::Services().FileDialogs().Save(request)) return;
+    const int result = library_->ExportLibraryText(request.fileName);
+    if (result != 0) ShowErrorCode(*data_, result);
+}
+
+void TLisaaKerrosDLG::SetThermalUnit(int unit) {
+    WmK1.SetChecked(unit == 1);
+    m2KWvastus1.SetChecked(unit == 2);
+    thermalUnit_ = unit;
+}
+
+void TLisaaKerrosDLG::SetVapourUnit(int unit) {
+    platform::MenuItem* items[] = {&gmNhlp1, &kgmsPalp1, &PAMlukuvastus1, &Sdvastus1, &Suhdeilmanvastusarvoon1,
+                                   &m2sPakgvastus1};
+    for (int i = 0; i < 6; ++i) items[i]->SetChecked(unit == i + 1);
+    vapourUnit_ = unit;
+}
+
+double TLisaaKerrosDLG::ConvertThermal(int fromUnit, int toUnit, double value, double thicknessM) const {
+    return TKerrosVektori::ConvertConductivity(fromUnit, toUnit, value, thicknessM);
+}
+
+double TLisaaKerrosDLG::ConvertVapour(int fromUnit, int toUnit, double value, double thicknessM) const {
+    return TKerrosVektori::ConvertPermeability(fromUnit, toUnit, value, thicknessM);
+}
+
+void TLisaaKerrosDLG::ConvertUnitRow(int row, double minimum, double maximum, bool needThickness, int fromUnit,
+                                     int toUnit, double stored, const char* format,
+                                     double (TLisaaKerrosDLG::*convert)(int, int, double, double) const) {
+    Shown& shown = layerShown_[row];
+    const bool untouched = shown.set && kerrostiedGRID.Cells(2, row) == shown.text &&
+                           kerrostiedGRID.Cells(2, 2) == layerShown_[2].text;
+    double value = 0.0, thickness = 0.0;
+    if (ReadValue(kerrostiedGRID, row, shown, minimum, maximum, value) &&
+        (!needThickness || ReadValue(kerrostiedGRID, 2, layerShown_[2], 0.001, 10000.0, thickness))) {
+        // Back in unit 1 an untouched value is the stored one again.
+        ShowValue(kerrostiedGRID, row, shown, format,
+                  untouched && toUnit == 1 ? stored : (this->*convert)(fromUnit, toUnit, value, thickness * 0.001));
+        // A typed value is converted from what was typed; only an untouched one keeps its source.
+        shown.set = untouched;
+    } else {
+        kerrostiedGRID.SetCells(2, row, "?");
+        shown.set = false;
+    }
+}
+
+void TLisaaKerrosDLG::ThermalUnitClick(int unit) {
+    if (unit == thermalUnit_) return;
+    SetThermalRowTexts(unit);
+    ConvertUnitRow(3, 1e-5, 10000.0, true, thermalUnit_, unit, shownLambda_, "%.6f", &TLisaaKerrosDLG::ConvertThermal);
+    SetThermalUnit(unit);
+}
+
+void TLisaaKerrosDLG::VapourUnitClick(int unit) {
+    SetVapourRowTexts(unit);
+    if (unit == vapourUnit_) return;
+    // The conversion goes through unit 1: a thickness-dependent unit on either side needs the
+    // thickness (between two such units it cancels only when it is known).
+    const bool needThickness = ThicknessDependent(vapourUnit_) || ThicknessDependent(unit);
+    ConvertUnitRow(4, 1e-20, 1e20, needThickness, vapourUnit_, unit, shownDelta_, "%E", &TLisaaKerrosDLG::ConvertVapour);
+    SetVapourUnit(unit);
+}
