@@ -130,6 +130,31 @@ bool QtShell::StartProgram(const std::string& program, const std::vector<std::st
     return QProcess::startDetached(ToQt(program), args, ToQt(workingDir));
 }
 
+bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                  const std::string& workingDir, std::function<void(int status)> onExit) {
+    QStringList args;
+    for (const std::string& a : arguments) args << ToQt(a);
+    // Without a parent, so that the program keeps running when this one ends first; the process
+    // object frees itself when the program has ended.
+    auto* process = new QProcess;
+    process->setProgram(ToQt(program));
+    process->setArguments(args);
+    process->setWorkingDirectory(ToQt(workingDir));
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        delete process;
+        return false;
+    }
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (onExit) onExit(status == QProcess::NormalExit ? code : -1);
+                     });
+    return true;
+}
+
 namespace {
 bool OpenManual(const std::string& manual) {
     std::error_code ec;

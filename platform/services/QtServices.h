@@ -53,6 +53,8 @@ public:
     bool OpenDocument(const std::string& path) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingDir) override;
+    bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& workingDir, std::function<void(int status)> onExit) override;
 };
 
 // Opens the manual through the shell service and tells through the message service when it is

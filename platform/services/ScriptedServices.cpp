@@ -74,7 +74,15 @@ bool RecordingShell::OpenDocument(const std::string& path) {
 bool RecordingShell::StartProgram(const std::string& program,
                                   const std::vector<std::string>& arguments,
                                   const std::string& workingDir) {
-    started.push_back({program, arguments, workingDir});
+    started.push_back({program, arguments, workingDir, {}});
+    return succeed;
+}
+
+bool RecordingShell::StartWatchedProgram(const std::string& program,
+                                         const std::vector<std::string>& arguments,
+                                         const std::string& workingDir,
+                                         std::function<void(int status)> onExit) {
+    started.push_back({program, arguments, workingDir, succeed ? std::move(onExit) : nullptr});
     return succeed;
 }
 

@@ -108,6 +108,8 @@ struct StartedProgram {
     std::string program;
     std::vector<std::string> arguments;
     std::string workingDir;
+    // The exit report of a watched start (empty otherwise): a test calls it as the ended program.
+    std::function<void(int status)> onExit;
 };
 
 class RecordingShell : public ShellService {
@@ -115,6 +117,8 @@ public:
     bool OpenDocument(const std::string& path) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingDir) override;
+    bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& workingDir, std::function<void(int status)> onExit) override;
 
     std::vector<std::string> opened;
     std::vector<StartedProgram> started;

@@ -3,6 +3,7 @@
 // programs. Programs are started directly with an argument vector, never through a command
 // interpreter, so no file name can turn into a command.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ public:
     // once without waiting. False when the program could not be started.
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& workingDir) = 0;
+    // As StartProgram, and when the program has ended, `onExit` runs on the user-interface thread
+    // with its exit status (-1 when it crashed or was killed), so that a caller that does not wait
+    // can still tell the user that the program failed. False when it could not be started. A shell
+    // that cannot watch its programs starts it as StartProgram does and never reports.
+    virtual bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& workingDir, std::function<void(int status)> onExit) {
+        (void)onExit;
+        return StartProgram(program, arguments, workingDir);
+    }
 };
 
 }  // namespace platform

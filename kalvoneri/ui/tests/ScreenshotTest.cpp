@@ -8,6 +8,8 @@
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/model/TEnergiaLaskenta.h"
+#include "kalvoneri/ui/TProjektiTiedotFRM.h"
 #include "kalvoneri/ui/TPaaTiedotFRM.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
 #include "kalvoneri/ui/TSateily1DLG.h"
@@ -169,6 +171,48 @@ TEST_F(KalvoneriScreenshot, SpaceDialogOnEachPage) {
         Settle();
         EXPECT_EQ(request, 0);  // closed by its close box: nothing stored
     }
+}
+
+TEST_F(KalvoneriScreenshot, CertificateDialogOnEachPage) {
+    // The detached-house template, calculated, with a few remarks and savings of an existing house.
+    ASSERT_EQ(data.LoadProject(kalvoneri_test::kInstall + "/mallit/omakotitalo.ene", nullptr), 1);
+    TEnergiaLaskenta engine;
+    engine.SetData(&data);
+    engine.Calculate();
+    data.projectTexts.ReplaceLine(101, 1, "Koivukuja 3");
+    data.projectTexts.ReplaceLine(101, 2, "40100 Jyväskylä");
+    data.projectTexts.ReplaceLine(101, 6, "Energiatodistaja Oy");
+    data.projectTexts.AppendLine(201, "Ikkunat alkuperäiset, kaksilasiset.");
+    data.projectTexts.AppendLine(201, "Ulkoseinien eristys vastaa rakennusvuoden määräyksiä.");
+    data.projectTexts.AppendLine(301, "Ikkunoiden vaihto kolmilasisiin");
+    data.parameters.Set(301, 1800);
+    host.Show();
+    Settle();
+    auto* dialog = platform::Form::New<TProjektiTiedotFRM>(&host, &data);
+    ShowAndGrab(*dialog, "certificate-main.png", [&](QWidget* w) {
+        TProjektiTiedotFRM& d = *dialog;
+        auto grab = [&](platform::TabSheet& page, const char* name) {
+            d.PageControl1.SetActivePage(&page);
+            Settle();
+            Save(w->grab(), name);
+        };
+        EXPECT_NE(d.Label19.Caption(), "999 (Luokka G)");
+        grab(d.TabSheet1, "certificate-main.png");
+        grab(d.TabSheet2, "certificate-start-small-house.png");
+        d.ComboBox2.UserSelect(1);
+        d.PageControl2.SetActivePage(&d.TabSheet5);
+        grab(d.TabSheet4, "certificate-remarks.png");
+        d.ComboBox1.UserSelect(2);  // a block of flats
+        d.ComboBox2b.UserSelect(2);
+        grab(d.TabSheet1, "certificate-main-other.png");
+        grab(d.TabSheet3, "certificate-start-other.png");
+        d.PageControl3.SetActivePage(&d.TabSheet12);
+        grab(d.TabSheet11, "certificate-consumption-conversion.png");
+        d.PageControl3.SetActivePage(&d.TabSheet13);
+        grab(d.TabSheet11, "certificate-consumption-actual.png");
+        d.PeruutaBTN.Click();
+    });
+    Settle();
 }
 
 TEST_F(KalvoneriScreenshot, CombinedTreeAndSettingsDialogs) {

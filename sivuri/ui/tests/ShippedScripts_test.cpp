@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -67,10 +68,13 @@ TEST(ShippedScripts, DemonstrationIsTheFirstScript) {
     EXPECT_NE(demo.find("int avaa = 0"), std::string::npos);
 }
 
-TEST(ProgramRun, DemonstrationGivesAValidMultiPageA4Pdf) {
+// The demonstration: the energy program's template printed by its own print job (views 734 and
+// 1051) and run through the program, as scripts/run-sivuri.sh does.
+TEST(ProgramRun, DemonstrationGivesValidA4Pdfs) {
     const fs::path program = fs::path(SUITE_INSTALL_ROOT) / "Kalvoneri" / "previewer" / "Previewer";
-    if (!fs::exists(program) || !fs::exists(program.parent_path() / "demo" / "printout.dat"))
-        GTEST_SKIP() << "the program or its installation data is not built here";
+    const fs::path printTool = fs::path(SUITE_INSTALL_ROOT).parent_path() / "tools" / "printdemo";
+    if (!fs::exists(program) || !fs::exists(printTool))
+        GTEST_SKIP() << "the program or the energy program's print tool is not built here";
     for (const char* tool : {"qpdf", "pdftotext", "pdfinfo", "pdftoppm"})
         if (!HasTool(tool)) GTEST_SKIP() << tool << " is not installed";
     UiFolder f;
@@ -81,34 +85,40 @@ TEST(ProgramRun, DemonstrationGivesAValidMultiPageA4Pdf) {
                                    SUITE_INSTALL_ROOT + "' '" + work.string() + "'",
                                &out);
     ASSERT_EQ(status, 0) << out;
-    const std::string pdf = (work / "energiaselvitys.pdf").string();
-    ASSERT_TRUE(fs::is_regular_file(pdf));
-    EXPECT_EQ(RunTool("qpdf --check '" + pdf + "'"), 0);
 
-    std::string info;
-    ASSERT_EQ(RunTool("pdfinfo '" + pdf + "'", &info), 0);
-    EXPECT_NE(info.find("Pages:           5"), std::string::npos) << info;
-    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-
-    // The texts of the inputs, in the order of the report (pdftotext writes UTF-8).
-    std::string text;
-    ASSERT_EQ(RunTool("pdftotext '" + pdf + "' -", &text), 0);
-    const char* expected[] = {"Energiaselvitys", "S\xC3\xA4\xC3\xA4tiedot kuukausittain", "Kalvoneri 2.0",
-                              "1. Projektin tiedot", "Esimerkkikohde", "Sivu 2 / 5", "2. Tulokset",
-                              "tammikuu", "975,2", "3. Energiankulutus kuvaajana", "Kuva 1.",
-                              "4. Lis\xC3\xA4tiedot", "Tulostuksen kulku", "Sivu 5 / 5"};
-    std::size_t at = 0;
-    for (const char* e : expected) {
-        const std::size_t found = text.find(e, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << e << "\n" << text;
-        at = found;
+    // Each report with the texts of its inputs, in the order of the report (pdftotext writes UTF-8).
+    const struct {
+        const char* pdf;
+        std::vector<const char*> texts;
+    } reports[] = {
+        {"tulokset.pdf", {"Kokonaisenergiankulutus", "Tammikuu", " kWh", "Joulukuu", "Vuosi", "Bruttoalaa kohden:"}},
+        {"energiaselvitys.pdf",
+         {"Energiaselvitys", "Sy\xC3\xB6tt\xC3\xB6tiedot", "1. Projektin tiedot", "2. Tulokset",
+          "K\xC3\xA4ytetyt l\xC3\xA4mp\xC3\xB6tilatiedot:", "Tilan nimi/tunnus:", "3. Energiankulutus kuvaajana",
+          "Kuva 1.", "4. Lis\xC3\xA4tiedot"}},
+    };
+    for (const auto& r : reports) {
+        const std::string pdf = (work / "previewer" / r.pdf).string();
+        ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+        EXPECT_EQ(RunTool("qpdf --check '" + pdf + "'"), 0);
+        std::string info;
+        ASSERT_EQ(RunTool("pdfinfo '" + pdf + "'", &info), 0);
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+        std::string text;
+        ASSERT_EQ(RunTool("pdftotext '" + pdf + "' -", &text), 0);
+        std::size_t at = 0;
+        for (const char* e : r.texts) {
+            const std::size_t found = text.find(e, at);
+            ASSERT_NE(found, std::string::npos) << r.pdf << ": missing or out of order: " << e << "\n" << text;
+            at = found;
+        }
     }
 
     // Page 1 as a picture for a person to look at.
     const fs::path pictures = fs::path(SUITE_INSTALL_ROOT).parent_path() / "pictures";
     fs::create_directories(pictures);
-    ASSERT_EQ(RunTool("pdftoppm -r 60 -f 1 -l 1 -singlefile -png '" + pdf + "' '" +
-                      (pictures / "sivuri-demo-page1").string() + "'"),
+    ASSERT_EQ(RunTool("pdftoppm -r 60 -f 1 -l 1 -singlefile -png '" + (work / "previewer" / "tulokset.pdf").string() +
+                      "' '" + (pictures / "sivuri-demo-page1").string() + "'"),
               0);
     EXPECT_TRUE(fs::is_regular_file(pictures / "sivuri-demo-page1.png"));
 }

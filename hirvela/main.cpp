@@ -1,0 +1,26 @@
+// The timber program: one main window over the member, its loads and its design; a project named
+// as the first argument is opened at start.
+
+#include "common/ProgramProfile.h"
+#include "hirvela/ui/Paaikkuna.h"
+#include "platform/ui/Application.h"
+
+#include <exception>
+
+int main(int argc, char** argv) {
+    SetProgram(Program::Hirvela);
+    platform::Application& app = platform::App();
+    app.Initialize(argc, argv);
+    app.SetTitle("Hirvela");
+    app.SetHelpFile("Hirvela_20.hlp");
+    {
+        TpaaikkunaFRM form(nullptr);
+        try {
+            app.Run(form);
+        } catch (const std::exception& e) {
+            app.ShowException(e.what());
+        }
+    }
+    app.Shutdown();
+    return 0;
+}

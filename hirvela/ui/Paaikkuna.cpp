@@ -1,0 +1,962 @@
+#include "hirvela/ui/Paaikkuna.h"
+
+#include "common/TextRoutines.h"
+#include "hirvela/analysis/Laskentamallisivu.h"
+#include "hirvela/ui/Geometriasivu.h"
+#include "hirvela/ui/HirvelaHelp.h"
+#include "hirvela/ui/Ktjakywnd.h"
+#include "hirvela/ui/Kuormasivu.h"
+#include "hirvela/ui/Mitasewnd.h"
+#include "hirvela/ui/Mitoitussivu.h"
+#include "hirvela/ui/Profiilitwnd.h"
+#include "hirvela/ui/Projektitiedotwnd.h"
+#include "hirvela/ui/RakenneKuvat.h"
+#include "platform/core/Paths.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ClipboardPicture.h"
+#include "platform/core/StringList.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Application.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+void Box(const std::string& text, const std::string& caption) {
+    platform::Services().Messages().Show(text, caption, MessageButtons::Ok, MessageIcon::Information);
+}
+
+constexpr const char* kCodeNames[3] = {"RakMk B10 sallitut jännitykset (2001)", "RakMk B10 rajatilamitoitus (2001)",
+                                       "Euronormi EC5 (ENV 1995-1-1)"};
+
+// The logo of the top bar: the program's name on a band of wood colour with a beam and its two
+// supports drawn underneath.
+QPixmap DrawLogo() {
+    QPixmap pixmap(150, 34);
+    pixmap.fill(QColor(0xF2, 0xE3, 0xC6));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x6B, 0x45, 0x1E));
+    QFont font("DejaVu Sans", 11, QFont::Bold);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, 150, 22), Qt::AlignCenter, "HIRVELA 2.0");
+    p.fillRect(QRect(16, 23, 118, 4), QColor(0xB0, 0x7A, 0x3C));
+    const QPoint left[3] = {QPoint(22, 27), QPoint(17, 33), QPoint(27, 33)};
+    const QPoint right[3] = {QPoint(128, 27), QPoint(123, 33), QPoint(133, 33)};
+    p.setBrush(QColor(0x6B, 0x45, 0x1E));
+    p.drawPolygon(left, 3);
+    p.drawPolygon(right, 3);
+    return pixmap;
+}
+
+}  // namespace
+
+TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
+    platform::Application& app = platform::App();
+    if (app.ParamCount() >= 1) CommandLineFile = app.ParamStr(1);
+    if (app.ParamCount() >= 2) CommandLineArg2 = app.ParamStr(2);
+    Data = std::make_unique<HIRVELA_data>(app.ExeName());
+
+    SetCaption(kTitle);
+    SetClientSize(1280, 760);
+    SetWindowState(platform::WindowState::Maximized);
+    StatusBar1.SetAlign(platform::Dock::Bottom);
+    StatusBar1.SetSimplePanel(true);
+    Panel1.SetAlign(platform::Dock::Top);
+    Panel1.SetHeight(42);
+    Label1.SetBounds(10, 13, 110, 18);
+    LaskentaNormiCB.SetBounds(125, 9, 290, 24);
+    Image1.SetAlign(platform::Dock::Right);
+    Image1.SetWidth(160);
+    Image1.SetCenter(true);
+    Image1.SetPixmap(DrawLogo());
+    PageControl1.SetAlign(platform::Dock::Client);
+
+    // Structure page.
+    Panel4.SetAlign(platform::Dock::Left);
+    Panel4.SetWidth(330);
+    LisaaNappi_rakenne.SetBounds(8, 8, 150, 27);
+    PoistaNappi_rakenne.SetBounds(166, 8, 150, 27);
+    MuutaNappi_rakenne.SetBounds(8, 40, 310, 27);
+    GeometriaPuu.SetBounds(8, 74, 310, 500);
+    GeometriaPuu.SetReadOnly(true);
+    ImageList1.AddStrip(platform::JoinPath(platform::FolderOf(Data->programPath), kTreeImageFile));
+    GeometriaPuu.SetImages(&ImageList1);
+    ProjektiInfoBTN.SetBounds(8, 580, 150, 27);
+    Panel5.SetAlign(platform::Dock::Client);
+    Panel13.SetAlign(platform::Dock::Top);
+    Panel13.SetHeight(24);
+    Panel13.SetBevel(platform::Bevel::Lowered);
+    PaintBox1.SetAlign(platform::Dock::Client);
+    PaintBox1.SetColor(0xFFFFFF);
+    PaintBox1.SetCursor(platform::Cursor::Cross);
+
+    // Load page.
+    Panel9.SetAlign(platform::Dock::Left);
+    Panel9.SetWidth(330);
+    Label2.SetBounds(8, 8, 310, 18);
+    CBktapaukset.SetBounds(8, 28, 310, 24);
+    LisaaNappi_kuorma.SetBounds(8, 58, 150, 27);
+    PoistaNappi_kuorma.SetBounds(166, 58, 150, 27);
+    MuutaNappi_kuorma.SetBounds(8, 90, 310, 27);
+    KuormaPuu.SetBounds(8, 124, 310, 450);
+    KuormaPuu.SetReadOnly(true);
+    Panel10.SetAlign(platform::Dock::Client);
+    Panel11.SetAlign(platform::Dock::Top);
+    Panel11.SetHeight(34);
+    KTjaKYnappi.SetBounds(5, 4, 250, 26);
+    for (platform::SpeedButton* b : {&SBpistekuormatONOFF, &SBviivakuormatONOFF, &SBpintakuormatONOFF}) {
+        b->SetBounds(0, 4, 26, 26);
+        b->SetAllowAllUp(true);
+        b->SetDown(true);
+    }
+    // Each visibility button is a toggle of its own.
+    SBpistekuormatONOFF.SetGroupIndex(1);
+    SBviivakuormatONOFF.SetGroupIndex(2);
+    SBpintakuormatONOFF.SetGroupIndex(3);
+    SBpistekuormatONOFF.SetHint("Pistekuormat näkyvissä|Pistekuormat näkyvissä / piilossa");
+    SBviivakuormatONOFF.SetHint("Viivakuormat näkyvissä|Viivakuormat näkyvissä / piilossa");
+    SBpintakuormatONOFF.SetHint("Pintakuormat näkyvissä|Pintakuormat näkyvissä / piilossa");
+    Panel14.SetAlign(platform::Dock::Right);
+    Panel14.SetWidth(150);
+    Panel14.SetBevel(platform::Bevel::Lowered);
+    PaintBox2.SetAlign(platform::Dock::Client);
+    PaintBox2.SetColor(0xFFFFFF);
+    PaintBox2.SetCursor(platform::Cursor::Cross);
+
+    // Design page.
+    Panel16.SetAlign(platform::Dock::Left);
+    Panel16.SetWidth(340);
+    Panel18.SetAlign(platform::Dock::Top);
+    Panel18.SetHeight(104);
+    Label3.SetBounds(4, 4, 300, 18);
+    MateriaaliCB_mitoitus.SetBounds(4, 22, 330, 24);
+    Label4.SetBounds(4, 52, 300, 18);
+    KosteusL_mitoitus.SetBounds(4, 70, 330, 24);
+    Panel19.SetAlign(platform::Dock::Bottom);
+    Panel19.SetHeight(70);
+    EtsiBTN_mitoitus.SetBounds(4, 4, 330, 27);
+    EdellinenBTN_mitoitus.SetBounds(4, 36, 163, 27);
+    SeuraavaBTN_mitoitus.SetBounds(172, 36, 163, 27);
+    Panel17.SetAlign(platform::Dock::Client);
+    Label5.SetBounds(4, 4, 300, 18);
+    PLkirjastoBTN_mitoitus.SetBounds(4, 22, 330, 27);
+    Label6.SetBounds(4, 54, 300, 18);
+    PLlistaCB_mitoitus.SetBounds(4, 72, 330, 24);
+    PLtiedot_mitoitus.SetBounds(4, 100, 330, 200);
+    Panel20.SetAlign(platform::Dock::Client);
+    Panel21.SetAlign(platform::Dock::Top);
+    Panel21.SetHeight(124);
+    int y = 6;
+    for (platform::CheckBox* c : {&JannitysCheck, &NurjahdusCheck, &KiepahdusCheck, &SiirtymaCheck}) {
+        c->SetBounds(c == &NurjahdusCheck || c == &KiepahdusCheck ? 24 : 8, y, 280, 24);
+        y += 29;
+    }
+    y = 6;
+    for (platform::Button* b : {&JannAseBTN, &NurjAseBTN, &KiepAseBTN, &SiirAseBTN}) {
+        b->SetBounds(300, y, 110, 25);
+        y += 29;
+    }
+    Panel22.SetAlign(platform::Dock::Top);
+    Panel22.SetHeight(36);
+    InfoOnOffBTN.SetBounds(6, 5, 40, 26);
+    InfoOnOffBTN.SetGroupIndex(11);
+    InfoOnOffBTN.SetAllowAllUp(true);
+    InfoOnOffBTN.SetHint("Lisätiedot|Lisätiedot mitoituspuussa päälle / pois");
+    KaikkiAukiBTN.SetBounds(52, 5, 26, 26);
+    KaikkiKiinniBTN.SetBounds(80, 5, 26, 26);
+    KaikkiAukiBTN.SetGroupIndex(12);
+    KaikkiKiinniBTN.SetGroupIndex(12);
+    KaikkiAukiBTN.SetHint("Kaikki auki|Mitoituspuun kaikki haarat auki");
+    KaikkiKiinniBTN.SetHint("Kaikki kiinni|Mitoituspuun haarat kiinni");
+    TotalValoImage.SetBounds(120, 6, 24, 24);
+    TotalValoImage.SetCenter(true);
+    TotalKALabel.SetBounds(152, 9, 400, 20);
+    platform::FontSpec bold = TotalKALabel.Font();
+    bold.bold = true;
+    TotalKALabel.SetFont(bold);
+    Panel33.SetAlign(platform::Dock::Client);
+    MitoitusTulokset.SetAlign(platform::Dock::Client);
+    MitoitusTulokset.SetReadOnly(true);
+    AddDesignLights(&ValotImageList);
+    AddTotalLights(&TotalValoImageList);
+    MitoitusTulokset.SetImages(&ValotImageList);
+    SetTotalLight(-1);
+
+    Panel23.SetAlign(platform::Dock::Client);
+
+    InputMemo.SetAlign(platform::Dock::Left);
+    InputMemo.SetWidth(600);
+    OutputMemo.SetAlign(platform::Dock::Client);
+    LahtotiedostoMEMO.SetAlign(platform::Dock::Client);
+    for (platform::Memo* m : {&InputMemo, &OutputMemo, &LahtotiedostoMEMO}) {
+        m->SetReadOnly(true);
+        m->SetWordWrap(false);
+        m->SetScrollBars(true, true);
+    }
+
+    OnShow = [this] { FormShow(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnClose = [this](platform::CloseAction& a) { FormClose(a); };
+    PageControl1.OnChange = [this] { PageControl1Change(); };
+    LaskentaNormiCB.OnChange = [this] { LaskentaNormiCBChange(); };
+    Uusimalli1.OnClick = [this] { Uusimalli1Click(); };
+    Avaa1.OnClick = [this] { Avaa1Click(); };
+    Tallenna1.OnClick = [this] { Tallenna1Click(); };
+    Tallennanimell1.OnClick = [this] { Tallennanimell1Click(); };
+    Lopeta1.OnClick = [this] { Lopeta1Click(); };
+    Ohje1.OnClick = [this] { Ohje1Click(); };
+
+    PaintBox1.OnPaint = [this](platform::PaintSurface& s) { PaintBox1Paint(s); };
+    LisaaNappi_rakenne.OnClick = [this] { LisaaNappi_rakenneClick(); };
+    PoistaNappi_rakenne.OnClick = [this] { PoistaNappi_rakenneClick(); };
+    MuutaNappi_rakenne.OnClick = [this] { MuutaNappi_rakenneClick(); };
+    GeometriaPuu.OnDblClick = [this] { GeometriaPuuDblClick(); };
+    GeometriaPuu.OnChange = [this](platform::TreeNode* n) { GeometriaPuuChange(n); };
+    GeometriaPuu.OnKeyDown = [this](int& key, platform::Shift s) { GeometriaPuuKeyDown(key, s); };
+    PaintBox1.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox1MouseMove(s, x, y); };
+    PaintBox1.OnClick = [this] { PaintBox1Click(); };
+    PaintBox1.OnDblClick = [this] { PaintBox1DblClick(); };
+
+    PaintBox2.OnPaint = [this](platform::PaintSurface& s) { PaintBox2Paint(s); };
+    LisaaNappi_kuorma.OnClick = [this] { LisaaNappi_kuormaClick(); };
+    PoistaNappi_kuorma.OnClick = [this] { PoistaNappi_kuormaClick(); };
+    MuutaNappi_kuorma.OnClick = [this] { MuutaNappi_kuormaClick(); };
+    KuormaPuu.OnDblClick = [this] { KuormaPuuDblClick(); };
+    KuormaPuu.OnChange = [this](platform::TreeNode* n) { KuormaPuuChange(n); };
+    KuormaPuu.OnKeyDown = [this](int& key, platform::Shift s) { KuormaPuuKeyDown(key, s); };
+    PaintBox2.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox2MouseMove(s, x, y); };
+    PaintBox2.OnClick = [this] { PaintBox2Click(); };
+    PaintBox2.OnDblClick = [this] { PaintBox2DblClick(); };
+    CBktapaukset.OnChange = [this] { CBktapauksetChange(); };
+    SBpistekuormatONOFF.OnClick = [this] { SBpistekuormatONOFFClick(); };
+    SBviivakuormatONOFF.OnClick = [this] { SBviivakuormatONOFFClick(); };
+    SBpintakuormatONOFF.OnClick = [this] { SBpintakuormatONOFFClick(); };
+    KTjaKYnappi.OnClick = [this] { KTjaKYnappiClick(); };
+    ProjektiInfoBTN.OnClick = [this] { ProjektiInfoBTNClick(); };
+
+    MateriaaliCB_mitoitus.OnChange = [this] { MateriaaliCB_mitoitusChange(); };
+    KosteusL_mitoitus.OnChange = [this] { KosteusL_mitoitusChange(); };
+    PLlistaCB_mitoitus.OnChange = [this] { PLlistaCB_mitoitusChange(); };
+    SeuraavaBTN_mitoitus.OnClick = [this] { SeuraavaBTN_mitoitusClick(); };
+    EdellinenBTN_mitoitus.OnClick = [this] { EdellinenBTN_mitoitusClick(); };
+    EtsiBTN_mitoitus.OnClick = [this] { EtsiBTN_mitoitusClick(); };
+    JannitysCheck.OnClick = [this] { JannitysCheckClick(); };
+    NurjahdusCheck.OnClick = [this] { NurjahdusCheckClick(); };
+    KiepahdusCheck.OnClick = [this] { KiepahdusCheckClick(); };
+    SiirtymaCheck.OnClick = [this] { SiirtymaCheckClick(); };
+    JannAseBTN.OnClick = [this] { JannAseBTNClick(); };
+    NurjAseBTN.OnClick = [this] { NurjAseBTNClick(); };
+    KiepAseBTN.OnClick = [this] { KiepAseBTNClick(); };
+    SiirAseBTN.OnClick = [this] { SiirAseBTNClick(); };
+    InfoOnOffBTN.OnClick = [this] { InfoOnOffBTNClick(); };
+    KaikkiAukiBTN.OnClick = [this] { KaikkiAukiBTNClick(); };
+    KaikkiKiinniBTN.OnClick = [this] { KaikkiKiinniBTNClick(); };
+    Poikkileikkaukset1.OnClick = [this] { Poikkileikkaukset1Click(); };
+
+    PaintBox1.SetPopupMenu(&RakenneKuvaMenu);
+    PaintBox2.SetPopupMenu(&KuormaKuvaMenu);
+    Kuvaleikepydlle2.OnClick = [this] { Kuvaleikepydlle2Click(); };
+    Kuvatiedostoon2.OnClick = [this] { Kuvatiedostoon2Click(); };
+    Kuvaleikepydlle3.OnClick = [this] { Kuvaleikepydlle3Click(); };
+    Kuvatiedostoon3.OnClick = [this] { Kuvatiedostoon3Click(); };
+    Panel4.OnResize = [this] { Panel4Resize(); };
+    Panel9.OnResize = [this] { Panel9Resize(); };
+    Panel11.OnResize = [this] { Panel11Resize(); };
+    Panel5.OnResize = [this] { Layout(); };
+    Panel10.OnResize = [this] { Layout(); };
+    FormCreate();
+}
+
+TpaaikkunaFRM::~TpaaikkunaFRM() {
+    GeometriaPuu.SetImages(nullptr);
+    MitoitusTulokset.SetImages(nullptr);
+    platform::App().DropHintHandler(this);
+}
+
+void TpaaikkunaFRM::FormCreate() {
+    platform::App().SetHintHandler(this, [this] { ShowHint(); });
+}
+
+void TpaaikkunaFRM::ShowHint() {
+    StatusBar1.SetSimpleText(platform::Application::LongHint(platform::App().Hint()));
+}
+
+void TpaaikkunaFRM::SetTitle(const char* fileName) {
+    if (fileName == nullptr || fileName[0] == '\0') {
+        SetCaption(kTitle);
+        return;
+    }
+    std::string shown = fileName;
+    ShortenPathForDisplay(shown, 50);
+    SetCaption(std::string(kTitle) + " - " + shown);
+}
+
+void TpaaikkunaFRM::RefreshStructurePage() {
+    FillStructureTree(this, &GeometriaPuu, Data.get());
+    PaintBox1.Repaint();
+}
+
+void TpaaikkunaFRM::RefreshLoadPage() {
+    FillLoadCaseCombo(this, &CBktapaukset, Data.get());
+    FillLoadTree(this, &KuormaPuu, Data.get());
+    PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::FormShow() {
+    if (shown_) return;
+    shown_ = true;
+    PageControl1.SetActivePage(&RakenneTAB);
+    LastPage = &RakenneTAB;
+    LaskentamalliTAB.SetTabVisible(false);
+    LahtotiedostoTAB.SetTabVisible(false);
+    RefreshStructurePage();
+    LaskentaNormiCB.Items().Clear();
+    for (const char* name : kCodeNames) LaskentaNormiCB.Items().Add(name);
+    LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
+    // A project named on the command line: a name of three characters or fewer, or one that is no
+    // file, is passed over without a word. The title names the file only when it was read.
+    if (CommandLineFile.size() > 3 && platform::FileExists(CommandLineFile)) {
+        std::string message;
+        if (Data->Load(CommandLineFile.c_str(), &message) < 0) {
+            Box(message, "TIEDOSTOVIRHE");
+        } else {
+            SetTitle(CommandLineFile.c_str());
+            FillProjectFileMemo();
+        }
+        RefreshStructurePage();
+    }
+    LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
+}
+
+int TpaaikkunaFRM::SolveModel() {
+    platform::StringList input, messages;
+    WriteCalculationModel(*Data, input);
+    const int result = SolveCalculationModel(*Data, input, messages);
+    InputMemo.Lines().Assign(input.Lines());
+    OutputMemo.Lines().Assign(messages.Lines());
+    if (result != 0) {
+        std::string text;
+        for (const std::string& line : messages.Lines()) text += (text.empty() ? "" : "\n") + line;
+        Box(text.empty() ? std::string("Laskentamallin ratkaisu epäonnistui.") : text, "VIRHE");
+    }
+    return result;
+}
+
+void TpaaikkunaFRM::PageControl1Change() {
+    if (LastPage == &RakenneTAB) {
+        std::string message;
+        if (CheckSupports(this, &message, Data.get()) < 0) {
+            PageControl1.SetActivePage(&RakenneTAB);
+            Box(message, "VIRHE");
+        }
+    }
+    platform::TabSheet* page = PageControl1.ActivePage();
+    if (page == &RakenneTAB) {
+        RefreshStructurePage();
+        LastPage = &RakenneTAB;
+    } else if (page == &KuormitusTAB) {
+        RefreshLoadPage();
+        LastPage = &KuormitusTAB;
+    } else if (page == &MitoitusTAB) {
+        SolveModel();
+        RefreshDesignPage();
+        LastPage = page;
+    } else if (page == &TuloksetTAB || page == &PrintTAB) {
+        SolveModel();
+        LastPage = page;
+    }
+}
+
+void TpaaikkunaFRM::LaskentaNormiCBChange() {
+    const int index = LaskentaNormiCB.ItemIndex();
+    if (index < 0 || index + 1 == Data->designCode) return;
+    platform::Services().Messages().Show("Kuormat nollataan", "Laskentanormin vaihto:");
+    std::string message;
+    platform::TabSheet* page = CheckSupports(this, &message, Data.get()) < 0 ? &RakenneTAB : &KuormitusTAB;
+    PageControl1.SetActivePage(page);
+    LastPage = page;
+    Data->designCode = index + 1;
+    Data->loads.filling = 1;
+    Data->loads.Clear();
+    Data->LoadCaseDefaults(Data->designCode);
+    Data->loads.filling = 0;
+    for (int code = 0; code < 3; ++code) {
+        Data->materials.serviceClass[code] = 1;
+        Data->materials.material[code] = 1;
+    }
+    if (page == &KuormitusTAB) RefreshLoadPage();
+    else RefreshStructurePage();
+}
+
+void TpaaikkunaFRM::FormCloseQuery(bool& canClose) {
+    canClose = platform::Services().Messages().Show("Haluatko varmasti lopettaa ?", "HUOMIO", MessageButtons::YesNo,
+                                                    MessageIcon::Question) != platform::AnswerNo;
+}
+
+void TpaaikkunaFRM::FormClose(platform::CloseAction&) {
+    // The pages draw from the document until the window is gone; it is released with the form.
+}
+
+void TpaaikkunaFRM::Lopeta1Click() { Close(); }
+
+// ---------------------------------------------------------------------------------------------
+// Structure page
+
+void TpaaikkunaFRM::PaintBox1Paint(platform::PaintSurface& surface) { PaintStructure(&PaintBox1, surface, Data.get()); }
+
+void TpaaikkunaFRM::LisaaNappi_rakenneClick() {
+    if (AddStructureItem(this, &GeometriaPuu, Data.get()) > 100) PaintBox1.Repaint();
+}
+
+void TpaaikkunaFRM::PoistaNappi_rakenneClick() {
+    if (DeleteStructureItem(this, &GeometriaPuu, Data.get()) > 100) PaintBox1.Repaint();
+}
+
+void TpaaikkunaFRM::MuutaNappi_rakenneClick() {
+    if (ChangeStructureItem(this, &GeometriaPuu, Data.get()) > 100) PaintBox1.Repaint();
+}
+
+void TpaaikkunaFRM::GeometriaPuuDblClick() {
+    if (EditStructureItem(this, &GeometriaPuu, Data.get()) > 100) PaintBox1.Repaint();
+}
+
+void TpaaikkunaFRM::GeometriaPuuChange(platform::TreeNode* node) {
+    platform::TreeNode* selected = GeometriaPuu.Selected();
+    if (selected == nullptr || Data->structure.filling != 0 || node != selected || selected->Level() == 0) return;
+    const int row = StructureTreeIndex(&GeometriaPuu);
+    if (row >= -1 && row != Data->structure.selectedRow) {
+        Data->structure.selectedRow = row;
+        PaintBox1.Repaint();
+    }
+}
+
+void TpaaikkunaFRM::GeometriaPuuKeyDown(int& key, platform::Shift) {
+    if (key == platform::VkDelete && PoistaNappi_rakenne.Enabled()) PoistaNappi_rakenneClick();
+}
+
+void TpaaikkunaFRM::PaintBox1MouseMove(platform::Shift, int x, int y) {
+    std::string text = "(?,?)";
+    StructureMouseText(&PaintBox1, x, y, &text, Data.get(), structurePoint);
+    Panel13.SetCaption(text);
+}
+
+void TpaaikkunaFRM::PaintBox1Click() {
+    const int row = StructureHitTest(Data.get(), structurePoint[0], structurePoint[1]);
+    if (row >= -1 && row != Data->structure.selectedRow) {
+        Data->structure.selectedRow = row;
+        RefreshStructurePage();
+    }
+    GeometriaPuu.SetFocus();
+}
+
+void TpaaikkunaFRM::PaintBox1DblClick() {
+    const int row = StructureHitTest(Data.get(), structurePoint[0], structurePoint[1]);
+    if (row < -1) return;
+    Data->structure.selectedRow = row;
+    FillStructureTree(this, &GeometriaPuu, Data.get());
+    if (ChangeStructureItem(this, &GeometriaPuu, Data.get()) > 0) PaintBox1.Repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load page
+
+void TpaaikkunaFRM::PaintBox2Paint(platform::PaintSurface& surface) { PaintLoads(&PaintBox2, surface, Data.get()); }
+
+void TpaaikkunaFRM::LisaaNappi_kuormaClick() {
+    if (AddLoad(this, &KuormaPuu, Data.get()) > 100) PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::PoistaNappi_kuormaClick() {
+    if (DeleteLoad(this, &KuormaPuu, Data.get()) > 100) PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::MuutaNappi_kuormaClick() {
+    if (ChangeLoad(this, &KuormaPuu, Data.get()) > 100) PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::KuormaPuuDblClick() {
+    if (EditLoad(this, &KuormaPuu, Data.get()) > 100) PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::KuormaPuuChange(platform::TreeNode* node) {
+    platform::TreeNode* selected = KuormaPuu.Selected();
+    if (selected == nullptr || Data->loads.filling != 0 || node != selected || selected->Level() < 2) return;
+    KuormaVektori& loads = Data->loads;
+    const int loadCase = loads.visibleCase >= 0 ? loads.visibleCase : LoadTreeCase(&KuormaPuu);
+    int row = LoadTreeIndex(&KuormaPuu);
+    if (loadCase >= 0) row += loads.Find(loadCase, -1);
+    if (row >= 0 && row < loads.count && row != loads.selectedRow) {
+        loads.selectedRow = row;
+        PaintBox2.Repaint();
+    }
+}
+
+void TpaaikkunaFRM::KuormaPuuKeyDown(int& key, platform::Shift) {
+    if (key == platform::VkDelete && PoistaNappi_kuorma.Enabled()) PoistaNappi_kuormaClick();
+}
+
+void TpaaikkunaFRM::PaintBox2MouseMove(platform::Shift, int x, int y) {
+    std::string text = "(?,?)";
+    LoadMouseText(&PaintBox2, x, y, &text, Data.get(), loadPoint);
+    Panel14.SetCaption(text);
+}
+
+void TpaaikkunaFRM::PaintBox2Click() {
+    const int row = LoadHitTest(Data.get(), Data->loads.visibleCase, loadPoint[0], loadPoint[1]);
+    if (row >= 0 && row != Data->loads.selectedRow) {
+        Data->loads.selectedRow = row;
+        RefreshLoadPage();
+    }
+    KuormaPuu.SetFocus();
+}
+
+void TpaaikkunaFRM::PaintBox2DblClick() {
+    const int row = LoadHitTest(Data.get(), Data->loads.visibleCase, loadPoint[0], loadPoint[1]);
+    if (row < 0 || row >= Data->loads.count) return;
+    Data->loads.selectedRow = row;
+    FillLoadTree(this, &KuormaPuu, Data.get());
+    if (ChangeLoad(this, &KuormaPuu, Data.get()) > 100) PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::CBktapauksetChange() {
+    const int visible = CBktapaukset.ItemIndex() - 1;
+    if (visible == Data->loads.visibleCase) return;
+    Data->loads.visibleCase = visible;
+    RefreshLoadPage();
+}
+
+void TpaaikkunaFRM::SBpistekuormatONOFFClick() {
+    Data->loads.showPoint = SBpistekuormatONOFF.Down() ? 1 : 0;
+    PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::SBviivakuormatONOFFClick() {
+    Data->loads.showLine = SBviivakuormatONOFF.Down() ? 1 : 0;
+    PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::SBpintakuormatONOFFClick() {
+    Data->loads.showSurface = SBpintakuormatONOFF.Down() ? 1 : 0;
+    PaintBox2.Repaint();
+}
+
+void TpaaikkunaFRM::KTjaKYnappiClick() {
+    TKTjaKYFRM dialog(this, Data.get());
+    dialog.ShowModal();
+    RefreshLoadPage();
+}
+
+void TpaaikkunaFRM::ProjektiInfoBTNClick() {
+    TProjektiTiedotFRM dialog(this, Data.get());
+    dialog.ShowModal();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Design page
+
+void TpaaikkunaFRM::SetTotalLight(int result) {
+    TotalValoImageList.GetBitmap(TotalLight(result), TotalValoImage);
+    TotalValoImage.Repaint();
+}
+
+int TpaaikkunaFRM::RunDesign() {
+    const bool ownText = StatusBar1.SimpleText().size() < 2;
+    if (ownText) StatusBar1.SetSimpleText("Suoritetaan mitoitus, odota hetki...");
+    const bool treeShown = MitoitusTulokset.Visible();
+    if (treeShown) MitoitusTulokset.SetVisible(false);
+    const int result = RunDesignChecks(this, &MitoitusTulokset, &TotalKALabel, Data.get());
+    SetTotalLight(result);
+    if (treeShown) MitoitusTulokset.SetVisible(true);
+    if (ownText) StatusBar1.SetSimpleText("");
+    return result;
+}
+
+void TpaaikkunaFRM::ShowDesignSwitches() {
+    const MitoitusAsetukset& s = Data->settings;
+    updating_ = true;
+    JannitysCheck.SetChecked(s.stressChecks == 1);
+    NurjahdusCheck.SetChecked(s.bucklingChecks == 1);
+    KiepahdusCheck.SetChecked(s.lateralBucklingChecks == 1);
+    SiirtymaCheck.SetChecked(s.displacementChecks == 1);
+    const bool stress = JannitysCheck.Checked();
+    JannAseBTN.SetEnabled(stress);
+    NurjahdusCheck.SetEnabled(stress);
+    KiepahdusCheck.SetEnabled(stress);
+    NurjAseBTN.SetEnabled(stress && NurjahdusCheck.Checked());
+    KiepAseBTN.SetEnabled(stress && KiepahdusCheck.Checked());
+    SiirAseBTN.SetEnabled(SiirtymaCheck.Checked());
+    InfoOnOffBTN.SetDown(Data->informationSwitch == 1);
+    if (Data->expandAll == 1) KaikkiAukiBTN.SetDown(true);
+    else KaikkiKiinniBTN.SetDown(true);
+    updating_ = false;
+}
+
+void TpaaikkunaFRM::RefreshDesignPage() {
+    updating_ = true;
+    FillMaterialCombo(this, &MateriaaliCB_mitoitus, Data.get());
+    FillMoistureClassCombo(this, &KosteusL_mitoitus, Data.get());
+    FillSectionCombo(this, &PLlistaCB_mitoitus, Data.get());
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    updating_ = false;
+    RunDesign();
+    ShowDesignSwitches();
+    std::string library = Data->profiles.fileName;
+    if (library.size() > 3) PLkirjastoBTN_mitoitus.SetCaption(ShortenPathForDisplay(library, 20));
+    else PLkirjastoBTN_mitoitus.SetCaption("?");
+}
+
+void TpaaikkunaFRM::MateriaaliCB_mitoitusChange() {
+    if (updating_ || MateriaaliCB_mitoitus.ItemIndex() < 0) return;
+    Data->materials.material[Data->designCode - 1] = MateriaaliCB_mitoitus.ItemIndex() + 1;
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KosteusL_mitoitusChange() {
+    if (updating_ || KosteusL_mitoitus.ItemIndex() < 0) return;
+    Data->materials.serviceClass[Data->designCode - 1] = KosteusL_mitoitus.ItemIndex() + 1;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::PLlistaCB_mitoitusChange() {
+    if (updating_ || PLlistaCB_mitoitus.ItemIndex() < 0) return;
+    Data->profiles.activeRow = PLlistaCB_mitoitus.ItemIndex();
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::SeuraavaBTN_mitoitusClick() {
+    const int index = PLlistaCB_mitoitus.ItemIndex();
+    if (index >= Data->profiles.count - 1) return;
+    Data->profiles.activeRow = index + 1;
+    updating_ = true;
+    PLlistaCB_mitoitus.SetItemIndex(index + 1);
+    updating_ = false;
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::EdellinenBTN_mitoitusClick() {
+    const int index = PLlistaCB_mitoitus.ItemIndex();
+    if (index <= 0) return;
+    Data->profiles.activeRow = index - 1;
+    updating_ = true;
+    PLlistaCB_mitoitus.SetItemIndex(index - 1);
+    updating_ = false;
+    ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+    RunDesign();
+}
+
+void TpaaikkunaFRM::EtsiBTN_mitoitusClick() {
+    const int start = PLlistaCB_mitoitus.ItemIndex() + 1;
+    if (start >= Data->profiles.count) return;
+    StatusBar1.SetSimpleText("Etsitään kelpaavaa poikkileikkausta, odota hetki...");
+    MitoitusTulokset.SetVisible(false);
+    int result = 0;
+    for (int row = start; row < Data->profiles.count; ++row) {
+        Data->profiles.activeRow = row;
+        updating_ = true;
+        PLlistaCB_mitoitus.SetItemIndex(row);
+        updating_ = false;
+        ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+        result = RunDesign();
+        // A passing section ends the search; so does one whose checks cannot run, which stays
+        // active with its reason in the tree rather than being passed over.
+        if (result != 0) break;
+    }
+    StatusBar1.SetSimpleText("");
+    MitoitusTulokset.SetVisible(true);
+    if (result == 0) {
+        platform::Services().Messages().Show("Kelpaavaa poikkileikkausta ei löytynyt!", "Viimeinen poikkileikkaus");
+    }
+}
+
+void TpaaikkunaFRM::JannitysCheckClick() {
+    if (updating_) return;
+    const bool on = JannitysCheck.Checked();
+    NurjahdusCheck.SetEnabled(on);
+    KiepahdusCheck.SetEnabled(on);
+    JannAseBTN.SetEnabled(on);
+    NurjAseBTN.SetEnabled(on && NurjahdusCheck.Checked());
+    KiepAseBTN.SetEnabled(on && KiepahdusCheck.Checked());
+    Data->settings.stressChecks = on ? 1 : 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::NurjahdusCheckClick() {
+    if (updating_) return;
+    const bool on = NurjahdusCheck.Checked() && JannitysCheck.Checked();
+    Data->settings.bucklingChecks = on ? 1 : 0;
+    NurjAseBTN.SetEnabled(on);
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KiepahdusCheckClick() {
+    if (updating_) return;
+    const bool on = KiepahdusCheck.Checked() && JannitysCheck.Checked();
+    Data->settings.lateralBucklingChecks = on ? 1 : 0;
+    KiepAseBTN.SetEnabled(on);
+    RunDesign();
+}
+
+void TpaaikkunaFRM::SiirtymaCheckClick() {
+    if (updating_) return;
+    const bool on = SiirtymaCheck.Checked();
+    Data->settings.displacementChecks = on ? 1 : 0;
+    SiirAseBTN.SetEnabled(on);
+    RunDesign();
+}
+
+void TpaaikkunaFRM::JannAseBTNClick() {
+    TMitAseFRM dialog(this, 4, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::NurjAseBTNClick() {
+    TMitAseFRM dialog(this, 1, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KiepAseBTNClick() {
+    TMitAseFRM dialog(this, 2, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::SiirAseBTNClick() {
+    TMitAseFRM dialog(this, 3, Data.get());
+    dialog.ShowModal();
+    RunDesign();
+}
+
+void TpaaikkunaFRM::InfoOnOffBTNClick() {
+    if (updating_) return;
+    Data->informationSwitch = InfoOnOffBTN.Down() ? 1 : 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KaikkiAukiBTNClick() {
+    if (updating_) return;
+    Data->expandAll = KaikkiAukiBTN.Down() ? 1 : 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::KaikkiKiinniBTNClick() {
+    if (updating_) return;
+    if (KaikkiKiinniBTN.Down()) Data->expandAll = 0;
+    RunDesign();
+}
+
+void TpaaikkunaFRM::Poikkileikkaukset1Click() {
+    TProfiilitFRM dialog(this, Data.get());
+    dialog.ShowModal();
+    if (PageControl1.ActivePage() == &MitoitusTAB) {
+        SolveModel();
+        RefreshDesignPage();
+    } else if (PageControl1.ActivePage() == &TuloksetTAB) {
+        SolveModel();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TpaaikkunaFRM::Layout() {
+    Panel11Resize();
+}
+
+void TpaaikkunaFRM::Panel4Resize() {
+    const int width = Panel4.Width();
+    if (width <= 30) return;
+    const int margin = LisaaNappi_rakenne.Left();
+    const int full = width - 2 * margin;
+    const int half = full / 2 - margin;
+    MuutaNappi_rakenne.SetWidth(full);
+    LisaaNappi_rakenne.SetWidth(half);
+    PoistaNappi_rakenne.SetWidth(half);
+    PoistaNappi_rakenne.SetLeft(width - margin - half);
+    GeometriaPuu.SetWidth(full);
+    // The project texts button stands under the tree at the bottom of the column.
+    const int buttonTop = Panel4.Height() - ProjektiInfoBTN.Height() - margin;
+    ProjektiInfoBTN.SetTop(buttonTop);
+    GeometriaPuu.SetHeight(std::max(50, buttonTop - static_cast<platform::Control&>(GeometriaPuu).Top() - margin));
+}
+
+void TpaaikkunaFRM::Panel9Resize() {
+    const int width = Panel9.Width();
+    if (width <= 30) return;
+    const int margin = LisaaNappi_kuorma.Left();
+    const int full = width - 2 * margin;
+    const int half = full / 2 - margin;
+    MuutaNappi_kuorma.SetWidth(full);
+    LisaaNappi_kuorma.SetWidth(half);
+    PoistaNappi_kuorma.SetWidth(half);
+    PoistaNappi_kuorma.SetLeft(width - margin - half);
+    CBktapaukset.SetWidth(full);
+    KuormaPuu.SetWidth(full);
+    KuormaPuu.SetHeight(std::max(50, Panel9.Height() - static_cast<platform::Control&>(KuormaPuu).Top() - margin));
+}
+
+void TpaaikkunaFRM::Panel11Resize() {
+    const int width = Panel11.Width();
+    if (width <= 30) return;
+    const int button = SBpintakuormatONOFF.Width();
+    const int surface = width - Panel14.Width() - button - 5;
+    SBpintakuormatONOFF.SetLeft(surface);
+    SBviivakuormatONOFF.SetLeft(surface - 2 - button);
+    SBpistekuormatONOFF.SetLeft(surface - 2 * (2 + button));
+    const int room = SBpistekuormatONOFF.Left() - KTjaKYnappi.Left() - 10;
+    const int w = std::min(250, room > 10 ? room : KTjaKYnappi.Width());
+    KTjaKYnappi.SetWidth(w);
+    KTjaKYnappi.SetCaption(w < 190 ? "KT ja KY ..." : "Kuormitustapaukset ja -yhdistelmät...");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+std::string TpaaikkunaFRM::StartFolder(const std::string& path) const {
+    const std::string& from = path.size() > 3 && platform::FileExists(path) ? path : Data->programPath;
+    return platform::FolderOf(from);
+}
+
+void TpaaikkunaFRM::FillProjectFileMemo() {
+    platform::StringList lines;
+    Data->projectText.GetLines(lines);
+    LahtotiedostoMEMO.Lines().Assign(lines.Lines());
+}
+
+void TpaaikkunaFRM::Uusimalli1Click() {
+    Data->loads.Clear();
+    Data->LoadCaseDefaults(Data->designCode);
+    Data->structure.Reset();
+    PageControl1.SetActivePage(&RakenneTAB);
+    LastPage = &RakenneTAB;
+    RefreshStructurePage();
+    SetTitle(nullptr);
+    LahtotiedostoMEMO.Lines().Clear();
+    Data->projectText.fileName.clear();
+}
+
+void TpaaikkunaFRM::Avaa1Click() {
+    platform::FileDialogRequest request;
+    request.title = "Lähtötiedoston avaus";
+    request.filter = "Lähtötiedostot|*.puu";
+    request.initialDir = StartFolder(Data->projectText.fileName);
+    request.fileName = "*.puu";
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return;
+    std::string message;
+    if (Data->Load(request.fileName.c_str(), &message) < 0) {
+        Box(message, "TIEDOSTOVIRHE");
+        return;
+    }
+    PageControl1.SetActivePage(&RakenneTAB);
+    LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
+    LastPage = &RakenneTAB;
+    RefreshStructurePage();
+    SetTitle(request.fileName.c_str());
+    FillProjectFileMemo();
+}
+
+void TpaaikkunaFRM::Tallenna1Click() {
+    const std::string path = Data->projectText.fileName;
+    if (path.size() <= 3 || !platform::FileExists(path)) {
+        Tallennanimell1Click();
+        return;
+    }
+    if (Data->Save(path.c_str()) != 0) {
+        Box("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
+        return;
+    }
+    FillProjectFileMemo();
+}
+
+void TpaaikkunaFRM::Tallennanimell1Click() {
+    platform::FileDialogRequest request;
+    request.title = "Lähtötiedoston tallennus";
+    request.filter = "Lähtötiedostot|*.puu";
+    request.filterIndex = 1;
+    request.defaultExt = "puu";
+    request.initialDir = StartFolder(Data->projectText.fileName);
+    request.fileName = "*.puu";
+    request.overwritePrompt = true;
+    if (!platform::Services().FileDialogs().Save(request)) return;
+    if (Data->Save(request.fileName.c_str()) != 0) {
+        Box("Tiedostoon " + request.fileName + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
+        return;
+    }
+    SetTitle(request.fileName.c_str());
+    FillProjectFileMemo();
+}
+
+void TpaaikkunaFRM::Ohje1Click() { HirvelaHelp(100); }
+
+// ---------------------------------------------------------------------------------------------
+// Pictures
+
+bool TpaaikkunaFRM::PictureSize(double ew, double eh, int* width, int* height) {
+    if (*width <= 5 || *height <= 5 || !(ew > 0) || !(eh > 0)) return false;
+    const double sx = ew / *width;
+    const double sy = eh / *height;
+    if (sy > sx) *width = static_cast<int>(std::ceil(ew / sy));
+    else *height = static_cast<int>(std::ceil(eh / sx));
+    return *width > 0 && *height > 0;
+}
+
+void TpaaikkunaFRM::ExportPicture(bool loads, bool toFile) {
+    platform::FileDialogRequest request;
+    if (toFile) {
+        request.title = "Kuvan tallennus";
+        request.fileName = "*.BMP";
+        request.filter = "Bittikartta *.bmp|*.bmp";
+        request.defaultExt = "bmp";
+        request.filterIndex = 1;
+        request.overwritePrompt = true;
+        if (!platform::Services().FileDialogs().Save(request)) return;
+    }
+    platform::PaintBox& box = loads ? PaintBox2 : PaintBox1;
+    int width = box.ClientWidth();
+    int height = box.ClientHeight();
+    double ew = 0.0, eh = 0.0, extents[4];
+    if (loads) LoadExtents(Data.get(), 1, extents, &ew, &eh);
+    else StructureExtents(Data.get(), 1, extents, &ew, &eh);
+    if (!PictureSize(ew, eh, &width, &height)) return;
+    auto draw = [&](platform::Canvas& canvas) {
+        if (loads) DrawLoadPicture(&canvas, Data.get(), LoadPicture{width, height, 0});
+        else DrawStructure(&canvas, Data.get(), StructurePicture{width, height, 0});
+    };
+    if (!toFile) {
+        const platform::ClipboardPicture picture = platform::MakeClipboardPicture(width, height, draw);
+        const QImage argb = picture.image.convertToFormat(QImage::Format_ARGB32);
+        platform::ClipImage image;
+        image.width = argb.width();
+        image.height = argb.height();
+        for (int y = 0; y < image.height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            image.argb.insert(image.argb.end(), line, line + image.width);
+        }
+        platform::Services().Clipboard().SetPicture(image, picture.svg.toStdString());
+        return;
+    }
+    platform::Bitmap bitmap(width, height);
+    draw(bitmap.GetCanvas());
+    if (bitmap.SaveToFile(request.fileName) != 0) {
+        Box("Kuvaa ei voitu tallentaa tiedostoon " + request.fileName + ".", "VIRHE");
+    }
+}
+
+void TpaaikkunaFRM::Kuvaleikepydlle2Click() { ExportPicture(true, false); }
+void TpaaikkunaFRM::Kuvatiedostoon2Click() { ExportPicture(true, true); }
+void TpaaikkunaFRM::Kuvaleikepydlle3Click() { ExportPicture(false, false); }
+void TpaaikkunaFRM::Kuvatiedostoon3Click() { ExportPicture(false, true); }

@@ -1,0 +1,418 @@
+// The main window on the laid-out installation: start-up with and without a project argument, the
+// page change and its support check, the design-code change, the closing question and the file
+// commands; everything a person answers goes through the scripted services.
+#include "hirvela/ui/Paaikkuna.h"
+
+#include "hirvela/ui/tests/HirvelaUiTestSupport.h"
+#include "platform/core/Paths.h"
+#include "platform/core/StringList.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = std::string(SUITE_INSTALL_ROOT) + "/Hirvela/Hirvela";
+
+// A load of a case over [x1, x2] of the member: type 1 point, 2 line; downwards in y.
+void AddLoad(HIRVELA_data& doc, int loadCase, int type, double q, double x1, double x2, const char* name = "q") {
+    const char* texts[] = {name};
+    const int ints[] = {loadCase, type, 2, 1};
+    const double values[] = {q, type == 1 ? 0.0 : q, x1, x2};
+    doc.loads.AddRow(texts, values, ints);
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Window {
+    platform::TestServices services;
+    fs::path dir;
+    std::unique_ptr<TpaaikkunaFRM> form;
+
+    explicit Window(std::vector<std::string> params = {}) {
+        dir = fs::temp_directory_path() / ("hirvela-main-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (std::string& p : params) {
+            if (p.rfind("@", 0) == 0) p = (dir / p.substr(1)).string();
+        }
+        platform::App().SetExeName(kProgram);
+        platform::App().SetParams(params);
+    }
+    // Made after the files a test puts in the folder.
+    TpaaikkunaFRM& Open() {
+        form = std::make_unique<TpaaikkunaFRM>(nullptr);
+        form->FormShow();
+        return *form;
+    }
+    ~Window() {
+        form.reset();
+        platform::App().SetParams({});
+        fs::remove_all(dir);
+    }
+    std::string File(const char* name) const { return (dir / name).string(); }
+};
+
+TEST(MainWindow, StartsOnTheStructurePageOfANewDocument) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+    EXPECT_EQ(f.PageControl1.ActivePage(), &f.RakenneTAB);
+    EXPECT_EQ(f.LastPage, &f.RakenneTAB);
+    EXPECT_FALSE(f.LaskentamalliTAB.TabVisible());
+    EXPECT_FALSE(f.LahtotiedostoTAB.TabVisible());
+    EXPECT_EQ(f.LaskentaNormiCB.ItemIndex(), 1);
+    EXPECT_EQ(f.LaskentaNormiCB.Text(), "RakMk B10 rajatilamitoitus (2001)");
+    EXPECT_GT(f.GeometriaPuu.Count(), 0);
+    EXPECT_TRUE(w.services.messages.shown.empty());
+}
+
+TEST(MainWindow, ArgumentsThatNameNoProjectAreIgnoredOrReported) {
+    {  // too short, missing, a folder: nothing read, nothing said
+        for (const char* arg : {"a.p", "@missing.puu", "@"}) {
+            Window w({arg});
+            TpaaikkunaFRM& f = w.Open();
+            EXPECT_EQ(f.Caption(), "HIRVELA 2.0") << arg;
+            EXPECT_TRUE(w.services.messages.shown.empty()) << arg;
+        }
+    }
+    Window w({"@damaged.puu"});
+    std::ofstream(w.File("damaged.puu")) << "no project here\n";
+    TpaaikkunaFRM& f = w.Open();
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");  // the title names only a file that was read
+    EXPECT_EQ(f.Data->structure.count, 2);  // the default member stays
+    EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
+TEST(MainWindow, AProjectArgumentOpensIt) {
+    Window w({"@palkki.puu"});
+    {
+        HIRVELA_data doc(kProgram);
+        doc.designCode = 3;
+        doc.LoadCaseDefaults(3);
+        ASSERT_EQ(doc.Save(w.File("palkki.puu").c_str()), 0);
+    }
+    TpaaikkunaFRM& f = w.Open();
+    EXPECT_TRUE(w.services.messages.shown.empty());
+    EXPECT_EQ(f.Caption().rfind("HIRVELA 2.0 - ", 0), 0u);
+    EXPECT_EQ(f.LaskentaNormiCB.ItemIndex(), 2);
+    EXPECT_GT(f.LahtotiedostoMEMO.Lines().Count(), 0);
+}
+
+TEST(MainWindow, LeavingTheStructurePageNeedsASupportedMember) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    while (f.Data->structure.count > 0) f.Data->structure.DeleteRow(0);
+    f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_EQ(f.PageControl1.ActivePage(), &f.RakenneTAB);
+    EXPECT_EQ(f.InputMemo.Lines().Count(), 0);
+}
+
+TEST(MainWindow, EnteringTheDesignPageSolvesTheModel) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
+    f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+    EXPECT_EQ(f.Data->solved, 1);
+    EXPECT_GT(f.InputMemo.Lines().Count(), 0);
+    EXPECT_EQ(f.LastPage, &f.MitoitusTAB);
+}
+
+TEST(MainWindow, AModelThatDoesNotSolveShowsItsMessagesOnce) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    AddLoad(*f.Data, 0, 1, -1000, 90000, 0, "kaukana");
+    f.PageControl1.UserSelectPage(&f.TuloksetTAB);
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_FALSE(w.services.messages.shown[0].text.empty());
+    EXPECT_GT(f.OutputMemo.Lines().Count(), 0);
+}
+
+TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterials) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
+    f.Data->materials.material[2] = 3;
+    f.Data->materials.serviceClass[1] = 2;
+    f.LaskentaNormiCB.UserSelect(1);  // the same code: nothing
+    EXPECT_TRUE(w.services.messages.shown.empty());
+    EXPECT_EQ(f.Data->loads.count, 1);
+
+    f.LaskentaNormiCB.UserSelect(2);
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].text, "Kuormat nollataan");
+    EXPECT_EQ(w.services.messages.shown[0].caption, "Laskentanormin vaihto:");
+    EXPECT_EQ(f.Data->designCode, 3);
+    EXPECT_EQ(f.Data->loads.count, 0);
+    EXPECT_EQ(f.Data->loads.cases.count, 6);
+    EXPECT_EQ(f.Data->materials.material[2], 1);
+    EXPECT_EQ(f.Data->materials.serviceClass[1], 1);
+    EXPECT_EQ(f.PageControl1.ActivePage(), &f.KuormitusTAB);
+    EXPECT_EQ(f.LastPage, &f.KuormitusTAB);
+    EXPECT_GT(f.KuormaPuu.Count(), 0);
+}
+
+TEST(MainWindow, NoToTheClosingQuestionKeepsTheWindow) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    bool canClose = true;
+    w.services.messages.QueueAnswer(platform::AnswerNo);
+    f.FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(w.services.messages.shown.back().text, "Haluatko varmasti lopettaa ?");
+    EXPECT_EQ(w.services.messages.shown.back().caption, "HUOMIO");
+    w.services.messages.QueueAnswer(platform::AnswerYes);
+    f.FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+}
+
+TEST(MainWindow, SaveAsksForANameUntilTheProjectHasAFile) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const std::string first = w.File("eka.puu");
+    w.services.files.QueueSave(first);
+    f.Tallenna1.Click();
+    ASSERT_EQ(w.services.files.requests.size(), 1u);
+    EXPECT_EQ(w.services.files.requests[0].title, "Lähtötiedoston tallennus");
+    EXPECT_EQ(w.services.files.requests[0].defaultExt, "puu");
+    EXPECT_EQ(w.services.files.requests[0].initialDir, std::string(SUITE_INSTALL_ROOT) + "/Hirvela");
+    ASSERT_TRUE(platform::FileExists(first));
+    EXPECT_GT(f.LahtotiedostoMEMO.Lines().Count(), 0);
+    EXPECT_NE(f.Caption().find("eka.puu"), std::string::npos);
+
+    f.Tallenna1.Click();  // the file exists: written without a question
+    EXPECT_EQ(w.services.files.requests.size(), 1u);
+
+    fs::remove(first);  // deleted behind the program's back: asks again
+    w.services.files.QueueCancel();
+    f.Tallenna1.Click();
+    ASSERT_EQ(w.services.files.requests.size(), 2u);
+    EXPECT_EQ(w.services.files.requests[1].initialDir, std::string(SUITE_INSTALL_ROOT) + "/Hirvela");
+}
+
+TEST(MainWindow, NewModelForgetsTheFileSoTheOldOneIsNotOverwritten) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const std::string first = w.File("eka.puu");
+    w.services.files.QueueSave(first);
+    f.Tallennanimell1.Click();
+    const std::string before = ReadAll(first);
+    f.Data->structure.selectedRow = 0;
+    f.Uusimalli1.Click();
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+    EXPECT_EQ(f.LahtotiedostoMEMO.Lines().Count(), 0);
+    EXPECT_EQ(f.PageControl1.ActivePage(), &f.RakenneTAB);
+    w.services.files.QueueCancel();
+    f.Tallenna1.Click();
+    ASSERT_EQ(w.services.files.requests.size(), 2u);
+    EXPECT_EQ(w.services.files.requests[1].initialDir, std::string(SUITE_INSTALL_ROOT) + "/Hirvela");
+    EXPECT_EQ(ReadAll(first), before);
+}
+
+TEST(MainWindow, AFailedOpenKeepsTheProjectItsTitleAndItsFile) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const std::string first = w.File("eka.puu");
+    const std::string bad = w.File("rikki.puu");
+    std::ofstream(bad) << "[1]\nrikki\n";
+    const std::string badBefore = ReadAll(bad);
+    w.services.files.QueueSave(first);
+    f.Tallennanimell1.Click();
+    const std::string title = f.Caption();
+    const int lines = f.LahtotiedostoMEMO.Lines().Count();
+
+    w.services.files.QueueOpen(bad);
+    f.Avaa1.Click();
+    EXPECT_EQ(w.services.files.requests.back().title, "Lähtötiedoston avaus");
+    EXPECT_EQ(w.services.files.requests.back().initialDir, w.dir.string());  // the project's folder
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
+    EXPECT_EQ(f.Caption(), title);
+    EXPECT_EQ(f.LahtotiedostoMEMO.Lines().Count(), lines);
+
+    f.Data->structure.Reset();
+    f.Tallenna1.Click();  // writes the earlier project's file, never the failed one
+    EXPECT_EQ(w.services.files.requests.size(), 2u);
+    EXPECT_EQ(ReadAll(bad), badBefore);
+    EXPECT_EQ(f.Data->projectText.fileName, first);
+}
+
+TEST(MainWindow, ASaveThatCannotWriteSaysSoAndKeepsTheTitle) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    w.services.files.QueueSave(w.File("no/such/folder/x.puu"));
+    f.Tallennanimell1.Click();
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_NE(w.services.messages.shown[0].text.find("x.puu"), std::string::npos);
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+    EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
+TEST(MainWindow, TitleShortensLongPaths) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    f.SetTitle("/home/insinoori/projektit/2026/kohde/rakennusosat/palkit/valipohjan_palkki.puu");
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0 - /ho.../valipohjan_palkki.puu");
+    f.SetTitle(nullptr);
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+}
+
+TEST(MainWindow, HelpOpensTheGuideAtTheMainContext) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    f.Ohje1.Click();
+    ASSERT_EQ(w.services.help.requests.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A 6000 mm beam under code 3 with a line load of the first case over its whole length, on the
+// design page with the first (smallest) section of the shipped library active.
+struct DesignWindow : Window {
+    TpaaikkunaFRM& f;
+    DesignWindow() : f(Open()) {
+        f.LaskentaNormiCB.UserSelect(2);
+        services.messages.shown.clear();
+        AddLoad(*f.Data, 0, 2, -0.4, 0, 6000, "q");
+        f.Data->profiles.activeRow = 0;
+        f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    }
+};
+
+TEST(MainWindowDesign, EnteringFillsTheChoicesAndTheChecks) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+    EXPECT_GT(f.MateriaaliCB_mitoitus.Items().Count(), 0);
+    EXPECT_GT(f.KosteusL_mitoitus.Items().Count(), 0);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 0);
+    EXPECT_GT(f.PLtiedot_mitoitus.Items().Count(), 0);
+    EXPECT_GT(f.MitoitusTulokset.Count(), 0);
+    EXPECT_TRUE(f.MitoitusTulokset.Visible());
+    EXPECT_EQ(f.TotalKALabel.Caption().rfind("Kokonaiskäyttöaste = ", 0), 0u);
+    EXPECT_NE(f.TotalKALabel.Caption().find('%'), std::string::npos);
+    EXPECT_NE(f.PLkirjastoBTN_mitoitus.Caption(), "?");
+    EXPECT_TRUE(f.StatusBar1.SimpleText().empty());
+}
+
+TEST(MainWindowDesign, PreviousNextAndSearchWalkTheLibrary) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.EdellinenBTN_mitoitus.Click();  // on the first row: nothing
+    EXPECT_EQ(f.Data->profiles.activeRow, 0);
+    f.SeuraavaBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, 1);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 1);
+    f.EdellinenBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, 0);
+
+    f.Data->settings.lateralBucklingChecks = 0;  // a joist held by its floor
+    ASSERT_EQ(f.RunDesign(), 0);  // the smallest section does not carry the load
+    f.EtsiBTN_mitoitus.Click();
+    const int found = f.Data->profiles.activeRow;
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), found);
+    EXPECT_EQ(f.RunDesign(), 1);
+    EXPECT_TRUE(w.services.messages.shown.empty());
+    EXPECT_TRUE(f.MitoitusTulokset.Visible());
+    EXPECT_TRUE(f.StatusBar1.SimpleText().empty());
+
+    const int last = f.Data->profiles.count - 1;
+    f.PLlistaCB_mitoitus.UserSelect(last);
+    EXPECT_EQ(f.Data->profiles.activeRow, last);
+    f.SeuraavaBTN_mitoitus.Click();  // on the last row: nothing
+    f.EtsiBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, last);
+    EXPECT_TRUE(w.services.messages.shown.empty());
+}
+
+TEST(MainWindowDesign, ASearchWithoutAPassingSectionEndsOnTheLastWithABox) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.Data->loads.DeleteRow(0);  // a load far beyond every section
+    AddLoad(*f.Data, 0, 2, -2000.0, 0, 6000, "q");
+    f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+    f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    f.EtsiBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, f.Data->profiles.count - 1);
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].text, "Kelpaavaa poikkileikkausta ei löytynyt!");
+    EXPECT_EQ(w.services.messages.shown[0].caption, "Viimeinen poikkileikkaus");
+}
+
+TEST(MainWindowDesign, StressSwitchControlsItsGroup) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.Data->settings.bucklingChecks = 1;
+    f.JannitysCheck.UserClick();
+    EXPECT_EQ(f.Data->settings.stressChecks, 0);
+    EXPECT_EQ(f.Data->settings.bucklingChecks, 1);  // kept
+    for (const platform::Control* c :
+         std::initializer_list<const platform::Control*>{&f.NurjahdusCheck, &f.KiepahdusCheck, &f.JannAseBTN, &f.NurjAseBTN, &f.KiepAseBTN})
+        EXPECT_FALSE(c->Enabled());
+    f.JannitysCheck.UserClick();
+    EXPECT_EQ(f.Data->settings.stressChecks, 1);
+    EXPECT_TRUE(f.NurjahdusCheck.Enabled());
+    EXPECT_TRUE(f.JannAseBTN.Enabled());
+    f.SiirtymaCheck.UserClick();
+    EXPECT_EQ(f.Data->settings.displacementChecks, 0);
+    EXPECT_FALSE(f.SiirAseBTN.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindowPictures, BitmapKeepsTheBoxSizeOneWayAndTheDrawingsProportions) {
+    struct Case {
+        double ew, eh;
+        int w, h, wantW, wantH;
+        bool made;
+    };
+    for (const Case c : {Case{2000, 1000, 400, 400, 400, 200, true}, Case{1000, 2000, 400, 400, 200, 400, true},
+                         Case{2000, 1000, 5, 400, 5, 400, false}, Case{2000, 1000, 400, 5, 400, 5, false}}) {
+        int w = c.w, h = c.h;
+        EXPECT_EQ(TpaaikkunaFRM::PictureSize(c.ew, c.eh, &w, &h), c.made) << c.w << "x" << c.h;
+        if (c.made) {
+            EXPECT_EQ(w, c.wantW);
+            EXPECT_EQ(h, c.wantH);
+        }
+    }
+}
+
+TEST(MainWindowPictures, StructurePictureGoesToFileAndClipboard) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    f.PaintBox1.SetAlign(platform::Dock::None);
+    f.PaintBox1.SetBounds(0, 0, 400, 400);
+    const std::string file = w.File("kuva.png");  // saved as a bitmap whatever the extension
+    w.services.files.QueueSave(file);
+    f.Kuvatiedostoon3.Click();
+    EXPECT_EQ(w.services.files.requests.back().title, "Kuvan tallennus");
+    EXPECT_EQ(ReadAll(file).substr(0, 2), "BM");
+    f.Kuvaleikepydlle3.Click();
+    EXPECT_EQ(w.services.clipboard.image.width, 400);
+    EXPECT_FALSE(w.services.clipboard.svg.empty());
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The print job of the results window: the chart, the project texts and the result text go as
+// files into the "previewer" folder beside the program, with the report script filled in as
+// "printout.dat", and the report program found there is started to turn them into a PDF.
+//
+// Every file is written under a temporary name and renamed into place when complete, so the
+// report program never reads a half-written file. A file that cannot be written stops the job
+// with a message naming it; nothing after it is written and nothing is started.
+
+#include "kalvoneri/ui/TEnerKulForm.h"
+
+#include "common/CSVTiedosto.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/richtext/RichTextQt.h"
+#include "platform/richtext/RtfWriter.h"
+#include "platform/services/Services.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// The report program as it is installed in the "previewer" folder.
+constexpr const char* kReportProgram = "Previewer";
+constexpr const char* kCaption = "Tulostus";
+const std::vector<double> kProjectTextTabs{100, 175, 225, 300, 375};
+const std::vector<double> kPrintedResultTabs{120, 220, 320, 420, 520, 620, 720};
+
+void Tell(const std::string& text) {
+    platform::Services().Messages().Show(text, kCaption, platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+void FillProjectText(platform::RichEdit& edit, const CSVTiedosto& texts, int section) {
+    edit.Clear();
+    edit.SetTabStops(kProjectTextTabs);
+    for (int i = 1; i <= texts.LineCount(section); ++i) {
+        std::string line = texts.Line(section, i);
+        if (line.size() > 255) line.resize(255);
+        edit.Lines().Add(line);
+    }
+}
+
+bool SaveRichText(const platform::RichEdit& edit, const std::string& path) {
+    return platform::SaveRtf(platform::NativePath(path), platform::FromQTextDocument(*edit.Document())) == 0;
+}
+
+// A report script is a text file; a file with NUL bytes is something else.
+bool LooksLikeText(const std::string& path) {
+    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.find('\0') == std::string::npos;
+}
+
+std::string DateText(const platform::Date& d) {
+    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
+}
+
+}  // namespace
+
+bool TEnerKulForm::WritePrintFile(const std::string& name, const std::function<bool(const std::string&)>& write) {
+    std::string path = name;
+    if (container->ProgramFilePath(path, 3, 0) < 0 || !write(path)) {
+        Tell("Tulostustiedostoa ei voitu kirjoittaa:\n" + path);
+        return false;
+    }
+    return true;
+}
+
+void TEnerKulForm::ReportProgramEnded(int status) {
+    if (status == 0) return;
+    Tell(status < 0 ? std::string("Tulostusohjelma keskeytyi, eikä tuloste valmistunut.")
+                    : "Tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) +
+                          "), eikä tuloste ehkä valmistunut.");
+}
+
+void TEnerKulForm::Tulostalaskelmat1Click() {
+    if (container == nullptr) return;
+    CSVTiedosto script;
+    script.stripComments = 1;
+    platform::Bitmap bitmap(kChartWidth, kChartHeight, 16);
+    Chart1.Draw(bitmap.GetCanvas(), {0, 0, kChartWidth, kChartHeight});
+
+    const int kept = viewCode;
+    FillProjectText(REtulos1, container->projectTexts, 100);
+    FillProjectText(REtulos3, container->projectTexts, 102);
+    RefreshResults();
+
+    // The result text keeps the view's own tab stops in the printout; the clipboard gets it too.
+    REtulos2.SetTabStops(kPrintedResultTabs);
+    Leikkaatekstitulosleikepydlle1Click();
+
+    const auto finish = [this, kept] {
+        viewCode = kept;
+        RefreshResults();
+    };
+    const std::string bmp = bitmap.ToBmpBytes();
+    if (!WritePrintFile("pict1.bmp", [&](const std::string& p) { return platform::WriteFileAtomically(platform::NativePath(p), bmp); }) ||
+        !WritePrintFile("file1.rtf", [&](const std::string& p) { return SaveRichText(REtulos1, p); }) ||
+        !WritePrintFile("file2.rtf", [&](const std::string& p) { return SaveRichText(RichEdit1, p); }) ||
+        !WritePrintFile("file3.rtf", [&](const std::string& p) { return SaveRichText(REtulos3, p); })) {
+        finish();
+        return;
+    }
+
+    std::string scriptPath = kept == 1051 || kept < 100 ? "printout1.dat" : "printout2.dat";
+    container->ProgramFilePath(scriptPath, 3, 0);
+    if (!platform::FileExists(scriptPath) || !LooksLikeText(scriptPath) || script.Load(scriptPath) != 0) {
+        Tell("Tulostuspohjaa ei voitu lukea:\n" + scriptPath);
+        finish();
+        return;
+    }
+    // Only rows the script has are filled in; nothing is added.
+    if (script.LineCount(14) >= 1) script.ReplaceLine(14, 1, DateText(platform::Services().Clock().Today()));
+    if (script.LineCount(12) >= 1) script.ReplaceLine(12, 1, container->vocabulary.Text(10, 2));
+    if (script.LineCount(12) >= 2) script.ReplaceLine(12, 2, CBmitatark.Text());
+    if (script.LineCount(12) >= 3) script.ReplaceLine(12, 3, CBmitkatilat.Text());
+
+    if (!WritePrintFile("printout.dat", [&](const std::string& p) { return script.Save(p) == 0; })) {
+        finish();
+        return;
+    }
+
+    std::string program = kReportProgram;
+    if (container->ProgramFilePath(program, 3, 1) == 1) {
+        const std::string folder = platform::FolderOf(program);
+        std::weak_ptr<bool> alive = alive_;
+        const bool started = platform::Services().Shell().StartWatchedProgram(program, {}, folder, [this, alive](int status) {
+            if (auto a = alive.lock(); a && *a) ReportProgramEnded(status);
+        });
+        if (!started) Tell("Tulostusohjelmaa ei voitu käynnistää:\n" + program);
+    }
+    finish();
+}

@@ -1,0 +1,282 @@
+// The print job of the results window: the files it leaves in the "previewer" folder, the report
+// script it fills in, the start of the report program and what the user hears when any of it
+// fails. The last test runs the built report program on what the job wrote.
+
+#include "ResultsFixture.h"
+
+#include "common/CSVTiedosto.h"
+#include "common/ZELkryptaus.h"
+#include "kalvoneri/model/TEnergiaLaskenta.h"
+#include "platform/core/TextFile.h"
+#include "platform/core/cp1252.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+
+using kalvoneri_test::ResultsTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kPlainScript =
+    "// Tulostuspohja\n"
+    "[ ==== 12 ==== ]\n"
+    "versio\n"
+    "näkymä\n"
+    "tila\n"
+    "[ ==== 14 ==== ]\n"
+    "pvm\n"
+    "[ ==== 201 ==== ]\n"
+    "Rivi 1 // selitys\n";
+
+class PrintJob : public ResultsTest {
+public:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        if (IsSkipped()) return;
+        data.programPath = Scratch() + "/Kalvoneri";
+        fs::create_directories(Folder());
+        Write("printout1.dat", std::string(kPlainScript) + "yksi\n");
+        Write("printout2.dat", std::string(kPlainScript) + "kaksi\n");
+        services.clock.today = {2026, 3, 5};
+        data.projectTexts.AppendLine(100, "Kohde:\tTesti");
+        data.projectTexts.AppendLine(102, "Lisätietoja");
+    }
+    fs::path Folder() const { return fs::path(Scratch()) / "previewer"; }
+    std::string Path(const char* name) const { return (Folder() / name).string(); }
+    void Write(const char* name, const std::string& text) const { ASSERT_TRUE(platform::WriteTextFile(Path(name), text)); }
+    std::string Read(const char* name) const {
+        std::string text;
+        platform::ReadTextFile(Path(name), text);
+        return text;
+    }
+    // An executable stand-in for the report program.
+    void InstallProgram() const {
+        Write("Previewer", "#!/bin/sh\nexit 0\n");
+        fs::permissions(Path("Previewer"), fs::perms::owner_all);
+    }
+    std::string TextOfSpace(int row) const {
+        const char* t = data.spaces.GetText(row, 0);
+        return t ? t : "";
+    }
+    CSVTiedosto WrittenScript() const {
+        CSVTiedosto f;
+        EXPECT_EQ(f.Load(Path("printout.dat")), 0);
+        return f;
+    }
+};
+
+TEST_F(PrintJob, ScriptFollowsTheView) {
+    data.calculationModel = 1;
+    const struct {
+        int code;
+        const char* last;
+    } cases[] = {{1051, "yksi"}, {12, "yksi"}, {727, "kaksi"}, {734, "kaksi"}};
+    for (const auto& c : cases) {
+        SelectView(c.code);
+        form->Tulostalaskelmat1.Click();
+        CSVTiedosto f = WrittenScript();
+        EXPECT_EQ(std::string(f.Line(201, 2)), c.last) << c.code;
+        EXPECT_EQ(form->viewCode, c.code);
+    }
+}
+
+TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
+    InstallProgram();
+    PutResult(data.resultsKwh, 734, 1, 1200.0, Every(100.0));
+    SelectView(734);
+    const std::string before = KaikkiData::RowLine(data.spaces, 0);
+    form->SpeedButton1.Click();
+
+    // The chart as a 600 x 400 bitmap of 16 bits per pixel.
+    const std::string bmp = Read("pict1.bmp");
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 16);
+    const QImage picture(QString::fromStdString(Path("pict1.bmp")));
+    EXPECT_EQ(picture.width(), 600);
+    EXPECT_EQ(picture.height(), 400);
+    for (const char* rtf : {"file1.rtf", "file2.rtf", "file3.rtf"}) EXPECT_EQ(Read(rtf).rfind("{\\rtf", 0), 0u) << rtf;
+    EXPECT_NE(Read("file1.rtf").find("Testi"), std::string::npos);
+    EXPECT_NE(Read("file2.rtf").find(ViewName(734)), std::string::npos);
+    EXPECT_NE(Read("file3.rtf").find("Lis"), std::string::npos);
+
+    // The rows filled in, the comments gone.
+    CSVTiedosto f = WrittenScript();
+    EXPECT_EQ(std::string(f.Line(14, 1)), "5.3.2026");
+    EXPECT_EQ(std::string(f.Line(12, 1)), data.vocabulary.Text(10, 2));
+    EXPECT_EQ(std::string(f.Line(12, 2)), ViewName(734));
+    EXPECT_EQ(std::string(f.Line(12, 3)), form->CBmitkatilat.Text());
+    EXPECT_EQ(std::string(f.Line(201, 1)), "Rivi 1 ");
+    EXPECT_EQ(Read("printout.dat").find("//"), std::string::npos);
+
+    ASSERT_EQ(services.shell.started.size(), 1u);
+    EXPECT_EQ(services.shell.started[0].program, Path("Previewer"));
+    EXPECT_TRUE(services.shell.started[0].arguments.empty());
+    EXPECT_EQ(services.shell.started[0].workingDir, Folder().string());
+    EXPECT_EQ(services.clipboard.text, form->RichEdit1.Text());
+    EXPECT_EQ(KaikkiData::RowLine(data.spaces, 0), before);
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    // A report program that ends well says nothing; one that fails is reported.
+    ASSERT_TRUE(services.shell.started[0].onExit);
+    services.shell.started[0].onExit(0);
+    EXPECT_TRUE(services.messages.shown.empty());
+    services.shell.started[0].onExit(3);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("tila 3"), std::string::npos);
+}
+
+TEST_F(PrintJob, ShortScriptsKeepTheirLinesAndScrambledOnesStayScrambled) {
+    Write("printout2.dat", "[ ==== 12 ==== ]\na\nb\n[ ==== 201 ==== ]\nx\n");
+    SelectView(734);
+    form->Tulostalaskelmat1Click();
+    EXPECT_EQ(Read("printout.dat"), "[ ==== 12 ==== ]\n" + std::string(data.vocabulary.Text(10, 2)) + "\n" + ViewName(734) +
+                                        "\n[ ==== 201 ==== ]\nx\n");
+
+    platform::StringList plain, scrambled;
+    plain.SetText(kPlainScript);
+    ZELkryptaus().Scramble(plain, scrambled);
+    ASSERT_TRUE(scrambled.SaveToFile(Path("printout2.dat")));
+    form->Tulostalaskelmat1Click();
+    platform::StringList written;
+    ASSERT_TRUE(written.LoadFromFile(Path("printout.dat")));
+    EXPECT_TRUE(ZELkryptaus::IsScrambled(written));
+    CSVTiedosto f = WrittenScript();
+    EXPECT_EQ(std::string(f.Line(14, 1)), "5.3.2026");
+    EXPECT_EQ(std::string(f.Line(12, 2)), ViewName(734));
+}
+
+TEST_F(PrintJob, WhatCannotBeDoneIsToldAndNothingIsStarted) {
+    const struct {
+        const char* what;
+        std::function<void(PrintJob&)> arrange;
+        const char* named;      // the file the message names
+        const char* untouched;  // a file that must not be written
+    } cases[] = {
+        {"no folder", [](PrintJob& t) { fs::remove_all(t.Folder()); }, "pict1.bmp", nullptr},
+        {"folder is a file",
+         [](PrintJob& t) {
+             fs::remove_all(t.Folder());
+             ASSERT_TRUE(platform::WriteTextFile(t.Folder().string(), "x"));
+         },
+         "pict1.bmp", nullptr},
+        {"missing script", [](PrintJob& t) { fs::remove(t.Path("printout2.dat")); }, "printout2.dat", "printout.dat"},
+        {"binary script", [](PrintJob& t) { t.Write("printout2.dat", std::string("\x7f" "ELF\0\0\1", 7)); }, "printout2.dat",
+         "printout.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::TestServices local;
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        Write("printout2.dat", kPlainScript);
+        InstallProgram();
+        SelectView(734);
+        c.arrange(*this);
+        form->Tulostalaskelmat1Click();
+        ASSERT_EQ(local.messages.shown.size(), 1u);
+        EXPECT_NE(local.messages.shown[0].text.find(c.named), std::string::npos) << local.messages.shown[0].text;
+        EXPECT_TRUE(local.shell.started.empty());
+        if (c.untouched) {
+            EXPECT_FALSE(fs::exists(Path(c.untouched)));
+        }
+        EXPECT_EQ(form->viewCode, 734);
+    }
+}
+
+TEST_F(PrintJob, AProgramThatCannotStartIsToldAndAMissingOneIsNot) {
+    SelectView(734);
+    form->Tulostalaskelmat1Click();  // no report program in the folder: files only, silently
+    EXPECT_TRUE(fs::exists(Path("printout.dat")));
+    EXPECT_TRUE(services.shell.started.empty());
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    InstallProgram();
+    services.shell.succeed = false;
+    form->Tulostalaskelmat1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("Previewer"), std::string::npos);
+}
+
+// The template calculated, printed by the job and the installed report program run on it.
+class PrintToReportProgram : public PrintJob {};
+
+TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
+    const fs::path installed = fs::path(kalvoneri_test::kInstall) / "previewer";
+    if (!fs::exists(installed / "Previewer")) GTEST_SKIP() << "the report program is not built here";
+    for (const char* tool : {"qpdf", "pdftotext", "pdfinfo", "pdftoppm"})
+        if (!testtools::HasTool(tool))
+            GTEST_SKIP() << tool << " is not installed";
+    fs::remove_all(Folder());
+    fs::copy(installed, Folder(), fs::copy_options::recursive);
+    ASSERT_EQ(data.LoadProject(kalvoneri_test::kInstall + "/mallit/omakotitalo.ene", nullptr), 1);
+    data.programPath = Scratch() + "/Kalvoneri";
+    TEnergiaLaskenta engine;
+    engine.SetData(&data);
+    engine.Calculate();
+    form->RefreshResults(&data, &engine);
+
+    const fs::path shots = fs::path(SUITE_INSTALL_ROOT).parent_path() / "pictures";
+    fs::create_directories(shots);
+    const struct {
+        int code;
+        const char* pdf;
+    } views[] = {{734, "tulokset.pdf"}, {1051, "energiaselvitys.pdf"}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.code);
+        services.shell.started.clear();
+        SelectView(v.code);
+        const std::string shownText = form->RichEdit1.Text();
+        form->Tulostalaskelmat1Click();
+        ASSERT_EQ(services.shell.started.size(), 1u);
+        fs::remove(Folder() / v.pdf);
+        const std::string work = services.shell.started[0].workingDir;
+        ASSERT_EQ(kalvoneri_test::RunReportProgram(work), 0);
+        const std::string pdf = (Folder() / v.pdf).string();
+        ASSERT_TRUE(fs::is_regular_file(pdf));
+        EXPECT_EQ(testtools::Run("qpdf --check '" + pdf + "'"), 0);
+        std::string info;
+        ASSERT_EQ(testtools::Run("pdfinfo '" + pdf + "'", &info), 0);
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+
+        // The texts in the order of the report (pdftotext writes UTF-8).
+        std::string text;
+        ASSERT_EQ(testtools::Run("pdftotext '" + pdf + "' -", &text), 0);
+        std::vector<std::string> expected;
+        if (v.code == 734) {
+            // The results come first in this report, the project texts after the chart.
+            expected.push_back(ViewName(734));
+            expected.push_back(form->CBmitkatilat.Text());
+            // January with its first value as the window shows it, then December.
+            for (const std::string& line : Lines())
+                if (line.rfind("\tTammikuu\t", 0) == 0) {
+                    expected.push_back("Tammikuu");
+                    expected.push_back(line.substr(10, line.find('\t', 10) - 10));
+                }
+            expected.push_back("Joulukuu");
+            expected.push_back(data.projectTexts.Line(100, 1));
+            expected.push_back(data.projectTexts.Line(102, 1));
+        } else {
+            expected.push_back(data.projectTexts.Line(100, 1));
+            expected.push_back(ViewName(1051));
+            expected.push_back("Tilan nimi/tunnus:");
+            expected.push_back(TextOfSpace(0));
+            expected.push_back(data.projectTexts.Line(102, 1));
+        }
+        std::size_t at = 0;
+        for (const std::string& e : expected) {
+            const std::size_t found = text.find(platform::Cp1252ToUtf8(e), at);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << e << "\n" << text;
+            at = found;
+        }
+        // Page 1 and the chart picture for a person to look at.
+        const std::string stem = (shots / ("kalvoneri-print-" + std::to_string(v.code))).string();
+        EXPECT_EQ(testtools::Run("pdftoppm -r 100 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + stem + "-page1'"), 0);
+        if (v.code == 734) QImage(QString::fromStdString(Path("pict1.bmp"))).save(QString::fromStdString(stem + "-pict1.png"));
+    }
+}
+
+}  // namespace
