@@ -1024,6 +1024,19 @@ void Tuusilampoform::DrawChartInto(platform::Canvas& canvas, int width, int heig
     chart_->Draw(canvas, {0, 0, width, height});
 }
 
+// The current result view as the picture box shows it, without a marked node.
+std::unique_ptr<platform::Bitmap> Tuusilampoform::ResultBitmap(int colour) {
+    KAIKKI_data& d = *data_;
+    const int node = d.structure->selectedNode;
+    d.structure->selectedNode = -1;
+    auto bitmap = std::make_unique<platform::Bitmap>(std::max(1, TulosKuvaPB.ClientWidth()),
+                                                     std::max(1, TulosKuvaPB.ClientHeight()));
+    DrawResultPicture(bitmap->GetCanvas(), d, KuvanSisaltoCB.ItemIndex(), 0, 0, bitmap->Width() - 1,
+                      bitmap->Height() - 1, colour);
+    d.structure->selectedNode = node;
+    return bitmap;
+}
+
 void Tuusilampoform::Kuvatiedostoon1Click() {
     KAIKKI_data& d = *data_;
     platform::FileDialogRequest request;
@@ -1053,13 +1066,7 @@ void Tuusilampoform::Kuvatiedostoon1Click() {
         else return;  // only the two metafile kinds are written
     } else {
         if (d.structure->count == 0) return;
-        const int node = d.structure->selectedNode;
-        d.structure->selectedNode = -1;
-        platform::Bitmap bitmap(std::max(1, TulosKuvaPB.ClientWidth()), std::max(1, TulosKuvaPB.ClientHeight()));
-        DrawResultPicture(bitmap.GetCanvas(), d, KuvanSisaltoCB.ItemIndex(), 0, 0, bitmap.Width() - 1,
-                          bitmap.Height() - 1, 1);
-        d.structure->selectedNode = node;
-        r = bitmap.SaveToFile(path);
+        r = ResultBitmap(1)->SaveToFile(path);
     }
     if (r != 0) ShowErrorCode(r < 0 ? r : -1);
 }
@@ -1075,13 +1082,7 @@ void Tuusilampoform::CopyResultPictureToClipboard(int colour) {
         return;
     }
     if (d.structure->count == 0) return;
-    const int node = d.structure->selectedNode;
-    d.structure->selectedNode = -1;
-    platform::Bitmap bitmap(std::max(1, TulosKuvaPB.ClientWidth()), std::max(1, TulosKuvaPB.ClientHeight()));
-    DrawResultPicture(bitmap.GetCanvas(), d, KuvanSisaltoCB.ItemIndex(), 0, 0, bitmap.Width() - 1,
-                      bitmap.Height() - 1, colour);
-    d.structure->selectedNode = node;
-    platform::Services().Clipboard().SetImage(ClipImageOf(bitmap.Image()));
+    platform::Services().Clipboard().SetImage(ClipImageOf(ResultBitmap(colour)->Image()));
 }
 
 void Tuusilampoform::Ohje1Click() {

@@ -28,6 +28,7 @@
 
 class KAIKKI_data;
 namespace platform {
+class Bitmap;
 class Canvas;
 class Chart;
 }
@@ -244,6 +245,7 @@ private:
     // What to print or write: 0 the energy sheet, k the report of case k, -1 nothing.
     int AskReportChoice();
     void DrawChartInto(platform::Canvas& canvas, int width, int height);
+    std::unique_ptr<platform::Bitmap> ResultBitmap(int colour);
     void FillDataGrid();
 
     std::unique_ptr<KAIKKI_data> data_;
