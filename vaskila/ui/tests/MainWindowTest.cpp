@@ -9,6 +9,8 @@
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/ui/TKerrosPaikka.h"
+#include "vaskila/ui/TLisaaKerrosDLG.h"
 #include "vaskila/ui/Tuusilampoform.h"
 #include "vaskila/ui/tests/UiTestSupport.h"
 
@@ -465,6 +467,54 @@ TEST_F(MainWindowTest, RecentListWithTooManyOrVanishedPathsIsHarmless) {
     w.Tallennanimell1Click();
     EXPECT_EQ(Recent().size(), 4u);
     EXPECT_EQ(Recent().front(), Path("uusi.lam"));
+}
+
+// A person's session: a new project, two layers through the dialogs, a case from a file, the
+// results in Pa, a report, the project saved, a new one, and the saved one back from the list.
+TEST_F(MainWindowTest, EndToEndFromNewProjectToReopenedProject) {
+    Tuusilampoform& w = Start();
+    w.Uusi1Click();
+    auto layer = [&](const std::vector<std::string>& cells, bool last) {
+        services.modal.Script<TLisaaKerrosDLG>([cells](TLisaaKerrosDLG& d) {
+            for (size_t i = 0; i < cells.size(); ++i) d.kerrostiedGRID.UserEditCell(2, static_cast<int>(i) + 1, cells[i]);
+            d.LisaaOrMuuta.Click();
+        });
+        if (last) {
+            services.modal.Script<TKerrosPaikka>([](TKerrosPaikka& p) {
+                p.RadioButton2.UserClick();
+                p.Button1.Click();
+            });
+        }
+        w.LisaaKerrosClick();
+    };
+    layer({"Vaneri", "10", "0.13", "3.6e-6", "0", "0"}, false);
+    layer({"Mineraalivilla", "150", "0.04", "7.2e-4", "0", "0"}, true);
+    ASSERT_EQ(w.Data().structure->count, 2);
+    EXPECT_EQ(w.Data().structure->GetText(0, 0), std::string("Vaneri"));
+
+    std::ofstream(Path("talvi.csv")) << "[Testi]\nTalvijakso;0;0;50;50;-1\nTalvi;-10;20;80;50;1440\n";
+    services.files.QueueOpen(Path("talvi.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(w.Data().cases->count, 1);
+    w.SBTNpaClick();
+    EXPECT_EQ(w.StatusText(0), "2001/8 = 0.250 W/m2K");
+    std::string row3;
+    for (int c = 0; c < w.TulosSG.ColCount(); ++c) row3 += w.TulosSG.Cells(c, 3) + "|";
+    EXPECT_EQ(row3, "2|-9.12|280|1101|100.0|");  // node, T, saturation and actual pressure Pa, RH
+
+    const std::string project = Path("seina.lam");
+    services.files.QueueSave(project);
+    w.Tallennanimell1Click();
+    std::vector<std::string> grid;
+    for (int r = 0; r < w.KerrosTaulukko.RowCount(); ++r) grid.push_back(w.KerrosTaulukko.Cells(1, r));
+    w.Uusi1Click();
+    EXPECT_EQ(w.Data().structure->count, 0);
+    w.ViimeisinFile1Click();
+    EXPECT_EQ(w.Data().structure->count, 2);
+    EXPECT_EQ(w.Data().currentFileName, project);
+    std::vector<std::string> again;
+    for (int r = 0; r < w.KerrosTaulukko.RowCount(); ++r) again.push_back(w.KerrosTaulukko.Cells(1, r));
+    EXPECT_EQ(again, grid);
 }
 
 }  // namespace
