@@ -118,7 +118,12 @@ Tuusilampoform::Tuusilampoform(platform::Form* owner, const std::string& program
     }
     SetTitle(display);
 
-    OnShow = [this] { FormShow(); };
+    // The first-show sequence runs once: showing the window again must not reset the mode.
+    OnShow = [this] {
+        if (firstShowDone_) return;
+        firstShowDone_ = true;
+        FormShow();
+    };
     OnClose = [this](platform::CloseAction& a) { FormClose(a); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     FormCreate();

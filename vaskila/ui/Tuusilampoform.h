@@ -250,4 +250,5 @@ private:
 
     std::unique_ptr<KAIKKI_data> data_;
     std::unique_ptr<platform::Chart> chart_;
+    bool firstShowDone_ = false;
 };
