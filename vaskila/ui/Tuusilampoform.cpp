@@ -21,6 +21,7 @@
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/Tallennus.h"
+#include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TQuickReport1.h"
 #include "vaskila/ui/TQuickReport2.h"
 #include "vaskila/ui/TTulValDlg.h"
@@ -284,26 +285,21 @@ void Tuusilampoform::LayOut() {
     Panel4.OnResize = [this] { Panel4Resize(); };
     Panel7.OnResize = [this] { Panel7Resize(); };
 
-    // Display units: each item carries its unit number; a click on the current unit does nothing.
-    auto unitItems = [](std::initializer_list<platform::MenuItem*> items, auto apply, auto current) {
-        int n = 1;
-        for (platform::MenuItem* item : items) {
-            const int unit = n++;
-            item->OnClick = [apply, current, unit] {
-                if (current() != unit) apply(unit);
-            };
-        }
-    };
-    unitItems({&PU_YKS_RH, &PU_YKS_gm3, &PU_YKS_Pa},
-              [this](int u) { SetLjaKHumidityUnit(u); FillLjaKGrid(this, LjaKtaulukko, *data_); },
-              [this] { return data_->cases->humidityUnit; });
-    unitItems({&htunti1, &ssekuntti1, &dpiv1},
-              [this](int u) { SetLjaKDurationUnit(u); FillLjaKGrid(this, LjaKtaulukko, *data_); },
-              [this] { return data_->cases->durationUnit; });
-    unitItems({&WmK1, &m2KWvastus1}, [this](int u) { SetThermalUnit(u); },
-              [this] { return data_->structure->conductivityUnit; });
-    unitItems({&gmNhlp1, &kgmsPalp1, &PAMlukuvastus1, &Sdvastus1, &Suhdeilmanvastusarvoon1, &m2sPakgvastus1},
-              [this](int u) { SetVapourUnit(u); }, [this] { return data_->structure->permeabilityUnit; });
+    Laskentaasetukset1.OnClick = [this] { Laskentaasetukset1Click(); };
+    PU_YKS_RH.OnClick = [this] { PU_YKS_RHClick(); };
+    PU_YKS_gm3.OnClick = [this] { PU_YKS_gm3Click(); };
+    PU_YKS_Pa.OnClick = [this] { PU_YKS_PaClick(); };
+    htunti1.OnClick = [this] { htunti1Click(); };
+    ssekuntti1.OnClick = [this] { ssekuntti1Click(); };
+    dpiv1.OnClick = [this] { dpiv1Click(); };
+    WmK1.OnClick = [this] { WmK1Click(); };
+    m2KWvastus1.OnClick = [this] { m2KWvastus1Click(); };
+    gmNhlp1.OnClick = [this] { gmNhlp1Click(); };
+    kgmsPalp1.OnClick = [this] { kgmsPalp1Click(); };
+    PAMlukuvastus1.OnClick = [this] { PAMlukuvastus1Click(); };
+    Sdvastus1.OnClick = [this] { Sdvastus1Click(); };
+    Suhdeilmanvastusarvoon1.OnClick = [this] { Suhdeilmanvastusarvoon1Click(); };
+    m2sPakgvastus1.OnClick = [this] { m2sPakgvastus1Click(); };
 }
 
 // ---- Start-up ----
@@ -757,6 +753,18 @@ void Tuusilampoform::HaeFromDBClick() {
 
 void Tuusilampoform::Materiaalitietokannat1Click() { EditMaterialLibrary(this, *data_); }
 
+// The dialog works on copies and changes them only on OK; they go back to the structure either way.
+void Tuusilampoform::Laskentaasetukset1Click() {
+    TKerrosVektori& s = *data_->structure;
+    double weights[2] = {s.weightLower, s.weightUpper};
+    int arrangement = s.bridgeArrangement;
+    platform::Form::New<TAsetuksetFRM>(this, arrangement, weights, data_.get())->ShowModal();
+    s.weightLower = weights[0];
+    s.weightUpper = weights[1];
+    s.bridgeArrangement = arrangement;
+    RefreshStructure();
+}
+
 // ---- Views and units ----
 
 void Tuusilampoform::KuvanSisaltoCBChange() {
@@ -822,6 +830,28 @@ void Tuusilampoform::TulosSGSelectCell(int, int row, bool& canSelect) {
     if (node == s.selectedNode) return;
     s.selectedNode = node;
     TulosKuvaPB.Invalidate();
+}
+
+void Tuusilampoform::UnitClick(UnitKind kind, int unit) {
+    KAIKKI_data& d = *data_;
+    switch (kind) {
+        case kHumidity:
+            if (d.cases->humidityUnit == unit) return;
+            SetLjaKHumidityUnit(unit);
+            FillLjaKGrid(this, LjaKtaulukko, d);
+            break;
+        case kDuration:
+            if (d.cases->durationUnit == unit) return;
+            SetLjaKDurationUnit(unit);
+            FillLjaKGrid(this, LjaKtaulukko, d);
+            break;
+        case kThermal:
+            if (d.structure->conductivityUnit != unit) SetThermalUnit(unit);
+            break;
+        case kVapour:
+            if (d.structure->permeabilityUnit != unit) SetVapourUnit(unit);
+            break;
+    }
 }
 
 void Tuusilampoform::CheckUnitItems() {

@@ -87,6 +87,7 @@ public:
     void PoistaLjaKClick();
     void HaeFromDBClick();
     void Materiaalitietokannat1Click();
+    void Laskentaasetukset1Click();
 
     // Views and units.
     void KuvanSisaltoCBChange();
@@ -98,6 +99,21 @@ public:
     void SBTNpaClick() { SetResultHumidityUnit(2); }
     void SBTNrhClick() { SetResultHumidityUnit(3); }
     void TulosSGSelectCell(int col, int row, bool& canSelect);
+    // Display-unit menu items: each sets its unit unless it is already the current one.
+    void PU_YKS_RHClick() { UnitClick(kHumidity, 1); }
+    void PU_YKS_gm3Click() { UnitClick(kHumidity, 2); }
+    void PU_YKS_PaClick() { UnitClick(kHumidity, 3); }
+    void htunti1Click() { UnitClick(kDuration, 1); }
+    void ssekuntti1Click() { UnitClick(kDuration, 2); }
+    void dpiv1Click() { UnitClick(kDuration, 3); }
+    void WmK1Click() { UnitClick(kThermal, 1); }
+    void m2KWvastus1Click() { UnitClick(kThermal, 2); }
+    void gmNhlp1Click() { UnitClick(kVapour, 1); }
+    void kgmsPalp1Click() { UnitClick(kVapour, 2); }
+    void PAMlukuvastus1Click() { UnitClick(kVapour, 3); }
+    void Sdvastus1Click() { UnitClick(kVapour, 4); }
+    void Suhdeilmanvastusarvoon1Click() { UnitClick(kVapour, 5); }
+    void m2sPakgvastus1Click() { UnitClick(kVapour, 6); }
     void SetLjaKHumidityUnit(int unit);
     void SetLjaKDurationUnit(int unit);
     void SetThermalUnit(int unit);
@@ -230,6 +246,8 @@ public:
     platform::Memo LTmuutaMemo{&TabSheet4};
 
 private:
+    enum UnitKind { kHumidity, kDuration, kThermal, kVapour };
+    void UnitClick(UnitKind kind, int unit);
     std::string Text(int section, int line) const;
     void SetTitle(const std::string& name);
     void ShowErrorCode(int code);

@@ -9,6 +9,7 @@
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
 #include "vaskila/ui/Tuusilampoform.h"
@@ -515,6 +516,24 @@ TEST_F(MainWindowTest, EndToEndFromNewProjectToReopenedProject) {
     std::vector<std::string> again;
     for (int r = 0; r < w.KerrosTaulukko.RowCount(); ++r) again.push_back(w.KerrosTaulukko.Cells(1, r));
     EXPECT_EQ(again, grid);
+}
+
+TEST_F(MainWindowTest, CalculationSettingsChangeTheStructureOnlyOnOk) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    TKerrosVektori& s = *w.Data().structure;
+    services.modal.Script<TAsetuksetFRM>([](TAsetuksetFRM& d) {
+        d.RadioButton2.UserClick();
+        d.PeruutaBTN.Click();
+    });
+    w.Laskentaasetukset1Click();
+    EXPECT_EQ(s.bridgeArrangement, 1);
+    services.modal.Script<TAsetuksetFRM>([](TAsetuksetFRM& d) {
+        d.RadioButton3.UserClick();
+        d.okBTN.Click();
+    });
+    w.Laskentaasetukset1Click();
+    EXPECT_EQ(s.bridgeArrangement, 3);
 }
 
 }  // namespace
