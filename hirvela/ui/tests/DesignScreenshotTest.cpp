@@ -30,12 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        platform::App().ProcessMessages();
-        QThread::msleep(20);
-    }
-}
+using suite_test::Settle;
 
 void Save(platform::Form& f, const fs::path& path) {
     f.Show();

@@ -34,12 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using suite_test::SavePng;
 
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        platform::App().ProcessMessages();
-        QThread::msleep(20);
-    }
-}
+using suite_test::Settle;
 
 fs::path ProgramFolder() { return fs::path(SUITE_INSTALL_ROOT) / "Hirvela"; }
 

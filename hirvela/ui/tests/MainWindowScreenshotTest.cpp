@@ -17,12 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        platform::App().ProcessMessages();
-        QThread::msleep(20);
-    }
-}
+using suite_test::Settle;
 
 TEST(MainWindowScreenshot, Pages) {
     const fs::path dir = suite_test::ScreenshotFolder();
