@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QThread>
 #include <QWidget>
 
 #include <filesystem>
@@ -18,13 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void Settle() {
-    for (int i = 0; i < 15; ++i) {
-        platform::App().ProcessMessages();
-        QThread::msleep(20);
-    }
-}
 
 TEST(VaskilaScreenshot, MainWindow) {
     const fs::path dir = suite_test::ScreenshotFolder();
@@ -46,7 +38,7 @@ TEST(VaskilaScreenshot, MainWindow) {
             window.MitalasketaanCBChange();
             for (int page = 0; page < 4; ++page) {
                 window.PageControl1.SetActivePageIndex(page);
-                Settle();
+                suite_test::Settle();
                 const std::string name = "main-" + std::to_string(size.width) + "x" + std::to_string(size.height) +
                                          "-mode" + std::to_string(mode) + "-page" + std::to_string(page + 1) + ".png";
                 EXPECT_TRUE(suite_test::SavePng(window.Widget()->grab().toImage(), dir / name)) << name;
