@@ -1,0 +1,127 @@
+#pragma once
+// The energy program's frame window: it owns the project, the monthly engine and the combined
+// model tree, shows the results window as its child, offers the templates once after start and
+// routes every edit of the user to the temperature tree (group type 1) or the combined model tree
+// (group type 5); every accepted change ends in a full recalculation.
+//
+// Usage (kalvoneri/main.cpp):
+//   TMainForm form(nullptr);   // reads the project named by the first argument, if any
+//   app.Run(form);
+
+#include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/model/TEnergiaLaskenta.h"
+#include "kalvoneri/ui/AllInOnePuu.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/Splitter.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/TreeView.h"
+
+#include <memory>
+#include <string>
+
+class TEnerKulForm;
+
+class TMainForm : public platform::Form {
+public:
+    static constexpr const char* kTitle = "KALVONERI 2.0";
+    // Group types of the selector: the temperature and radiation tree, the combined model tree.
+    static constexpr int kTemperatureTree = 1;
+    static constexpr int kModelTree = 5;
+
+    explicit TMainForm(platform::Form* owner);
+    ~TMainForm() override;
+
+    void FormCreate();
+    void ShowHint();
+    void FormShow();
+    void Timer1Timer();
+    void OpenTemplate();
+    void ShowGroup(int type);
+    void SelectGroup(int type);
+    void AlkioRyhmaCBChange();
+    void HierarkiaPuuDblClick();
+    void LisaaNappiClick();
+    void MuutaNappiClick();
+    void PoistaNappiClick();
+    void HierarkiaPuuKeyDown(int& key, platform::Shift shift);
+    void Kopioiaktiivinenosa1Click();
+    void Liitkopioidutosa1Click();
+    void Panel2Resize();
+    void Recalculate();
+    void ApplyTexts();
+    void UpdateCaption();
+    void ApplyCalculationModel(int model);
+    void FormCloseQuery(bool& canClose);
+    void FormClose(platform::CloseAction& action);
+
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void FileExit();
+
+    std::unique_ptr<KaikkiData> data;
+    std::unique_ptr<TEnergiaLaskenta> engine;
+    std::unique_ptr<AllInOnePuu> puu;
+    TEnerKulForm* results = nullptr;
+    int groupTypes[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int activeType = 0;
+    int recalculations = 0;  // full recalculations run so far
+
+    platform::MainMenu MainMenu{this};
+    platform::MenuItem Tiedosto{MainMenu, "Tiedosto"};
+    platform::MenuItem Aloitauusi1{Tiedosto, "Aloita uusi"};
+    platform::MenuItem Avaamallipohja1{Tiedosto, "Avaa mallipohja..."};
+    platform::MenuItem Avaavanha1{Tiedosto, "Avaa..."};
+    platform::MenuItem Tallenna1{Tiedosto, "Tallenna"};
+    platform::MenuItem Tallennanimell1{Tiedosto, "Tallenna nimellä..."};
+    platform::MenuItem N1{Tiedosto, "-"};
+    platform::MenuItem Lopeta1{Tiedosto, "Lopeta"};
+
+    platform::StatusBar StatusLine{this};
+    platform::Panel SpeedBar{this};
+    platform::SpeedButton SpeedButton4{&SpeedBar};
+    platform::SpeedButton SpeedButton6{&SpeedBar};
+    platform::Label Label1{&SpeedBar, "Laskentamalli:"};
+    platform::ComboBox LaskentaMalliCB{&SpeedBar};
+    platform::Panel Panel3{&SpeedBar};
+    platform::Image Image1{&Panel3};
+    platform::Panel Panel1{this};
+    platform::Panel Panel2{&Panel1};
+    platform::ComboBox AlkioRyhmaCB{&Panel2};
+    platform::Button LisaaNappi{&Panel2, "Lisää"};
+    platform::Button PoistaNappi{&Panel2, "Poista"};
+    platform::Button MuutaNappi{&Panel2, "Muuta aktiivista"};
+    platform::TreeView HierarkiaPuu{&Panel1};
+    platform::Splitter Splitter1{this};
+    platform::RichEdit RichEdit1{this};
+    platform::ImageList kuvakkeet{16, 16};
+    platform::PopupMenu PUMforALL;
+    platform::MenuItem Kopioiaktiivinenosa1{PUMforALL, "Kopioi"};
+    platform::MenuItem Liitkopioidutosa1{PUMforALL, "Liitä"};
+    platform::MenuItem N2{PUMforALL, "-"};
+    platform::MenuItem Lis1{PUMforALL, "Lisää..."};
+    platform::MenuItem Muuta1{PUMforALL, "Muuta..."};
+    platform::MenuItem Poista1{PUMforALL, "Poista"};
+    platform::Timer Timer1;
+
+private:
+    std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
+    void Message(int line);
+    void CloseResults();
+    void RepairAfterTemperatureChange(int messageLine);
+    // Reads a project into the model with RichEdit1 as its log; 1 when read.
+    int ReadProject(const std::string& path);
+    void AddLines(const platform::StringList& lines);
+    std::string ProjectFileName() const { return data->projectFile.fileName; }
+};
