@@ -3,52 +3,10 @@
 #
 #   scripts/run-kalvoneri.sh <installation folder>
 #
-# With a desktop the window opens and stays until it is closed. Without one the program runs under
-# Xvfb for a few seconds; the screen is saved to build/screenshots/kalvoneri/run.png, that path is
-# printed and the program is ended by its process id.
+# Without a desktop the screen is saved to build/screenshots/kalvoneri/run.png (scripts/run-program.sh).
 set -euo pipefail
-
 inst="${1:?usage: run-kalvoneri.sh <installation folder>}"
-root=$(cd "$(dirname "$0")/.." && pwd)
-prog="$inst/Kalvoneri/Kalvoneri"
 example="$inst/Kalvoneri/mallit/omakotitalo.ene"
-
-if [ ! -x "$prog" ]; then
-  echo "The energy program is not built; build it first (make run P=kalvoneri)." >&2
-  exit 2
-fi
 args=()
 [ -f "$example" ] && args=("$example")
-
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$prog" "${args[@]}"
-fi
-
-for tool in xvfb-run import; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "Without a desktop the program needs $tool (scripts/install-deps.sh installs it)." >&2
-    exit 2
-  fi
-done
-shot="$root/build/screenshots/kalvoneri/run.png"
-mkdir -p "$(dirname "$shot")"
-rm -f "$shot"
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fi
-# Inside the virtual screen: start the program, let it draw, save the screen, end the program.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  "$1" "${@:3}" &
-  pid=$!
-  sleep 4
-  import -window root "$2" || true
-  kill "$pid" 2> /dev/null || true
-  wait "$pid" 2> /dev/null || true
-' run-kalvoneri "$prog" "$shot" "${args[@]}"
-if [ ! -f "$shot" ]; then
-  echo "The energy program did not show its window; see the lines above." >&2
-  exit 1
-fi
-echo "The energy program's window: $shot"
+exec "$(dirname "$0")/run-program.sh" "energy program" kalvoneri "$inst/Kalvoneri/Kalvoneri" "${args[@]}"

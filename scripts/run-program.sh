@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts one program of the laid-out installation; the run-<program>.sh scripts call it.
+#
+#   scripts/run-program.sh <description> <program name> <program file> [arguments...]
+#
+# With a desktop the window opens and stays until it is closed. Without one the program runs under
+# Xvfb for a few seconds; the screen is saved to build/screenshots/<program>/run.png, that path is
+# printed and the program is ended by its process id.
+set -euo pipefail
+
+what="$1"
+name="$2"
+prog="$3"
+shift 3
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ ! -x "$prog" ]; then
+  echo "The $what is not built; build it first (make run P=$name)." >&2
+  exit 2
+fi
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$prog" "$@"
+fi
+
+for tool in xvfb-run import; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "Without a desktop the program needs $tool (scripts/install-deps.sh installs it)." >&2
+    exit 2
+  fi
+done
+shot="$root/build/screenshots/$name/run.png"
+mkdir -p "$(dirname "$shot")"
+rm -f "$shot"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+# Inside the virtual screen: start the program, let it draw, save the screen, end the program.
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  "$1" "${@:3}" &
+  pid=$!
+  sleep 4
+  import -window root "$2" || true
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+' "run-$name" "$prog" "$shot" "$@"
+if [ ! -f "$shot" ]; then
+  echo "The $what did not show its window; see the lines above." >&2
+  exit 1
+fi
+echo "The $what's window: $shot"
