@@ -20,6 +20,8 @@ constexpr int kKeyEnter = 13;
 constexpr int kKeyInsert = 45;
 constexpr int kKeyDelete = 46;
 constexpr int kDesignOutdoorTemperature = 241;
+// Design outdoor temperature of climate zones I to IV, degrees C.
+constexpr double kZoneDesignTemperature[] = {-26.0, -29.0, -32.0, -38.0};
 
 bool HasProjectExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
@@ -366,10 +368,23 @@ void TMainForm::FormClose(platform::CloseAction&) {
     Timer1.SetEnabled(false);
 }
 
+void TMainForm::LoadZoneWeather(int zone, bool check) {
+    if (zone < 1 || zone > 4) return;
+    if (check && (data->periods.GroupCount() != kDefaultTemperatureGroups ||
+                  data->radiation.GroupCount() != kDefaultRadiationGroups)) {
+        platform::Services().Messages().Show("Säätietoja oletusmäärästä poikkeava määrä, vaihda säätiedot yksitellen!",
+                                             Text(21, 1));
+        return;
+    }
+    data->LoadWeatherData(zone);
+    data->parameters.Set(kDesignOutdoorTemperature, kZoneDesignTemperature[zone - 1]);
+    SelectGroup(kTemperatureTree);
+    Recalculate();
+}
+
 void TMainForm::FileNew() {
     data->NewModel(data->programPath);
-    data->LoadWeatherData(3);
-    data->parameters.Set(kDesignOutdoorTemperature, -32.0);
+    LoadZoneWeather(3, false);
     ShowGroup(activeType);
     Recalculate();
     data->projectFile.fileName.clear();

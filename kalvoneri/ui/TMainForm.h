@@ -37,6 +37,11 @@ public:
     // Group types of the selector: the temperature and radiation tree, the combined model tree.
     static constexpr int kTemperatureTree = 1;
     static constexpr int kModelTree = 5;
+    // The temperature groups (the base group and the heated space) and radiation groups of the
+    // shipped weather files: a zone's defaults replace the weather data only of a project that
+    // still holds these counts.
+    static constexpr int kDefaultTemperatureGroups = 2;
+    static constexpr int kDefaultRadiationGroups = 1;
 
     explicit TMainForm(platform::Form* owner);
     ~TMainForm() override;
@@ -64,6 +69,9 @@ public:
     void FormCloseQuery(bool& canClose);
     void FormClose(platform::CloseAction& action);
 
+    // Loads the default weather data of climate zone 1 to 4 and its design outdoor temperature;
+    // with `check`, only while the project holds the default group counts.
+    void LoadZoneWeather(int zone, bool check);
     void FileNew();
     void FileOpen();
     void FileSave();

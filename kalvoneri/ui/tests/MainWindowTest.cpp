@@ -159,3 +159,35 @@ TEST_F(MainWindow, OpenRejectsOtherFilesAndExitAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every shipped weather file holds the group counts that a zone's defaults may replace.
+TEST_F(MainWindow, ShippedWeatherFilesHoldTheDefaultGroupCounts) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kInstall)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Saatiedot_", 0) != 0 || name.size() != 16) continue;
+        ++files;
+        data.calculationModel = name[10] - '1';
+        data.LoadWeatherData(name[11] - '0');
+        EXPECT_EQ(data.periods.GroupCount(), TMainForm::kDefaultTemperatureGroups) << name;
+        EXPECT_EQ(data.radiation.GroupCount(), TMainForm::kDefaultRadiationGroups) << name;
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST_F(MainWindow, ZoneDefaultsOnlyForDefaultGroupCounts) {
+    Start();
+    form->LoadZoneWeather(4, true);
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -38.0);
+    EXPECT_EQ(form->activeType, TMainForm::kTemperatureTree);
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    form->data->radiation.DeleteGroup(0);
+    form->LoadZoneWeather(1, true);
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -38.0);
+}
+
+}  // namespace
