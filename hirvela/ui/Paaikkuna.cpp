@@ -11,15 +11,18 @@
 #include "hirvela/ui/Profiilitwnd.h"
 #include "hirvela/ui/Projektitiedotwnd.h"
 #include "hirvela/ui/RakenneKuvat.h"
+#include "hirvela/ui/Tuloksetsivu.h"
 #include "platform/core/Paths.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ClipboardPicture.h"
+#include "platform/graphics/Metafile.h"
 #include "platform/core/StringList.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 
 #include <QColor>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <QFont>
 #include <QPainter>
@@ -191,7 +194,35 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     MitoitusTulokset.SetImages(&ValotImageList);
     SetTotalLight(-1);
 
-    Panel23.SetAlign(platform::Dock::Client);
+    // Results page.
+    Panel26.SetAlign(platform::Dock::Top);
+    Panel26.SetHeight(56);
+    Label7.SetBounds(8, 4, 260, 18);
+    TuloslajiCB.SetBounds(8, 24, 260, 24);
+    Label8.SetBounds(290, 4, 420, 18);
+    KTorKYCB.SetBounds(290, 24, 420, 24);
+    Panel27.SetAlign(platform::Dock::Right);
+    Panel27.SetWidth(420);
+    Panel29.SetAlign(platform::Dock::Top);
+    Panel29.SetHeight(58);
+    TulosMaksimiRB.SetBounds(8, 4, 300, 24);
+    TulosAllRB.SetBounds(8, 30, 300, 24);
+    TulosTaulukkoRE.SetAlign(platform::Dock::Client);
+    TulosTaulukkoRE.SetReadOnly(true);
+    TulosTaulukkoRE.SetWordWrap(false);
+    platform::FontSpec tableFont = TulosTaulukkoRE.Font();
+    tableFont.sizePt = 8;
+    TulosTaulukkoRE.SetFont(tableFont);
+    Panel25.SetAlign(platform::Dock::Client);
+    Panel23.SetAlign(platform::Dock::Left);
+    Panel23.SetWidth(400);
+    Panel23.SetVisible(false);
+    TuloskuvaPB.SetAlign(platform::Dock::Client);
+    TuloskuvaPB.SetColor(0xFFFFFF);
+    Panel24.SetAlign(platform::Dock::Client);
+    KayratPB.SetAlign(platform::Dock::Client);
+    KayratPB.SetColor(0xFFFFFF);
+    MakeResultChart(KayratChart);
 
     InputMemo.SetAlign(platform::Dock::Left);
     InputMemo.SetWidth(600);
@@ -261,6 +292,20 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     KaikkiAukiBTN.OnClick = [this] { KaikkiAukiBTNClick(); };
     KaikkiKiinniBTN.OnClick = [this] { KaikkiKiinniBTNClick(); };
     Poikkileikkaukset1.OnClick = [this] { Poikkileikkaukset1Click(); };
+
+    TuloslajiCB.OnChange = [this] { TuloslajiCBChange(); };
+    KTorKYCB.OnChange = [this] { KTorKYCBChange(); };
+    TulosMaksimiRB.OnClick = [this] { TulosMaksimiRBClick(); };
+    TulosAllRB.OnClick = [this] { TulosAllRBClick(); };
+    KayratPB.OnPaint = [this](platform::PaintSurface& s) { PaintResultChart(KayratChart, s); };
+    TuloskuvaPB.OnPaint = [this](platform::PaintSurface& s) { TuloskuvaPBPaint(s); };
+    Panel23.OnResize = [this] { Panel23Resize(); };
+    Panel25.OnResize = [this] { Panel25Resize(); };
+    PLkirjastoBTN_mitoitus.OnClick = [this] { PLkirjastoBTN_mitoitusClick(); };
+    KayratPB.SetPopupMenu(&TulosKuvaMenu);
+    TuloskuvaPB.SetPopupMenu(&TulosKuvaMenu);
+    Kuvaleikepydlle1.OnClick = [this] { Kuvaleikepydlle1Click(); };
+    Kuvatiedostoon1.OnClick = [this] { Kuvatiedostoon1Click(); };
 
     PaintBox1.SetPopupMenu(&RakenneKuvaMenu);
     PaintBox2.SetPopupMenu(&KuormaKuvaMenu);
@@ -370,7 +415,11 @@ void TpaaikkunaFRM::PageControl1Change() {
         SolveModel();
         RefreshDesignPage();
         LastPage = page;
-    } else if (page == &TuloksetTAB || page == &PrintTAB) {
+    } else if (page == &TuloksetTAB) {
+        SolveModel();
+        RefreshResultPage(true, true);
+        LastPage = page;
+    } else if (page == &PrintTAB) {
         SolveModel();
         LastPage = page;
     }
@@ -766,7 +815,90 @@ void TpaaikkunaFRM::Poikkileikkaukset1Click() {
         RefreshDesignPage();
     } else if (PageControl1.ActivePage() == &TuloksetTAB) {
         SolveModel();
+        RefreshResultPage(true, true);
     }
+}
+
+void TpaaikkunaFRM::PLkirjastoBTN_mitoitusClick() {
+    platform::FileDialogRequest request;
+    request.title = "Profiilikirjaston avaus";
+    request.filter = "Profiilikirjastot|*.pl1";
+    request.initialDir = StartFolder(Data->profiles.fileName);
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return;
+    // Read through a scratch table: a file that cannot be read leaves the library and its
+    // active row as they were (the reader's box names the file).
+    if (!TProfiilitFRM::ReadLibrary(request.fileName, Data->profiles)) return;
+    Data->profiles.activeRow = 0;
+    RefreshDesignPage();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results page
+
+void TpaaikkunaFRM::RefreshResultPage(bool fillQuantities, bool fillCases) {
+    updating_ = true;
+    if (fillQuantities) FillResultQuantityCombo(this, &TuloslajiCB, Data.get());
+    if (fillCases) FillResultCaseCombo(this, &KTorKYCB, Data.get());
+    if (IsDiagramQuantity(this, Data.get())) {
+        Panel23.SetVisible(false);
+        Panel24.SetVisible(true);
+        Panel29.SetVisible(true);
+        if (Data->showAllValues == 1) TulosAllRB.SetChecked(true);
+        else TulosMaksimiRB.SetChecked(true);
+        updating_ = false;
+        DrawResultDiagram(this, &KayratChart, &TulosTaulukkoRE, Data.get());
+        KayratPB.Repaint();
+    } else {
+        Panel24.SetVisible(false);
+        Panel29.SetVisible(false);
+        Panel23.SetVisible(true);
+        Panel25Resize();
+        updating_ = false;
+        WriteReactionTable(this, &TuloskuvaPB, &TulosTaulukkoRE, Data.get());
+    }
+}
+
+void TpaaikkunaFRM::TuloslajiCBChange() {
+    if (updating_) return;
+    const int index = TuloslajiCB.ItemIndex();
+    if (index < 0 || index >= 20) return;
+    Data->chosenQuantity = static_cast<int>(Data->quantities[index]);
+    RefreshResultPage(false, true);
+}
+
+void TpaaikkunaFRM::KTorKYCBChange() {
+    if (updating_) return;
+    const int index = KTorKYCB.ItemIndex();
+    if (index < 0) return;
+    Data->chosenEntry = index;
+    RefreshResultPage(false, false);
+}
+
+void TpaaikkunaFRM::TulosMaksimiRBClick() {
+    if (updating_ || !TulosMaksimiRB.Checked()) return;
+    Data->showAllValues = 0;
+    DrawResultDiagram(this, &KayratChart, &TulosTaulukkoRE, Data.get());
+    KayratPB.Repaint();
+}
+
+void TpaaikkunaFRM::TulosAllRBClick() {
+    if (updating_ || !TulosAllRB.Checked()) return;
+    Data->showAllValues = 1;
+    DrawResultDiagram(this, &KayratChart, &TulosTaulukkoRE, Data.get());
+    KayratPB.Repaint();
+}
+
+void TpaaikkunaFRM::TuloskuvaPBPaint(platform::PaintSurface& surface) {
+    if (!IsDiagramQuantity(this, Data.get()) && Panel23.Visible()) PaintReactionPicture(surface, Data.get());
+}
+
+void TpaaikkunaFRM::Panel23Resize() {
+    if (!IsDiagramQuantity(this, Data.get()) && Panel23.Visible()) TuloskuvaPB.Repaint();
+}
+
+void TpaaikkunaFRM::Panel25Resize() {
+    if (Panel23.Visible() && Panel25.Width() > 50) Panel23.SetWidth(Panel25.Width());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -905,6 +1037,37 @@ void TpaaikkunaFRM::Ohje1Click() { HirvelaHelp(100); }
 // ---------------------------------------------------------------------------------------------
 // Pictures
 
+namespace {
+
+// The picture to the clipboard as image and SVG.
+void CopyToClipboard(const platform::ClipboardPicture& picture) {
+    const QImage argb = picture.image.convertToFormat(QImage::Format_ARGB32);
+    platform::ClipImage image;
+    image.width = argb.width();
+    image.height = argb.height();
+    for (int y = 0; y < image.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        image.argb.insert(image.argb.end(), line, line + image.width);
+    }
+    platform::Services().Clipboard().SetPicture(image, picture.svg.toStdString());
+}
+
+bool AskBitmapFile(platform::FileDialogRequest& request) {
+    request.title = "Kuvan tallennus";
+    request.fileName = "*.BMP";
+    request.filter = "Bittikartta *.bmp|*.bmp";
+    request.defaultExt = "bmp";
+    request.filterIndex = 1;
+    request.overwritePrompt = true;
+    return platform::Services().FileDialogs().Save(request);
+}
+
+void PictureNotSaved(const std::string& path) {
+    Box("Kuvaa ei voitu tallentaa tiedostoon " + path + ".", "VIRHE");
+}
+
+}  // namespace
+
 bool TpaaikkunaFRM::PictureSize(double ew, double eh, int* width, int* height) {
     if (*width <= 5 || *height <= 5 || !(ew > 0) || !(eh > 0)) return false;
     const double sx = ew / *width;
@@ -916,15 +1079,7 @@ bool TpaaikkunaFRM::PictureSize(double ew, double eh, int* width, int* height) {
 
 void TpaaikkunaFRM::ExportPicture(bool loads, bool toFile) {
     platform::FileDialogRequest request;
-    if (toFile) {
-        request.title = "Kuvan tallennus";
-        request.fileName = "*.BMP";
-        request.filter = "Bittikartta *.bmp|*.bmp";
-        request.defaultExt = "bmp";
-        request.filterIndex = 1;
-        request.overwritePrompt = true;
-        if (!platform::Services().FileDialogs().Save(request)) return;
-    }
+    if (toFile && !AskBitmapFile(request)) return;
     platform::PaintBox& box = loads ? PaintBox2 : PaintBox1;
     int width = box.ClientWidth();
     int height = box.ClientHeight();
@@ -937,24 +1092,63 @@ void TpaaikkunaFRM::ExportPicture(bool loads, bool toFile) {
         else DrawStructure(&canvas, Data.get(), StructurePicture{width, height, 0});
     };
     if (!toFile) {
-        const platform::ClipboardPicture picture = platform::MakeClipboardPicture(width, height, draw);
-        const QImage argb = picture.image.convertToFormat(QImage::Format_ARGB32);
-        platform::ClipImage image;
-        image.width = argb.width();
-        image.height = argb.height();
-        for (int y = 0; y < image.height; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-            image.argb.insert(image.argb.end(), line, line + image.width);
-        }
-        platform::Services().Clipboard().SetPicture(image, picture.svg.toStdString());
+        CopyToClipboard(platform::MakeClipboardPicture(width, height, draw));
         return;
     }
     platform::Bitmap bitmap(width, height);
     draw(bitmap.GetCanvas());
-    if (bitmap.SaveToFile(request.fileName) != 0) {
-        Box("Kuvaa ei voitu tallentaa tiedostoon " + request.fileName + ".", "VIRHE");
-    }
+    if (bitmap.SaveToFile(request.fileName) != 0) PictureNotSaved(request.fileName);
 }
+
+void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
+    if (IsDiagramQuantity(this, Data.get())) {
+        const int width = std::max(1, KayratPB.ClientWidth());
+        const int height = std::max(1, KayratPB.ClientHeight());
+        auto draw = [&](platform::Canvas& canvas) { KayratChart.Draw(canvas, {0, 0, width, height}); };
+        if (!toFile) {
+            CopyToClipboard(platform::MakeClipboardPicture(width, height, draw));
+            return;
+        }
+        platform::FileDialogRequest request;
+        request.title = "Kuvan tallennus";
+        request.fileName = "*.WMF";
+        request.filter = "Metafile *.wmf|*.wmf|Enhanced metafile *.emf|*.emf";
+        request.defaultExt = "wmf";
+        request.filterIndex = 1;
+        request.overwritePrompt = true;
+        if (!platform::Services().FileDialogs().Save(request)) return;
+        const std::string& path = request.fileName;
+        std::string ext = platform::ExtensionOf(path);
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (ext != ".wmf" && ext != ".emf") {
+            // Only the two metafile kinds are written; any other name would hold a file that its
+            // extension misnames.
+            Box("Kuvaa ei tallennettu: tiedoston tunnisteen pitää olla .wmf tai .emf (" + path + ").", "VIRHE");
+            return;
+        }
+        platform::Metafile picture(width, height);
+        draw(picture.GetCanvas());
+        const int rc = ext == ".wmf" ? picture.SaveAsWmf(path) : picture.SaveToFile(path);
+        if (rc != 0) PictureNotSaved(path);
+        return;
+    }
+    const int width = TuloskuvaPB.ClientWidth();
+    const int height = TuloskuvaPB.ClientHeight();
+    if (width <= 0 || height <= 0) return;
+    auto draw = [&](platform::Canvas& canvas) { DrawStructurePicture(&canvas, Data.get(), width, height); };
+    if (!toFile) {
+        CopyToClipboard(platform::MakeClipboardPicture(width, height, draw));
+        return;
+    }
+    platform::FileDialogRequest request;
+    if (!AskBitmapFile(request)) return;
+    platform::Bitmap bitmap(width, height);
+    draw(bitmap.GetCanvas());
+    if (bitmap.SaveToFile(request.fileName) != 0) PictureNotSaved(request.fileName);
+}
+
+void TpaaikkunaFRM::Kuvaleikepydlle1Click() { ExportResultPicture(false); }
+void TpaaikkunaFRM::Kuvatiedostoon1Click() { ExportResultPicture(true); }
 
 void TpaaikkunaFRM::Kuvaleikepydlle2Click() { ExportPicture(true, false); }
 void TpaaikkunaFRM::Kuvatiedostoon2Click() { ExportPicture(true, true); }

@@ -10,6 +10,7 @@
 //   platform::App().Run(form);
 
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "platform/chart/Chart.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TreeView.h"
@@ -45,6 +48,9 @@ public:
     void RefreshStructurePage();
     void RefreshLoadPage();
     void RefreshDesignPage();
+    // Fills the quantity list and/or the case list when asked, then shows the chosen quantity:
+    // a diagram with its value table, or the reaction table beside the structure picture.
+    void RefreshResultPage(bool fillQuantities, bool fillCases);
     // 1 when the active section passes, 0 when it fails, -1 when a requested check could not run.
     int RunDesign();
     void SetTitle(const char* fileName);
@@ -108,6 +114,16 @@ public:
     void KaikkiAukiBTNClick();
     void KaikkiKiinniBTNClick();
     void Poikkileikkaukset1Click();
+    void PLkirjastoBTN_mitoitusClick();
+
+    // Results page.
+    void TuloslajiCBChange();
+    void KTorKYCBChange();
+    void TulosMaksimiRBClick();
+    void TulosAllRBClick();
+    void TuloskuvaPBPaint(platform::PaintSurface& surface);
+    void Panel23Resize();
+    void Panel25Resize();
 
     // Layout of the two page columns and the load page's button bar.
     void Panel4Resize();
@@ -121,6 +137,9 @@ public:
     void Tallennanimell1Click();
     void Ohje1Click();
 
+    // Picture of the results page: the chart as a metafile, or the reaction picture as a bitmap.
+    void Kuvaleikepydlle1Click();
+    void Kuvatiedostoon1Click();
     // Pictures of the load page (2) and the structure page (3): clipboard or bitmap file.
     void Kuvaleikepydlle2Click();
     void Kuvatiedostoon2Click();
@@ -228,7 +247,25 @@ public:
     platform::Panel Panel33{&Panel20, "LASKENTA KÄYNNISSÄ, ODOTA!"};
     platform::TreeView MitoitusTulokset{&Panel33};
 
-    platform::Panel Panel23{&TuloksetTAB};
+    // Results page: the two choices on top, the value table with the show-all switch at the
+    // bottom, and between them the chart (Panel24) or, for reactions, the structure picture
+    // (Panel23), both inside Panel25.
+    platform::Panel Panel26{&TuloksetTAB};
+    platform::Label Label7{&Panel26, "Tarkasteltava tulos:"};
+    platform::ComboBox TuloslajiCB{&Panel26};
+    platform::Label Label8{&Panel26, "Kuormitusyhdistelmä/-tapaus:"};
+    platform::ComboBox KTorKYCB{&Panel26};
+    platform::Panel Panel27{&TuloksetTAB};  // table column on the right
+    platform::Panel Panel29{&Panel27};
+    platform::RadioButton TulosMaksimiRB{&Panel29, "Näytä vain maksimiarvot"};
+    platform::RadioButton TulosAllRB{&Panel29, "Näytä kaikki arvot"};
+    platform::RichEdit TulosTaulukkoRE{&Panel27};
+    platform::Panel Panel25{&TuloksetTAB};
+    platform::Panel Panel24{&Panel25};
+    platform::PaintBox KayratPB{&Panel24};
+    platform::Panel Panel23{&Panel25};
+    platform::PaintBox TuloskuvaPB{&Panel23};
+    platform::Chart KayratChart;
 
     platform::Memo InputMemo{&LaskentamalliTAB};
     platform::Memo OutputMemo{&LaskentamalliTAB};
@@ -237,6 +274,9 @@ public:
     platform::PopupMenu RakenneKuvaMenu;
     platform::MenuItem Kuvaleikepydlle3{RakenneKuvaMenu, "Kuva leikepöydälle"};
     platform::MenuItem Kuvatiedostoon3{RakenneKuvaMenu, "Kuva tiedostoon..."};
+    platform::PopupMenu TulosKuvaMenu;
+    platform::MenuItem Kuvaleikepydlle1{TulosKuvaMenu, "Kuva leikepöydälle..."};
+    platform::MenuItem Kuvatiedostoon1{TulosKuvaMenu, "Kuva tiedostoon..."};
     platform::PopupMenu KuormaKuvaMenu;
     platform::MenuItem Kuvaleikepydlle2{KuormaKuvaMenu, "Kuva leikepöydälle"};
     platform::MenuItem Kuvatiedostoon2{KuormaKuvaMenu, "Kuva tiedostoon..."};
@@ -255,6 +295,7 @@ private:
     void ShowDesignSwitches();
     void SetTotalLight(int result);
     void ExportPicture(bool loads, bool toFile);
+    void ExportResultPicture(bool toFile);
     bool updating_ = false;
     bool shown_ = false;
 };

@@ -61,6 +61,11 @@ class TProfiilitFRM : public platform::Form {
     // The shape pictures of ImageList1: 0 rectangle, 1 circle.
     static QImage ShapePicture(int shape, int size);
 
+    // Reads a library file into the table through a scratch table: false (with a "VIRHE" box
+    // naming the file) when the file cannot be read whole; the table is then as it was. The main
+    // window's library button reads through it too.
+    static bool ReadLibrary(const std::string& path, ProfiiliVektori& table);
+
     platform::Label Label1{this, "Aktiivinen poikkileikkauskirjasto:"};
     platform::Button Button1{this, "?"};
     platform::Label Label2{this, "Poikkileikkaukset:"};
@@ -92,9 +97,6 @@ class TProfiilitFRM : public platform::Form {
 
   private:
     void EnableEditing(bool enabled);
-    // Reads a library file into the table through a scratch table: false (with the box) when
-    // the file cannot be read whole; the table is then as it was.
-    bool ReadLibrary(const std::string& path, ProfiiliVektori& table);
     // Writes the copy to its file: false (with the box) when that failed.
     bool WriteCopy();
 

@@ -52,12 +52,18 @@ TEST(MainWindowScreenshot, Pages) {
     d.settings.lateralBucklingChecks = 0;
 
     const struct { platform::TabSheet* page; const char* file; } pages[] = {
-        {&f.RakenneTAB, "main-structure.png"}, {&f.KuormitusTAB, "main-loads.png"}, {&f.MitoitusTAB, "main-design.png"}};
+        {&f.RakenneTAB, "main-structure.png"}, {&f.KuormitusTAB, "main-loads.png"}, {&f.MitoitusTAB, "main-design.png"},
+        {&f.TuloksetTAB, "main-results-diagram.png"}};
     for (const auto& p : pages) {
         f.PageControl1.UserSelectPage(p.page);
         Settle();
         EXPECT_TRUE(suite_test::SavePng(f.Widget()->window()->grab().toImage(), dir / p.file)) << p.file;
     }
+    // The reactions of the combinations beside the structure picture.
+    for (int i = 0; i < f.TuloslajiCB.Items().Count(); ++i)
+        if (static_cast<int>(d.quantities[i]) == 101) f.TuloslajiCB.UserSelect(i);
+    Settle();
+    EXPECT_TRUE(suite_test::SavePng(f.Widget()->window()->grab().toImage(), dir / "main-results-reactions.png"));
     EXPECT_TRUE(services.messages.shown.empty());
 }
 

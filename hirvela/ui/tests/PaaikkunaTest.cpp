@@ -3,6 +3,7 @@
 // commands; everything a person answers goes through the scripted services.
 #include "hirvela/ui/Paaikkuna.h"
 
+#include "hirvela/ui/Tuloksetsivu.h"
 #include "hirvela/ui/tests/HirvelaUiTestSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StringList.h"
@@ -413,6 +414,135 @@ TEST(MainWindowPictures, StructurePictureGoesToFileAndClipboard) {
     f.Kuvaleikepydlle3.Click();
     EXPECT_EQ(w.services.clipboard.image.width, 400);
     EXPECT_FALSE(w.services.clipboard.svg.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The design window moved on to the results page.
+struct ResultsWindow : DesignWindow {
+    ResultsWindow() {
+        f.PageControl1.UserSelectPage(&f.TuloksetTAB);
+        f.KayratPB.SetAlign(platform::Dock::None);
+        f.KayratPB.SetBounds(0, 0, 500, 300);
+        f.TuloskuvaPB.SetAlign(platform::Dock::None);
+        f.TuloskuvaPB.SetBounds(0, 0, 400, 300);
+    }
+    int ItemOf(int code) const {
+        for (int i = 0; i < f.TuloslajiCB.Items().Count(); ++i)
+            if (static_cast<int>(f.Data->quantities[i]) == code) return i;
+        return -1;
+    }
+};
+
+TEST(MainWindowResults, QuantityChoiceSwitchesBetweenDiagramAndReactions) {
+    ResultsWindow w;
+    TpaaikkunaFRM& f = w.f;
+    EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+    EXPECT_EQ(f.LastPage, &f.TuloksetTAB);
+    ASSERT_GT(f.TuloslajiCB.Items().Count(), 0);
+    EXPECT_LT(f.Data->chosenQuantity, 100);
+    EXPECT_TRUE(f.Panel24.Visible());
+    EXPECT_TRUE(f.Panel29.Visible());
+    EXPECT_FALSE(f.Panel23.Visible());
+    EXPECT_TRUE(f.TulosMaksimiRB.Checked());
+    const std::string extremes = f.TulosTaulukkoRE.Text();
+    EXPECT_FALSE(extremes.empty());
+
+    f.TulosAllRB.UserClick();
+    EXPECT_EQ(f.Data->showAllValues, 1);
+    EXPECT_GT(f.TulosTaulukkoRE.Text().size(), extremes.size());
+    f.TulosMaksimiRB.UserClick();
+    EXPECT_EQ(f.Data->showAllValues, 0);
+    EXPECT_EQ(f.TulosTaulukkoRE.Text(), extremes);
+
+    const int reactions = w.ItemOf(kReactionsByCase);
+    ASSERT_GE(reactions, 0);
+    f.TuloslajiCB.UserSelect(reactions);
+    EXPECT_EQ(f.Data->chosenQuantity, kReactionsByCase);
+    EXPECT_TRUE(f.Panel23.Visible());
+    EXPECT_FALSE(f.Panel24.Visible());
+    EXPECT_FALSE(f.Panel29.Visible());
+    ASSERT_GT(f.KTorKYCB.Items().Count(), 0);
+    const std::string firstCase = f.TulosTaulukkoRE.Text();
+    EXPECT_FALSE(firstCase.empty());
+    f.KTorKYCB.UserSelect(f.KTorKYCB.Items().Count() - 1);
+    EXPECT_EQ(f.Data->chosenEntry, f.KTorKYCB.Items().Count() - 1);
+    EXPECT_TRUE(w.services.messages.shown.empty());
+}
+
+TEST(MainWindowResults, ChartPictureIsWrittenOnlyAsAMetafileItsNameNames) {
+    ResultsWindow w;
+    TpaaikkunaFRM& f = w.f;
+    for (const char* name : {"kayra.wmf", "kayra.EMF", "kayra.png"}) {
+        w.services.messages.shown.clear();
+        const std::string file = w.File(name);
+        w.services.files.QueueSave(file);
+        f.Kuvatiedostoon1.Click();
+        EXPECT_EQ(w.services.files.requests.back().filter, "Metafile *.wmf|*.wmf|Enhanced metafile *.emf|*.emf");
+        if (std::string(name).ends_with(".png")) {  // not a metafile's name: nothing written, a box says so
+            EXPECT_FALSE(fs::exists(file));
+            ASSERT_EQ(w.services.messages.shown.size(), 1u);
+            EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+            EXPECT_NE(w.services.messages.shown[0].text.find(file), std::string::npos);
+        } else {
+            EXPECT_TRUE(w.services.messages.shown.empty()) << name;
+            EXPECT_GT(fs::file_size(file), 100u) << name;
+        }
+    }
+    // Placeable WMF key 0x9AC6CDD7; EMF header record of type 1.
+    EXPECT_EQ(ReadAll(w.File("kayra.wmf")).substr(0, 4), std::string("\xD7\xCD\xC6\x9A"));
+    EXPECT_EQ(ReadAll(w.File("kayra.EMF")).substr(0, 4), std::string("\x01\0\0\0", 4));
+    f.Kuvaleikepydlle1.Click();
+    EXPECT_EQ(w.services.clipboard.image.width, 500);
+    EXPECT_FALSE(w.services.clipboard.svg.empty());
+
+    // Reactions: the structure picture as a bitmap.
+    f.TuloslajiCB.UserSelect(w.ItemOf(kReactionsByCombination));
+    w.services.files.QueueSave(w.File("tuet.bmp"));
+    f.Kuvatiedostoon1.Click();
+    EXPECT_EQ(w.services.files.requests.back().filter, "Bittikartta *.bmp|*.bmp");
+    EXPECT_EQ(ReadAll(w.File("tuet.bmp")).substr(0, 2), "BM");
+    f.Kuvaleikepydlle1.Click();
+    EXPECT_EQ(w.services.clipboard.image.width, 400);
+}
+
+TEST(MainWindowDesign, LibraryButtonReadsAFileAndKeepsTheLibraryWhenItCannot) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.SeuraavaBTN_mitoitus.Click();
+    const int rows = f.Data->profiles.count;
+    const std::string before = f.Data->profiles.fileName;
+    ASSERT_GT(rows, 2);
+
+    for (const char* bad : {"puuttuu.pl1", "liian_iso.pl1"}) {
+        if (std::string(bad) == "liian_iso.pl1") {
+            std::ofstream out(w.File(bad));
+            const std::string line = "50*100;1;50;100;0;0;0;0;0;0;0;0\n";
+            for (std::size_t n = 0; n < 2 * 1024 * 1024 / line.size(); ++n) out << line;
+        }
+        w.services.messages.shown.clear();
+        w.services.files.QueueOpen(w.File(bad));
+        f.PLkirjastoBTN_mitoitus.Click();
+        ASSERT_EQ(w.services.messages.shown.size(), 1u) << bad;
+        EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+        EXPECT_NE(w.services.messages.shown[0].text.find(w.File(bad)), std::string::npos);
+        EXPECT_EQ(f.Data->profiles.count, rows);
+        EXPECT_EQ(f.Data->profiles.activeRow, 1);
+        EXPECT_EQ(f.Data->profiles.fileName, before);
+    }
+
+    std::ofstream(w.File("oma.pl1")) << "45*95;1;45;95;0;0;0;0;0;0;0;0\n45*145;1;45;145;0;0;0;0;0;0;0;0\n";
+    w.services.messages.shown.clear();
+    w.services.files.QueueOpen(w.File("oma.pl1"));
+    f.PLkirjastoBTN_mitoitus.Click();
+    EXPECT_TRUE(w.services.messages.shown.empty());
+    EXPECT_EQ(w.services.files.requests.back().filter, "Profiilikirjastot|*.pl1");
+    EXPECT_EQ(f.Data->profiles.count, 2);
+    EXPECT_EQ(f.Data->profiles.activeRow, 0);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.Items().Count(), 2);
+    EXPECT_NE(f.PLkirjastoBTN_mitoitus.Caption(), "?");
 }
 
 }  // namespace
