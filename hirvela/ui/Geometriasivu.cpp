@@ -178,25 +178,8 @@ int EditStructureItem(platform::Form* owner, platform::TreeView* tree, HIRVELA_d
 }
 
 void StructureExtents(HIRVELA_data* doc, int withMargins, double* box, double* width, double* height) {
-    if (!doc || !box) return;
-    doc->structure.Extents(box);
-    if (withMargins == 1) {
-        const double m = std::max(box[2] - box[0], box[3] - box[1]);
-        const double a = doc->structure.angle;
-        double mx = 0.3, my = 0.3;
-        if (a <= 0.01) {
-            mx = 0.1;
-            my = 0.15;
-        } else if (a >= 89.9) {
-            my = 0.1;
-        }
-        box[0] -= mx * m;
-        box[2] += mx * m;
-        box[1] -= my * m;
-        box[3] += my * m;
-    }
-    if (width) *width = box[2] - box[0];
-    if (height) *height = box[3] - box[1];
+    MarginedMemberExtents(doc, withMargins, {0.1, 0.15, 0.15}, {0.3, 0.1, 0.1}, {0.3, 0.3, 0.3}, box, width,
+                          height);
 }
 
 int DrawStructure(platform::Canvas* canvas, HIRVELA_data* doc, const StructurePicture& picture) {

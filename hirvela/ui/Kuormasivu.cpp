@@ -239,27 +239,10 @@ int EditLoad(platform::Form* owner, platform::TreeView* tree, HIRVELA_data* doc)
     return result != 0 ? result : AddLoad(owner, tree, doc);
 }
 
+// Loads stand above a horizontal member and dimension lines below and above it: more room there.
 void LoadExtents(HIRVELA_data* doc, int withMargins, double* box, double* width, double* height) {
-    if (!doc || !box) return;
-    doc->structure.Extents(box);
-    if (withMargins == 1) {
-        const double m = std::max(box[2] - box[0], box[3] - box[1]);
-        const double a = doc->structure.angle;
-        double side = 0.3, bottom = 0.3, top = 0.3;
-        if (a <= 0.01) {
-            side = 0.1;
-            bottom = 0.2;
-        } else if (a >= 89.9) {
-            bottom = 0.15;
-            top = 0.15;
-        }
-        box[0] -= side * m;
-        box[2] += side * m;
-        box[1] -= bottom * m;
-        box[3] += top * m;
-    }
-    if (width) *width = box[2] - box[0];
-    if (height) *height = box[3] - box[1];
+    MarginedMemberExtents(doc, withMargins, {0.1, 0.2, 0.3}, {0.3, 0.15, 0.15}, {0.3, 0.3, 0.3}, box, width,
+                          height);
 }
 
 int DrawLoadPicture(platform::Canvas* canvas, HIRVELA_data* doc, const LoadPicture& picture) {

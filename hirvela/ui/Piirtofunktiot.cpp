@@ -641,6 +641,24 @@ int ScreenToModel(Canvas* c, ZELdraw1* d, std::string* text, int deviceX, int de
     return 0;
 }
 
+void MarginedMemberExtents(HIRVELA_data* doc, int withMargins, const ExtentMargins& horizontal,
+                           const ExtentMargins& vertical, const ExtentMargins& sloped, double* box,
+                           double* width, double* height) {
+    if (!doc || !box) return;
+    doc->structure.Extents(box);
+    if (withMargins == 1) {
+        const double m = std::max(box[2] - box[0], box[3] - box[1]);
+        const double a = doc->structure.angle;
+        const ExtentMargins& e = a <= 0.01 ? horizontal : a >= 89.9 ? vertical : sloped;
+        box[0] -= e.side * m;
+        box[2] += e.side * m;
+        box[1] -= e.bottom * m;
+        box[3] += e.top * m;
+    }
+    if (width) *width = box[2] - box[0];
+    if (height) *height = box[3] - box[1];
+}
+
 int MemberMouseText(int width, int height, const double* world, double angle, int x, int y, std::string* text,
                     double* point) {
     if (!world || !text || width - 1 <= 5 || height - 1 <= 5) return 0;

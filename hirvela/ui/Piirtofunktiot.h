@@ -79,6 +79,17 @@ void DrawLoadArrowsAlong(platform::Canvas* canvas, ZELdraw1* draw, const double*
 // without a text.
 int ScreenToModel(platform::Canvas* canvas, ZELdraw1* draw, std::string* text, int deviceX, int deviceY,
                   double* point);
+// Margins around a member picture, as shares of the member's larger extent: left and right, below,
+// above.
+struct ExtentMargins {
+    double side, bottom, top;
+};
+// The member's extents into box (xmin, ymin, xmax, ymax), widened when withMargins is 1 by the
+// margins of its orientation: horizontal (angle 0), vertical (90) or sloped; width and height
+// receive the box's size when given.
+void MarginedMemberExtents(HIRVELA_data* doc, int withMargins, const ExtentMargins& horizontal,
+                           const ExtentMargins& vertical, const ExtentMargins& sloped, double* box,
+                           double* width, double* height);
 // The model point under a device point of a member picture of width x height pixels drawn on the
 // world box (xmin, ymin, xmax, ymax): "X = %.0f" on a horizontal member (angle 0), "Y = %.0f" on a
 // vertical one (90), else "%.0f,%.0f"; point receives x and y when given. Nothing, the text as
