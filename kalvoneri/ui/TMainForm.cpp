@@ -458,3 +458,19 @@ void TMainForm::FileSaveAs() {
 
 // The close question is asked by the window's close (FormCloseQuery).
 void TMainForm::FileExit() { Close(); }
+
+void TMainForm::Avaamallipohja1Click() { OpenTemplate(); }
+void TMainForm::Projektinptiedot1Click() {}
+void TMainForm::SpeedButton9Click() {}
+void TMainForm::Laskentaasetukset1Click() {}
+void TMainForm::Projektintiedot1Click() {}
+void TMainForm::LataavyhykkeenIoletusstiedot1Click() {}
+void TMainForm::LataavyhykkeenIIoletusstiedot1Click() {}
+void TMainForm::LataavyhykkeenIIIoletusstiedot1Click() {}
+void TMainForm::LataavyhykkeenIVoletusstiedot1Click() {}
+void TMainForm::LaskentaMalliCBChange() {}
+void TMainForm::SpeedButton1Click() {}
+void TMainForm::SpeedButton2Click() {}
+void TMainForm::SpeedButton3Click() {}
+void TMainForm::Ohjelmaohjetiedosto1Click() {}
+void TMainForm::Ohjelmaversio1Click() {}
