@@ -62,15 +62,16 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     Panel3.SetWidth(160);
     Image1.SetAlign(platform::Dock::Client);
     Panel1.SetAlign(platform::Dock::Left);
-    // Wide enough for the names of the model tree's headings and rows.
-    Panel1.SetWidth(300);
+    // Wide enough for the headings and most row names of the model tree; on a 1024-pixel screen
+    // the results window still shows its text and chart whole.
+    Panel1.SetWidth(340);
     Splitter1.SetAlign(platform::Dock::Left);
     Panel2.SetAlign(platform::Dock::Top);
     Panel2.SetHeight(82);
-    AlkioRyhmaCB.SetBounds(5, 5, 290, 24);
-    LisaaNappi.SetBounds(5, 32, 145, 22);
-    PoistaNappi.SetBounds(150, 32, 145, 22);
-    MuutaNappi.SetBounds(5, 56, 290, 22);
+    AlkioRyhmaCB.SetBounds(5, 5, 330, 24);
+    LisaaNappi.SetBounds(5, 32, 165, 22);
+    PoistaNappi.SetBounds(170, 32, 165, 22);
+    MuutaNappi.SetBounds(5, 56, 330, 22);
     HierarkiaPuu.SetAlign(platform::Dock::Client);
     HierarkiaPuu.SetReadOnly(true);
     kuvakkeet.AddStrip(platform::JoinPath(platform::FolderOf(data->programPath), "kuvakkeet.bmp"));
