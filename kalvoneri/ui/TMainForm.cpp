@@ -166,16 +166,27 @@ void TMainForm::OpenTemplate() {
     UpdateCaption();
 }
 
-void TMainForm::AddLines(const platform::StringList& lines) {
-    for (int i = 0; i < lines.Count(); ++i) RichEdit1.Lines().Add(lines.Get(i));
+// Written as one text: line by line, the control would convert its whole text again for every
+// one of a large project's thousands of lines.
+void TMainForm::SetLines(const std::vector<const platform::StringList*>& parts) {
+    std::string text;
+    bool first = true;
+    for (const platform::StringList* lines : parts) {
+        for (int i = 0; i < lines->Count(); ++i) {
+            if (!first) text += '\n';
+            text += lines->Get(i);
+            first = false;
+        }
+    }
+    RichEdit1.SetText(text);
 }
 
 int TMainForm::ReadProject(const std::string& path) {
     RichEdit1.Lines().Clear();
     platform::StringList log;
     const int result = data->LoadProject(path, &log);
-    AddLines(log);
-    if (result == 1) AddLines(data->projectFile.lines);
+    if (result == 1) SetLines({&log, &data->projectFile.lines});
+    else SetLines({&log});
     return result;
 }
 
@@ -452,8 +463,7 @@ void TMainForm::FileSaveAs() {
                                              platform::MessageIcon::Error);
         return;
     }
-    RichEdit1.Lines().Clear();
-    AddLines(data->projectFile.lines);
+    SetLines({&data->projectFile.lines});
     UpdateCaption();
 }
 

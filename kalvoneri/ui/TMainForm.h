@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TEnerKulForm;
 
@@ -165,6 +166,7 @@ private:
     void RepairAfterTemperatureChange(int messageLine);
     // Reads a project into the model with RichEdit1 as its log; 1 when read.
     int ReadProject(const std::string& path);
-    void AddLines(const platform::StringList& lines);
+    // RichEdit1 shows these lists of lines, one after the other.
+    void SetLines(const std::vector<const platform::StringList*>& parts);
     std::string ProjectFileName() const { return data->projectFile.fileName; }
 };
