@@ -54,25 +54,32 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     StatusLine.SetSimplePanel(true);
     SpeedBar.SetAlign(platform::Dock::Top);
     SpeedBar.SetHeight(65);
-    SpeedButton4.SetBounds(8, 8, 70, 48);
-    SpeedButton4.SetCaption("Avaa");
-    SpeedButton6.SetBounds(82, 8, 70, 48);
-    SpeedButton6.SetCaption("Tallenna");
-    SpeedButton1.SetBounds(164, 8, 70, 48);
-    SpeedButton1.SetCaption("Lämpötila");
-    SpeedButton1.SetHint("Lämpötilatiedot");
-    SpeedButton2.SetBounds(238, 8, 70, 48);
-    SpeedButton2.SetCaption("Säteily");
-    SpeedButton2.SetHint("Säteilytiedot");
-    SpeedButton3.SetBounds(312, 8, 70, 48);
-    SpeedButton3.SetCaption("Tila");
-    SpeedButton3.SetHint("Lämmitetty tila");
-    SpeedButton9.SetBounds(394, 8, 48, 48);
-    SpeedButton9.SetHint("Lämmitystehon laskennan asetukset");
-    SpeedButton8.SetBounds(446, 8, 48, 48);
-    SpeedButton8.SetHint("Energiatodistuksen asetukset ja  luonti");
-    Label1.SetBounds(512, 10, 140, 18);
-    LaskentaMalliCB.SetBounds(512, 30, 180, 24);
+    // The tool bar from the left: files, the three data buttons, then the settings of the two
+    // calculation models; a gap parts the groups.
+    struct ToolButton {
+        platform::SpeedButton* button;
+        const char* caption;
+        const char* hint;
+        int width, gapAfter;
+    };
+    const ToolButton toolButtons[] = {
+        {&SpeedButton4, "Avaa", "", 70, 4},
+        {&SpeedButton6, "Tallenna", "", 70, 12},
+        {&SpeedButton1, "Lämpötila", "Lämpötilatiedot", 70, 4},
+        {&SpeedButton2, "Säteily", "Säteilytiedot", 70, 4},
+        {&SpeedButton3, "Tila", "Lämmitetty tila", 70, 12},
+        {&SpeedButton9, nullptr, "Lämmitystehon laskennan asetukset", 48, 4},
+        {&SpeedButton8, nullptr, "Energiatodistuksen asetukset ja  luonti", 48, 18},
+    };
+    int x = 8;
+    for (const ToolButton& b : toolButtons) {
+        b.button->SetBounds(x, 8, b.width, 48);
+        if (b.caption != nullptr) b.button->SetCaption(b.caption);
+        if (*b.hint != '\0') b.button->SetHint(b.hint);
+        x += b.width + b.gapAfter;
+    }
+    Label1.SetBounds(x, 10, 140, 18);
+    LaskentaMalliCB.SetBounds(x, 30, 180, 24);
     LaskentaMalliCB.Items().Add("Energiatodistus");
     LaskentaMalliCB.Items().Add("Energiaselvitys");
     Panel3.SetAlign(platform::Dock::Right);

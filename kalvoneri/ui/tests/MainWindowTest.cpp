@@ -269,6 +269,24 @@ TEST_F(MainWindow, SaveAsWritesTheProjectExtensionAndAFailedSaveKeepsTheFile) {
     services.files.QueueCancel();
     form->FileSaveAs();
     EXPECT_EQ(services.messages.shown.size(), 1u);
+
+    // A read-only folder (where the system enforces it: not for the superuser): the message, and
+    // the project already there is not touched.
+    const std::string locked = Scratch() + "/lukittu";
+    std::filesystem::create_directory(locked);
+    const std::string kept = locked + "/talo.ene";
+    ASSERT_TRUE(platform::WriteTextFile(kept, "vanha\n"));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool enforced = !std::ofstream(locked + "/koe").is_open();
+    if (enforced) {
+        services.files.QueueSave(kept);
+        form->FileSaveAs();
+        EXPECT_EQ(services.messages.shown.size(), 2u);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(kept, text));
+        EXPECT_EQ(text, "vanha\n");
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST_F(MainWindow, ZoneCommandsSetTheDesignTemperatureAndKeepTheZone) {
