@@ -163,6 +163,8 @@ private:
     std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
     void Message(int line);
     void CloseResults();
+    void LoadZoneDefaults(int zone);
+    bool HasDefaultGroupCounts() const;
     void RepairAfterTemperatureChange(int messageLine);
     // Reads a project into the model with RichEdit1 as its log; 1 when read.
     int ReadProject(const std::string& path);
