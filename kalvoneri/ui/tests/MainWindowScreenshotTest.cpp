@@ -1,7 +1,7 @@
 // The main window on the shipped detached-house template as a person sees it on a 1280 x 800 and a
-// 1024 x 768 screen: with the temperature tree and the weather menu open, with the combined model
-// tree and the settings menu open, in both calculation models (the menus and the tool bar show
-// which commands each model offers); and the version box, as the real message box shows it.
+// 1024 x 768 screen, with the temperature tree and with the combined model tree, in both
+// calculation models: the tool bar and, on the smaller screen, the weather or settings menu show
+// which commands each model offers. And the version box, as the real message box shows it.
 #include "kalvoneri/ui/TMainForm.h"
 
 #include "platform/services/QtServices.h"
@@ -101,8 +101,11 @@ TEST_F(KalvoneriMainScreenshot, DetachedHouseOnTwoScreens) {
         form->Recalculate();
         form->SelectGroup(s.tree);
         suite_test::Settle();
-        platform::MenuItem& menu = s.tree == TMainForm::kTemperatureTree ? form->Stiedot1 : form->Asetukset1;
-        EXPECT_TRUE(suite_test::SavePng(WithMenuOpen(menu), dir / s.name));
+        // The wide screen shows the whole tool bar; on the narrow one a menu is open over it.
+        QImage picture = form->Widget()->window()->grab().toImage();
+        if (s.width < 1280)
+            picture = WithMenuOpen(s.tree == TMainForm::kTemperatureTree ? form->Stiedot1 : form->Asetukset1);
+        EXPECT_TRUE(suite_test::SavePng(picture, dir / s.name));
     }
     EXPECT_TRUE(services.messages.shown.empty());
 }
