@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -96,6 +100,43 @@ TEST(MainWindow, ArgumentsThatNameNoProjectAreIgnoredOrReported) {
     EXPECT_EQ(f.Caption(), "HIRVELA 2.0");  // the title names only a file that was read
     EXPECT_EQ(f.Data->structure.count, 2);  // the default member stays
     EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
+// A project of many loads opens up to the reader's limit of 5000 rows a section; one more is refused
+// with a box and the new document stays. A file that cannot be read says so too.
+TEST(MainWindow, ArgumentsThatNameProjectsTooLargeOrUnreadable) {
+    for (const int loads : {5000, 5001}) {
+        Window w({"@kuormat.puu"});
+        {
+            HIRVELA_data doc(kProgram);
+            doc.designCode = 3;
+            doc.LoadCaseDefaults(3);
+            for (int i = 0; i < loads; ++i) AddLoad(doc, i % 6, 1, -100.0, 1.0 + i, 0, "P");
+            ASSERT_EQ(doc.Save(w.File("kuormat.puu").c_str()), 0);
+        }
+        TpaaikkunaFRM& f = w.Open();
+        if (loads == 5000) {
+            EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+            EXPECT_EQ(f.Data->loads.count, 5000);
+            EXPECT_NE(f.Caption().find("kuormat.puu"), std::string::npos);
+            f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+            EXPECT_GT(f.KuormaPuu.Count(), 5000);
+            EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+        } else {
+            ASSERT_EQ(w.services.messages.shown.size(), 1u);
+            EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
+            EXPECT_EQ(f.Data->loads.count, 0);
+            EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+        }
+    }
+    // Reading the process's own memory file at offset 0 fails (EIO) even for root, who can read
+    // every file that permissions alone would hide.
+    Window w({"/proc/self/mem"});
+    TpaaikkunaFRM& f = w.Open();
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+    EXPECT_EQ(f.Data->structure.count, 2);
 }
 
 TEST(MainWindow, AProjectArgumentOpensIt) {
@@ -267,6 +308,26 @@ TEST(MainWindow, ASaveThatCannotWriteSaysSoAndKeepsTheTitle) {
     EXPECT_TRUE(f.Data->projectText.fileName.empty());
 }
 
+// A target that cannot be a file (here a folder of that name, as tests run with every right): a box
+// names it, and the folder and what it holds are as they were, with nothing left beside them.
+TEST(MainWindow, ASaveOntoAFolderSaysSoAndChangesNothing) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const fs::path folder = w.dir / "kansio.puu";
+    fs::create_directories(folder);
+    std::ofstream(folder / "muistio.txt") << "ennallaan\n";
+    w.services.files.QueueSave(folder.string());
+    f.Tallennanimell1.Click();
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_NE(w.services.messages.shown[0].text.find(folder.string()), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(ReadAll(folder / "muistio.txt"), "ennallaan\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+    EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
 TEST(MainWindow, TitleShortensLongPaths) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
@@ -359,6 +420,30 @@ TEST(MainWindowDesign, ASearchWithoutAPassingSectionEndsOnTheLastWithABox) {
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
     EXPECT_EQ(w.services.messages.shown[0].text, "Kelpaavaa poikkileikkausta ei löytynyt!");
     EXPECT_EQ(w.services.messages.shown[0].caption, "Viimeinen poikkileikkaus");
+}
+
+// A model that does not solve: one box on entering, the total stays "?" with no light, and the
+// search stops on the next section, whose checks cannot run, without claiming the last was reached.
+TEST(MainWindowDesign, AModelThatDoesNotSolveLeavesTheTotalOpenAndStopsTheSearch) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+    AddLoad(*f.Data, 0, 1, -1000, 90000, 0, "kaukana");
+    w.services.messages.shown.clear();
+    f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? %");
+    const QImage shown = static_cast<QLabel*>(f.TotalValoImage.Widget())->pixmap().toImage();
+    EXPECT_EQ(shown, f.TotalValoImageList.Pixmap(0).toImage());
+    EXPECT_EQ(f.RunDesign(), -1);
+
+    f.EtsiBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, 1);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 1);
+    EXPECT_EQ(w.services.messages.shown.size(), 1u) << huitest::Boxes(w.services.messages).back();
+    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? %");
+    EXPECT_TRUE(f.MitoitusTulokset.Visible());
 }
 
 TEST(MainWindowDesign, StressSwitchControlsItsGroup) {
@@ -516,7 +601,8 @@ TEST(MainWindowDesign, LibraryButtonReadsAFileAndKeepsTheLibraryWhenItCannot) {
     const std::string before = f.Data->profiles.fileName;
     ASSERT_GT(rows, 2);
 
-    for (const char* bad : {"puuttuu.pl1", "liian_iso.pl1"}) {
+    std::ofstream(w.File("rikki.pl1")) << "48*198;suorakaide;48;198;0;0;0;0;0;0;0;0\n";
+    for (const char* bad : {"puuttuu.pl1", "liian_iso.pl1", "rikki.pl1"}) {
         if (std::string(bad) == "liian_iso.pl1") {
             std::ofstream out(w.File(bad));
             const std::string line = "50*100;1;50;100;0;0;0;0;0;0;0;0\n";
