@@ -170,6 +170,7 @@ struct Joist {
         f.KosteusL_mitoitus.UserSelect(IndexOf(f.KosteusL_mitoitus, "Käyttöluokka 1"));
         f.PLlistaCB_mitoitus.UserSelect(IndexOf(f.PLlistaCB_mitoitus, "48*198"));
         if (f.KiepahdusCheck.Checked()) f.KiepahdusCheck.UserClick();  // the floor holds the joist
+        f.KaikkiAukiBTN.Click();  // every branch of the check tree open
         ASSERT_TRUE(services.messages.shown.empty()) << Boxes().front();
     }
 };
@@ -183,6 +184,7 @@ TEST(MainWindowEndToEnd, FloorJoistFromNewModelToSavedProject) {
     EXPECT_EQ(d.structure.loadWidth, 600.0);
     EXPECT_EQ(d.loads.count, 2);
     EXPECT_EQ(d.settings.lateralBucklingChecks, 0);
+    EXPECT_EQ(d.expandAll, 1);
     EXPECT_EQ(f.MateriaaliCB_mitoitus.Text(), "C24");
     EXPECT_EQ(f.PLlistaCB_mitoitus.Text(), "48*198");
 
@@ -235,7 +237,8 @@ TEST(MainWindowEndToEnd, FloorJoistFromNewModelToSavedProject) {
     EXPECT_EQ(ShownTotalLight(f), kTotalPass);
 
     // Asked for: the run also writes the shipped example. The library is chosen by its name in the
-    // program's folder, so that the example finds the library of whichever installation opens it.
+    // program's folder, so that the example finds the library of whichever installation opens it
+    // from there (the program starts in its own folder); elsewhere it keeps its own section.
     const char* example = std::getenv("SUITE_HIRVELA_EXAMPLE");
     if (example == nullptr || example[0] == '\0') return;
     const fs::path here = fs::current_path();

@@ -28,6 +28,9 @@ TEST(MainWindowScreenshot, Pages) {
     const fs::path folder = fs::path(SUITE_INSTALL_ROOT) / "Hirvela";
     platform::App().SetExeName((folder / "Hirvela").string());
     platform::App().SetParams({(folder / "esimerkit" / "Valipohjan_palkki.puu").string()});
+    // The program starts in its own folder, where the example finds its section library.
+    const fs::path here = fs::current_path();
+    fs::current_path(folder);
     TpaaikkunaFRM f(nullptr);
     f.SetWindowState(platform::WindowState::Normal);
     f.SetClientSize(1280, 800);
@@ -57,6 +60,7 @@ TEST(MainWindowScreenshot, Pages) {
     choose(kReactionsByCombination);
     save("main-results-reactions.png");
     EXPECT_TRUE(services.messages.shown.empty());
+    fs::current_path(here);
 }
 
 }  // namespace
