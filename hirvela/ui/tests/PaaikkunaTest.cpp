@@ -486,19 +486,31 @@ TEST(MainWindowPictures, BitmapKeepsTheBoxSizeOneWayAndTheDrawingsProportions) {
     }
 }
 
-TEST(MainWindowPictures, StructurePictureGoesToFileAndClipboard) {
+TEST(MainWindowPictures, StructureAndLoadPicturesGoToFileAndClipboard) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    f.PaintBox1.SetAlign(platform::Dock::None);
-    f.PaintBox1.SetBounds(0, 0, 400, 400);
-    const std::string file = w.File("kuva.png");  // saved as a bitmap whatever the extension
-    w.services.files.QueueSave(file);
-    f.Kuvatiedostoon3.Click();
-    EXPECT_EQ(w.services.files.requests.back().title, "Kuvan tallennus");
-    EXPECT_EQ(ReadAll(file).substr(0, 2), "BM");
-    f.Kuvaleikepydlle3.Click();
-    EXPECT_EQ(w.services.clipboard.image.width, 400);
-    EXPECT_FALSE(w.services.clipboard.svg.empty());
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
+    struct Page {
+        platform::PaintBox& box;
+        platform::MenuItem& toFile;
+        platform::MenuItem& toClipboard;
+        const char* file;
+    };
+    for (const Page& p : {Page{f.PaintBox1, f.Kuvatiedostoon3, f.Kuvaleikepydlle3, "rakenne.png"},
+                          Page{f.PaintBox2, f.Kuvatiedostoon2, f.Kuvaleikepydlle2, "kuormat.png"}}) {
+        p.box.SetAlign(platform::Dock::None);
+        p.box.SetBounds(0, 0, 400, 400);
+        const std::string file = w.File(p.file);  // saved as a bitmap whatever the extension
+        w.services.files.QueueSave(file);
+        p.toFile.Click();
+        EXPECT_EQ(w.services.files.requests.back().title, "Kuvan tallennus");
+        EXPECT_EQ(ReadAll(file).substr(0, 2), "BM") << p.file;
+        w.services.clipboard.image = {};
+        p.toClipboard.Click();
+        EXPECT_EQ(w.services.clipboard.image.width, 400) << p.file;
+        EXPECT_FALSE(w.services.clipboard.svg.empty()) << p.file;
+    }
+    EXPECT_TRUE(w.services.messages.shown.empty());
 }
 
 }  // namespace
