@@ -29,8 +29,11 @@ TEST(MainWindowScreenshot, Pages) {
     platform::App().SetExeName((folder / "Hirvela").string());
     platform::App().SetParams({(folder / "esimerkit" / "Valipohjan_palkki.puu").string()});
     // The program starts in its own folder, where the example finds its section library.
-    const fs::path here = fs::current_path();
-    fs::current_path(folder);
+    struct InFolder {
+        fs::path before = fs::current_path();
+        explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(before); }
+    } inFolder(folder);
     TpaaikkunaFRM f(nullptr);
     f.SetWindowState(platform::WindowState::Normal);
     f.SetClientSize(1280, 800);
@@ -60,7 +63,6 @@ TEST(MainWindowScreenshot, Pages) {
     choose(kReactionsByCombination);
     save("main-results-reactions.png");
     EXPECT_TRUE(services.messages.shown.empty());
-    fs::current_path(here);
 }
 
 }  // namespace
