@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -326,6 +329,34 @@ TEST(MainWindow, ASaveOntoAFolderSaysSoAndChangesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 1);
     EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
     EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
+// A write that fails part-way (a file-size limit stands in for a full disk, which root cannot be
+// kept from otherwise): a box names the file, which keeps its earlier project whole.
+TEST(MainWindow, ASaveThatFailsPartWayKeepsTheProjectFileWhole) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const std::string file = w.File("eka.puu");
+    w.services.files.QueueSave(file);
+    f.Tallennanimell1.Click();
+    const std::string before = ReadAll(file);
+    ASSERT_GT(before.size(), 200u);
+    for (int i = 0; i < 20; ++i) AddLoad(*f.Data, 0, 1, -1000, 100.0 * (i + 1), 0, "P");
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{100, old.rlim_max};
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    f.Tallenna1.Click();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_NE(w.services.messages.shown[0].text.find(file), std::string::npos);
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 1);
 }
 
 TEST(MainWindow, TitleShortensLongPaths) {
