@@ -70,6 +70,13 @@ struct Window {
         fs::remove_all(dir);
     }
     std::string File(const char* name) const { return (dir / name).string(); }
+    // Saves the project in the folder through "Tallenna nimellä..."; the file's path.
+    std::string SaveAs(const char* name) {
+        const std::string path = File(name);
+        services.files.QueueSave(path);
+        form->Tallennanimell1.Click();
+        return path;
+    }
 };
 
 TEST(MainWindow, StartsOnTheStructurePageOfANewDocument) {
@@ -255,9 +262,7 @@ TEST(MainWindow, SaveAsksForANameUntilTheProjectHasAFile) {
 TEST(MainWindow, NewModelForgetsTheFileSoTheOldOneIsNotOverwritten) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    const std::string first = w.File("eka.puu");
-    w.services.files.QueueSave(first);
-    f.Tallennanimell1.Click();
+    const std::string first = w.SaveAs("eka.puu");
     const std::string before = ReadAll(first);
     f.Data->structure.selectedRow = 0;
     f.Uusimalli1.Click();
@@ -336,9 +341,7 @@ TEST(MainWindow, ASaveOntoAFolderSaysSoAndChangesNothing) {
 TEST(MainWindow, ASaveThatFailsPartWayKeepsTheProjectFileWhole) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    const std::string file = w.File("eka.puu");
-    w.services.files.QueueSave(file);
-    f.Tallennanimell1.Click();
+    const std::string file = w.SaveAs("eka.puu");
     const std::string before = ReadAll(file);
     ASSERT_GT(before.size(), 200u);
     for (int i = 0; i < 20; ++i) AddLoad(*f.Data, 0, 1, -1000, 100.0 * (i + 1), 0, "P");
