@@ -64,6 +64,10 @@ TEST(MainWindowScreenshot, Pages) {
         if (static_cast<int>(d.quantities[i]) == 101) f.TuloslajiCB.UserSelect(i);
     Settle();
     EXPECT_TRUE(suite_test::SavePng(f.Widget()->window()->grab().toImage(), dir / "main-results-reactions.png"));
+    // The printout page with every part of the printout.
+    f.PageControl1.UserSelectPage(&f.PrintTAB);
+    Settle();
+    EXPECT_TRUE(suite_test::SavePng(f.Widget()->window()->grab().toImage(), dir / "main-printout.png"));
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
