@@ -204,14 +204,14 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
 
     // Results page.
     Panel26.SetAlign(platform::Dock::Top);
-    Panel26.SetHeight(56);
+    Panel26.SetHeight(62);
     Label7.SetBounds(8, 4, 260, 18);
     TuloslajiCB.SetBounds(8, 24, 260, 24);
     Label8.SetBounds(290, 4, 420, 18);
     KTorKYCB.SetBounds(290, 24, 420, 24);
-    Image2.SetBounds(724, 2, 52, 52);
+    Image2.SetBounds(724, 2, 58, 58);
     Image2.SetCenter(true);
-    Image2.SetPixmap(QPixmap::fromImage(SectionAxesPicture(52, 52)));
+    Image2.SetPixmap(QPixmap::fromImage(SectionAxesPicture(58, 58)));
     Panel27.SetAlign(platform::Dock::Right);
     Panel27.SetWidth(420);
     Panel29.SetAlign(platform::Dock::Top);
@@ -263,6 +263,10 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
         e->SetVisible(false);
     TulosRichEditAll.SetAlign(platform::Dock::Client);
     TulosRichEditAll.SetWordWrap(false);
+    // Small enough that the values of the load and reaction tables keep to their tab stops.
+    platform::FontSpec printFont = TulosRichEditAll.Font();
+    printFont.sizePt = 8;
+    TulosRichEditAll.SetFont(printFont);
     TulosFontBTN.OnClick = [this] { TulosFontBTNClick(); };
     TallennaTulosBTN.OnClick = [this] { TallennaTulosBTNClick(); };
 
