@@ -2,7 +2,11 @@
 
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/ReferenceRepair.h"
+#include "kalvoneri/ui/TAsetuksetFRM.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
+#include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/ui/TPaaTiedotFRM.h"
+#include "kalvoneri/ui/TProjektiTiedotFRM.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
 #include "kalvoneri/ui/Tarkhetsh.h"
 #include "platform/core/Paths.h"
@@ -50,27 +54,48 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     StatusLine.SetSimplePanel(true);
     SpeedBar.SetAlign(platform::Dock::Top);
     SpeedBar.SetHeight(65);
-    SpeedButton4.SetBounds(8, 8, 70, 48);
-    SpeedButton4.SetCaption("Avaa");
-    SpeedButton6.SetBounds(82, 8, 70, 48);
-    SpeedButton6.SetCaption("Tallenna");
-    Label1.SetBounds(170, 10, 140, 18);
-    LaskentaMalliCB.SetBounds(170, 30, 180, 24);
+    // The tool bar from the left: files, the three data buttons, then the settings of the two
+    // calculation models; a gap parts the groups.
+    struct ToolButton {
+        platform::SpeedButton* button;
+        const char* caption;
+        const char* hint;
+        int width, gapAfter;
+    };
+    const ToolButton toolButtons[] = {
+        {&SpeedButton4, "Avaa", "", 70, 4},
+        {&SpeedButton6, "Tallenna", "", 70, 12},
+        {&SpeedButton1, "Lämpötila", "Lämpötilatiedot", 70, 4},
+        {&SpeedButton2, "Säteily", "Säteilytiedot", 70, 4},
+        {&SpeedButton3, "Tila", "Lämmitetty tila", 70, 12},
+        {&SpeedButton9, nullptr, "Lämmitystehon laskennan asetukset", 48, 4},
+        {&SpeedButton8, nullptr, "Energiatodistuksen asetukset ja  luonti", 48, 18},
+    };
+    int x = 8;
+    for (const ToolButton& b : toolButtons) {
+        b.button->SetBounds(x, 8, b.width, 48);
+        if (b.caption != nullptr) b.button->SetCaption(b.caption);
+        if (*b.hint != '\0') b.button->SetHint(b.hint);
+        x += b.width + b.gapAfter;
+    }
+    Label1.SetBounds(x, 10, 140, 18);
+    LaskentaMalliCB.SetBounds(x, 30, 180, 24);
     LaskentaMalliCB.Items().Add("Energiatodistus");
     LaskentaMalliCB.Items().Add("Energiaselvitys");
     Panel3.SetAlign(platform::Dock::Right);
     Panel3.SetWidth(160);
     Image1.SetAlign(platform::Dock::Client);
     Panel1.SetAlign(platform::Dock::Left);
-    // Wide enough for the names of the model tree's headings and rows.
-    Panel1.SetWidth(300);
+    // Wide enough for the headings and most row names of the model tree; on a 1024-pixel screen
+    // the results window still shows its text and chart whole.
+    Panel1.SetWidth(340);
     Splitter1.SetAlign(platform::Dock::Left);
     Panel2.SetAlign(platform::Dock::Top);
     Panel2.SetHeight(82);
-    AlkioRyhmaCB.SetBounds(5, 5, 290, 24);
-    LisaaNappi.SetBounds(5, 32, 145, 22);
-    PoistaNappi.SetBounds(150, 32, 145, 22);
-    MuutaNappi.SetBounds(5, 56, 290, 22);
+    AlkioRyhmaCB.SetBounds(5, 5, 330, 24);
+    LisaaNappi.SetBounds(5, 32, 165, 22);
+    PoistaNappi.SetBounds(170, 32, 165, 22);
+    MuutaNappi.SetBounds(5, 56, 330, 22);
     HierarkiaPuu.SetAlign(platform::Dock::Client);
     HierarkiaPuu.SetReadOnly(true);
     kuvakkeet.AddStrip(platform::JoinPath(platform::FolderOf(data->programPath), "kuvakkeet.bmp"));
@@ -96,13 +121,29 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     HierarkiaPuu.OnKeyDown = [this](int& key, platform::Shift s) { HierarkiaPuuKeyDown(key, s); };
     Panel2.OnResize = [this] { Panel2Resize(); };
     Aloitauusi1.OnClick = [this] { FileNew(); };
-    Avaamallipohja1.OnClick = [this] { OpenTemplate(); };
+    Avaamallipohja1.OnClick = [this] { Avaamallipohja1Click(); };
     Avaavanha1.OnClick = [this] { FileOpen(); };
     Tallenna1.OnClick = [this] { FileSave(); };
     Tallennanimell1.OnClick = [this] { FileSaveAs(); };
     Lopeta1.OnClick = [this] { FileExit(); };
     SpeedButton4.OnClick = [this] { FileOpen(); };
     SpeedButton6.OnClick = [this] { FileSave(); };
+    SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
+    SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
+    SpeedButton9.OnClick = [this] { SpeedButton9Click(); };
+    SpeedButton8.OnClick = [this] { Projektintiedot1Click(); };
+    LaskentaMalliCB.OnChange = [this] { LaskentaMalliCBChange(); };
+    Projektinptiedot1.OnClick = [this] { Projektinptiedot1Click(); };
+    LataavyhykkeenIoletusstiedot1.OnClick = [this] { LataavyhykkeenIoletusstiedot1Click(); };
+    LataavyhykkeenIIoletusstiedot1.OnClick = [this] { LataavyhykkeenIIoletusstiedot1Click(); };
+    LataavyhykkeenIIIoletusstiedot1.OnClick = [this] { LataavyhykkeenIIIoletusstiedot1Click(); };
+    LataavyhykkeenIVoletusstiedot1.OnClick = [this] { LataavyhykkeenIVoletusstiedot1Click(); };
+    Laskentaasetukset1.OnClick = [this] { Laskentaasetukset1Click(); };
+    Tehonlaskennanasetukset1.OnClick = [this] { SpeedButton9Click(); };
+    Energiatodistuksenasetukset1.OnClick = [this] { Projektintiedot1Click(); };
+    Ohjelmaohjetiedosto1.OnClick = [this] { Ohjelmaohjetiedosto1Click(); };
+    Ohjelmaversio1.OnClick = [this] { Ohjelmaversio1Click(); };
     FormCreate();
 }
 
@@ -165,16 +206,27 @@ void TMainForm::OpenTemplate() {
     UpdateCaption();
 }
 
-void TMainForm::AddLines(const platform::StringList& lines) {
-    for (int i = 0; i < lines.Count(); ++i) RichEdit1.Lines().Add(lines.Get(i));
+// Written as one text: line by line, the control would convert its whole text again for every
+// one of a large project's thousands of lines.
+void TMainForm::SetLines(const std::vector<const platform::StringList*>& parts) {
+    std::string text;
+    bool first = true;
+    for (const platform::StringList* lines : parts) {
+        for (int i = 0; i < lines->Count(); ++i) {
+            if (!first) text += '\n';
+            text += lines->Get(i);
+            first = false;
+        }
+    }
+    RichEdit1.SetText(text);
 }
 
 int TMainForm::ReadProject(const std::string& path) {
     RichEdit1.Lines().Clear();
     platform::StringList log;
     const int result = data->LoadProject(path, &log);
-    AddLines(log);
-    if (result == 1) AddLines(data->projectFile.lines);
+    if (result == 1) SetLines({&log, &data->projectFile.lines});
+    else SetLines({&log});
     return result;
 }
 
@@ -332,6 +384,12 @@ void TMainForm::ApplyTexts() {
     platform::MenuItem* fileItems[] = {&Tiedosto, &Aloitauusi1, &Avaamallipohja1, &Avaavanha1,
                                        &Tallenna1, &Tallennanimell1, &Lopeta1};
     for (int i = 0; i < 7; ++i) fileItems[i]->SetCaption(Text(101, i + 1));
+    Asetukset1.SetCaption(Text(103, 1));
+    Laskentaasetukset1.SetCaption(Text(103, 2));
+    Ohje1.SetCaption(Text(104, 1));
+    SpeedButton1.SetHint(Text(141, 1));
+    SpeedButton2.SetHint(Text(141, 2));
+    SpeedButton3.SetHint(Text(141, 3));
     AlkioRyhmaCB.SetHint(Text(141, 6));
     HierarkiaPuu.SetHint(Text(141, 7));
     LisaaNappi.SetCaption(Text(151, 1));
@@ -354,8 +412,19 @@ void TMainForm::UpdateCaption() {
     SetCaption(caption);
 }
 
+// The certificate model (0) reckons with zone III only and has no design-power settings; the study
+// model (1) has every zone and no certificate.
 void TMainForm::ApplyCalculationModel(int model) {
     if (LaskentaMalliCB.ItemIndex() != model) LaskentaMalliCB.SetItemIndex(model);
+    const bool certificate = model == 0;
+    SpeedButton8.SetEnabled(certificate);
+    Energiatodistuksenasetukset1.SetEnabled(certificate);
+    SpeedButton9.SetEnabled(!certificate);
+    Tehonlaskennanasetukset1.SetEnabled(!certificate);
+    LataavyhykkeenIoletusstiedot1.SetEnabled(!certificate);
+    LataavyhykkeenIIoletusstiedot1.SetEnabled(!certificate);
+    LataavyhykkeenIVoletusstiedot1.SetEnabled(!certificate);
+    LataavyhykkeenIIIoletusstiedot1.SetEnabled(true);
 }
 
 void TMainForm::FormCloseQuery(bool& canClose) {
@@ -370,8 +439,7 @@ void TMainForm::FormClose(platform::CloseAction&) {
 
 void TMainForm::LoadZoneWeather(int zone, bool check) {
     if (zone < 1 || zone > 4) return;
-    if (check && (data->periods.GroupCount() != kDefaultTemperatureGroups ||
-                  data->radiation.GroupCount() != kDefaultRadiationGroups)) {
+    if (check && !HasDefaultGroupCounts()) {
         platform::Services().Messages().Show("Säätietoja oletusmäärästä poikkeava määrä, vaihda säätiedot yksitellen!",
                                              Text(21, 1));
         return;
@@ -451,10 +519,122 @@ void TMainForm::FileSaveAs() {
                                              platform::MessageIcon::Error);
         return;
     }
-    RichEdit1.Lines().Clear();
-    AddLines(data->projectFile.lines);
+    SetLines({&data->projectFile.lines});
     UpdateCaption();
 }
 
 // The close question is asked by the window's close (FormCloseQuery).
 void TMainForm::FileExit() { Close(); }
+
+void TMainForm::Avaamallipohja1Click() { OpenTemplate(); }
+
+// The settings dialogs free themselves when they close; whatever they stored is recalculated.
+void TMainForm::Projektinptiedot1Click() {
+    platform::Form::New<TPaaTiedotFRM>(this, 1, data.get())->ShowModal();
+    Recalculate();
+}
+
+void TMainForm::SpeedButton9Click() {
+    platform::Form::New<TPaaTiedotFRM>(this, 2, data.get())->ShowModal();
+    Recalculate();
+}
+
+void TMainForm::Laskentaasetukset1Click() {
+    platform::Form::New<TAsetuksetFRM>(this, 0, data.get())->ShowModal();
+    Recalculate();
+}
+
+void TMainForm::Projektintiedot1Click() {
+    platform::Form::New<TProjektiTiedotFRM>(this, data.get())->ShowModal();
+    Recalculate();
+}
+
+// A zone's defaults with the group-count check; the zone is kept even when the load was refused.
+void TMainForm::LoadZoneDefaults(int zone) {
+    LoadZoneWeather(zone, true);
+    data->climateZone = zone;
+}
+
+void TMainForm::LataavyhykkeenIoletusstiedot1Click() { LoadZoneDefaults(1); }
+void TMainForm::LataavyhykkeenIIoletusstiedot1Click() { LoadZoneDefaults(2); }
+
+// Zone III is the certificate model's only zone: there it loads the data without changing the zone
+// the study model keeps.
+void TMainForm::LataavyhykkeenIIIoletusstiedot1Click() {
+    LoadZoneWeather(3, true);
+    if (data->calculationModel == 1) data->climateZone = 3;
+}
+
+void TMainForm::LataavyhykkeenIVoletusstiedot1Click() { LoadZoneDefaults(4); }
+
+bool TMainForm::HasDefaultGroupCounts() const {
+    return data->periods.GroupCount() == kDefaultTemperatureGroups &&
+           data->radiation.GroupCount() == kDefaultRadiationGroups;
+}
+
+void TMainForm::LaskentaMalliCBChange() {
+    const int index = LaskentaMalliCB.ItemIndex();
+    if (index < 0 || index > 1) return;
+    const int previous = data->calculationModel;
+    data->calculationModel = index;
+    if (previous == 1 && index == 0) {
+        if (platform::Services().Messages().Show("Vaihdetaanko malliin vyöhykkeen III oletussäätiedot?", Text(21, 1),
+                                                 platform::MessageButtons::YesNo,
+                                                 platform::MessageIcon::Question) == platform::AnswerYes)
+            LoadZoneWeather(3, true);
+        Recalculate();
+        return;
+    }
+    if (previous == 0 && index == 1) {
+        if (HasDefaultGroupCounts()) LoadZoneWeather(data->climateZone, true);
+        platform::Services().Messages().Show("Varmista että säätiedot vastaavat sijaintipaikkakuntaa", Text(21, 1));
+    }
+    Recalculate();
+}
+
+void TMainForm::SpeedButton1Click() {
+    SelectGroup(kTemperatureTree);
+    if (data->periods.GroupCount() == 2) Tarkhetsh_EditTemperatureGroup(this, *data, 1);
+    ShowGroup(kTemperatureTree);
+    Recalculate();
+}
+
+void TMainForm::SpeedButton2Click() {
+    SelectGroup(kTemperatureTree);
+    if (data->radiation.GroupCount() == 0) Tarkhetsh_AddRadiationGroup(*data, Text(143, 2));
+    if (data->radiation.GroupCount() == 1) Tarkhetsh_EditRadiationGroup(this, *data, 0);
+    ShowGroup(kTemperatureTree);
+    Recalculate();
+}
+
+void TMainForm::SpeedButton3Click() {
+    SelectGroup(kModelTree);
+    if (data->spaces.CountOfKind(1) == 1) {
+        int request = 0;
+        platform::Form::New<TNoHeatForm>(this, data.get(), &data->spaces, &request, data->currency)->ShowModal();
+    }
+    ShowGroup(kModelTree);
+    Recalculate();
+}
+
+// The manual beside the program: a PDF opens in the desktop's viewer, an old help file shows the
+// manual's contents; any other name, or a missing file, opens nothing.
+void TMainForm::Ohjelmaohjetiedosto1Click() {
+    const std::string name = Text(3101, 1);
+    const std::string folder = platform::FolderOf(data->programPath);
+    const std::string path = folder.empty() ? name : platform::JoinPath(folder, name);
+    if (path.size() < 3 || !platform::FileExists(path)) return;
+    const std::string ending = path.substr(path.size() - 3);
+    if (ending == "PDF" || ending == "pdf") {
+        platform::Services().Shell().OpenDocument(path);
+    } else if (ending == "HLP" || ending == "hlp") {
+        // An old help file stands for the PDF manual of the same name beside it.
+        platform::HelpService& help = platform::Services().Help();
+        help.SetManual(platform::ChangeExtension(path, ".pdf"));
+        help.Contents();
+    }
+}
+
+void TMainForm::Ohjelmaversio1Click() {
+    platform::Services().Messages().Show(Text(10, 2), Text(10, 1));
+}

@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TEnerKulForm;
 
@@ -77,6 +78,23 @@ public:
     void FileSave();
     void FileSaveAs();
     void FileExit();
+    void Avaamallipohja1Click();
+    void Projektinptiedot1Click();
+    void SpeedButton9Click();
+    void Laskentaasetukset1Click();
+    void Projektintiedot1Click();
+    // The default weather data of zones I to IV.
+    void LataavyhykkeenIoletusstiedot1Click();
+    void LataavyhykkeenIIoletusstiedot1Click();
+    void LataavyhykkeenIIIoletusstiedot1Click();
+    void LataavyhykkeenIVoletusstiedot1Click();
+    void LaskentaMalliCBChange();
+    // The tool bar's temperature data, radiation data and heated space buttons.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void Ohjelmaohjetiedosto1Click();
+    void Ohjelmaversio1Click();
 
     std::unique_ptr<KaikkiData> data;
     std::unique_ptr<TEnergiaLaskenta> engine;
@@ -93,13 +111,31 @@ public:
     platform::MenuItem Avaavanha1{Tiedosto, "Avaa..."};
     platform::MenuItem Tallenna1{Tiedosto, "Tallenna"};
     platform::MenuItem Tallennanimell1{Tiedosto, "Tallenna nimellä..."};
+    platform::MenuItem Projektinptiedot1{Tiedosto, "Projektin päätiedot..."};
     platform::MenuItem N1{Tiedosto, "-"};
     platform::MenuItem Lopeta1{Tiedosto, "Lopeta"};
+    platform::MenuItem Stiedot1{MainMenu, "Säätiedot"};
+    platform::MenuItem LataavyhykkeenIoletusstiedot1{Stiedot1, "Lataa vyöhykkeen I oletussäätiedot"};
+    platform::MenuItem LataavyhykkeenIIoletusstiedot1{Stiedot1, "Lataa vyöhykkeen II oletussäätiedot"};
+    platform::MenuItem LataavyhykkeenIIIoletusstiedot1{Stiedot1, "Lataa vyöhykkeen III oletussäätiedot"};
+    platform::MenuItem LataavyhykkeenIVoletusstiedot1{Stiedot1, "Lataa vyöhykkeen IV oletussäätiedot"};
+    platform::MenuItem Asetukset1{MainMenu, "Asetukset"};
+    platform::MenuItem Laskentaasetukset1{Asetukset1, "Laskenta-asetukset..."};
+    platform::MenuItem Tehonlaskennanasetukset1{Asetukset1, "Tehonlaskennan asetukset..."};
+    platform::MenuItem Energiatodistuksenasetukset1{Asetukset1, "Energiatodistuksen asetukset..."};
+    platform::MenuItem Ohje1{MainMenu, "Ohje"};
+    platform::MenuItem Ohjelmaohjetiedosto1{Ohje1, "Ohjelman ohje..."};
+    platform::MenuItem Ohjelmaversio1{Ohje1, "Ohjelmaversio"};
 
     platform::StatusBar StatusLine{this};
     platform::Panel SpeedBar{this};
     platform::SpeedButton SpeedButton4{&SpeedBar};
     platform::SpeedButton SpeedButton6{&SpeedBar};
+    platform::SpeedButton SpeedButton1{&SpeedBar};
+    platform::SpeedButton SpeedButton2{&SpeedBar};
+    platform::SpeedButton SpeedButton3{&SpeedBar};
+    platform::SpeedButton SpeedButton9{&SpeedBar, "W"};
+    platform::SpeedButton SpeedButton8{&SpeedBar, "RET"};
     platform::Label Label1{&SpeedBar, "Laskentamalli:"};
     platform::ComboBox LaskentaMalliCB{&SpeedBar};
     platform::Panel Panel3{&SpeedBar};
@@ -127,9 +163,12 @@ private:
     std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
     void Message(int line);
     void CloseResults();
+    void LoadZoneDefaults(int zone);
+    bool HasDefaultGroupCounts() const;
     void RepairAfterTemperatureChange(int messageLine);
     // Reads a project into the model with RichEdit1 as its log; 1 when read.
     int ReadProject(const std::string& path);
-    void AddLines(const platform::StringList& lines);
+    // RichEdit1 shows these lists of lines, one after the other.
+    void SetLines(const std::vector<const platform::StringList*>& parts);
     std::string ProjectFileName() const { return data->projectFile.fileName; }
 };

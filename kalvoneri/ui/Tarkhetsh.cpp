@@ -70,18 +70,6 @@ std::string FreeGroupName(const std::string& prefix, Taken taken) {
     return name;
 }
 
-void RunTemperatureGroupDialog(platform::Form* owner, KaikkiData& data, int group) {
-    auto* dlg = platform::Form::New<TLjaKryhmaDLG>(owner, &data);
-    dlg->SetGroup(&data.periods, group, &data.radiation);
-    dlg->ShowModal();
-}
-
-void RunRadiationGroupDialog(platform::Form* owner, KaikkiData& data, int group) {
-    auto* dlg = platform::Form::New<TSunRyhmaDLG>(owner, &data);
-    dlg->SetData(&data.radiation, &data.periods, group);
-    dlg->ShowModal();
-}
-
 }  // namespace
 
 int Tarkhetsh_FillTree(platform::Form*, platform::TreeView& tree, KaikkiData& data) {
@@ -157,6 +145,39 @@ int Tarkhetsh_RadiationRow(const platform::TreeView& tree) {
     return c.level[1] + c.level[2] - 1;
 }
 
+void Tarkhetsh_EditTemperatureGroup(platform::Form* owner, KaikkiData& data, int group) {
+    auto* dlg = platform::Form::New<TLjaKryhmaDLG>(owner, &data);
+    dlg->SetGroup(&data.periods, group, &data.radiation);
+    dlg->ShowModal();
+}
+
+void Tarkhetsh_EditRadiationGroup(platform::Form* owner, KaikkiData& data, int group) {
+    auto* dlg = platform::Form::New<TSunRyhmaDLG>(owner, &data);
+    dlg->SetData(&data.radiation, &data.periods, group);
+    dlg->ShowModal();
+}
+
+int Tarkhetsh_AddRadiationGroup(KaikkiData& data, const std::string& prefix) {
+    SateilyVektori& radiation = data.radiation;
+    const TarkHetVektori& periods = data.periods;
+    const std::string name = FreeGroupName(prefix, [&](const std::string& n) {
+        return radiation.FindGroup(n.c_str()) >= 0;
+    });
+    // A header row, then one row per base period with its name and hours and no radiation.
+    double values[sateily::kDoubles] = {-1.0};
+    const int none = -1;
+    const char* headerText[] = {name.c_str()};
+    radiation.AddRow(headerText, values, &none);
+    const int base = periods.GroupHeaderIndex(0);
+    for (int p = 1; p <= periods.PeriodCount(0); ++p) {
+        const std::string periodName = RowName(periods, base + p);
+        const char* t[] = {periodName.c_str()};
+        values[0] = periods.GetDouble(base + p, tarkhet::kDuration);
+        radiation.AddRow(t, values, &none);
+    }
+    return radiation.GroupCount() - 1;
+}
+
 int Tarkhetsh_AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data) {
     int part = 0, level = 0;
     if (!Where(tree, part, level) || level > 1) return 0;
@@ -167,26 +188,9 @@ int Tarkhetsh_AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiDat
             return periods.FindGroupByName(n.c_str()) >= 0;
         });
         periods.CopyBaseGroup(name.c_str());
-        RunTemperatureGroupDialog(owner, data, periods.GroupCount() - 1);
+        Tarkhetsh_EditTemperatureGroup(owner, data, periods.GroupCount() - 1);
     } else {
-        SateilyVektori& radiation = data.radiation;
-        const TarkHetVektori& periods = data.periods;
-        const std::string name = FreeGroupName(v.Text(202, 4), [&](const std::string& n) {
-            return radiation.FindGroup(n.c_str()) >= 0;
-        });
-        // A header row, then one row per base period with its name and hours and no radiation.
-        double values[sateily::kDoubles] = {-1.0};
-        const int none = -1;
-        const char* headerText[] = {name.c_str()};
-        radiation.AddRow(headerText, values, &none);
-        const int base = periods.GroupHeaderIndex(0);
-        for (int p = 1; p <= periods.PeriodCount(0); ++p) {
-            const std::string periodName = RowName(periods, base + p);
-            const char* t[] = {periodName.c_str()};
-            values[0] = periods.GetDouble(base + p, tarkhet::kDuration);
-            radiation.AddRow(t, values, &none);
-        }
-        RunRadiationGroupDialog(owner, data, radiation.GroupCount() - 1);
+        Tarkhetsh_EditRadiationGroup(owner, data, Tarkhetsh_AddRadiationGroup(data, v.Text(202, 4)));
     }
     Tarkhetsh_FillTree(owner, tree, data);
     return 0;
@@ -202,7 +206,7 @@ int Tarkhetsh_ChangeItem(platform::Form* owner, platform::TreeView& tree, Kaikki
         const int g = Tarkhetsh_GroupNumber(tree);
         const int radiationGroups = data.radiation.GroupCount();
         node->Collapse();
-        RunTemperatureGroupDialog(owner, data, g);
+        Tarkhetsh_EditTemperatureGroup(owner, data, g);
         Tarkhetsh_FillTree(owner, tree, data);
         return data.radiation.GroupCount() < radiationGroups ? 202 : 102;
     }
@@ -225,7 +229,7 @@ int Tarkhetsh_ChangeItem(platform::Form* owner, platform::TreeView& tree, Kaikki
         const int b = Tarkhetsh_RadiationGroupIndex(tree);
         if (b < 0) return 0;
         node->Collapse();
-        RunRadiationGroupDialog(owner, data, b);
+        Tarkhetsh_EditRadiationGroup(owner, data, b);
         Tarkhetsh_FillTree(owner, tree, data);
         return 102;
     }

@@ -24,6 +24,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 
+#include <string>
+
 // Tree icons of the image list shared with the combined model tree.
 enum TreeIcon { kIconTemperatureGroup = 5, kIconRadiationGroup = 8, kIconHeading = 12 };
 
@@ -32,6 +34,13 @@ int Tarkhetsh_AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiDat
 int Tarkhetsh_ChangeItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
 int Tarkhetsh_DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
 int Tarkhetsh_DoubleClick(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+// Adds a radiation group named "<prefix> n" (the first free n from 1 to 999) with one row of no
+// radiation per period of the base temperature group; returns its 0-based index.
+int Tarkhetsh_AddRadiationGroup(KaikkiData& data, const std::string& prefix);
+// The temperature group dialog for a group (1 and up) and the radiation group dialog for a
+// 0-based radiation group, modal; both act on the model at once.
+void Tarkhetsh_EditTemperatureGroup(platform::Form* owner, KaikkiData& data, int group);
+void Tarkhetsh_EditRadiationGroup(platform::Form* owner, KaikkiData& data, int group);
 
 // Counting from the first node to the selected one (inclusive):
 // 1 + the top-level nodes: 2 in the temperature part, 3 in the radiation part, 1 with no selection.

@@ -1,12 +1,16 @@
 // The main window on the laid-out installation: start-up, the template offer, the dispatch of the
 // tree commands, the file commands and closing.
 
+#include "kalvoneri/ui/TAsetuksetFRM.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
 #include "kalvoneri/ui/TMainForm.h"
+#include "kalvoneri/ui/TNoHeatForm.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
+#include "platform/core/TextFile.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -46,6 +50,30 @@ protected:
         for (const auto& m : services.messages.shown) texts.push_back(m.text);
         return texts;
     }
+
+    // Every dialog the commands open closes at once, as by its close box.
+    void CloseEveryDialog() {
+        for (const char* name : {"TAsetuksetFRM", "TPaaTiedotFRM", "TProjektiTiedotFRM", "TLjaKryhmaDLG",
+                                 "TSunRyhmaDLG", "TNoHeatForm"})
+            services.modal.Script(name, [](platform::ModalTarget& t) { t.CloseModal(); });
+    }
+    // The weather data in the window's project: every temperature and radiation value.
+    static std::vector<double> Weather(const KaikkiData& d) {
+        std::vector<double> out;
+        for (const ZELvektori* t : {static_cast<const ZELvektori*>(&d.periods), static_cast<const ZELvektori*>(&d.radiation)})
+            for (int r = 0; r < t->count; ++r)
+                for (int c = 0; c < 4; ++c) out.push_back(t->GetDouble(r, c));
+        return out;
+    }
+    // The weather data a zone's file gives in a calculation model.
+    std::vector<double> ZoneWeather(int model, int zone) {
+        KaikkiData d;
+        d.NewModel(kInstall + "/Kalvoneri");
+        d.calculationModel = model;
+        d.LoadWeatherData(zone);
+        return Weather(d);
+    }
+    void ChooseModel(int model) { form->LaskentaMalliCB.UserSelect(model); }
 
     std::unique_ptr<TMainForm> form;
 };
@@ -188,6 +216,427 @@ TEST_F(MainWindow, ZoneDefaultsOnlyForDefaultGroupCounts) {
     form->LoadZoneWeather(1, true);
     EXPECT_EQ(services.messages.shown.size(), 1u);
     EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -38.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndRejectedFilesStartANewModel) {
+    Start();
+    const std::string upper = Example("TALO.ENE");
+    services.files.QueueOpen(upper);
+    form->FileOpen();
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(form->data->projectFile.fileName, upper);
+    EXPECT_GT(form->data->components.count, 0);
+
+    // A file that only claims to be a project: the message, then a new model without a name.
+    const std::string fake = Scratch() + "/vale.ene";
+    ASSERT_TRUE(platform::WriteTextFile(fake, "ei projekti\n"));
+    services.files.QueueOpen(fake);
+    form->FileOpen();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!"});
+    EXPECT_EQ(form->data->projectFile.fileName, "");
+    EXPECT_EQ(form->data->components.count, 0);
+    EXPECT_EQ(form->Caption(), Text(11, 3) + " ");
+}
+
+TEST_F(MainWindow, SaveAsWritesTheProjectExtensionAndAFailedSaveKeepsTheFile) {
+    Start();
+    for (const char* name : {"p.txt", "p", "q.Ene"}) {
+        SCOPED_TRACE(name);
+        services.files.QueueSave(Scratch() + "/" + name);
+        form->FileSaveAs();
+    }
+    EXPECT_TRUE(std::filesystem::exists(Scratch() + "/p.ene"));
+    EXPECT_FALSE(std::filesystem::exists(Scratch() + "/p"));
+    EXPECT_FALSE(std::filesystem::exists(Scratch() + "/p.txt"));
+    EXPECT_TRUE(std::filesystem::exists(Scratch() + "/q.Ene"));
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    // Onto a folder named like a project: a message naming it, the last saved name stays.
+    const std::string folder = Scratch() + "/kansio.ene";
+    std::filesystem::create_directory(folder);
+    services.files.QueueSave(folder);
+    form->FileSaveAs();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(folder), std::string::npos);
+    EXPECT_EQ(form->data->projectFile.fileName, Scratch() + "/q.Ene");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    // A cancelled dialog saves nothing and says nothing.
+    services.files.QueueCancel();
+    form->FileSaveAs();
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+
+    // A read-only folder (where the system enforces it: not for the superuser): the message, and
+    // the project already there is not touched.
+    const std::string locked = Scratch() + "/lukittu";
+    std::filesystem::create_directory(locked);
+    const std::string kept = locked + "/talo.ene";
+    ASSERT_TRUE(platform::WriteTextFile(kept, "vanha\n"));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool enforced = !std::ofstream(locked + "/koe").is_open();
+    if (enforced) {
+        services.files.QueueSave(kept);
+        form->FileSaveAs();
+        EXPECT_EQ(services.messages.shown.size(), 2u);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(kept, text));
+        EXPECT_EQ(text, "vanha\n");
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
+TEST_F(MainWindow, ZoneCommandsSetTheDesignTemperatureAndKeepTheZone) {
+    Start();
+    ChooseModel(1);
+    ASSERT_EQ(form->data->calculationModel, 1);
+    services.messages.shown.clear();
+    form->AlkioRyhmaCB.UserSelect(1);
+    ASSERT_EQ(form->activeType, TMainForm::kModelTree);
+
+    form->LataavyhykkeenIIoletusstiedot1.Click();
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -29.0);
+    EXPECT_EQ(form->data->climateZone, 2);
+    EXPECT_EQ(form->activeType, TMainForm::kTemperatureTree);
+    EXPECT_EQ(form->AlkioRyhmaCB.ItemIndex(), 0);
+    EXPECT_EQ(Weather(*form->data), ZoneWeather(1, 2));
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    // With a third temperature group the defaults are refused, but the zone is still the one chosen.
+    form->data->periods.CopyBaseGroup("Kellari");
+    ASSERT_EQ(form->data->periods.GroupCount(), 3);
+    const std::vector<double> before = Weather(*form->data);
+    form->LataavyhykkeenIoletusstiedot1.Click();
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Säätietoja oletusmäärästä poikkeava määrä, vaihda säätiedot yksitellen!"});
+    EXPECT_EQ(Weather(*form->data), before);
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -29.0);
+    EXPECT_EQ(form->data->climateZone, 1);
+}
+
+TEST_F(MainWindow, ZoneThreeInTheCertificateModelKeepsTheStudyZone) {
+    Start();
+    form->data->climateZone = 4;
+    form->data->parameters.Set(241, 0.0);
+    form->LataavyhykkeenIIIoletusstiedot1.Click();
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -32.0);
+    EXPECT_EQ(form->data->climateZone, 4);
+    EXPECT_EQ(Weather(*form->data), ZoneWeather(0, 3));
+}
+
+TEST_F(MainWindow, CalculationModelSwitchesWeatherAndCommands) {
+    Start();
+    struct Enabled {
+        bool zone1, zone2, zone3, zone4, power, certificate, w, ret;
+        bool operator==(const Enabled&) const = default;
+    };
+    auto enabled = [&] {
+        return Enabled{form->LataavyhykkeenIoletusstiedot1.Enabled(), form->LataavyhykkeenIIoletusstiedot1.Enabled(),
+                       form->LataavyhykkeenIIIoletusstiedot1.Enabled(), form->LataavyhykkeenIVoletusstiedot1.Enabled(),
+                       form->Tehonlaskennanasetukset1.Enabled(), form->Energiatodistuksenasetukset1.Enabled(),
+                       form->SpeedButton9.Enabled(), form->SpeedButton8.Enabled()};
+    };
+    const Enabled certificate{false, false, true, false, false, true, false, true};
+    const Enabled study{true, true, true, true, true, false, true, false};
+    EXPECT_TRUE(enabled() == certificate);
+
+    // To the study model with the kept zone IV: its data, and the reminder about the location.
+    form->data->climateZone = 4;
+    ChooseModel(1);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Varmista että säätiedot vastaavat sijaintipaikkakuntaa"});
+    EXPECT_EQ(Weather(*form->data), ZoneWeather(1, 4));
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -38.0);
+    EXPECT_TRUE(enabled() == study);
+
+    // "Aloita uusi" keeps the model and the zone and starts from zone III data.
+    form->FileNew();
+    EXPECT_EQ(form->data->calculationModel, 1);
+    EXPECT_EQ(form->data->climateZone, 4);
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -32.0);
+    EXPECT_EQ(Weather(*form->data), ZoneWeather(1, 3));
+
+    // Back to the certificate model, answered No: the weather stays.
+    form->LataavyhykkeenIVoletusstiedot1.Click();
+    const std::vector<double> zone4 = Weather(*form->data);
+    services.messages.shown.clear();
+    services.messages.QueueAnswer(platform::AnswerNo);
+    const int recalculations = form->recalculations;
+    ChooseModel(0);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Vaihdetaanko malliin vyöhykkeen III oletussäätiedot?");
+    EXPECT_EQ(form->data->calculationModel, 0);
+    EXPECT_EQ(Weather(*form->data), zone4);
+    EXPECT_TRUE(enabled() == certificate);
+    EXPECT_EQ(form->recalculations, recalculations + 1);
+
+    // Answered Yes: the certificate model's zone III data.
+    ChooseModel(1);
+    services.messages.QueueAnswer(platform::AnswerYes);
+    ChooseModel(0);
+    EXPECT_EQ(Weather(*form->data), ZoneWeather(0, 3));
+}
+
+TEST_F(MainWindow, DataButtonsAndSettingsOpenTheirDialogsAndRecalculate) {
+    Start();
+    CloseEveryDialog();
+    form->data->radiation.DeleteGroup(0);
+    ASSERT_EQ(form->data->radiation.GroupCount(), 0);
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        std::vector<std::string> dialogs;
+        int activeType;
+    };
+    const std::vector<Case> cases = {
+        {"temperature data", [&] { form->SpeedButton1.Click(); }, {"TLjaKryhmaDLG"}, TMainForm::kTemperatureTree},
+        // Without a radiation group one is made first, then opened.
+        {"radiation data", [&] { form->SpeedButton2.Click(); }, {"TSunRyhmaDLG"}, TMainForm::kTemperatureTree},
+        {"heated space", [&] { form->SpeedButton3.Click(); }, {"TNoHeatForm"}, TMainForm::kModelTree},
+        {"calculation settings", [&] { form->Laskentaasetukset1.Click(); }, {"TAsetuksetFRM"}, TMainForm::kModelTree},
+        {"printout texts", [&] { form->Projektinptiedot1.Click(); }, {"TPaaTiedotFRM"}, TMainForm::kModelTree},
+        {"certificate", [&] { form->SpeedButton8.Click(); }, {"TProjektiTiedotFRM"}, TMainForm::kModelTree},
+        {"certificate menu", [&] { form->Energiatodistuksenasetukset1.Click(); }, {"TProjektiTiedotFRM"},
+         TMainForm::kModelTree},
+        // Disabled in the certificate model.
+        {"design power", [&] { form->SpeedButton9Click(); }, {"TPaaTiedotFRM"}, TMainForm::kModelTree},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.modal.shown.clear();
+        const int recalculations = form->recalculations;
+        c.command();
+        EXPECT_EQ(services.modal.shown, c.dialogs);
+        EXPECT_EQ(form->recalculations, recalculations + 1);
+        EXPECT_EQ(form->activeType, c.activeType);
+    }
+    EXPECT_EQ(form->data->radiation.GroupCount(), 1);
+    EXPECT_EQ(form->data->radiation.GetText(0, 0), Text(143, 2) + " 1");
+
+    // Other group counts open no dialog but still show the tree and recalculate.
+    form->data->periods.CopyBaseGroup("Kellari");
+    services.modal.shown.clear();
+    form->SpeedButton1.Click();
+    form->SpeedButton2.Click();  // one radiation group: its dialog
+    EXPECT_EQ(services.modal.shown, std::vector<std::string>{"TSunRyhmaDLG"});
+}
+
+TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSameFile) {
+    Start();
+    // A program folder of the test's own, with its manual.
+    const std::string folder = Scratch();
+    form->data->programPath = folder + "/Kalvoneri";
+    const std::string manual = folder + "/" + Text(3101, 1);
+    form->Ohjelmaohjetiedosto1.Click();
+    EXPECT_TRUE(services.shell.opened.empty());  // not there yet
+    ASSERT_TRUE(platform::WriteTextFile(manual, "%PDF-1.4\n"));
+    form->Ohjelmaohjetiedosto1.Click();
+    ASSERT_EQ(services.shell.opened, std::vector<std::string>{manual});
+
+    // A help button of a dialog opens the same file.
+    services.modal.Script<TAsetuksetFRM>([](TAsetuksetFRM& d) {
+        d.OHJEnappi.Click();
+        d.CloseModal();
+    });
+    form->Laskentaasetukset1.Click();
+    EXPECT_EQ(services.shell.opened, (std::vector<std::string>{manual, manual}));
+
+    struct Case {
+        const char* name;
+        bool shell, help;
+    };
+    for (const Case& c : {Case{"Opas.PDF", true, false}, Case{"Opas.Pdf", false, false}, Case{"Opas.hlp", false, true},
+                          Case{"Opas.txt", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string lang = folder + "/lang.dat";
+        ASSERT_TRUE(platform::WriteTextFile(lang, std::string("[ ==== 3101 ==== ]\n") + c.name + "\n"));
+        ASSERT_EQ(form->data->vocabulary.LoadMain(lang), 0);
+        ASSERT_TRUE(platform::WriteTextFile(folder + "/" + c.name, "x\n"));
+        services.shell.opened.clear();
+        services.help.requests.clear();
+        form->Ohjelmaohjetiedosto1.Click();
+        EXPECT_EQ(services.shell.opened.size(), c.shell ? 1u : 0u);
+        ASSERT_EQ(services.help.requests.size(), c.help ? 1u : 0u);
+        if (c.help) {
+            EXPECT_EQ(services.help.requests[0].kind, platform::HelpRequest::Contents);
+            EXPECT_EQ(services.help.Manual(), folder + "/Opas.pdf");
+        }
+    }
+}
+
+TEST_F(MainWindow, VersionBoxAndNarrowSelectorPanel) {
+    Start();
+    form->Ohjelmaversio1.Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, Text(10, 2));
+    EXPECT_EQ(services.messages.shown[0].caption, Text(10, 1));
+
+    // The selector panel takes the left panel's width.
+    form->Panel1.SetWidth(200);
+    ASSERT_EQ(form->Panel2.Width(), 200);
+    form->Panel2Resize();
+    EXPECT_EQ(form->AlkioRyhmaCB.Width(), 190);
+    EXPECT_EQ(form->LisaaNappi.Width(), 95);
+    EXPECT_EQ(form->PoistaNappi.Left() + form->PoistaNappi.Width(), form->LisaaNappi.Left() + 190);
+    form->Panel1.SetWidth(10);
+    ASSERT_EQ(form->Panel2.Width(), 10);
+    form->Panel2Resize();
+    EXPECT_EQ(form->AlkioRyhmaCB.Width(), 190);
+    EXPECT_EQ(form->MuutaNappi.Width(), 190);
+    EXPECT_EQ(form->LisaaNappi.Width(), 95);
+    EXPECT_EQ(form->PoistaNappi.Width(), 95);
+}
+
+}  // namespace
+
+namespace {
+
+// A second heated space with a wall of its own, appended to the window's project.
+void AddSpaceWithWall(KaikkiData& d) {
+    double s[tila::kDoubles] = {};
+    s[tila::kVolume] = 100.0;
+    s[tila::kGrossArea] = 40.0;
+    s[tila::kTemperatureGroup] = 1.0;
+    const int kind = tila::kHeated;
+    const char* name[] = {"Autotalli"};
+    d.spaces.AddRow(name, s, &kind);
+    const int space = d.spaces.count - 1;
+    const char* t[rakosa::kTexts] = {"Autotallin seinä", "?", "?", "?", "?"};
+    double c[rakosa::kDoubles] = {};
+    c[rakosa::kU] = 0.17;
+    c[rakosa::kArea] = 30.0;
+    c[rakosa::kPieces] = 1.0;
+    const int i[rakosa::kInts] = {1, space, 1, -1, 0, 0};
+    d.components.AddRow(t, c, i);
+}
+
+int WallsOf(const KaikkiData& d, int space) {
+    int n = 0;
+    for (int r = 0; r < d.components.count; ++r)
+        if (std::string(d.components.GetText(r, 0)) == "Autotallin seinä" && d.components.GetInt(r, rakosa::kSpace) == space)
+            ++n;
+    return n;
+}
+
+TEST_F(MainWindow, DeletedSpaceKeepsOrDropsItsComponentsAsAnswered) {
+    struct Case {
+        int answer;
+        int keptWithoutSpace;
+        std::vector<std::string> messages;
+    };
+    for (const Case& c : {Case{platform::AnswerNo, 1, {Text(31, 6)}}, Case{platform::AnswerYes, 0, {}}}) {
+        SCOPED_TRACE(c.answer);
+        Start();
+        AddSpaceWithWall(*form->data);
+        form->AlkioRyhmaCB.UserSelect(1);
+        const int spaces = form->data->spaces.count;
+        form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(0)->Item(spaces - 1));
+        ASSERT_NE(form->HierarkiaPuu.Selected()->Text().find("Autotalli"), std::string::npos);
+        services.messages.QueueAnswer(c.answer);
+        const int recalculations = form->recalculations;
+        form->PoistaNappiClick();
+        ASSERT_GE(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, Text(31, 5));
+        std::vector<std::string> after = MessageTexts();
+        after.erase(after.begin());
+        EXPECT_EQ(after, c.messages);
+        EXPECT_EQ(form->data->spaces.count, spaces - 1);
+        EXPECT_EQ(WallsOf(*form->data, -1), c.keptWithoutSpace);
+        EXPECT_EQ(form->data->spaces.deletedRow, -1);
+        EXPECT_EQ(form->data->spaces.deletedKind, -1);
+        EXPECT_EQ(form->recalculations, recalculations + 1);
+        services.messages.shown.clear();
+        TearDown();
+    }
+}
+
+TEST_F(MainWindow, DeletedRadiationGroupClearsTheWindowsThatUsedIt) {
+    Start();
+    const char* t[rakosa::kTexts] = {"Ikkuna etelään", "?", "?", "?", "?"};
+    double c[rakosa::kDoubles] = {};
+    c[rakosa::kU] = 1.0;
+    c[rakosa::kArea] = 2.0;
+    c[rakosa::kPieces] = 3.0;
+    const int i[rakosa::kInts] = {rakosa::kWindowGroup, 0, 1, -1, 0, 2};
+    form->data->components.AddRow(t, c, i);
+    form->ShowGroup(TMainForm::kTemperatureTree);
+    form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(1)->Item(0));
+    form->PoistaNappiClick();
+    EXPECT_EQ(form->data->radiation.GroupCount(), 0);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Text(31, 11)});
+    // The window faces no direction any more, so it gets no radiation.
+    EXPECT_EQ(form->data->components.GetInt(0, rakosa::kOrientation), 0);
+    EXPECT_EQ(form->data->components.GetInt(0, rakosa::kRadiationGroup), 0);
+    EXPECT_EQ(form->data->radiation.deletedGroup, -1);
+}
+
+TEST_F(MainWindow, InsertAndEnterActAsTheButtons) {
+    Start();
+    form->AlkioRyhmaCB.UserSelect(1);
+    services.modal.Script("TNoHeatForm", [](platform::ModalTarget& t) { t.CloseModal(); });
+    // Insert on the heading of the heated spaces: a new space's dialog.
+    form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(0));
+    int key = 45;
+    form->HierarkiaPuuKeyDown(key, platform::Shift{});
+    // Enter on the space: the same dialog for changing it.
+    form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(0)->Item(0));
+    key = 13;
+    form->HierarkiaPuuKeyDown(key, platform::Shift{});
+    // Other keys do nothing.
+    key = 65;
+    form->HierarkiaPuuKeyDown(key, platform::Shift{});
+    EXPECT_EQ(services.modal.shown, (std::vector<std::string>{"TNoHeatForm", "TNoHeatForm"}));
+    EXPECT_EQ(form->data->spaces.count, 1);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// Names that are no project: each leaves a new model and no crash, from the command line without a
+// word, through the dialog with the format message.
+TEST_F(MainWindow, UnreadableProjectsLeaveANewModel) {
+    const std::string folder = Scratch() + "/kansio.ene";
+    std::filesystem::create_directory(folder);
+    const std::string empty = Scratch() + "/tyhja.ene";
+    ASSERT_TRUE(platform::WriteTextFile(empty, ""));
+    const std::string binary = Scratch() + "/binaari.ene";
+    {
+        std::ofstream out(binary, std::ios::binary);
+        for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 37) & 0xff));
+    }
+    const std::string longPath = Scratch() + "/" + std::string(300, 'a') + ".ene";
+    for (const std::string& path : {folder, empty, binary, Scratch() + "/puuttuu.ene", longPath}) {
+        SCOPED_TRACE(path.substr(path.size() - std::min<std::size_t>(path.size(), 20)));
+        Start({path});
+        EXPECT_EQ(form->data->projectFile.fileName, "");
+        EXPECT_EQ(form->data->spaces.count, 1);  // the new model's default space
+        EXPECT_TRUE(services.messages.shown.empty());
+
+        services.files.QueueOpen(path);
+        form->FileOpen();
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!"});
+        EXPECT_EQ(form->data->projectFile.fileName, "");
+        EXPECT_EQ(form->data->spaces.count, 1);
+        services.messages.shown.clear();
+        TearDown();
+    }
+}
+
+TEST_F(MainWindow, MissingLanguageAndWeatherFilesShowNoTextAndKeepTheGroups) {
+    // A program folder with nothing in it.
+    platform::App().SetExeName(Scratch() + "/Kalvoneri");
+    Start();
+    EXPECT_EQ(form->Caption(), KieliSanasto::kNoText);
+    EXPECT_EQ(form->Asetukset1.Caption(), KieliSanasto::kNoText);
+    EXPECT_EQ(form->Ohje1.Caption(), KieliSanasto::kNoText);
+
+    const std::vector<double> before = Weather(*form->data);
+    form->data->calculationModel = 1;
+    form->LoadZoneWeather(2, false);
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -29.0);
+    EXPECT_EQ(Weather(*form->data), before);
+    form->Ohjelmaohjetiedosto1.Click();
+    EXPECT_TRUE(services.shell.opened.empty());
 }
 
 }  // namespace
