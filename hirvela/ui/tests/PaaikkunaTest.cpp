@@ -13,10 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -733,18 +737,45 @@ TEST(MainWindowPrintout, TheChosenFontShowsAndTravelsInTheRtfWithTheTabStops) {
     }
 }
 
-TEST(MainWindowPrintout, ASaveThatCannotWriteNamesTheFileAndAsksNothingMore) {
+// Runs `save` with every file write limited to `bytes`: a write that fails part-way, as on a full
+// disk, which root cannot be kept from otherwise.
+void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& save) {
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{bytes, old.rlim_max};
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+}
+
+TEST(MainWindowPrintout, ASaveThatCannotWriteNamesTheFileKeepsItWholeAndAsksNothingMore) {
     PrintoutWindow w;
     std::ofstream(w.File("kansio")) << "ei kansio";
-    for (const char* name : {"kansio/tulos.rtf", "kansio/tulos.txt"}) {
+    // Into a "folder" that is a file; over an earlier printout of either form, failing part-way.
+    const struct { const char* name; bool earlier; } cases[] = {
+        {"kansio/tulos.rtf", false}, {"tulos.rtf", true}, {"tulos.txt", true}};
+    for (const auto& c : cases) {
+        std::string before;
+        if (c.earlier) {
+            w.Save(c.name);
+            before = ReadAll(w.dir / c.name);
+            ASSERT_GT(before.size(), 1000u) << c.name;
+        }
         w.services.messages.shown.clear();
-        w.services.files.QueueSave(w.File(name));
-        w.f.TallennaTulosBTN.Click();
-        ASSERT_EQ(w.services.messages.shown.size(), 1u) << name;
+        w.services.files.QueueSave(w.File(c.name));
+        WithFileSizeLimit(c.earlier ? 100 : RLIM_INFINITY, [&] { w.f.TallennaTulosBTN.Click(); });
+        ASSERT_EQ(w.services.messages.shown.size(), 1u) << c.name;
         EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
-        EXPECT_NE(w.services.messages.shown[0].text.find(w.File(name)), std::string::npos);
+        EXPECT_NE(w.services.messages.shown[0].text.find(w.File(c.name)), std::string::npos);
+        if (c.earlier) {
+            EXPECT_EQ(ReadAll(w.dir / c.name), before) << c.name;
+        }
     }
     EXPECT_EQ(ReadAll(w.dir / "kansio"), "ei kansio");
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 3);
     EXPECT_TRUE(w.services.shell.opened.empty());
 }
 
