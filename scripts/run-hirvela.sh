@@ -3,10 +3,14 @@
 #
 #   scripts/run-hirvela.sh <installation folder>
 #
-# Without a desktop the screen is saved to build/screenshots/hirvela/run.png (scripts/run-program.sh).
+# The program starts in its own folder, as its desktop shortcut does, so that the example finds the
+# shipped section library there. Without a desktop the screen is saved to
+# build/screenshots/hirvela/run.png (scripts/run-program.sh).
 set -euo pipefail
-inst="${1:?usage: run-hirvela.sh <installation folder>}"
+here=$(cd "$(dirname "$0")" && pwd)
+inst=$(cd "${1:?usage: run-hirvela.sh <installation folder>}" && pwd)
 example="$inst/Hirvela/esimerkit/Valipohjan_palkki.puu"
 args=()
 [ -f "$example" ] && args=("$example")
-exec "$(dirname "$0")/run-program.sh" "timber program" hirvela "$inst/Hirvela/Hirvela" "${args[@]}"
+cd "$inst/Hirvela"
+exec "$here/run-program.sh" "timber program" hirvela "$inst/Hirvela/Hirvela" "${args[@]}"

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -70,6 +74,13 @@ struct Window {
         fs::remove_all(dir);
     }
     std::string File(const char* name) const { return (dir / name).string(); }
+    // Saves the project in the folder through "Tallenna nimellä..."; the file's path.
+    std::string SaveAs(const char* name) {
+        const std::string path = File(name);
+        services.files.QueueSave(path);
+        form->Tallennanimell1.Click();
+        return path;
+    }
 };
 
 TEST(MainWindow, StartsOnTheStructurePageOfANewDocument) {
@@ -103,6 +114,43 @@ TEST(MainWindow, ArgumentsThatNameNoProjectAreIgnoredOrReported) {
     EXPECT_EQ(f.Caption(), "HIRVELA 2.0");  // the title names only a file that was read
     EXPECT_EQ(f.Data->structure.count, 2);  // the default member stays
     EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
+// A project of many loads opens up to the reader's limit of 5000 rows a section; one more is refused
+// with a box and the new document stays. A file that cannot be read says so too.
+TEST(MainWindow, ArgumentsThatNameProjectsTooLargeOrUnreadable) {
+    for (const int loads : {5000, 5001}) {
+        Window w({"@kuormat.puu"});
+        {
+            HIRVELA_data doc(kProgram);
+            doc.designCode = 3;
+            doc.LoadCaseDefaults(3);
+            for (int i = 0; i < loads; ++i) AddLoad(doc, i % 6, 1, -100.0, 1.0 + i, 0, "P");
+            ASSERT_EQ(doc.Save(w.File("kuormat.puu").c_str()), 0);
+        }
+        TpaaikkunaFRM& f = w.Open();
+        if (loads == 5000) {
+            EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+            EXPECT_EQ(f.Data->loads.count, 5000);
+            EXPECT_NE(f.Caption().find("kuormat.puu"), std::string::npos);
+            f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+            EXPECT_GT(f.KuormaPuu.Count(), 5000);
+            EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+        } else {
+            ASSERT_EQ(w.services.messages.shown.size(), 1u);
+            EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
+            EXPECT_EQ(f.Data->loads.count, 0);
+            EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+        }
+    }
+    // Reading the process's own memory file at offset 0 fails (EIO) even for root, who can read
+    // every file that permissions alone would hide.
+    Window w({"/proc/self/mem"});
+    TpaaikkunaFRM& f = w.Open();
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+    EXPECT_EQ(f.Data->structure.count, 2);
 }
 
 TEST(MainWindow, AProjectArgumentOpensIt) {
@@ -218,9 +266,7 @@ TEST(MainWindow, SaveAsksForANameUntilTheProjectHasAFile) {
 TEST(MainWindow, NewModelForgetsTheFileSoTheOldOneIsNotOverwritten) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    const std::string first = w.File("eka.puu");
-    w.services.files.QueueSave(first);
-    f.Tallennanimell1.Click();
+    const std::string first = w.SaveAs("eka.puu");
     const std::string before = ReadAll(first);
     f.Data->structure.selectedRow = 0;
     f.Uusimalli1.Click();
@@ -272,6 +318,58 @@ TEST(MainWindow, ASaveThatCannotWriteSaysSoAndKeepsTheTitle) {
     EXPECT_NE(w.services.messages.shown[0].text.find("x.puu"), std::string::npos);
     EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
     EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
+// A target that cannot be a file (here a folder of that name, as tests run with every right): a box
+// names it, and the folder and what it holds are as they were, with nothing left beside them.
+TEST(MainWindow, ASaveOntoAFolderSaysSoAndChangesNothing) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const fs::path folder = w.dir / "kansio.puu";
+    fs::create_directories(folder);
+    std::ofstream(folder / "muistio.txt") << "ennallaan\n";
+    w.services.files.QueueSave(folder.string());
+    f.Tallennanimell1.Click();
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_NE(w.services.messages.shown[0].text.find(folder.string()), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(ReadAll(folder / "muistio.txt"), "ennallaan\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
+    EXPECT_TRUE(f.Data->projectText.fileName.empty());
+}
+
+// Runs `save` with every file write limited to `bytes`: a write that fails part-way, as on a full
+// disk, which root cannot be kept from otherwise.
+void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& save) {
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{bytes, old.rlim_max};
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+}
+
+// A write that fails part-way (a file-size limit stands in for a full disk, which root cannot be
+// kept from otherwise): a box names the file, which keeps its earlier project whole.
+TEST(MainWindow, ASaveThatFailsPartWayKeepsTheProjectFileWhole) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const std::string file = w.SaveAs("eka.puu");
+    const std::string before = ReadAll(file);
+    ASSERT_GT(before.size(), 200u);
+    for (int i = 0; i < 20; ++i) AddLoad(*f.Data, 0, 1, -1000, 100.0 * (i + 1), 0, "P");
+
+    WithFileSizeLimit(100, [&] { f.Tallenna1.Click(); });
+
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_NE(w.services.messages.shown[0].text.find(file), std::string::npos);
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 1);
 }
 
 TEST(MainWindow, TitleShortensLongPaths) {
@@ -401,6 +499,30 @@ TEST(MainWindowDesign, ControlsFollowTheWidthOfTheirPanels) {
     EXPECT_EQ(f.EtsiBTN_mitoitus.Width(), before);
 }
 
+// A model that does not solve: one box on entering, the total stays "?" with no light, and the
+// search stops on the next section, whose checks cannot run, without claiming the last was reached.
+TEST(MainWindowDesign, AModelThatDoesNotSolveLeavesTheTotalOpenAndStopsTheSearch) {
+    DesignWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+    AddLoad(*f.Data, 0, 1, -1000, 90000, 0, "kaukana");
+    w.services.messages.shown.clear();
+    f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    ASSERT_EQ(w.services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? %");
+    const QImage shown = static_cast<QLabel*>(f.TotalValoImage.Widget())->pixmap().toImage();
+    EXPECT_EQ(shown, f.TotalValoImageList.Pixmap(0).toImage());
+    EXPECT_EQ(f.RunDesign(), -1);
+
+    f.EtsiBTN_mitoitus.Click();
+    EXPECT_EQ(f.Data->profiles.activeRow, 1);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 1);
+    EXPECT_EQ(w.services.messages.shown.size(), 1u) << huitest::Boxes(w.services.messages).back();
+    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? %");
+    EXPECT_TRUE(f.MitoitusTulokset.Visible());
+}
+
 TEST(MainWindowDesign, StressSwitchControlsItsGroup) {
     DesignWindow w;
     TpaaikkunaFRM& f = w.f;
@@ -441,19 +563,31 @@ TEST(MainWindowPictures, BitmapKeepsTheBoxSizeOneWayAndTheDrawingsProportions) {
     }
 }
 
-TEST(MainWindowPictures, StructurePictureGoesToFileAndClipboard) {
+TEST(MainWindowPictures, StructureAndLoadPicturesGoToFileAndClipboard) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    f.PaintBox1.SetAlign(platform::Dock::None);
-    f.PaintBox1.SetBounds(0, 0, 400, 400);
-    const std::string file = w.File("kuva.png");  // saved as a bitmap whatever the extension
-    w.services.files.QueueSave(file);
-    f.Kuvatiedostoon3.Click();
-    EXPECT_EQ(w.services.files.requests.back().title, "Kuvan tallennus");
-    EXPECT_EQ(ReadAll(file).substr(0, 2), "BM");
-    f.Kuvaleikepydlle3.Click();
-    EXPECT_EQ(w.services.clipboard.image.width, 400);
-    EXPECT_FALSE(w.services.clipboard.svg.empty());
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
+    struct Page {
+        platform::PaintBox& box;
+        platform::MenuItem& toFile;
+        platform::MenuItem& toClipboard;
+        const char* file;
+    };
+    for (const Page& p : {Page{f.PaintBox1, f.Kuvatiedostoon3, f.Kuvaleikepydlle3, "rakenne.png"},
+                          Page{f.PaintBox2, f.Kuvatiedostoon2, f.Kuvaleikepydlle2, "kuormat.png"}}) {
+        p.box.SetAlign(platform::Dock::None);
+        p.box.SetBounds(0, 0, 400, 400);
+        const std::string file = w.File(p.file);  // saved as a bitmap whatever the extension
+        w.services.files.QueueSave(file);
+        p.toFile.Click();
+        EXPECT_EQ(w.services.files.requests.back().title, "Kuvan tallennus");
+        EXPECT_EQ(ReadAll(file).substr(0, 2), "BM") << p.file;
+        w.services.clipboard.image = {};
+        p.toClipboard.Click();
+        EXPECT_EQ(w.services.clipboard.image.width, 400) << p.file;
+        EXPECT_FALSE(w.services.clipboard.svg.empty()) << p.file;
+    }
+    EXPECT_TRUE(w.services.messages.shown.empty());
 }
 
 }  // namespace
@@ -556,7 +690,8 @@ TEST(MainWindowDesign, LibraryButtonReadsAFileAndKeepsTheLibraryWhenItCannot) {
     const std::string before = f.Data->profiles.fileName;
     ASSERT_GT(rows, 2);
 
-    for (const char* bad : {"puuttuu.pl1", "liian_iso.pl1"}) {
+    std::ofstream(w.File("rikki.pl1")) << "48*198;suorakaide;48;198;0;0;0;0;0;0;0;0\n";
+    for (const char* bad : {"puuttuu.pl1", "liian_iso.pl1", "rikki.pl1"}) {
         if (std::string(bad) == "liian_iso.pl1") {
             std::ofstream out(w.File(bad));
             const std::string line = "50*100;1;50;100;0;0;0;0;0;0;0;0\n";
@@ -735,19 +870,6 @@ TEST(MainWindowPrintout, TheChosenFontShowsAndTravelsInTheRtfWithTheTabStops) {
             EXPECT_TRUE(r.format.bold);
         }
     }
-}
-
-// Runs `save` with every file write limited to `bytes`: a write that fails part-way, as on a full
-// disk, which root cannot be kept from otherwise.
-void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& save) {
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const rlimit small{bytes, old.rlim_max};
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    save();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
 }
 
 TEST(MainWindowPrintout, ASaveThatCannotWriteNamesTheFileKeepsItWholeAndAsksNothingMore) {
