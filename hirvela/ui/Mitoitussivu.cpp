@@ -653,8 +653,11 @@ QImage SectionAxesPicture(int width, int height) {
     p.drawLine(QPointF(cx - w * 0.4, cy), QPointF(cx + w * 0.4, cy));
     p.drawPolygon(QPolygonF({QPointF(cx + w * 0.42, cy), QPointF(cx + w * 0.42 - 2 * a, cy - a),
                              QPointF(cx + w * 0.42 - 2 * a, cy + a)}));
-    p.drawText(QRectF(cx + a, 0, w / 2 - a, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter, "y");
-    p.drawText(QRectF(cx + w * 0.3, cy + a, w * 0.2, h * 0.15), Qt::AlignLeft | Qt::AlignTop, "z");
+    // At least a line of text high, so that the names stay whole in a small picture.
+    const double line = font.pixelSize() * 1.3;
+    p.drawText(QRectF(cx + a, 0, w / 2 - a, std::max(h * 0.14, line)), Qt::AlignLeft | Qt::AlignVCenter, "y");
+    p.drawText(QRectF(cx + w * 0.3, cy + a, std::max(w * 0.2, line), std::max(h * 0.15, line)),
+               Qt::AlignLeft | Qt::AlignTop, "z");
     return image;
 }
 

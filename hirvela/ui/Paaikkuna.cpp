@@ -17,6 +17,8 @@
 #include "platform/graphics/ClipboardPicture.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/core/StringList.h"
+#include "platform/richtext/RichTextQt.h"
+#include "platform/richtext/RtfWriter.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 
@@ -35,6 +37,18 @@ using platform::MessageIcon;
 
 void Box(const std::string& text, const std::string& caption) {
     platform::Services().Messages().Show(text, caption, MessageButtons::Ok, MessageIcon::Information);
+}
+
+// The extension of a file name with its dot, in lower case, to compare without regard to case.
+std::string LowerExtension(const std::string& path) {
+    std::string ext = platform::ExtensionOf(path);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+// A save that failed: the writers keep the old file whole, and the user is told which one.
+void NotWritten(const std::string& path) {
+    Box("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
 }
 
 constexpr const char* kCodeNames[3] = {"RakMk B10 sallitut jännitykset (2001)", "RakMk B10 rajatilamitoitus (2001)",
@@ -150,11 +164,12 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     EdellinenBTN_mitoitus.SetBounds(4, 36, 163, 27);
     SeuraavaBTN_mitoitus.SetBounds(172, 36, 163, 27);
     Panel17.SetAlign(platform::Dock::Client);
-    Label5.SetBounds(4, 4, 300, 18);
-    PLkirjastoBTN_mitoitus.SetBounds(4, 22, 330, 27);
-    Label6.SetBounds(4, 54, 300, 18);
-    PLlistaCB_mitoitus.SetBounds(4, 72, 330, 24);
-    PLtiedot_mitoitus.SetBounds(4, 100, 330, 200);
+    // The section list starts 88 pixels down: Panel17Resize gives it the panel height less 92.
+    Label5.SetBounds(4, 2, 300, 18);
+    PLkirjastoBTN_mitoitus.SetBounds(4, 19, 330, 26);
+    Label6.SetBounds(4, 46, 300, 18);
+    PLlistaCB_mitoitus.SetBounds(4, 62, 330, 24);
+    PLtiedot_mitoitus.SetBounds(4, 88, 330, 200);
     Panel20.SetAlign(platform::Dock::Client);
     Panel21.SetAlign(platform::Dock::Top);
     Panel21.SetHeight(124);
@@ -196,11 +211,14 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
 
     // Results page.
     Panel26.SetAlign(platform::Dock::Top);
-    Panel26.SetHeight(56);
+    Panel26.SetHeight(62);
     Label7.SetBounds(8, 4, 260, 18);
     TuloslajiCB.SetBounds(8, 24, 260, 24);
     Label8.SetBounds(290, 4, 420, 18);
     KTorKYCB.SetBounds(290, 24, 420, 24);
+    Image2.SetBounds(724, 2, 58, 58);
+    Image2.SetCenter(true);
+    Image2.SetPixmap(QPixmap::fromImage(SectionAxesPicture(58, 58)));
     Panel27.SetAlign(platform::Dock::Right);
     Panel27.SetWidth(420);
     Panel29.SetAlign(platform::Dock::Top);
@@ -233,6 +251,31 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
         m->SetWordWrap(false);
         m->SetScrollBars(true, true);
     }
+
+    // Printout page.
+    Panel30.SetAlign(platform::Dock::Left);
+    Panel30.SetWidth(262);
+    // Top-down in the order of the printout's parts; the two extras of the design part stand
+    // under it, indented.
+    y = 8;
+    for (platform::CheckBox* c : {&TulosPrint0CBOX, &TulosPrint1CBOX, &TulosPrint2CBOX, &TulosPrint4CBOX,
+                                  &TulosPrint5CBOX, &TulosPrint3CBOX, &TulosPrint31CBOX, &TulosPrint32CBOX}) {
+        c->SetBounds(c == &TulosPrint31CBOX || c == &TulosPrint32CBOX ? 28 : 8, y, 226, 24);
+        c->OnClick = [this] { TulosPrint0CBOXClick(); };
+        y += 26;
+    }
+    TulosFontBTN.SetBounds(8, y + 12, 246, 27);
+    TallennaTulosBTN.SetBounds(8, y + 44, 246, 27);
+    for (platform::RichEdit* e : {&TulosRichEdit0, &TulosRichEdit1, &TulosRichEdit2, &TulosRichEdit3, &TulosRichEdit4})
+        e->SetVisible(false);
+    TulosRichEditAll.SetAlign(platform::Dock::Client);
+    TulosRichEditAll.SetWordWrap(false);
+    // Small enough that the values of the load and reaction tables keep to their tab stops.
+    platform::FontSpec printFont = TulosRichEditAll.Font();
+    printFont.sizePt = 8;
+    TulosRichEditAll.SetFont(printFont);
+    TulosFontBTN.OnClick = [this] { TulosFontBTNClick(); };
+    TallennaTulosBTN.OnClick = [this] { TallennaTulosBTNClick(); };
 
     OnShow = [this] { FormShow(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
@@ -316,6 +359,10 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     Panel4.OnResize = [this] { Panel4Resize(); };
     Panel9.OnResize = [this] { Panel9Resize(); };
     Panel11.OnResize = [this] { Panel11Resize(); };
+    Panel17.OnResize = [this] { Panel17Resize(); };
+    Panel18.OnResize = [this] { Panel18Resize(); };
+    Panel19.OnResize = [this] { Panel19Resize(); };
+    Panel21.OnResize = [this] { Panel21Resize(); };
     Panel5.OnResize = [this] { Layout(); };
     Panel10.OnResize = [this] { Layout(); };
     FormCreate();
@@ -421,6 +468,15 @@ void TpaaikkunaFRM::PageControl1Change() {
         LastPage = page;
     } else if (page == &PrintTAB) {
         SolveModel();
+        // The boxes run their click handler when set; the cleared switch keeps it from rebuilding
+        // the printout once per box.
+        Data->printout[0] = 0;
+        const std::array<platform::CheckBox*, 8> boxes = PrintBoxes();
+        for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetChecked(Data->printout[i + 1] == 1);
+        TulosPrint31CBOX.SetEnabled(TulosPrint3CBOX.Checked());
+        TulosPrint32CBOX.SetEnabled(TulosPrint3CBOX.Checked());
+        Data->printout[0] = 1;
+        BuildPrintout();
         LastPage = page;
     }
 }
@@ -954,6 +1010,43 @@ void TpaaikkunaFRM::Panel11Resize() {
     KTjaKYnappi.SetCaption(w < 190 ? "KT ja KY ..." : "Kuormitustapaukset ja -yhdistelmät...");
 }
 
+void TpaaikkunaFRM::Panel17Resize() {
+    const int width = Panel17.Width();
+    if (width <= 20) return;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&PLkirjastoBTN_mitoitus, &PLlistaCB_mitoitus,
+                                                                          &PLtiedot_mitoitus})
+        c->SetWidth(width - 8);
+    if (Panel17.Height() > 120) PLtiedot_mitoitus.SetHeight(Panel17.Height() - 92);
+}
+
+void TpaaikkunaFRM::Panel18Resize() {
+    const int width = Panel18.Width();
+    if (width <= 20) return;
+    MateriaaliCB_mitoitus.SetWidth(width - 8);
+    KosteusL_mitoitus.SetWidth(width - 8);
+}
+
+void TpaaikkunaFRM::Panel19Resize() {
+    const int width = Panel19.Width();
+    if (width <= 20) return;
+    EtsiBTN_mitoitus.SetWidth(width - 8);
+    const int half = (width - 8) / 2;
+    EdellinenBTN_mitoitus.SetWidth(half);
+    SeuraavaBTN_mitoitus.SetWidth(half);
+    SeuraavaBTN_mitoitus.SetLeft(EdellinenBTN_mitoitus.Width() + 5);
+}
+
+void TpaaikkunaFRM::Panel21Resize() {
+    const int width = Panel21.Width();
+    if (width <= 150) return;
+    const int x = std::min(300, width - NurjAseBTN.Width() - 6);
+    for (platform::Button* b : {&JannAseBTN, &NurjAseBTN, &KiepAseBTN, &SiirAseBTN}) b->SetLeft(x);
+    JannitysCheck.SetWidth(x - 8);
+    SiirtymaCheck.SetWidth(x - 8);
+    NurjahdusCheck.SetWidth(x - 24);
+    KiepahdusCheck.SetWidth(x - 24);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Files
 
@@ -1008,7 +1101,7 @@ void TpaaikkunaFRM::Tallenna1Click() {
         return;
     }
     if (Data->Save(path.c_str()) != 0) {
-        Box("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
+        NotWritten(path);
         return;
     }
     FillProjectFileMemo();
@@ -1025,7 +1118,7 @@ void TpaaikkunaFRM::Tallennanimell1Click() {
     request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     if (Data->Save(request.fileName.c_str()) != 0) {
-        Box("Tiedostoon " + request.fileName + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
+        NotWritten(request.fileName);
         return;
     }
     SetTitle(request.fileName.c_str());
@@ -1033,6 +1126,123 @@ void TpaaikkunaFRM::Tallennanimell1Click() {
 }
 
 void TpaaikkunaFRM::Ohje1Click() { HirvelaHelp(100); }
+
+// ---------------------------------------------------------------------------------------------
+// Printout
+
+namespace {
+
+// The printout's tab stops in points, for its columns of names and values.
+const std::vector<double> kPrintoutTabs{75, 125, 183, 250, 300, 350, 400};
+
+bool IsEmptyText(const std::string& text) { return text.empty() || text == " "; }
+
+}  // namespace
+
+std::array<platform::CheckBox*, 8> TpaaikkunaFRM::PrintBoxes() {
+    return {&TulosPrint0CBOX, &TulosPrint1CBOX, &TulosPrint2CBOX, &TulosPrint3CBOX,
+            &TulosPrint4CBOX, &TulosPrint5CBOX, &TulosPrint31CBOX, &TulosPrint32CBOX};
+}
+
+void TpaaikkunaFRM::TulosPrint0CBOXClick() {
+    if (Data->printout[0] == 0) return;
+    const std::array<platform::CheckBox*, 8> boxes = PrintBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i) Data->printout[i + 1] = boxes[i]->Checked() ? 1 : 0;
+    TulosPrint31CBOX.SetEnabled(TulosPrint3CBOX.Checked());
+    TulosPrint32CBOX.SetEnabled(TulosPrint3CBOX.Checked());
+    BuildPrintout();
+}
+
+void TpaaikkunaFRM::BuildPrintout() {
+    TulosRichEditAll.Clear();
+    TulosRichEditAll.SetTabStops(kPrintoutTabs);
+    if (Data->printout[0] == 0) return;
+    HIRVELA_data& d = *Data;
+
+    const std::string twin(36, '=');
+    std::vector<std::string> project{twin, "PROJEKTITIEDOT:"};
+    const char* heads[3] = {"Laskija:\t", "Yhteystiedot:\t", "Kohde:\t"};
+    for (int i = 0; i < 3; ++i)
+        if (!IsEmptyText(d.projectTexts[i])) project.push_back(heads[i] + d.projectTexts[i]);
+    if (!IsEmptyText(d.projectTexts[3])) {
+        project.push_back("Muut tiedot:");
+        for (const std::string& line : platform::SplitLines(d.projectTexts[3])) project.push_back(line);
+    }
+    TulosRichEdit0.Lines().Assign(project);
+    StructureReport(&TulosRichEdit1, Data.get());
+    LoadReport(&TulosRichEdit2, Data.get());
+    WriteDesignReport(&TulosRichEdit3, Data.get());
+    WriteReactionsReport(&TulosRichEdit4, Data.get());
+
+    std::vector<std::string> all;
+    auto append = [&all](const platform::RichEdit& part) {
+        const std::vector<std::string> lines = part.Lines().ToVector();
+        all.insert(all.end(), lines.begin(), lines.end());
+    };
+    if (d.printout[1] == 1 && project.size() > 2) append(TulosRichEdit0);
+    if (d.printout[2] == 1) append(TulosRichEdit1);
+    if (d.printout[3] == 1) append(TulosRichEdit2);
+    if (d.printout[5] == 1 || d.printout[6] == 1) append(TulosRichEdit4);
+    if (d.printout[4] == 1) append(TulosRichEdit3);
+    if (all.empty()) return;
+    all.push_back(twin);
+    // One assignment: the printout is laid out once, not once per line.
+    TulosRichEditAll.Lines().Assign(all);
+}
+
+void TpaaikkunaFRM::TulosFontBTNClick() {
+    platform::FontSpec font = TulosRichEditAll.Font();
+    if (!platform::Services().FontDialog().Choose(font)) return;
+    TulosRichEditAll.SetFont(font);
+    BuildPrintout();
+}
+
+platform::RichDocument TpaaikkunaFRM::PrintoutDocument() const {
+    platform::RichDocument rich = platform::FromQTextDocument(*TulosRichEditAll.Document());
+    // The lines carry no font of their own: the printout's font is that of the rich edit.
+    const platform::FontSpec font = TulosRichEditAll.Font();
+    platform::RichFormat format;
+    rich.fonts.clear();
+    format.font = rich.FontIndex(font.name);
+    format.halfPoints = static_cast<int>(std::lround(font.sizePt * 2.0));
+    format.bold = font.bold;
+    format.italic = font.italic;
+    format.underline = font.underline;
+    format.color = platform::RichRgb((font.color >> 16) & 0xFF, (font.color >> 8) & 0xFF, font.color & 0xFF);
+    for (platform::RichParagraph& p : rich.paragraphs)
+        for (platform::RichRun& r : p.runs) r.format = format;
+    rich.Normalize();
+    return rich;
+}
+
+void TpaaikkunaFRM::TallennaTulosBTNClick() {
+    platform::FileDialogRequest request;
+    request.initialDir = platform::FolderOf(Data->programPath);
+    request.defaultExt = "rtf";
+    request.fileName = "*.rtf";
+    request.title = "Tulostiedoston tallennus";
+    request.filter = "RTF-tiedostot *.rtf|*.rtf|ASCII-tiedostot *.txt|*.txt";
+    request.filterIndex = 1;
+    request.overwritePrompt = true;
+    if (!platform::Services().FileDialogs().Save(request)) return;
+    std::string path = request.fileName;
+    // A name without an extension gets the dialog's default one, whichever dialog answered.
+    if (platform::ExtensionOf(path).empty()) path += ".rtf";
+    const std::string ext = LowerExtension(path);
+    if (ext == ".txt") TulosRichEditAll.SetPlainText(true);
+    else if (ext == ".rtf") TulosRichEditAll.SetPlainText(false);
+    const bool saved = TulosRichEditAll.PlainText()
+                           ? TulosRichEditAll.SaveToFile(path)
+                           : platform::SaveRtf(platform::NativePath(path), PrintoutDocument()) == 0;
+    if (!saved) {
+        NotWritten(path);
+        return;
+    }
+    if (platform::Services().Messages().Show("Haluatko avata tiedoston editoriin ?", "HUOMIO", MessageButtons::YesNo,
+                                             MessageIcon::Question) != platform::AnswerYes)
+        return;
+    if (!platform::Services().Shell().OpenDocument(path)) Box("Tiedostoa " + path + " ei voitu avata.", "VIRHE");
+}
 
 // ---------------------------------------------------------------------------------------------
 // Pictures
@@ -1118,8 +1328,7 @@ void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
         request.overwritePrompt = true;
         if (!platform::Services().FileDialogs().Save(request)) return;
         const std::string& path = request.fileName;
-        std::string ext = platform::ExtensionOf(path);
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string ext = LowerExtension(path);
         if (ext != ".wmf" && ext != ".emf") {
             // Only the two metafile kinds are written; any other name would hold a file that its
             // extension misnames.

@@ -11,6 +11,7 @@
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "platform/chart/Chart.h"
+#include "platform/richtext/RichDocument.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TreeView.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -129,6 +131,18 @@ public:
     void Panel4Resize();
     void Panel9Resize();
     void Panel11Resize();
+    // Layout of the design page: section choice, material and class, section walk, check switches.
+    void Panel17Resize();
+    void Panel18Resize();
+    void Panel19Resize();
+    void Panel21Resize();
+
+    // Printout page. The eight print switches share one click handler; BuildPrintout assembles
+    // the chosen parts into TulosRichEditAll (rebuilt from scratch, so hand edits do not last).
+    void TulosPrint0CBOXClick();
+    void TulosFontBTNClick();
+    void TallennaTulosBTNClick();
+    void BuildPrintout();
 
     // File commands.
     void Uusimalli1Click();
@@ -255,6 +269,7 @@ public:
     platform::ComboBox TuloslajiCB{&Panel26};
     platform::Label Label8{&Panel26, "Kuormitusyhdistelmä/-tapaus:"};
     platform::ComboBox KTorKYCB{&Panel26};
+    platform::Image Image2{&Panel26};  // the section's y and z axes, to read the diagrams by
     platform::Panel Panel27{&TuloksetTAB};  // table column on the right
     platform::Panel Panel29{&Panel27};
     platform::RadioButton TulosMaksimiRB{&Panel29, "Näytä vain maksimiarvot"};
@@ -270,6 +285,26 @@ public:
     platform::Memo InputMemo{&LaskentamalliTAB};
     platform::Memo OutputMemo{&LaskentamalliTAB};
     platform::Memo LahtotiedostoMEMO{&LahtotiedostoTAB};
+
+    // Printout page: the parts to print and the two commands on the left, the printout beside
+    // them. The parts are written into the hidden rich edits first and copied from there.
+    platform::Panel Panel30{&PrintTAB};
+    platform::CheckBox TulosPrint0CBOX{&Panel30, "Projektitiedot"};
+    platform::CheckBox TulosPrint1CBOX{&Panel30, "Rakennetiedot"};
+    platform::CheckBox TulosPrint2CBOX{&Panel30, "Kuormitustiedot"};
+    platform::CheckBox TulosPrint4CBOX{&Panel30, "Tukireaktiot (KY)"};
+    platform::CheckBox TulosPrint5CBOX{&Panel30, "Tukireaktiot (KT)"};
+    platform::CheckBox TulosPrint3CBOX{&Panel30, "Mitoitustiedot"};
+    platform::CheckBox TulosPrint31CBOX{&Panel30, "Nurjahdus/kiepahduskert."};
+    platform::CheckBox TulosPrint32CBOX{&Panel30, "Materiaalin laskenta-arvot"};
+    platform::Button TulosFontBTN{&Panel30, "Tulostuksen kirjasinlaji/fontti..."};
+    platform::Button TallennaTulosBTN{&Panel30, "Tallenna tiedostoon..."};
+    platform::RichEdit TulosRichEdit0{&PrintTAB};
+    platform::RichEdit TulosRichEdit1{&PrintTAB};
+    platform::RichEdit TulosRichEdit2{&PrintTAB};
+    platform::RichEdit TulosRichEdit3{&PrintTAB};
+    platform::RichEdit TulosRichEdit4{&PrintTAB};
+    platform::RichEdit TulosRichEditAll{&PrintTAB};
 
     platform::PopupMenu RakenneKuvaMenu;
     platform::MenuItem Kuvaleikepydlle3{RakenneKuvaMenu, "Kuva leikepöydälle"};
@@ -296,6 +331,10 @@ private:
     void SetTotalLight(int result);
     void ExportPicture(bool loads, bool toFile);
     void ExportResultPicture(bool toFile);
+    // The print check boxes in the order of the document's printout switches 1 to 8.
+    std::array<platform::CheckBox*, 8> PrintBoxes();
+    // The printout as rich text in the font chosen for it, with its tab stops.
+    platform::RichDocument PrintoutDocument() const;
     bool updating_ = false;
     bool shown_ = false;
 };

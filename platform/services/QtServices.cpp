@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
@@ -245,6 +246,24 @@ bool QtPrinter::Print(const std::string& title, int pageCount,
 Date SystemClock::Today() const {
     const QDate d = QDate::currentDate();
     return Date{d.year(), d.month(), d.day()};
+}
+
+bool QtFontDialog::Choose(FontSpec& font) {
+    if (NoPersonCanAnswer()) AbortUnscripted("font dialog without a display: \"" + font.name + "\"");
+    QFont start(ToQt(font.name));
+    start.setPointSizeF(font.sizePt > 0 ? font.sizePt : 9.0);
+    start.setBold(font.bold);
+    start.setItalic(font.italic);
+    start.setUnderline(font.underline);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok) return false;
+    font.name = FromQt(chosen.family());
+    if (chosen.pointSizeF() > 0) font.sizePt = chosen.pointSizeF();
+    font.bold = chosen.bold();
+    font.italic = chosen.italic();
+    font.underline = chosen.underline();
+    return true;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/services/ClipboardService.h"
 #include "platform/services/ClockService.h"
 #include "platform/services/FileDialogService.h"
+#include "platform/services/FontDialogService.h"
 #include "platform/services/HelpService.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/ModalService.h"
@@ -95,6 +96,12 @@ private:
 class SystemClock : public ClockService {
 public:
     Date Today() const override;
+};
+
+// The desktop's font dialog. It chooses family, size and style; the colour stays as it was.
+class QtFontDialog : public FontDialogService {
+public:
+    bool Choose(FontSpec& font) override;
 };
 
 }  // namespace platform

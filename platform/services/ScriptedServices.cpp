@@ -115,6 +115,20 @@ void MemoryClipboard::SetPicture(const ClipImage& picture, const std::string& sv
     Replace({}, {}, picture, svgText);
 }
 
+ScriptedFontDialog::ScriptedFontDialog(UnscriptedHandler unscripted) : unscripted_(std::move(unscripted)) {}
+
+bool ScriptedFontDialog::Choose(FontSpec& font) {
+    shownWith.push_back(font);
+    if (answers_.empty()) {
+        unscripted_("font dialog without a queued answer: \"" + font.name + "\"");
+        return false;
+    }
+    const Answer a = answers_.front();
+    answers_.pop_front();
+    if (a.accept) font = a.font;
+    return a.accept;
+}
+
 RecordingPrinter::RecordingPrinter(UnscriptedHandler unscripted)
     : unscripted_(std::move(unscripted)) {}
 

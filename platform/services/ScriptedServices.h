@@ -13,6 +13,7 @@
 #include "platform/services/ClipboardService.h"
 #include "platform/services/ClockService.h"
 #include "platform/services/FileDialogService.h"
+#include "platform/services/FontDialogService.h"
 #include "platform/services/HelpService.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/ModalService.h"
@@ -178,6 +179,26 @@ public:
 
 private:
     std::deque<bool> choices_;
+    UnscriptedHandler unscripted_;
+};
+
+// Answers font dialogs from a queue: a font (OK) or a cancel.
+class ScriptedFontDialog : public FontDialogService {
+public:
+    explicit ScriptedFontDialog(UnscriptedHandler unscripted = AbortUnscripted);
+    void QueueFont(const FontSpec& font) { answers_.push_back({true, font}); }
+    void QueueCancel() { answers_.push_back({false, {}}); }
+    bool Choose(FontSpec& font) override;
+
+    std::vector<FontSpec> shownWith;  // the font each dialog started with
+    size_t PendingAnswers() const { return answers_.size(); }
+
+private:
+    struct Answer {
+        bool accept = false;
+        FontSpec font;
+    };
+    std::deque<Answer> answers_;
     UnscriptedHandler unscripted_;
 };
 

@@ -31,6 +31,7 @@ HelpService& ServiceRegistry::Help() { return Get<HelpService, PdfHelp>(help_); 
 ClipboardService& ServiceRegistry::Clipboard() { return Get<ClipboardService, QtClipboard>(clipboard_); }
 PrinterService& ServiceRegistry::Printer() { return Get<PrinterService, QtPrinter>(printer_); }
 ClockService& ServiceRegistry::Clock() { return Get<ClockService, SystemClock>(clock_); }
+FontDialogService& ServiceRegistry::FontDialog() { return Get<FontDialogService, QtFontDialog>(fonts_); }
 
 std::unique_ptr<MessageService> ServiceRegistry::Install(std::unique_ptr<MessageService> s) { return Swap(messages_, std::move(s)); }
 std::unique_ptr<FileDialogService> ServiceRegistry::Install(std::unique_ptr<FileDialogService> s) { return Swap(files_, std::move(s)); }
@@ -40,5 +41,6 @@ std::unique_ptr<HelpService> ServiceRegistry::Install(std::unique_ptr<HelpServic
 std::unique_ptr<ClipboardService> ServiceRegistry::Install(std::unique_ptr<ClipboardService> s) { return Swap(clipboard_, std::move(s)); }
 std::unique_ptr<PrinterService> ServiceRegistry::Install(std::unique_ptr<PrinterService> s) { return Swap(printer_, std::move(s)); }
 std::unique_ptr<ClockService> ServiceRegistry::Install(std::unique_ptr<ClockService> s) { return Swap(clock_, std::move(s)); }
+std::unique_ptr<FontDialogService> ServiceRegistry::Install(std::unique_ptr<FontDialogService> s) { return Swap(fonts_, std::move(s)); }
 
 }  // namespace platform

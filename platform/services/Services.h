@@ -9,6 +9,7 @@
 #include "platform/services/ClipboardService.h"
 #include "platform/services/ClockService.h"
 #include "platform/services/FileDialogService.h"
+#include "platform/services/FontDialogService.h"
 #include "platform/services/HelpService.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/ModalService.h"
@@ -27,6 +28,7 @@ public:
     ClipboardService& Clipboard();
     PrinterService& Printer();
     ClockService& Clock();
+    FontDialogService& FontDialog();
 
     // Each installs a service and hands back the one it replaces (null when none was made yet),
     // so a caller can put it back.
@@ -38,6 +40,7 @@ public:
     std::unique_ptr<ClipboardService> Install(std::unique_ptr<ClipboardService> s);
     std::unique_ptr<PrinterService> Install(std::unique_ptr<PrinterService> s);
     std::unique_ptr<ClockService> Install(std::unique_ptr<ClockService> s);
+    std::unique_ptr<FontDialogService> Install(std::unique_ptr<FontDialogService> s);
 
 private:
     std::unique_ptr<MessageService> messages_;
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<ClipboardService> clipboard_;
     std::unique_ptr<PrinterService> printer_;
     std::unique_ptr<ClockService> clock_;
+    std::unique_ptr<FontDialogService> fonts_;
 };
 
 ServiceRegistry& Services();

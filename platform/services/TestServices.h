@@ -27,6 +27,7 @@ public:
     MemoryClipboard& clipboard = *new MemoryClipboard;
     RecordingPrinter& printer = *new RecordingPrinter(Fail);
     FixedClock& clock = *new FixedClock;
+    ScriptedFontDialog& fonts = *new ScriptedFontDialog(Fail);
 
     TestServices() {
         ServiceRegistry& r = Services();
@@ -38,11 +39,13 @@ public:
         oldClipboard_ = r.Install(std::unique_ptr<ClipboardService>(&clipboard));
         oldPrinter_ = r.Install(std::unique_ptr<PrinterService>(&printer));
         oldClock_ = r.Install(std::unique_ptr<ClockService>(&clock));
+        oldFonts_ = r.Install(std::unique_ptr<FontDialogService>(&fonts));
     }
 
     ~TestServices() {
         EXPECT_EQ(messages.PendingAnswers(), 0u) << "queued message answers were never asked for";
         EXPECT_EQ(files.PendingAnswers(), 0u) << "queued file dialog answers were never asked for";
+        EXPECT_EQ(fonts.PendingAnswers(), 0u) << "queued font dialog answers were never asked for";
         // Putting the previous services back frees the doubles.
         ServiceRegistry& r = Services();
         r.Install(std::move(oldMessages_));
@@ -53,6 +56,7 @@ public:
         r.Install(std::move(oldClipboard_));
         r.Install(std::move(oldPrinter_));
         r.Install(std::move(oldClock_));
+        r.Install(std::move(oldFonts_));
     }
 
     TestServices(const TestServices&) = delete;
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<ClipboardService> oldClipboard_;
     std::unique_ptr<PrinterService> oldPrinter_;
     std::unique_ptr<ClockService> oldClock_;
+    std::unique_ptr<FontDialogService> oldFonts_;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/services/FontDialogService.h"  // FontSpec and Rgb
+
 namespace platform {
 
 // Where a control sits in its parent: docked to an edge, filling what is left, or placed by its
@@ -25,18 +27,6 @@ struct Shift {
 enum class MouseButton { Left, Right, Middle };
 
 enum class Cursor { Default, Cross, Hand, Wait, SizeWE, SizeNS };
-
-// Colours as 0xRRGGBB.
-using Rgb = std::uint32_t;
-
-struct FontSpec {
-    std::string name = "DejaVu Sans";
-    double sizePt = 9.0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    Rgb color = 0x000000;
-};
 
 // Modal results, with the values the programs' window system used.
 enum ModalResult : int {

@@ -1,7 +1,7 @@
 // What the main window costs a person: starting on the shipped installation until the window has
 // painted; entering the design page of the shipped example (the calculation model written and
-// solved, the checks run and their tree filled); and opening a project of 1000 loads through the
-// open command, with its structure page.
+// solved, the checks run and their tree filled); opening a project of 1000 loads through the open
+// command, with its structure page; and assembling the example's printout.
 #include "hirvela/ui/Paaikkuna.h"
 
 #include "platform/services/ScriptedServices.h"
@@ -92,5 +92,21 @@ void BM_OpenProjectOf1000Loads(benchmark::State& state) {
     fs::remove(path);
 }
 BENCHMARK(BM_OpenProjectOf1000Loads)->Unit(benchmark::kMillisecond);
+
+// The printout page of the example: its printout assembled (project texts, structure, loads,
+// reactions by combination and load case, the design with every check) into the page shown at
+// 1280 x 800, as each print switch or font change does.
+void BM_BuildPrintoutOfExample(benchmark::State& state) {
+    if (!fs::exists(kExample)) {
+        state.SkipWithError("the example project is not installed");
+        return;
+    }
+    auto w = OpenWindow({kExample});
+    if (w->Data->loads.count == 0) state.SkipWithError("the example project did not open");
+    w->PageControl1.UserSelectPage(&w->PrintTAB);
+    for (auto _ : state) w->BuildPrintout();
+    state.counters["lines"] = w->TulosRichEditAll.Lines().Count();
+}
+BENCHMARK(BM_BuildPrintoutOfExample)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST(MainWindowScreenshot, Pages) {
     save("main-results-mz.png");
     choose(kReactionsByCombination);
     save("main-results-reactions.png");
+    // The printout page with every part of the printout.
+    f.PageControl1.UserSelectPage(&f.PrintTAB);
+    save("main-printout.png");
     EXPECT_TRUE(services.messages.shown.empty());
 }
 

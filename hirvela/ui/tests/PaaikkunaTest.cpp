@@ -7,6 +7,7 @@
 #include "hirvela/ui/tests/HirvelaUiTestSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StringList.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 
@@ -18,9 +19,12 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -336,6 +340,19 @@ TEST(MainWindow, ASaveOntoAFolderSaysSoAndChangesNothing) {
     EXPECT_TRUE(f.Data->projectText.fileName.empty());
 }
 
+// Runs `save` with every file write limited to `bytes`: a write that fails part-way, as on a full
+// disk, which root cannot be kept from otherwise.
+void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& save) {
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{bytes, old.rlim_max};
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+}
+
 // A write that fails part-way (a file-size limit stands in for a full disk, which root cannot be
 // kept from otherwise): a box names the file, which keeps its earlier project whole.
 TEST(MainWindow, ASaveThatFailsPartWayKeepsTheProjectFileWhole) {
@@ -346,14 +363,7 @@ TEST(MainWindow, ASaveThatFailsPartWayKeepsTheProjectFileWhole) {
     ASSERT_GT(before.size(), 200u);
     for (int i = 0; i < 20; ++i) AddLoad(*f.Data, 0, 1, -1000, 100.0 * (i + 1), 0, "P");
 
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const rlimit small{100, old.rlim_max};
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    f.Tallenna1.Click();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    WithFileSizeLimit(100, [&] { f.Tallenna1.Click(); });
 
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
     EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
@@ -454,6 +464,39 @@ TEST(MainWindowDesign, ASearchWithoutAPassingSectionEndsOnTheLastWithABox) {
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
     EXPECT_EQ(w.services.messages.shown[0].text, "Kelpaavaa poikkileikkausta ei löytynyt!");
     EXPECT_EQ(w.services.messages.shown[0].caption, "Viimeinen poikkileikkaus");
+}
+
+TEST(MainWindowDesign, ControlsFollowTheWidthOfTheirPanels) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    const int page = f.MitoitusTAB.ClientWidth();
+    ASSERT_GT(page, 800);
+    // A wide left column leaves the check panel about 350 pixels, so the settings buttons move in
+    // from 300; a narrow column leaves it wide and they stop at 300.
+    for (int column : {page - 350, 301}) {
+        f.Panel16.SetWidth(column);
+        ASSERT_EQ(f.Panel17.Width(), column);
+        for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+                 &f.PLkirjastoBTN_mitoitus, &f.PLlistaCB_mitoitus, &f.PLtiedot_mitoitus, &f.MateriaaliCB_mitoitus,
+                 &f.KosteusL_mitoitus, &f.EtsiBTN_mitoitus})
+            EXPECT_EQ(c->Width(), column - 8) << column;
+        EXPECT_EQ(f.PLtiedot_mitoitus.Height(), f.Panel17.Height() - 92);
+        EXPECT_EQ(f.EdellinenBTN_mitoitus.Width(), (column - 8) / 2);
+        EXPECT_EQ(f.SeuraavaBTN_mitoitus.Width(), (column - 8) / 2);
+        EXPECT_EQ(f.SeuraavaBTN_mitoitus.Left(), (column - 8) / 2 + 5);
+        const int x = std::min(300, f.Panel21.Width() - f.NurjAseBTN.Width() - 6);
+        EXPECT_EQ(x < 300, column > 301) << f.Panel21.Width();
+        for (const platform::Button* b : {&f.JannAseBTN, &f.NurjAseBTN, &f.KiepAseBTN, &f.SiirAseBTN})
+            EXPECT_EQ(b->Left(), x);
+        EXPECT_EQ(f.JannitysCheck.Width(), x - 8);
+        EXPECT_EQ(f.SiirtymaCheck.Width(), x - 8);
+        EXPECT_EQ(f.NurjahdusCheck.Width(), x - 24);
+        EXPECT_EQ(f.KiepahdusCheck.Width(), x - 24);
+    }
+    // A column of 20 pixels or less is left as it was.
+    const int before = f.EtsiBTN_mitoitus.Width();
+    f.Panel16.SetWidth(20);
+    EXPECT_EQ(f.EtsiBTN_mitoitus.Width(), before);
 }
 
 // A model that does not solve: one box on entering, the total stays "?" with no light, and the
@@ -675,6 +718,187 @@ TEST(MainWindowDesign, LibraryButtonReadsAFileAndKeepsTheLibraryWhenItCannot) {
     EXPECT_EQ(f.Data->profiles.activeRow, 0);
     EXPECT_EQ(f.PLlistaCB_mitoitus.Items().Count(), 2);
     EXPECT_NE(f.PLkirjastoBTN_mitoitus.Caption(), "?");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printout page
+
+int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+    const auto it = std::find(lines.begin(), lines.end(), line);
+    return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
+}
+
+// The window on its printout page for the default member with one line load.
+struct PrintoutWindow : Window {
+    TpaaikkunaFRM& f;
+    PrintoutWindow() : f(Open()) {
+        AddLoad(*f.Data, 0, 2, -1.0, 0, 6000, "Omapaino");
+        f.PageControl1.UserSelectPage(&f.PrintTAB);
+    }
+    std::vector<std::string> Lines() const { return f.TulosRichEditAll.Lines().ToVector(); }
+    // Saves the printout under `name` in the test folder and answers the editor question.
+    void Save(const std::string& name, int answer = platform::AnswerNo) {
+        services.files.QueueSave(File(name.c_str()));
+        services.messages.QueueAnswer(answer);
+        f.TallennaTulosBTN.Click();
+    }
+};
+
+TEST(MainWindowPrintout, PartsFollowTheirSwitchesInPrintoutOrder) {
+    PrintoutWindow w;
+    TpaaikkunaFRM& f = w.f;
+    EXPECT_TRUE(w.services.messages.shown.empty());
+    EXPECT_EQ(f.LastPage, &f.PrintTAB);
+    // A new document prints everything but the two design extras, and the boxes show that.
+    const std::array<bool, 8> expected = {true, true, true, true, true, true, false, false};
+    const platform::CheckBox* boxes[8] = {&f.TulosPrint0CBOX, &f.TulosPrint1CBOX, &f.TulosPrint2CBOX,
+                                          &f.TulosPrint3CBOX, &f.TulosPrint4CBOX, &f.TulosPrint5CBOX,
+                                          &f.TulosPrint31CBOX, &f.TulosPrint32CBOX};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(boxes[i]->Checked(), expected[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(f.Data->printout[i + 1], expected[static_cast<size_t>(i)] ? 1 : 0) << i;
+    }
+    EXPECT_TRUE(f.TulosPrint31CBOX.Enabled());
+    EXPECT_EQ(f.TulosRichEditAll.TabStops(), (std::vector<double>{75, 125, 183, 250, 300, 350, 400}));
+
+    // Project texts of one blank print no project block; a three-line fourth text prints as
+    // "Muut tiedot:" and its three lines.
+    std::vector<std::string> lines = w.Lines();
+    EXPECT_EQ(IndexOf(lines, "PROJEKTITIEDOT:"), -1);
+    f.Data->projectTexts[0] = "Matti Meikäläinen";
+    f.Data->projectTexts[3] = "rivi 1\nrivi 2\nrivi 3";
+    f.TulosPrint0CBOX.UserClick();
+    f.TulosPrint0CBOX.UserClick();
+    lines = w.Lines();
+    const std::string twin(36, '=');
+    const int project = IndexOf(lines, "PROJEKTITIEDOT:");
+    ASSERT_EQ(project, 1);
+    EXPECT_EQ(lines[0], twin);
+    EXPECT_EQ(lines[2], "Laskija:\tMatti Meikäläinen");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 7),
+              (std::vector<std::string>{"Muut tiedot:", "rivi 1", "rivi 2", "rivi 3"}));
+    // Project, structure, loads, reactions, design, closing line.
+    const int order[] = {project, IndexOf(lines, "RAKENNETIEDOT:"), IndexOf(lines, "KUORMITUSTIEDOT:"),
+                         IndexOf(lines, "TUKIREAKTIOT, KUORMITUSYHDISTELMÄT:"),
+                         IndexOf(lines, "TUKIREAKTIOT, KUORMITUSTAPAUKSET:"), IndexOf(lines, "MITOITUS:")};
+    for (size_t i = 1; i < std::size(order); ++i) EXPECT_GT(order[i], order[i - 1]) << i;
+    EXPECT_EQ(lines.back(), twin);
+
+    // The design part off: its lines go and its two extras are disabled.
+    f.TulosPrint3CBOX.UserClick();
+    EXPECT_EQ(f.Data->printout[4], 0);
+    EXPECT_FALSE(f.TulosPrint31CBOX.Enabled());
+    EXPECT_FALSE(f.TulosPrint32CBOX.Enabled());
+    EXPECT_EQ(IndexOf(w.Lines(), "MITOITUS:"), -1);
+
+    // All off: nothing at all, not even the closing line; the switches stay for the next visit.
+    for (platform::CheckBox* b : {&f.TulosPrint0CBOX, &f.TulosPrint1CBOX, &f.TulosPrint2CBOX, &f.TulosPrint4CBOX,
+                                  &f.TulosPrint5CBOX})
+        b->UserClick();
+    EXPECT_EQ(f.TulosRichEditAll.Text(), "");
+    f.PageControl1.UserSelectPage(&f.RakenneTAB);
+    f.PageControl1.UserSelectPage(&f.PrintTAB);
+    EXPECT_FALSE(f.TulosPrint1CBOX.Checked());
+    EXPECT_EQ(f.TulosRichEditAll.Text(), "");
+
+    // Only the project part on, with every text empty or one blank: nothing is printed.
+    f.Data->projectTexts[0] = "";
+    f.Data->projectTexts[3] = " ";
+    f.TulosPrint0CBOX.UserClick();
+    EXPECT_EQ(f.Data->printout[1], 1);
+    EXPECT_EQ(f.TulosRichEditAll.Text(), "");
+}
+
+TEST(MainWindowPrintout, TheNameChoosesPlainTextOrRtf) {
+    PrintoutWindow w;
+    TpaaikkunaFRM& f = w.f;
+    // ".TXT" turns to plain text, which another extension keeps; a name without an extension is
+    // saved as ".rtf", in RTF; ".Rtf" turns back to RTF too, which another extension keeps.
+    const struct { const char* name; const char* file; bool rtf; } cases[] = {
+        {"a.TXT", "a.TXT", false}, {"b.doc", "b.doc", false}, {"e", "e.rtf", true},
+        {"c.txt", "c.txt", false}, {"d.Rtf", "d.Rtf", true},  {"g.doc", "g.doc", true},
+    };
+    for (const auto& c : cases) {
+        w.Save(c.name);
+        const std::string written = ReadAll(w.dir / c.file);
+        EXPECT_EQ(written.rfind("{\\rtf", 0) == 0, c.rtf) << c.name;
+        if (!c.rtf) {
+            EXPECT_EQ(written, f.TulosRichEditAll.Lines().Text()) << c.name;
+        }
+    }
+    EXPECT_FALSE(fs::exists(w.dir / "e"));
+    const platform::FileDialogRequest& r = w.services.files.requests.front();
+    EXPECT_EQ(r.title, "Tulostiedoston tallennus");
+    EXPECT_EQ(r.filter, "RTF-tiedostot *.rtf|*.rtf|ASCII-tiedostot *.txt|*.txt");
+    EXPECT_EQ(r.defaultExt, "rtf");
+    EXPECT_EQ(r.fileName, "*.rtf");
+    EXPECT_EQ(r.initialDir, platform::FolderOf(kProgram));
+    EXPECT_TRUE(w.services.shell.opened.empty());
+    // Yes to the question opens the file once, without waiting for it.
+    w.Save("f.txt", platform::AnswerYes);
+    EXPECT_EQ(w.services.shell.opened, (std::vector<std::string>{w.File("f.txt")}));
+}
+
+TEST(MainWindowPrintout, TheChosenFontShowsAndTravelsInTheRtfWithTheTabStops) {
+    PrintoutWindow w;
+    TpaaikkunaFRM& f = w.f;
+    const platform::FontSpec before = f.TulosRichEditAll.Font();
+    w.services.fonts.QueueCancel();
+    f.TulosFontBTN.Click();
+    EXPECT_EQ(f.TulosRichEditAll.Font(), before);
+    const platform::FontSpec mono{.name = "Liberation Mono", .sizePt = 11, .bold = true};
+    w.services.fonts.QueueFont(mono);
+    f.TulosFontBTN.Click();
+    ASSERT_EQ(w.services.fonts.shownWith.size(), 2u);
+    EXPECT_EQ(w.services.fonts.shownWith[1], before);
+    EXPECT_EQ(f.TulosRichEditAll.Font(), mono);
+    ASSERT_GT(IndexOf(w.Lines(), "RAKENNETIEDOT:"), 0);
+
+    w.Save("tuloste.rtf");
+    platform::RichDocument rich;
+    ASSERT_EQ(platform::LoadRtf(w.dir / "tuloste.rtf", rich), platform::kRtfOk);
+    std::vector<std::string> read = rich.Lines();
+    // The document's final line break reads back as an empty last paragraph.
+    if (!read.empty() && read.back().empty()) read.pop_back();
+    EXPECT_EQ(read, w.Lines());
+    const std::vector<int> tabs = platform::TabStopsFromPoints({75, 125, 183, 250, 300, 350, 400});
+    for (const platform::RichParagraph& p : rich.paragraphs) {
+        EXPECT_EQ(p.tabStops, tabs);
+        for (const platform::RichRun& r : p.runs) {
+            EXPECT_EQ(rich.fonts[static_cast<size_t>(r.format.font)], "Liberation Mono");
+            EXPECT_EQ(r.format.halfPoints, 22);
+            EXPECT_TRUE(r.format.bold);
+        }
+    }
+}
+
+TEST(MainWindowPrintout, ASaveThatCannotWriteNamesTheFileKeepsItWholeAndAsksNothingMore) {
+    PrintoutWindow w;
+    std::ofstream(w.File("kansio")) << "ei kansio";
+    // Into a "folder" that is a file; over an earlier printout of either form, failing part-way.
+    const struct { const char* name; bool earlier; } cases[] = {
+        {"kansio/tulos.rtf", false}, {"tulos.rtf", true}, {"tulos.txt", true}};
+    for (const auto& c : cases) {
+        std::string before;
+        if (c.earlier) {
+            w.Save(c.name);
+            before = ReadAll(w.dir / c.name);
+            ASSERT_GT(before.size(), 1000u) << c.name;
+        }
+        w.services.messages.shown.clear();
+        w.services.files.QueueSave(w.File(c.name));
+        WithFileSizeLimit(c.earlier ? 100 : RLIM_INFINITY, [&] { w.f.TallennaTulosBTN.Click(); });
+        ASSERT_EQ(w.services.messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
+        EXPECT_NE(w.services.messages.shown[0].text.find(w.File(c.name)), std::string::npos);
+        if (c.earlier) {
+            EXPECT_EQ(ReadAll(w.dir / c.name), before) << c.name;
+        }
+    }
+    EXPECT_EQ(ReadAll(w.dir / "kansio"), "ei kansio");
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 3);
+    EXPECT_TRUE(w.services.shell.opened.empty());
 }
 
 }  // namespace

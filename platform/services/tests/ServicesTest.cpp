@@ -100,6 +100,27 @@ TEST(ScriptedModal, UnscriptedFormFailsWithClassAndCaption) {
     EXPECT_NE(r.calls[0].find("Kerrosten lisäys"), std::string::npos);
 }
 
+TEST(ScriptedFontDialog, AnswersInOrderAndACancelKeepsTheFont) {
+    Recorder r;
+    ScriptedFontDialog dialog(r.Handler());
+    FontSpec chosen{.name = "Courier New", .sizePt = 10.0, .bold = true};
+    dialog.QueueFont(chosen);
+    dialog.QueueCancel();
+    FontSpec font;
+    EXPECT_TRUE(dialog.Choose(font));
+    EXPECT_EQ(font, chosen);
+    EXPECT_FALSE(dialog.Choose(font));
+    EXPECT_EQ(font, chosen);
+    EXPECT_TRUE(r.calls.empty());
+    // Unscripted: reported with the font it started from, answered as cancelled.
+    EXPECT_FALSE(dialog.Choose(font));
+    ASSERT_EQ(r.calls.size(), 1u);
+    EXPECT_NE(r.calls[0].find("Courier New"), std::string::npos);
+    ASSERT_EQ(dialog.shownWith.size(), 3u);
+    EXPECT_EQ(dialog.shownWith[0], FontSpec{});
+    EXPECT_EQ(dialog.shownWith[1], chosen);
+}
+
 TEST(TypeName, DropsNamespaces) {
     EXPECT_EQ(ClassNameOf(typeid(FakeForm)), "FakeForm");
     EXPECT_EQ(ClassNameOf(typeid(ScriptedModal)), "ScriptedModal");
@@ -132,6 +153,15 @@ TEST(Registry, TestServicesReplaceAndRestore) {
         EXPECT_EQ(services.shell.started[0].arguments[1], "; rm");
     }
     EXPECT_EQ(&Services().Clock(), before);
+    FontDialogService* fontsBefore = &Services().FontDialog();
+    {
+        TestServices services;
+        services.fonts.QueueFont(FontSpec{.name = "Arial"});
+        FontSpec font;
+        EXPECT_TRUE(Services().FontDialog().Choose(font));
+        EXPECT_EQ(font.name, "Arial");
+    }
+    EXPECT_EQ(&Services().FontDialog(), fontsBefore);
 }
 
 TEST(RecordingPrinter, DrawsEveryPageAtA4Size) {
@@ -162,6 +192,8 @@ TEST(RealServicesDeathTest, DialogsWithoutADisplayStopAtOnce) {
                  "Poistetaanko");
     FileDialogRequest r{.title = "Avaa projekti"};
     EXPECT_DEATH(QtFileDialogs().Open(r), "Avaa projekti");
+    FontSpec font{.name = "Liberation Mono"};
+    EXPECT_DEATH(QtFontDialog().Choose(font), "font dialog.*Liberation Mono");
 }
 
 }  // namespace
