@@ -5,7 +5,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QIcon>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -104,6 +106,10 @@ void Form::SetFormStyle(FormStyle style) {
     } else if (style == FormStyle::MdiChild && !subWindow_ && owner_ && owner_->mdiArea_) {
         subWindow_ = owner_->mdiArea_->addSubWindow(Widget());
         subWindow_->installEventFilter(Host());
+        // A child window's title bar shows no toolkit logo: the programs have no icon of their own.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        subWindow_->setWindowIcon(QIcon(blank));
         // The frame may take the child window down first; forget it then.
         QObject::connect(subWindow_, &QObject::destroyed, Host(), [this] { subWindow_ = nullptr; });
         subWindow_->hide();
