@@ -23,6 +23,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$prog" "$@"
 fi
 
+SUITE_WITH_XVFB=1 "$root/scripts/install-deps.sh"
 for tool in xvfb-run import; do
   if ! command -v "$tool" > /dev/null; then
     echo "Without a desktop the program needs $tool (scripts/install-deps.sh installs it)." >&2
@@ -38,7 +39,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 # Inside the virtual screen: start the program, let it draw, save the screen, end the program.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# The virtual screen has no window manager: a white desktop (-wr) shows where a window does not
+# reach, rather than a black band.
+xvfb-run -a -s "-screen 0 1280x800x24 -wr" bash -c '
   "$1" "${@:3}" &
   pid=$!
   sleep 4
