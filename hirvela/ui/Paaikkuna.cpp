@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -414,9 +415,13 @@ void TpaaikkunaFRM::FormShow() {
     LaskentaNormiCB.Items().Clear();
     for (const char* name : kCodeNames) LaskentaNormiCB.Items().Add(name);
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
-    // A project named on the command line: a name of three characters or fewer, or one that is no
-    // file, is passed over without a word. The title names the file only when it was read.
-    if (CommandLineFile.size() > 3 && platform::FileExists(CommandLineFile)) {
+    // A project named on the command line: a name of three characters or fewer, or one that names
+    // nothing on disk, is passed over without a word; a folder is tried and refused with the reader's
+    // box, as a damaged file is. The title names the file only when it was read.
+    std::error_code noSuchPath;
+    if (CommandLineFile.size() > 3 &&
+        (platform::FileExists(CommandLineFile) ||
+         std::filesystem::is_directory(CommandLineFile, noSuchPath))) {
         std::string message;
         if (Data->Load(CommandLineFile.c_str(), &message) < 0) {
             Box(message, "TIEDOSTOVIRHE");

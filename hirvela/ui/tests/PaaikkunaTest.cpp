@@ -98,22 +98,24 @@ TEST(MainWindow, StartsOnTheStructurePageOfANewDocument) {
 }
 
 TEST(MainWindow, ArgumentsThatNameNoProjectAreIgnoredOrReported) {
-    {  // too short, missing, a folder: nothing read, nothing said
-        for (const char* arg : {"a.p", "@missing.puu", "@"}) {
+    {  // too short or missing: nothing read, nothing said
+        for (const char* arg : {"a.p", "@missing.puu"}) {
             Window w({arg});
             TpaaikkunaFRM& f = w.Open();
             EXPECT_EQ(f.Caption(), "HIRVELA 2.0") << arg;
             EXPECT_TRUE(w.services.messages.shown.empty()) << arg;
         }
     }
-    Window w({"@damaged.puu"});
-    std::ofstream(w.File("damaged.puu")) << "no project here\n";
-    TpaaikkunaFRM& f = w.Open();
-    ASSERT_EQ(w.services.messages.shown.size(), 1u);
-    EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
-    EXPECT_EQ(f.Caption(), "HIRVELA 2.0");  // the title names only a file that was read
-    EXPECT_EQ(f.Data->structure.count, 2);  // the default member stays
-    EXPECT_TRUE(f.Data->projectText.fileName.empty());
+    for (const char* arg : {"@damaged.puu", "@"}) {  // a damaged file, a folder: one box
+        Window w({arg});
+        std::ofstream(w.File("damaged.puu")) << "no project here\n";
+        TpaaikkunaFRM& f = w.Open();
+        ASSERT_EQ(w.services.messages.shown.size(), 1u) << arg;
+        EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE") << arg;
+        EXPECT_EQ(f.Caption(), "HIRVELA 2.0");  // the title names only a file that was read
+        EXPECT_EQ(f.Data->structure.count, 2);  // the default member stays
+        EXPECT_TRUE(f.Data->projectText.fileName.empty());
+    }
 }
 
 // A project of many loads opens up to the reader's limit of 5000 rows a section; one more is refused
