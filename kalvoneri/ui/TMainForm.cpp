@@ -44,7 +44,10 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     puu = std::make_unique<AllInOnePuu>();
     platform::Application& app = platform::App();
     data->NewModel(app.ExeName());
-    if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4) data->LoadProject(app.ParamStr(1), nullptr);
+    // A project named on the command line; one that cannot be read leaves the new model, and the
+    // user is told when the window shows rather than finding an empty building without a word.
+    if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4 && data->LoadProject(app.ParamStr(1), nullptr) != 1)
+        rejectedArgument_ = app.ParamStr(1);
 
     SetCaption(kTitle);
     SetFormStyle(platform::FormStyle::MdiFrame);
@@ -184,6 +187,13 @@ void TMainForm::FormShow() {
     std::string logo = "logo1.bmp";
     if (data->ProgramFilePath(logo, 0, 1) == 1) Image1.LoadFromFile(logo);
     ApplyCalculationModel(data->calculationModel);
+    if (!rejectedArgument_.empty()) {
+        platform::Services().Messages().Show("Tiedostoa " + rejectedArgument_ +
+                                                 " ei voitu lukea; ohjelma aloittaa uuden mallin.",
+                                             Text(21, 1), platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Error);
+        rejectedArgument_.clear();
+    }
     Timer1.SetEnabled(true);
 }
 

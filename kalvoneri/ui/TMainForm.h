@@ -160,6 +160,8 @@ public:
     platform::Timer Timer1;
 
 private:
+    // The program argument that could not be read; the first show says so once.
+    std::string rejectedArgument_;
     std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
     void Message(int line);
     void CloseResults();

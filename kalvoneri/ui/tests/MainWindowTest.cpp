@@ -592,8 +592,8 @@ TEST_F(MainWindow, InsertAndEnterActAsTheButtons) {
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
-// Names that are no project: each leaves a new model and no crash, from the command line without a
-// word, through the dialog with the format message.
+// Names that are no project: each leaves a new model and no crash, from the command line with a
+// message naming the file, through the dialog with the format message.
 TEST_F(MainWindow, UnreadableProjectsLeaveANewModel) {
     const std::string folder = Scratch() + "/kansio.ene";
     std::filesystem::create_directory(folder);
@@ -610,7 +610,9 @@ TEST_F(MainWindow, UnreadableProjectsLeaveANewModel) {
         Start({path});
         EXPECT_EQ(form->data->projectFile.fileName, "");
         EXPECT_EQ(form->data->spaces.count, 1);  // the new model's default space
-        EXPECT_TRUE(services.messages.shown.empty());
+        EXPECT_EQ(MessageTexts(),
+                  std::vector<std::string>{"Tiedostoa " + path + " ei voitu lukea; ohjelma aloittaa uuden mallin."});
+        services.messages.shown.clear();
 
         services.files.QueueOpen(path);
         form->FileOpen();
