@@ -24,7 +24,6 @@
 
 #include <QColor>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <QFont>
@@ -38,13 +37,6 @@ using platform::MessageIcon;
 
 void Box(const std::string& text, const std::string& caption) {
     platform::Services().Messages().Show(text, caption, MessageButtons::Ok, MessageIcon::Information);
-}
-
-// The extension of a file name with its dot, in lower case, to compare without regard to case.
-std::string LowerExtension(const std::string& path) {
-    std::string ext = platform::ExtensionOf(path);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
 }
 
 // A save that failed: the writers keep the old file whole, and the user is told which one.
@@ -1233,7 +1225,7 @@ void TpaaikkunaFRM::TallennaTulosBTNClick() {
     std::string path = request.fileName;
     // A name without an extension gets the dialog's default one, whichever dialog answered.
     if (platform::ExtensionOf(path).empty()) path += ".rtf";
-    const std::string ext = LowerExtension(path);
+    const std::string ext = platform::LowerExtensionOf(path);
     if (ext == ".txt") TulosRichEditAll.SetPlainText(true);
     else if (ext == ".rtf") TulosRichEditAll.SetPlainText(false);
     const bool saved = TulosRichEditAll.PlainText()
@@ -1333,7 +1325,7 @@ void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
         request.overwritePrompt = true;
         if (!platform::Services().FileDialogs().Save(request)) return;
         const std::string& path = request.fileName;
-        const std::string ext = LowerExtension(path);
+        const std::string ext = platform::LowerExtensionOf(path);
         if (ext != ".wmf" && ext != ".emf") {
             // Only the two metafile kinds are written; any other name would hold a file that its
             // extension misnames.

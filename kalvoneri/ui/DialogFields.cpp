@@ -77,8 +77,7 @@ std::string RadiationUnit(const KaikkiData& data) { return data.radiationUnit ==
 bool OpenManual(const KaikkiData& data, int contextNumber) {
     std::string path = data.vocabulary.Text(3101, 1);
     if (data.ProgramFilePath(path, 0, 0) < 0) return false;
-    std::string extension = platform::ExtensionOf(path);
-    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    const std::string extension = platform::LowerExtensionOf(path);
     if (extension == ".pdf") return platform::Services().Shell().OpenDocument(path);
     if (extension == ".hlp") {
         // The help file of old maps to the PDF manual of the same name beside it.

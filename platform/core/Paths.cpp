@@ -87,6 +87,13 @@ std::string ExtensionOf(std::string_view path) {
     return name.substr(dot);
 }
 
+std::string LowerExtensionOf(std::string_view path) {
+    std::string ext = ExtensionOf(path);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return ext;
+}
+
 std::string ChangeExtension(std::string_view path, std::string_view extension) {
     const std::string ext = ExtensionOf(path);
     std::string out(path.substr(0, path.size() - ext.size()));

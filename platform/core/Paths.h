@@ -47,6 +47,8 @@ std::string FileNameOf(std::string_view path);
 std::string FolderOf(std::string_view path);
 // The extension of the file name with its dot (".lam"), or "" when the name has none.
 std::string ExtensionOf(std::string_view path);
+// The same in ASCII lower case (".lam" for "HOUSE.LAM"), to compare extensions without regard to case.
+std::string LowerExtensionOf(std::string_view path);
 // The path with the extension of its file name replaced (extension given with its dot).
 std::string ChangeExtension(std::string_view path, std::string_view extension);
 

@@ -4,8 +4,6 @@
 #include "platform/core/Paths.h"
 #include "vaskila/model/BinaryIO.h"
 
-#include <algorithm>
-#include <cctype>
 #include <climits>
 
 namespace {
@@ -22,12 +20,7 @@ int WholePart(double v) {
     return static_cast<int>(v);
 }
 
-bool HasLamExtension(const std::string& name) {
-    std::string ext = platform::ExtensionOf(name);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".lam";
-}
+bool HasLamExtension(const std::string& name) { return platform::LowerExtensionOf(name) == ".lam"; }
 
 }  // namespace
 

@@ -32,6 +32,7 @@ TEST(Paths, JoinUsesTheNativeSeparatorAndSplitAcceptsBoth) {
         EXPECT_EQ(name, c.name) << c.path;
         EXPECT_EQ(platform::ExtensionOf(c.path), c.ext) << c.path;
     }
+    EXPECT_EQ(platform::LowerExtensionOf("/home/u/data/HOUSE.Lam"), ".lam");
     EXPECT_EQ(platform::ChangeExtension("C:\\x\\a.puu", ".bak"), "C:\\x\\a.bak");
     EXPECT_EQ(platform::ChangeExtension("a", ".ene"), "a.ene");
 }
