@@ -412,7 +412,8 @@ int DrawResultDiagram(platform::Form*, platform::Chart* chart, platform::RichEdi
     if (chart->SeriesCount() < 5) MakeResultChart(*chart);
     if (edit) {
         edit->Clear();
-        edit->SetTabStops({40, 90, 140, 190, 240});
+        // 60 points a column: the displacement heads ("U2,inst [mm]") need that much in our font.
+        edit->SetTabStops({40, 100, 160, 220, 280});
     }
     ClearSeries(*chart);
     if (IsForce(doc->chosenQuantity)) {
