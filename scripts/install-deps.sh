@@ -8,7 +8,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-  qpdf poppler-utils locales
+  qpdf poppler-utils locales xdg-utils
   libreoffice-writer-nogui libreoffice-draw-nogui imagemagick
 )
 [ "${SUITE_WITH_XVFB:-0}" = 1 ] && pkgs+=(xvfb)

@@ -1238,7 +1238,8 @@ void TpaaikkunaFRM::TallennaTulosBTNClick() {
     if (platform::Services().Messages().Show("Haluatko avata tiedoston editoriin ?", "HUOMIO", MessageButtons::YesNo,
                                              MessageIcon::Question) != platform::AnswerYes)
         return;
-    if (!platform::Services().Shell().OpenDocument(path)) Box("Tiedostoa " + path + " ei voitu avata.", "VIRHE");
+    // The shell tells the user itself when the file cannot be opened.
+    platform::Services().Shell().OpenDocument(path);
 }
 
 // ---------------------------------------------------------------------------------------------

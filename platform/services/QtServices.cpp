@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QDesktopServices>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -12,11 +12,14 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
-#include <QUrl>
+#include <QStandardPaths>
 
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "platform/services/PaintSurface.h"
 #include "platform/services/ScriptedServices.h"
@@ -118,10 +121,95 @@ int QtModalRunner::Run(ModalTarget& form) {
     return form.RunModalLoop();
 }
 
+namespace {
+
+// Starts a program whose end is watched: `onExit` gets its exit status (-1 when it crashed or was
+// killed). Without a parent, so that the program keeps running when this one ends first; the
+// process object frees itself when the program has ended. Null when it could not be started.
+QProcess* StartWatched(const QString& program, const QStringList& arguments, const QString& workingDir,
+                       std::function<void(int status)> onExit) {
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setWorkingDirectory(workingDir);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        delete process;
+        return nullptr;
+    }
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (onExit) onExit(status == QProcess::NormalExit ? code : -1);
+                     });
+    return process;
+}
+
+// The desktop's openers still running. A program that ends right after asking for a document (a
+// batch run of the report program) waits a while for them, so that a failure is still told.
+std::vector<QPointer<QProcess>>& RunningOpeners() {
+    static std::vector<QPointer<QProcess>> openers;
+    return openers;
+}
+
+void TellNotOpened(const std::string& path, const std::string& reason) {
+    Services().Messages().Show("Tiedostoa\n" + path + "\nei voitu avata: " + reason, "Tiedoston avaus",
+                               MessageButtons::Ok, MessageIcon::Error);
+}
+
+// What the exit status of xdg-open means for the user (its documented codes).
+std::string OpenerFailure(int status) {
+    switch (status) {
+        case -1: return "avausohjelma xdg-open keskeytyi.";
+        case 2: return "tiedostoa ei ole tai sitä ei voi lukea.";
+        case 3: return "koneessa ei ole ohjelmaa, joka avaa tämän tiedostotyypin.";
+        default: return "avausohjelma xdg-open päättyi virheeseen " + std::to_string(status) + ".";
+    }
+}
+
+}  // namespace
+
 bool QtShell::OpenDocument(const std::string& path) {
     const QString p = ToQt(path);
-    if (!QFileInfo::exists(p)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(p).absoluteFilePath()));
+    // Where no person sees the windows (tools and tests on the offscreen platform) there is no
+    // desktop to show the document on, and nobody to tell: a line on stderr says what was left.
+    if (!openWithoutDisplay_ && NoPersonCanAnswer()) {
+        std::fprintf(stderr, "document not opened without a display: %s\n", Cp1252ToUtf8(path).c_str());
+        return false;
+    }
+    if (!QFileInfo(p).isFile()) {
+        TellNotOpened(path, "tiedostoa ei ole.");
+        return false;
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        TellNotOpened(path, "työpöydän avausohjelmaa xdg-open ei löydy (paketti xdg-utils).");
+        return false;
+    }
+    // xdg-open answers through its exit status, often only after it has tried every viewer it
+    // knows, so its end is watched instead of waited for.
+    QProcess* process = StartWatched(opener, {QFileInfo(p).absoluteFilePath()}, QString(), [path](int status) {
+        if (status != 0) TellNotOpened(path, OpenerFailure(status));
+    });
+    if (!process) {
+        TellNotOpened(path, "avausohjelma xdg-open ei käynnistynyt.");
+        return false;
+    }
+    auto& openers = RunningOpeners();
+    std::erase_if(openers, [](const QPointer<QProcess>& o) { return o.isNull(); });
+    openers.emplace_back(process);
+    return true;
+}
+
+void WaitForDocumentOpeners(int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    for (const QPointer<QProcess>& opener : std::vector<QPointer<QProcess>>(RunningOpeners()))
+        if (opener && opener->state() != QProcess::NotRunning)
+            opener->waitForFinished(static_cast<int>(deadline.remainingTime()));
+    RunningOpeners().clear();
 }
 
 bool QtShell::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -135,34 +223,16 @@ bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<
                                   const std::string& workingDir, std::function<void(int status)> onExit) {
     QStringList args;
     for (const std::string& a : arguments) args << ToQt(a);
-    // Without a parent, so that the program keeps running when this one ends first; the process
-    // object frees itself when the program has ended.
-    auto* process = new QProcess;
-    process->setProgram(ToQt(program));
-    process->setArguments(args);
-    process->setWorkingDirectory(ToQt(workingDir));
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    process->start();
-    if (!process->waitForStarted(10000)) {
-        delete process;
-        return false;
-    }
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (onExit) onExit(status == QProcess::NormalExit ? code : -1);
-                     });
-    return true;
+    return StartWatched(ToQt(program), args, ToQt(workingDir), std::move(onExit)) != nullptr;
 }
 
 namespace {
 bool OpenManual(const std::string& manual) {
     std::error_code ec;
     // The name is a Windows-1252 text; the file system's names are UTF-8.
-    if (!manual.empty() && std::filesystem::is_regular_file(std::filesystem::path(Cp1252ToUtf8(manual)), ec) &&
-        Services().Shell().OpenDocument(manual))
-        return true;
+    // A manual that is there but cannot be shown is told by the shell itself.
+    if (!manual.empty() && std::filesystem::is_regular_file(std::filesystem::path(Cp1252ToUtf8(manual)), ec))
+        return Services().Shell().OpenDocument(manual);
     Services().Messages().Show("Ohje ei ole käytettävissä." +
                                    (manual.empty() ? std::string() : "\n" + manual + " puuttuu."),
                                "Ohje", MessageButtons::Ok, MessageIcon::Information);

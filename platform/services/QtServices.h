@@ -49,14 +49,26 @@ private:
 // would wait for ever, so the real services stop the program and say what was asked instead.
 bool NoPersonCanAnswer();
 
+// Opens documents through the desktop's opener (xdg-open) and tells the user, through the message
+// service, which file could not be opened: when the opener is missing, cannot start or ends with an
+// error. On a platform where nobody sees the windows it opens nothing.
 class QtShell : public ShellService {
 public:
+    // `openWithoutDisplay` lets the tests of the opener run on the offscreen platform.
+    explicit QtShell(bool openWithoutDisplay = false) : openWithoutDisplay_(openWithoutDisplay) {}
     bool OpenDocument(const std::string& path) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingDir) override;
     bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
                              const std::string& workingDir, std::function<void(int status)> onExit) override;
+
+private:
+    bool openWithoutDisplay_;
 };
+
+// Waits at most `milliseconds` for the document openers still running, so that a program ending
+// right after opening a document still tells when the opener failed.
+void WaitForDocumentOpeners(int milliseconds);
 
 // Opens the manual through the shell service and tells through the message service when it is
 // missing, so it behaves the same in tests with their doubles.

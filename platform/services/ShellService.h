@@ -13,6 +13,8 @@ class ShellService {
 public:
     virtual ~ShellService() = default;
     // Opens a document (PDF, RTF, text) with the desktop's default program. False when it cannot.
+    // The shell itself tells the user which file could not be opened, also when the opener fails
+    // after this has returned, so callers do not tell it again.
     virtual bool OpenDocument(const std::string& path) = 0;
     // Starts `program` with `arguments` in `workingDir` (empty: the current folder) and returns at
     // once without waiting. False when the program could not be started.

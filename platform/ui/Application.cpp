@@ -5,6 +5,7 @@
 #include <clocale>
 #include <filesystem>
 
+#include "platform/services/QtServices.h"
 #include "platform/services/QtText.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Events.h"
@@ -108,6 +109,8 @@ int Application::Run(Form& mainForm) {
 }
 
 void Application::Shutdown() {
+    // A document opened just before the end (a batch run) still gets its failure told.
+    if (QApplication::instance()) WaitForDocumentOpeners(10000);
     mainForm_ = nullptr;
     onHint_ = nullptr;
     hintOwner_ = nullptr;

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <QCoreApplication>
+#include <unistd.h>
 
 #include "platform/services/QtServices.h"
 #include "platform/services/ScriptedServices.h"
@@ -140,6 +144,100 @@ TEST(Help, OpensThePdfManualOrSaysItIsMissing) {
     EXPECT_EQ(services.shell.opened.size(), 1u);
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_NE(services.messages.shown[0].text.find("ei ole käytettävissä"), std::string::npos);
+
+    // A manual that is there but cannot be shown: the shell tells that, help adds nothing.
+    std::ofstream(pdf) << "%PDF-1.4\n";
+    services.shell.succeed = false;
+    EXPECT_FALSE(help.Contents());
+    EXPECT_EQ(services.shell.opened.size(), 2u);
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+    std::filesystem::remove(pdf);
+}
+
+// The desktop's opener is a stand-in xdg-open on PATH that writes down its argument and ends with
+// the status a test gives it.
+class DocumentOpener : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("services_test_opener_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "bin");
+        document_ = (dir_ / "raportti.pdf").string();
+        std::ofstream(document_) << "%PDF-1.4\n";
+        oldPath_ = qgetenv("PATH");
+        qputenv("PATH", (dir_ / "bin").string().c_str());
+    }
+    void TearDown() override {
+        qputenv("PATH", oldPath_);
+        std::filesystem::remove_all(dir_);
+    }
+    void InstallOpener(int status) {
+        const auto opener = dir_ / "bin" / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (dir_ / "opened").string() << "'\nexit "
+                              << status << "\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    std::string Opened() const {
+        std::ifstream in(dir_ / "opened");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Lets the opener end and its report arrive, as a program does when it ends.
+    static void Finish() {
+        WaitForDocumentOpeners(20000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::filesystem::path dir_;
+    std::string document_;
+    QByteArray oldPath_;
+};
+
+TEST_F(DocumentOpener, HandsTheFileToTheDesktopAndTellsEveryFailureWithItsPath) {
+    TestServices services;
+    QtShell shell(true);
+    struct Case {
+        const char* what;
+        int opener;  // exit status of xdg-open; -1: no xdg-open on PATH
+        bool missingFile;
+        bool answer;
+        const char* told;  // part of the message, empty: none
+    };
+    const Case cases[] = {
+        {"the opener shows it", 0, false, true, ""},
+        {"no viewer for the type", 3, false, true, "ei ole ohjelmaa"},
+        {"the opener fails otherwise", 4, false, true, "virheeseen 4"},
+        {"no opener installed", -1, false, false, "xdg-open ei löydy"},
+        {"the file is gone", 0, true, false, "tiedostoa ei ole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir_ / "bin" / "xdg-open");
+        std::filesystem::remove(dir_ / "opened");
+        if (c.opener >= 0) InstallOpener(c.opener);
+        const std::string path = c.missingFile ? (dir_ / "poistettu.pdf").string() : document_;
+        services.messages.shown.clear();
+        EXPECT_EQ(shell.OpenDocument(path), c.answer);
+        Finish();
+        if (c.answer) {
+            EXPECT_EQ(Opened(), path);
+        }
+        if (*c.told == 0) {
+            EXPECT_TRUE(services.messages.shown.empty());
+        } else {
+            ASSERT_EQ(services.messages.shown.size(), 1u);
+            EXPECT_NE(services.messages.shown[0].text.find(path), std::string::npos);
+            EXPECT_NE(services.messages.shown[0].text.find(c.told), std::string::npos) << services.messages.shown[0].text;
+            EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Error);
+        }
+    }
+}
+
+TEST_F(DocumentOpener, OpensNothingWhereNobodySeesTheWindows) {
+    TestServices services;
+    InstallOpener(0);
+    EXPECT_FALSE(QtShell().OpenDocument(document_));
+    Finish();
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "opened"));
+    EXPECT_TRUE(services.messages.shown.empty());
 }
 
 TEST(Registry, TestServicesReplaceAndRestore) {

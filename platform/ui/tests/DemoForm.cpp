@@ -303,8 +303,7 @@ void TDemoForm::Raportti1Click() {
     // The written report opens in the desktop's program for its kind.
     const std::filesystem::path report = std::filesystem::path(pictures_) / "raportti.rtf";
     if (!RichEdit1.SaveToFile(report.string())) return;
-    if (!Services().Shell().OpenDocument(report.string()))
-        Services().Messages().Show("Raporttia ei voi avata.", "HUOMIO", MessageButtons::Ok, MessageIcon::Error);
+    Services().Shell().OpenDocument(report.string());
 }
 
 void TDemoForm::Panel1Resize() {
