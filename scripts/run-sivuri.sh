@@ -8,8 +8,9 @@
 # view 1051 (the input data). Each job leaves its print files and printout.dat in a copy of the
 # installation's "previewer" folder inside the work folder (default: sivuri-demo beside the
 # installation); the report program is then run there in its batch mode, as the energy program
-# starts it. With SIVURI_OPEN=1 and a desktop, the report program opens the PDFs in the desktop's
-# viewer as the shipped scripts ask; otherwise it draws off screen and opens nothing.
+# starts it. The shipped report scripts ask the program to open each PDF in the desktop's viewer
+# ("int avaa = 1"). With SIVURI_OPEN=1 and a desktop they run as shipped; otherwise the work copies
+# ask for nothing to be opened ("avaa = 0"), and the program draws off screen.
 set -euo pipefail
 
 inst="${1:?usage: run-sivuri.sh <installation folder> [work folder]}"
@@ -32,6 +33,11 @@ rm -rf "$work/previewer/demo"
 if [ "${SIVURI_OPEN:-0}" != 1 ] || [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
   unset DISPLAY WAYLAND_DISPLAY
+  # The energy program's print job copies one of these into printout.dat.
+  for script in "$work"/previewer/printout[12].dat; do
+    sed -i 's/^int avaa = 1\(\r\?\)$/int avaa = 0\1/' "$script"
+    grep -q '^int avaa = 0' "$script" || { echo "No open switch found in $script." >&2; exit 1; }
+  done
 fi
 # Qt wants a private runtime folder; without one it warns on every start.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

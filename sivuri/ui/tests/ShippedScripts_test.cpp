@@ -80,11 +80,17 @@ TEST(ProgramRun, DemonstrationGivesValidA4Pdfs) {
     UiFolder f;
     const fs::path work = f.Dir() / "demo";
     std::string out;
-    const int status = RunTool("env -u DISPLAY -u WAYLAND_DISPLAY SIVURI_OPEN=0 '" +
+    const int status = RunTool("(env -u DISPLAY -u WAYLAND_DISPLAY SIVURI_OPEN=0 '" +
                                    (fs::path(SUITE_SOURCE_DIR) / "scripts" / "run-sivuri.sh").string() + "' '" +
-                                   SUITE_INSTALL_ROOT + "' '" + work.string() + "'",
+                                   SUITE_INSTALL_ROOT + "' '" + work.string() + "' 2>&1)",
                                &out);
     ASSERT_EQ(status, 0) << out;
+    // Nobody sees the run, so the scripts were told to open nothing and the program asked nothing
+    // of the desktop.
+    for (const char* script : {"printout1.dat", "printout2.dat"})
+        EXPECT_NE(UiFolder::Read((work / "previewer" / script).string()).find("int avaa = 0"), std::string::npos) << script;
+    EXPECT_EQ(out.find("not opened"), std::string::npos) << out;
+    EXPECT_EQ(out.find("openDocument"), std::string::npos) << out;
 
     // Each report with the texts of its inputs, in the order of the report (pdftotext writes UTF-8).
     const struct {
