@@ -45,8 +45,10 @@ endif()
 # Precompiled headers. Most of the build's compile time is spent reading the same standard,
 # GoogleTest and Qt headers again in every file, so each kind of target shares one precompiled
 # set: plain code, Qt code, tests and Qt tests. A set is compiled once, in a small host library of
-# its own with the same flags as its users, and the users take it over (REUSE_FROM). The fuzz build
-# (clang) does without, so that it still compiles every file with only what the file includes.
+# its own with the same flags as its users, and the users take it over (REUSE_FROM). The test preset
+# turns them on. The release build does without (GCC 12 at -O3 then reports false overflows inside
+# std::string), and so does the fuzz build (clang), which so still compiles every file with only
+# what the file includes.
 set(SUITE_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <optional> <sstream> <string> <string_view> <utility> <vector>)
 # Only Qt Core and Gui: a precompiled header is used only where the macros it depends on are
@@ -54,7 +56,7 @@ set(SUITE_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstr
 set(SUITE_PCH_QT <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtGui/QColor> <QtGui/QFont>
     <QtGui/QImage> <QtGui/QPainter>)
 set(SUITE_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
-set(SUITE_PCH ON)
+option(SUITE_PCH "Precompile the headers that most files include" OFF)
 if(SUITE_FUZZ)
   set(SUITE_PCH OFF)
 endif()
