@@ -417,7 +417,7 @@ Program Program::Start(const std::string& sourceFolder, const std::string& exe, 
 }
 
 Program::Program(Program&& o) noexcept
-    : pid_(o.pid_), folder_(std::move(o.folder_)), map_(std::move(o.map_)), log_(std::move(o.log_)),
+    : pid_(o.pid_), exitStatus_(o.exitStatus_), folder_(std::move(o.folder_)), map_(std::move(o.map_)), log_(std::move(o.log_)),
       shots_(std::move(o.shots_)) {
     o.pid_ = -1;
 }
@@ -435,6 +435,7 @@ bool Program::Running() {
     int status;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return false;
     }
     return true;
@@ -456,17 +457,9 @@ void Program::End() {
 }
 
 int Program::WaitExit(int ms) {
-    if (pid_ <= 0) return -1;
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-        int status;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        Sleep(20);
-    }
-    return -1;
+    while (Running() && Clock::now() < end) Sleep(20);
+    return pid_ > 0 ? -1 : exitStatus_;
 }
 
 std::string Program::Output() const { return log_.empty() ? std::string() : ReadFile(log_); }

@@ -101,7 +101,8 @@ public:
     bool Running();
     // Ends the program by its process id.
     void End();
-    // Waits until the program ends by itself; its exit status, or -1 while it still runs.
+    // Waits until the program ends by itself; its exit status (128 + the signal when a signal ended
+    // it), or -1 while it still runs or when the driver ended it.
     int WaitExit(int ms = 10000);
     std::string Folder() const { return folder_; }  // the program's fresh folder
     std::string Output() const;                     // what it wrote on stdout and stderr
@@ -131,6 +132,7 @@ private:
     long MapSequence();
     std::vector<Window> ReadMap(long* sequence = nullptr) const;
     int pid_ = -1;
+    int exitStatus_ = -1;  // once the program has ended by itself
     std::string folder_;
     std::string map_;
     std::string log_;

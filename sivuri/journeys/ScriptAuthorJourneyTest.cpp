@@ -44,7 +44,8 @@ TEST(ScriptAuthorJourney, CommandsWindowOpensAndClosesThenTheSetupButtonsWork) {
     ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Load the setup"));
     EXPECT_TRUE(sivuri.WaitFor("Sivuri", "text", "~PDFBeginDoc", 3000)) << "the set-up text is not shown";
 
-    // Opened again and used: the document is written.
+    // The script run, then the commands window opened again and used: the document is written.
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Run commands"));
     ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Show PDF commands"));
     ASSERT_TRUE(sivuri.WaitWindow("ZELpdfcommandsFRM"));
     ASSERT_TRUE(sivuri.Click("ZELpdfcommandsFRM", "button", "Create PDF printout"));
