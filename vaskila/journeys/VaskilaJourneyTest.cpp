@@ -295,6 +295,21 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     EXPECT_NE(name, std::string::npos) << text;
     EXPECT_LT(name, text.find("Rakenteen päätiedot")) << "the name is not at the head of the report";
 
+    // A climate case of its own, entered through the case dialog.
+    Page(p, "Lämpötilat ja kosteudet");
+    ASSERT_TRUE(p.Click(kMain, "button", "Lisää")) << Dump(p);
+    ASSERT_TRUE(p.WaitWindow("Lisää tarkasteluhetki")) << Dump(p);
+    const char* values[] = {"Pakkasjakso", "-20", "21", "90", "40", "240"};
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(p.Click("Lisää tarkasteluhetki", "edit", "~", k)) << Dump(p);
+        Screen::Get().Key("ctrl+a");
+        Screen::Get().Type(values[k]);
+    }
+    p.Shot("new-climate-case", "Lisää tarkasteluhetki");
+    ASSERT_TRUE(p.Click("Lisää tarkasteluhetki", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("Lisää tarkasteluhetki")) << Dump(p);
+    ASSERT_TRUE(p.WaitFor(kMain, "cell", "Pakkasjakso", 3000)) << Dump(p);
+
     // Saved under a name, a new project, then the recent file: everything comes back.
     const std::string project = p.Folder() + "/rivitalo.lam";
     Command(p, "Tiedosto", {"Tallenna nimellä..."});
@@ -303,11 +318,16 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     EXPECT_NE(p.FindWindow(kMain)->Title().find("rivitalo.lam"), std::string::npos);
     Command(p, "Tiedosto", {"Uusi"});
     ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = ? W/m2K", 5000)) << Dump(p);
+    EXPECT_FALSE(p.Find(kMain, "cell", "Pakkasjakso"));
+    Page(p, "Lisätiedot");
+    p.Settle();
     EXPECT_FALSE(p.Find(kMain, "cell", "Rivitalo Koivukuja 3"));
     ASSERT_TRUE(p.Click(kMain, "menu", "Tiedosto"));
     ASSERT_TRUE(p.WaitFor("", "menuitem", "~rivitalo.lam", 3000)) << Dump(p);
     ASSERT_TRUE(p.Click("", "menuitem", "~rivitalo.lam"));
     ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = 0.371 W/m2K", 5000)) << Dump(p);
+    Page(p, "Lisätiedot");
+    p.Settle();
     EXPECT_TRUE(p.Find(kMain, "cell", "Rivitalo Koivukuja 3")) << "the texts did not come back";
     Page(p, "Rakennetiedot");
     p.Settle();
@@ -316,6 +336,7 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     Page(p, "Lämpötilat ja kosteudet");
     p.Settle();
     EXPECT_TRUE(p.Find(kMain, "cell", "Tammikuu")) << Dump(p);
+    EXPECT_TRUE(p.Find(kMain, "cell", "Pakkasjakso")) << "the project's own case did not come back";
     p.Shot("reopened-cases", kMain);
 }
 
