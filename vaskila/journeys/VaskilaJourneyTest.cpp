@@ -115,6 +115,12 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
     auto button = [](const char* window, const char* text) {
         return [=](Program& q) { ASSERT_TRUE(q.Click(window, "button", text)) << Dump(q); };
     };
+    auto casePageButton = [](const char* text) {
+        return [=](Program& q) {
+            Page(q, "Lämpötilat ja kosteudet");
+            ASSERT_TRUE(q.Click(kMain, "button", text)) << Dump(q);
+        };
+    };
     // The layer dialog has no cancelling button: its close box ends it.
     auto closeBox = [](const char* window) { return [=](Program& q) { ASSERT_TRUE(q.CloseBox(window)); }; };
     auto selectFirstLayer = [](Program& q) {
@@ -154,20 +160,11 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
          },
          "Materiaalikirjasto", button("Materiaalikirjasto", "Tallenna ja palaa"),
          closeBox("Materiaalikirjasto")},
-        {"climate case, change",
-         [](Program& q) {
-             Page(q, "Lämpötilat ja kosteudet");
-             ASSERT_TRUE(q.Click(kMain, "button", "Muuta")) << Dump(q);
-         },
-         "Muuta tarkasteluhetkeä", button("Muuta tarkasteluhetkeä", "OK"),
-         button("Muuta tarkasteluhetkeä", "Peruuta")},
-        {"climate case, new",
-         [](Program& q) {
-             Page(q, "Lämpötilat ja kosteudet");
-             ASSERT_TRUE(q.Click(kMain, "button", "Lisää")) << Dump(q);
-         },
-         "Lisää tarkasteluhetki", button("Lisää tarkasteluhetki", "Peruuta"),
-         button("Lisää tarkasteluhetki", "Peruuta")},
+        {"climate case, change", casePageButton("Muuta"), "Muuta tarkasteluhetkeä",
+         button("Muuta tarkasteluhetkeä", "OK"), button("Muuta tarkasteluhetkeä", "Peruuta")},
+        // A new case accepted is in the next journey; here its Peruuta and Escape.
+        {"climate case, new", casePageButton("Lisää"), "Lisää tarkasteluhetki",
+         button("Lisää tarkasteluhetki", "Peruuta"), [](Program&) { Screen::Get().Key("Escape"); }},
         {"print choice",
          [](Program& q) {
              Command(q, "Tiedosto", {"Tulostus", "Esikatselu..."});
