@@ -337,6 +337,23 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     p.Shot("reopened-cases", kMain);
 }
 
+// A project named on the command line that cannot be read: the message as the window shows, then
+// the new project under no file's name, and a window that takes input.
+TEST_F(VaskilaJourney, UnreadableStartFileIsReportedAndTheNewProjectWorks) {
+    Program p = Vaskila({"esimerkit/puuttuu.lam"});
+    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Output();
+    p.Settle();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~puuttuu.lam")) << Dump(p);
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~uuden projektin")) << Dump(p);
+    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
+    ASSERT_TRUE(p.WaitWindow(kMain));
+    p.Settle();
+    EXPECT_EQ(p.FindWindow(kMain)->Title(), "Vaskila: ");
+    EXPECT_TRUE(p.Find(kMain, "label", "U-arvo = ? W/m2K")) << Dump(p);
+    ExpectMainWindowWorks(p);
+}
+
 // A damaged project chosen with Open: the message names the file and what is wrong, and the open
 // project stays as it was.
 TEST_F(VaskilaJourney, DamagedProjectThroughOpenIsNamedAndTheOpenProjectStays) {
