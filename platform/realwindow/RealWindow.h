@@ -50,6 +50,8 @@ struct Window {
 };
 
 // The virtual screen of this test program: started on first use, 1280x800, shared by its tests.
+// With REALWINDOW_DISPLAY set (e.g. ":0") the journeys run on that screen instead, for a person to
+// watch, and REALWINDOW_PAUSE_MS slows each step down; REALWINDOW_KEEP keeps the programs' folders.
 class Screen {
 public:
     static Screen& Get();
@@ -119,6 +121,8 @@ public:
     // Clicks the middle of the control found as Find finds it; false when there is none.
     bool Click(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
     bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
+    // The title the window system has for the window (what a window manager shows in its title bar).
+    std::string SystemTitle(const std::string& window);
     // Sends a close request to the window as a window manager's close box does.
     bool CloseBox(const std::string& window);
     // The windows and controls of the newest map as text, for a failing assertion's message.

@@ -148,7 +148,7 @@ private:
 int main(int argc, char** argv) {
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);
-    app.SetTitle("Testiohjelma");
+    app.SetTitle("Demo");
     if (app.ParamStr(1) == "mdi") {
         TKehys form;
         app.Run(form);

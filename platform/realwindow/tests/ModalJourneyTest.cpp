@@ -43,6 +43,8 @@ TEST_F(ModalJourney, EveryWayOfEndingAFormGivesTheMainWindowBack) {
     Program demo = Demo();
     ASSERT_TRUE(demo.WaitWindow("Testiohjelma")) << demo.Output();
     demo.Shot("demo-main", "Testiohjelma");
+    // The title bar shows the caption the program set, with nothing added.
+    EXPECT_EQ(demo.SystemTitle("Testiohjelma"), "Testiohjelma");
 
     struct Ending {
         const char* name;
