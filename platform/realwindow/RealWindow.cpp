@@ -540,6 +540,19 @@ std::string Program::Describe() {
     return out.str();
 }
 
+::testing::AssertionResult Program::MenuOpens(const std::string& window, const std::string& menu,
+                                              const std::string& shot) {
+    if (!Click(window, "menu", menu)) return ::testing::AssertionFailure() << "no menu " << menu << "\n" << Describe();
+    if (!WaitFor("", "menuitem", "~", 3000))
+        return ::testing::AssertionFailure() << "the menu " << menu << " did not open\n" << Describe();
+    const bool dash = Find("", "menuitem", "-").has_value();
+    if (!shot.empty()) Shot(shot);
+    Screen::Get().Key("Escape");
+    Settle();
+    if (dash) return ::testing::AssertionFailure() << "a separator of " << menu << " shows as \"-\"";
+    return ::testing::AssertionSuccess();
+}
+
 std::optional<Window> Program::FindWindow(const std::string& title) {
     for (const Window& w : ReadMap())
         if (w.Title().find(title) != std::string::npos) return w;

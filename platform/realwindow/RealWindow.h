@@ -22,6 +22,8 @@
 // goes. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
 // (Text("~part") matches a substring). An empty window title searches every window.
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QRect>
 
@@ -127,6 +129,10 @@ public:
     bool CloseBox(const std::string& window);
     // The windows and controls of the newest map as text, for a failing assertion's message.
     std::string Describe();
+    // Clicks a menu of the menu bar and checks that it opens with its items (no separator shown as
+    // a "-" item), saves the picture <shot> when named, and closes it again with Escape.
+    ::testing::AssertionResult MenuOpens(const std::string& window, const std::string& menu,
+                                         const std::string& shot = {});
     // Waits for two fresh maps: what a step changed has been drawn and mapped.
     void Settle();
     // Saves the screen (or the window) as build/screenshots/<shots>/<name>.png; the path.
