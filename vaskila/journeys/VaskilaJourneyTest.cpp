@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,16 +28,6 @@ Program Vaskila(std::vector<std::string> args = {"esimerkit/puurunkoseina.lam"},
     return Program::Installed("Vaskila", "Vaskila", std::move(args), {}, prepare);
 }
 
-// Every control of the windows, for a failure's message.
-std::string Dump(Program& p) {
-    std::string out;
-    for (const realwindow::Window& w : p.Windows()) {
-        out += "window '" + w.Title() + "' " + w.frame.flags + "\n";
-        for (const Item& i : w.items) out += "  " + i.kind + " '" + i.text + "' " + i.flags + "\n";
-    }
-    return out;
-}
-
 // The visible cells of a window's grid, by (row, column).
 std::map<std::pair<int, int>, std::string> Cells(Program& p, const std::string& window) {
     std::map<std::pair<int, int>, std::string> cells;
@@ -55,14 +44,14 @@ class VaskilaJourney : public ::testing::Test {
 
     // A command of the main window's menu bar, through its submenus.
     static void Command(Program& p, const std::string& menu, const std::vector<std::string>& items) {
-        ASSERT_TRUE(p.Click(kMain, "menu", menu)) << Dump(p);
+        ASSERT_TRUE(p.Click(kMain, "menu", menu)) << p.Describe();
         for (const std::string& item : items) {
-            ASSERT_TRUE(p.WaitFor("", "menuitem", item, 3000)) << Dump(p);
-            ASSERT_TRUE(p.Click("", "menuitem", item)) << Dump(p);
+            ASSERT_TRUE(p.WaitFor("", "menuitem", item, 3000)) << p.Describe();
+            ASSERT_TRUE(p.Click("", "menuitem", item)) << p.Describe();
         }
     }
     static void Page(Program& p, const std::string& tab) {
-        ASSERT_TRUE(p.Click(kMain, "tab", tab)) << Dump(p);
+        ASSERT_TRUE(p.Click(kMain, "tab", tab)) << p.Describe();
         const auto t = p.WaitFor(kMain, "tab", tab, 3000);
         ASSERT_TRUE(t);
         for (int i = 0; i < 20 && !p.Find(kMain, "tab", tab)->Has("current"); ++i) p.Settle();
@@ -75,19 +64,19 @@ class VaskilaJourney : public ::testing::Test {
     }
     // Types a name into a file dialog and accepts it.
     static void AnswerFileDialog(Program& p, const std::string& title, const std::string& path) {
-        ASSERT_TRUE(p.WaitWindow(title)) << Dump(p);
+        ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
         const auto edit = p.WaitFor(title, "edit", "~", 3000);
-        ASSERT_TRUE(edit) << Dump(p);
+        ASSERT_TRUE(edit) << p.Describe();
         Screen::Get().Click(edit->Centre());
         Screen::Get().Key("ctrl+a");
         Screen::Get().Type(path);
         Screen::Get().Key("Return");
-        ASSERT_TRUE(p.WaitWindowGone(title)) << Dump(p);
+        ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
     }
     // Picks an item of a closed drop-down list by typing its start in the open list.
     static void Choose(Program& p, const std::string& window, const std::string& current,
                        const std::string& typed) {
-        ASSERT_TRUE(p.Click(window, "combo", current)) << Dump(p);
+        ASSERT_TRUE(p.Click(window, "combo", current)) << p.Describe();
         p.Settle();
         Screen::Get().Type(typed);
         Screen::Get().Key("Return");
@@ -113,12 +102,12 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
         std::function<void(Program&)> cancel;
     };
     auto button = [](const char* window, const char* text) {
-        return [=](Program& q) { ASSERT_TRUE(q.Click(window, "button", text)) << Dump(q); };
+        return [=](Program& q) { ASSERT_TRUE(q.Click(window, "button", text)) << q.Describe(); };
     };
     auto casePageButton = [](const char* text) {
         return [=](Program& q) {
             Page(q, "Lämpötilat ja kosteudet");
-            ASSERT_TRUE(q.Click(kMain, "button", text)) << Dump(q);
+            ASSERT_TRUE(q.Click(kMain, "button", text)) << q.Describe();
         };
     };
     // The layer dialog has no cancelling button: its close box ends it.
@@ -135,16 +124,16 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
         {"layer dialog, change",
          [&](Program& q) {
              selectFirstLayer(q);
-             ASSERT_TRUE(q.Click(kMain, "button", "Muuta kerrosta")) << Dump(q);
+             ASSERT_TRUE(q.Click(kMain, "button", "Muuta kerrosta")) << q.Describe();
          },
          "Kerroksen muutos", button("Kerroksen muutos", "Tallenna muutokset"), closeBox("Kerroksen muutos")},
         {"layer dialog, new",
          [](Program& q) {
-             ASSERT_TRUE(q.Click(kMain, "button", "Lisää kerros")) << Dump(q);
+             ASSERT_TRUE(q.Click(kMain, "button", "Lisää kerros")) << q.Describe();
              // Info before a material is chosen: a message over the form, which then still works.
              ASSERT_TRUE(q.WaitWindow("Kerrosten lisäys"));
-             ASSERT_TRUE(q.Click("Kerrosten lisäys", "button", "Info")) << Dump(q);
-             ASSERT_TRUE(q.WaitWindow("Materiaalin lisätiedot")) << Dump(q);
+             ASSERT_TRUE(q.Click("Kerrosten lisäys", "button", "Info")) << q.Describe();
+             ASSERT_TRUE(q.WaitWindow("Materiaalin lisätiedot")) << q.Describe();
              EXPECT_TRUE(q.Find("Materiaalin lisätiedot", "label", "~Valitse ensin materiaali"));
              ASSERT_TRUE(q.Click("Materiaalin lisätiedot", "button", "OK"));
              ASSERT_TRUE(q.WaitWindowGone("Materiaalin lisätiedot"));
@@ -155,7 +144,7 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
              Command(q, "Tietokannat", {"Materiaalikirjasto..."});
              // Info of the first material: its document is not in this folder, so nothing opens.
              ASSERT_TRUE(q.WaitWindow("Materiaalikirjasto"));
-             ASSERT_TRUE(q.Click("Materiaalikirjasto", "button", "Info")) << Dump(q);
+             ASSERT_TRUE(q.Click("Materiaalikirjasto", "button", "Info")) << q.Describe();
              q.Settle();
          },
          "Materiaalikirjasto", button("Materiaalikirjasto", "Tallenna ja palaa"),
@@ -176,7 +165,7 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
         for (bool accept : {true, false}) {
             SCOPED_TRACE(std::string(f.name) + (accept ? ", accepted" : ", cancelled"));
             f.open(p);
-            ASSERT_TRUE(p.WaitWindow(f.title)) << Dump(p);
+            ASSERT_TRUE(p.WaitWindow(f.title)) << p.Describe();
             p.Settle();
             if (accept) p.Shot("form-" + std::string(f.name), f.title);
             // While the form is open the main window takes no clicks.
@@ -184,10 +173,10 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
             p.Settle();
             EXPECT_TRUE(p.FindWindow(f.title)) << "a click on the main window ended the form";
             (accept ? f.ok : f.cancel)(p);
-            ASSERT_TRUE(p.WaitWindowGone(f.title)) << Dump(p);
+            ASSERT_TRUE(p.WaitWindowGone(f.title)) << p.Describe();
             if (std::string(f.name) == "print choice" && accept) {
                 // Accepted, the preview of the report opens over the main window.
-                ASSERT_TRUE(p.WaitFor("", "button", "Sulje", 20000)) << Dump(p);
+                ASSERT_TRUE(p.WaitFor("", "button", "Sulje", 20000)) << p.Describe();
                 p.Shot("print-preview");
                 ASSERT_TRUE(p.Click("", "button", "Sulje"));
                 p.Settle();
@@ -207,31 +196,31 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     Program p = Vaskila();
     ASSERT_TRUE(p.WaitWindow(kMain)) << p.Output();
     Command(p, "Tiedosto", {"Uusi"});
-    ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = ? W/m2K", 5000)) << Dump(p);
+    ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = ? W/m2K", 5000)) << p.Describe();
 
     // The layer dialog on a library material; its "Lisää kerros" adds it (asking where when the
     // wall has layers already) and ends the dialog.
     auto addFromLibrary = [&](const std::string& typed, const char* position) {
-        ASSERT_TRUE(p.Click(kMain, "button", "Lisää kerros")) << Dump(p);
-        ASSERT_TRUE(p.WaitWindow("Kerrosten lisäys")) << Dump(p);
+        ASSERT_TRUE(p.Click(kMain, "button", "Lisää kerros")) << p.Describe();
+        ASSERT_TRUE(p.WaitWindow("Kerrosten lisäys")) << p.Describe();
         p.Settle();
         const auto combo = p.Find("Kerrosten lisäys", "combo", "~");
-        ASSERT_TRUE(combo) << Dump(p);
+        ASSERT_TRUE(combo) << p.Describe();
         Choose(p, "Kerrosten lisäys", combo->text, typed);
         p.Shot("layer-from-library", "Kerrosten lisäys");
-        ASSERT_TRUE(p.Click("Kerrosten lisäys", "button", "Lisää kerros")) << Dump(p);
+        ASSERT_TRUE(p.Click("Kerrosten lisäys", "button", "Lisää kerros")) << p.Describe();
         if (position) {
-            ASSERT_TRUE(p.WaitWindow("Anna uuden kerroksen paikka")) << Dump(p);
+            ASSERT_TRUE(p.WaitWindow("Anna uuden kerroksen paikka")) << p.Describe();
             if (std::string(position) == "Peruuta") {
                 ASSERT_TRUE(p.Click("Anna uuden kerroksen paikka", "button", "Peruuta"));
             } else {
-                ASSERT_TRUE(p.Click("Anna uuden kerroksen paikka", "button", position)) << Dump(p);
+                ASSERT_TRUE(p.Click("Anna uuden kerroksen paikka", "button", position)) << p.Describe();
                 p.Shot("layer-position", "Anna uuden kerroksen paikka");
                 ASSERT_TRUE(p.Click("Anna uuden kerroksen paikka", "button", "OK"));
             }
             ASSERT_TRUE(p.WaitWindowGone("Anna uuden kerroksen paikka"));
         }
-        ASSERT_TRUE(p.WaitWindowGone("Kerrosten lisäys")) << Dump(p);
+        ASSERT_TRUE(p.WaitWindowGone("Kerrosten lisäys")) << p.Describe();
         p.Settle();
     };
     addFromLibrary("Vaneri 6", nullptr);
@@ -256,9 +245,9 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     p.Settle();
     p.Shot("results-condensing", kMain);
     auto cells = Cells(p, kMain);
-    EXPECT_EQ(cells[std::make_pair(0, 5)], "Kond. [g/m2]") << Dump(p);
+    EXPECT_EQ(cells[std::make_pair(0, 5)], "Kond. [g/m2]") << p.Describe();
     EXPECT_FALSE(cells.count({0, 6}));
-    ASSERT_TRUE(cells.count({3, 5})) << Dump(p);
+    ASSERT_TRUE(cells.count({3, 5})) << p.Describe();
     EXPECT_GT(std::atof(cells[std::make_pair(3, 5)].c_str()), 1.0) << "no condensation shown at the plywood";
     EXPECT_EQ(cells[std::make_pair(1, 5)], "0.00");
 
@@ -266,20 +255,20 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     Page(p, "Lisätiedot");
     p.Settle();
     const auto kohde = p.Find(kMain, "cell", "Kohde");
-    ASSERT_TRUE(kohde) << Dump(p);
+    ASSERT_TRUE(kohde) << p.Describe();
     Screen::Get().Click(kohde->Centre() + QPoint(kohde->rect.width() / 2 + 60, 0));
     Screen::Get().Type("Rivitalo Koivukuja 3");
     Screen::Get().Key("Return");
     p.Settle();
-    EXPECT_TRUE(p.Find(kMain, "cell", "Rivitalo Koivukuja 3")) << Dump(p);
+    EXPECT_TRUE(p.Find(kMain, "cell", "Rivitalo Koivukuja 3")) << p.Describe();
     p.Shot("project-texts", kMain);
 
     // The case report through the preview into a PDF: the name heads it.
     Command(p, "Tiedosto", {"Tulostus", "Esikatselu..."});
-    ASSERT_TRUE(p.WaitWindow("Mitä tulostetaan")) << Dump(p);
-    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "Lämpötila- ja kosteuslaskelmat")) << Dump(p);
+    ASSERT_TRUE(p.WaitWindow("Mitä tulostetaan")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "Lämpötila- ja kosteuslaskelmat")) << p.Describe();
     ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "OK"));
-    ASSERT_TRUE(p.WaitFor("", "button", "Tallenna PDF-tiedostoksi...", 20000)) << Dump(p);
+    ASSERT_TRUE(p.WaitFor("", "button", "Tallenna PDF-tiedostoksi...", 20000)) << p.Describe();
     p.Settle();
     p.Shot("case-report-preview");
     ASSERT_TRUE(p.Click("", "button", "Tallenna PDF-tiedostoksi..."));
@@ -294,18 +283,18 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
 
     // A climate case of its own, entered through the case dialog.
     Page(p, "Lämpötilat ja kosteudet");
-    ASSERT_TRUE(p.Click(kMain, "button", "Lisää")) << Dump(p);
-    ASSERT_TRUE(p.WaitWindow("Lisää tarkasteluhetki")) << Dump(p);
+    ASSERT_TRUE(p.Click(kMain, "button", "Lisää")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("Lisää tarkasteluhetki")) << p.Describe();
     const char* values[] = {"Pakkasjakso", "-20", "21", "90", "40", "240"};
     for (int k = 0; k < 6; ++k) {
-        ASSERT_TRUE(p.Click("Lisää tarkasteluhetki", "edit", "~", k)) << Dump(p);
+        ASSERT_TRUE(p.Click("Lisää tarkasteluhetki", "edit", "~", k)) << p.Describe();
         Screen::Get().Key("ctrl+a");
         Screen::Get().Type(values[k]);
     }
     p.Shot("new-climate-case", "Lisää tarkasteluhetki");
     ASSERT_TRUE(p.Click("Lisää tarkasteluhetki", "button", "OK"));
-    ASSERT_TRUE(p.WaitWindowGone("Lisää tarkasteluhetki")) << Dump(p);
-    ASSERT_TRUE(p.WaitFor(kMain, "cell", "Pakkasjakso", 3000)) << Dump(p);
+    ASSERT_TRUE(p.WaitWindowGone("Lisää tarkasteluhetki")) << p.Describe();
+    ASSERT_TRUE(p.WaitFor(kMain, "cell", "Pakkasjakso", 3000)) << p.Describe();
 
     // Saved under a name, a new project, then the recent file: everything comes back.
     const std::string project = p.Folder() + "/rivitalo.lam";
@@ -314,25 +303,25 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     ASSERT_TRUE(p.WaitFor("Vaskila: ", "label", "~U-arvo", 3000));
     EXPECT_NE(p.FindWindow(kMain)->Title().find("rivitalo.lam"), std::string::npos);
     Command(p, "Tiedosto", {"Uusi"});
-    ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = ? W/m2K", 5000)) << Dump(p);
+    ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = ? W/m2K", 5000)) << p.Describe();
     EXPECT_FALSE(p.Find(kMain, "cell", "Pakkasjakso"));
     Page(p, "Lisätiedot");
     p.Settle();
     EXPECT_FALSE(p.Find(kMain, "cell", "Rivitalo Koivukuja 3"));
     ASSERT_TRUE(p.Click(kMain, "menu", "Tiedosto"));
-    ASSERT_TRUE(p.WaitFor("", "menuitem", "~rivitalo.lam", 3000)) << Dump(p);
+    ASSERT_TRUE(p.WaitFor("", "menuitem", "~rivitalo.lam", 3000)) << p.Describe();
     ASSERT_TRUE(p.Click("", "menuitem", "~rivitalo.lam"));
-    ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = 0.371 W/m2K", 5000)) << Dump(p);
+    ASSERT_TRUE(p.WaitFor(kMain, "label", "U-arvo = 0.371 W/m2K", 5000)) << p.Describe();
     Page(p, "Lisätiedot");
     p.Settle();
     EXPECT_TRUE(p.Find(kMain, "cell", "Rivitalo Koivukuja 3")) << "the texts did not come back";
     Page(p, "Rakennetiedot");
     p.Settle();
-    EXPECT_TRUE(p.Find(kMain, "cell", "~Vaneri 600")) << Dump(p);
-    EXPECT_TRUE(p.Find(kMain, "cell", "~Mineraalivilla")) << Dump(p);
+    EXPECT_TRUE(p.Find(kMain, "cell", "~Vaneri 600")) << p.Describe();
+    EXPECT_TRUE(p.Find(kMain, "cell", "~Mineraalivilla")) << p.Describe();
     Page(p, "Lämpötilat ja kosteudet");
     p.Settle();
-    EXPECT_TRUE(p.Find(kMain, "cell", "Tammikuu")) << Dump(p);
+    EXPECT_TRUE(p.Find(kMain, "cell", "Tammikuu")) << p.Describe();
     EXPECT_TRUE(p.Find(kMain, "cell", "Pakkasjakso")) << "the project's own case did not come back";
     p.Shot("reopened-cases", kMain);
 }
@@ -343,14 +332,14 @@ TEST_F(VaskilaJourney, UnreadableStartFileIsReportedAndTheNewProjectWorks) {
     Program p = Vaskila({"esimerkit/puuttuu.lam"});
     ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Output();
     p.Settle();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~puuttuu.lam")) << Dump(p);
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~uuden projektin")) << Dump(p);
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~puuttuu.lam")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~uuden projektin")) << p.Describe();
     ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     ASSERT_TRUE(p.WaitWindow(kMain));
     p.Settle();
     EXPECT_EQ(p.FindWindow(kMain)->Title(), "Vaskila: ");
-    EXPECT_TRUE(p.Find(kMain, "label", "U-arvo = ? W/m2K")) << Dump(p);
+    EXPECT_TRUE(p.Find(kMain, "label", "U-arvo = ? W/m2K")) << p.Describe();
     ExpectMainWindowWorks(p);
 }
 
@@ -369,12 +358,12 @@ TEST_F(VaskilaJourney, DamagedProjectThroughOpenIsNamedAndTheOpenProjectStays) {
 
     Command(p, "Tiedosto", {"Avaa..."});
     AnswerFileDialog(p, "Avaa projekti", p.Folder() + "/rikki.lam");
-    ASSERT_TRUE(p.WaitWindow("VIRHE")) << Dump(p);
+    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
     p.Settle();
     p.Shot("damaged-project", "VIRHE");
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~rikki.lam")) << Dump(p);
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~päättyy kesken")) << Dump(p);
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~Errorcode -2")) << Dump(p);
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~rikki.lam")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~päättyy kesken")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Errorcode -2")) << p.Describe();
     ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     EXPECT_EQ(p.FindWindow(kMain)->Title(), caption);
