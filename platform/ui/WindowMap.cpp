@@ -202,7 +202,7 @@ void StartWindowMap() {
     writer = new MapWriter(QString::fromLocal8Bit(path));
     auto* timer = new QTimer(QApplication::instance());
     QObject::connect(timer, &QTimer::timeout, timer, [] { writer->Write(); });
-    timer->start(100);
+    timer->start(50);
 }
 
 }  // namespace platform

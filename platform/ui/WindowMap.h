@@ -1,7 +1,7 @@
 #pragma once
 // The window map: what the real-window tests read to find the controls a person would click.
-// When the environment variable SUITE_WINDOW_MAP names a file, the program rewrites that file ten
-// times a second with every visible window and the visible controls in it, one per line, as
+// When the environment variable SUITE_WINDOW_MAP names a file, the program rewrites that file
+// twenty times a second with every visible window and the visible controls in it, one per line, as
 //     window  <title>  <x> <y> <width> <height>  <flags: modal active popup>
 //     <kind>  <text>   <x> <y> <width> <height>  <flags: disabled checked current row=R col=C ...>
 // (fields separated by tabs, screen coordinates, UTF-8), where a kind is one of button, label,
