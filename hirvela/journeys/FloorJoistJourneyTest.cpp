@@ -43,18 +43,21 @@ void FileDialog(Program& p, const std::string& path) {
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
 }
 
-// A new surface load of the load case whose group node is selected by its position in the tree.
-void AddSurfaceLoad(Program& p, const std::string& caseNode, const std::string& name, const std::string& q) {
-    // The group "PINTAKUORMAT" of the case: the first one listed after the case's node.
+// Selects the load tree's group ("PINTAKUORMAT", "PISTEKUORMAT") of a load case: the first one
+// listed after the case's node.
+void SelectGroup(Program& p, const std::string& caseNode, const std::string& group) {
     const std::optional<Item> c = p.Find(kMain, "node", "~" + caseNode);
     ASSERT_TRUE(c) << p.Describe();
-    std::optional<Item> group;
-    for (int nth = 0; !group; ++nth) {
-        const std::optional<Item> g = p.Find(kMain, "node", "~PINTAKUORMAT", nth);
-        ASSERT_TRUE(g) << "no surface group under " << caseNode << "\n" << p.Describe();
-        if (g->rect.top() > c->rect.top()) group = g;
+    for (int nth = 0;; ++nth) {
+        const std::optional<Item> g = p.Find(kMain, "node", "~" + group, nth);
+        ASSERT_TRUE(g) << "no " << group << " under " << caseNode << "\n" << p.Describe();
+        if (g->rect.top() > c->rect.top()) return Screen::Get().Click(g->Centre());
     }
-    Screen::Get().Click(group->Centre());
+}
+
+// A new surface load of a load case over the whole member, downwards.
+void AddSurfaceLoad(Program& p, const std::string& caseNode, const std::string& name, const std::string& q) {
+    ASSERT_NO_FATAL_FAILURE(SelectGroup(p, caseNode, "PINTAKUORMAT"));
     ASSERT_TRUE(p.Click(kMain, "button", "Lisää"));
     const std::string dialog = WaitDialog(p);
     ASSERT_EQ(dialog, "Uuden kuorman määrittely") << p.Describe();
@@ -161,17 +164,7 @@ TEST(FloorJoistJourney, EnteredSearchedPrintedSavedAndReopened) {
 
     // A point load of 2.5 kN at mid-span: its peak shows in the maxima table.
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Kuormitus"));
-    {
-        const std::optional<Item> c = hirvela.Find(kMain, "node", "~Hyötykuorma (");
-        ASSERT_TRUE(c) << hirvela.Describe();
-        std::optional<Item> group;
-        for (int nth = 0; !group; ++nth) {
-            const std::optional<Item> g = hirvela.Find(kMain, "node", "~PISTEKUORMAT", nth);
-            ASSERT_TRUE(g) << hirvela.Describe();
-            if (g->rect.top() > c->rect.top()) group = g;
-        }
-        Screen::Get().Click(group->Centre());
-    }
+    ASSERT_NO_FATAL_FAILURE(SelectGroup(hirvela, "Hyötykuorma (", "PISTEKUORMAT"));
     ASSERT_TRUE(hirvela.Click(kMain, "button", "Lisää"));
     dialog = WaitDialog(hirvela);
     ASSERT_EQ(dialog, "Uuden kuorman määrittely") << hirvela.Describe();
