@@ -44,7 +44,11 @@ std::string ToQtFilter(const std::string& filter) {
         std::string patterns = parts[i + 1];
         for (char& c : patterns)
             if (c == ';') c = ' ';
-        out += parts[i] + " (" + patterns + ")";
+        // A description that names its patterns already ("Projektit (*.lam)") keeps them once.
+        const std::string named = "(" + patterns + ")";
+        const std::string& text = parts[i];
+        const bool hasThem = text.size() >= named.size() && text.compare(text.size() - named.size(), named.size(), named) == 0;
+        out += hasThem ? text : text + " " + named;
     }
     return out;
 }
