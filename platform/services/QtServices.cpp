@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -259,6 +260,17 @@ bool QtFontDialog::Choose(FontSpec& font) {
     start.setBold(font.bold);
     start.setItalic(font.italic);
     start.setUnderline(font.underline);
+    // The dialog selects the style by its name; for a family whose upright style is named
+    // otherwise ("Book" of DejaVu Sans) it would open on the first style listed, often an oblique
+    // one, and OK would make the text slanted. Name the plainest style of the wanted weight and
+    // slant (the shortest name: "Book" before "Condensed").
+    QString style;
+    const int weight = font.bold ? QFont::Bold : QFont::Normal;
+    for (const QString& s : QFontDatabase::styles(start.family()))
+        if (QFontDatabase::italic(start.family(), s) == font.italic &&
+            QFontDatabase::weight(start.family(), s) == weight && (style.isEmpty() || s.size() < style.size()))
+            style = s;
+    if (!style.isEmpty()) start.setStyleName(style);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
     if (!ok) return false;
