@@ -514,6 +514,17 @@ std::vector<Window> Program::Windows() {
     return ReadMap();
 }
 
+std::string Program::Describe() {
+    std::ostringstream out;
+    for (const Window& w : ReadMap()) {
+        out << "window \"" << w.Title() << "\" " << w.frame.flags << "\n";
+        for (const Item& i : w.items)
+            out << "  " << i.kind << " \"" << i.text << "\" at " << i.rect.x() << "," << i.rect.y() << " "
+                << i.rect.width() << "x" << i.rect.height() << " " << i.flags << "\n";
+    }
+    return out.str();
+}
+
 std::optional<Window> Program::FindWindow(const std::string& title) {
     for (const Window& w : ReadMap())
         if (w.Title().find(title) != std::string::npos) return w;

@@ -121,6 +121,8 @@ public:
     bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
     // Sends a close request to the window as a window manager's close box does.
     bool CloseBox(const std::string& window);
+    // The windows and controls of the newest map as text, for a failing assertion's message.
+    std::string Describe();
     // Waits for two fresh maps: what a step changed has been drawn and mapped.
     void Settle();
     // Saves the screen (or the window) as build/screenshots/<shots>/<name>.png; the path.
