@@ -19,6 +19,8 @@ TEST(FileFilter, TranslatesPairsAndDropsAnIncompleteTail) {
         {"Projektit|*.lam", "Projektit (*.lam)"},
         {"Tekstit|*.txt;*.csv|Kaikki|*.*", "Tekstit (*.txt *.csv);;Kaikki (*.*)"},
         {"Rikki|*.a|Yksin", "Rikki (*.a)"},
+        {"Projektit (*.ene)|*.ene", "Projektit (*.ene)"},
+        {"Projektit (*.ene)|*.lam", "Projektit (*.ene) (*.lam)"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ToQtFilter(c.in), c.out) << c.in;
