@@ -29,11 +29,7 @@ TEST(FirstDialogJourney, DesignSettingsCancelledThenTheMainWindowReacts) {
     const auto tab = hirvela.WaitFor("HIRVELA", "tab", "Kuormitus");
     ASSERT_TRUE(tab);
     EXPECT_TRUE(tab->Has("current")) << "the main window took no click after the dialog\n" << hirvela.Describe();
-    ASSERT_TRUE(hirvela.Click("HIRVELA", "menu", "Tiedosto"));
-    EXPECT_TRUE(hirvela.WaitFor("", "menuitem", "~", 3000)) << "the menu did not open\n" << hirvela.Describe();
-    EXPECT_FALSE(hirvela.Find("", "menuitem", "-")) << "a separator shows as \"-\"";
-    hirvela.Shot("first-dialog-after");
-    Screen::Get().Key("Escape");
+    EXPECT_TRUE(hirvela.MenuOpens("HIRVELA", "Tiedosto", "first-dialog-after"));
     EXPECT_TRUE(hirvela.Running());
 }
 

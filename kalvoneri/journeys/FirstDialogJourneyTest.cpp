@@ -37,11 +37,7 @@ TEST(FirstDialogJourney, TemplateChooserCancelledThenTheMainWindowReacts) {
     const auto euro = kalvoneri.WaitFor("Kalvoneri", "button", "euro");
     ASSERT_TRUE(euro);
     EXPECT_TRUE(euro->Has("checked")) << "the results window took no click\n" << kalvoneri.Describe();
-    ASSERT_TRUE(kalvoneri.Click("Kalvoneri", "menu", "Ohje"));
-    EXPECT_TRUE(kalvoneri.WaitFor("", "menuitem", "~", 3000)) << "the menu did not open\n" << kalvoneri.Describe();
-    EXPECT_FALSE(kalvoneri.Find("", "menuitem", "-")) << "a separator shows as \"-\"";
-    kalvoneri.Shot("first-dialog-after");
-    Screen::Get().Key("Escape");
+    EXPECT_TRUE(kalvoneri.MenuOpens("Kalvoneri", "Ohje", "first-dialog-after"));
     EXPECT_TRUE(kalvoneri.Running());
 }
 

@@ -134,6 +134,14 @@ Screen& Screen::Get() {
 Screen::Screen() { Start(); }
 
 void Screen::Start() {
+    // A person may watch the journeys on a screen of their own.
+    if (const char* own = std::getenv("REALWINDOW_DISPLAY"); own && *own) {
+        display_ = own;
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        display_connection_ = XOpenDisplay(display_.c_str());
+        if (!display_connection_) error_ = "cannot connect to the screen " + display_;
+        return;
+    }
     int fds[2];
     if (::pipe(fds) != 0) {
         error_ = "no pipe for Xvfb";
@@ -187,7 +195,14 @@ Screen::~Screen() {
     }
 }
 
-void Screen::Pause() const { Sleep(40); }
+void Screen::Pause() const {
+    // REALWINDOW_PAUSE_MS slows every step down for a person watching.
+    static const int pause = [] {
+        const char* ms = std::getenv("REALWINDOW_PAUSE_MS");
+        return ms && *ms ? std::max(40, std::atoi(ms)) : 40;
+    }();
+    Sleep(pause);
+}
 
 void Screen::MoveTo(QPoint p) {
     if (!Ready()) return;
@@ -525,6 +540,19 @@ std::string Program::Describe() {
     return out.str();
 }
 
+::testing::AssertionResult Program::MenuOpens(const std::string& window, const std::string& menu,
+                                              const std::string& shot) {
+    if (!Click(window, "menu", menu)) return ::testing::AssertionFailure() << "no menu " << menu << "\n" << Describe();
+    if (!WaitFor("", "menuitem", "~", 3000))
+        return ::testing::AssertionFailure() << "the menu " << menu << " did not open\n" << Describe();
+    const bool dash = Find("", "menuitem", "-").has_value();
+    if (!shot.empty()) Shot(shot);
+    Screen::Get().Key("Escape");
+    Settle();
+    if (dash) return ::testing::AssertionFailure() << "a separator of " << menu << " shows as \"-\"";
+    return ::testing::AssertionSuccess();
+}
+
 std::optional<Window> Program::FindWindow(const std::string& title) {
     for (const Window& w : ReadMap())
         if (w.Title().find(title) != std::string::npos) return w;
@@ -623,6 +651,17 @@ std::string TitleOf(Display* d, ::Window w) {
     return found;
 }
 }  // namespace
+
+std::string Program::SystemTitle(const std::string& window) {
+    Screen& screen = Screen::Get();
+    if (!screen.Ready()) return {};
+    Display* d = XOpenDisplay(screen.DisplayName().c_str());
+    if (!d) return {};
+    const ::Window w = FindX(d, DefaultRootWindow(d), window);
+    std::string title = w ? TitleOf(d, w) : std::string();
+    XCloseDisplay(d);
+    return title;
+}
 
 bool Program::CloseBox(const std::string& window) {
     Screen& screen = Screen::Get();

@@ -22,6 +22,8 @@
 // goes. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
 // (Text("~part") matches a substring). An empty window title searches every window.
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QRect>
 
@@ -50,6 +52,8 @@ struct Window {
 };
 
 // The virtual screen of this test program: started on first use, 1280x800, shared by its tests.
+// With REALWINDOW_DISPLAY set (e.g. ":0") the journeys run on that screen instead, for a person to
+// watch, and REALWINDOW_PAUSE_MS slows each step down; REALWINDOW_KEEP keeps the programs' folders.
 class Screen {
 public:
     static Screen& Get();
@@ -119,10 +123,16 @@ public:
     // Clicks the middle of the control found as Find finds it; false when there is none.
     bool Click(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
     bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
+    // The title the window system has for the window (what a window manager shows in its title bar).
+    std::string SystemTitle(const std::string& window);
     // Sends a close request to the window as a window manager's close box does.
     bool CloseBox(const std::string& window);
     // The windows and controls of the newest map as text, for a failing assertion's message.
     std::string Describe();
+    // Clicks a menu of the menu bar and checks that it opens with its items (no separator shown as
+    // a "-" item), saves the picture <shot> when named, and closes it again with Escape.
+    ::testing::AssertionResult MenuOpens(const std::string& window, const std::string& menu,
+                                         const std::string& shot = {});
     // Waits for two fresh maps: what a step changed has been drawn and mapped.
     void Settle();
     // Saves the screen (or the window) as build/screenshots/<shots>/<name>.png; the path.

@@ -43,14 +43,11 @@ std::string ToQtFilter(const std::string& filter) {
         std::string patterns = parts[i + 1];
         for (char& c : patterns)
             if (c == ';') c = ' ';
-        // A description that already ends in its patterns, as the programs' texts often write
-        // it, is not given them twice.
-        const std::string shown = " (" + patterns + ")";
-        const std::string& description = parts[i];
-        const bool named = description.size() >= shown.size() - 1 &&
-                           description.compare(description.size() - (shown.size() - 1), shown.size() - 1,
-                                               shown, 1, std::string::npos) == 0;
-        out += named ? description : description + shown;
+        // A description that names its patterns already ("Projektit (*.lam)") keeps them once.
+        const std::string named = "(" + patterns + ")";
+        const std::string& text = parts[i];
+        const bool hasThem = text.size() >= named.size() && text.compare(text.size() - named.size(), named.size(), named) == 0;
+        out += hasThem ? text : text + " " + named;
     }
     return out;
 }

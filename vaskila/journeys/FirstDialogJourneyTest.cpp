@@ -24,11 +24,7 @@ TEST(FirstDialogJourney, SurfaceResistancesCancelledThenTheMainWindowReacts) {
     const auto tab = vaskila.WaitFor("Vaskila", "tab", "Tulokset");
     ASSERT_TRUE(tab);
     EXPECT_TRUE(tab->Has("current")) << "the main window took no click after the dialog\n" << vaskila.Describe();
-    ASSERT_TRUE(vaskila.Click("Vaskila", "menu", "Tiedosto"));
-    EXPECT_TRUE(vaskila.WaitFor("", "menuitem", "Avaa...", 3000)) << vaskila.Describe();
-    EXPECT_FALSE(vaskila.Find("", "menuitem", "-")) << "a separator shows as \"-\"";
-    vaskila.Shot("first-dialog-after");
-    Screen::Get().Key("Escape");
+    EXPECT_TRUE(vaskila.MenuOpens("Vaskila", "Tiedosto", "first-dialog-after"));
     EXPECT_TRUE(vaskila.Running());
 }
 

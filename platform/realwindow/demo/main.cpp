@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
@@ -80,6 +81,15 @@ public:
         laskeBTN.OnClick = [this] { Laskuri.SetCaption("Painettu: " + std::to_string(++count_)); };
         kysymysBTN.SetBounds(270, 10, 120, 28);
         kysymysBTN.OnClick = [this] { Tulos.SetCaption("Vastaus: " + Ask("Tallennetaanko muutokset?")); };
+        tallennaBTN.SetBounds(400, 10, 120, 28);
+        tallennaBTN.OnClick = [this] {
+            platform::FileDialogRequest r;
+            r.title = "Tallenna nimellä";
+            r.filter = "Projektit (*.lam)|*.lam";
+            r.defaultExt = "lam";
+            r.initialDir = platform::App().ExeName().substr(0, platform::App().ExeName().rfind('/'));
+            Tulos.SetCaption(platform::Services().FileDialogs().Save(r) ? "Tallennettu: " + r.fileName : "Ei tallennettu");
+        };
         KirjoitusE.SetBounds(10, 50, 250, 24);
         KirjoitusE.OnChange = [this] { Kaiku.SetCaption("Kirjoitettu: " + KirjoitusE.Text()); };
         Laskuri.SetBounds(10, 90, 250, 20);
@@ -94,6 +104,7 @@ public:
     Button dialogiBTN{this, "Avaa dialogi"};
     Button laskeBTN{this, "Laske"};
     Button kysymysBTN{this, "Kysymys"};
+    Button tallennaBTN{this, "Tallenna..."};
     platform::Edit KirjoitusE{this};
     Label Laskuri{this, "Painettu: 0"};
     Label Tulos{this, "-"};
@@ -148,7 +159,7 @@ private:
 int main(int argc, char** argv) {
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);
-    app.SetTitle("Testiohjelma");
+    app.SetTitle("Demo");
     if (app.ParamStr(1) == "mdi") {
         TKehys form;
         app.Run(form);

@@ -43,6 +43,8 @@ TEST_F(ModalJourney, EveryWayOfEndingAFormGivesTheMainWindowBack) {
     Program demo = Demo();
     ASSERT_TRUE(demo.WaitWindow("Testiohjelma")) << demo.Output();
     demo.Shot("demo-main", "Testiohjelma");
+    // The title bar shows the caption the program set, with nothing added.
+    EXPECT_EQ(demo.SystemTitle("Testiohjelma"), "Testiohjelma");
 
     struct Ending {
         const char* name;
@@ -95,6 +97,26 @@ TEST_F(ModalJourney, FormOverFormAndQuestionOverFormSpeakFinnishAndGiveEverythin
     ASSERT_TRUE(demo.Click("Kysymys", "button", "Kyllä"));
     ASSERT_TRUE(demo.WaitWindowGone("Kysymys"));
     EXPECT_TRUE(demo.WaitFor("Testiohjelma", "label", "Vastaus: Kyllä", 3000));
+
+    // Qt's file dialog speaks Finnish too; cancelled, then a name typed and saved.
+    ASSERT_TRUE(demo.Click("Testiohjelma", "button", "Tallenna..."));
+    ASSERT_TRUE(demo.WaitWindow("Tallenna nimellä"));
+    demo.Shot("demo-file-dialog", "Tallenna nimellä");
+    EXPECT_TRUE(demo.Find("Tallenna nimellä", "button", "Peru")) << demo.Describe();
+    EXPECT_TRUE(demo.Find("Tallenna nimellä", "label", "Lähde:"));
+    EXPECT_FALSE(demo.Find("Tallenna nimellä", "button", "Cancel"));
+    // The filter names its pattern once.
+    EXPECT_TRUE(demo.Find("Tallenna nimellä", "combo", "Projektit (*.lam)")) << demo.Describe();
+    ASSERT_TRUE(demo.Click("Tallenna nimellä", "button", "Peru"));
+    ASSERT_TRUE(demo.WaitWindowGone("Tallenna nimellä"));
+    EXPECT_TRUE(demo.WaitFor("Testiohjelma", "label", "Ei tallennettu", 3000));
+    ASSERT_TRUE(demo.Click("Testiohjelma", "button", "Tallenna..."));
+    ASSERT_TRUE(demo.WaitWindow("Tallenna nimellä"));
+    Screen::Get().Type("seinä");
+    Screen::Get().Key("Return");
+    ASSERT_TRUE(demo.WaitWindowGone("Tallenna nimellä"));
+    EXPECT_TRUE(demo.WaitFor("Testiohjelma", "label", "Tallennettu: " + demo.Folder() + "/seinä.lam", 3000))
+        << demo.Describe();
 
     ASSERT_TRUE(demo.Click("Testiohjelma", "button", "Avaa dialogi"));
     ASSERT_TRUE(demo.WaitWindow("Dialogi"));
