@@ -29,6 +29,10 @@ namespace platform {
 
 namespace {
 
+// How much of a text box the map carries: enough for a results text or a printed listing, whose
+// figures a journey compares with a printout.
+constexpr int kTextShown = 20000;
+
 QString Clean(QString text) {
     text.replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
     return text;
@@ -102,9 +106,9 @@ private:
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             Line("group", g->title(), w, w->rect(), {});
         } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-            Line("text", t->toPlainText().left(200), w, w->rect(), {});
+            Line("text", t->toPlainText().left(kTextShown), w, w->rect(), {});
         } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-            Line("text", t->toPlainText().left(200), w, w->rect(), {});
+            Line("text", t->toPlainText().left(kTextShown), w, w->rect(), {});
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < bar->count(); ++i) {
                 QStringList flags;
