@@ -111,8 +111,14 @@ function(suite_pch target)
   target_precompile_headers(${target} REUSE_FROM suite_pch_${kind})
 endfunction()
 
+# suite_flags(<target> [UTF8]): warnings, the programs' Windows-1252 literals (UTF8: literals stay
+# UTF-8, for code that speaks to the window system as a person's tools do) and the sanitizers.
 function(suite_flags target)
-  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS} ${SUITE_CHARSET})
+  if("UTF8" IN_LIST ARGN)
+    target_compile_options(${target} PRIVATE ${SUITE_WARNINGS})
+  else()
+    target_compile_options(${target} PRIVATE ${SUITE_WARNINGS} ${SUITE_CHARSET})
+  endif()
   if(SUITE_FUZZ)
     # Clang's undefined-behaviour set includes float-to-integer conversions out of range.
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
@@ -125,7 +131,8 @@ function(suite_flags target)
                                              -fno-sanitize-recover=undefined,float-cast-overflow)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
   endif()
-  if(NOT target MATCHES "^suite_pch_")
+  # UTF8 targets compile their literals differently from the precompiled sets.
+  if(NOT target MATCHES "^suite_pch_" AND NOT "UTF8" IN_LIST ARGN)
     suite_pch(${target})
   endif()
 endfunction()
@@ -156,6 +163,33 @@ function(suite_add_gtest name program)
   add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Screenshot.*)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${name}.xml")
+endfunction()
+
+# suite_journeys(NAME <test> [DIR <folder>] [DEPENDS <targets...>])
+#   The real-window journeys of a program: <folder>/*.cpp (default journeys/) as one GoogleTest
+#   program on the driver of platform/realwindow, with the CTest label `real-window`. It runs the
+#   installed programs on its own virtual screen, so it depends on the installation.
+function(suite_journeys)
+  cmake_parse_arguments(J "" "NAME;DIR" "DEPENDS" ${ARGN})
+  if(SUITE_FUZZ)
+    return()
+  endif()
+  if(NOT J_DIR)
+    set(J_DIR journeys)
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${J_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${J_NAME} ${srcs})
+  target_link_libraries(${J_NAME} PRIVATE platform_realwindow GTest::gtest_main)
+  add_dependencies(${J_NAME} installation ${J_DEPENDS})
+  target_compile_definitions(${J_NAME} PRIVATE SUITE_SOURCE_DIR="${SUITE_ROOT}"
+    SUITE_INSTALL_ROOT="${SUITE_INSTALL_ROOT}" SUITE_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  suite_flags(${J_NAME} UTF8)
+  add_test(NAME ${J_NAME} COMMAND ${J_NAME} --gtest_brief=1)
+  set_tests_properties(${J_NAME} PROPERTIES LABELS real-window ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${J_NAME}.xml")
 endfunction()
 
 function(suite_module)

@@ -102,8 +102,10 @@ int SplitTypedFields(char separator, std::string_view line, const std::vector<in
                      std::vector<int>* integers, int mode) {
     std::size_t len = line.find('\0');
     if (len == std::string::npos) len = line.size();
-    if (len == 0 || types.empty() || types[0] <= 0) return 0;
+    if (types.empty() || types[0] <= 0) return 0;
     const int n = std::min<long long>(types[0], static_cast<long long>(types.size()) - 1);
+    // An empty line (or one a NUL byte ends at once) has fewer fields than the list asks for.
+    if (len == 0 && n > 0) return -1;
 
     std::size_t pos = 0;
     std::size_t textSlot = 0, doubleSlot = 0, intSlot = 0;

@@ -117,6 +117,8 @@ int ZELsarakevektori::FormatRow(int row, std::string* out) const {
                                          : 3;
                 const double v = r->Double(column);
                 f = decimals < 0 ? platform::FormatExp(v) : platform::FormatFixed(v, decimals);
+                // A value that rounds to zero is written "0.000", not "-0.000".
+                if (f.size() > 1 && f[0] == '-' && f.find_first_not_of("0.", 1) == std::string::npos) f.erase(0, 1);
                 break;
             }
             case kFieldInt:

@@ -10,9 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 reports="${1:-$root/build/test/test-reports}"
 
 # Reasons a test may skip in `make test`: tools that install-deps.sh installs only on request
-# (SUITE_WITH_XVFB=1, SUITE_WITH_CLANG=1). Extended regular expressions, matched against the reason.
+# (SUITE_WITH_CLANG=1). Extended regular expressions, matched against the reason. The virtual
+# screen of the real-window tests is always installed: they never skip.
 allowed=(
-  'xvfb(-run)? is not installed'
   'clang(\+\+)? is not installed'
 )
 

@@ -10,8 +10,9 @@ pkgs=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   qpdf poppler-utils locales xdg-utils
   libreoffice-writer-nogui libreoffice-draw-nogui imagemagick
+  qt6-translations-l10n
+  xvfb libx11-dev libxtst-dev
 )
-[ "${SUITE_WITH_XVFB:-0}" = 1 ] && pkgs+=(xvfb)
 [ "${SUITE_WITH_CLANG:-0}" = 1 ] && pkgs+=(clang libclang-rt-14-dev)
 
 SUDO=""

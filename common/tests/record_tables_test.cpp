@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(ZELalkio, CopiesGivenFieldsAndKeepsAbsentTextsApart) {
@@ -174,18 +176,17 @@ TEST(ZELvektori, AddFromLinePresetsAndReportsSplitErrors) {
     EXPECT_EQ(v.AddFromLine("x;2,5;3.9"), 0);  // texts, doubles, integers
     EXPECT_EQ(v.GetDouble(0, 0), 2.5);
     EXPECT_EQ(v.GetInt(0, 0), 3);
-    EXPECT_EQ(v.AddFromLine(""), 1);
-    EXPECT_STREQ(v.GetText(1, 0), "?");
-    EXPECT_EQ(v.GetDouble(1, 0), 0.0);
+    // A line without fields adds no row of presets ("?" and zeros): it does not parse.
+    EXPECT_EQ(v.AddFromLine(""), -1);
     EXPECT_EQ(v.AddFromLine("x;2"), -1);
     EXPECT_EQ(v.AddFromLine("x;y;1"), -2);
-    EXPECT_EQ(v.count, 2);
+    EXPECT_EQ(v.count, 1);
     // The format escapes nothing: a ';' inside a text splits the field when read back.
     const char* t[] = {"a;b"};
     const double d = 1;
     v.AddRow(t, &d, nullptr);
     std::string line;
-    v.FormatRow(2, &line, 1);
+    v.FormatRow(1, &line, 1);
     EXPECT_EQ(line, "a;b;1.0;0");
     EXPECT_EQ(v.AddFromLine(line.c_str()), -2);
 }
@@ -230,6 +231,13 @@ TEST(ZELsarakevektori, FormatsWithColumnDecimalsAndMeasuresAbsentTexts) {
     EXPECT_EQ(line, "?;b;42;0.50000;1.234500E+04");
     EXPECT_EQ(s.FormatRow(1, &line), 0);
     EXPECT_EQ(line, "?;b;42;0.50000;1.234500E+04");
+    // A value that rounds to zero carries no sign; one that does not keeps it.
+    for (const auto& [value, text] : {std::pair{-0.0, "0.00000"}, {-0.000004, "0.00000"}, {-0.000006, "-0.00001"}}) {
+        const double row[] = {value, 1.0};
+        s.SetRow(0, nullptr, row, nullptr);
+        s.FormatRow(0, &line);
+        EXPECT_EQ(line, std::string("?;b;42;") + text + ";1.000000E+00") << value;
+    }
 }
 
 TEST(ZELsarakevektori, RowFilesRoundTripSkipCommentsAndStopAtTheLimit) {

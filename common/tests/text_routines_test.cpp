@@ -103,7 +103,7 @@ TEST(SplitTypedFields, SplitsTypesAndReportsTheFirstBadField) {
         {0, "a;nan;1", -2, {"a"}, {0}, {0}},
         {0, "a;1e400;1", -2, {"a"}, {0}, {0}},
         {0, "a;0x10;1", -2, {"a"}, {0}, {0}},
-        {0, "", 0, {"-"}, {0}, {0}},  // an empty line stores nothing
+        {0, "", -1, {"-"}, {0}, {0}},  // an empty line has no fields: not a row of empty ones
     };
     for (const auto& c : cases) {
         Texts t = {"-"};
@@ -115,6 +115,10 @@ TEST(SplitTypedFields, SplitsTypesAndReportsTheFirstBadField) {
         EXPECT_EQ(d, c.doubles);
         EXPECT_EQ(i, c.integers);
     }
+    // A NUL byte ends the line: one at its start leaves no fields.
+    Texts t = {"-"};
+    EXPECT_EQ(SplitTypedFields(';', std::string_view("\0a;1;2", 6), types, &t, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(t, Texts{"-"});
 }
 
 TEST(SplitTypedFields, QuotedFieldsPerMode) {

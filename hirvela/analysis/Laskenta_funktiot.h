@@ -39,7 +39,11 @@ enum CheckResult : int {
     kNoMaterialValues = -5,    // a design value of the material is missing or not above 0
     kBadBucklingSetting = -6,  // a buckling factor not above 0 (an eccentricity divisor of 0)
     kNotFinite = -7,           // a result came out as no number (the table is left empty)
+    kNoLoads = -8,             // the member carries no loads (a new model, or loads reset): nothing solved
 };
+
+// Why a model is not solved: kNoLoads for a member without loads, else kNotSolved.
+int NotSolvedResult(const HIRVELA_data& doc);
 
 // Result points along the member. Every frame member gets at least two pieces of about
 // (L - 0.1) / curve points mm; the position of every element point load of any load case is a

@@ -225,7 +225,7 @@ int CheckStresses(HIRVELA_data& doc, int combination, ZELsarakevektori& table) {
     // of another combination must never stand for this one.
     table.Clear();
     if (combination < 0 || combination >= doc.loads.combinations.CountCombinations()) return kNoCombination;
-    if (doc.solved != 1 || doc.fem.status != 1) return kNotSolved;
+    if (doc.solved != 1 || doc.fem.status != 1) return NotSolvedResult(doc);
     int shape = 0;
     double dims[10] = {};
     doc.ProfileData(&shape, dims);
@@ -312,6 +312,8 @@ std::string CheckStressesMessage(const HIRVELA_data& doc, int result) {
             return "Kuormitusyhdistelmää ei ole: jännityksiä ei tarkastettu";
         case kNotSolved:
             return "Laskentamallia ei ole ratkaistu: jännityksiä ei tarkastettu";
+        case kNoLoads:
+            return "Kuormia ei ole: jännityksiä ei tarkastettu";
         case kNoSection:
             return "Poikkileikkaus puuttuu tai sen mitta ei ole positiivinen: jännityksiä ei tarkastettu";
         case kNoMaterialTable: {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+int NotSolvedResult(const HIRVELA_data& doc) { return doc.loads.count == 0 ? kNoLoads : kNotSolved; }
+
 namespace {
 
 // A frame member is never cut into more pieces than this, whatever the curve-point setting.
@@ -30,7 +32,7 @@ int CaseTerms(const HIRVELA_data& doc, int combination, int loadCase, std::vecto
     terms->clear();
     const bool byCombination = combination >= 0 && combination < doc.loads.combinations.CountCombinations();
     if (!byCombination && !(loadCase >= 0 && loadCase < doc.loads.cases.count)) return kNoCombination;
-    if (doc.solved != 1 || doc.fem.status != 1) return kNotSolved;
+    if (doc.solved != 1 || doc.fem.status != 1) return NotSolvedResult(doc);
     const ZELlukuvektori& list = doc.fem.loads.loadCases;
     for (int i = 0; i < list.count; ++i) {
         const int q = static_cast<int>(list.values[i]);
@@ -236,7 +238,7 @@ std::vector<double> SpanBoundaries(const HIRVELA_data& doc) {
 int SpanDisplacementMaxima(HIRVELA_data& doc, int combination, ZELsarakevektori& table) {
     table.Clear();
     if (combination < 0 || combination >= doc.loads.combinations.CountCombinations()) return kNoCombination;
-    if (doc.solved != 1 || doc.fem.status != 1) return kNotSolved;
+    if (doc.solved != 1 || doc.fem.status != 1) return NotSolvedResult(doc);
     const bool eurocode = doc.designCode == 3;
     ZELsarakevektori sets[3] = {ZELsarakevektori(20, 20), ZELsarakevektori(20, 20), ZELsarakevektori(20, 20)};
     for (ZELsarakevektori& s : sets) s.SetLayout(0, 0, 4);

@@ -369,7 +369,8 @@ void TKTjaKYFRM::MuutaNappi_KYClick() {
     const std::string name = "KY" + std::to_string(i + 1);
     const char* texts[] = {name.c_str()};
     const int ints[] = {i, kind, 0};
-    const double limit = -own;
+    // Stored negated; no own limit is a plain 0, never -0.
+    const double limit = own > 0.0 ? -own : 0.0;
     y.SetRow(header, texts, &limit, ints);
     y.DeleteCombination(i, 1);
     for (int c = 0; c < loads.cases.count; ++c) {

@@ -190,7 +190,7 @@ void TKuormatFRM::FormShow() {
         if (!stored) {
             KopioiPisteKuormatCheck.SetChecked(false);
             ComboBox6.SetEnabled(false);
-            Edit1.SetText(" ");
+            Edit1.SetText("");
             ComboBox2.SetItemIndex(0);
             ComboBox3.SetItemIndex(1);
             ShowNumber(ComboBox4, "%.1f", 0.0, x1_);
@@ -209,7 +209,7 @@ void TKuormatFRM::FormShow() {
         if (!stored) {
             const std::string caseName = k.cases.GetText(case_, 0) ? k.cases.GetText(case_, 0) : "";
             placement = caseName.rfind("Lumi", 0) == 0 && doc_->structure.angle < 90.0 ? 1 : 0;
-            p.name->SetText(" ");
+            p.name->SetText("");
             p.type->SetItemIndex(0);
             ShowNumber(*p.x1, "%.1f", 0.0, x1_);
             ShowNumber(*p.x2, "%.1f", L, x2_);

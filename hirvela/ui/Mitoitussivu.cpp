@@ -371,6 +371,7 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
     tree->Clear();
     double total = 0.0;
     bool notChecked = false;
+    int firstReason = kChecked;  // why the first check that could not run did not
     const bool info = d.informationSwitch == 1;
     const KuormaYhdVektori& combos = d.loads.combinations;
 
@@ -386,6 +387,7 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             platform::TreeNode* C = Node(tree, S, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
+                if (firstReason == kChecked) firstReason = result;
                 ShowNotChecked(tree, S, C, d, name, result, false);
                 return;
             }
@@ -434,6 +436,7 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             platform::TreeNode* C = Node(tree, D, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = notChecked = true;
+                if (firstReason == kChecked) firstReason = result;
                 ShowNotChecked(tree, D, C, d, name, result, true);
                 return;
             }
@@ -461,9 +464,13 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
         total = std::max(total, G);
     }
 
-    if (label)
-        label->SetCaption(notChecked ? std::string("Kokonaiskäyttöaste = ? %")
+    if (label) {
+        // A total that could not be made says why, so that the reason shows without opening a node.
+        std::string reason = CheckStressesMessage(d, firstReason);
+        reason.resize(std::min(reason.size(), reason.rfind(": ")));
+        label->SetCaption(notChecked ? "Kokonaiskäyttöaste = ? % (" + reason + ")"
                                      : FormatText("Kokonaiskäyttöaste = %.1f %%", total));
+    }
     if (notChecked) return -1;
     return total <= 100.0 ? 1 : 0;
 }

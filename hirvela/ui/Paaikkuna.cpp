@@ -8,6 +8,7 @@
 #include "hirvela/ui/Kuormasivu.h"
 #include "hirvela/ui/Mitasewnd.h"
 #include "hirvela/ui/Mitoitussivu.h"
+#include "hirvela/ui/PrintoutTabs.h"
 #include "hirvela/ui/Profiilitwnd.h"
 #include "hirvela/ui/Projektitiedotwnd.h"
 #include "hirvela/ui/RakenneKuvat.h"
@@ -432,9 +433,13 @@ int TpaaikkunaFRM::SolveModel() {
     const int result = SolveCalculationModel(*Data, input, messages);
     InputMemo.Lines().Assign(input.Lines());
     OutputMemo.Lines().Assign(messages.Lines());
-    if (result != 0) {
+    // A member without loads is a normal state (a new model, loads reset by a code change): the
+    // design and results pages say so themselves. Other failures are shown without the message
+    // text's section headers.
+    if (result != 0 && Data->loads.count > 0) {
         std::string text;
-        for (const std::string& line : messages.Lines()) text += (text.empty() ? "" : "\n") + line;
+        for (const std::string& line : messages.Lines())
+            if (!CSVTiedosto::IsHeader(line)) text += (text.empty() ? "" : "\n") + line;
         Box(text.empty() ? std::string("Laskentamallin ratkaisu epäonnistui.") : text, "VIRHE");
     }
     return result;
@@ -1129,7 +1134,8 @@ void TpaaikkunaFRM::Ohje1Click() { HirvelaHelp(100); }
 
 namespace {
 
-// The printout's tab stops in points, for its columns of names and values.
+// The printout's designed tab stops in points, for its columns of names and values; a column
+// whose text is wider in the chosen font moves the stops after it out.
 const std::vector<double> kPrintoutTabs{75, 125, 183, 250, 300, 350, 400};
 
 bool IsEmptyText(const std::string& text) { return text.empty() || text == " "; }
@@ -1183,6 +1189,7 @@ void TpaaikkunaFRM::BuildPrintout() {
     if (d.printout[4] == 1) append(TulosRichEdit3);
     if (all.empty()) return;
     all.push_back(twin);
+    TulosRichEditAll.SetTabStops(PrintoutTabStops(all, TulosRichEditAll.Font(), kPrintoutTabs));
     // One assignment: the printout is laid out once, not once per line.
     TulosRichEditAll.Lines().Assign(all);
 }

@@ -81,7 +81,7 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
     LisaaNappi.SetBounds(230, 340, 110, 28);
     MuutaNappi.SetBounds(356, 340, 110, 28);
     PoistaNappi.SetBounds(482, 340, 110, 28);
-    ComboBox1.Items().Add("Suorakakaide");
+    ComboBox1.Items().Add("Suorakaide");
     ComboBox1.Items().Add("Ympyrä");
     ImageList1.AddImage(ShapePicture(0, 100));
     ImageList1.AddImage(ShapePicture(1, 100));

@@ -158,7 +158,7 @@ void TRakenneFRM::FormShow() {
         FillPositions(ComboBox13, L);
         double x = 0.0;
         if (row_ < 0) {
-            Edit11.SetText(" ");
+            Edit11.SetText("");
             ComboBox12.SetItemIndex(0);
             x = FirstFree(st, RakenneVektori::kSupport, {0.0, L, L / 2, L / 4, 3 * L / 4});
             SetCaption("Uuden tuen määrittely");
@@ -174,7 +174,7 @@ void TRakenneFRM::FormShow() {
         FillPositions(ComboBox22, L);
         double x = 0.0;
         if (row_ < 0) {
-            Edit21.SetText(" ");
+            Edit21.SetText("");
             x = FirstFree(st, RakenneVektori::kHinge, {L / 2, L / 4, 3 * L / 4});
             SetCaption("Uuden nivelen määrittely");
         } else {

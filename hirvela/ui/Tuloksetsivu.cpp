@@ -106,6 +106,26 @@ struct Positions {
     }
 };
 
+// The rows of a curve at a strict local minimum or maximum. Rows of the same value one after the
+// other form one run: the two rows of a node under a point load, or two points either side of a
+// peak that lies between them. A run is an extreme when the rows just before and after it are both
+// lower or both higher; its first and last rows are marked, so a node's two rows count once. The
+// first and the last row have no neighbour on one side and are never extremes here.
+std::vector<bool> ExtremeRows(const std::vector<double>& vs) {
+    constexpr double kSameValue = 1e-9;  // kNm, kN or mm: far below what the tables show
+    std::vector<bool> out(vs.size(), false);
+    for (std::size_t first = 0; first < vs.size();) {
+        std::size_t last = first;
+        while (last + 1 < vs.size() && std::fabs(vs[last + 1] - vs[last]) <= kSameValue) ++last;
+        if (first > 0 && last + 1 < vs.size()) {
+            const double a = vs[first - 1], b = vs[last + 1], v = vs[first];
+            if ((v < a && v < b) || (v > a && v > b)) out[first] = out[last] = true;
+        }
+        first = last + 1;
+    }
+    return out;
+}
+
 void AddCurvePoint(platform::ChartSeries* s, double x, double v) {
     if (!s) return;
     s->AddXY(x, v);
@@ -174,6 +194,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     for (int i = 0; i < t.count; ++i) xs[i] = t.GetDouble(i, 0), vs[i] = t.GetDouble(i, column) * scale;
     Positions collected;
     const int n = t.count;
+    const std::vector<bool> extreme = ExtremeRows(vs);
     for (int i = 0; i < n; ++i) {
         const double x = xs[i], v = vs[i];
         AddCurvePoint(curve, x, v);
@@ -181,9 +202,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
         if (doc.showAllValues == 1 &&
             (i == 0 || !(std::fabs(x - xs[i - 1]) <= 1e-8 && std::fabs(v - vs[i - 1]) <= 1e-5)))
             lines.push_back(FormatText("%.0f\t%.3f", x, Shown(v, 3)));
-        const bool extreme =
-            i > 0 && i < n - 1 && ((v < vs[i - 1] && v < vs[i + 1]) || (v > vs[i - 1] && v > vs[i + 1]));
-        if (i == 0 || i == n - 1 || extreme) collected.Add(x);
+        if (i == 0 || i == n - 1 || extreme[static_cast<std::size_t>(i)]) collected.Add(x);
     }
     if (n > 0)
         for (double x : SupportAndHingePositions(doc)) collected.Add(x);
@@ -191,11 +210,12 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     int last = -1;
     for (int i = 0; i < n; ++i) {
         if (!collected.Has(xs[i])) continue;
+        // The two equal rows of a node are one value: written once and marked once.
         const bool repeat =
             last >= 0 && std::fabs(xs[i] - xs[i - 1]) <= 1e-8 && std::fabs(vs[i] - vs[last]) <= 1e-8;
         if (doc.showAllValues == 0 && !repeat)
             lines.push_back(FormatText("%.0f\t%.3f", xs[i], Shown(vs[i], 3)));
-        if (std::fabs(vs[i]) > 1e-5 && marks) marks->AddXY(xs[i], vs[i]);
+        if (std::fabs(vs[i]) > 1e-5 && marks && !repeat) marks->AddXY(xs[i], vs[i]);
         last = i;
     }
     HeadLines(edit, lines);
@@ -255,6 +275,7 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
                                   Shown(d[2][i], 2))
                      : FormatText("%.0f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2));
     };
+    const std::vector<bool> extreme[3] = {ExtremeRows(d[0]), ExtremeRows(d[1]), ExtremeRows(d[2])};
     Positions collected;
     for (int i = 0; i < n; ++i) {
         AddCurvePoint(chart.Series(0), xs[i], d[0][i]);
@@ -264,10 +285,8 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
         if (doc.showAllValues == 1 && (i == 0 || std::fabs(xs[i] - xs[i - 1]) > 1e-8))
             lines.push_back(row(i));
         bool keep = i == 0 || i == n - 1;
-        for (int c = 0; c < (three ? 3 : 2) && !keep; ++c) {
-            const double v = d[c][i], a = d[c][i - 1], b = d[c][i + 1];
-            keep = ((v < a && v < b) || (v > a && v > b)) && std::fabs(v) > 0.0001;
-        }
+        for (int c = 0; c < (three ? 3 : 2) && !keep; ++c)
+            keep = extreme[c][static_cast<std::size_t>(i)] && std::fabs(d[c][i]) > 0.0001;
         if (keep) collected.Add(xs[i]);
     }
     if (n > 0)
@@ -278,13 +297,13 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
     for (int i = 0; i < n; ++i) {
         if (!collected.Has(xs[i])) continue;
         const double d1 = d[0][i], d2 = d[1][i], d3 = d[2][i];
-        if (marks) {
+        bool repeat = last >= 0 && std::fabs(xs[i] - xs[i - 1]) <= 1e-8;
+        for (int c = 0; c < 3 && repeat; ++c) repeat = std::fabs(d[c][i] - d[c][last]) <= 1e-5;
+        if (marks && !repeat) {
             if (std::fabs(d1) > 1e-5) marks->AddXY(xs[i], d1);
             if (std::fabs(d2) > 1e-5 && d2 != d1) marks->AddXY(xs[i], d2);
             if (three && std::fabs(d3) > 1e-5 && d3 != d1 && d3 != d2) marks->AddXY(xs[i], d3);
         }
-        bool repeat = last >= 0 && std::fabs(xs[i] - xs[i - 1]) <= 1e-8;
-        for (int c = 0; c < 3 && repeat; ++c) repeat = std::fabs(d[c][i] - d[c][last]) <= 1e-5;
         if (doc.showAllValues == 0 && !repeat) lines.push_back(row(i));
         last = i;
     }

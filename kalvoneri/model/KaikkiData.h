@@ -23,6 +23,7 @@
 #include "kalvoneri/model/VarjostusVektori.h"
 #include "platform/core/StringList.h"
 
+#include <map>
 #include <string>
 
 class KaikkiData {
@@ -82,10 +83,15 @@ public:
 
     // Project file "*.ene" (KaikkiDataProject.cpp). LoadProject reads a project of kind 7, version
     // 20 or later, with the sections of older versions, into the model: 1 when read, 0 when the
-    // file cannot be read or is not such a project (the model is then untouched and projectFile is
-    // empty with its previous name). A row that does not parse is left out and, when a log is
-    // given, reported by a line "ryhmaID=<section>, rivi <line>: pal=<code> (<line text>)".
+    // file cannot be read or is not such a project (the model and projectFile are then untouched).
+    // A row that does not parse is left out, counted in droppedRows and, when a log is given,
+    // reported by a line "ryhmaID=<section>, rivi <line>: pal=<code> (<line text>)".
     int LoadProject(const std::string& path, platform::StringList* log);
+    // Rows that the last LoadProject left out, by section of the file (102 spaces, 201 temperature
+    // groups, 301/302 radiation, 401 components, 501/502 ventilation and hot water, 602
+    // appliances, 705 parameters, 101 older spaces): the caller tells the user before the project
+    // is saved over the file without them. Empty when every row was read.
+    std::map<int, int> droppedRows;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written

@@ -159,16 +159,18 @@ int KaikkiData::SaveProject(const std::string& path) {
 }
 
 int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) {
-    const std::string previousName = projectFile.fileName;
+    droppedRows.clear();
+    // A file that is no project leaves the open project's file image, name and form as they were.
+    CSVTiedosto previous = projectFile;
     if (projectFile.Load(path.c_str()) != 0) return 0;
     const CSVTiedosto& f = projectFile;
     if (LeadingInt(LineOf(f, 1, 1)) != kFileKind || LeadingInt(LineOf(f, 2, 1)) < kFileVersion) {
-        projectFile.Clear();
-        projectFile.fileName = previousName;
+        projectFile = std::move(previous);
         return 0;
     }
 
-    auto report = [log](int section, int line, int code, const std::string& text) {
+    auto report = [this, log](int section, int line, int code, const std::string& text) {
+        ++droppedRows[section];
         if (!log) return;
         const std::string shown = std::string(text.c_str()).substr(0, kMaxLoggedLine);
         log->Add("ryhmaID=" + std::to_string(section) + ", rivi " + std::to_string(line) +
@@ -303,7 +305,10 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
 
     if (const int n = f.LineCount(705); n > 0) {
         parameters.Clear();
-        for (int i = 1; i <= n; ++i) parameters.AddFromLine(f.Line(705, i));
+        for (int i = 1; i <= n; ++i) {
+            const std::string line = f.Line(705, i);
+            if (const int r = parameters.AddFromLine(line.c_str()); r < 0) report(705, i, r, line);
+        }
     }
     AddMissingParameters(parameters);
 

@@ -2,15 +2,17 @@
 // Building components of an energy model (and, as a second table, the structure library). Each row
 // is one component type of a space: U value, area and count, and for windows the solar columns
 // (radiation group, orientation, g value, frame and curtain factors, shading angles). Rows stay
-// ordered by component group 1..5 (group 4 holds the windows).
+// ordered by component group: 1 roofs, 2 exterior walls, 3 base floors, 4 windows and doors (the
+// windows are the rows with solar data), 5 other components. The input-data listing, the
+// certificate export and the shipped vocabulary and templates all read the groups so.
 //
 // Usage:
 //   RakOsaVektori components(10, 10);
 //   const char* t[] = {"Ulkoseinä", "", "", "", ""};
 //   double d[20] = {0.25, 100.0, 0, 0, 1.0};            // U W/(m2 K), area m2, ..., pieces
-//   int i[6] = {1, 0, 1, -1, 0, 0};                      // group, space, temperature group, ...
+//   int i[6] = {2, 0, 1, -1, 0, 0};                      // group, space, temperature group, ...
 //   components.AddRow(t, d, i);
-//   int walls = components.CountInSpace(0, 1);
+//   int walls = components.CountInSpace(0, 2);
 
 #include "common/ZELvektori.h"
 

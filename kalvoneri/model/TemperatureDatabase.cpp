@@ -38,14 +38,15 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
         const char* t = table.GetText(row, 0);
         return std::string(t != nullptr ? t : "?");
     };
-    std::string text = (groupName != nullptr ? std::string(groupName) : name(header)) + ";-1.0;-1.0;-1.0;-1.0;-1.0\n";
+    // Lines end in CR LF: the files are exchanged with spreadsheet and Windows tools that expect it.
+    std::string text = (groupName != nullptr ? std::string(groupName) : name(header)) + ";-1.0;-1.0;-1.0;-1.0;-1.0\r\n";
     const int periods = table.PeriodCount(k);
     for (int p = 1; p <= periods; ++p) {
         const int row = header + p;
         text += name(row) + ";" + platform::FormatFixed(table.GetDouble(row, tarkhet::kOutdoor), 3) +
                 ";" + platform::FormatFixed(table.GetDouble(row, tarkhet::kIndoor), 3) +
                 ";90.0;50.0;" + platform::FormatFixed(table.GetDouble(row, tarkhet::kDuration), 3) +
-                "\n";
+                "\r\n";
     }
     // A read-only file keeps its content: the atomic rename below would replace it regardless.
     const std::filesystem::path target = platform::NativePath(path);

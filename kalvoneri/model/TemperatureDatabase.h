@@ -25,7 +25,7 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
                             int intValue, std::string* nameOut, int maxPeriods);
 
 // Writes group k as a temperature database: the group-name line (groupName when given, else the
-// header's name), then one line per period. The file is replaced whole or not at all; an existing
+// header's name), then one line per period, each ended by CR LF. The file is replaced whole or not at all; an existing
 // file that may not be written stays as it was. Returns 0, -1 when the file cannot be written, -2
 // when there is no group k.
 int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path,

@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,8 +49,10 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     data->NewModel(app.ExeName());
     // A project named on the command line; one that cannot be read leaves the new model, and the
     // user is told when the window shows rather than finding an empty building without a word.
-    if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4 && data->LoadProject(app.ParamStr(1), nullptr) != 1)
-        rejectedArgument_ = app.ParamStr(1);
+    if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4) {
+        if (data->LoadProject(app.ParamStr(1), nullptr) != 1) rejectedArgument_ = app.ParamStr(1);
+        else if (!data->droppedRows.empty()) argumentWithDroppedRows_ = app.ParamStr(1);
+    }
 
     SetCaption(kTitle);
     SetFormStyle(platform::FormStyle::MdiFrame);
@@ -194,6 +199,10 @@ void TMainForm::FormShow() {
                                              platform::MessageIcon::Error);
         rejectedArgument_.clear();
     }
+    if (!argumentWithDroppedRows_.empty()) {
+        TellDroppedRows(argumentWithDroppedRows_);
+        argumentWithDroppedRows_.clear();
+    }
     Timer1.SetEnabled(true);
 }
 
@@ -206,10 +215,7 @@ void TMainForm::OpenTemplate() {
     std::string path;
     platform::Form::New<TPohjaMallitFRM>(this, &path, data.get())->ShowModal();
     if (path.size() < 4) return;
-    if (ReadProject(path) != 1) {
-        FileNew();
-        return;
-    }
+    if (ReadProject(path) != 1) return;
     SelectGroup(kModelTree);
     Recalculate();
     data->projectFile.fileName.clear();
@@ -232,12 +238,39 @@ void TMainForm::SetLines(const std::vector<const platform::StringList*>& parts) 
 }
 
 int TMainForm::ReadProject(const std::string& path) {
-    RichEdit1.Lines().Clear();
     platform::StringList log;
-    const int result = data->LoadProject(path, &log);
-    if (result == 1) SetLines({&log, &data->projectFile.lines});
-    else SetLines({&log});
-    return result;
+    if (data->LoadProject(path, &log) != 1) {
+        platform::Services().Messages().Show("Tiedostoformaatti vanha tai tuntematon!!!\n" + path, Text(21, 1));
+        return 0;
+    }
+    SetLines({&log, &data->projectFile.lines});
+    if (!data->droppedRows.empty()) TellDroppedRows(path);
+    return 1;
+}
+
+void TMainForm::TellDroppedRows(const std::string& path) {
+    // The tables by the sections of the project file that fill them; older sections share the
+    // name of the table they fill.
+    static const std::map<int, const char*> kTables = {
+        {101, "tilat"},         {102, "tilat"},          {201, "lämpötilaryhmät ja jaksot"},
+        {301, "säteilyryhmät"}, {302, "säteilyryhmät"},  {401, "rakenneosat"},
+        {501, "ilmanvaihto ja lämmin käyttövesi"},       {502, "ilmanvaihto ja lämmin käyttövesi"},
+        {602, "sähkölaitteet"}, {705, "laskennan asetukset"}};
+    std::vector<std::pair<std::string, int>> lost;
+    for (const auto& [section, count] : data->droppedRows) {
+        const auto table = kTables.find(section);
+        const std::string name = table != kTables.end() ? table->second : "osa " + std::to_string(section);
+        auto same = std::find_if(lost.begin(), lost.end(), [&](const auto& l) { return l.first == name; });
+        if (same != lost.end()) same->second += count;
+        else lost.emplace_back(name, count);
+    }
+    std::string text = "Tiedostosta " + path + " jäi lukematta virheellisiä rivejä:\n";
+    for (const auto& [name, count] : lost)
+        text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
+    text += "\n\nNämä rivit puuttuvat mallista. Jos tallennat mallin samalle tiedostolle, ne häviävät "
+            "siitäkin; tallenna tarvittaessa uudella nimellä.";
+    platform::Services().Messages().Show(text, Text(21, 1), platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
 }
 
 void TMainForm::ShowGroup(int type) {
@@ -483,19 +516,15 @@ void TMainForm::FileOpen() {
     request.filter = Text(152, 1);
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
-    const std::string unknown = "Tiedostoformaatti vanha tai tuntematon!!!";
     if (!HasProjectExtension(request.fileName)) {
-        platform::Services().Messages().Show(unknown, Text(21, 1));
+        platform::Services().Messages().Show("Tiedostoformaatti vanha tai tuntematon!!!", Text(21, 1));
         return;
     }
-    if (ReadProject(request.fileName) == 1) {
-        ShowGroup(activeType);
-        Recalculate();
-        UpdateCaption();
-        return;
-    }
-    platform::Services().Messages().Show(unknown, Text(21, 1));
-    FileNew();
+    // A file that cannot be read leaves the open project as it was: the reader has not touched it.
+    if (ReadProject(request.fileName) != 1) return;
+    ShowGroup(activeType);
+    Recalculate();
+    UpdateCaption();
 }
 
 void TMainForm::FileSave() {

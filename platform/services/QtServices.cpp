@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -46,7 +47,11 @@ std::string ToQtFilter(const std::string& filter) {
         std::string patterns = parts[i + 1];
         for (char& c : patterns)
             if (c == ';') c = ' ';
-        out += parts[i] + " (" + patterns + ")";
+        // A description that names its patterns already ("Projektit (*.lam)") keeps them once.
+        const std::string named = "(" + patterns + ")";
+        const std::string& text = parts[i];
+        const bool hasThem = text.size() >= named.size() && text.compare(text.size() - named.size(), named.size(), named) == 0;
+        out += hasThem ? text : text + " " + named;
     }
     return out;
 }
@@ -325,6 +330,17 @@ bool QtFontDialog::Choose(FontSpec& font) {
     start.setBold(font.bold);
     start.setItalic(font.italic);
     start.setUnderline(font.underline);
+    // The dialog selects the style by its name; for a family whose upright style is named
+    // otherwise ("Book" of DejaVu Sans) it would open on the first style listed, often an oblique
+    // one, and OK would make the text slanted. Name the plainest style of the wanted weight and
+    // slant (the shortest name: "Book" before "Condensed").
+    QString style;
+    const int weight = font.bold ? QFont::Bold : QFont::Normal;
+    for (const QString& s : QFontDatabase::styles(start.family()))
+        if (QFontDatabase::italic(start.family(), s) == font.italic &&
+            QFontDatabase::weight(start.family(), s) == weight && (style.isEmpty() || s.size() < style.size()))
+            style = s;
+    if (!style.isEmpty()) start.setStyleName(style);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
     if (!ok) return false;

@@ -1,6 +1,9 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <clocale>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/WindowMap.h"
 
 namespace platform {
 
@@ -17,6 +21,23 @@ Application& App() {
     static Application app;
     return app;
 }
+
+namespace {
+// The programs are Finnish: Qt's own dialogs and standard buttons (question boxes, file and font
+// dialogs) speak Finnish too, from Qt's translation installed with it.
+void LoadTranslation() {
+    static QTranslator* translator = nullptr;
+    if (translator || !QCoreApplication::instance()) return;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+}
+}  // namespace
 
 void Application::Initialize(int& argc, char** argv) {
     if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
@@ -27,6 +48,8 @@ void Application::Initialize(int& argc, char** argv) {
     if (exeName_.empty() && argc > 0) exeName_ = argv[0];
     params_.clear();
     for (int i = 1; i < argc; ++i) params_.push_back(FromQt(QString::fromLocal8Bit(argv[i])));
+    LoadTranslation();
+    StartWindowMap();
 }
 
 std::string Application::ExeName() const {
@@ -42,8 +65,8 @@ std::string Application::ParamStr(int index) const {
 }
 
 void Application::SetTitle(const std::string& title) {
+    // The title stays ours: the window system would add it to every window caption.
     title_ = title;
-    QApplication::setApplicationDisplayName(ToQt(title));
 }
 
 void Application::SetHelpFile(const std::string& name) {

@@ -22,6 +22,7 @@ void Button::SetCaption(const std::string& caption) {
 }
 
 void Button::SetDefault(bool isDefault) {
+    default_ = isDefault;
     static_cast<QPushButton*>(Widget())->setDefault(isDefault);
 }
 

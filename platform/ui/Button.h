@@ -17,6 +17,7 @@ public:
     void SetModalResult(int result) { modalResult_ = result; }
     // The default button answers Enter; the cancel button Escape.
     void SetDefault(bool isDefault);
+    bool IsDefault() const { return default_; }
     void SetCancel(bool isCancel) { cancel_ = isCancel; }
     bool Cancel() const { return cancel_; }
     // Presses the button as the user does (nothing happens while it is disabled or hidden).
@@ -26,6 +27,7 @@ private:
     std::string caption_;
     int modalResult_ = 0;
     bool cancel_ = false;
+    bool default_ = false;
 };
 
 }  // namespace platform

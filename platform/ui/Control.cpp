@@ -378,7 +378,10 @@ bool Control::HandleEvent(QObject* watched, QEvent* event) {
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(event);
             QWidget* from = qobject_cast<QWidget*>(watched);
-            const QPoint p = from && w ? from->mapTo(w, m->position().toPoint()) : m->position().toPoint();
+            // The event may come from the control's own widget, an inner widget or the frame
+            // around a child window (its parent): map through the screen, which suits them all.
+            const QPoint p = from && w && from != w ? w->mapFromGlobal(from->mapToGlobal(m->position().toPoint()))
+                                                    : m->position().toPoint();
             Shift s = ShiftOf(m->modifiers(), m->buttons());
             DispatchScope scope;
             if (event->type() == QEvent::MouseMove) {

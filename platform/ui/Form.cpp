@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/TypeName.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Events.h"
 
 namespace platform {
@@ -296,6 +298,10 @@ int Form::RunModalLoop() {
         w->showMaximized();
     else
         w->show();
+    // The dialog takes the keyboard, as a modal window does; without a window manager nobody
+    // else would give it.
+    w->raise();
+    w->activateWindow();
     Arrange();
     QEventLoop loop;
     loop_ = &loop;
@@ -308,7 +314,14 @@ int Form::RunModalLoop() {
         }
     }
     loop_ = nullptr;
+    // The window system keeps a shown modal window on its list of blockers whatever its modality
+    // says now: the dialog is hidden first, or every other window stays blocked for good.
+    closingInternally_ = true;
+    w->hide();
+    closingInternally_ = false;
     w->setWindowModality(Qt::NonModal);
+    // The keyboard goes back to the window the dialog was opened over.
+    if (QWidget* back = owner_ ? owner_->Frame()->window() : nullptr; back && back->isVisible()) back->activateWindow();
     return modalResult_;
 }
 
@@ -319,7 +332,34 @@ void Form::CloseModal() {
         TryEndModal();
 }
 
+namespace {
+// The form's own button that answers a key: the cancel button for Escape, the default button for
+// Enter. A button of another form (one shown inside this one's client area) does not count.
+Button* AnsweringButton(const Control& c, bool cancel) {
+    for (Control* child : c.Children()) {
+        if (dynamic_cast<Form*>(child)) continue;
+        if (auto* b = dynamic_cast<Button*>(child)) {
+            const bool answers = cancel ? b->Cancel() : b->IsDefault();
+            if (answers && b->Visible() && b->Enabled()) return b;
+        }
+        if (Button* inner = AnsweringButton(*child, cancel)) return inner;
+    }
+    return nullptr;
+}
+}  // namespace
+
 bool Form::FilterEvent(QObject* watched, QEvent* event) {
+    // A key that no control took reaches the window: Escape presses the cancel button and Enter
+    // the default button, as in the programs' dialogs.
+    if (event->type() == QEvent::KeyPress && watched == Widget()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool escape = key == Qt::Key_Escape;
+        if (escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            if (Button* b = AnsweringButton(*this, escape)) {
+                b->Click();
+                return true;
+            }
+    }
     if (event->type() == QEvent::Close && (watched == Widget() || watched == subWindow_)) {
         if (closingInternally_ || !Visible()) return false;
         event->ignore();

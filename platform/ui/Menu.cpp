@@ -52,8 +52,9 @@ QMenu* MenuItem::SubMenu() {
 
 void MenuItem::SetCaption(const std::string& caption) {
     caption_ = caption;
+    // "-" is a separator line; its text would be drawn beside the line.
     action_->setSeparator(caption == "-");
-    action_->setText(ToQt(caption));
+    action_->setText(caption == "-" ? QString() : ToQt(caption));
 }
 
 void MenuItem::SetEnabled(bool enabled) {

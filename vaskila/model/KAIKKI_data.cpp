@@ -54,17 +54,16 @@ void KAIKKI_data::LoadStartFiles() {
     if (platform::FileExists(recent)) recentFiles->Load(recent.c_str());
 }
 
-void KAIKKI_data::Initialize() {
+int KAIKKI_data::Initialize() {
     LoadStartFiles();
     ApplyVocabularyDefaults();
 
-    if (startFileName.empty() || startFileName == " ") return;
-    if (HasLamExtension(startFileName)) {
-        LoadProject(startFileName);
-    } else {
-        structure->ImportLegacyFile(startFileName);
-        cases->ImportLegacyFile(startFileName);
-    }
+    if (startFileName.empty() || startFileName == " ") return 0;
+    if (HasLamExtension(startFileName)) return LoadProject(startFileName);
+    // An older file counts as read when its structure is; its climate periods are optional.
+    const int r = structure->ImportLegacyFile(startFileName);
+    if (r == 0) cases->ImportLegacyFile(startFileName);
+    return r;
 }
 
 void KAIKKI_data::ApplyVocabularyDefaults() {

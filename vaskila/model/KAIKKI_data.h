@@ -7,7 +7,7 @@
 // Usage:
 //   KAIKKI_data data(programPath);            // the executable's full path
 //   data.startFileName = argument;            // optional project named on the command line
-//   data.Initialize();                        // start files, defaults, start project
+//   int r = data.Initialize();                // start files, defaults, start project
 //   int r = data.LoadProject("talo.lam");     // 0, or an error code; nothing changes on failure
 //   r = data.SaveProject("talo.lam");         // 0, or -1 when the file could not be written
 
@@ -30,8 +30,9 @@ public:
     KAIKKI_data& operator=(const KAIKKI_data&) = delete;
 
     // Start files, the defaults of vocabulary section 3003, then the start file (".lam" as a
-    // project, any other name through the older-format readers).
-    void Initialize();
+    // project, any other name through the older-format readers). 0, or the reader's negative code
+    // when the start file could not be read; the project is then the new one the start files give.
+    int Initialize();
     // The language files, default climate cases, material library, saturation table and recent
     // files, from the program folder. A missing file leaves its object empty.
     void LoadStartFiles();

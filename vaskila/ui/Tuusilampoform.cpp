@@ -6,30 +6,31 @@
 #include "common/ZELalkio.h"
 #include "platform/chart/Chart.h"
 #include "platform/core/Paths.h"
-#include "platform/graphics/PainterCanvas.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ClipboardPicture.h"
 #include "platform/graphics/Metafile.h"
+#include "platform/graphics/PainterCanvas.h"
 #include "platform/services/ClipboardService.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/HelpService.h"
-#include "platform/services/ShellService.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
+#include "platform/services/ShellService.h"
 #include "platform/ui/Application.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/Tallennus.h"
+#include "vaskila/ui/GridWidths.h"
+#include "vaskila/ui/Lisatsivu.h"
+#include "vaskila/ui/Ljaksivu.h"
+#include "vaskila/ui/ProjectReadMessage.h"
+#include "vaskila/ui/Raksivu.h"
+#include "vaskila/ui/ResultPicture.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TQuickReport1.h"
 #include "vaskila/ui/TQuickReport2.h"
 #include "vaskila/ui/TTulValDlg.h"
-#include "vaskila/ui/GridWidths.h"
-#include "vaskila/ui/Lisatsivu.h"
-#include "vaskila/ui/Ljaksivu.h"
-#include "vaskila/ui/Raksivu.h"
-#include "vaskila/ui/ResultPicture.h"
 #include "vaskila/ui/Tulossivu.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,7 +111,13 @@ Tuusilampoform::Tuusilampoform(platform::Form* owner, const std::string& program
     LayOut();
 
     if (!startFile.empty()) data_->startFileName = startFile;
-    data_->Initialize();
+    // A start file that cannot be read leaves the new project; its name stays out of the caption,
+    // and the user hears why when the window shows.
+    startFileError_ = data_->Initialize();
+    if (startFileError_ != 0) {
+        rejectedStartFile_ = data_->startFileName;
+        data_->startFileName.clear();
+    }
     data_->currentFileName = Text(2001, 9);
     std::string display;
     if (!data_->startFileName.empty()) {
@@ -213,7 +221,9 @@ void Tuusilampoform::LayOut() {
     StaticText4.SetAlign(Dock::Top);
     StaticText4.SetHeight(22);
     TulosSG.SetAlign(Dock::Client);
+    TulosSG.SetColCount(6);  // the node, temperature, two vapour values, RH and condensation
     TulosSG.SetFixedRows(1);
+    TulosSG.SetRowSelect(true);
     Splitter3.SetAlign(Dock::Right);
     Splitter3.SetWidth(4);
     TulosKuvaPB.SetAlign(Dock::Client);
@@ -230,6 +240,9 @@ void Tuusilampoform::LayOut() {
     LisatietoGrid.SetHeight(104);
     LisatietoGrid.SetColCount(2);
     LisatietoGrid.SetRowCount(4);
+    // Every row is a text to type (the first is the building's name), so no row is a header.
+    LisatietoGrid.SetFixedRows(0);
+    LisatietoGrid.SetRow(0);
     LisatietoGrid.SetEditing(true);
     StaticText3.SetAlign(Dock::Bottom);
     StaticText3.SetHeight(22);
@@ -345,6 +358,10 @@ void Tuusilampoform::FormShow() {
     LoadModeLibrary(mode, false);
     RefreshStructure();
     RefreshResults();
+    if (!rejectedStartFile_.empty()) {
+        const std::string path = std::exchange(rejectedStartFile_, std::string());
+        ShowReadError(path, startFileError_, true);
+    }
 }
 
 void Tuusilampoform::ApplyTexts() {
@@ -425,6 +442,11 @@ void Tuusilampoform::FormCloseQuery(bool& canClose) {
 
 // ---- Project commands ----
 
+void Tuusilampoform::ShowReadError(const std::string& path, int code, bool startsNew) {
+    platform::Services().Messages().Show(ProjectReadMessage(path, code, startsNew), Text(2001, 5),
+                                         MessageButtons::Ok, MessageIcon::Error);
+}
+
 void Tuusilampoform::ShowErrorCode(int code) {
     char text[32];
     std::snprintf(text, sizeof text, "Errorcode %d", code);
@@ -472,7 +494,7 @@ void Tuusilampoform::Avaa1Click() {
         const int r = d.LoadProject(path);
         if (r < 0) {
             // The project stays as it was: so do its name and the mode's weights.
-            ShowErrorCode(r);
+            ShowReadError(path, r);
             return;
         }
         MitalasketaanCB.SetItemIndex(d.structure->calculationMode);
@@ -482,7 +504,7 @@ void Tuusilampoform::Avaa1Click() {
         const int r = d.structure->ImportLegacyFile(path);
         if (r != 0) {
             // The structure is unchanged; so are the cases, the texts and the name.
-            ShowErrorCode(r);
+            ShowReadError(path, r);
             return;
         }
         d.cases->ImportLegacyFile(path);
@@ -602,7 +624,7 @@ void Tuusilampoform::OpenRecentProject(const std::string& path) {
     if (!platform::FileExists(path)) return;
     const int r = d.LoadProject(path);
     if (r < 0) {
-        ShowErrorCode(r);
+        ShowReadError(path, r);
         return;
     }
     MitalasketaanCB.SetItemIndex(d.structure->calculationMode);

@@ -251,6 +251,8 @@ private:
     std::string Text(int section, int line) const;
     void SetTitle(const std::string& name);
     void ShowErrorCode(int code);
+    // A project or older-format file that could not be read: the file, what is wrong, the code.
+    void ShowReadError(const std::string& path, int code, bool startsNew = false);
     bool PreconditionMet();
     void RefreshAfterOpen();
     void OpenRecentFromList(int line);
@@ -269,4 +271,6 @@ private:
     std::unique_ptr<KAIKKI_data> data_;
     std::unique_ptr<platform::Chart> chart_;
     bool firstShowDone_ = false;
+    std::string rejectedStartFile_;  // the start file that could not be read, until it is reported
+    int startFileError_ = 0;
 };

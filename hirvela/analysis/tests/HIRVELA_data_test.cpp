@@ -169,6 +169,26 @@ TEST_F(Document, BrokenSectionsGiveTheirMessagesAndChangeNothing) {
     EXPECT_EQ(doc.Load("/dev/zero", &message), -4);
 }
 
+// A blank line, or one that a NUL byte starts, in a table section is no row with an empty name
+// (which the next save would write and the next open refuse): the open refuses it at once.
+TEST_F(Document, BlankRowLinesAreRefusedNotReadAsRows) {
+    HIRVELA_data doc(folder.ProgramPath());
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    for (int section : {301, 401}) {
+        for (const std::string& blank : {std::string("\n"), std::string("\0KY1;0;1;0;0\n", 14)}) {
+            std::string text = good;
+            const std::string head = CSVTiedosto::HeaderLine(section) + "\n";
+            text.insert(text.find(head) + head.size(), blank);
+            const std::string path = folder.Path("blank.puu");
+            std::ofstream(path, std::ios::binary) << text;
+            std::string message;
+            EXPECT_EQ(doc.Load(path.c_str(), &message), -section);
+            EXPECT_EQ(message, std::to_string(section) + ", rivi 1: pal=-1 ()");
+            EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
+        }
+    }
+}
+
 TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.profiles.activeRow = 2;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 namespace {
@@ -179,6 +181,8 @@ TEST(TKTjaKYFRM, CombinationsAreShownAndStoredWithFactorsAndOwnDeflection) {
     const int header = y.FindHeader(2);
     EXPECT_EQ(y.GetInt(header, KuormaYhdVektori::kKind), 2);
     EXPECT_DOUBLE_EQ(y.GetDouble(header, 0), -12.0);
+    // A combination stored without its own limit holds 0, which the project writes "0.000".
+    EXPECT_FALSE(std::signbit(y.GetDouble(y.FindHeader(0), 0)));
 }
 
 TEST(TKTjaKYFRM, CombinationsAreAddedAndDeletedAndRenumbered) {

@@ -57,7 +57,10 @@ TEST(TKuormatFRM, EnteredValuesAreStoredInNewtonsAndMillimetres) {
             platform::ComboBox* dir[] = {&d.ComboBox3, &d.ComboBox13, &d.ComboBox23};
             platform::ComboBox* x1[] = {&d.ComboBox4, &d.ComboBox15, &d.ComboBox25};
             platform::ComboBox* q1[] = {&d.ComboBox5, &d.ComboBox17, &d.ComboBox27};
+            platform::Edit* name[] = {&d.Edit1, &d.Edit11, &d.Edit21};
             const int i = c.kind - 1;
+            // Typing adds to what the new load's name field shows.
+            name[i]->SetText(name[i]->Text() + "P1");
             if (c.type != 0) type[i]->UserSelect(c.type);
             dir[i]->UserSelect(c.direction);
             x1[i]->SetText(c.x1);
@@ -78,6 +81,7 @@ TEST(TKuormatFRM, EnteredValuesAreStoredInNewtonsAndMillimetres) {
         EXPECT_EQ(k.GetInt(0, KuormaVektori::kType), c.kind) << c.what;
         EXPECT_EQ(k.GetInt(0, KuormaVektori::kDirection), c.code) << c.what;
         EXPECT_EQ(k.GetInt(0, KuormaVektori::kPlacement), 1) << c.what;
+        EXPECT_STREQ(k.GetText(0, 0), "P1") << c.what;
         EXPECT_NEAR(k.GetDouble(0, KuormaVektori::kQ1), c.Q1, 1e-9) << c.what;
         EXPECT_NEAR(k.GetDouble(0, KuormaVektori::kQ2), c.Q2, 1e-9) << c.what;
         EXPECT_EQ(k.GetDouble(0, KuormaVektori::kX1), c.X1) << c.what;

@@ -184,17 +184,26 @@ TEST_F(DesignPage, UncheckableMembersAreNeverAPass) {
         const char* name;
         std::function<void(HIRVELA_data&)> spoil;
         const char* reason;
+        const char* total;  // the reason on the total line
     };
     const Case cases[] = {
-        {"unsolved", [](HIRVELA_data& d) { d.solved = 0; }, "Laskentamallia ei ole ratkaistu: "},
+        {"unsolved", [](HIRVELA_data& d) { d.solved = 0; }, "Laskentamallia ei ole ratkaistu: ",
+         "Laskentamallia ei ole ratkaistu"},
+        {"no loads",
+         [](HIRVELA_data& d) {
+             while (d.loads.count > 0) d.loads.DeleteRow(0);
+             d.solved = 0;
+         },
+         "Kuormia ei ole: ", "Kuormia ei ole"},
         {"code 2", [](HIRVELA_data& d) { d.designCode = 2; },
-         "Mitoitusnormin materiaalitiedot puuttuvat (Rajatila.dat"},
+         "Mitoitusnormin materiaalitiedot puuttuvat (Rajatila.dat",
+         "Mitoitusnormin materiaalitiedot puuttuvat (Rajatila.dat ei ole asennettu)"},
         {"zero size",
          [](HIRVELA_data& d) {
              const double zero = 0.0;
              d.profiles.SetRowField(0, 1, nullptr, &zero, nullptr);
          },
-         "Poikkileikkaus puuttuu"},
+         "Poikkileikkaus puuttuu", "Poikkileikkaus puuttuu tai sen mitta ei ole positiivinen"},
     };
     for (const Case& c : cases) {
         Joist();
@@ -204,7 +213,7 @@ TEST_F(DesignPage, UncheckableMembersAreNeverAPass) {
         doc->informationSwitch = 1;
         c.spoil(*doc);
         EXPECT_EQ(Run(), -1) << c.name;
-        EXPECT_EQ(label.Caption(), "Kokonaiskäyttöaste = ? %") << c.name;
+        EXPECT_EQ(label.Caption(), std::string("Kokonaiskäyttöaste = ? % (") + c.total + ")") << c.name;
         EXPECT_EQ(TotalLight(-1), kTotalNone);
         for (const char* group : {"JÄNNITYSTARKASTELUT: (? %)", "SIIRTYMÄTARKASTELUT: (? %)"}) {
             const platform::TreeNode* g = NodeText(group);

@@ -3,6 +3,8 @@
 // commands; everything a person answers goes through the scripted services.
 #include "hirvela/ui/Paaikkuna.h"
 
+#include "hirvela/ui/PrintoutTabs.h"
+#include "hirvela/ui/Profiilitwnd.h"
 #include "hirvela/ui/Tuloksetsivu.h"
 #include "hirvela/ui/tests/HirvelaUiTestSupport.h"
 #include "platform/core/Paths.h"
@@ -13,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <sys/resource.h>
 
@@ -201,6 +207,20 @@ TEST(MainWindow, AModelThatDoesNotSolveShowsItsMessagesOnce) {
     EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
     EXPECT_FALSE(w.services.messages.shown[0].text.empty());
     EXPECT_GT(f.OutputMemo.Lines().Count(), 0);
+}
+
+// A member without loads is a normal state: no box on entering the design page or after the
+// section library editor; the page says why nothing was checked.
+TEST(MainWindow, AModelWithoutLoadsShowsNoBox) {
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    ASSERT_EQ(f.Data->loads.count, 0);
+    f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? % (Kuormia ei ole)");
+    w.services.modal.Script<TProfiilitFRM>([](TProfiilitFRM& d) { d.Close(); });
+    f.Poikkileikkaukset1.Click();
+    EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
 }
 
 TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterials) {
@@ -512,7 +532,9 @@ TEST(MainWindowDesign, AModelThatDoesNotSolveLeavesTheTotalOpenAndStopsTheSearch
     f.PageControl1.UserSelectPage(&f.MitoitusTAB);
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
     EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
-    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? %");
+    // The solver's message without the section headers of its message text.
+    EXPECT_EQ(w.services.messages.shown[0].text, "Kuorman paikka sauvan ulkopuolella (kuorma 1)");
+    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? % (Laskentamallia ei ole ratkaistu)");
     const QImage shown = static_cast<QLabel*>(f.TotalValoImage.Widget())->pixmap().toImage();
     EXPECT_EQ(shown, f.TotalValoImageList.Pixmap(0).toImage());
     EXPECT_EQ(f.RunDesign(), -1);
@@ -521,7 +543,7 @@ TEST(MainWindowDesign, AModelThatDoesNotSolveLeavesTheTotalOpenAndStopsTheSearch
     EXPECT_EQ(f.Data->profiles.activeRow, 1);
     EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 1);
     EXPECT_EQ(w.services.messages.shown.size(), 1u) << huitest::Boxes(w.services.messages).back();
-    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? %");
+    EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? % (Laskentamallia ei ole ratkaistu)");
     EXPECT_TRUE(f.MitoitusTulokset.Visible());
 }
 
@@ -761,7 +783,11 @@ TEST(MainWindowPrintout, PartsFollowTheirSwitchesInPrintoutOrder) {
         EXPECT_EQ(f.Data->printout[i + 1], expected[static_cast<size_t>(i)] ? 1 : 0) << i;
     }
     EXPECT_TRUE(f.TulosPrint31CBOX.Enabled());
-    EXPECT_EQ(f.TulosRichEditAll.TabStops(), (std::vector<double>{75, 125, 183, 250, 300, 350, 400}));
+    // The designed stops, moved out only where a column's text needs it.
+    const std::vector<double> designed = {75, 125, 183, 250, 300, 350, 400};
+    const std::vector<double> stops = f.TulosRichEditAll.TabStops();
+    ASSERT_GE(stops.size(), designed.size());
+    for (size_t i = 0; i < designed.size(); ++i) EXPECT_GE(stops[i], designed[i]) << i;
 
     // Project texts of one blank print no project block; a three-line fourth text prints as
     // "Muut tiedot:" and its three lines.
@@ -809,6 +835,55 @@ TEST(MainWindowPrintout, PartsFollowTheirSwitchesInPrintoutOrder) {
     f.TulosPrint0CBOX.UserClick();
     EXPECT_EQ(f.Data->printout[1], 1);
     EXPECT_EQ(f.TulosRichEditAll.Text(), "");
+}
+
+// Checks the printout as the edit lays it out: the field after a line's k-th tab begins at the
+// k-th stop, and the text before that tab ends at least the column gap before it.
+void ExpectEveryFieldInItsColumn(const platform::RichEdit& edit) {
+    std::unique_ptr<QTextDocument> doc(edit.Document()->clone());
+    doc->setTextWidth(-1);  // one layout line per paragraph
+    doc->documentLayout()->documentSize();
+    const std::vector<double> stops = edit.TabStops();
+    constexpr double kPixelsPerPoint = 96.0 / 72.0;
+    int checked = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        ASSERT_EQ(b.layout()->lineCount(), 1) << text.toStdString();
+        const QTextLine line = b.layout()->lineAt(0);
+        for (int i = 0, k = 0; i < text.size(); ++i) {
+            if (text[i] != u'\t') continue;
+            ASSERT_LT(static_cast<size_t>(k), stops.size()) << text.toStdString();
+            const double end = line.cursorToX(i) / kPixelsPerPoint;
+            const double next = line.cursorToX(i + 1) / kPixelsPerPoint;
+            EXPECT_NEAR(next, stops[static_cast<size_t>(k)], 1.0) << text.toStdString() << ", tab " << k;
+            EXPECT_GE(stops[static_cast<size_t>(k)] - end, kPrintoutColumnGap - 1.0)
+                << text.toStdString() << ", tab " << k;
+            ++k, ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// The printout of a member with a surface load under the design code whose material values
+// include the long label "E 0,mean (siirtymä):", in the default font and in a wide bold one.
+TEST(MainWindowPrintout, EveryValueSitsInItsColumn) {
+    PrintoutWindow w;
+    TpaaikkunaFRM& f = w.f;
+    f.LaskentaNormiCB.UserSelect(2);  // the code that prints its material values
+    AddLoad(*f.Data, 0, KuormaVektori::kLine, -1.0, 0, 6000, "Omapaino");
+    AddLoad(*f.Data, 1, KuormaVektori::kSurface, -0.0005, 0, 6000, "Pintakuorma");
+    f.PageControl1.UserSelectPage(&f.PrintTAB);
+    const std::vector<std::string> lines = w.Lines();
+    ASSERT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("E 0,mean (siirtymä):\t", 0) == 0; }),
+              lines.end());
+    ASSERT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("-0.500 kN/m2\t-0.500 kN/m2") != std::string::npos; }),
+              lines.end());
+    ExpectEveryFieldInItsColumn(f.TulosRichEditAll);
+    w.services.fonts.QueueFont(platform::FontSpec{.name = "DejaVu Serif", .sizePt = 14, .bold = true});
+    f.TulosFontBTN.Click();
+    ExpectEveryFieldInItsColumn(f.TulosRichEditAll);
 }
 
 TEST(MainWindowPrintout, TheNameChoosesPlainTextOrRtf) {
@@ -863,7 +938,7 @@ TEST(MainWindowPrintout, TheChosenFontShowsAndTravelsInTheRtfWithTheTabStops) {
     // The document's final line break reads back as an empty last paragraph.
     if (!read.empty() && read.back().empty()) read.pop_back();
     EXPECT_EQ(read, w.Lines());
-    const std::vector<int> tabs = platform::TabStopsFromPoints({75, 125, 183, 250, 300, 350, 400});
+    const std::vector<int> tabs = platform::TabStopsFromPoints(f.TulosRichEditAll.TabStops());
     for (const platform::RichParagraph& p : rich.paragraphs) {
         EXPECT_EQ(p.tabStops, tabs);
         for (const platform::RichRun& r : p.runs) {

@@ -64,7 +64,8 @@ TEST(TRakenneFRM, NewSupportProposesTheMiddleAndIsStored) {
         type = d.ComboBox12.Text();
         EXPECT_EQ(d.PageControl1.ActivePageIndex(), 1);
         EXPECT_EQ(d.ComboBox13.Items().Count(), 21);
-        d.Edit11.SetText("Keskituki");
+        // Typing adds to what the new support's name field shows.
+        d.Edit11.SetText(d.Edit11.Text() + "Keskituki");
         d.ComboBox12.UserSelect(1);
         d.OKbutton.Click();
     });

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -140,6 +141,61 @@ TEST_F(ResultsPage, MomentUnderAPointLoad) {
     ASSERT_EQ(chart.Series(4)->Count(), 2);
     EXPECT_NEAR(std::fabs(chart.Series(4)->PointAt(0).y), 4.0, 1e-9);
     EXPECT_NEAR(std::fabs(chart.Series(4)->PointAt(1).y), 2.0, 1e-9);
+}
+
+// The maxima table and the marks find every peak, also one under a point load, where the force
+// table holds two rows of the same x: a peak spanning both rows counts once, a jump whose two
+// sides are a minimum and a maximum gives both, a peak between two points of equal value gives
+// both points, and a load off the peak adds nothing.
+TEST_F(ResultsPage, MaximaUnderPointLoads) {
+    struct Case {
+        const char* name;
+        std::function<void()> loads;
+        int quantity;
+        std::vector<std::string> rows;  // the maxima table; "*" stands for the curve's largest value
+        int marks;
+    };
+    const std::vector<Case> cases = {
+        // 0.5 kN/m and 2.5 kN at mid-span of 4000: qL^2/8 + PL/4 = 1 + 2.5 kNm.
+        {"point load at the peak", [&] { Uniform(0, 0.5), Point(0, 2500, 2000); }, kQuantityMz,
+         {"0\t0.000", "2000\t3.500", "4000\t0.000"}, 1},
+        // 1 kN/m and 1 kN at 500 mm: the peak lies at 1875 mm, nearest the point at 1900.
+        {"point load off the peak", [&] { Uniform(0, 1.0), Point(0, 1000, 500); }, kQuantityMz,
+         {"0\t0.000", "*", "4000\t0.000"}, 1},
+        // 1 kN/m and 1 kN at 1000 mm: the peak at 1750 mm lies halfway between two points.
+        {"peak between two points", [&] { Uniform(0, 1.0), Point(0, 1000, 1000); }, kQuantityMz,
+         {"0\t0.000", "1700\t2.530", "1800\t2.530", "4000\t0.000"}, 2},
+        // 1 kN/m down and 3 kN up at mid-span: the shear jumps from its minimum -1.5 to its maximum
+        // 1.5 kN; both sides are listed, the supports' 0.5 kN as the ends.
+        {"shear jump", [&] { Uniform(0, 1.0), AddLoad(0, 1, 2, 3000, 0, 2000, 0); }, kQuantityVy,
+         {"0\t0.500", "2000\t-1.500", "2000\t1.500", "4000\t-0.500"}, 4},
+        {"uniform load", [&] { Uniform(0, 1.0); }, kQuantityMz, {"0\t0.000", "2000\t2.000", "4000\t0.000"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(50, 200);
+        SetMember(4000);
+        OneCombination(1, {1.0});
+        c.loads();
+        Solve();
+        doc->showAllValues = 1;
+        const std::vector<std::string> all = Draw(c.quantity);
+        std::string largest;
+        double peak = -1.0;
+        for (std::size_t i = 3; i < all.size(); ++i) {
+            const double v = std::fabs(std::atof(all[i].c_str() + all[i].find('\t') + 1));
+            if (v > peak) peak = v, largest = all[i];
+        }
+        doc->showAllValues = 0;
+        const std::vector<std::string> table = Draw(c.quantity);
+        std::vector<std::string> expected = c.rows;
+        if (std::find(expected.begin(), expected.end(), "*") != expected.end()) {
+            EXPECT_EQ(largest.rfind("1900\t", 0), 0u) << largest;
+        }
+        std::replace(expected.begin(), expected.end(), std::string("*"), largest);
+        EXPECT_EQ(std::vector<std::string>(table.begin() + 3, table.end()), expected);
+        EXPECT_EQ(chart.Series(4)->Count(), c.marks);
+    }
 }
 
 TEST_F(ResultsPage, DisplacementCurvesByCode) {

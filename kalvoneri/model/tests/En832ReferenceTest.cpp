@@ -62,7 +62,7 @@ void BuildModel(KaikkiData& data) {
 
     const char* wall[] = {"Seinä", "", "", "", ""};
     const double wd[rakosa::kDoubles] = {kWallU, kWallArea, 0, 0, 1.0};
-    const int wi[] = {1, 0, 1, -1, 0, 0};
+    const int wi[] = {2, 0, 1, -1, 0, 0};
     data.components.AddRow(wall, wd, wi);
     const char* window[] = {"Ikkuna", "", "", "", ""};
     double gd[rakosa::kDoubles] = {kWindowU, kWindowArea, 0, 0, kWindowPieces, kG, kFrame, 0};

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -186,12 +187,21 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.spaces.count, 1);
              EXPECT_EQ(d.components.count, 10);
              EXPECT_EQ(d.calculationModel, 1);
-             EXPECT_EQ(d.projectFile.lines.Count(), 0);
+             // The open project's file image stays as it was.
+             EXPECT_EQ(d.projectFile.lines.Lines(), std::vector<std::string>{"edellinen"});
              EXPECT_EQ(d.projectFile.fileName, "vanha.ene");
          }},
         {"sections 1 and 2 missing", Section(3, {"0", "3"}), 0,
-         [](const KaikkiData& d, const platform::StringList&) { EXPECT_EQ(d.ventilation.count, 3); }},
-        {"empty file", "", 0, [](const KaikkiData& d, const platform::StringList&) { EXPECT_EQ(d.appliances.count, 2); }},
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.ventilation.count, 3);
+             EXPECT_EQ(d.projectFile.lines.Lines(), std::vector<std::string>{"edellinen"});
+         }},
+        {"empty file", "", 0,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.appliances.count, 2);
+             EXPECT_EQ(d.projectFile.lines.Lines(), std::vector<std::string>{"edellinen"});
+             EXPECT_EQ(d.projectFile.fileName, "vanha.ene");
+         }},
         {"kind and version alone", kAccepted, 1,
          [](const KaikkiData& d, const platform::StringList&) {
              EXPECT_EQ(d.calculationModel, 0);
@@ -199,6 +209,7 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.spaces.count, 1);
              EXPECT_EQ(d.periods.count, 26);
              EXPECT_EQ(d.radiation.count + d.components.count + d.ventilation.count + d.appliances.count, 0);
+             EXPECT_TRUE(d.droppedRows.empty());
          }},
         {"section 3 with one line", kAccepted + Section(3, {"1"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
@@ -227,6 +238,7 @@ TEST(ProjectFile, LoadCases) {
              ASSERT_EQ(log.Count(), 2);
              EXPECT_EQ(log.Get(0), "ryhmaID=101, rivi 2: pal=-2 (Rikki;x;1;1;1;1;1;1)");
              EXPECT_EQ(log.Get(1), "ryhmaID=501, rivi 2: pal=-1 (IV;?;1;2)");
+             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{101, 1}, {501, 1}}));
          }},
         {"older radiation rows",
          kAccepted + Section(301, {"Tammi;744;1;2;3;4;5;6;7;8;9;vanha", "name;1;2;3", "ei erotinta"}), 1,
@@ -238,14 +250,18 @@ TEST(ProjectFile, LoadCases) {
              ASSERT_EQ(log.Count(), 2);
              EXPECT_EQ(log.Get(0), "ryhmaID=301, rivi 2: pal=-1 (name;1;2;0;0;0;0;-1)");
              EXPECT_EQ(log.Get(1), "ryhmaID=301, rivi 3: pal=-1 (ei erotinta)");
+             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{301, 2}}));
          }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
              ASSERT_EQ(d.projectTexts.LineCount(100), 2);
              EXPECT_STREQ(d.projectTexts.Line(100, 2), "b");
          }},
-        {"parameters without 241-248 and without the constants", kAccepted + Section(705, {"101;1", "251;0.5"}), 1,
-         [heat](const KaikkiData& d, const platform::StringList&) {
+        {"parameters without 241-248 and without the constants", kAccepted + Section(705, {"101;1", "251;0.5", "rikki"}), 1,
+         [heat](const KaikkiData& d, const platform::StringList& log) {
+             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{705, 1}}));
+             ASSERT_EQ(log.Count(), 1);
+             EXPECT_EQ(log.Get(0).rfind("ryhmaID=705, rivi 3: ", 0), 0u) << log.Get(0);
              EXPECT_EQ(d.parameters.GetDouble(246), 0.0);
              EXPECT_EQ(d.parameters.GetDouble(241), -32.0);
              EXPECT_EQ(d.parameters.GetDouble(248), 0.0);
@@ -274,6 +290,7 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.components.count, 2);
              ASSERT_EQ(log.Count(), 1);
              EXPECT_EQ(log.Get(0).rfind("ryhmaID=401, rivi 2: pal=-2 (B;?;", 0), 0u) << log.Get(0);
+             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{401, 1}}));
          }},
         {"letters and missing lines in the number sections",
          kAccepted + Section(701, {"x", "inf"}) + Section(702, {"Suomen markka ja euro"}) + Section(703, {"abc", "99999999999"}),
@@ -297,7 +314,9 @@ TEST(ProjectFile, LoadCases) {
         data.climateZone = 2;
         data.parameters.Clear();
         data.parameters.Add(241, -29);
+        data.projectFile.lines.Add("edellinen");
         data.projectFile.fileName = "vanha.ene";
+        data.droppedRows[401] = 5;  // from an earlier read
         platform::StringList log;
         EXPECT_EQ(data.LoadProject(f.Write("p.ene", c.file), &log), c.result);
         c.check(data, log);

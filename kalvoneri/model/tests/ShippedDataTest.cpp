@@ -81,7 +81,7 @@ TEST_F(ShippedData, NewModelComputesEveryResult) {
     // has one) behind a 15 degree horizon, ventilation, hot water and the library's appliances.
     const char* wallTexts[] = {"Seinä", "", "", "", ""};
     const double wall[rakosa::kDoubles] = {0.17, 120.0, 0, 0, 1.0};
-    const int wallInts[] = {1, 0, 1, -1, 0, 0};
+    const int wallInts[] = {2, 0, 1, -1, 0, 0};
     data.components.AddRow(wallTexts, wall, wallInts);
     ZELalkio window(rakosa::kTexts, rakosa::kDoubles, rakosa::kInts);
     for (int r = 0; r < data.structureLibrary.count; ++r)

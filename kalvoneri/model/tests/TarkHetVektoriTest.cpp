@@ -3,6 +3,7 @@
 
 #include "kalvoneri/model/TarkHetVektori.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
+#include "platform/core/TextFile.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -230,9 +231,15 @@ TEST_F(TemperatureDatabase, WrittenGroupReadsBackAligned) {
     const std::string path = folder.Path("out.csv");
     ASSERT_EQ(WriteTemperatureDatabase(source, 1, path.c_str()), 0);
     EXPECT_EQ(WriteTemperatureDatabase(source, 4, path.c_str()), -2);
+    // Every line, the last too, ends in CR LF.
     std::string text;
-    std::ifstream(path) >> text;
-    EXPECT_EQ(text, "G1;-1.0;-1.0;-1.0;-1.0;-1.0");
+    ASSERT_TRUE(platform::ReadTextFile(path, text));
+    EXPECT_EQ(text.substr(0, 29), "G1;-1.0;-1.0;-1.0;-1.0;-1.0\r\n");
+    std::size_t lines = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1), ++lines)
+        EXPECT_EQ(text[at - 1], '\r') << "line " << lines + 1;
+    EXPECT_EQ(lines, 13u);
+    EXPECT_EQ(text.back(), '\n');
 
     // Twelve periods read where the base has thirteen: the thirteenth base period pads the group.
     table.insertGroup = 0;

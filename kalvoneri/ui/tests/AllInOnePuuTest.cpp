@@ -34,7 +34,7 @@ protected:
         data.appliances.RecordTable::Clear();
         AddSpace("Asunnot", 750.0, 300.0);
         AddSpace("Porras", 0.0, 40.0);
-        AddComponent("Ulkoseinä", 1, 0, 1, 120.0, 1.0);
+        AddComponent("Ulkoseinä", 2, 0, 1, 120.0, 1.0);
         AddComponent("Ikkuna", 4, 1, 1, 2.0, 0.0);
         AddComponent("Alapohja", 3, -1, 0, 0.0, 0.0);
         AddVentilation("Tulo-poisto", iv::kMechanical, 0, 1, 0.0);
@@ -130,7 +130,7 @@ TEST_F(Puu, ShowsTheSpacesWithTheirRowsAndTheRowsWithoutASpace) {
         "12 Lämmitetyt tilat (2 kpl) +",
         "  6 Asunnot +",
         "    12 Rakenneosat (1 kpl) +",
-        "      0 Ulkoseinä",
+        "      1 Ulkoseinä",
         "    12 Painovoimainen ilmanvaihto (0 kpl) +",
         "    12 Koneellinen ilmanvaihto (1 kpl) +",
         "      7 (!!!)  Tulo-poisto",
@@ -160,7 +160,7 @@ TEST_F(Puu, ShowsTheSpacesWithTheirRowsAndTheRowsWithoutASpace) {
     };
     const std::vector<Case> cases = {
         {{0}, 1, 1, -1, -1},       {{0, 1}, 1, 1, 1, 1},      {{0, 0, 0}, 3, -1, -1, 0},
-        {{0, 0, 0, 0}, 3, 1, 0, 0}, {{0, 0, 2, 0}, 5, 2, 0, 0}, {{0, 0, 4}, 7, -1, -1, 0},
+        {{0, 0, 0, 0}, 3, 2, 0, 0}, {{0, 0, 2, 0}, 5, 2, 0, 0}, {{0, 0, 4}, 7, -1, -1, 0},
         {{0, 0, 4, 0}, 7, 2, 0, 0}, {{0, 1, 0, 0}, 3, 4, 2, 1}, {{0, 1, 3, 0}, 6, 3, 1, 1},
         {{1}, -1, -1, -1, -1},     {{1, 0}, 3, -1, -1, -1},   {{1, 0, 0}, 3, 3, 1, -1},
     };
@@ -250,7 +250,7 @@ TEST_F(Puu, CopiedSpacePastesAsNumberedCopiesWithItsRows) {
     // A space of kind 2 after the heated ones, with a component: its reference must follow it.
     data.spaces.SetRowField(0, 0, "Tila", nullptr, nullptr);
     AddSpace("Kellari", 100.0, 40.0, tila::kOther);
-    AddComponent("Kellarin seinä", 1, 2, 1, 10.0, 1.0);
+    AddComponent("Kellarin seinä", 2, 2, 1, 10.0, 1.0);
     Fill();
     Select({0, 0});
     EXPECT_EQ(puu.CopyPart(&host, tree(), data), 0);

@@ -24,8 +24,8 @@ protected:
         // Spaces: the heated space of the new model, a second heated one, then an unheated one.
         AddSpace("Asunto 2", tila::kHeated);
         AddSpace("Kellari", tila::kOther);
-        AddComponent("Ulkoseinä", 1, 0);
-        AddComponent("Yläpohja", 2, 0);
+        AddComponent("Yläpohja", 1, 0);
+        AddComponent("Ulkoseinä", 2, 0);
         AddComponent("Ikkuna", 4, 0);
     }
     void AddSpace(const char* name, int kind) {
@@ -44,7 +44,7 @@ protected:
         platform::Form::New<TRakosaForm>(nullptr, &data, mode, 1, row, space)->ShowModal();
     }
     static void FillRequired(TRakosaForm& d) {
-        d.Edit1.SetText("Uusi seinä");
+        d.Edit1.SetText("Uusi yläpohja");
         d.Edit2.SetText("0.17");
         d.Edit3.SetText("25");
     }
@@ -71,7 +71,7 @@ TEST_F(ComponentDialog, NewComponentUnderASpaceShowsItLockedAndGoesBehindItsGrou
     });
     ASSERT_EQ(data.components.RowCount(), 4);
     EXPECT_EQ(data.components.lastStoredRow, 1);
-    EXPECT_STREQ(data.components.GetText(1, 0), "Uusi seinä");
+    EXPECT_STREQ(data.components.GetText(1, 0), "Uusi yläpohja");
     EXPECT_EQ(data.components.GetInt(1, rakosa::kSpace), 1);
     EXPECT_EQ(data.components.GetInt(1, rakosa::kTemperatureGroup), 1);
     EXPECT_EQ(data.components.GetInt(1, rakosa::kSecondSpace), -1);
@@ -226,8 +226,8 @@ TEST_F(ComponentDialog, ChangedGroupMovesTheRowBehindItsNewGroup) {
         d.RakosaRyhmaCB.UserSelect(1);
         d.OKnappi.Click();
     });
-    EXPECT_STREQ(data.components.GetText(0, 0), "Yläpohja");
-    EXPECT_STREQ(data.components.GetText(1, 0), "Ulkoseinä");
+    EXPECT_STREQ(data.components.GetText(0, 0), "Ulkoseinä");
+    EXPECT_STREQ(data.components.GetText(1, 0), "Yläpohja");
     EXPECT_EQ(data.components.GetInt(1, rakosa::kGroup), 2);
     EXPECT_EQ(data.components.lastStoredRow, 1);
 }
@@ -310,7 +310,7 @@ TEST_F(ComponentDialog, VaskilaStartsOnTheLibraryStructureWithoutAShell) {
     lib.RecordTable::Clear();
     lib.fileName = scratch.File("kirjasto/oma.rak");
     const char* t[rakosa::kTexts] = {"Seinä", "?", "?", "?", "rakenne \"1\".lam"};
-    int i[rakosa::kInts] = {1, 0, -1, -1, 0, 0};
+    int i[rakosa::kInts] = {2, 0, -1, -1, 0, 0};
     lib.AddRow(t, nullptr, i);
     Run(1, 0, 0, [&](TRakosaForm& d) {
         ASSERT_TRUE(d.VaskilaBTN.Enabled());

@@ -125,7 +125,7 @@ TEST_F(GroupDialog, SavedGroupReadsBackIntoAnotherGroup) {
         d.RyhmanNimiE.SetText("Lahti");
         d.SaveToDB.Click();
     });
-    EXPECT_EQ(suite_test::ScratchFolder::Read(file), "Lahti;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-6.000;21.000;90.0;50.0;744.000\n");
+    EXPECT_EQ(suite_test::ScratchFolder::Read(file), "Lahti;-1.0;-1.0;-1.0;-1.0;-1.0\r\nTammikuu;-6.000;21.000;90.0;50.0;744.000\r\n");
     EXPECT_EQ(services.files.requests.back().title, Text(152, 11));
     EXPECT_EQ(services.files.requests.back().filter, Text(232, 3));
 

@@ -121,6 +121,7 @@ TEST_F(MainWindowSession, TemplateEditSettingsStudyPrintSaveNewAndOpen) {
     // And its wall, through Insert on the space's component heading.
     services.modal.Script<TRakosaForm>([](TRakosaForm& d) {
         d.Edit1.SetText("Ulkoseinä");
+        d.RakosaRyhmaCB.UserSelect(1);  // exterior walls
         d.Edit2.SetText("0.5");
         d.Edit3.SetText("60");
         d.OKnappi.Click();

@@ -222,24 +222,99 @@ TEST_F(MainWindow, ZoneDefaultsOnlyForDefaultGroupCounts) {
 
 namespace {
 
-TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndRejectedFilesStartANewModel) {
+TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenProject) {
     Start();
     const std::string upper = Example("TALO.ENE");
     services.files.QueueOpen(upper);
     form->FileOpen();
     EXPECT_TRUE(services.messages.shown.empty());
     EXPECT_EQ(form->data->projectFile.fileName, upper);
-    EXPECT_GT(form->data->components.count, 0);
+    ASSERT_GT(form->data->components.count, 0);
 
-    // A file that only claims to be a project: the message, then a new model without a name.
+    // Unsaved work in the open project, then a file that only claims to be a project, and an empty
+    // one: the message names each, and the project, its name, caption and file image stay.
+    form->data->components.Row(0)->SetDouble(rakosa::kU, 0.5);
+    const int components = form->data->components.count;
+    const std::string caption = form->Caption();
+    const std::vector<std::string> image = form->data->projectFile.lines.Lines();
+    const std::string log = form->RichEdit1.Text();
     const std::string fake = Scratch() + "/vale.ene";
     ASSERT_TRUE(platform::WriteTextFile(fake, "ei projekti\n"));
-    services.files.QueueOpen(fake);
+    const std::string empty = Scratch() + "/tyhja.ene";
+    ASSERT_TRUE(platform::WriteTextFile(empty, ""));
+    for (const std::string& path : {fake, empty}) {
+        SCOPED_TRACE(path);
+        services.messages.shown.clear();
+        services.files.QueueOpen(path);
+        form->FileOpen();
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!\n" + path});
+        EXPECT_EQ(form->data->projectFile.fileName, upper);
+        EXPECT_EQ(form->data->projectFile.lines.Lines(), image);
+        EXPECT_EQ(form->data->components.count, components);
+        EXPECT_DOUBLE_EQ(form->data->components.GetDouble(0, rakosa::kU), 0.5);
+        EXPECT_EQ(form->Caption(), caption);
+        EXPECT_EQ(form->RichEdit1.Text(), log);
+    }
+}
+
+TEST_F(MainWindow, ATemplateThatCannotBeReadKeepsTheOpenProject) {
+    const std::string example = Example();
+    Start({example});
+    form->data->components.Row(0)->SetDouble(rakosa::kU, 0.5);
+    const std::string caption = form->Caption();
+    // The catalogue's first template, as the chooser finds it beside the program, is damaged.
+    const std::string damaged = Scratch() + "/rikki.ene";
+    ASSERT_TRUE(platform::WriteTextFile(damaged, "[ ==== 1 ==== ]\n6\n"));
+    const std::string relative = std::filesystem::relative(damaged, kInstall).string();
+    form->data->templateCatalogue.ReplaceLine(201, 1, relative);
+    services.modal.Script<TPohjaMallitFRM>([](TPohjaMallitFRM& d) { d.Button1.Click(); });
+    form->OpenTemplate();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoformaatti vanha tai tuntematon!!!\n", 0), 0u);
+    EXPECT_NE(MessageTexts()[0].find("rikki.ene"), std::string::npos);
+    EXPECT_EQ(form->data->projectFile.fileName, example);
+    EXPECT_DOUBLE_EQ(form->data->components.GetDouble(0, rakosa::kU), 0.5);
+    EXPECT_EQ(form->Caption(), caption);
+    EXPECT_EQ(form->recalculations, 1);
+}
+
+// A project with rows that do not parse loads without them, and the user learns which tables lost
+// how many before saving over the file: through "Avaa" and from the command line.
+TEST_F(MainWindow, RowsLeftOutOfAnOpenedProjectAreNamedByTable) {
+    std::string text;
+    ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", text));
+    auto insertAfter = [&text](const std::string& header, const std::string& lines) {
+        const std::size_t at = text.find(header);
+        ASSERT_NE(at, std::string::npos) << header;
+        text.insert(text.find('\n', at) + 1, lines);
+    };
+    insertAfter("[ ==== 401 ==== ]", "rikki\nYläpohja;?;?;?;?;x\n");
+    insertAfter("[ ==== 602 ==== ]", "Lamppu;1;2\n");
+    const std::string damaged = Scratch() + "/vajaa.ene";
+    ASSERT_TRUE(platform::WriteTextFile(damaged, text));
+    const std::vector<std::string> expected = {
+        "Tiedostosta " + damaged + " jäi lukematta virheellisiä rivejä:\n\nrakenneosat: 2 riviä\n"
+        "sähkölaitteet: 1 rivi\n\nNämä rivit puuttuvat mallista. Jos tallennat mallin samalle tiedostolle, ne "
+        "häviävät siitäkin; tallenna tarvittaessa uudella nimellä."};
+
+    Start();
+    services.files.QueueOpen(damaged);
     form->FileOpen();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!"});
-    EXPECT_EQ(form->data->projectFile.fileName, "");
-    EXPECT_EQ(form->data->components.count, 0);
-    EXPECT_EQ(form->Caption(), Text(11, 3) + " ");
+    EXPECT_EQ(MessageTexts(), expected);
+    EXPECT_EQ(form->data->projectFile.fileName, damaged);
+    EXPECT_GT(form->data->components.count, 0);
+    TearDown();
+
+    services.messages.shown.clear();
+    Start({damaged});
+    EXPECT_EQ(MessageTexts(), expected);
+    EXPECT_EQ(form->data->projectFile.fileName, damaged);
+
+    // A sound file says nothing.
+    services.messages.shown.clear();
+    services.files.QueueOpen(Example());
+    form->FileOpen();
+    EXPECT_TRUE(services.messages.shown.empty());
 }
 
 TEST_F(MainWindow, SaveAsWritesTheProjectExtensionAndAFailedSaveKeepsTheFile) {
@@ -508,7 +583,7 @@ void AddSpaceWithWall(KaikkiData& d) {
     c[rakosa::kU] = 0.17;
     c[rakosa::kArea] = 30.0;
     c[rakosa::kPieces] = 1.0;
-    const int i[rakosa::kInts] = {1, space, 1, -1, 0, 0};
+    const int i[rakosa::kInts] = {2, space, 1, -1, 0, 0};
     d.components.AddRow(t, c, i);
 }
 
@@ -616,7 +691,7 @@ TEST_F(MainWindow, UnreadableProjectsLeaveANewModel) {
 
         services.files.QueueOpen(path);
         form->FileOpen();
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!"});
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!\n" + path});
         EXPECT_EQ(form->data->projectFile.fileName, "");
         EXPECT_EQ(form->data->spaces.count, 1);
         services.messages.shown.clear();

@@ -96,7 +96,7 @@ TEST_F(KalvoneriRowsScreenshot, ComponentDialog) {
     library.fileName = scratch.File("omat.rak");
     const char* t[rakosa::kTexts] = {"Puurankaseinä 250 mm", "seina.bmp", "?", "?", "?"};
     double d[rakosa::kDoubles] = {0.17, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    int i[rakosa::kInts] = {1, 0, -1, -1, 0, 0};
+    int i[rakosa::kInts] = {2, 0, -1, -1, 0, 0};
     library.AddRow(t, d, i);
     auto* picture = platform::Form::New<TRakosaForm>(nullptr, &data, 1, 1, 0, 0);
     Picture(*picture, "component-picture.png", [&] { picture->CBkirjastorakenne.UserSelect(0); });

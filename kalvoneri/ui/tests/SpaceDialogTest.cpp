@@ -204,7 +204,7 @@ TEST_F(SpaceDialog, TemperatureGroupBeyondTheGroupsAndItsSpreadToTheRowsOfTheSpa
     auto component = [&](int space) {
         const char* t[] = {"Seinä", "?", "?", "?", "?"};
         double d[20] = {};
-        const int i[] = {1, space, 1, -1, 0, 0};
+        const int i[] = {2, space, 1, -1, 0, 0};
         return data.components.AddRow(t, d, i);
     };
     auto ventilation = [&](int kind) {

@@ -23,6 +23,7 @@ TEST(FileFilter, TranslatesPairsAndDropsAnIncompleteTail) {
         {"Projektit|*.lam", "Projektit (*.lam)"},
         {"Tekstit|*.txt;*.csv|Kaikki|*.*", "Tekstit (*.txt *.csv);;Kaikki (*.*)"},
         {"Rikki|*.a|Yksin", "Rikki (*.a)"},
+        {"Projektit (*.lam)|*.lam|Kaikki (*.txt)|*.*", "Projektit (*.lam);;Kaikki (*.txt) (*.*)"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ToQtFilter(c.in), c.out) << c.in;

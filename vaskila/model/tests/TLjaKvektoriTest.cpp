@@ -62,6 +62,10 @@ TEST_F(ClimateFile, ShortLineStopsReadingAndKeepsEarlierCases) {
     EXPECT_EQ(CaseName(cases_, 0), "Yksi");
     EXPECT_EQ(cases_.ReadTextFile(folder_.File("puuttuu.txt")), -1);
     EXPECT_EQ(cases_.ReadTextFile(folder_.Write("kirjain.txt", "X;a;21;80;40;1\n")), -2);
+    // A blank line has no fields: it stops the reading, it does not repeat the case before it.
+    EXPECT_EQ(cases_.ReadTextFile(folder_.Write("tyhja.txt", "Kaksi;-5;21;80;40;744\n\nKolme;1;2;3;4;5\n")), -1);
+    ASSERT_EQ(cases_.count, 2);
+    EXPECT_EQ(CaseName(cases_, 1), "Kaksi");
 }
 
 TEST_F(ClimateFile, TakesAtMost366LinesAndKeepsValidCurrentCase) {

@@ -3,6 +3,7 @@
 
 #include "common/CSVTiedosto.h"
 #include "common/ProgramProfile.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/tests/TestFiles.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
@@ -69,6 +70,19 @@ protected:
         }
     }
     std::string Path(const std::string& name) const { return (folder_.Dir() / name).string(); }
+    // A project file written by the program: one layer of mineral wool, one winter case.
+    std::string SavedProject(const std::string& name) const {
+        KAIKKI_data d(Path("Vaskila"));
+        const char* layer[] = {"Villa", nullptr, nullptr};
+        const double values[] = {100.0, 0.04, 7.2e-4, 0.0, 0.0};
+        const int ints[] = {1, 0, 1};
+        d.structure->AddRow(layer, values, ints);
+        const char* caseName[] = {"Talvi"};
+        const double climate[] = {-10.0, 20.0, 80.0, 50.0, 1440.0};
+        d.cases->AddRow(caseName, climate, nullptr);
+        EXPECT_EQ(d.SaveProject(Path(name)), 0);
+        return Path(name);
+    }
     // A project the precondition accepts: one layer and the default case.
     void AddLayer(double mm = 100.0) {
         const char* texts[] = {"Villa", nullptr, nullptr};
@@ -112,10 +126,83 @@ TEST_F(MainWindowTest, StartsWithoutProjectOnTheDefaultCasesAndShowsHints) {
 }
 
 TEST_F(MainWindowTest, LongStartPathIsShortenedInTheCaption) {
-    const std::string start = "/" + std::string(180, 'k') + "/" + std::string(10, 'p') + "/seina.lam";
+    fs::create_directories(folder_.Dir() / std::string(180, 'k'));
+    const std::string start = SavedProject(std::string(180, 'k') + "/seina.lam");
     Tuusilampoform& w = Start(start);
     EXPECT_EQ(w.Data().currentFileName, start);
-    EXPECT_EQ(w.Caption(), "2001/1 /kk.../seina.lam");
+    EXPECT_EQ(w.Caption(), "2001/1 " + start.substr(0, 3) + ".../seina.lam");
+    EXPECT_EQ(w.Data().structure->count, 1);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// Files that are no readable project, each named on the command line and then chosen with Open
+// over a project in work: the message names the file and what is wrong and keeps the reader's code;
+// the command line leaves the new project under the new name, Open leaves the project as it was.
+TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
+    const std::string good = SavedProject("hyva.lam");
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadTextFile(good, bytes));
+    auto write = [&](const std::string& name, const std::string& content) {
+        std::ofstream(Path(name), std::ios::binary) << content;
+        return Path(name);
+    };
+    fs::create_directory(folder_.Dir() / "kansio.lam");
+    // The block of project texts (301) counting fewer texts than a project has.
+    auto textsCounted = [&](char count) {
+        std::string damaged = bytes;
+        const std::size_t block = damaged.find(std::string("\x2d\x01\0\0", 4));
+        EXPECT_NE(block, std::string::npos);
+        if (block != std::string::npos) damaged.replace(block + 8, 4, std::string{count, 0, 0, 0});
+        return damaged;
+    };
+    const struct {
+        std::string path;
+        std::string reason;
+        int code;
+    } cases[] = {
+        {write("tyhja.lam", ""), "Tiedosto on tyhjä.", -3},
+        {write("alku.lam", bytes.substr(0, 6)), "Tiedosto päättyy kesken tai sen kerros-", -2},
+        {write("loppu.lam", bytes.substr(0, bytes.size() - 6)), "Tiedosto päättyy kesken tai sen kerros-",
+         -2},
+        {write("tekstit.lam", textsCounted(1)), "sen lisätiedot ja asetukset", -301},
+        {write("muistio.lam", "ostoslista\nmaitoa\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
+        {Path("puuttuu.lam"), "Tiedostoa ei löydy tai sitä ei voi lukea.", -1},
+        {Path("kansio.lam"), "Tiedostoa ei löydy tai sitä ei voi lukea.", -1},
+        {write("vanha.inp", bytes), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string code = "Errorcode " + std::to_string(c.code);
+        window.reset();
+        services.messages.shown.clear();
+        Tuusilampoform& w = Start(c.path);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const platform::ShownMessage& shown = services.messages.shown[0];
+        EXPECT_NE(shown.text.find(c.path), std::string::npos) << shown.text;
+        EXPECT_NE(shown.text.find(c.reason), std::string::npos) << shown.text;
+        EXPECT_NE(shown.text.find("uuden projektin"), std::string::npos) << shown.text;
+        EXPECT_EQ(shown.text.substr(shown.text.size() - code.size()), code);
+        EXPECT_EQ(shown.icon, platform::MessageIcon::Error);
+        EXPECT_EQ(shown.caption, "2001/5");
+        EXPECT_EQ(w.Caption(), "2001/1 ");
+        EXPECT_EQ(w.Data().currentFileName, "2001/9");
+        EXPECT_EQ(w.Data().structure->count, 0);
+        EXPECT_EQ(w.Data().cases->count, 1);  // the default cases
+
+        AddLayer(123.0);
+        const std::string caption = w.Caption();
+        services.messages.shown.clear();
+        services.files.QueueOpen(c.path);
+        w.Avaa1Click();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const std::string& again = services.messages.shown[0].text;
+        EXPECT_NE(again.find(c.reason), std::string::npos) << again;
+        EXPECT_EQ(again.find("uuden projektin"), std::string::npos) << again;
+        EXPECT_EQ(again.substr(again.size() - code.size()), code);
+        EXPECT_EQ(w.Caption(), caption);
+        EXPECT_EQ(w.Data().structure->count, 1);
+        EXPECT_TRUE(Recent().empty());
+    }
 }
 
 TEST_F(MainWindowTest, LanguageFileDecidesModeAndModePanel) {
@@ -185,7 +272,9 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     services.files.QueueOpen(Path("vaara.LAM"));
     w.Avaa1Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, "Errorcode -3");
+    EXPECT_EQ(services.messages.shown[0].text,
+              "Tiedostoa ei voitu avata:\n" + Path("vaara.LAM") +
+                  "\n\nTiedosto ei ole Vaskilan projektitiedosto.\n\nErrorcode -3");
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(w.Caption(), caption);
     EXPECT_EQ(w.Data().structure->count, 1);
@@ -358,7 +447,7 @@ TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
     services.files.QueueOpen(Path("muistio.txt"));
     w.Avaa1Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text.rfind("Errorcode -", 0), 0u);
+    EXPECT_NE(services.messages.shown[0].text.find("\nErrorcode -"), std::string::npos);
     EXPECT_EQ(w.Data().structure->count, 1);
     EXPECT_EQ(w.Data().cases->count, 1);
     EXPECT_STREQ(w.Data().projectTexts->Text(0), "Kohde");
@@ -472,6 +561,8 @@ TEST_F(MainWindowTest, RecentListWithTooManyOrVanishedPathsIsHarmless) {
 
 // A person's session: a new project, two layers through the dialogs, a case from a file, the
 // results in Pa, a report, the project saved, a new one, and the saved one back from the list.
+// Through the window's own grids: the results grid with its condensation column, and the project
+// texts typed into every row, the building's name in the first.
 TEST_F(MainWindowTest, EndToEndFromNewProjectToReopenedProject) {
     Tuusilampoform& w = Start();
     w.Uusi1Click();
@@ -499,10 +590,19 @@ TEST_F(MainWindowTest, EndToEndFromNewProjectToReopenedProject) {
     ASSERT_EQ(w.Data().cases->count, 1);
     w.SBTNpaClick();
     EXPECT_EQ(w.StatusText(0), "2001/8 = 0.250 W/m2K");
-    std::string row3;
-    for (int c = 0; c < w.TulosSG.ColCount(); ++c) row3 += w.TulosSG.Cells(c, 3) + "|";
-    EXPECT_EQ(row3, "2|-9.12|280|1101|100.0|");  // node, T, saturation and actual pressure Pa, RH
+    std::string head, row3;
+    for (int c = 0; c < w.TulosSG.ColCount(); ++c) {
+        head += w.TulosSG.Cells(c, 0) + "|";
+        row3 += w.TulosSG.Cells(c, 3) + "|";
+    }
+    EXPECT_EQ(head, "411/1|411/2|3001/3|3001/4|411/5|411/12|");
+    // Node, T, saturation and actual pressure Pa, RH, and the condensation over the 1440 h, g/m2.
+    EXPECT_EQ(row3, "2|-9.12|280|1101|100.0|6101.18|");
 
+    const std::vector<std::string> texts = {"Rivitalo Koivukuja 3", "Insinööritoimisto Oy", "Ulkoseinä US1",
+                                            "US-1"};
+    EXPECT_EQ(w.LisatietoGrid.Row(), 0);
+    for (int r = 0; r < 4; ++r) w.LisatietoGrid.UserEditCell(1, r, texts[r]);
     const std::string project = Path("seina.lam");
     services.files.QueueSave(project);
     w.Tallennanimell1Click();
@@ -516,6 +616,11 @@ TEST_F(MainWindowTest, EndToEndFromNewProjectToReopenedProject) {
     std::vector<std::string> again;
     for (int r = 0; r < w.KerrosTaulukko.RowCount(); ++r) again.push_back(w.KerrosTaulukko.Cells(1, r));
     EXPECT_EQ(again, grid);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(w.Data().projectTexts->Text(r), texts[r]);
+        EXPECT_EQ(w.LisatietoGrid.Cells(1, r), texts[r]);
+        EXPECT_EQ(w.LisatietoGrid.Cells(0, r), Id(501, r + 3));
+    }
 }
 
 TEST_F(MainWindowTest, CalculationSettingsChangeTheStructureOnlyOnOk) {

@@ -6,6 +6,7 @@
 
 #include "common/ProgramProfile.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/cp1252.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPreview.h"
@@ -135,6 +136,36 @@ TEST_F(Reports, BridgeTableOnlyWhileItFits) {
             EXPECT_EQ(names.size(), 15u);
         }
     }
+}
+
+// The shipped printout texts over the bridge table: each head names what its column holds (the
+// part's name, then lambda_b, share, price, density, and chi with the point bridges per m2).
+TEST_F(Reports, BridgeTableHeadsWithTheShippedTextsMatchTheirColumns) {
+    std::string utf8;
+    ASSERT_TRUE(
+        platform::ReadTextFile((fs::path(SUITE_SOURCE_DIR) / "data/vaskila/lang101.dat").string(), utf8));
+    ASSERT_TRUE(platform::WriteTextFile((Dir() / "shipped101.dat").string(), platform::Utf8ToCp1252(utf8)));
+    t.data.vocabulary->LoadSecond((Dir() / "shipped101.dat").string());
+    AddLayer("Villa", 150.0, 0.04, 7.2e-4, 20.0, 30.0);
+    AddBridge(0, "Puurunko", 0.5, 0.12, 10.0, 4);
+    TQuickReport1 r;
+    r.Fill(&t.data);
+    const auto head =
+        Row(r, {"QRMkerros1", "QRMkerros2", "QRMkerros3", "QRMkerros4", "QRMkerros5", "QRMkerros6"}, 3);
+    const auto row =
+        Row(r, {"QRMkerros1", "QRMkerros2", "QRMkerros3", "QRMkerros4", "QRMkerros5", "QRMkerros6"}, 4);
+    EXPECT_EQ(row, (std::vector<std::string>{"Puurunko", "0.1200", "10.0", "300.00", "450.00", "0.50 (4)"}));
+    EXPECT_EQ(head[0], "Kylm\xE4silta");
+    const char* units[] = {"W/mK", "%", "euro/m3", "kg/m3", "W/K"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NE(head[k + 1].find(units[k]), std::string::npos) << head[k + 1];
+        for (int other = 0; other < 5; ++other) {
+            if (other != k) {
+                EXPECT_EQ(head[k + 1].find(units[other]), std::string::npos) << head[k + 1];
+            }
+        }
+    }
+    EXPECT_NE(head[5].find("kpl/m2"), std::string::npos);
 }
 
 TEST_F(Reports, LayerTableColumnsByIncludedFlagAndDisplayUnit) {

@@ -280,6 +280,8 @@ TEST(VaskilaScreenshot, ClimateCasesAndProjectTexts) {
     grid.SetColCount(2);
     grid.SetRowCount(4);
     grid.SetFixedCols(1);
+    grid.SetFixedRows(0);  // as on the main window: every row is a text to type
+    grid.SetRow(0);
     grid.SetColWidths(0, 160);
     grid.SetColWidths(1, 700);
     platform::Memo memo(&form);

@@ -1,0 +1,67 @@
+// The energy program's project files in real windows: saved under a new name, replaced by a new
+// model and opened again, the project gives the same results; a damaged project chosen in "Avaa"
+// brings the format message and leaves the open project as it was.
+
+#include "Journey.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace kalvoneri_journey;
+
+// Types a full path into the open file dialog titled `title` and accepts it.
+void ChooseFile(Program& p, const std::string& title, const std::string& path) {
+    ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
+    ASSERT_TRUE(p.Click(title, "edit", "~")) << p.Describe();
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type(path);
+    Screen::Get().Key("Return");
+    ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
+}
+
+TEST(FilesJourney, SaveAsNewAndReopenGiveTheSameResultsAndADamagedFileChangesNothing) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse, [](const std::string& folder) {
+        std::ofstream(folder + "/rikki.ene", std::ios::binary) << "[ ==== 1 ==== ]\n3\n";
+    });
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    const std::string results = ResultText(p);
+    ASSERT_NE(Figures(results, "Vuosi"), "");
+
+    const std::string saved = p.Folder() + "/oma.ene";
+    Command(p, "Tiedosto", "Tallenna nimellä...");
+    p.Shot("save-as");
+    ChooseFile(p, "Projektin tallentaminen", saved);
+    ASSERT_TRUE(p.WaitWindow("oma.ene")) << "the caption does not name the file\n" << p.Describe();
+    ASSERT_TRUE(std::filesystem::exists(saved));
+
+    Command(p, "Tiedosto", "Aloita uusi");
+    ASSERT_TRUE(p.WaitWindowGone("oma.ene")) << p.Describe();
+    EXPECT_NE(ResultText(p), results);
+
+    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
+    ChooseFile(p, "Projektin avaaminen", saved);
+    ASSERT_TRUE(p.WaitWindow("oma.ene")) << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
+
+    // A damaged project: the message names it; the open project, its caption and results stay.
+    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
+    ChooseFile(p, "Projektin avaaminen", p.Folder() + "/rikki.ene");
+    const auto message = p.WaitFor("", "label", "~Tiedostoformaatti vanha tai tuntematon!!!");
+    ASSERT_TRUE(message) << p.Describe();
+    EXPECT_NE(message->text.find("rikki.ene"), std::string::npos) << message->text;
+    p.Shot("damaged-project");
+    ASSERT_TRUE(p.Click("", "button", "OK"));
+    p.Settle();
+    EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
+    EXPECT_TRUE(p.FindWindow("oma.ene")) << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
+    ShowTree(p, true);
+    EXPECT_TRUE(p.Find(kMain, "node", "Asuinkerros")) << p.Describe();
+    ExpectMainWindowTakesInput(p);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+// What the energy program's journeys share: the program started as `make run` starts it with a
+// template chosen in the chooser, the figures of the results window as the window map shows them,
+// and a check that the main window takes input.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/realwindow/RealWindow.h"
+
+namespace kalvoneri_journey {
+
+using realwindow::Program;
+using realwindow::Screen;
+
+inline const char* const kMain = "Kalvoneri -";
+inline const char* const kHouse = "Omakotitalo, yksikerroksinen (energiatodistus)";
+inline const char* const kFlats = "Asuinkerrostalo, kolmikerroksinen (energiaselvitys)";
+
+// The program on the shipped detached house, as `make run` starts it; the template chooser that
+// opens by itself takes the template `choice`.
+inline Program StartOn(const std::string& choice, const Program::Prepare& prepare = {}) {
+    Program p = Program::Installed("Kalvoneri", "Kalvoneri", {"mallit/omakotitalo.ene"}, {}, prepare);
+    EXPECT_TRUE(p.WaitWindow("Mallipohjat")) << p.Output();
+    EXPECT_TRUE(p.Click("Mallipohjat", "item", choice)) << p.Describe();
+    EXPECT_TRUE(p.Click("Mallipohjat", "button", "Avaa"));
+    EXPECT_TRUE(p.WaitWindowGone("Mallipohjat"));
+    return p;
+}
+
+// The text of the results window (tabs and line ends read as blanks, a line end as two).
+inline std::string ResultText(Program& p) {
+    p.Settle();
+    const auto text = p.Find(kMain, "text", "~");
+    return text ? text->text : std::string();
+}
+
+// The figures of one line of the results text: what follows the label up to the line's end, with
+// single blanks between them ("2204 kWh 214 kWh 0 kWh 2418 kWh").
+inline std::string Figures(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(" " + label + " ");
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + label.size() + 2;
+    const std::size_t end = text.find("  ", from);
+    return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// The first number of a line of figures.
+inline double FirstFigure(const std::string& figures) { return figures.empty() ? -1.0 : std::stod(figures); }
+
+// Waits until the control's flags hold `flag`.
+inline bool WaitFlag(Program& p, const std::string& window, const std::string& kind, const std::string& text,
+                     const std::string& flag, int ms = 3000) {
+    for (int waited = 0; waited <= ms; waited += 100) {
+        const auto item = p.Find(window, kind, text);
+        if (item && item->Has(flag)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The main window takes clicks: the results window's unit buttons answer.
+inline void ExpectMainWindowTakesInput(Program& p) {
+    ASSERT_TRUE(p.Click(kMain, "button", "euro")) << p.Describe();
+    EXPECT_TRUE(WaitFlag(p, kMain, "button", "euro", "checked")) << "the main window took no click\n" << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "kWh"));
+    EXPECT_TRUE(WaitFlag(p, kMain, "button", "kWh", "checked")) << "the main window took no click\n" << p.Describe();
+}
+
+// The title of the modal window that is open, waiting for one; "" when none opens.
+inline std::string ModalTitle(Program& p, int ms = 10000) {
+    for (int waited = 0; waited <= ms; waited += 100) {
+        for (const auto& w : p.Windows())
+            if (w.frame.Has("modal")) return w.Title();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+// The model tree (spaces, components, ventilation, appliances) or the temperature and radiation tree.
+inline void ShowTree(Program& p, bool model) {
+    const std::string wanted = model ? "Tilat, rakenneosat, ilmanvaihto ja laitteet" : "Lämpötila- ja säteilytiedot";
+    if (p.Find(kMain, "combo", wanted)) return;
+    ASSERT_TRUE(p.Click(kMain, "combo", model ? "Lämpötila- ja säteilytiedot" : "Tilat, rakenneosat, ilmanvaihto ja laitteet"));
+    ASSERT_TRUE(p.Click("", "item", wanted)) << p.Describe();
+    ASSERT_TRUE(p.WaitFor(kMain, "combo", wanted, 3000));
+}
+
+// A menu command of the main window.
+inline void Command(Program& p, const std::string& menu, const std::string& item) {
+    ASSERT_TRUE(p.Click(kMain, "menu", menu)) << p.Describe();
+    ASSERT_TRUE(p.WaitFor("", "menuitem", item, 3000)) << p.Describe();
+    ASSERT_TRUE(p.Click("", "menuitem", item));
+}
+
+// Replaces the text of an edit of a window by typing, as a person does.
+inline void TypeInto(Program& p, const std::string& window, const std::string& current, const std::string& text) {
+    ASSERT_TRUE(p.Click(window, "edit", current)) << p.Describe();
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type(text);
+}
+
+}  // namespace kalvoneri_journey

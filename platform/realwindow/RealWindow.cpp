@@ -1,0 +1,724 @@
+#include "platform/realwindow/RealWindow.h"
+
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// X11 after Qt: its macros (Bool, None, Status) would break Qt's headers.
+#include <X11/Xatom.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace realwindow {
+
+namespace {
+
+Display* Dpy(void* p) { return static_cast<Display*>(p); }
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+using Clock = std::chrono::steady_clock;
+
+// The folder in which this test program keeps the programs' fresh folders and maps.
+const fs::path& WorkRoot() {
+    static const fs::path root = [] {
+        fs::path p = fs::temp_directory_path() / ("realwindow-" + std::to_string(::getpid()));
+        fs::remove_all(p);
+        fs::create_directories(p);
+        return p;
+    }();
+    return root;
+}
+
+std::string Plain(std::string text) {
+    // Qt's mnemonic marks: "&Kyllä" is "Kyllä", "&&" is one '&'.
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool TextMatches(const std::string& have, const std::string& want) {
+    if (!want.empty() && want[0] == '~') return Plain(have).find(want.substr(1)) != std::string::npos;
+    return Plain(have) == want;
+}
+
+// Decodes UTF-8 into code points (bad bytes are skipped).
+std::vector<unsigned> CodePoints(const std::string& s) {
+    std::vector<unsigned> out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) {
+            ++i;
+            continue;
+        }
+        unsigned cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+// --- Item ---------------------------------------------------------------------------------------
+
+bool Item::Has(const std::string& flag) const {
+    std::istringstream in(flags);
+    std::string f;
+    while (in >> f)
+        if (f == flag) return true;
+    return false;
+}
+
+namespace {
+int FlagNumber(const std::string& flags, const std::string& key) {
+    std::istringstream in(flags);
+    std::string f;
+    while (in >> f)
+        if (f.rfind(key + "=", 0) == 0) return std::atoi(f.c_str() + key.size() + 1);
+    return -1;
+}
+}  // namespace
+
+int Item::Row() const { return FlagNumber(flags, "row"); }
+int Item::Col() const { return FlagNumber(flags, "col"); }
+
+// --- Screen -------------------------------------------------------------------------------------
+
+Screen& Screen::Get() {
+    static Screen screen;
+    return screen;
+}
+
+Screen::Screen() { Start(); }
+
+void Screen::Start() {
+    // A person may watch the journeys on a screen of their own.
+    if (const char* own = std::getenv("REALWINDOW_DISPLAY"); own && *own) {
+        display_ = own;
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        display_connection_ = XOpenDisplay(display_.c_str());
+        if (!display_connection_) error_ = "cannot connect to the screen " + display_;
+        return;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        error_ = "no pipe for Xvfb";
+        return;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const int devnull = ::open("/dev/null", O_RDWR);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        const std::string fd = std::to_string(fds[1]);
+        // No window manager; a white desktop where no window reaches.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-wr",
+                 "-noreset", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    xvfb_pid_ = pid;
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) {
+        error_ = "Xvfb did not start (is it installed? scripts/install-deps.sh installs it)";
+        return;
+    }
+    display_ = ":" + number;
+    ::setenv("DISPLAY", display_.c_str(), 1);
+    for (int i = 0; i < 100 && !display_connection_; ++i) {
+        display_connection_ = XOpenDisplay(display_.c_str());
+        if (!display_connection_) Sleep(50);
+    }
+    if (!display_connection_) {
+        error_ = "cannot connect to the virtual screen " + display_;
+        return;
+    }
+    int ev, er, major, minor;
+    if (!XTestQueryExtension(Dpy(display_connection_), &ev, &er, &major, &minor)) {
+        error_ = "the virtual screen has no XTest extension";
+        XCloseDisplay(Dpy(display_connection_));
+        display_connection_ = nullptr;
+    }
+}
+
+Screen::~Screen() {
+    if (display_connection_) XCloseDisplay(Dpy(display_connection_));
+    if (xvfb_pid_ > 0) {
+        ::kill(xvfb_pid_, SIGTERM);
+        ::waitpid(xvfb_pid_, nullptr, 0);
+    }
+}
+
+void Screen::Pause() const {
+    // REALWINDOW_PAUSE_MS slows every step down for a person watching.
+    static const int pause = [] {
+        const char* ms = std::getenv("REALWINDOW_PAUSE_MS");
+        return ms && *ms ? std::max(40, std::atoi(ms)) : 40;
+    }();
+    Sleep(pause);
+}
+
+void Screen::MoveTo(QPoint p) {
+    if (!Ready()) return;
+    XTestFakeMotionEvent(Dpy(display_connection_), -1, p.x(), p.y(), CurrentTime);
+    XFlush(Dpy(display_connection_));
+    Pause();
+}
+
+void Screen::Press(QPoint p, int button) {
+    if (!Ready()) return;
+    MoveTo(p);
+    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), True, CurrentTime);
+    XFlush(Dpy(display_connection_));
+    Pause();
+}
+
+void Screen::Release(QPoint p, int button) {
+    if (!Ready()) return;
+    MoveTo(p);
+    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), False, CurrentTime);
+    XFlush(Dpy(display_connection_));
+    Pause();
+}
+
+void Screen::Click(QPoint p, int button) {
+    Press(p, button);
+    Release(p, button);
+}
+
+void Screen::DoubleClick(QPoint p) {
+    if (!Ready()) return;
+    MoveTo(p);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(Dpy(display_connection_), 1, True, CurrentTime);
+        XTestFakeButtonEvent(Dpy(display_connection_), 1, False, CurrentTime);
+        XFlush(Dpy(display_connection_));
+        Sleep(20);
+    }
+    Pause();
+}
+
+void Screen::Drag(QPoint from, QPoint to) {
+    Press(from);
+    for (int i = 1; i <= 5; ++i) MoveTo(from + (to - from) * i / 5);
+    Release(to);
+}
+
+void Screen::SendKey(unsigned long sym, bool down) {
+    Display* d = Dpy(display_connection_);
+    KeyCode code = XKeysymToKeycode(d, sym);
+    bool shift = false;
+    if (code == 0) {
+        // Bind the symbol to a key that has none, as the keyboard of a Finnish user would have it.
+        int minCode, maxCode, perCode;
+        XDisplayKeycodes(d, &minCode, &maxCode);
+        KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode);
+        int spare = 0;
+        for (int k = maxCode; k >= minCode && !spare; --k) {
+            bool empty = true;
+            for (int j = 0; j < perCode; ++j)
+                if (map[(k - minCode) * perCode + j] != NoSymbol) empty = false;
+            if (empty) spare = k;
+        }
+        XFree(map);
+        if (!spare) return;
+        std::array<::KeySym, 2> syms{sym, sym};
+        XChangeKeyboardMapping(d, spare, 2, syms.data(), 1);
+        XSync(d, False);
+        Sleep(100);  // the program reads the new keyboard map first
+        code = static_cast<KeyCode>(spare);
+    } else {
+        shift = XkbKeycodeToKeysym(d, code, 0, 0) != sym && XkbKeycodeToKeysym(d, code, 0, 1) == sym;
+    }
+    const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
+    if (down) {
+        if (shift) XTestFakeKeyEvent(d, shiftCode, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+    } else {
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+        if (shift) XTestFakeKeyEvent(d, shiftCode, False, CurrentTime);
+    }
+    XFlush(d);
+}
+
+void Screen::Type(const std::string& utf8) {
+    if (!Ready()) return;
+    for (unsigned cp : CodePoints(utf8)) {
+        unsigned long sym;
+        if (cp == '\n')
+            sym = XK_Return;
+        else if (cp == '\t')
+            sym = XK_Tab;
+        else if (cp < 0x100)
+            sym = cp;  // Latin-1 key symbols are the code points
+        else
+            sym = 0x01000000UL | cp;
+        SendKey(sym, true);
+        SendKey(sym, false);
+        Sleep(15);
+    }
+    Pause();
+}
+
+void Screen::Key(const std::string& combo) {
+    if (!Ready()) return;
+    Display* d = Dpy(display_connection_);
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : combo) {
+        if (c == '+' && !part.empty()) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    std::vector<KeyCode> held;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        const std::string& m = parts[i];
+        const unsigned long sym = m == "ctrl" ? XK_Control_L : m == "alt" ? XK_Alt_L : XK_Shift_L;
+        const KeyCode code = XKeysymToKeycode(d, sym);
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        held.push_back(code);
+    }
+    unsigned long sym = XStringToKeysym(parts.back().c_str());
+    if (sym == NoSymbol && parts.back().size() == 1) sym = static_cast<unsigned char>(parts.back()[0]);
+    const KeyCode code = XKeysymToKeycode(d, sym);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(d, *it, False, CurrentTime);
+    XFlush(d);
+    Pause();
+}
+
+QImage Screen::Grab(QRect r) const {
+    if (!Ready()) return QImage();
+    Display* d = Dpy(display_connection_);
+    const ::Window root = DefaultRootWindow(d);
+    XWindowAttributes a;
+    XGetWindowAttributes(d, root, &a);
+    const QRect screen(0, 0, a.width, a.height);
+    r = r.isNull() ? screen : r.intersected(screen);
+    if (r.isEmpty()) return QImage();
+    XImage* x = XGetImage(d, root, r.x(), r.y(), static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()),
+                          AllPlanes, ZPixmap);
+    if (!x) return QImage();
+    QImage out(r.width(), r.height(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int xx = 0; xx < r.width(); ++xx) line[xx] = 0xFF000000u | static_cast<QRgb>(XGetPixel(x, xx, y));
+    }
+    XDestroyImage(x);
+    return out;
+}
+
+// --- Program ------------------------------------------------------------------------------------
+
+std::string InstallRoot() { return SUITE_INSTALL_ROOT; }
+std::string ScreenshotRoot() { return std::string(SUITE_SOURCE_DIR) + "/build/screenshots"; }
+
+Program Program::Installed(const std::string& folder, const std::string& exe, std::vector<std::string> args,
+                           std::string shots, const Prepare& prepare) {
+    if (shots.empty()) {
+        shots = folder;
+        std::transform(shots.begin(), shots.end(), shots.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    return Start((fs::path(InstallRoot()) / folder).string(), exe, std::move(args), shots, prepare);
+}
+
+Program Program::Start(const std::string& sourceFolder, const std::string& exe, std::vector<std::string> args,
+                       const std::string& shots, const Prepare& prepare) {
+    Screen& screen = Screen::Get();
+    Program p;
+    static std::atomic<int> counter{0};
+    const fs::path source(sourceFolder);
+    const std::string folder = source.filename().string();
+    const fs::path work = WorkRoot() / (std::to_string(++counter) + "-" + folder);
+    const fs::path copy = work / folder;
+    fs::create_directories(copy);
+    // The executables are linked (they are never written), everything else copied.
+    for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path target = copy / fs::relative(it->path(), source);
+        if (it->is_directory()) {
+            fs::create_directories(target);
+        } else if (it->is_regular_file()) {
+            std::error_code ec;
+            const bool executable = (it->status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+            if (executable) fs::create_hard_link(it->path(), target, ec);
+            if (!executable || ec) fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing);
+        }
+    }
+    if (prepare) prepare(copy.string());
+    p.shots_ = ScreenshotRoot() + "/" + shots;
+    fs::create_directories(p.shots_);
+    p.folder_ = copy.string();
+    p.map_ = (work / "map.txt").string();
+    p.log_ = (work / "output.txt").string();
+    const fs::path runtime = work / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+
+    const std::string program = (copy / exe).string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(p.folder_.c_str()) != 0) ::_exit(126);
+        const int log = ::open(p.log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (log >= 0) {
+            ::dup2(log, 1);
+            ::dup2(log, 2);
+        }
+        const int devnull = ::open("/dev/null", O_RDONLY);
+        if (devnull >= 0) ::dup2(devnull, 0);
+        ::setenv("DISPLAY", screen.DisplayName().c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv("SUITE_WINDOW_MAP", p.map_.c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    p.pid_ = pid;
+    return p;
+}
+
+Program::Program(Program&& o) noexcept
+    : pid_(o.pid_), exitStatus_(o.exitStatus_), folder_(std::move(o.folder_)), map_(std::move(o.map_)), log_(std::move(o.log_)),
+      shots_(std::move(o.shots_)) {
+    o.pid_ = -1;
+}
+
+Program::~Program() {
+    End();
+    if (!folder_.empty() && !std::getenv("REALWINDOW_KEEP")) {
+        std::error_code ec;
+        fs::remove_all(fs::path(folder_).parent_path(), ec);
+    }
+}
+
+bool Program::Running() {
+    if (pid_ <= 0) return false;
+    int status;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return false;
+    }
+    return true;
+}
+
+void Program::End() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            return;
+        }
+        Sleep(20);
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+int Program::WaitExit(int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Running() && Clock::now() < end) Sleep(20);
+    return pid_ > 0 ? -1 : exitStatus_;
+}
+
+std::string Program::Output() const { return log_.empty() ? std::string() : ReadFile(log_); }
+
+std::vector<Window> Program::ReadMap(long* sequence) const {
+    std::vector<Window> windows;
+    std::istringstream in(ReadFile(map_));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        size_t start = 0;
+        for (;;) {
+            const size_t tab = line.find('\t', start);
+            f.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        if (f[0] == "map" && f.size() >= 2) {
+            if (sequence) *sequence = std::atol(f[1].c_str());
+            continue;
+        }
+        if (f.size() < 7) continue;
+        Item item{f[0], f[1],
+                  QRect(std::atoi(f[2].c_str()), std::atoi(f[3].c_str()), std::atoi(f[4].c_str()),
+                        std::atoi(f[5].c_str())),
+                  f[6]};
+        if (item.kind == "window")
+            windows.push_back(Window{item, {}});
+        else if (!windows.empty())
+            windows.back().items.push_back(item);
+    }
+    return windows;
+}
+
+long Program::MapSequence() {
+    long s = -1;
+    ReadMap(&s);
+    return s;
+}
+
+void Program::Settle() {
+    const long start = MapSequence();
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < end && Running()) {
+        if (MapSequence() >= start + 2) return;
+        Sleep(20);
+    }
+}
+
+std::vector<Window> Program::Windows() {
+    Settle();
+    return ReadMap();
+}
+
+std::string Program::Describe() {
+    std::ostringstream out;
+    for (const Window& w : ReadMap()) {
+        out << "window \"" << w.Title() << "\" " << w.frame.flags << "\n";
+        for (const Item& i : w.items)
+            out << "  " << i.kind << " \"" << i.text << "\" at " << i.rect.x() << "," << i.rect.y() << " "
+                << i.rect.width() << "x" << i.rect.height() << " " << i.flags << "\n";
+    }
+    return out.str();
+}
+
+::testing::AssertionResult Program::MenuOpens(const std::string& window, const std::string& menu,
+                                              const std::string& shot) {
+    if (!Click(window, "menu", menu)) return ::testing::AssertionFailure() << "no menu " << menu << "\n" << Describe();
+    if (!WaitFor("", "menuitem", "~", 3000))
+        return ::testing::AssertionFailure() << "the menu " << menu << " did not open\n" << Describe();
+    const bool dash = Find("", "menuitem", "-").has_value();
+    if (!shot.empty()) Shot(shot);
+    Screen::Get().Key("Escape");
+    Settle();
+    if (dash) return ::testing::AssertionFailure() << "a separator of " << menu << " shows as \"-\"";
+    return ::testing::AssertionSuccess();
+}
+
+std::optional<Window> Program::FindWindow(const std::string& title) {
+    for (const Window& w : ReadMap())
+        if (w.Title().find(title) != std::string::npos) return w;
+    return std::nullopt;
+}
+
+bool Program::WaitWindow(const std::string& title, int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end && Running()) {
+        if (FindWindow(title)) {
+            Settle();
+            return true;
+        }
+        Sleep(30);
+    }
+    return false;
+}
+
+bool Program::WaitWindowGone(const std::string& title, int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+        Settle();
+        if (!Running() || !FindWindow(title)) return true;
+        Sleep(30);
+    }
+    return false;
+}
+
+std::optional<Item> Program::Find(const std::string& window, const std::string& kind, const std::string& text,
+                                  int nth) {
+    int seen = 0;
+    for (const Window& w : ReadMap()) {
+        if (!window.empty() && w.Title().find(window) == std::string::npos) continue;
+        for (const Item& item : w.items)
+            if (item.kind == kind && TextMatches(item.text, text) && seen++ == nth) return item;
+    }
+    return std::nullopt;
+}
+
+std::optional<Item> Program::WaitFor(const std::string& window, const std::string& kind, const std::string& text,
+                                     int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end && Running()) {
+        if (auto item = Find(window, kind, text)) return item;
+        Sleep(30);
+    }
+    return std::nullopt;
+}
+
+bool Program::Click(const std::string& window, const std::string& kind, const std::string& text, int nth) {
+    Settle();
+    const auto item = Find(window, kind, text, nth);
+    if (!item) return false;
+    Screen::Get().Click(item->Centre());
+    Settle();
+    return true;
+}
+
+bool Program::DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth) {
+    Settle();
+    const auto item = Find(window, kind, text, nth);
+    if (!item) return false;
+    Screen::Get().DoubleClick(item->Centre());
+    Settle();
+    return true;
+}
+
+namespace {
+std::string TitleOf(Display* d, ::Window w) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    std::string title;
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+::Window FindX(Display* d, ::Window w, const std::string& title) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && TitleOf(d, w).find(title) != std::string::npos)
+        return w;
+    ::Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    ::Window found = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+        for (unsigned i = n; i-- > 0 && !found;) found = FindX(d, children[i], title);
+        if (children) XFree(children);
+    }
+    return found;
+}
+}  // namespace
+
+std::string Program::SystemTitle(const std::string& window) {
+    Screen& screen = Screen::Get();
+    if (!screen.Ready()) return {};
+    Display* d = XOpenDisplay(screen.DisplayName().c_str());
+    if (!d) return {};
+    const ::Window w = FindX(d, DefaultRootWindow(d), window);
+    std::string title = w ? TitleOf(d, w) : std::string();
+    XCloseDisplay(d);
+    return title;
+}
+
+bool Program::CloseBox(const std::string& window) {
+    Screen& screen = Screen::Get();
+    if (!screen.Ready()) return false;
+    Display* d = XOpenDisplay(screen.DisplayName().c_str());
+    if (!d) return false;
+    const ::Window w = FindX(d, DefaultRootWindow(d), window);
+    if (w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &e);
+        XFlush(d);
+    }
+    XCloseDisplay(d);
+    Settle();
+    return w != 0;
+}
+
+std::string Program::Shot(const std::string& name, const std::string& window) {
+    Settle();
+    QRect r;
+    if (!window.empty())
+        if (auto w = FindWindow(window)) r = w->frame.rect;
+    const std::string path = shots_ + "/" + name + ".png";
+    Screen::Get().Grab(r).save(QString::fromStdString(path), "PNG");
+    return path;
+}
+
+std::string PdfText(const std::string& pdf) {
+    const fs::path out = WorkRoot() / ("pdf-" + std::to_string(::getpid()) + ".txt");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devnull, 2);
+        ::execlp("pdftotext", "pdftotext", "-layout", pdf.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    std::string text = ReadFile(out);
+    fs::remove(out);
+    return text;
+}
+
+double Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 1.0;
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++differ;
+    return static_cast<double>(differ) / (static_cast<double>(a.width()) * a.height());
+}
+
+}  // namespace realwindow

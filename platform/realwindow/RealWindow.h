@@ -1,0 +1,162 @@
+#pragma once
+// The real-window test driver: runs an installed program on a virtual X screen (Xvfb, no window
+// manager) and drives it as a person does, with pointer moves, clicks and keys sent through the X
+// server (XTest), so that whatever the window system would block or route elsewhere is blocked or
+// routed there too. The program shows what it lays out in the window map (platform/ui/WindowMap.h),
+// and the driver finds controls there by kind and text rather than by fixed pixels.
+//
+//     realwindow::Program vaskila = realwindow::Program::Installed("Vaskila", "Vaskila",
+//                                                                {"esimerkit/puurunkoseina.lam"});
+//     ASSERT_TRUE(vaskila.WaitWindow("VASKILA"));
+//     ASSERT_TRUE(vaskila.Click("VASKILA", "menu", "Asetukset"));
+//     ASSERT_TRUE(vaskila.Click("", "menuitem", "Pintavastukset..."));
+//     ASSERT_TRUE(vaskila.WaitWindow("Pintavastukset"));
+//     vaskila.Shot("pintavastukset");                    // build/screenshots/vaskila/pintavastukset.png
+//     ASSERT_TRUE(vaskila.Click("Pintavastukset", "button", "Peruuta"));
+//     ASSERT_TRUE(vaskila.WaitWindowGone("Pintavastukset"));
+//
+// Installed() copies the program's installed folder (build/test/install/<folder>) into a fresh
+// folder of the test's own, so a journey may save, write libraries and recent-file lists without
+// touching the installation or another journey, and starts the program there as `make run` does:
+// in its own folder, on the given arguments. The program ends by its process id when the object
+// goes. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
+// (Text("~part") matches a substring). An empty window title searches every window.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace realwindow {
+
+struct Item {
+    std::string kind;  // "window", "button", "label", "edit", "menu", "menuitem", "tab", "cell", ...
+    std::string text;
+    QRect rect;  // screen coordinates
+    std::string flags;
+    bool Has(const std::string& flag) const;
+    int Row() const;  // cells: row=, col= flags; -1 otherwise
+    int Col() const;
+    QPoint Centre() const { return rect.center(); }
+};
+
+struct Window {
+    Item frame;
+    std::vector<Item> items;
+    const std::string& Title() const { return frame.text; }
+};
+
+// The virtual screen of this test program: started on first use, 1280x800, shared by its tests.
+// With REALWINDOW_DISPLAY set (e.g. ":0") the journeys run on that screen instead, for a person to
+// watch, and REALWINDOW_PAUSE_MS slows each step down; REALWINDOW_KEEP keeps the programs' folders.
+class Screen {
+public:
+    static Screen& Get();
+    ~Screen();
+    std::string DisplayName() const { return display_; }
+    bool Ready() const { return display_connection_ != nullptr; }
+    std::string Error() const { return error_; }
+
+    void MoveTo(QPoint p);
+    void Click(QPoint p, int button = 1);
+    void DoubleClick(QPoint p);
+    void Press(QPoint p, int button = 1);
+    void Release(QPoint p, int button = 1);
+    void Drag(QPoint from, QPoint to);
+    // Types text as keys (UTF-8; letters outside the keyboard map are bound to a spare key).
+    void Type(const std::string& utf8);
+    // One key with modifiers: "Escape", "Return", "Tab", "F1", "ctrl+s", "alt+F4", "shift+Tab".
+    void Key(const std::string& combo);
+    QImage Grab(QRect r = QRect()) const;
+
+private:
+    Screen();
+    void Start();
+    void SendKey(unsigned long sym, bool down);
+    void Pause() const;
+    std::string display_;
+    void* display_connection_ = nullptr;
+    int xvfb_pid_ = -1;
+    std::string error_;
+};
+
+class Program {
+public:
+    // The program `exe` of the installed folder `folder` (under build/test/install), copied into a
+    // fresh folder and started there with `args`; its pictures go to build/screenshots/<shots>/
+    // (default: the folder in lower case).
+    // `prepare`, when given, runs on the fresh folder before the program starts (a journey's own
+    // files beside the program).
+    using Prepare = std::function<void(const std::string& folder)>;
+    static Program Installed(const std::string& folder, const std::string& exe, std::vector<std::string> args = {},
+                             std::string shots = {}, const Prepare& prepare = {});
+    // The same for a program laid out in any folder `source`, with pictures in <shots>.
+    static Program Start(const std::string& source, const std::string& exe, std::vector<std::string> args,
+                         const std::string& shots, const Prepare& prepare = {});
+    Program(Program&& other) noexcept;
+    ~Program();
+
+    int Pid() const { return pid_; }
+    bool Running();
+    // Ends the program by its process id.
+    void End();
+    // Waits until the program ends by itself; its exit status (128 + the signal when a signal ended
+    // it), or -1 while it still runs or when the driver ended it.
+    int WaitExit(int ms = 10000);
+    std::string Folder() const { return folder_; }  // the program's fresh folder
+    std::string Output() const;                     // what it wrote on stdout and stderr
+
+    // The newest window map, after the program has drawn what the last step changed.
+    std::vector<Window> Windows();
+    std::optional<Window> FindWindow(const std::string& title);
+    bool WaitWindow(const std::string& title, int ms = 20000);
+    bool WaitWindowGone(const std::string& title, int ms = 10000);
+    std::optional<Item> Find(const std::string& window, const std::string& kind, const std::string& text,
+                             int nth = 0);
+    std::optional<Item> WaitFor(const std::string& window, const std::string& kind, const std::string& text,
+                                int ms = 10000);
+    // Clicks the middle of the control found as Find finds it; false when there is none.
+    bool Click(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
+    bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
+    // The title the window system has for the window (what a window manager shows in its title bar).
+    std::string SystemTitle(const std::string& window);
+    // Sends a close request to the window as a window manager's close box does.
+    bool CloseBox(const std::string& window);
+    // The windows and controls of the newest map as text, for a failing assertion's message.
+    std::string Describe();
+    // Clicks a menu of the menu bar and checks that it opens with its items (no separator shown as
+    // a "-" item), saves the picture <shot> when named, and closes it again with Escape.
+    ::testing::AssertionResult MenuOpens(const std::string& window, const std::string& menu,
+                                         const std::string& shot = {});
+    // Waits for two fresh maps: what a step changed has been drawn and mapped.
+    void Settle();
+    // Saves the screen (or the window) as build/screenshots/<shots>/<name>.png; the path.
+    std::string Shot(const std::string& name, const std::string& window = {});
+    std::string ShotFolder() const { return shots_; }
+
+private:
+    Program() = default;
+    long MapSequence();
+    std::vector<Window> ReadMap(long* sequence = nullptr) const;
+    int pid_ = -1;
+    int exitStatus_ = -1;  // once the program has ended by itself
+    std::string folder_;
+    std::string map_;
+    std::string log_;
+    std::string shots_;
+};
+
+// Where the test build laid out the installation, and where pictures go.
+std::string InstallRoot();
+std::string ScreenshotRoot();
+// The text of a PDF file read by pdftotext with its layout kept ("" when it cannot be read).
+std::string PdfText(const std::string& pdf);
+// Share of pixels that differ between two pictures of the same size (1 when the sizes differ).
+double Difference(const QImage& a, const QImage& b);
+
+}  // namespace realwindow

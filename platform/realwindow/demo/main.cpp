@@ -1,0 +1,172 @@
+// A small program for the platform's real-window tests: a main window whose buttons open a modal
+// form, ask a question and count clicks, and (with the argument "mdi") a frame with a child window
+// that follows the pointer. Its windows are what the tests click through on a real X screen.
+
+#include <memory>
+#include <string>
+
+#include "platform/services/FileDialogService.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+using platform::Button;
+using platform::Form;
+using platform::Label;
+
+std::string Ask(const std::string& question) {
+    const int answer = platform::Services().Messages().Show(question, "Kysymys", platform::MessageButtons::YesNo,
+                                                            platform::MessageIcon::Question);
+    return answer == platform::AnswerYes ? "Kyllä" : "Ei";
+}
+
+// The modal form: OK and Peruuta end it by their modal results, "Valmis" sets the result in its
+// handler, "Sisempi" opens a second one over it and "Kysy" shows a question box over it.
+class TDialogi : public Form {
+public:
+    TDialogi(Form* owner, int depth) : Form(owner), depth_(depth) {
+        SetCaption(depth == 0 ? "Dialogi" : "Sisempi dialogi");
+        SetBorderStyle(platform::BorderStyle::Dialog);
+        SetPosition(platform::FormPosition::Centered);
+        SetClientSize(360, 160);
+        NimiE.SetBounds(10, 10, 200, 24);
+        okBTN.SetBounds(10, 50, 80, 28);
+        okBTN.SetModalResult(platform::mrOk);
+        cancelBTN.SetBounds(100, 50, 80, 28);
+        cancelBTN.SetModalResult(platform::mrCancel);
+        cancelBTN.SetCancel(true);
+        valmisBTN.SetBounds(190, 50, 80, 28);
+        valmisBTN.OnClick = [this] { SetModalResult(platform::mrOk); };
+        sisempiBTN.SetBounds(10, 90, 80, 28);
+        sisempiBTN.OnClick = [this] {
+            TDialogi inner(this, depth_ + 1);
+            Vastaus.SetCaption(inner.ShowModal() == platform::mrOk ? "Sisempi: OK" : "Sisempi: Peruuta");
+        };
+        kysyBTN.SetBounds(100, 90, 80, 28);
+        kysyBTN.OnClick = [this] { Vastaus.SetCaption("Vastaus: " + Ask("Jatketaanko?")); };
+        Vastaus.SetBounds(190, 96, 160, 20);
+    }
+    platform::Edit NimiE{this};
+    Button okBTN{this, "OK"};
+    Button cancelBTN{this, "Peruuta"};
+    Button valmisBTN{this, "Valmis"};
+    Button sisempiBTN{this, "Sisempi"};
+    Button kysyBTN{this, "Kysy"};
+    Label Vastaus{this, "Vastaus: -"};
+
+private:
+    int depth_;
+};
+
+class TPaaikkuna : public Form {
+public:
+    TPaaikkuna() {
+        SetCaption("Testiohjelma");
+        SetBounds(40, 40, 560, 300);
+        dialogiBTN.SetBounds(10, 10, 120, 28);
+        dialogiBTN.OnClick = [this] {
+            TDialogi d(this, 0);
+            const int r = d.ShowModal();
+            Tulos.SetCaption(r == platform::mrOk ? "Dialogi: OK " + d.NimiE.Text() : "Dialogi: Peruuta");
+        };
+        laskeBTN.SetBounds(140, 10, 120, 28);
+        laskeBTN.OnClick = [this] { Laskuri.SetCaption("Painettu: " + std::to_string(++count_)); };
+        kysymysBTN.SetBounds(270, 10, 120, 28);
+        kysymysBTN.OnClick = [this] { Tulos.SetCaption("Vastaus: " + Ask("Tallennetaanko muutokset?")); };
+        tallennaBTN.SetBounds(400, 10, 120, 28);
+        tallennaBTN.OnClick = [this] {
+            platform::FileDialogRequest r;
+            r.title = "Tallenna nimellä";
+            r.filter = "Projektit (*.lam)|*.lam";
+            r.defaultExt = "lam";
+            r.initialDir = platform::App().ExeName().substr(0, platform::App().ExeName().rfind('/'));
+            Tulos.SetCaption(platform::Services().FileDialogs().Save(r) ? "Tallennettu: " + r.fileName : "Ei tallennettu");
+        };
+        KirjoitusE.SetBounds(10, 50, 250, 24);
+        KirjoitusE.OnChange = [this] { Kaiku.SetCaption("Kirjoitettu: " + KirjoitusE.Text()); };
+        Laskuri.SetBounds(10, 90, 250, 20);
+        Tulos.SetBounds(10, 120, 400, 20);
+        Kaiku.SetBounds(10, 150, 400, 20);
+    }
+    platform::MainMenu Valikko{this};
+    platform::MenuItem Tiedosto{Valikko, "Tiedosto"};
+    platform::MenuItem Avaa{Tiedosto, "Avaa dialogi"};
+    platform::MenuItem Viiva{Tiedosto, "-"};
+    platform::MenuItem Lopeta{Tiedosto, "Lopeta"};
+    Button dialogiBTN{this, "Avaa dialogi"};
+    Button laskeBTN{this, "Laske"};
+    Button kysymysBTN{this, "Kysymys"};
+    Button tallennaBTN{this, "Tallenna..."};
+    platform::Edit KirjoitusE{this};
+    Label Laskuri{this, "Painettu: 0"};
+    Label Tulos{this, "-"};
+    Label Kaiku{this, "Kirjoitettu: "};
+
+private:
+    int count_ = 0;
+};
+
+// A frame with one child window that reports where the pointer is over it.
+class TLapsi : public Form {
+public:
+    explicit TLapsi(Form* frame) : Form(frame) {
+        SetCaption("Tulokset");
+        SetFormStyle(platform::FormStyle::MdiChild);
+        SetBounds(20, 20, 300, 200);
+        Sijainti.SetBounds(10, 10, 250, 20);
+        OnMouseMove = [this](platform::Shift, int x, int y) {
+            Sijainti.SetCaption("Osoitin: " + std::to_string(x) + "," + std::to_string(y));
+        };
+    }
+    Label Sijainti{this, "Osoitin: -"};
+};
+
+class TKehys : public Form {
+public:
+    TKehys() {
+        SetCaption("Kehys");
+        SetFormStyle(platform::FormStyle::MdiFrame);
+        SetBounds(40, 40, 700, 500);
+        Ylapaneeli.SetAlign(platform::Dock::Top);
+        Ylapaneeli.SetHeight(40);
+        laskeBTN.SetBounds(10, 6, 120, 28);
+        laskeBTN.OnClick = [this] { Laskuri.SetCaption("Painettu: " + std::to_string(++count_)); };
+        Laskuri.SetBounds(140, 12, 200, 20);
+        OnShow = [this] {
+            if (!lapsi_) lapsi_ = std::make_unique<TLapsi>(this);
+            lapsi_->Show();
+        };
+    }
+    platform::Panel Ylapaneeli{this};
+    Button laskeBTN{&Ylapaneeli, "Laske"};
+    Label Laskuri{&Ylapaneeli, "Painettu: 0"};
+
+private:
+    std::unique_ptr<TLapsi> lapsi_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::Application& app = platform::App();
+    app.Initialize(argc, argv);
+    app.SetTitle("Demo");
+    if (app.ParamStr(1) == "mdi") {
+        TKehys form;
+        app.Run(form);
+    } else {
+        TPaaikkuna form;
+        app.Run(form);
+    }
+    app.Shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+// The report program in its mode for script authors, on a real X screen: with "XQ_user.dat" beside
+// it the set-up window stays open; the commands window opens from it and closes again, and the
+// set-up window's buttons still work afterwards.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/realwindow/RealWindow.h"
+
+namespace {
+
+using realwindow::Program;
+using realwindow::Screen;
+
+void Write(const std::string& folder, const char* name, const char* text) {
+    std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << text;
+}
+
+TEST(ScriptAuthorJourney, CommandsWindowOpensAndClosesThenTheSetupButtonsWork) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program sivuri = Program::Start(realwindow::InstallRoot() + "/Kalvoneri/previewer", "Previewer", {}, "sivuri",
+                                    [](const std::string& folder) {
+                                        Write(folder, "printout.dat",
+                                              "// raportti\n[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\n"
+                                              "PDFTextOut(10;10;\"Hei\")\nPDFEndDoc()\n");
+                                        Write(folder, "XQ_user.dat", "");
+                                    });
+    ASSERT_TRUE(sivuri.WaitWindow("Sivuri")) << sivuri.Output();
+    sivuri.Shot("setup", "Sivuri");
+
+    // The commands window, closed with its Cancel: the set-up window takes clicks again.
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Show PDF commands"));
+    ASSERT_TRUE(sivuri.WaitWindow("ZELpdfcommandsFRM"));
+    sivuri.Shot("commands-window", "ZELpdfcommandsFRM");
+    ASSERT_TRUE(sivuri.Click("ZELpdfcommandsFRM", "button", "Cancel"));
+    ASSERT_TRUE(sivuri.WaitWindowGone("ZELpdfcommandsFRM"));
+    EXPECT_FALSE(std::filesystem::exists(sivuri.Folder() + "/tulos.pdf"));
+
+    ASSERT_TRUE(sivuri.Click("Sivuri", "tab", "Commands"));
+    EXPECT_TRUE(sivuri.WaitFor("Sivuri", "tab", "Commands", 2000)->Has("current")) << "the tab took no click";
+    ASSERT_TRUE(sivuri.Click("Sivuri", "tab", "Setup"));
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Load the setup"));
+    EXPECT_TRUE(sivuri.WaitFor("Sivuri", "text", "~PDFBeginDoc", 3000)) << "the set-up text is not shown";
+
+    // The script run, then the commands window opened again and used: the document is written.
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Run commands"));
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Show PDF commands"));
+    ASSERT_TRUE(sivuri.WaitWindow("ZELpdfcommandsFRM"));
+    ASSERT_TRUE(sivuri.Click("ZELpdfcommandsFRM", "button", "Create PDF printout"));
+    ASSERT_TRUE(sivuri.WaitWindowGone("ZELpdfcommandsFRM"));
+    const std::string pdf = sivuri.Folder() + "/tulos.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_NE(realwindow::PdfText(pdf).find("Hei"), std::string::npos);
+
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Quit"));
+    EXPECT_EQ(sivuri.WaitExit(10000), 0) << "the program did not end on Quit";
+}
+
+}  // namespace

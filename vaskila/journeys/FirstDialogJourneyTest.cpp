@@ -1,0 +1,31 @@
+// The heat and moisture program as a person first meets it: started as `make run` starts it, a
+// form dialog opened and cancelled, then the main window still takes clicks.
+
+#include <gtest/gtest.h>
+
+#include "platform/realwindow/RealWindow.h"
+
+namespace {
+
+using realwindow::Program;
+using realwindow::Screen;
+
+TEST(FirstDialogJourney, SurfaceResistancesCancelledThenTheMainWindowReacts) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program vaskila = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"});
+    ASSERT_TRUE(vaskila.WaitWindow("Vaskila")) << vaskila.Output();
+    ASSERT_TRUE(vaskila.Click("Vaskila", "button", "Pintavastukset")) << vaskila.Describe();
+    ASSERT_TRUE(vaskila.WaitWindow("Pintavastuksien")) << vaskila.Describe();
+    vaskila.Shot("first-dialog-pintavastukset");
+    ASSERT_TRUE(vaskila.Click("Pintavastuksien", "button", "Peruuta")) << vaskila.Describe();
+    ASSERT_TRUE(vaskila.WaitWindowGone("Pintavastuksien"));
+
+    ASSERT_TRUE(vaskila.Click("Vaskila", "tab", "Tulokset"));
+    const auto tab = vaskila.WaitFor("Vaskila", "tab", "Tulokset");
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->Has("current")) << "the main window took no click after the dialog\n" << vaskila.Describe();
+    EXPECT_TRUE(vaskila.MenuOpens("Vaskila", "Tiedosto", "first-dialog-after"));
+    EXPECT_TRUE(vaskila.Running());
+}
+
+}  // namespace
