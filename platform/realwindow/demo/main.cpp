@@ -143,6 +143,7 @@ public:
         OnShow = [this] {
             if (!lapsi_) lapsi_ = std::make_unique<TLapsi>(this);
             lapsi_->Show();
+            lapsi_->SetWindowState(platform::WindowState::Maximized);  // as the energy program's results
         };
     }
     platform::Panel Ylapaneeli{this};
