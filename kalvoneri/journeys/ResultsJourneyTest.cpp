@@ -71,7 +71,14 @@ TEST(ResultsJourney, DoubledWallUValueRaisesTheHeatingAndThePrintoutShowsTheWind
     const std::vector<std::string> lines = CollapsedLines(printed);
     EXPECT_TRUE(HasLine(lines, "Tammikuu " + januaryFigures)) << "window: " << januaryFigures << "\nprintout:\n" << printed;
     EXPECT_TRUE(HasLine(lines, "Vuosi " + yearFigures)) << "window: " << yearFigures << "\nprintout:\n" << printed;
-    // The print leaves no message and the window as it was.
+    // The report program asks the desktop to show the PDF; where no viewer is installed it says so,
+    // naming the file, and that is all.
+    if (p.WaitWindow("Tiedoston avaus", 5000)) {
+        EXPECT_TRUE(p.Find("Tiedoston avaus", "label", "~tulokset.pdf")) << p.Describe();
+        ASSERT_TRUE(p.Click("Tiedoston avaus", "button", "OK"));
+        ASSERT_TRUE(p.WaitWindowGone("Tiedoston avaus"));
+    }
+    // The print leaves no other message and the window as it was.
     p.Settle();
     EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
     EXPECT_EQ(ResultText(p), after);

@@ -211,21 +211,16 @@ void Screen::MoveTo(QPoint p) {
     Pause();
 }
 
-void Screen::Press(QPoint p, int button) {
+void Screen::Button(QPoint p, int button, bool down) {
     if (!Ready()) return;
     MoveTo(p);
-    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), down ? True : False, CurrentTime);
     XFlush(Dpy(display_connection_));
     Pause();
 }
 
-void Screen::Release(QPoint p, int button) {
-    if (!Ready()) return;
-    MoveTo(p);
-    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), False, CurrentTime);
-    XFlush(Dpy(display_connection_));
-    Pause();
-}
+void Screen::Press(QPoint p, int button) { Button(p, button, true); }
+void Screen::Release(QPoint p, int button) { Button(p, button, false); }
 
 void Screen::Click(QPoint p, int button) {
     Press(p, button);
@@ -480,8 +475,19 @@ int Program::WaitExit(int ms) {
 std::string Program::Output() const { return log_.empty() ? std::string() : ReadFile(log_); }
 
 std::vector<Window> Program::ReadMap(long* sequence) const {
+    // The program's own map, then those of the programs it started while they still write theirs.
+    std::string text = ReadFile(map_);
+    for (fs::path child = map_ + ".child";; child += ".child") {
+        std::error_code ec;
+        const auto written = fs::last_write_time(child, ec);
+        if (ec) break;
+        if (fs::file_time_type::clock::now() - written < std::chrono::seconds(1)) {
+            std::string more = ReadFile(child);
+            text += more.substr(std::min(more.size(), more.find('\n') + 1));  // without its "map" line
+        }
+    }
     std::vector<Window> windows;
-    std::istringstream in(ReadFile(map_));
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> f;
@@ -652,24 +658,26 @@ std::string TitleOf(Display* d, ::Window w) {
 }
 }  // namespace
 
-std::string Program::SystemTitle(const std::string& window) {
+namespace {
+// Runs `use` on the top window titled `title` (0 when there is none), over a connection of its own.
+template <class Use>
+auto WithXWindow(const std::string& title, Use use) -> decltype(use(nullptr, ::Window{})) {
     Screen& screen = Screen::Get();
-    if (!screen.Ready()) return {};
-    Display* d = XOpenDisplay(screen.DisplayName().c_str());
+    Display* d = screen.Ready() ? XOpenDisplay(screen.DisplayName().c_str()) : nullptr;
     if (!d) return {};
-    const ::Window w = FindX(d, DefaultRootWindow(d), window);
-    std::string title = w ? TitleOf(d, w) : std::string();
+    auto result = use(d, FindX(d, DefaultRootWindow(d), title));
     XCloseDisplay(d);
-    return title;
+    return result;
+}
+}  // namespace
+
+std::string Program::SystemTitle(const std::string& window) {
+    return WithXWindow(window, [](Display* d, ::Window w) { return w ? TitleOf(d, w) : std::string(); });
 }
 
 bool Program::CloseBox(const std::string& window) {
-    Screen& screen = Screen::Get();
-    if (!screen.Ready()) return false;
-    Display* d = XOpenDisplay(screen.DisplayName().c_str());
-    if (!d) return false;
-    const ::Window w = FindX(d, DefaultRootWindow(d), window);
-    if (w) {
+    const bool sent = WithXWindow(window, [](Display* d, ::Window w) {
+        if (!w) return false;
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = w;
@@ -679,10 +687,10 @@ bool Program::CloseBox(const std::string& window) {
         e.xclient.data.l[1] = CurrentTime;
         XSendEvent(d, w, False, NoEventMask, &e);
         XFlush(d);
-    }
-    XCloseDisplay(d);
+        return true;
+    });
     Settle();
-    return w != 0;
+    return sent;
 }
 
 std::string Program::Shot(const std::string& name, const std::string& window) {

@@ -78,6 +78,7 @@ private:
     Screen();
     void Start();
     void SendKey(unsigned long sym, bool down);
+    void Button(QPoint p, int button, bool down);
     void Pause() const;
     std::string display_;
     void* display_connection_ = nullptr;

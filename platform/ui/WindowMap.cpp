@@ -157,16 +157,9 @@ private:
             const QRect r = menu->actionGeometry(a);
             QStringList flags;
             if (a->isSeparator()) flags << "separator";
-            if (!a->isEnabled()) flags << "disabled";
+            if (!a->isEnabled() && menu->isEnabled()) flags << "disabled";
             if (a->isChecked()) flags << "checked";
-            const QPoint g = menu->mapToGlobal(r.topLeft());
-            out_ += QStringLiteral("menuitem\t%1\t%2\t%3\t%4\t%5\t%6\n")
-                        .arg(Clean(a->text()))
-                        .arg(g.x())
-                        .arg(g.y())
-                        .arg(r.width())
-                        .arg(r.height())
-                        .arg(flags.join(' '));
+            Line("menuitem", a->text(), menu, r, flags);
         }
     }
 
@@ -204,6 +197,8 @@ void StartWindowMap() {
     static MapWriter* writer = nullptr;
     if (writer) return;
     writer = new MapWriter(QString::fromLocal8Bit(path));
+    // A program this one starts (the report program) writes its windows beside, not over, ours.
+    qputenv("SUITE_WINDOW_MAP", QByteArray(path) + ".child");
     auto* timer = new QTimer(QApplication::instance());
     QObject::connect(timer, &QTimer::timeout, timer, [] { writer->Write(); });
     timer->start(50);

@@ -8,7 +8,8 @@
 // edit, combo, group, text, tab, menu, menuitem, node, head, cell, item and child (a child window
 // inside a frame, with its frame). The first line
 // "map <n>" counts the writes, so that a reader can wait for a map drawn after its last step.
-// Without the variable nothing is written.
+// A program started from this one writes its own map to <file>.child. Without the variable nothing
+// is written.
 
 namespace platform {
 
