@@ -24,6 +24,11 @@ set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializ
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND SUITE_WARNINGS -Wno-restrict)
 endif()
+# A unity build compiles several sources as one, so a source is no longer the main file and GCC
+# takes a test fixture in an anonymous namespace for one declared in a header.
+if(CMAKE_UNITY_BUILD)
+  list(APPEND SUITE_WARNINGS -Wno-subobject-linkage)
+endif()
 # Sources are UTF-8; the programs' strings are Windows-1252 at run time.
 set(SUITE_CHARSET -finput-charset=UTF-8 -fexec-charset=CP1252)
 

@@ -10,7 +10,7 @@ namespace {
 
 // Longest line ReadFile keeps; the rest of a longer line is skipped, so a damaged file cannot make
 // one row text grow without bound.
-constexpr std::size_t kMaxRowLine = 64 * 1024;
+constexpr std::size_t kMaxVectorRowLine = 64 * 1024;
 
 std::string FormatRowDouble(double x, int precision) {
     const double a = std::fabs(x);
@@ -40,7 +40,7 @@ int ZELvektori::ReadFile(const char* path, int clearFirst) {
     if (clearFirst != 0) Clear();
     platform::LineReader reader;
     if (!path || !reader.Open(path)) return -1;
-    reader.SetMaxLine(kMaxRowLine);
+    reader.SetMaxLine(kMaxVectorRowLine);
     fileName = path;
 
     std::vector<std::string> texts;

@@ -16,13 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
-std::string (*const Format)(const char*, ...) = FormatText;
 
 std::string RowName(const RakenneVektori& st, int row) {
     const char* name = st.GetText(row, 0);
@@ -92,11 +91,11 @@ int FillStructureTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* d
     std::vector<platform::TreeNode*> expand;
 
     platform::TreeNode* top = AddNode(tree, nullptr, "RAKENNE:", kImageGroup);
-    platform::TreeNode* member = AddNode(tree, top, Format("%.59s", st.name.c_str()), kImageMember);
-    AddNode(tree, member, Format("Pituus = %.0f mm", st.length), -1);
-    AddNode(tree, member, Format("Suuntakulma: %.1f astetta", st.angle), -1);
-    if (st.loadWidth > 0.0) AddNode(tree, member, Format("Pintakuormien leveys: %.1f mm", st.loadWidth), -1);
-    if (st.ridge >= 0.0) AddNode(tree, member, Format("Harjan paikka: %.1f mm", st.ridge), -1);
+    platform::TreeNode* member = AddNode(tree, top, FormatText("%.59s", st.name.c_str()), kImageMember);
+    AddNode(tree, member, FormatText("Pituus = %.0f mm", st.length), -1);
+    AddNode(tree, member, FormatText("Suuntakulma: %.1f astetta", st.angle), -1);
+    if (st.loadWidth > 0.0) AddNode(tree, member, FormatText("Pintakuormien leveys: %.1f mm", st.loadWidth), -1);
+    if (st.ridge >= 0.0) AddNode(tree, member, FormatText("Harjan paikka: %.1f mm", st.ridge), -1);
     expand.push_back(member);
     if (st.selectedRow == -1) {
         select = member;
@@ -106,16 +105,16 @@ int FillStructureTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* d
 
     for (int kind : {RakenneVektori::kSupport, RakenneVektori::kHinge}) {
         const char* title = kind == RakenneVektori::kSupport ? "TUET:" : "NIVELET:";
-        platform::TreeNode* groupNode = AddNode(tree, nullptr, Format("%s (%d kpl)", title, st.CountKind(kind)), kImageGroup);
+        platform::TreeNode* groupNode = AddNode(tree, nullptr, FormatText("%s (%d kpl)", title, st.CountKind(kind)), kImageGroup);
         expand.push_back(groupNode);
         int number = 0;
         for (int r = 0; r < st.count; ++r) {
             if (st.GetInt(r, 0) != kind) continue;
             ++number;
             const int code = st.GetInt(r, 1);
-            platform::TreeNode* item = AddNode(tree, groupNode, Format("%d: %s", number, RowName(st, r).c_str()),
+            platform::TreeNode* item = AddNode(tree, groupNode, FormatText("%d: %s", number, RowName(st, r).c_str()),
                                                kind == RakenneVektori::kSupport ? SupportImage(code) : kImageHinge);
-            AddNode(tree, item, Format("x = %.0f mm", st.GetDouble(r, 0)), -1);
+            AddNode(tree, item, FormatText("x = %.0f mm", st.GetDouble(r, 0)), -1);
             if (kind == RakenneVektori::kSupport) AddNode(tree, item, SupportTypeName(code), -1);
             expand.push_back(item);
             if (r == st.selectedRow) {
@@ -222,7 +221,7 @@ int StructureMouseText(platform::PaintBox* box, int x, int y, std::string* text,
 int StructureHitTest(HIRVELA_data* doc, double x, double y) {
     if (!doc) return -1;
     const RakenneVektori& st = doc->structure;
-    const double r = st.angle * kPi / 180.0;
+    const double r = st.angle * std::numbers::pi / 180.0;
     double tolerance = 0.1 * st.length;
     int result = -1;
     for (int row = 0; row < st.count; ++row) {
@@ -332,30 +331,30 @@ void StructureReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     out.Add(std::string(36, '='));
     out.Add("RAKENNETIEDOT:");
     out.Add(rule);
-    if (!st.name.empty()) out.Add(Format("Nimi/tunnus:\t%.59s", st.name.c_str()));
-    out.Add(Format("Pituus:\t%.0f mm", st.length));
-    if (st.angle > 0.0) out.Add(Format("Kulma:\t%.1f astetta", st.angle));
+    if (!st.name.empty()) out.Add(FormatText("Nimi/tunnus:\t%.59s", st.name.c_str()));
+    out.Add(FormatText("Pituus:\t%.0f mm", st.length));
+    if (st.angle > 0.0) out.Add(FormatText("Kulma:\t%.1f astetta", st.angle));
     if (st.loadWidth > 0.0 && doc->loads.Count(-1, KuormaVektori::kSurface) > 0) {
-        out.Add(Format("Kuormitusleveys:\t%.1f mm (pintakuormille)", st.loadWidth));
+        out.Add(FormatText("Kuormitusleveys:\t%.1f mm (pintakuormille)", st.loadWidth));
     }
     const ProfiiliVektori& pr = doc->profiles;
     if (pr.HasActiveRow()) {
         const char* name = pr.GetText(pr.activeRow, 0);
-        std::string line = Format("Poikkileikkaus:\t%.80s", name ? name : "");
+        std::string line = FormatText("Poikkileikkaus:\t%.80s", name ? name : "");
         const int shape = pr.GetInt(pr.activeRow, 0);
         if (shape == ProfiiliVektori::kRectangle) {
-            line += Format("\t(Suorakaide, b = %.1f mm, h = %.1f mm)", pr.GetDouble(pr.activeRow, 0), pr.GetDouble(pr.activeRow, 1));
+            line += FormatText("\t(Suorakaide, b = %.1f mm, h = %.1f mm)", pr.GetDouble(pr.activeRow, 0), pr.GetDouble(pr.activeRow, 1));
         } else if (shape == ProfiiliVektori::kCircle) {
-            line += Format("\t(Ympyräpoikkileikkaus, d = %.1f mm)", pr.GetDouble(pr.activeRow, 0));
+            line += FormatText("\t(Ympyräpoikkileikkaus, d = %.1f mm)", pr.GetDouble(pr.activeRow, 0));
         }
         out.Add(line);
     }
     const int code = doc->designCode;
     const bool known = code >= 1 && code <= 3;
-    out.Add(Format("Kosteusluokka:\t%d", known ? doc->materials.serviceClass[code - 1] : 0));
+    out.Add(FormatText("Kosteusluokka:\t%d", known ? doc->materials.serviceClass[code - 1] : 0));
     if (!known || !doc->materials.HasTable(code)) {
         // Without the code's material table there is no material name and no value to print.
-        out.Add(Format("Materiaali:\tmitoitusnormin materiaalitiedot puuttuvat (%s ei ole asennettu)",
+        out.Add(FormatText("Materiaali:\tmitoitusnormin materiaalitiedot puuttuvat (%s ei ole asennettu)",
                        known ? MateriaaliTiedot::kFileNames[code - 1] : "?"));
     } else {
         std::string material;
@@ -366,15 +365,15 @@ void StructureReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             doc->DesignStrengths(0, -1, f, 2);
             const bool ec = code == 3;
             out.Add(rule);
-            out.Add(Format(ec ? "fm,k (Mz):\t%.2f MPa" : "fbk (Mz):\t%.2f MPa", f[0]));
-            out.Add(Format(ec ? "fm,k (My):\t%.2f MPa" : "fbk (My):\t%.2f MPa", f[7]));
-            out.Add(Format(ec ? "fc,0,k:\t%.2f MPa" : "fck:\t%.2f MPa", f[1]));
-            out.Add(Format(ec ? "fc,90,k:\t%.2f MPa" : "fc90k:\t%.2f MPa", f[2]));
-            out.Add(Format(ec ? "ft,0,k:\t%.2f MPa" : "ftk:\t%.2f MPa", f[3]));
-            out.Add(Format(ec ? "fv,k (Vy):\t%.2f MPa" : "fvk (Vy):\t%.2f MPa", f[4]));
-            out.Add(Format(ec ? "fv,k (Vz):\t%.2f MPa" : "fvk (Vz):\t%.2f MPa", f[8]));
-            out.Add(Format(ec ? "E 0.05 (lujuus):\t%.0f MPa" : "Ek (lujuus):\t%.0f MPa", f[5]));
-            out.Add(Format(ec ? "E 0,mean (siirtymä):\t%.0f MPa" : "E (siirtymä):\t%.0f MPa", f[6]));
+            out.Add(FormatText(ec ? "fm,k (Mz):\t%.2f MPa" : "fbk (Mz):\t%.2f MPa", f[0]));
+            out.Add(FormatText(ec ? "fm,k (My):\t%.2f MPa" : "fbk (My):\t%.2f MPa", f[7]));
+            out.Add(FormatText(ec ? "fc,0,k:\t%.2f MPa" : "fck:\t%.2f MPa", f[1]));
+            out.Add(FormatText(ec ? "fc,90,k:\t%.2f MPa" : "fc90k:\t%.2f MPa", f[2]));
+            out.Add(FormatText(ec ? "ft,0,k:\t%.2f MPa" : "ftk:\t%.2f MPa", f[3]));
+            out.Add(FormatText(ec ? "fv,k (Vy):\t%.2f MPa" : "fvk (Vy):\t%.2f MPa", f[4]));
+            out.Add(FormatText(ec ? "fv,k (Vz):\t%.2f MPa" : "fvk (Vz):\t%.2f MPa", f[8]));
+            out.Add(FormatText(ec ? "E 0.05 (lujuus):\t%.0f MPa" : "Ek (lujuus):\t%.0f MPa", f[5]));
+            out.Add(FormatText(ec ? "E 0,mean (siirtymä):\t%.0f MPa" : "E (siirtymä):\t%.0f MPa", f[6]));
         }
     }
     for (int kind : {RakenneVektori::kSupport, RakenneVektori::kHinge}) {
@@ -382,12 +381,12 @@ void StructureReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         if (n == 0) continue;
         const bool supports = kind == RakenneVektori::kSupport;
         out.Add(rule);
-        out.Add(Format("%s (%d kpl)", supports ? "TUET:" : "NIVELET:", n));
+        out.Add(FormatText("%s (%d kpl)", supports ? "TUET:" : "NIVELET:", n));
         out.Add(supports ? "Nro:\tx [mm]:\tTyyppi:" : "Nro:\tx [mm]:");
         int number = 0;
         for (int r = 0; r < st.count; ++r) {
             if (st.GetInt(r, 0) != kind) continue;
-            std::string line = Format("%d:\t%.0f", ++number, st.GetDouble(r, 0));
+            std::string line = FormatText("%d:\t%.0f", ++number, st.GetDouble(r, 0));
             if (supports) line += std::string("\t") + SupportTypeName(st.GetInt(r, 1));
             line += "\t" + RowName(st, r);
             out.Add(line);

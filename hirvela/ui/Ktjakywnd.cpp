@@ -5,6 +5,7 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Kuormasivu.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/services/Services.h"
 
 #include <cmath>
@@ -12,20 +13,7 @@
 
 namespace {
 
-constexpr const char* kError = "VIRHE";
-constexpr const char* kNotice = "HUOMIO";
 constexpr const char* kReminder = "Muista vahvistaa muutokset \"Tallenna muutokset\"-painikkeella!";
-
-std::string Format(const char* format, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
-
-std::string TextOf(const ZELsarakevektori& table, int row) {
-    const char* text = table.GetText(row, 0);
-    return text ? text : "";
-}
 
 }  // namespace
 
@@ -126,7 +114,7 @@ void TKTjaKYFRM::FormShow() {
     ShowLoadCases(0, false);
     platform::Button* quick[7] = {&Kerroin1BTN, &Kerroin2BTN, &Kerroin3BTN, &Kerroin4BTN,
                                   &Kerroin5BTN, &Kerroin6BTN, &Kerroin7BTN};
-    for (int i = 0; i < 7; ++i) quick[i]->SetCaption(Format("<- %.2f", quickFactors[i]));
+    for (int i = 0; i < 7; ++i) quick[i]->SetCaption(FormatText("<- %.2f", quickFactors[i]));
 }
 
 void TKTjaKYFRM::ShowLoadCases(int index, bool keepList) {
@@ -135,11 +123,11 @@ void TKTjaKYFRM::ShowLoadCases(int index, bool keepList) {
     if (!keepList) {
         KTlistaLB.Items().Clear();
         for (int c = 0; c < cases.count; ++c) {
-            KTlistaLB.Items().Add(TextOf(cases, c) + " (" + DurationClassName(*doc_, cases.GetInt(c, 0)) + ")");
+            KTlistaLB.Items().Add(RowText(cases, c) + " (" + DurationClassName(*doc_, cases.GetInt(c, 0)) + ")");
         }
     }
     if (index >= 0 && index < cases.count) {
-        KTnimiCB.SetText(TextOf(cases, index));
+        KTnimiCB.SetText(RowText(cases, index));
         KTaikaluokkaCB.SetItemIndex(cases.GetInt(index, 0));
         KTlistaLB.SetItemIndex(index);
     }
@@ -158,7 +146,7 @@ std::string TKTjaKYFRM::EnteredName() const { return KTnimiCB.Text().substr(0, 8
 int TKTjaKYFRM::SameNamedCase(const std::string& name, int except) const {
     const ZELsarakevektori& cases = doc_->loads.cases;
     for (int c = 0; c < cases.count; ++c) {
-        if (c != except && TextOf(cases, c) == name) return c;
+        if (c != except && RowText(cases, c) == name) return c;
     }
     return -1;
 }
@@ -238,7 +226,7 @@ void TKTjaKYFRM::ShowCombination(int index, bool keepList) {
         for (int i = 0; i < n; ++i) {
             const int header = y.FindHeader(i);
             char name[96];
-            std::snprintf(name, sizeof name, "%.80s", TextOf(y, header).c_str());
+            std::snprintf(name, sizeof name, "%.80s", RowText(y, header).c_str());
             KYnimiCB.Items().Add(name);
         }
         if (index >= 0 && index < n) KYnimiCB.SetItemIndex(index);
@@ -254,7 +242,7 @@ void TKTjaKYFRM::ShowCombination(int index, bool keepList) {
         if (storedOwnLimit_ != 0.0) {
             RadioButton2.SetChecked(true);
             KYsallUCB.SetEnabled(true);
-            shownOwnLimit_ = Format("%.2f", std::fabs(storedOwnLimit_));
+            shownOwnLimit_ = FormatText("%.2f", std::fabs(storedOwnLimit_));
             KYsallUCB.SetText(shownOwnLimit_);
         } else {
             RadioButton1.SetChecked(true);
@@ -269,8 +257,8 @@ void TKTjaKYFRM::ShowCombination(int index, bool keepList) {
     storedFactors_.assign(static_cast<std::size_t>(loads.cases.count), 0.0);
     for (int c = 0; c < loads.cases.count; ++c) {
         const double f = y.Factor(index, c);
-        StringGrid1.SetCells(0, c, TextOf(loads.cases, c) + " (" + DurationClassName(*doc_, loads.cases.GetInt(c, 0)) + ")");
-        shownFactors_[static_cast<std::size_t>(c)] = Format("%.2f", f);
+        StringGrid1.SetCells(0, c, RowText(loads.cases, c) + " (" + DurationClassName(*doc_, loads.cases.GetInt(c, 0)) + ")");
+        shownFactors_[static_cast<std::size_t>(c)] = FormatText("%.2f", f);
         storedFactors_[static_cast<std::size_t>(c)] = f;
         StringGrid1.SetCells(1, c, shownFactors_[static_cast<std::size_t>(c)]);
     }
@@ -282,7 +270,7 @@ void TKTjaKYFRM::QuickFactor(int n) {
     if (!doc_ || n < 0 || n > 6) return;
     const int row = StringGrid1.Row();
     if (row < 0 || row >= doc_->loads.cases.count || row >= StringGrid1.RowCount()) return;
-    StringGrid1.SetCells(1, row, Format("%.2f", quickFactors[n]));
+    StringGrid1.SetCells(1, row, FormatText("%.2f", quickFactors[n]));
 }
 
 void TKTjaKYFRM::KYmitoitustapaCBChange() {

@@ -15,11 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 constexpr const char* kTreeDirections[12] = {
     "FX (pääkoord.)",       "FY (pääkoord)",       "FZ (pääkoord)",       "MX (pääkoord.)",
@@ -29,23 +29,17 @@ constexpr const char* kPrintDirections[12] = {"FX", "FY", "FZ", "MX", "MY", "MZ"
                                               "Fx", "Fy", "Fz", "Mx", "My", "Mz"};
 constexpr const char* kGroupNames[3] = {"PISTEKUORMAT:", "VIIVAKUORMAT:", "PINTAKUORMAT:"};
 
-std::string (*const Format)(const char*, ...) = FormatText;
-
-std::string TextOf(const ZELsarakevektori& table, int row) {
-    const char* text = table.GetText(row, 0);
-    return text ? text : "";
-}
 
 bool IsMoment(int direction) { return std::abs(direction) > 3; }
 
-platform::TreeNode* AddNode(platform::TreeView* tree, platform::TreeNode* parent, const std::string& text, int image) {
+platform::TreeNode* AddLoadNode(platform::TreeView* tree, platform::TreeNode* parent, const std::string& text, int image) {
     platform::TreeNode* node = tree->AddChild(parent, text);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);
     return node;
 }
 
-bool TooSmall(int width, int height) { return width - 1 <= 5 || height - 1 <= 5; }
+bool PictureTooSmall(int width, int height) { return width - 1 <= 5 || height - 1 <= 5; }
 
 // Start and end of a line or surface load along the member: a negative start is the member's
 // start and a negative end its end (a stored "to the end").
@@ -98,7 +92,7 @@ int FillLoadCaseCombo(platform::Form*, platform::ComboBox* combo, HIRVELA_data* 
     KuormaVektori& k = doc->loads;
     combo->Items().Clear();
     combo->Items().Add("Kaikki kuormitustapaukset");
-    for (int c = 0; c < k.cases.count; ++c) combo->Items().Add(TextOf(k.cases, c));
+    for (int c = 0; c < k.cases.count; ++c) combo->Items().Add(RowText(k.cases, c));
     if (k.visibleCase >= k.cases.count || k.visibleCase < -1) k.visibleCase = -1;
     combo->SetItemIndex(k.visibleCase + 1);
     return 0;
@@ -118,12 +112,12 @@ int FillLoadTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* doc) {
         if (k.visibleCase != -1 && k.visibleCase != c) continue;
         const int cls = k.cases.GetInt(c, 0);
         platform::TreeNode* caseNode =
-            AddNode(tree, nullptr,
-                    Format("%s ", TextOf(k.cases, c).c_str()) + Format("(%s):", DurationClassName(*doc, cls).c_str()), 0);
+            AddLoadNode(tree, nullptr,
+                    FormatText("%s ", RowText(k.cases, c).c_str()) + FormatText("(%s):", DurationClassName(*doc, cls).c_str()), 0);
         expand.push_back(caseNode);
         for (int type = 1; type <= 3; ++type) {
             const int n = k.Count(c, type);
-            platform::TreeNode* group = AddNode(tree, caseNode, Format("%s (%d kpl)", kGroupNames[type - 1], n), 0);
+            platform::TreeNode* group = AddLoadNode(tree, caseNode, FormatText("%s (%d kpl)", kGroupNames[type - 1], n), 0);
             expand.push_back(group);
             if (type == KuormaVektori::kLine && !firstLineGroup) firstLineGroup = group;
             const int first = k.Find(c, type);
@@ -132,22 +126,22 @@ int FillLoadTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* doc) {
                 const int dir = k.GetInt(r, KuormaVektori::kDirection);
                 const bool moment = IsMoment(dir);
                 const double q1 = k.GetDouble(r, KuormaVektori::kQ1), q2 = k.GetDouble(r, KuormaVektori::kQ2);
-                platform::TreeNode* load = AddNode(tree, group, Format("%d: %s", j + 1, TextOf(k, r).c_str()), -1);
-                AddNode(tree, load, Format("Suunta: %s", LoadDirectionName(dir, false)), -1);
+                platform::TreeNode* load = AddLoadNode(tree, group, FormatText("%d: %s", j + 1, RowText(k, r).c_str()), -1);
+                AddLoadNode(tree, load, FormatText("Suunta: %s", LoadDirectionName(dir, false)), -1);
                 if (type == KuormaVektori::kPoint) {
-                    AddNode(tree, load,
-                            moment ? Format("Momentti: %.3f kNm", q1 * 0.000001) : Format("Voima: %.1f kN", q1 * 0.001),
+                    AddLoadNode(tree, load,
+                            moment ? FormatText("Momentti: %.3f kNm", q1 * 0.000001) : FormatText("Voima: %.1f kN", q1 * 0.001),
                             -1);
-                    AddNode(tree, load, Format("Paikka x1: %.1f mm", k.GetDouble(r, KuormaVektori::kX1)), -1);
+                    AddLoadNode(tree, load, FormatText("Paikka x1: %.1f mm", k.GetDouble(r, KuormaVektori::kX1)), -1);
                 } else {
                     const bool line = type == KuormaVektori::kLine;
                     const char* unit = line ? (moment ? "kNm/m" : "kN/m") : (moment ? "kNm/m2" : "kN/m2");
                     const double f = line ? (moment ? 0.001 : 1.0) : (moment ? 1.0 : 1000.0);
                     const char* fmt = moment ? "%.3f" : "%.1f";
-                    AddNode(tree, load, "Alkupään intensiteetti: " + Format(fmt, q1 * f) + " " + unit, -1);
-                    AddNode(tree, load, "Loppupään intensiteetti: " + Format(fmt, q2 * f) + " " + unit, -1);
-                    AddNode(tree, load, Format("Alkupiste x1: %.1f mm", StartOf(k, r)), -1);
-                    AddNode(tree, load, Format("Loppupiste x2: %.1f mm", EndOf(k, r, L)), -1);
+                    AddLoadNode(tree, load, "Alkupään intensiteetti: " + FormatText(fmt, q1 * f) + " " + unit, -1);
+                    AddLoadNode(tree, load, "Loppupään intensiteetti: " + FormatText(fmt, q2 * f) + " " + unit, -1);
+                    AddLoadNode(tree, load, FormatText("Alkupiste x1: %.1f mm", StartOf(k, r)), -1);
+                    AddLoadNode(tree, load, FormatText("Loppupiste x2: %.1f mm", EndOf(k, r, L)), -1);
                 }
                 if (r == selectedRow) select = load;
             }
@@ -246,7 +240,7 @@ void LoadExtents(HIRVELA_data* doc, int withMargins, double* box, double* width,
 }
 
 int DrawLoadPicture(platform::Canvas* canvas, HIRVELA_data* doc, const LoadPicture& picture) {
-    if (!canvas || !doc || TooSmall(picture.width, picture.height)) return 0;
+    if (!canvas || !doc || PictureTooSmall(picture.width, picture.height)) return 0;
     int device[4] = {0, 0, picture.width - 1, picture.height - 1};
     double raw[4] = {}, rw = 0, rh = 0;
     LoadExtents(doc, 0, raw, &rw, &rh);
@@ -290,7 +284,7 @@ int LoadHitTest(HIRVELA_data* doc, int loadCase, double x, double y) {
     const KuormaVektori& k = doc->loads;
     const double a = doc->structure.angle;
     const double L = doc->structure.length;
-    const double c = std::cos(a * kPi / 180.0), s = std::sin(a * kPi / 180.0);
+    const double c = std::cos(a * std::numbers::pi / 180.0), s = std::sin(a * std::numbers::pi / 180.0);
     double best = L;
     int result = -1;
     for (int r = 0; r < k.count; ++r) {
@@ -342,15 +336,15 @@ void LoadReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     out.Add("KUORMITUSTIEDOT:");
     for (int c = 0; c < k.cases.count; ++c) {
         out.Add(rule);
-        out.Add(Format("KT%d:\t%s ", c + 1, TextOf(k.cases, c).c_str()) +
-                Format("(%s):", DurationClassName(*doc, k.cases.GetInt(c, 0)).c_str()));
+        out.Add(FormatText("KT%d:\t%s ", c + 1, RowText(k.cases, c).c_str()) +
+                FormatText("(%s):", DurationClassName(*doc, k.cases.GetInt(c, 0)).c_str()));
         bool any = false;
         for (int type = 1; type <= 3; ++type) {
             const int n = k.Count(c, type);
             const int first = k.Find(c, type);
             if (n == 0 || first < 0) continue;
             any = true;
-            out.Add(Format("%s (%d kpl)", kGroupNames[type - 1], n));
+            out.Add(FormatText("%s (%d kpl)", kGroupNames[type - 1], n));
             out.Add(type == KuormaVektori::kPoint ? "Nro:\tSuunta:\tSuuruus:\tx [mm]:"
                                                   : "Nro:\tSuunta:\tQ1:\tQ2:\tx1 [mm]:\tx2 [mm]:");
             for (int j = 0; j < n; ++j) {
@@ -358,18 +352,18 @@ void LoadReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 const int dir = k.GetInt(r, KuormaVektori::kDirection);
                 const bool moment = IsMoment(dir);
                 const double q1 = k.GetDouble(r, KuormaVektori::kQ1), q2 = k.GetDouble(r, KuormaVektori::kQ2);
-                std::string line = Format("%d:", j + 1) + Format("\t%s", LoadDirectionName(dir, true));
+                std::string line = FormatText("%d:", j + 1) + FormatText("\t%s", LoadDirectionName(dir, true));
                 if (type == KuormaVektori::kPoint) {
-                    line += moment ? Format("\t%.3f kNm", q1 * 0.000001) : Format("\t%.2f kN", q1 * 0.001);
-                    line += Format("\t%.1f", k.GetDouble(r, KuormaVektori::kX1));
+                    line += moment ? FormatText("\t%.3f kNm", q1 * 0.000001) : FormatText("\t%.2f kN", q1 * 0.001);
+                    line += FormatText("\t%.1f", k.GetDouble(r, KuormaVektori::kX1));
                 } else {
                     const bool lineLoad = type == KuormaVektori::kLine;
                     const char* unit = lineLoad ? (moment ? "kNm/m" : "kN/m") : (moment ? "kNm/m2" : "kN/m2");
                     const double f = lineLoad ? (moment ? 0.001 : 1.0) : (moment ? 1.0 : 1000.0);
-                    line += Format("\t%.3f ", q1 * f) + unit + Format("\t%.3f ", q2 * f) + unit;
-                    line += Format("\t%.1f", StartOf(k, r)) + Format("\t%.1f", EndOf(k, r, L));
+                    line += FormatText("\t%.3f ", q1 * f) + unit + FormatText("\t%.3f ", q2 * f) + unit;
+                    line += FormatText("\t%.1f", StartOf(k, r)) + FormatText("\t%.1f", EndOf(k, r, L));
                 }
-                line += "\t" + TextOf(k, r);
+                line += "\t" + RowText(k, r);
                 out.Add(line);
             }
         }
@@ -386,15 +380,15 @@ void LoadReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         const char* suffix = kind == 1 ? " (Jännitystarkastelu):" : kind == 2 ? " (Siirtymätarkastelu):"
                            : kind == 3 ? " (Ei mitoitusta):" : ":";
         out.Add(rule);
-        out.Add(Format("%.80s", TextOf(y, header).c_str()) + suffix);
+        out.Add(FormatText("%.80s", RowText(y, header).c_str()) + suffix);
         std::string formula;
         for (int c = 0; c < k.cases.count; ++c) {
             const double f = y.Factor(i, c);
             if (f == 0.0) continue;
-            const std::string name = TextOf(k.cases, c);
-            if (formula.empty()) formula = Format("%.2f*%s", f, name.c_str());
-            else if (f >= 0.0) formula += Format(" + %.2f*%s", f, name.c_str());
-            else formula += Format(" - %.2f*%s", -f, name.c_str());
+            const std::string name = RowText(k.cases, c);
+            if (formula.empty()) formula = FormatText("%.2f*%s", f, name.c_str());
+            else if (f >= 0.0) formula += FormatText(" + %.2f*%s", f, name.c_str());
+            else formula += FormatText(" - %.2f*%s", -f, name.c_str());
         }
         out.Add(formula.empty() ? "(Yhdistelmä ei sisällä yhtään kuormitustapausta!)" : formula);
     }

@@ -7,6 +7,7 @@
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/KuormaKuvat.h"
 #include "platform/core/Paths.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/services/Services.h"
 
 #include <cmath>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kError = "VIRHE";
 constexpr const char* kForceDirections[6] = {
     "X-suunta (Pääkoordinaatisto)",      "Y-suunta (Pääkoordinaatisto)",      "Z-suunta (Pääkoordinaatisto)",
     "x-suunta (Paikalliskoordinaatisto)", "y-suunta (Paikalliskoordinaatisto)", "z-suunta (Paikalliskoordinaatisto)"};
@@ -22,12 +22,6 @@ constexpr const char* kMomentDirections[6] = {
     "X-akselin ympäri (Pääkoord.)",      "Y-akselin ympäri (Pääkoord.)",      "Z-akselin ympäri (Pääkoord.)",
     "x-akselin ympäri (Paikalliskoord.)", "y-akselin ympäri (Paikalliskoord.)", "z-akselin ympäri (Paikalliskoord.)"};
 constexpr const char* kAlong = "Rakennepituutta kohden (x-akseli)";
-
-std::string Format(const char* format, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
 
 // Stored unit per displayed unit: kN, kNm, kN/m, kNm/m, kN/m2, kNm/m2 to N and mm.
 double InputFactor(int kind, bool moment) {
@@ -40,7 +34,7 @@ double InputFactor(int kind, bool moment) {
 
 void FillPositions(platform::ComboBox* box, double L) {
     box->Items().Clear();
-    for (int j = 0; j <= 20; ++j) box->Items().Add(Format("%.0f", j * 0.05 * L));
+    for (int j = 0; j <= 20; ++j) box->Items().Add(FormatText("%.0f", j * 0.05 * L));
 }
 
 // Type and direction list indexes of a direction code; a code no list can show (a hand-edited
@@ -144,7 +138,7 @@ TKuormatFRM::PageControls TKuormatFRM::Page() const {
 }
 
 void TKuormatFRM::ShowNumber(platform::ComboBox& box, const char* format, double shownValue, Shown& shown) {
-    shown.text = Format(format, shownValue);
+    shown.text = FormatText(format, shownValue);
     shown.value = shownValue;
     shown.set = true;
     box.SetText(shown.text);
@@ -285,7 +279,7 @@ void TKuormatFRM::UpdateValueLabels() {
     for (platform::ComboBox* box : {p.q1, p.q2}) {
         if (!box) continue;
         box->Items().Clear();
-        for (int i = 0; i < values.count; ++i) box->Items().Add(Format("%.3f", values.values[i]));
+        for (int i = 0; i < values.count; ++i) box->Items().Add(FormatText("%.3f", values.values[i]));
     }
     p.q1->SetText(t1);
     if (p.q2) p.q2->SetText(t2);

@@ -3,6 +3,7 @@
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/ui/HirvelaHelp.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/services/Services.h"
 
 #include <cmath>
@@ -10,15 +11,8 @@
 
 namespace {
 
-constexpr const char* kError = "VIRHE";
 constexpr const char* kNotChecked = "Ei tarkastella";
 constexpr const char* kAbsolute = "Absoluuttinen [mm]:";
-
-std::string Format(const char* format, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ TMitAseFRM::TMitAseFRM(platform::Form* owner, int page, HIRVELA_data* doc)
         check.SetBounds(8, 6, 300, 22);
         eccLabel.SetBounds(330, 8, 110, 20);
         ecc.SetBounds(440, 4, 110, 26);
-        for (int i = 1; i <= 8; ++i) ecc.Items().Add(Format("L/%.0f", 50.0 * i));
+        for (int i = 1; i <= 8; ++i) ecc.Items().Add(FormatText("L/%.0f", 50.0 * i));
         factorRB.SetBounds(8, 36, 590, 22);
         factorLabel.SetBounds(30, 66, 200, 20);
         factor.SetBounds(240, 62, 110, 26);
@@ -113,7 +107,7 @@ TMitAseFRM::TMitAseFRM(platform::Form* owner, int page, HIRVELA_data* doc)
 }
 
 void TMitAseFRM::ShowNumber(platform::ComboBox& box, const char* format, double value, Shown& shown) {
-    shown.text = Format(format, value);
+    shown.text = FormatText(format, value);
     shown.value = value;
     box.SetText(shown.text);
 }
@@ -178,7 +172,7 @@ void TMitAseFRM::FormShow() {
         LcZLabel.SetEnabled(!zf);
     } else if (page_ == 2) {
         LkCB.Items().Clear();
-        for (int i = 1; i <= 10; ++i) LkCB.Items().Add(Format("%.1f", i * 0.1 * L));
+        for (int i = 1; i <= 10; ++i) LkCB.Items().Add(FormatText("%.1f", i * 0.1 * L));
         if (s.lateralLength != 0.0) KiepahdusTuentaVali1RB.SetChecked(true);
         else KiepahdusTuentaVali2RB.SetChecked(true);
         ShowNumber(LkCB, "%.1f", s.lateralLength != 0.0 ? s.lateralLength : L, lk_);
@@ -215,7 +209,7 @@ void TMitAseFRM::FormShow() {
             for (int d = 0; d < 2; ++d) {
                 rel[d][i]->Items().Clear();
                 rel[d][i]->Items().Add(kNotChecked);
-                for (int k = 1; k <= 10; ++k) rel[d][i]->Items().Add(Format("L/%.0f", 50.0 * k));
+                for (int k = 1; k <= 10; ++k) rel[d][i]->Items().Add(FormatText("L/%.0f", 50.0 * k));
                 ShowDivisor(*rel[d][i], d == 0 ? lim.yRelative : lim.zRelative, 0, relative_[d][i]);
                 ShowAbsolute(*abs[d][i], d == 0 ? lim.yAbsolute : lim.zAbsolute, absolute_[d][i]);
             }
@@ -237,7 +231,7 @@ void TMitAseFRM::FormShow() {
         double value = m.gammaM2;
         if (code == 1) {
             OsaVarmuusLabel.SetCaption("Sallittujen jännitysten korotuskerroin:");
-            for (int i = 0; i <= 33; ++i) OsaVarmuusCB.Items().Add(Format("%.2f", 1.00 + 0.01 * i));
+            for (int i = 0; i <= 33; ++i) OsaVarmuusCB.Items().Add(FormatText("%.2f", 1.00 + 0.01 * i));
             value = m.raising1;
         } else {
             OsaVarmuusLabel.SetCaption("Osavarmuuskerroin (jännitystarkastelu):");
@@ -261,7 +255,7 @@ void TMitAseFRM::AxisRadioClick(platform::Label& factorLabel, platform::ComboBox
     lengthLabel.SetEnabled(!factor);
     if (!setText) return;
     if (factor) factorCB.SetText("1.00");
-    else if (doc_) lengthCB.SetText(Format("%.0f", doc_->structure.length));
+    else if (doc_) lengthCB.SetText(FormatText("%.0f", doc_->structure.length));
 }
 
 // Each radio's handler runs only for the radio clicked: the checked one fills its own field.
@@ -289,7 +283,7 @@ void TMitAseFRM::KiepahdusTuentaVali1RBClick() {
     } else {
         LkCB.SetEnabled(true);
         LkLabel.SetEnabled(true);
-        if (doc_) LkCB.SetText(Format("%.0f", doc_->structure.length));
+        if (doc_) LkCB.SetText(FormatText("%.0f", doc_->structure.length));
     }
 }
 

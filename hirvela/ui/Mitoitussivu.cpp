@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+const char* const kDesignCodeNames[3] = {"RakMk B10 sallitut jännitykset (2001)",
+                                         "RakMk B10 rajatilamitoitus (2001)", "Euronormi EC5 (ENV 1995-1-1)"};
 
-const char* const kCodeNames[3] = {"RakMk B10 sallitut jännitykset (2001)",
-                                   "RakMk B10 rajatilamitoitus (2001)", "Euronormi EC5 (ENV 1995-1-1)"};
+namespace {
 
 bool ValidCode(int code) { return code >= 1 && code <= 3; }
 
@@ -513,7 +513,7 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     add(twin);
     add("MITOITUS:");
     add(dash);
-    add(FormatText("Mitoitusnormi:\t%s", ValidCode(d.designCode) ? kCodeNames[d.designCode - 1] : "?"));
+    add(FormatText("Mitoitusnormi:\t%s", ValidCode(d.designCode) ? kDesignCodeNames[d.designCode - 1] : "?"));
     const std::size_t head = add("Kokonaiskäyttöaste = ?");
 
     if (d.settings.stressChecks == 1) {

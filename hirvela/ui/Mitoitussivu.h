@@ -28,6 +28,9 @@ class RichEdit;
 class TreeView;
 }  // namespace platform
 
+// The names of the three design codes, for codes 1 to 3.
+extern const char* const kDesignCodeNames[3];
+
 // Images of the design tree (ValotImageList) and of the total light (TotalValoImageList).
 enum DesignLight { kLightFail = 1, kLightPass = 2, kLightInformation = 3 };
 enum TotalLightImage { kTotalNone = 0, kTotalFail = 1, kTotalPass = 2 };

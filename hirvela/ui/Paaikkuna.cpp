@@ -45,9 +45,6 @@ void NotWritten(const std::string& path) {
     Box("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
 }
 
-constexpr const char* kCodeNames[3] = {"RakMk B10 sallitut jännitykset (2001)", "RakMk B10 rajatilamitoitus (2001)",
-                                       "Euronormi EC5 (ENV 1995-1-1)"};
-
 // The logo of the top bar: the program's name on a band of wood colour with a beam and its two
 // supports drawn underneath.
 QPixmap DrawLogo() {
@@ -406,7 +403,7 @@ void TpaaikkunaFRM::FormShow() {
     LahtotiedostoTAB.SetTabVisible(false);
     RefreshStructurePage();
     LaskentaNormiCB.Items().Clear();
-    for (const char* name : kCodeNames) LaskentaNormiCB.Items().Add(name);
+    for (const char* name : kDesignCodeNames) LaskentaNormiCB.Items().Add(name);
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
     // A project named on the command line: a name of three characters or fewer, or one that names
     // nothing on disk, is passed over without a word; a folder is tried and refused with the reader's

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -19,7 +20,6 @@ using platform::Canvas;
 using platform::Color;
 namespace colors = platform::colors;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kInvSqrt2 = 0.709219858156028409;  // 1 / 1.41, the symbols' slant
 // More ordinates or arrows than this would not be seen apart on any picture.
 constexpr double kMaxMarks = 10000.0;
@@ -44,7 +44,7 @@ struct Axes {
 };
 
 Axes MemberAxes(const RakenneVektori& s) {
-    const double r = s.angle * kPi / 180.0;
+    const double r = s.angle * std::numbers::pi / 180.0;
     return {std::cos(r), std::sin(r)};
 }
 

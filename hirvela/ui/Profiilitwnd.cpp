@@ -8,6 +8,7 @@
 #include "platform/core/TextFile.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/services/Services.h"
 
 #include <QFont>
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr const char* kError = "VIRHE";
-constexpr const char* kNotice = "HUOMIO";
 constexpr const char* kNewLibraryRow = "Esimerkki (45*95);1;45;95;0;0;0;0;0;0;0;0";
 constexpr std::size_t kMaxNameLength = 79;
 // A library file larger than this is not a library of this program.

@@ -43,7 +43,7 @@ struct Sketch {
     }
 };
 
-void Title(Canvas& c, int y, const std::string& text, bool bold = true) {
+void GuideTitle(Canvas& c, int y, const std::string& text, bool bold = true) {
     c.SetFont({"DejaVu Sans", 9, bold, false, false, colors::kBlack});
     c.SetBackgroundMode(platform::BackgroundMode::Transparent);
     c.TextOut((kGuidePictureWidth - c.TextWidth(text)) / 2, y, text);
@@ -64,15 +64,15 @@ void Arrow(Canvas& c, int x1, int y1, int x2, int y2) {
 }
 
 void MemberPicture(Canvas& c) {
-    Title(c, 8, "Palkki / pilari");
+    GuideTitle(c, 8, "Palkki / pilari");
     Sketch s(4000, 30);
     s.Add(RakenneVektori::kSupport, kPinnedSupport, 0);
     s.Add(RakenneVektori::kSupport, kRollerFreeX, 4000);
     const double world[4] = {-600, -700, 4000, 2600};
     s.Draw(c, 10, 40, kGuidePictureWidth - 10, 200, world, 120);
-    Title(c, 206, "L = pituus, alfa = suuntakulma", false);
-    Title(c, 224, "x mitataan alkupäästä", false);
-    Title(c, 242, "palkin suuntaan", false);
+    GuideTitle(c, 206, "L = pituus, alfa = suuntakulma", false);
+    GuideTitle(c, 224, "x mitataan alkupäästä", false);
+    GuideTitle(c, 242, "palkin suuntaan", false);
 }
 
 void SupportPicture(Canvas& c, int type) {
@@ -80,7 +80,7 @@ void SupportPicture(Canvas& c, int type) {
     static const char* names[4] = {"Niveltuki", "Liukutuki X", "Liukutuki Y", "Jäykkä tuki"};
     static const char* held[4] = {"estetty: X, Y, Z", "estetty: Y, Z (X vapaa)", "estetty: X, Z (Y vapaa)",
                                   "estetty: X, Y, Z, RX, RY, RZ"};
-    Title(c, 8, names[type]);
+    GuideTitle(c, 8, names[type]);
     // The roller free in Y under a column, the others under a beam.
     const bool column = codes[type] == kRollerFreeY;
     Sketch s(2000, column ? 90 : 0);
@@ -88,14 +88,14 @@ void SupportPicture(Canvas& c, int type) {
     const double beam[4] = {-900, -1200, 1700, 900};
     const double post[4] = {-1100, -300, 1100, 2000};
     s.Draw(c, 10, 36, kGuidePictureWidth - 10, 200, column ? post : beam, 260);
-    Title(c, 214, held[type], false);
+    GuideTitle(c, 214, held[type], false);
     // The free direction of a roller as an arrow.
     if (type == 1) Arrow(c, 70, 190, 150, 190);
     if (type == 2) Arrow(c, 180, 190, 180, 90);
 }
 
 void HingePicture(Canvas& c) {
-    Title(c, 8, "Nivel (Z-akselin ympäri)");
+    GuideTitle(c, 8, "Nivel (Z-akselin ympäri)");
     Sketch s(3000, 0);
     s.Add(RakenneVektori::kSupport, kPinnedSupport, 0);
     s.Add(RakenneVektori::kSupport, kRollerFreeX, 1800);
@@ -103,8 +103,8 @@ void HingePicture(Canvas& c) {
     s.Add(RakenneVektori::kHinge, kHingeCode, 2400);
     const double world[4] = {-300, -900, 3300, 600};
     s.Draw(c, 10, 40, kGuidePictureWidth - 10, 200, world, 150, 200);
-    Title(c, 214, "taivutusmomentti = 0", false);
-    Title(c, 232, "nivelen kohdassa", false);
+    GuideTitle(c, 214, "taivutusmomentti = 0", false);
+    GuideTitle(c, 232, "nivelen kohdassa", false);
 }
 
 }  // namespace

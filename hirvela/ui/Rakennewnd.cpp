@@ -6,6 +6,7 @@
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "platform/core/Paths.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/services/Services.h"
 
 #include <cmath>
@@ -14,20 +15,12 @@
 
 namespace {
 
-constexpr const char* kError = "VIRHE";
-constexpr const char* kNotice = "HUOMIO";
 constexpr double kNear = 10.0;  // mm: two supports or hinges closer than this are one place
 
 // Support types of the type list, in its order.
 constexpr int kSupportCodes[4] = {kPinnedSupport, kRollerFreeX, kRollerFreeY, kRigidSupport};
 constexpr const char* kSupportTypes[4] = {"Niveltuki (X,Y,Z)", "Liukutuki X (Y,Z)", "Liukutuki Y (X,Z)",
                                           "Jäykkä tuki (X,Y,Z,RX,RY,RZ)"};
-
-std::string Format(const char* format, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
-}
 
 int TypeIndex(int code) {
     for (int i = 0; i < 4; ++i) {
@@ -62,7 +55,7 @@ double FirstFree(const RakenneVektori& st, int kind, std::initializer_list<doubl
 // The 21 positions 0, 0.05 L, ..., L.
 void FillPositions(platform::ComboBox& box, double L) {
     box.Items().Clear();
-    for (int i = 0; i <= 20; ++i) box.Items().Add(Format("%.0f", i * 0.05 * L));
+    for (int i = 0; i <= 20; ++i) box.Items().Add(FormatText("%.0f", i * 0.05 * L));
 }
 
 std::string NameOf(const RakenneVektori& st, int row) {
@@ -122,7 +115,7 @@ TRakenneFRM::TRakenneFRM(platform::Form* owner, int row, int tab, HIRVELA_data* 
 }
 
 void TRakenneFRM::ShowNumber(platform::ComboBox& box, const char* format, double value, Shown& shown) {
-    shown.text = Format(format, value);
+    shown.text = FormatText(format, value);
     shown.value = value;
     box.SetText(shown.text);
 }
@@ -137,11 +130,11 @@ void TRakenneFRM::FormShow() {
     }
     if (tab_ == 1) {
         ComboBox2.Items().Clear();
-        for (int i = 1; i <= 20; ++i) ComboBox2.Items().Add(Format("%.0f", 500.0 * i));
+        for (int i = 1; i <= 20; ++i) ComboBox2.Items().Add(FormatText("%.0f", 500.0 * i));
         ComboBox3.Items().Clear();
-        for (int i = 0; i <= 18; ++i) ComboBox3.Items().Add(Format("%.0f", 5.0 * i));
+        for (int i = 0; i <= 18; ++i) ComboBox3.Items().Add(FormatText("%.0f", 5.0 * i));
         ComboBox5.Items().Clear();
-        for (int i = 1; i <= 12; ++i) ComboBox5.Items().Add(Format("%.0f", 100.0 * i));
+        for (int i = 1; i <= 12; ++i) ComboBox5.Items().Add(FormatText("%.0f", 100.0 * i));
         Edit1.SetText(st.name);
         ShowNumber(ComboBox2, "%.2f", L, length_);
         ShowNumber(ComboBox3, "%.2f", st.angle, angle_);

@@ -1,5 +1,7 @@
 #include "hirvela/ui/TextFormat.h"
 
+#include "common/ZELsarakevektori.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -10,4 +12,9 @@ std::string FormatText(const char* format, ...) {
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
     return buf;
+}
+
+std::string RowText(const ZELsarakevektori& table, int row) {
+    const char* text = table.GetText(row, 0);
+    return text ? text : "";
 }

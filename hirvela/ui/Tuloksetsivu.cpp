@@ -61,11 +61,6 @@ std::string CombinationTitle(const HIRVELA_data& doc, int combination) {
     return FormatText("KY%d (%s)", combination + 1, KindText(KindOf(doc, combination)));
 }
 
-std::string TextOf(const ZELsarakevektori& t, int row) {
-    const char* s = t.GetText(row, 0);
-    return s ? s : "";
-}
-
 // Why a result table is empty, in the words of the check messages without their tail about the
 // stress check (the results page checks nothing).
 std::string ResultReason(const HIRVELA_data& doc, int result) {
@@ -407,14 +402,14 @@ int FillResultCaseCombo(platform::Form*, platform::ComboBox* combo, HIRVELA_data
     const int q = doc->chosenQuantity;
     const KuormaYhdVektori& c = doc->loads.combinations;
     if (q == kReactionsByCase) {
-        for (int r = 0; r < doc->loads.cases.count; ++r) combo->Items().Add(TextOf(doc->loads.cases, r));
+        for (int r = 0; r < doc->loads.cases.count; ++r) combo->Items().Add(RowText(doc->loads.cases, r));
     } else {
         for (int r = 0; r < c.count; ++r) {
             const int kind = c.GetInt(r, KuormaYhdVektori::kKind);
             if (kind == 0) continue;
             const bool listed = (IsForce(q) && kind == 1) || (IsDisplacement(q) && kind == 2) ||
                                 (q == kReactionsByCombination && kind > 0);
-            if (listed) combo->Items().Add(FormatText("%s (%s)", TextOf(c, r).c_str(), KindText(kind)));
+            if (listed) combo->Items().Add(FormatText("%s (%s)", RowText(c, r).c_str(), KindText(kind)));
         }
     }
     const int n = combo->Items().Count();
@@ -456,7 +451,7 @@ int WriteReactionTable(platform::Form*, platform::PaintBox* box, platform::RichE
         std::vector<std::string> lines;
         if (combination >= 0 || (byCase && loadCase >= 0 && loadCase < doc->loads.cases.count)) {
             const std::string title = byCase ? FormatText("Tukireaktiot, Kuormitustapaus = %.40s",
-                                                          TextOf(doc->loads.cases, loadCase).c_str())
+                                                          RowText(doc->loads.cases, loadCase).c_str())
                                              : "Tukireaktiot, " + CombinationTitle(*doc, combination);
             Table t(6);
             const int result = CombineSupportReactions(*doc, combination, loadCase, t);
@@ -560,7 +555,7 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         lines.push_back("TUKIREAKTIOT, KUORMITUSTAPAUKSET:");
         for (int c = 0; c < d.loads.cases.count; ++c) {
             lines.push_back(dash);
-            lines.push_back(FormatText("Kuormitustapaus:\t%.40s", TextOf(d.loads.cases, c).c_str()));
+            lines.push_back(FormatText("Kuormitustapaus:\t%.40s", RowText(d.loads.cases, c).c_str()));
             Table t(6);
             const int result = CombineSupportReactions(d, -1, c, t);
             if (result != kChecked) {

@@ -5,7 +5,7 @@
 using namespace iv;
 
 IvVektori::IvVektori(int capacity, int growth) : ZELvektori(capacity, growth) {
-    SetLayout(kTexts, kInts, kDoubles);
+    SetLayout(iv::kTexts, iv::kInts, iv::kDoubles);
 }
 
 int IvVektori::InsertPosition(const ZELalkio& newRow) {
@@ -91,14 +91,14 @@ void IvVektori::SetTemperatureSetOfSpace(int space, int group) {
     for (int r = 0; r < count; ++r) {
         ZELalkio& row = *rows_[r];
         if (row.Int(kSpace) == space && (row.Int(kKind) == kNatural || row.Int(kKind) == kMechanical))
-            row.SetInt(kTemperatureGroup, group);
+            row.SetInt(iv::kTemperatureGroup, group);
     }
 }
 
 bool IvVektori::UsesTemperatureSet(int space, int group) const {
     for (int r = 0; r < count; ++r) {
         const ZELalkio& row = *rows_[r];
-        if (row.Int(kTemperatureGroup) == group && (space < 0 || row.Int(kSpace) == space)) return true;
+        if (row.Int(iv::kTemperatureGroup) == group && (space < 0 || row.Int(kSpace) == space)) return true;
     }
     return false;
 }

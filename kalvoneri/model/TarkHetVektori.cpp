@@ -5,7 +5,7 @@
 using namespace tarkhet;
 
 TarkHetVektori::TarkHetVektori(int capacity, int growth) : GroupedTable(capacity, growth) {
-    SetLayout(kTexts, kInts, kDoubles);
+    SetLayout(tarkhet::kTexts, tarkhet::kInts, tarkhet::kDoubles);
 }
 
 double TarkHetVektori::TotalHours(int k, int p) const {

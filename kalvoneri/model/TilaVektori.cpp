@@ -6,7 +6,7 @@
 using namespace tila;
 
 TilaVektori::TilaVektori(int capacity, int growth) : ZELvektori(capacity, growth) {
-    SetLayout(kTexts, kInts, kDoubles);
+    SetLayout(tila::kTexts, tila::kInts, tila::kDoubles);
 }
 
 int TilaVektori::InsertPosition(const ZELalkio& newRow) {
@@ -75,7 +75,7 @@ double TilaVektori::MeanHeatCapacity(int kind) const {
 double TilaVektori::MeanLeakage(int kind) const { return WeightedMean(*this, kind, kVolume, kLeakageN50); }
 
 int TilaVektori::TemperatureGroup(int row) const {
-    const double value = GetDouble(row, kTemperatureGroup);
+    const double value = GetDouble(row, tila::kTemperatureGroup);
     // Values beyond any real group count read as group 1 rather than overflowing the integer.
     if (!(value >= 1.0 && value < 1e6)) return 1;
     return static_cast<int>(value);

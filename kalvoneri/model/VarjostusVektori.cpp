@@ -3,7 +3,7 @@
 using namespace varjostus;
 
 VarjostusVektori::VarjostusVektori(int capacity, int growth) : ZELvektori(capacity, growth) {
-    SetLayout(kTexts, kInts, kDoubles);
+    SetLayout(varjostus::kTexts, varjostus::kInts, varjostus::kDoubles);
 }
 
 int VarjostusVektori::InsertPosition(const ZELalkio& newRow) {

@@ -38,6 +38,10 @@ bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, 
     return true;
 }
 
+void FillList(platform::ComboBox& box, std::initializer_list<const char*> items) {
+    for (const char* item : items) box.Items().Add(item);
+}
+
 bool IsStorableGroupName(std::string_view name) {
     return IsStorableName(name) && name.front() != '[';
 }

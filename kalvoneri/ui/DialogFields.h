@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ bool IsStorableGroupName(std::string_view name);
 // the focus put on the edit. True when the name can be stored.
 bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::string& name,
                const std::string& tooShortText, const std::string& caption);
+
+// Adds the items to the end of a combo box's pick list.
+void FillList(platform::ComboBox& box, std::initializer_list<const char*> items);
 
 // Characters of a group name that OK stores; the rest of a longer text is dropped.
 constexpr std::size_t kMaxGroupName = 59;

@@ -31,10 +31,6 @@ void NewSpaceDefaults(double* d) {
     d[tila::kCoolingCop] = 3.0;
 }
 
-void FillList(platform::ComboBox& box, std::initializer_list<const char*> items) {
-    for (const char* item : items) box.Items().Add(item);
-}
-
 const char* const kTemperatureGroupQuestion = "Muutetaanko lämpötilakentän oletusarvo kaikille laskentaosille?";
 
 }  // namespace

@@ -17,10 +17,6 @@ constexpr int kKey[TPaaTiedotFRM::kFieldCount] = {241, 242, 243, 244, 245, 246, 
 constexpr int kDecimals[TPaaTiedotFRM::kFieldCount] = {1, 2, 2, 2, 2, 1, 1, 2, 2, 2};
 constexpr double kMaxIndoor = 50.0;
 
-void FillList(platform::ComboBox& box, std::initializer_list<const char*> items) {
-    for (const char* item : items) box.Items().Add(item);
-}
-
 void SetParameter(ZELlukuparivektori& parameters, int key, double value) {
     double old = 0.0;
     if (parameters.Find(key, &old) >= 0)

@@ -23,8 +23,7 @@ constexpr const char* kExchangeFile = "tulokset.dat";
 constexpr const char* kPdf = "energiatodistus.pdf";
 constexpr const char* kProgram = "Energiatodistus";
 
-std::string Fixed(double value, int decimals) { return platform::FormatFixed(value, decimals); }
-std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
+std::string CutTo(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
 // Writes items into the sections the exchange file already has.
 class ExchangeItems {
@@ -164,43 +163,43 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
     }
 
     // The scale of the building type.
-    out.Put(152, 1, "  - " + Fixed(limits_[0], 0));
-    for (int k = 1; k <= 5; ++k) out.Put(152, k + 1, Fixed(limits_[2 * k - 1], 0) + " - " + Fixed(limits_[2 * k], 0));
-    out.Put(152, 7, "  " + Fixed(limits_[11], 0) + " -");
+    out.Put(152, 1, "  - " + platform::FormatFixed(limits_[0], 0));
+    for (int k = 1; k <= 5; ++k) out.Put(152, k + 1, platform::FormatFixed(limits_[2 * k - 1], 0) + " - " + platform::FormatFixed(limits_[2 * k], 0));
+    out.Put(152, 7, "  " + platform::FormatFixed(limits_[11], 0) + " -");
 
     // Building, issuer, orderer, ET number and class.
     out.Cross(201, 1, p.GetRounded(203) == 0);
-    out.Put(201, 3, Cut(ComboBox1.Text(), 30));
+    out.Put(201, 3, CutTo(ComboBox1.Text(), 30));
     for (int i = 1; i <= 5; ++i) out.Put(201, 3 + i, text(101, i));
     out.Put(201, 9, std::to_string(p.GetRounded(202)));
     for (int i = 6; i <= 8; ++i) out.Put(201, 4 + i, text(101, i));
     out.Put(201, 13, text(101, 12));
     for (int i = 9; i <= 11; ++i) out.Put(201, 5 + i, text(101, i));
     out.Put(201, 17, text(101, 13));
-    out.Put(201, 18, Fixed(et_, 0));
+    out.Put(201, 18, platform::FormatFixed(et_, 0));
     out.Put(201, 19, std::to_string(energyClass_));
     out.Put(201, 20, groupText_);
 
     // Starting data.
-    out.Put(301, 1, Fixed(f.area, 0));
-    out.Put(301, 2, Fixed(f.volume, 0));
-    out.Put(301, 3, Fixed(p.GetDouble(204), 0));
-    out.Put(301, 4, Fixed(f.airVolume, 0));
+    out.Put(301, 1, platform::FormatFixed(f.area, 0));
+    out.Put(301, 2, platform::FormatFixed(f.volume, 0));
+    out.Put(301, 3, platform::FormatFixed(p.GetDouble(204), 0));
+    out.Put(301, 4, platform::FormatFixed(f.airVolume, 0));
     out.Put(301, 5, std::to_string(p.GetRounded(205)));
-    out.Put(301, 6, Fixed(f.heatCapacity, 0));
-    out.Put(301, 7, Fixed(f.n50, 1));
-    out.Put(301, 8, Fixed(f.airFlow, 3));
-    out.Put(301, 9, f.recoveryLow < f.recoveryHigh ? Fixed(f.recoveryLow, 0) + "-" + Fixed(f.recoveryHigh, 0)
-                                                   : Fixed(f.recovery, 0));
-    out.Put(301, 10, Fixed(f.hotWater, 2));
+    out.Put(301, 6, platform::FormatFixed(f.heatCapacity, 0));
+    out.Put(301, 7, platform::FormatFixed(f.n50, 1));
+    out.Put(301, 8, platform::FormatFixed(f.airFlow, 3));
+    out.Put(301, 9, f.recoveryLow < f.recoveryHigh ? platform::FormatFixed(f.recoveryLow, 0) + "-" + platform::FormatFixed(f.recoveryHigh, 0)
+                                                   : platform::FormatFixed(f.recovery, 0));
+    out.Put(301, 10, platform::FormatFixed(f.hotWater, 2));
     out.Cross(301, 11, p.GetRounded(211) == 1);
     out.Put(301, 13, text(101, 14));
     out.Cross(301, 14, p.GetRounded(212) == 1);
     out.Put(301, 16, text(101, 15));
     out.Cross(301, 17, p.GetRounded(213) == 1);
     out.Cross(301, 19, p.GetRounded(214) == 1);
-    for (int i = 0; i < 4; ++i) out.Put(301, 21 + i, Fixed(yearValues_[static_cast<std::size_t>(i)], 0));
-    out.Put(301, 25, Fixed(et_, 0));
+    for (int i = 0; i < 4; ++i) out.Put(301, 21 + i, platform::FormatFixed(yearValues_[static_cast<std::size_t>(i)], 0));
+    out.Put(301, 25, platform::FormatFixed(et_, 0));
 
     std::vector<std::string> storages;
     for (int i = 16; i <= 18; ++i)
@@ -224,12 +223,12 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
             case 4: kind = g > 0.0 ? 5 : 4; break;
             default: continue;  // other components are not part of the certificate
         }
-        names[kind].push_back(Cut(c.GetText(r, rakosa::kName), 40));
-        areas[kind].push_back(Fixed(c.GetDouble(r, rakosa::kArea) * pieces, 2));
-        uValues[kind].push_back(Fixed(c.GetDouble(r, rakosa::kU), 2));
+        names[kind].push_back(CutTo(c.GetText(r, rakosa::kName), 40));
+        areas[kind].push_back(platform::FormatFixed(c.GetDouble(r, rakosa::kArea) * pieces, 2));
+        uValues[kind].push_back(platform::FormatFixed(c.GetDouble(r, rakosa::kU), 2));
         if (kind == 5) {
-            gValues.push_back(Fixed(g, 2));
-            frames.push_back(Fixed(c.GetDouble(r, rakosa::kFrameFactor), 2));
+            gValues.push_back(platform::FormatFixed(g, 2));
+            frames.push_back(platform::FormatFixed(c.GetDouble(r, rakosa::kFrameFactor), 2));
         }
     }
     for (int kind = 1; kind <= 5; ++kind) {
@@ -244,7 +243,7 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
     const int flags[] = {221, 222, 223, 231, 232, 233, 234};
     for (int i = 0; i < 7; ++i) out.Put(401, i + 1, p.GetRounded(flags[i]) == 1 ? "x" : " ");
     for (int i = 1; i <= 4; ++i) out.Put(401, 7 + i, text(306, i));
-    out.Put(401, 12, Cut(text(101, 15), 40));
+    out.Put(401, 12, CutTo(text(101, 15), 40));
 
     // Remarks, measures and their savings, when the certificate has them.
     if (p.GetRounded(203) != 0) {
@@ -258,34 +257,34 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
             for (int i = 1; i <= n; ++i) out.Put(510 + pg, i, text(300 + pg, i));
             for (int j = 1; j <= 9; ++j) {
                 const double saving = p.GetDouble(300 + 10 * (pg - 1) + j);
-                out.Put(520 + pg, j, saving > 0.0 ? Fixed(saving, 0) : " ");
+                out.Put(520 + pg, j, saving > 0.0 ? platform::FormatFixed(saving, 0) : " ");
             }
         }
         double sums[3] = {};
         for (int pg = 1; pg <= 5; ++pg)
             for (int m = 1; m <= 3; ++m)
                 for (int k = 0; k < 3; ++k) sums[k] += p.GetDouble(300 + 10 * (pg - 1) + 3 * (m - 1) + 1 + k);
-        for (int k = 0; k < 3; ++k) out.Put(531, k + 1, sums[k] > 0.0 ? Fixed(sums[k], 0) : " ");
+        for (int k = 0; k < 3; ++k) out.Put(531, k + 1, sums[k] > 0.0 ? platform::FormatFixed(sums[k], 0) : " ");
         // The ET number after the measures: heating, appliance electricity and cooling less
         // their savings, none below zero.
         double rest = 0.0;
         for (int k = 0; k < 3; ++k) rest += std::max(yearValues_[static_cast<std::size_t>(k)] - sums[k], 0.0);
         const double et2 = f.area > 0.0 ? std::ceil(rest / f.area) : 0.0;
-        out.Put(531, 4, f.area > 0.0 ? Fixed(et2, 0) : " ");
+        out.Put(531, 4, f.area > 0.0 ? platform::FormatFixed(et2, 0) : " ");
         out.Put(531, 5, et2 > 0.0 ? ClassLetter(ClassOfEt(et2, limits_)) : " ");
     }
 
     // Consumption data, while its page is part of the certificate.
     if (TabSheet11.TabVisible()) {
-        out.Put(601, 1, Fixed(p.GetDouble(261), 0));
+        out.Put(601, 1, platform::FormatFixed(p.GetDouble(261), 0));
         out.Put(601, 2, text(307, 2));
         out.Put(601, 3, text(307, 3));
-        out.Put(601, 4, Fixed(p.GetDouble(271), 0));
-        out.Put(601, 5, Fixed(p.GetDouble(272), 0));
-        for (int i = 0; i < 3; ++i) out.Put(601, 8 + i, Fixed(p.GetDouble(273 + i), 0));
+        out.Put(601, 4, platform::FormatFixed(p.GetDouble(271), 0));
+        out.Put(601, 5, platform::FormatFixed(p.GetDouble(272), 0));
+        for (int i = 0; i < 3; ++i) out.Put(601, 8 + i, platform::FormatFixed(p.GetDouble(273 + i), 0));
         const bool measured = p.GetRounded(276) != 0;
-        out.Put(601, 11, measured ? " " : Fixed(p.GetDouble(277), 2));
-        out.Put(601, 12, measured ? Fixed(p.GetDouble(277), 2) : " ");
-        for (int i = 13; i <= 19; ++i) out.Put(601, i, Fixed(p.GetDouble(261), 0));
+        out.Put(601, 11, measured ? " " : platform::FormatFixed(p.GetDouble(277), 2));
+        out.Put(601, 12, measured ? platform::FormatFixed(p.GetDouble(277), 2) : " ");
+        for (int i = 13; i <= 19; ++i) out.Put(601, i, platform::FormatFixed(p.GetDouble(261), 0));
     }
 }

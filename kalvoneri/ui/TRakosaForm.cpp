@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kWindowEntry = rakosa::kWindowGroup - 1;  // group list index of the windows
-constexpr int kNameLength = 78;
+constexpr int kComponentNameLength = 78;
 
 // Radiation entries per group: the table's orientations, at most the names it holds.
 int Orientations(const SateilyVektori& radiation) {
@@ -24,7 +24,7 @@ int Orientations(const SateilyVektori& radiation) {
 }
 
 // The doubles of the component row in the order of the fields.
-constexpr int kColumn[TRakosaForm::kFieldCount] = {
+constexpr int kFieldColumn[TRakosaForm::kFieldCount] = {
     rakosa::kU, rakosa::kArea, rakosa::kPieces, rakosa::kG, rakosa::kFrameFactor, rakosa::kHorizonAngle,
     rakosa::kOverhangAngle, rakosa::kSideFinAngle, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
@@ -218,7 +218,7 @@ void TRakosaForm::FormShow() {
 
         Edit1.SetText(components_->GetText(row_, rakosa::kName));
         for (int f = 0; f < kFieldCount; ++f)
-            ShowStoredNumber(fields_[f], components_->GetDouble(row_, kColumn[f]), f >= kCurtain1 ? 2 : 3);
+            ShowStoredNumber(fields_[f], components_->GetDouble(row_, kFieldColumn[f]), f >= kCurtain1 ? 2 : 3);
 
         const std::string picture = ProjectPicturePath(components_->name, components_->GetText(row_, rakosa::kPicture));
         Ekuvannimi.SetText(picture);
@@ -315,7 +315,7 @@ void TRakosaForm::CBkirjastorakenneChange() {
     if (library_->GetInt(r, rakosa::kSpace) >= 0) Edit1.SetText(library_->GetText(r, rakosa::kName));
     // Values the library row leaves negative (U value and area also zero) keep what the fields hold.
     for (int f = 0; f < kFieldCount; ++f) {
-        const double value = library_->GetDouble(r, kColumn[f]);
+        const double value = library_->GetDouble(r, kFieldColumn[f]);
         const bool take = (f == kU || f == kArea) ? value > 0.0 : value >= 0.0;
         if (take) ShowStoredNumber(fields_[f], value, 3);
     }
@@ -393,7 +393,7 @@ void TRakosaForm::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_
 
 void TRakosaForm::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = Edit1.Text().substr(0, kNameLength);
+    const std::string name = Edit1.Text().substr(0, kComponentNameLength);
     if (!CheckName(v, Edit1, name, v.Text(182, 1), v.Text(21, 2))) {
         PageControl1.SetActivePageIndex(0);
         return;
@@ -405,7 +405,7 @@ void TRakosaForm::OKnappiClick() {
     if (window && !ReadNumbers(v, std::span<NumberField>(fields_.data() + kG, kFieldCount - kG), values + kG)) return;
 
     double d[rakosa::kDoubles] = {};
-    for (int f = 0; f < kFieldCount; ++f) d[kColumn[f]] = values[f];
+    for (int f = 0; f < kFieldCount; ++f) d[kFieldColumn[f]] = values[f];
     const int group = RakosaRyhmaCB.ItemIndex() < 0 ? 1 : RakosaRyhmaCB.ItemIndex() + 1;
     const int space = SisatilaCB.ItemIndex() - 1;
     int temperature = -1;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kNameLength = 59;
+constexpr int kDeviceNameLength = 59;
 
 bool IsAnnual(int code) { return code == slaite::kAnnual || code == slaite::kAnnualPerArea; }
 
@@ -332,7 +332,7 @@ void TSlaiteDLG::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_,
 
 void TSlaiteDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = Enimi.Text().substr(0, kNameLength);
+    const std::string name = Enimi.Text().substr(0, kDeviceNameLength);
     if (!CheckName(v, Enimi, name, v.Text(323, 5), v.Text(21, 1))) {
         PageControl1.SetActivePageIndex(0);
         return;

@@ -54,7 +54,7 @@ platform::TreeNode* AddNode(platform::TreeView& tree, platform::TreeNode* parent
     return node;
 }
 
-std::string RowName(const ZELvektori& table, int row) {
+std::string GroupRowName(const ZELvektori& table, int row) {
     const char* t = table.GetText(row, 0);
     return t != nullptr ? t : "";
 }
@@ -85,13 +85,13 @@ int Tarkhetsh_FillTree(platform::Form*, platform::TreeView& tree, KaikkiData& da
     for (int row = 0; row < periods.count; ++row) {
         if (periods.IsHeader(row)) {
             ++header;
-            group = header >= 1 ? AddNode(tree, heading, platform::FormatInt(header) + ": " + RowName(periods, row),
+            group = header >= 1 ? AddNode(tree, heading, platform::FormatInt(header) + ": " + GroupRowName(periods, row),
                                           kIconTemperatureGroup)
                                 : nullptr;
             continue;
         }
         if (group == nullptr) continue;
-        platform::TreeNode* period = AddNode(tree, group, RowName(periods, row), -1);
+        platform::TreeNode* period = AddNode(tree, group, GroupRowName(periods, row), -1);
         AddNode(tree, period, std::string(v.Text(201, 3)) + " " + platform::FormatFixed(periods.GetDouble(row, tarkhet::kIndoor), 1), -1);
         AddNode(tree, period, std::string(v.Text(201, 4)) + " " + platform::FormatFixed(periods.GetDouble(row, tarkhet::kOutdoor), 1), -1);
     }
@@ -105,11 +105,11 @@ int Tarkhetsh_FillTree(platform::Form*, platform::TreeView& tree, KaikkiData& da
     for (int row = 0; row < radiation.count; ++row) {
         if (radiation.IsHeader(row)) {
             ++header;
-            group = AddNode(tree, sunHeading, platform::FormatInt(header) + ": " + RowName(radiation, row), kIconRadiationGroup);
+            group = AddNode(tree, sunHeading, platform::FormatInt(header) + ": " + GroupRowName(radiation, row), kIconRadiationGroup);
             continue;
         }
         if (group == nullptr) continue;
-        platform::TreeNode* period = AddNode(tree, group, RowName(radiation, row), -1);
+        platform::TreeNode* period = AddNode(tree, group, GroupRowName(radiation, row), -1);
         for (int column : kOrientationOrder)
             AddNode(tree, period,
                     radiation.orientationNames[column - 1] + ": " +
@@ -170,7 +170,7 @@ int Tarkhetsh_AddRadiationGroup(KaikkiData& data, const std::string& prefix) {
     radiation.AddRow(headerText, values, &none);
     const int base = periods.GroupHeaderIndex(0);
     for (int p = 1; p <= periods.PeriodCount(0); ++p) {
-        const std::string periodName = RowName(periods, base + p);
+        const std::string periodName = GroupRowName(periods, base + p);
         const char* t[] = {periodName.c_str()};
         values[0] = periods.GetDouble(base + p, tarkhet::kDuration);
         radiation.AddRow(t, values, &none);

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+// The record numbers share their names with the enhanced metafile's, so they live apart.
+namespace wmf {
 namespace {
 
 using metafile::ByteSink;
@@ -392,9 +394,10 @@ class WmfEncoder {
 };
 
 }  // namespace
+}  // namespace wmf
 
 std::string EncodeWmf(const std::vector<CanvasRecord>& records, int width, int height) {
-    return WmfEncoder(width, height).Encode(records);
+    return wmf::WmfEncoder(width, height).Encode(records);
 }
 
 }  // namespace platform

@@ -23,13 +23,13 @@ bool ReadPictureFile(const std::string& path, QImage& image) {
 }
 
 namespace {
-QLabel* Label(const Control* c) { return static_cast<QLabel*>(c->Widget()); }
+QLabel* ImageLabel(const Control* c) { return static_cast<QLabel*>(c->Widget()); }
 }
 
 Image::Image(Control* parent) : Control(parent, new QLabel) {
     SetMouseClicks(true);
     Widget()->resize(105, 105);
-    Label(this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ImageLabel(this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 bool Image::LoadFromFile(const std::string& path) {
@@ -39,16 +39,16 @@ bool Image::LoadFromFile(const std::string& path) {
     return true;
 }
 
-void Image::SetPixmap(const QPixmap& pixmap) { Label(this)->setPixmap(pixmap); }
+void Image::SetPixmap(const QPixmap& pixmap) { ImageLabel(this)->setPixmap(pixmap); }
 
-void Image::Clear() { Label(this)->clear(); }
+void Image::Clear() { ImageLabel(this)->clear(); }
 
-bool Image::Empty() const { return Label(this)->pixmap().isNull(); }
+bool Image::Empty() const { return ImageLabel(this)->pixmap().isNull(); }
 
-void Image::SetStretch(bool stretch) { Label(this)->setScaledContents(stretch); }
+void Image::SetStretch(bool stretch) { ImageLabel(this)->setScaledContents(stretch); }
 
 void Image::SetCenter(bool center) {
-    Label(this)->setAlignment(center ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+    ImageLabel(this)->setAlignment(center ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
 }
 
 }  // namespace platform

@@ -22,17 +22,17 @@
 namespace platform {
 
 namespace {
-QTextEdit* Editor(const Control* c) { return static_cast<QTextEdit*>(c->Widget()); }
+QTextEdit* RichEditor(const Control* c) { return static_cast<QTextEdit*>(c->Widget()); }
 constexpr double kPixelsPerPoint = 96.0 / 72.0;  // the fixed 96 dpi of pictures and text
 }  // namespace
 
 RichEdit::RichEdit(Control* parent) : Control(parent, new QTextEdit) {
     Widget()->resize(185, 89);
-    Editor(this)->setAcceptRichText(false);  // pasted text comes in plain, as typed text does
-    Editor(this)->setTabChangesFocus(false);
-    lines_ = std::make_unique<TextLines>(Editor(this)->document(), Host());
-    WatchEvents(Editor(this)->viewport());
-    QObject::connect(Editor(this), &QTextEdit::textChanged, Host(), [this] { Fire(OnChange); });
+    RichEditor(this)->setAcceptRichText(false);  // pasted text comes in plain, as typed text does
+    RichEditor(this)->setTabChangesFocus(false);
+    lines_ = std::make_unique<TextLines>(RichEditor(this)->document(), Host());
+    WatchEvents(RichEditor(this)->viewport());
+    QObject::connect(RichEditor(this), &QTextEdit::textChanged, Host(), [this] { Fire(OnChange); });
     QObject::connect(Document(), &QTextDocument::contentsChange, Host(), [this](int at, int, int added) {
         if (!tabStops_.empty()) ApplyTabs(at, at + added);
     });
@@ -40,22 +40,22 @@ RichEdit::RichEdit(Control* parent) : Control(parent, new QTextEdit) {
 
 RichEdit::~RichEdit() = default;
 
-QTextDocument* RichEdit::Document() const { return Editor(this)->document(); }
+QTextDocument* RichEdit::Document() const { return RichEditor(this)->document(); }
 
-std::string RichEdit::Text() const { return FromQt(Editor(this)->toPlainText()); }
+std::string RichEdit::Text() const { return FromQt(RichEditor(this)->toPlainText()); }
 
 void RichEdit::SetText(const std::string& text) {
     if (text == Text()) return;
-    Editor(this)->setPlainText(ToQt(text));
+    RichEditor(this)->setPlainText(ToQt(text));
 }
 
-void RichEdit::Clear() { Editor(this)->clear(); }
+void RichEdit::Clear() { RichEditor(this)->clear(); }
 
-bool RichEdit::ReadOnly() const { return Editor(this)->isReadOnly(); }
-void RichEdit::SetReadOnly(bool readOnly) { Editor(this)->setReadOnly(readOnly); }
+bool RichEdit::ReadOnly() const { return RichEditor(this)->isReadOnly(); }
+void RichEdit::SetReadOnly(bool readOnly) { RichEditor(this)->setReadOnly(readOnly); }
 
 void RichEdit::SetWordWrap(bool wrap) {
-    Editor(this)->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    RichEditor(this)->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
 void RichEdit::SetTabStops(const std::vector<double>& points) {
@@ -79,49 +79,49 @@ void RichEdit::ApplyTabs(int from, int to) {
     applyingTabs_ = false;
 }
 
-int RichEdit::SelStart() const { return Editor(this)->textCursor().selectionStart(); }
+int RichEdit::SelStart() const { return RichEditor(this)->textCursor().selectionStart(); }
 
 int RichEdit::SelLength() const {
-    const QTextCursor c = Editor(this)->textCursor();
+    const QTextCursor c = RichEditor(this)->textCursor();
     return c.selectionEnd() - c.selectionStart();
 }
 
 void RichEdit::SetSelStart(int position) {
-    QTextCursor c = Editor(this)->textCursor();
+    QTextCursor c = RichEditor(this)->textCursor();
     const int end = std::max(0, Document()->characterCount() - 1);
     c.setPosition(std::clamp(position, 0, end));
-    Editor(this)->setTextCursor(c);
+    RichEditor(this)->setTextCursor(c);
 }
 
 void RichEdit::SetSelLength(int length) {
-    QTextCursor c = Editor(this)->textCursor();
+    QTextCursor c = RichEditor(this)->textCursor();
     const int start = c.selectionStart();
     const int end = std::max(0, Document()->characterCount() - 1);
     c.setPosition(start);
     c.setPosition(std::clamp(start + std::max(0, length), 0, end), QTextCursor::KeepAnchor);
-    Editor(this)->setTextCursor(c);
+    RichEditor(this)->setTextCursor(c);
 }
 
 std::string RichEdit::SelText() const {
-    QString text = Editor(this)->textCursor().selectedText();
+    QString text = RichEditor(this)->textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return FromQt(text);
 }
 
-void RichEdit::SelectAll() { Editor(this)->selectAll(); }
+void RichEdit::SelectAll() { RichEditor(this)->selectAll(); }
 
 void RichEdit::SetSelBold(bool bold) {
     QTextCharFormat f;
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    Editor(this)->textCursor().mergeCharFormat(f);
-    Editor(this)->mergeCurrentCharFormat(f);
+    RichEditor(this)->textCursor().mergeCharFormat(f);
+    RichEditor(this)->mergeCurrentCharFormat(f);
 }
 
 void RichEdit::SetSelColor(Rgb color) {
     QTextCharFormat f;
     f.setForeground(QColor(QRgb(color)));
-    Editor(this)->textCursor().mergeCharFormat(f);
-    Editor(this)->mergeCurrentCharFormat(f);
+    RichEditor(this)->textCursor().mergeCharFormat(f);
+    RichEditor(this)->mergeCurrentCharFormat(f);
 }
 
 int RichEdit::FindText(const std::string& text, int start, int length) const {

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) !=
@@ -250,7 +250,7 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
         const int child = FindChildFile(s.file, names[0]);
         if (child <= 0) return;
         const std::string& method = names[1];
-        if (EqualsNoCase(method, "Call") || EqualsNoCase(method, "Execute")) {
+        if (EqualsIgnoringCase(method, "Call") || EqualsIgnoringCase(method, "Execute")) {
             int result = 0;
             const int n = s.evaluator.EvalInteger(args, &result);
             if (result != ZEL_Kaava::kValue || File(child).LineCount(n) < 1) return;
@@ -263,7 +263,7 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
         return;
     }
 
-    if (EqualsNoCase(name, "Call") || EqualsNoCase(name, "Execute")) {
+    if (EqualsIgnoringCase(name, "Call") || EqualsIgnoringCase(name, "Execute")) {
         if (!split) return;
         int result = 0;
         const int n = s.evaluator.EvalInteger(args, &result);
@@ -272,8 +272,8 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
         StartGroup(s, s.file, n);
         return;
     }
-    if (EqualsNoCase(name, "GetGroupValue") || EqualsNoCase(name, "SetGroupValue") ||
-        EqualsNoCase(name, "GetGroupSize")) {
+    if (EqualsIgnoringCase(name, "GetGroupValue") || EqualsIgnoringCase(name, "SetGroupValue") ||
+        EqualsIgnoringCase(name, "GetGroupSize")) {
         if (split) AccessGroup(s, s.file, name, args);
         return;
     }
@@ -288,7 +288,7 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
     auto& parts = s.parts;
     const int n = SplitScriptArguments(';', args, 10, parts, false);
     int result = 0;
-    if (EqualsNoCase(method, "GetGroupValue")) {
+    if (EqualsIgnoringCase(method, "GetGroupValue")) {
         if (n != 3) return true;
         const int group = s.evaluator.EvalInteger(parts[1], &result);
         if (result != ZEL_Kaava::kValue) return true;
@@ -311,7 +311,7 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
         TraceLine("Parameter changed: " + name + " = " + std::string(variables.ValueText(stored)));
         return true;
     }
-    if (EqualsNoCase(method, "SetGroupValue")) {
+    if (EqualsIgnoringCase(method, "SetGroupValue")) {
         if (n != 3) return true;
         const int group = s.evaluator.EvalInteger(parts[1], &result);
         if (result != ZEL_Kaava::kValue) return true;
@@ -321,7 +321,7 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
         TraceLine(Format("Group %d row %d changed to ", group, row) + parts[0]);
         return true;
     }
-    if (EqualsNoCase(method, "GetGroupSize")) {
+    if (EqualsIgnoringCase(method, "GetGroupSize")) {
         if (n != 2) return true;
         const int group = s.evaluator.EvalInteger(parts[1], &result);
         if (result != ZEL_Kaava::kValue) return true;

@@ -5,19 +5,19 @@
 
 namespace weather {
 namespace {
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 }
 
 double IncidenceCosine(const SunPosition& sun, const Surface& surface) {
-    const double alt = sun.altitude * kDeg;
-    const double tilt = surface.tilt * kDeg;
+    const double alt = sun.altitude * kRadiansPerDegree;
+    const double tilt = surface.tilt * kRadiansPerDegree;
     return std::sin(alt) * std::cos(tilt) +
-           std::cos(alt) * std::sin(tilt) * std::cos((sun.azimuth - surface.azimuth) * kDeg);
+           std::cos(alt) * std::sin(tilt) * std::cos((sun.azimuth - surface.azimuth) * kRadiansPerDegree);
 }
 
 double TiltedIrradiance(const SunPosition& sun, const Surface& surface, double ghi, double dhi,
                         double dni, double groundReflectance) {
-    const double cosTilt = std::cos(surface.tilt * kDeg);
+    const double cosTilt = std::cos(surface.tilt * kRadiansPerDegree);
     double beam = 0.0;
     if (sun.altitude > 0.0 && dni > 0.0) {
         const double c = IncidenceCosine(sun, surface);

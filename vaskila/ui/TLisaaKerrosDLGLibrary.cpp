@@ -21,7 +21,7 @@ namespace {
 // Library file names this long or longer show shortened on the button.
 constexpr std::size_t kLongLibraryName = 45;
 
-bool EndsWith(const std::string& text, const char* tail) {
+bool NameEndsWith(const std::string& text, const char* tail) {
     const std::string t(tail);
     return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
 }
@@ -133,9 +133,9 @@ void TLisaaKerrosDLG::MatInfoClick() {
     }
     const std::string path = platform::JoinPath(data_->ProgramFolder(), info);
     if (!platform::FileExists(path)) return;
-    if (EndsWith(path, "PDF") || EndsWith(path, "pdf")) {
+    if (NameEndsWith(path, "PDF") || NameEndsWith(path, "pdf")) {
         platform::Services().Shell().OpenDocument(path);
-    } else if (EndsWith(path, "HLP") || EndsWith(path, "hlp")) {
+    } else if (NameEndsWith(path, "HLP") || NameEndsWith(path, "hlp")) {
         // An old help file stands for the PDF of the same name; the program's own manual is
         // put back afterwards.
         platform::HelpService& helpService = platform::Services().Help();

@@ -20,7 +20,7 @@ constexpr int kCasePicture = 101;
 // The bridge table follows the layer table only while both fit the layer box.
 constexpr int kMaxLayersWithBridges = 13;
 
-const char* const kLayerColumns[] = {"QRMkerrosNro", "QRMkerros1", "QRMkerros2", "QRMkerros3",
+const char* const kLayerColumnNames[] = {"QRMkerrosNro", "QRMkerros1", "QRMkerros2", "QRMkerros3",
                                      "QRMkerros4",   "QRMkerros5", "QRMkerros6"};
 const char* const kResultColumns[] = {"GRMtulos1", "GRMtulos2", "GRMtulos3", "GRMtulos4", "GRMtulos5", "GRMtulos6"};
 
@@ -45,7 +45,7 @@ TQuickReport1::TQuickReport1() {
     const int layerWidth[] = {25, 149, 82, 85, 109, 100, 100};
     // Numbers stand right-aligned in their columns, so the gap between columns stays readable.
     for (int i = 0; i < 7; ++i)
-        AddMemo(kLayerColumns[i], layerLeft[i], 384, layerWidth[i], 252).alignment =
+        AddMemo(kLayerColumnNames[i], layerLeft[i], 384, layerWidth[i], 252).alignment =
             i >= 2 ? platform::TextAlign::Right : platform::TextAlign::Left;
     AddLabel("QRLabel12", 32, 637, 660, 14, "Kerrokset").font.size = 8;
 
@@ -98,7 +98,7 @@ void TQuickReport1::FillLayerTable() {
     const int n = s.count;
     std::vector<std::string>* col[7];
     for (int i = 0; i < 7; ++i) {
-        col[i] = &Item(kLayerColumns[i]).lines;
+        col[i] = &Item(kLayerColumnNames[i]).lines;
         col[i]->clear();
     }
     if (n <= 0) return;

@@ -14,7 +14,7 @@ namespace {
 
 using huitest::Doc;
 
-struct Dialog {
+struct LoadDialog {
     platform::TestServices services;
     Doc m;
     platform::Form owner;
@@ -51,7 +51,7 @@ TEST(TKuormatFRM, EnteredValuesAreStoredInNewtonsAndMillimetres) {
         {"surface load", 3, 0, 2, "0", "6000", "-1.0", "-1.0", 3, -0.001, -0.001, 0, 6000},
     };
     for (const Case& c : cases) {
-        Dialog t;
+        LoadDialog t;
         const int rc = t.Run(0, -1, c.kind, [&](TKuormatFRM& d) {
             platform::ComboBox* type[] = {&d.ComboBox2, &d.ComboBox12, &d.ComboBox22};
             platform::ComboBox* dir[] = {&d.ComboBox3, &d.ComboBox13, &d.ComboBox23};
@@ -113,7 +113,7 @@ TEST(TKuormatFRM, BadInputIsRefusedWithTheFieldsLabel) {
         {3, "q1", "0", {"VIRHE: Kuorma-arvoja ei ole annettu!"}},
     };
     for (const Case& c : cases) {
-        Dialog t;
+        LoadDialog t;
         const std::string field = c.field;
         const int rc = t.Run(0, -1, c.kind, [&](TKuormatFRM& d) {
             if (c.kind == 1) {
@@ -143,7 +143,7 @@ TEST(TKuormatFRM, BadInputIsRefusedWithTheFieldsLabel) {
 }
 
 TEST(TKuormatFRM, PointLoadCopiesFillTheMember) {
-    Dialog t;
+    LoadDialog t;
     t.Run(0, -1, 1, [](TKuormatFRM& d) {
         EXPECT_FALSE(d.ComboBox6.Enabled());
         EXPECT_EQ(d.ComboBox6.Text(), "1200");
@@ -165,7 +165,7 @@ TEST(TKuormatFRM, PointLoadCopiesFillTheMember) {
 
 TEST(TKuormatFRM, SnowStartsPerHorizontalProjectionAndOtherAxesHideThePlacement) {
     for (double angle : {30.0, 90.0}) {
-        Dialog t;
+        LoadDialog t;
         t.m.doc.structure.angle = angle;
         const int snow = 2;  // "Lumikuorma" of the built-in cases
         ASSERT_STREQ(t.m.doc.loads.cases.GetText(snow, 0), "Lumikuorma");
@@ -183,7 +183,7 @@ TEST(TKuormatFRM, SnowStartsPerHorizontalProjectionAndOtherAxesHideThePlacement)
         EXPECT_EQ(t.loads().GetInt(0, KuormaVektori::kDirection), 1);
         EXPECT_EQ(t.loads().GetInt(0, KuormaVektori::kPlacement), 3);
     }
-    Dialog t;
+    LoadDialog t;
     t.Run(2, -1, 3, [](TKuormatFRM& d) {
         d.ComboBox24.UserSelect(1);
         d.ComboBox23.UserSelect(2);  // Z of the main axes
@@ -214,7 +214,7 @@ TEST(TKuormatFRM, StoredLoadsAreWrittenBackUnchanged) {
         {"point moment", 1, 6, 1, 1234567, 0, -5, 0, "1.235", ""},
     };
     for (const Case& c : cases) {
-        Dialog t;
+        LoadDialog t;
         const int row = t.m.Load(1, c.type, c.direction, c.q1, c.q2, c.x1, c.x2, "vanha", c.placement);
         std::string q1, x2, caption;
         const int rc = t.Run(1, row, c.type, [&](TKuormatFRM& d) {
@@ -242,7 +242,7 @@ TEST(TKuormatFRM, StoredLoadsAreWrittenBackUnchanged) {
 }
 
 TEST(TKuormatFRM, StoredMomentLineLoadOffersTheMomentEntry) {
-    Dialog t;
+    LoadDialog t;
     const int row = t.m.Load(0, 2, 6, 2000, 2000, 0, 3000, "m");
     t.Run(0, row, 2, [](TKuormatFRM& d) {
         ASSERT_EQ(d.ComboBox12.Items().Count(), 2);
@@ -267,7 +267,7 @@ TEST(TKuormatFRM, HandEditedDirectionOrPlacementIsRefusedNotGuessed) {
     };
     const Case cases[] = {{9, 1, "VIRHE: Kuorman suunta:"}, {2, 3, "VIRHE: Kuorman sijoittelu:"}};
     for (const Case& c : cases) {
-        Dialog t;
+        LoadDialog t;
         const int row = t.m.Load(0, 2, c.direction, -1, -1, 0, 6000, "x", c.placement);
         t.Run(0, row, 2, [&](TKuormatFRM& d) {
             EXPECT_EQ(c.direction == 9 ? d.ComboBox13.ItemIndex() : d.ComboBox14.ItemIndex(), -1);
@@ -279,7 +279,7 @@ TEST(TKuormatFRM, HandEditedDirectionOrPlacementIsRefusedNotGuessed) {
 }
 
 TEST(TKuormatFRM, ValueListsHoldTheModelsValuesAndTheUsualOnes) {
-    Dialog t;
+    LoadDialog t;
     t.m.Load(0, 1, 2, -12500, 0, 100, 0);
     t.m.Load(3, 1, 2, 4000, 0, 100, 0);
     t.m.Load(0, 1, 5, 7e6, 0, 100, 0);  // a moment: only in the moment list
@@ -305,7 +305,7 @@ TEST(TKuormatFRM, ValueListsHoldTheModelsValuesAndTheUsualOnes) {
 }
 
 TEST(TKuormatFRM, CancelStoresNothingAndHelpNamesTheKind) {
-    Dialog t;
+    LoadDialog t;
     for (int kind = 1; kind <= 3; ++kind) {
         t.Run(0, -1, kind, [](TKuormatFRM& d) {
             d.HELPbutton.Click();

@@ -36,11 +36,11 @@ using suite_test::SavePng;
 
 using suite_test::Settle;
 
-fs::path ProgramFolder() { return fs::path(SUITE_INSTALL_ROOT) / "Hirvela"; }
+fs::path InstalledFolder() { return fs::path(SUITE_INSTALL_ROOT) / "Hirvela"; }
 
 // A document with the installed tables under the Eurocode, so duration classes have names.
 struct Model {
-    HIRVELA_data doc{(ProgramFolder() / "Hirvela").string()};
+    HIRVELA_data doc{(InstalledFolder() / "Hirvela").string()};
     Model() {
         doc.designCode = 3;
         doc.loads.SetDefaults(3);
@@ -203,7 +203,7 @@ TEST(HirvelaScreenshot, LoadGuidePictures) {
     c.FillRect(0, 0, 100000, 100000);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         platform::Bitmap pic;
-        ASSERT_EQ(pic.LoadFromFile((ProgramFolder() / LoadGuidePictureFile(numbers[i])).string()), 0)
+        ASSERT_EQ(pic.LoadFromFile((InstalledFolder() / LoadGuidePictureFile(numbers[i])).string()), 0)
             << "build the pictures first";
         const int x = gap + static_cast<int>(i % perRow) * (kLoadGuideWidth + gap);
         const int yy = gap + static_cast<int>(i / perRow) * (kLoadGuideHeight + gap);

@@ -14,7 +14,7 @@ namespace {
 
 using huitest::Doc;
 
-struct Dialog {
+struct SizeDialog {
     platform::TestServices services;
     Doc m;
     platform::Form owner;
@@ -35,7 +35,7 @@ struct Dialog {
 };
 
 TEST(TMitAseFRM, BucklingPageShowsAndStoresBothAxes) {
-    Dialog t;
+    SizeDialog t;
     t.s().yEccentricity = 400;
     t.s().zLengthMode = 2;
     t.s().zFixedLength = 2345.678;
@@ -63,7 +63,7 @@ TEST(TMitAseFRM, BucklingPageShowsAndStoresBothAxes) {
 }
 
 TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
-    Dialog t;
+    SizeDialog t;
     t.Run(1, [](TMitAseFRM& d) {
         d.YnurjPituusRB.UserClick();
         EXPECT_EQ(d.LcYCB.Text(), "6000");
@@ -91,7 +91,7 @@ TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
 }
 
 TEST(TMitAseFRM, DivisorsNoListHoldsSurviveAnUntouchedList) {
-    Dialog t;
+    SizeDialog t;
     t.s().yEccentricity = 450;  // beyond L/400
     t.s().zEccentricity = 0;
     t.s().criteria[0].yRelative = 430;
@@ -110,7 +110,7 @@ TEST(TMitAseFRM, DivisorsNoListHoldsSurviveAnUntouchedList) {
 }
 
 TEST(TMitAseFRM, EccentricityIsHiddenUnderTheEurocode) {
-    Dialog t;
+    SizeDialog t;
     t.m.doc.designCode = 3;
     t.Run(1, [](TMitAseFRM& d) {
         EXPECT_FALSE(d.EpakYCB.Visible());
@@ -135,7 +135,7 @@ TEST(TMitAseFRM, LateralBucklingPageByDesignCode) {
         {1, "1.15", "VIRHE: k_k1:", 0.075, 1.15},
     };
     for (const Case& c : cases) {
-        Dialog t;
+        SizeDialog t;
         t.m.doc.designCode = c.code;
         t.s().mRel = 1.15;
         t.Run(2, [&](TMitAseFRM& d) {
@@ -155,7 +155,7 @@ TEST(TMitAseFRM, LateralBucklingPageByDesignCode) {
 }
 
 TEST(TMitAseFRM, LateralSupportSpacingOrSpansAndCancel) {
-    Dialog t;
+    SizeDialog t;
     t.s().lateralLength = 1500;
     t.Run(2, [](TMitAseFRM& d) {
         EXPECT_TRUE(d.KiepahdusTuentaVali1RB.Checked());
@@ -182,7 +182,7 @@ TEST(TMitAseFRM, LateralSupportSpacingOrSpansAndCancel) {
 }
 
 TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
-    Dialog t;
+    SizeDialog t;
     t.s().criteria[0] = {400, 0, 0, 15};
     t.s().criteria[2] = {250, 7, 250, 7};  // hidden under code 2
     t.Run(3, [](TMitAseFRM& d) {
@@ -213,7 +213,7 @@ TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
     });
     EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Sallittu siirtymä (muuttuvat kuormat): / Absoluuttinen [mm]: = ?"});
 
-    Dialog ec;
+    SizeDialog ec;
     ec.m.doc.designCode = 3;
     ec.Run(3, [](TMitAseFRM& d) {
         EXPECT_TRUE(d.UehtoL13.Visible());
@@ -240,7 +240,7 @@ TEST(TMitAseFRM, StressPageFactorOfTheCurrentCode) {
         {3, "Osavarmuuskerroin (jännitystarkastelu):", 1, "1,25", 1.0, 1.3, 1.25},
     };
     for (const Case& c : cases) {
-        Dialog t;
+        SizeDialog t;
         t.m.doc.designCode = c.code;
         t.Run(4, [&](TMitAseFRM& d) {
             EXPECT_EQ(d.OsaVarmuusLabel.Caption(), c.label);
@@ -256,7 +256,7 @@ TEST(TMitAseFRM, StressPageFactorOfTheCurrentCode) {
         EXPECT_EQ(m.gammaM2, c.gammaM2) << c.code;
         EXPECT_EQ(m.gammaM3, c.gammaM3) << c.code;
     }
-    Dialog t;
+    SizeDialog t;
     t.Run(4, [](TMitAseFRM& d) {
         d.OsaVarmuusCB.SetText("10.5");
         d.OKbutton.Click();
@@ -265,7 +265,7 @@ TEST(TMitAseFRM, StressPageFactorOfTheCurrentCode) {
 }
 
 TEST(TMitAseFRM, HelpNamesThePage) {
-    Dialog t;
+    SizeDialog t;
     for (int page = 1; page <= 4; ++page) {
         t.Run(page, [](TMitAseFRM& d) {
             d.HELPbutton.Click();

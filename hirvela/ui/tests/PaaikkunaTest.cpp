@@ -37,7 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kProgram = std::string(SUITE_INSTALL_ROOT) + "/Hirvela/Hirvela";
+const std::string kInstalledProgram = std::string(SUITE_INSTALL_ROOT) + "/Hirvela/Hirvela";
 
 // A load of a case over [x1, x2] of the member: type 1 point, 2 line; downwards in y.
 void AddLoad(HIRVELA_data& doc, int loadCase, int type, double q, double x1, double x2, const char* name = "q") {
@@ -47,7 +47,7 @@ void AddLoad(HIRVELA_data& doc, int loadCase, int type, double q, double x1, dou
     doc.loads.AddRow(texts, values, ints);
 }
 
-std::string ReadAll(const fs::path& path) {
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -65,7 +65,7 @@ struct Window {
         for (std::string& p : params) {
             if (p.rfind("@", 0) == 0) p = (dir / p.substr(1)).string();
         }
-        platform::App().SetExeName(kProgram);
+        platform::App().SetExeName(kInstalledProgram);
         platform::App().SetParams(params);
     }
     // Made after the files a test puts in the folder.
@@ -130,7 +130,7 @@ TEST(MainWindow, ArgumentsThatNameProjectsTooLargeOrUnreadable) {
     for (const int loads : {5000, 5001}) {
         Window w({"@kuormat.puu"});
         {
-            HIRVELA_data doc(kProgram);
+            HIRVELA_data doc(kInstalledProgram);
             doc.designCode = 3;
             doc.LoadCaseDefaults(3);
             for (int i = 0; i < loads; ++i) AddLoad(doc, i % 6, 1, -100.0, 1.0 + i, 0, "P");
@@ -164,7 +164,7 @@ TEST(MainWindow, ArgumentsThatNameProjectsTooLargeOrUnreadable) {
 TEST(MainWindow, AProjectArgumentOpensIt) {
     Window w({"@palkki.puu"});
     {
-        HIRVELA_data doc(kProgram);
+        HIRVELA_data doc(kInstalledProgram);
         doc.designCode = 3;
         doc.LoadCaseDefaults(3);
         ASSERT_EQ(doc.Save(w.File("palkki.puu").c_str()), 0);
@@ -289,7 +289,7 @@ TEST(MainWindow, NewModelForgetsTheFileSoTheOldOneIsNotOverwritten) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
     const std::string first = w.SaveAs("eka.puu");
-    const std::string before = ReadAll(first);
+    const std::string before = ReadFile(first);
     f.Data->structure.selectedRow = 0;
     f.Uusimalli1.Click();
     EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
@@ -299,7 +299,7 @@ TEST(MainWindow, NewModelForgetsTheFileSoTheOldOneIsNotOverwritten) {
     f.Tallenna1.Click();
     ASSERT_EQ(w.services.files.requests.size(), 2u);
     EXPECT_EQ(w.services.files.requests[1].initialDir, std::string(SUITE_INSTALL_ROOT) + "/Hirvela");
-    EXPECT_EQ(ReadAll(first), before);
+    EXPECT_EQ(ReadFile(first), before);
 }
 
 TEST(MainWindow, AFailedOpenKeepsTheProjectItsTitleAndItsFile) {
@@ -308,7 +308,7 @@ TEST(MainWindow, AFailedOpenKeepsTheProjectItsTitleAndItsFile) {
     const std::string first = w.File("eka.puu");
     const std::string bad = w.File("rikki.puu");
     std::ofstream(bad) << "[1]\nrikki\n";
-    const std::string badBefore = ReadAll(bad);
+    const std::string badBefore = ReadFile(bad);
     w.services.files.QueueSave(first);
     f.Tallennanimell1.Click();
     const std::string title = f.Caption();
@@ -326,7 +326,7 @@ TEST(MainWindow, AFailedOpenKeepsTheProjectItsTitleAndItsFile) {
     f.Data->structure.Reset();
     f.Tallenna1.Click();  // writes the earlier project's file, never the failed one
     EXPECT_EQ(w.services.files.requests.size(), 2u);
-    EXPECT_EQ(ReadAll(bad), badBefore);
+    EXPECT_EQ(ReadFile(bad), badBefore);
     EXPECT_EQ(f.Data->projectText.fileName, first);
 }
 
@@ -356,7 +356,7 @@ TEST(MainWindow, ASaveOntoAFolderSaysSoAndChangesNothing) {
     EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
     EXPECT_NE(w.services.messages.shown[0].text.find(folder.string()), std::string::npos);
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(ReadAll(folder / "muistio.txt"), "ennallaan\n");
+    EXPECT_EQ(ReadFile(folder / "muistio.txt"), "ennallaan\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 1);
     EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
     EXPECT_TRUE(f.Data->projectText.fileName.empty());
@@ -381,7 +381,7 @@ TEST(MainWindow, ASaveThatFailsPartWayKeepsTheProjectFileWhole) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
     const std::string file = w.SaveAs("eka.puu");
-    const std::string before = ReadAll(file);
+    const std::string before = ReadFile(file);
     ASSERT_GT(before.size(), 200u);
     for (int i = 0; i < 20; ++i) AddLoad(*f.Data, 0, 1, -1000, 100.0 * (i + 1), 0, "P");
 
@@ -390,7 +390,7 @@ TEST(MainWindow, ASaveThatFailsPartWayKeepsTheProjectFileWhole) {
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
     EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
     EXPECT_NE(w.services.messages.shown[0].text.find(file), std::string::npos);
-    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_EQ(ReadFile(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 1);
 }
 
@@ -605,7 +605,7 @@ TEST(MainWindowPictures, StructureAndLoadPicturesGoToFileAndClipboard) {
         w.services.files.QueueSave(file);
         p.toFile.Click();
         EXPECT_EQ(w.services.files.requests.back().title, "Kuvan tallennus");
-        EXPECT_EQ(ReadAll(file).substr(0, 2), "BM") << p.file;
+        EXPECT_EQ(ReadFile(file).substr(0, 2), "BM") << p.file;
         w.services.clipboard.image = {};
         p.toClipboard.Click();
         EXPECT_EQ(w.services.clipboard.image.width, 400) << p.file;
@@ -690,8 +690,8 @@ TEST(MainWindowResults, ChartPictureIsWrittenOnlyAsAMetafileItsNameNames) {
         }
     }
     // Placeable WMF key 0x9AC6CDD7; EMF header record of type 1.
-    EXPECT_EQ(ReadAll(w.File("kayra.wmf")).substr(0, 4), std::string("\xD7\xCD\xC6\x9A"));
-    EXPECT_EQ(ReadAll(w.File("kayra.EMF")).substr(0, 4), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(ReadFile(w.File("kayra.wmf")).substr(0, 4), std::string("\xD7\xCD\xC6\x9A"));
+    EXPECT_EQ(ReadFile(w.File("kayra.EMF")).substr(0, 4), std::string("\x01\0\0\0", 4));
     f.Kuvaleikepydlle1.Click();
     EXPECT_EQ(w.services.clipboard.image.width, 500);
     EXPECT_FALSE(w.services.clipboard.svg.empty());
@@ -701,7 +701,7 @@ TEST(MainWindowResults, ChartPictureIsWrittenOnlyAsAMetafileItsNameNames) {
     w.services.files.QueueSave(w.File("tuet.bmp"));
     f.Kuvatiedostoon1.Click();
     EXPECT_EQ(w.services.files.requests.back().filter, "Bittikartta *.bmp|*.bmp");
-    EXPECT_EQ(ReadAll(w.File("tuet.bmp")).substr(0, 2), "BM");
+    EXPECT_EQ(ReadFile(w.File("tuet.bmp")).substr(0, 2), "BM");
     f.Kuvaleikepydlle1.Click();
     EXPECT_EQ(w.services.clipboard.image.width, 400);
 }
@@ -897,7 +897,7 @@ TEST(MainWindowPrintout, TheNameChoosesPlainTextOrRtf) {
     };
     for (const auto& c : cases) {
         w.Save(c.name);
-        const std::string written = ReadAll(w.dir / c.file);
+        const std::string written = ReadFile(w.dir / c.file);
         EXPECT_EQ(written.rfind("{\\rtf", 0) == 0, c.rtf) << c.name;
         if (!c.rtf) {
             EXPECT_EQ(written, f.TulosRichEditAll.Lines().Text()) << c.name;
@@ -909,7 +909,7 @@ TEST(MainWindowPrintout, TheNameChoosesPlainTextOrRtf) {
     EXPECT_EQ(r.filter, "RTF-tiedostot *.rtf|*.rtf|ASCII-tiedostot *.txt|*.txt");
     EXPECT_EQ(r.defaultExt, "rtf");
     EXPECT_EQ(r.fileName, "*.rtf");
-    EXPECT_EQ(r.initialDir, platform::FolderOf(kProgram));
+    EXPECT_EQ(r.initialDir, platform::FolderOf(kInstalledProgram));
     EXPECT_TRUE(w.services.shell.opened.empty());
     // Yes to the question opens the file once, without waiting for it.
     w.Save("f.txt", platform::AnswerYes);
@@ -959,7 +959,7 @@ TEST(MainWindowPrintout, ASaveThatCannotWriteNamesTheFileKeepsItWholeAndAsksNoth
         std::string before;
         if (c.earlier) {
             w.Save(c.name);
-            before = ReadAll(w.dir / c.name);
+            before = ReadFile(w.dir / c.name);
             ASSERT_GT(before.size(), 1000u) << c.name;
         }
         w.services.messages.shown.clear();
@@ -969,10 +969,10 @@ TEST(MainWindowPrintout, ASaveThatCannotWriteNamesTheFileKeepsItWholeAndAsksNoth
         EXPECT_EQ(w.services.messages.shown[0].caption, "VIRHE");
         EXPECT_NE(w.services.messages.shown[0].text.find(w.File(c.name)), std::string::npos);
         if (c.earlier) {
-            EXPECT_EQ(ReadAll(w.dir / c.name), before) << c.name;
+            EXPECT_EQ(ReadFile(w.dir / c.name), before) << c.name;
         }
     }
-    EXPECT_EQ(ReadAll(w.dir / "kansio"), "ei kansio");
+    EXPECT_EQ(ReadFile(w.dir / "kansio"), "ei kansio");
     // Nothing half-written is left beside them.
     EXPECT_EQ(std::distance(fs::directory_iterator(w.dir), fs::directory_iterator()), 3);
     EXPECT_TRUE(w.services.shell.opened.empty());

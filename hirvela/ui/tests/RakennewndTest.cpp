@@ -18,7 +18,7 @@ using huitest::Doc;
 using huitest::PageForm;
 
 // The page with the default member, its tree filled and the given node selected.
-struct Page {
+struct StructurePage {
     platform::TestServices services;
     Doc m;
     PageForm f;
@@ -56,7 +56,7 @@ struct Page {
 };
 
 TEST(TRakenneFRM, NewSupportProposesTheMiddleAndIsStored) {
-    Page p;
+    StructurePage p;
     std::string caption, proposed, type;
     const int rc = p.Add("TUET: (2 kpl)", [&](TRakenneFRM& d) {
         caption = d.Caption();
@@ -97,7 +97,7 @@ TEST(TRakenneFRM, ConflictingPositionsAreRefused) {
         {"NIVELET: (1 kpl)", -1, "5995", "Nivel liian lähellä tukea!"},
     };
     for (const Case& c : cases) {
-        Page p;
+        StructurePage p;
         p.m.Hinge(3000);
         p.Add(c.node, [&](TRakenneFRM& d) {
             if (c.type >= 0) {
@@ -116,7 +116,7 @@ TEST(TRakenneFRM, ConflictingPositionsAreRefused) {
 
 TEST(TRakenneFRM, BadLengthsShowTheLabel) {
     for (const char* text : {"99", "100001", "abc", ""}) {
-        Page p;
+        StructurePage p;
         p.ChangeMember([&](TRakenneFRM& d) {
             d.ComboBox2.SetText(text);
             d.OKbutton.Click();
@@ -127,7 +127,7 @@ TEST(TRakenneFRM, BadLengthsShowTheLabel) {
 }
 
 TEST(TRakenneFRM, UnchangedFieldsKeepTheirExactValuesAndCommasAreNumbers) {
-    Page p;
+    StructurePage p;
     p.m.doc.structure.length = 6000.004;
     p.m.doc.structure.angle = 12.3456;
     p.ChangeMember([](TRakenneFRM& d) {
@@ -147,7 +147,7 @@ TEST(TRakenneFRM, UnchangedFieldsKeepTheirExactValuesAndCommasAreNumbers) {
 
 TEST(TRakenneFRM, UnstorableNamesAreRefused) {
     for (const char* name : {"a;b", "rivi\r\nrivi", "[ ==== 211 ==== ]"}) {
-        Page p;
+        StructurePage p;
         p.Add("TUET: (2 kpl)", [&](TRakenneFRM& d) {
             d.Edit11.SetText(name);
             d.OKbutton.Click();
@@ -155,7 +155,7 @@ TEST(TRakenneFRM, UnstorableNamesAreRefused) {
         EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Tuen nimi:"})) << name;
         EXPECT_EQ(p.m.doc.structure.count, 2);
     }
-    Page p;
+    StructurePage p;
     p.ChangeMember([](TRakenneFRM& d) {
         d.Edit1.SetText("P;1");
         d.OKbutton.Click();
@@ -174,7 +174,7 @@ TEST(TRakenneFRM, LengtheningAsksToMoveTheEndSupport) {
                           {kPinnedSupport, platform::AnswerNo, {0, 6000}},
                           {kRigidSupport, platform::AnswerNo, {0}}};
     for (const Case& c : cases) {
-        Page p;
+        StructurePage p;
         p.m.NoRows();
         p.m.Support(0, kPinnedSupport);
         p.m.Support(6000, c.code, "paa");
@@ -192,7 +192,7 @@ TEST(TRakenneFRM, LengtheningAsksToMoveTheEndSupport) {
 }
 
 TEST(TRakenneFRM, LengtheningAsksToExtendFullLengthLoads) {
-    Page p;
+    StructurePage p;
     p.m.NoRows();
     p.m.Support(0, kRigidSupport);
     p.m.Load(0, KuormaVektori::kLine, -2, -1, -1, 0, 6000);
@@ -207,7 +207,7 @@ TEST(TRakenneFRM, LengtheningAsksToExtendFullLengthLoads) {
 }
 
 TEST(TRakenneFRM, ShorteningDeletesAndCutsWhatLiesBeyond) {
-    Page p;
+    StructurePage p;
     p.m.Support(3000, kRollerFreeX);
     p.m.Hinge(4500);
     p.m.Load(0, KuormaVektori::kPoint, 2, 1000, 0, 5000, 0);
@@ -225,7 +225,7 @@ TEST(TRakenneFRM, ShorteningDeletesAndCutsWhatLiesBeyond) {
 }
 
 TEST(TRakenneFRM, CancelChangesNothingAndHelpNamesTheTab) {
-    Page p;
+    StructurePage p;
     p.Add("TUET: (2 kpl)", [](TRakenneFRM& d) {
         d.ComboBox13.SetText("1234");
         d.HELPbutton.Click();
@@ -249,7 +249,7 @@ TEST(TRakenneFRM, CancelChangesNothingAndHelpNamesTheTab) {
 }
 
 TEST(TRakenneFRM, UnknownSupportCodeOpensWithoutAType) {
-    Page p;
+    StructurePage p;
     p.m.NoRows();
     p.m.Support(0, 6110000);
     p.Fill();
@@ -266,7 +266,7 @@ TEST(TRakenneFRM, UnknownSupportCodeOpensWithoutAType) {
 }
 
 TEST(StructurePage, DeleteSelectsTheRowBeforeAndTheMemberStays) {
-    Page p;
+    StructurePage p;
     p.m.Hinge(3000);
     p.Fill();
     p.Select("2:  ");

@@ -46,7 +46,7 @@ class ResultsPage : public DesignModel {
     platform::Chart chart;
 };
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -108,7 +108,7 @@ TEST_F(ResultsPage, MomentOfAUniformLoad) {
     EXPECT_EQ(table[1], " ");
     EXPECT_EQ(table[2], "X [mm]\tArvo [kNm]");
     EXPECT_EQ(table[3], "0\t0.000");
-    EXPECT_TRUE(Contains(table, "3000\t4.500"));
+    EXPECT_TRUE(HasLine(table, "3000\t4.500"));
     EXPECT_EQ(chart.title.lines, std::vector<std::string>{table[0]});
     EXPECT_TRUE(chart.foot.lines.empty());
     EXPECT_TRUE(chart.leftAxis.inverted);
@@ -134,7 +134,7 @@ TEST_F(ResultsPage, MomentUnderAPointLoad) {
     Solve();
     const std::vector<std::string> table = Draw(kQuantityMz);
     EXPECT_TRUE(Marked(2000, 8.0));
-    EXPECT_TRUE(Contains(table, "2000\t8.000"));
+    EXPECT_TRUE(HasLine(table, "2000\t8.000"));
     // The shear is constant on either side of the load: only the ends are marked.
     const std::vector<std::string> shear = Draw(kQuantityVy);
     EXPECT_EQ(shear[0], "Vy (Leikkausvoima) [kN], KY1 (Jännitystarkastelu)");
@@ -217,7 +217,7 @@ TEST_F(ResultsPage, DisplacementCurvesByCode) {
         Solve();
         const std::vector<std::string> table = Draw(kQuantityUy);
         EXPECT_EQ(table[0], "Uy (Siirtymä) [mm], KY1 (Siirtymätarkastelu)") << c.code;
-        EXPECT_TRUE(Contains(table, c.head)) << c.code;
+        EXPECT_TRUE(HasLine(table, c.head)) << c.code;
         EXPECT_FALSE(chart.leftAxis.inverted);
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(chart.Series(s)->Count() > 0, s < c.curves) << c.code << " " << s;
@@ -257,7 +257,7 @@ TEST_F(ResultsPage, MissingResultsAreNotDrawn) {
         const std::vector<std::string> table = Draw(c.quantity);
         for (int s = 0; s < 5; ++s) EXPECT_EQ(chart.Series(s)->Count(), 0) << c.name;
         EXPECT_EQ(chart.foot.lines, std::vector<std::string>{c.foot}) << c.name;
-        EXPECT_TRUE(Contains(table, c.foot));
+        EXPECT_TRUE(HasLine(table, c.foot));
     }
     // The reactions of an unsolved model: the reason in place of the rows.
     doc->solved = 0;
@@ -333,7 +333,7 @@ TEST_F(ResultsPage, BearingWidthInThePrintout) {
     SetCircle(150);
     const std::vector<std::string> report = ReactionsReport();
     for (const std::string& l : report) EXPECT_EQ(l.find("tukileveys"), std::string::npos);
-    EXPECT_TRUE(Contains(report, "TUKIREAKTIOT, KUORMITUSTAPAUKSET:"));
+    EXPECT_TRUE(HasLine(report, "TUKIREAKTIOT, KUORMITUSTAPAUKSET:"));
 }
 
 }  // namespace

@@ -24,16 +24,16 @@
 
 namespace {
 
-const std::string kInstall = std::string(SUITE_INSTALL_ROOT) + "/Kalvoneri";
+const std::string kInstalledProgram = std::string(SUITE_INSTALL_ROOT) + "/Kalvoneri";
 
 class KalvoneriMainScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = suite_test::ScreenshotFolder();
         if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
-        if (!std::filesystem::exists(kInstall + "/lang001.dat")) GTEST_SKIP() << "no installation at " << kInstall;
-        platform::App().SetExeName(kInstall + "/Kalvoneri");
-        platform::App().SetParams({kInstall + "/mallit/omakotitalo.ene"});
+        if (!std::filesystem::exists(kInstalledProgram + "/lang001.dat")) GTEST_SKIP() << "no installation at " << kInstalledProgram;
+        platform::App().SetExeName(kInstalledProgram + "/Kalvoneri");
+        platform::App().SetParams({kInstalledProgram + "/mallit/omakotitalo.ene"});
         form = std::make_unique<TMainForm>(nullptr);
     }
     void TearDown() override {

@@ -22,7 +22,7 @@ using vtest::AddLayer;
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path) {
     std::string bytes;
     platform::ReadTextFile(path, bytes);
     return bytes;
@@ -102,7 +102,7 @@ TEST_F(ProjectFile, WrittenAndReadBackIsByteIdentical) {
 
     const std::string second = folder_.File("kopio.lam");
     ASSERT_EQ(loaded.SaveProject(second), 0);
-    EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+    EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
 }
 
 TEST_F(ProjectFile, ShortTextsAndEmptySetName) {
@@ -112,7 +112,7 @@ TEST_F(ProjectFile, ShortTextsAndEmptySetName) {
     d.cases->setName = "";
     const std::string path = folder_.File("a.lam");
     ASSERT_EQ(d.SaveProject(path), 0);
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = ReadFileBytes(path);
     // Block 501 ends with n = 2 and "?\0"; block 202 is n = 0 alone.
     EXPECT_NE(bytes.find(std::string("\x02\x00\x00\x00?\x00", 6)), std::string::npos);
     KAIKKI_data back("Vaskila");
@@ -167,7 +167,7 @@ TEST_F(ProjectFile, DamagedFilesLeaveTheProjectAsItWas) {
     FillProject(good);
     const std::string valid = folder_.File("hyva.lam");
     ASSERT_EQ(good.SaveProject(valid), 0);
-    const std::string bytes = ReadBytes(valid);
+    const std::string bytes = ReadFileBytes(valid);
     const std::string reference = folder_.File("ennen.lam");
 
     KAIKKI_data d("Vaskila");
@@ -175,12 +175,12 @@ TEST_F(ProjectFile, DamagedFilesLeaveTheProjectAsItWas) {
     d.cases->setName = "Ennallaan";
     d.projectTexts->SetText(0, "Vanha projekti");
     ASSERT_EQ(d.SaveProject(reference), 0);
-    const std::string before = ReadBytes(reference);
+    const std::string before = ReadFileBytes(reference);
 
     auto unchanged = [&]() {
         const std::string probe = folder_.File("probe.lam");
         ASSERT_EQ(d.SaveProject(probe), 0);
-        EXPECT_EQ(ReadBytes(probe), before);
+        EXPECT_EQ(ReadFileBytes(probe), before);
     };
 
     // Every truncation of a valid file.
@@ -247,7 +247,7 @@ TEST_F(ProjectFile, FailedSaveIsReportedAndKeepsTheOldFile) {
     const std::string path = folder_.Write("talo.lam", "vanha sisältö");
     std::filesystem::create_directory(platform::TemporaryPathFor(platform::NativePath(path)));
     EXPECT_EQ(d.SaveProject(path), 0);
-    EXPECT_EQ(ReadBytes(path).substr(0, 4), std::string("\x0c\x2b\x00\x00", 4));
+    EXPECT_EQ(ReadFileBytes(path).substr(0, 4), std::string("\x0c\x2b\x00\x00", 4));
 }
 
 // A device or a fifo is refused at once by every reader of the program's files.
@@ -278,7 +278,7 @@ TEST_F(ProjectFile, ProjectTextsBlockShorterThanItsTextsIsDamage) {
     KAIKKI_data source("Vaskila");
     FillProject(source);
     for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i) source.projectTexts->SetText(i, "");
-    const std::string bytes = ReadBytes([&] {
+    const std::string bytes = ReadFileBytes([&] {
         const std::string p = folder_.File("lahde.lam");
         EXPECT_EQ(source.SaveProject(p), 0);
         return p;
@@ -313,13 +313,13 @@ TEST_F(ProjectFile, ProjectTextsBlockShorterThanItsTextsIsDamage) {
     const std::string before = [&] {
         const std::string p = folder_.File("ennen.lam");
         EXPECT_EQ(d.SaveProject(p), 0);
-        return ReadBytes(p);
+        return ReadFileBytes(p);
     }();
     for (const std::string& file : damaged) {
         EXPECT_EQ(d.LoadProject(folder_.Write("rikki.lam", file)), -301);
         const std::string probe = folder_.File("probe.lam");
         ASSERT_EQ(d.SaveProject(probe), 0);
-        EXPECT_EQ(ReadBytes(probe), before);
+        EXPECT_EQ(ReadFileBytes(probe), before);
     }
     // Six texts are fine: the sixth is read and dropped.
     KAIKKI_data e("Vaskila");
