@@ -16,12 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdio>
+#include <numbers>
 
 namespace {
-
-
 
 std::string RowName(const RakenneVektori& st, int row) {
     const char* name = st.GetText(row, 0);
@@ -94,7 +92,8 @@ int FillStructureTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* d
     platform::TreeNode* member = AddNode(tree, top, FormatText("%.59s", st.name.c_str()), kImageMember);
     AddNode(tree, member, FormatText("Pituus = %.0f mm", st.length), -1);
     AddNode(tree, member, FormatText("Suuntakulma: %.1f astetta", st.angle), -1);
-    if (st.loadWidth > 0.0) AddNode(tree, member, FormatText("Pintakuormien leveys: %.1f mm", st.loadWidth), -1);
+    if (st.loadWidth > 0.0)
+        AddNode(tree, member, FormatText("Pintakuormien leveys: %.1f mm", st.loadWidth), -1);
     if (st.ridge >= 0.0) AddNode(tree, member, FormatText("Harjan paikka: %.1f mm", st.ridge), -1);
     expand.push_back(member);
     if (st.selectedRow == -1) {
@@ -105,15 +104,17 @@ int FillStructureTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* d
 
     for (int kind : {RakenneVektori::kSupport, RakenneVektori::kHinge}) {
         const char* title = kind == RakenneVektori::kSupport ? "TUET:" : "NIVELET:";
-        platform::TreeNode* groupNode = AddNode(tree, nullptr, FormatText("%s (%d kpl)", title, st.CountKind(kind)), kImageGroup);
+        platform::TreeNode* groupNode =
+            AddNode(tree, nullptr, FormatText("%s (%d kpl)", title, st.CountKind(kind)), kImageGroup);
         expand.push_back(groupNode);
         int number = 0;
         for (int r = 0; r < st.count; ++r) {
             if (st.GetInt(r, 0) != kind) continue;
             ++number;
             const int code = st.GetInt(r, 1);
-            platform::TreeNode* item = AddNode(tree, groupNode, FormatText("%d: %s", number, RowName(st, r).c_str()),
-                                               kind == RakenneVektori::kSupport ? SupportImage(code) : kImageHinge);
+            platform::TreeNode* item =
+                AddNode(tree, groupNode, FormatText("%d: %s", number, RowName(st, r).c_str()),
+                        kind == RakenneVektori::kSupport ? SupportImage(code) : kImageHinge);
             AddNode(tree, item, FormatText("x = %.0f mm", st.GetDouble(r, 0)), -1);
             if (kind == RakenneVektori::kSupport) AddNode(tree, item, SupportTypeName(code), -1);
             expand.push_back(item);
@@ -343,7 +344,8 @@ void StructureReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         std::string line = FormatText("Poikkileikkaus:\t%.80s", name ? name : "");
         const int shape = pr.GetInt(pr.activeRow, 0);
         if (shape == ProfiiliVektori::kRectangle) {
-            line += FormatText("\t(Suorakaide, b = %.1f mm, h = %.1f mm)", pr.GetDouble(pr.activeRow, 0), pr.GetDouble(pr.activeRow, 1));
+            line += FormatText("\t(Suorakaide, b = %.1f mm, h = %.1f mm)", pr.GetDouble(pr.activeRow, 0),
+                               pr.GetDouble(pr.activeRow, 1));
         } else if (shape == ProfiiliVektori::kCircle) {
             line += FormatText("\t(Ympyräpoikkileikkaus, d = %.1f mm)", pr.GetDouble(pr.activeRow, 0));
         }
@@ -355,7 +357,7 @@ void StructureReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     if (!known || !doc->materials.HasTable(code)) {
         // Without the code's material table there is no material name and no value to print.
         out.Add(FormatText("Materiaali:\tmitoitusnormin materiaalitiedot puuttuvat (%s ei ole asennettu)",
-                       known ? MateriaaliTiedot::kFileNames[code - 1] : "?"));
+                           known ? MateriaaliTiedot::kFileNames[code - 1] : "?"));
     } else {
         std::string material;
         doc->materials.tables[code - 1].Line(21, doc->materials.material[code - 1], &material);

@@ -123,7 +123,8 @@ void TKTjaKYFRM::ShowLoadCases(int index, bool keepList) {
     if (!keepList) {
         KTlistaLB.Items().Clear();
         for (int c = 0; c < cases.count; ++c) {
-            KTlistaLB.Items().Add(RowText(cases, c) + " (" + DurationClassName(*doc_, cases.GetInt(c, 0)) + ")");
+            KTlistaLB.Items().Add(RowText(cases, c) + " (" + DurationClassName(*doc_, cases.GetInt(c, 0)) +
+                                  ")");
         }
     }
     if (index >= 0 && index < cases.count) {
@@ -257,7 +258,8 @@ void TKTjaKYFRM::ShowCombination(int index, bool keepList) {
     storedFactors_.assign(static_cast<std::size_t>(loads.cases.count), 0.0);
     for (int c = 0; c < loads.cases.count; ++c) {
         const double f = y.Factor(index, c);
-        StringGrid1.SetCells(0, c, RowText(loads.cases, c) + " (" + DurationClassName(*doc_, loads.cases.GetInt(c, 0)) + ")");
+        StringGrid1.SetCells(
+            0, c, RowText(loads.cases, c) + " (" + DurationClassName(*doc_, loads.cases.GetInt(c, 0)) + ")");
         shownFactors_[static_cast<std::size_t>(c)] = FormatText("%.2f", f);
         storedFactors_[static_cast<std::size_t>(c)] = f;
         StringGrid1.SetCells(1, c, shownFactors_[static_cast<std::size_t>(c)]);

@@ -15,11 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdio>
+#include <numbers>
 
 namespace {
-
 
 constexpr const char* kTreeDirections[12] = {
     "FX (pääkoord.)",       "FY (pääkoord)",       "FZ (pääkoord)",       "MX (pääkoord.)",
@@ -29,10 +28,10 @@ constexpr const char* kPrintDirections[12] = {"FX", "FY", "FZ", "MX", "MY", "MZ"
                                               "Fx", "Fy", "Fz", "Mx", "My", "Mz"};
 constexpr const char* kGroupNames[3] = {"PISTEKUORMAT:", "VIIVAKUORMAT:", "PINTAKUORMAT:"};
 
-
 bool IsMoment(int direction) { return std::abs(direction) > 3; }
 
-platform::TreeNode* AddLoadNode(platform::TreeView* tree, platform::TreeNode* parent, const std::string& text, int image) {
+platform::TreeNode* AddLoadNode(platform::TreeView* tree, platform::TreeNode* parent, const std::string& text,
+                                int image) {
     platform::TreeNode* node = tree->AddChild(parent, text);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);
@@ -113,11 +112,14 @@ int FillLoadTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* doc) {
         const int cls = k.cases.GetInt(c, 0);
         platform::TreeNode* caseNode =
             AddLoadNode(tree, nullptr,
-                    FormatText("%s ", RowText(k.cases, c).c_str()) + FormatText("(%s):", DurationClassName(*doc, cls).c_str()), 0);
+                        FormatText("%s ", RowText(k.cases, c).c_str()) +
+                            FormatText("(%s):", DurationClassName(*doc, cls).c_str()),
+                        0);
         expand.push_back(caseNode);
         for (int type = 1; type <= 3; ++type) {
             const int n = k.Count(c, type);
-            platform::TreeNode* group = AddLoadNode(tree, caseNode, FormatText("%s (%d kpl)", kGroupNames[type - 1], n), 0);
+            platform::TreeNode* group =
+                AddLoadNode(tree, caseNode, FormatText("%s (%d kpl)", kGroupNames[type - 1], n), 0);
             expand.push_back(group);
             if (type == KuormaVektori::kLine && !firstLineGroup) firstLineGroup = group;
             const int first = k.Find(c, type);
@@ -126,20 +128,25 @@ int FillLoadTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* doc) {
                 const int dir = k.GetInt(r, KuormaVektori::kDirection);
                 const bool moment = IsMoment(dir);
                 const double q1 = k.GetDouble(r, KuormaVektori::kQ1), q2 = k.GetDouble(r, KuormaVektori::kQ2);
-                platform::TreeNode* load = AddLoadNode(tree, group, FormatText("%d: %s", j + 1, RowText(k, r).c_str()), -1);
+                platform::TreeNode* load =
+                    AddLoadNode(tree, group, FormatText("%d: %s", j + 1, RowText(k, r).c_str()), -1);
                 AddLoadNode(tree, load, FormatText("Suunta: %s", LoadDirectionName(dir, false)), -1);
                 if (type == KuormaVektori::kPoint) {
                     AddLoadNode(tree, load,
-                            moment ? FormatText("Momentti: %.3f kNm", q1 * 0.000001) : FormatText("Voima: %.1f kN", q1 * 0.001),
-                            -1);
-                    AddLoadNode(tree, load, FormatText("Paikka x1: %.1f mm", k.GetDouble(r, KuormaVektori::kX1)), -1);
+                                moment ? FormatText("Momentti: %.3f kNm", q1 * 0.000001)
+                                       : FormatText("Voima: %.1f kN", q1 * 0.001),
+                                -1);
+                    AddLoadNode(tree, load,
+                                FormatText("Paikka x1: %.1f mm", k.GetDouble(r, KuormaVektori::kX1)), -1);
                 } else {
                     const bool line = type == KuormaVektori::kLine;
                     const char* unit = line ? (moment ? "kNm/m" : "kN/m") : (moment ? "kNm/m2" : "kN/m2");
                     const double f = line ? (moment ? 0.001 : 1.0) : (moment ? 1.0 : 1000.0);
                     const char* fmt = moment ? "%.3f" : "%.1f";
-                    AddLoadNode(tree, load, "Alkupään intensiteetti: " + FormatText(fmt, q1 * f) + " " + unit, -1);
-                    AddLoadNode(tree, load, "Loppupään intensiteetti: " + FormatText(fmt, q2 * f) + " " + unit, -1);
+                    AddLoadNode(tree, load, "Alkupään intensiteetti: " + FormatText(fmt, q1 * f) + " " + unit,
+                                -1);
+                    AddLoadNode(tree, load,
+                                "Loppupään intensiteetti: " + FormatText(fmt, q2 * f) + " " + unit, -1);
                     AddLoadNode(tree, load, FormatText("Alkupiste x1: %.1f mm", StartOf(k, r)), -1);
                     AddLoadNode(tree, load, FormatText("Loppupiste x2: %.1f mm", EndOf(k, r, L)), -1);
                 }
@@ -352,9 +359,11 @@ void LoadReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 const int dir = k.GetInt(r, KuormaVektori::kDirection);
                 const bool moment = IsMoment(dir);
                 const double q1 = k.GetDouble(r, KuormaVektori::kQ1), q2 = k.GetDouble(r, KuormaVektori::kQ2);
-                std::string line = FormatText("%d:", j + 1) + FormatText("\t%s", LoadDirectionName(dir, true));
+                std::string line =
+                    FormatText("%d:", j + 1) + FormatText("\t%s", LoadDirectionName(dir, true));
                 if (type == KuormaVektori::kPoint) {
-                    line += moment ? FormatText("\t%.3f kNm", q1 * 0.000001) : FormatText("\t%.2f kN", q1 * 0.001);
+                    line += moment ? FormatText("\t%.3f kNm", q1 * 0.000001)
+                                   : FormatText("\t%.2f kN", q1 * 0.001);
                     line += FormatText("\t%.1f", k.GetDouble(r, KuormaVektori::kX1));
                 } else {
                     const bool lineLoad = type == KuormaVektori::kLine;
@@ -386,9 +395,12 @@ void LoadReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             const double f = y.Factor(i, c);
             if (f == 0.0) continue;
             const std::string name = RowText(k.cases, c);
-            if (formula.empty()) formula = FormatText("%.2f*%s", f, name.c_str());
-            else if (f >= 0.0) formula += FormatText(" + %.2f*%s", f, name.c_str());
-            else formula += FormatText(" - %.2f*%s", -f, name.c_str());
+            if (formula.empty())
+                formula = FormatText("%.2f*%s", f, name.c_str());
+            else if (f >= 0.0)
+                formula += FormatText(" + %.2f*%s", f, name.c_str());
+            else
+                formula += FormatText(" - %.2f*%s", -f, name.c_str());
         }
         out.Add(formula.empty() ? "(Yhdistelmä ei sisällä yhtään kuormitustapausta!)" : formula);
     }

@@ -6,8 +6,8 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/KuormaKuvat.h"
-#include "platform/core/Paths.h"
 #include "hirvela/ui/TextFormat.h"
+#include "platform/core/Paths.h"
 #include "platform/services/Services.h"
 
 #include <cmath>

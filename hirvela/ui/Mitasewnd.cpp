@@ -255,7 +255,8 @@ void TMitAseFRM::AxisRadioClick(platform::Label& factorLabel, platform::ComboBox
     lengthLabel.SetEnabled(!factor);
     if (!setText) return;
     if (factor) factorCB.SetText("1.00");
-    else if (doc_) lengthCB.SetText(FormatText("%.0f", doc_->structure.length));
+    else if (doc_)
+        lengthCB.SetText(FormatText("%.0f", doc_->structure.length));
 }
 
 // Each radio's handler runs only for the radio clicked: the checked one fills its own field.

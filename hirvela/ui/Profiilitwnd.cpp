@@ -4,11 +4,11 @@
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/ui/HirvelaHelp.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/core/Paths.h"
 #include "platform/core/TextFile.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
-#include "hirvela/ui/TextFormat.h"
 #include "platform/services/Services.h"
 
 #include <QFont>

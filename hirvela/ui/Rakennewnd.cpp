@@ -1,12 +1,12 @@
 #include "hirvela/ui/Rakennewnd.h"
 
+#include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
-#include "common/NameRules.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Piirtofunktiot.h"
-#include "platform/core/Paths.h"
 #include "hirvela/ui/TextFormat.h"
+#include "platform/core/Paths.h"
 #include "platform/services/Services.h"
 
 #include <cmath>

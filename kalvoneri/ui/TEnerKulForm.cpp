@@ -36,7 +36,6 @@ int OwnDecimals(double value) {
     return static_cast<int>(std::min(value, 15.0));
 }
 
-
 }  // namespace
 
 const std::vector<double> TEnerKulForm::kResultTabs{20, 90, 160, 230, 300, 370, 440, 510};
@@ -416,13 +415,16 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
         }
         if (totals == 1 && isMonthly) {
             AddLine(RichEdit1, " ");
-            AddLine(RichEdit1, Tabbed(s.Text2(kMonthNames, kYearLabel)) + "\t" + platform::FormatFixed(row[tulos::kYear], unitDecimals) + " " + unitText);
+            AddLine(RichEdit1, Tabbed(s.Text2(kMonthNames, kYearLabel)) + "\t" +
+                                   platform::FormatFixed(row[tulos::kYear], unitDecimals) + " " + unitText);
         }
         if (area > 0.0 && totals == 1 && isMonthly) {
             const double perArea = row[tulos::kYear] / area;
             std::string line = Tabbed(s.Text2(kAreaLabelSection, kAreaLabelLine));
-            if (unit == 1) line += "\t" + platform::FormatFixed(perArea, 2) + " " + unitText + "/brm2";
-            else line += "\t" + platform::FormatFixed(std::ceil(perArea), 0) + " " + unitText + "/brm2";
+            if (unit == 1)
+                line += "\t" + platform::FormatFixed(perArea, 2) + " " + unitText + "/brm2";
+            else
+                line += "\t" + platform::FormatFixed(std::ceil(perArea), 0) + " " + unitText + "/brm2";
             AddLine(RichEdit1, line);
         }
         return;
@@ -466,7 +468,8 @@ void TEnerKulForm::WriteFans() {
         const int type = iv.GetInt(r, iv::kSystemType);
         const double flow = iv.GetDouble(r, iv::kAirFlow) / 3600.0;
         const double power = iv.GetDouble(r, 2) / 1000.0;
-        std::string line = "\t" + Padded(TextOf(iv, r, 0), 25) + "\t" + platform::FormatFixed(flow, 3) + " m3/s\t" + platform::FormatFixed(power, 3) + " kW";
+        std::string line = "\t" + Padded(TextOf(iv, r, 0), 25) + "\t" + platform::FormatFixed(flow, 3) +
+                           " m3/s\t" + platform::FormatFixed(power, 3) + " kW";
         if (flow > 0.0) line += SfpText(power, flow, type <= 0, type == 1);
         AddLine(RichEdit1, line);
         if (type <= 0) ++supplyExhaust;
@@ -475,7 +478,8 @@ void TEnerKulForm::WriteFans() {
         powers += power;
     }
     if (monthly) AddHeadingLine(RichEdit1, 1);
-    std::string total = "\tYhteensä                 \t" + platform::FormatFixed(flows, 3) + " m3/s\t" + platform::FormatFixed(powers, 3) + " kW";
+    std::string total = "\tYhteensä                 \t" + platform::FormatFixed(flows, 3) + " m3/s\t" +
+                        platform::FormatFixed(powers, 3) + " kW";
     if (flows > 0.0) total += SfpText(powers, flows, supplyExhaust > 0, supplyExhaust == 0 && exhaustOnly > 0);
     AddLine(RichEdit1, total);
 }
@@ -492,8 +496,10 @@ void TEnerKulForm::WriteDesignPowers() {
                            w(p[3]) + " - " + w(p[4]) + ")");
     AddLine(RichEdit1, "\tKäyttöveden lämmitystehon tarve:\t" + w(p[6]) + " W");
     if (monthly) AddHeadingLine(RichEdit1, 1);
-    AddLine(RichEdit1, "\tKokonaistehon tarve:\t" + w(p[0]) + " W\t(=" + w(p[5]) + "/" + platform::FormatFixed(p[9], 2) + " + " + w(p[4]) +
-                           "/" + platform::FormatFixed(p[10], 2) + " + " + w(p[6]) + "/" + platform::FormatFixed(p[11], 2) + ")");
+    AddLine(RichEdit1, "\tKokonaistehon tarve:\t" + w(p[0]) + " W\t(=" + w(p[5]) + "/" +
+                           platform::FormatFixed(p[9], 2) + " + " + w(p[4]) + "/" +
+                           platform::FormatFixed(p[10], 2) + " + " + w(p[6]) + "/" +
+                           platform::FormatFixed(p[11], 2) + ")");
     AddLine(RichEdit1, "\tHuom!\tMyös lattioiden johtumislämmitysteho on laskettu mitoittavan ulkolämpötilan mukaan");
     AddLine(RichEdit1, "\tHuom!\tJos käyttövesi lämmitetään varaajassa, on latausteho pienempi kuin mitoitusvirtaaman lämmitysteho");
 }
@@ -503,12 +509,15 @@ void TEnerKulForm::WriteCoolingPower() {
     container->resultsKwh.GetRow(kCoolingPowers, spaceIndex, p);
     const KieliSanasto& s = container->vocabulary;
     if (monthly) {
-        for (int j = 1; j <= 12; ++j) AddLine(RichEdit1, Tabbed(s.Text2(kMonthNames, j)) + "\t" + platform::FormatFixed(p[j], 0) + " W");
+        for (int j = 1; j <= 12; ++j)
+            AddLine(RichEdit1,
+                    Tabbed(s.Text2(kMonthNames, j)) + "\t" + platform::FormatFixed(p[j], 0) + " W");
         AddHeadingLine(RichEdit1, 1);
     }
     AddLine(RichEdit1, "\tMaksimiarvo:\t" + platform::FormatFixed(p[0], 0) + " W");
     AddLine(RichEdit1, "\tJäähdytysteho on laskettu kertomalla kuukauden keskimääräinen jäähdytysteho");
-    AddLine(RichEdit1, "\tkertoimella " + platform::FormatFixed(container->parameters.GetDouble(252), 2) + " (maksimiarvon ja keskiarvon suhde)");
+    AddLine(RichEdit1, "\tkertoimella " + platform::FormatFixed(container->parameters.GetDouble(252), 2) +
+                           " (maksimiarvon ja keskiarvon suhde)");
     AddLine(RichEdit1, "\tHuom! Tätä tulosta ei tule käyttää jäähdytyslaitteiston mitoitukseen");
 }
 

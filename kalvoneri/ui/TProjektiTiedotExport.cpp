@@ -164,7 +164,10 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
 
     // The scale of the building type.
     out.Put(152, 1, "  - " + platform::FormatFixed(limits_[0], 0));
-    for (int k = 1; k <= 5; ++k) out.Put(152, k + 1, platform::FormatFixed(limits_[2 * k - 1], 0) + " - " + platform::FormatFixed(limits_[2 * k], 0));
+    for (int k = 1; k <= 5; ++k)
+        out.Put(
+            152, k + 1,
+            platform::FormatFixed(limits_[2 * k - 1], 0) + " - " + platform::FormatFixed(limits_[2 * k], 0));
     out.Put(152, 7, "  " + platform::FormatFixed(limits_[11], 0) + " -");
 
     // Building, issuer, orderer, ET number and class.
@@ -189,8 +192,10 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
     out.Put(301, 6, platform::FormatFixed(f.heatCapacity, 0));
     out.Put(301, 7, platform::FormatFixed(f.n50, 1));
     out.Put(301, 8, platform::FormatFixed(f.airFlow, 3));
-    out.Put(301, 9, f.recoveryLow < f.recoveryHigh ? platform::FormatFixed(f.recoveryLow, 0) + "-" + platform::FormatFixed(f.recoveryHigh, 0)
-                                                   : platform::FormatFixed(f.recovery, 0));
+    out.Put(301, 9,
+            f.recoveryLow < f.recoveryHigh
+                ? platform::FormatFixed(f.recoveryLow, 0) + "-" + platform::FormatFixed(f.recoveryHigh, 0)
+                : platform::FormatFixed(f.recovery, 0));
     out.Put(301, 10, platform::FormatFixed(f.hotWater, 2));
     out.Cross(301, 11, p.GetRounded(211) == 1);
     out.Put(301, 13, text(101, 14));
@@ -198,7 +203,8 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
     out.Put(301, 16, text(101, 15));
     out.Cross(301, 17, p.GetRounded(213) == 1);
     out.Cross(301, 19, p.GetRounded(214) == 1);
-    for (int i = 0; i < 4; ++i) out.Put(301, 21 + i, platform::FormatFixed(yearValues_[static_cast<std::size_t>(i)], 0));
+    for (int i = 0; i < 4; ++i)
+        out.Put(301, 21 + i, platform::FormatFixed(yearValues_[static_cast<std::size_t>(i)], 0));
     out.Put(301, 25, platform::FormatFixed(et_, 0));
 
     std::vector<std::string> storages;
@@ -264,7 +270,8 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
         for (int pg = 1; pg <= 5; ++pg)
             for (int m = 1; m <= 3; ++m)
                 for (int k = 0; k < 3; ++k) sums[k] += p.GetDouble(300 + 10 * (pg - 1) + 3 * (m - 1) + 1 + k);
-        for (int k = 0; k < 3; ++k) out.Put(531, k + 1, sums[k] > 0.0 ? platform::FormatFixed(sums[k], 0) : " ");
+        for (int k = 0; k < 3; ++k)
+            out.Put(531, k + 1, sums[k] > 0.0 ? platform::FormatFixed(sums[k], 0) : " ");
         // The ET number after the measures: heating, appliance electricity and cooling less
         // their savings, none below zero.
         double rest = 0.0;

@@ -24,9 +24,26 @@ int Orientations(const SateilyVektori& radiation) {
 }
 
 // The doubles of the component row in the order of the fields.
-constexpr int kFieldColumn[TRakosaForm::kFieldCount] = {
-    rakosa::kU, rakosa::kArea, rakosa::kPieces, rakosa::kG, rakosa::kFrameFactor, rakosa::kHorizonAngle,
-    rakosa::kOverhangAngle, rakosa::kSideFinAngle, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+constexpr int kFieldColumn[TRakosaForm::kFieldCount] = {rakosa::kU,
+                                                        rakosa::kArea,
+                                                        rakosa::kPieces,
+                                                        rakosa::kG,
+                                                        rakosa::kFrameFactor,
+                                                        rakosa::kHorizonAngle,
+                                                        rakosa::kOverhangAngle,
+                                                        rakosa::kSideFinAngle,
+                                                        8,
+                                                        9,
+                                                        10,
+                                                        11,
+                                                        12,
+                                                        13,
+                                                        14,
+                                                        15,
+                                                        16,
+                                                        17,
+                                                        18,
+                                                        19};
 
 }  // namespace
 
@@ -218,7 +235,8 @@ void TRakosaForm::FormShow() {
 
         Edit1.SetText(components_->GetText(row_, rakosa::kName));
         for (int f = 0; f < kFieldCount; ++f)
-            ShowStoredNumber(fields_[f], components_->GetDouble(row_, kFieldColumn[f]), f >= kCurtain1 ? 2 : 3);
+            ShowStoredNumber(fields_[f], components_->GetDouble(row_, kFieldColumn[f]),
+                             f >= kCurtain1 ? 2 : 3);
 
         const std::string picture = ProjectPicturePath(components_->name, components_->GetText(row_, rakosa::kPicture));
         Ekuvannimi.SetText(picture);

@@ -85,7 +85,8 @@ int Tarkhetsh_FillTree(platform::Form*, platform::TreeView& tree, KaikkiData& da
     for (int row = 0; row < periods.count; ++row) {
         if (periods.IsHeader(row)) {
             ++header;
-            group = header >= 1 ? AddNode(tree, heading, platform::FormatInt(header) + ": " + GroupRowName(periods, row),
+            group = header >= 1 ? AddNode(tree, heading,
+                                          platform::FormatInt(header) + ": " + GroupRowName(periods, row),
                                           kIconTemperatureGroup)
                                 : nullptr;
             continue;
@@ -105,7 +106,9 @@ int Tarkhetsh_FillTree(platform::Form*, platform::TreeView& tree, KaikkiData& da
     for (int row = 0; row < radiation.count; ++row) {
         if (radiation.IsHeader(row)) {
             ++header;
-            group = AddNode(tree, sunHeading, platform::FormatInt(header) + ": " + GroupRowName(radiation, row), kIconRadiationGroup);
+            group =
+                AddNode(tree, sunHeading, platform::FormatInt(header) + ": " + GroupRowName(radiation, row),
+                        kIconRadiationGroup);
             continue;
         }
         if (group == nullptr) continue;

@@ -21,7 +21,7 @@ constexpr int kCasePicture = 101;
 constexpr int kMaxLayersWithBridges = 13;
 
 const char* const kLayerColumnNames[] = {"QRMkerrosNro", "QRMkerros1", "QRMkerros2", "QRMkerros3",
-                                     "QRMkerros4",   "QRMkerros5", "QRMkerros6"};
+                                         "QRMkerros4",   "QRMkerros5", "QRMkerros6"};
 const char* const kResultColumns[] = {"GRMtulos1", "GRMtulos2", "GRMtulos3", "GRMtulos4", "GRMtulos5", "GRMtulos6"};
 
 }  // namespace

@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         dir = suite_test::ScreenshotFolder();
         if (dir.empty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
-        if (!std::filesystem::exists(kInstalledProgram + "/lang001.dat")) GTEST_SKIP() << "no installation at " << kInstalledProgram;
+        if (!std::filesystem::exists(kInstalledProgram + "/lang001.dat"))
+            GTEST_SKIP() << "no installation at " << kInstalledProgram;
         platform::App().SetExeName(kInstalledProgram + "/Kalvoneri");
         platform::App().SetParams({kInstalledProgram + "/mallit/omakotitalo.ene"});
         form = std::make_unique<TMainForm>(nullptr);
