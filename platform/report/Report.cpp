@@ -4,6 +4,7 @@
 #include "platform/report/PageSink.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -30,11 +31,27 @@ RichDocument MemoDocument(const ReportItem& item, const std::vector<std::string>
     return doc;
 }
 
-void DrawText(Canvas& canvas, const ReportItem& item, const std::vector<std::string>& lines) {
-    const Rect box = ToRect(item.box);
+// The item with its font made smaller, a point at a time, until its lines fit the box's height
+// (not below kMinShrunkFontSize).
+ReportItem ShrunkToFit(Canvas& canvas, const ReportItem& item, const std::vector<std::string>& lines,
+                       int width, int height) {
+    ReportItem fitted = item;
+    while (fitted.font.size > kMinShrunkFontSize) {
+        const RichTextLines laid =
+            LayoutRichText(canvas, MemoDocument(fitted, lines), fitted.wordWrap ? width : 1 << 28);
+        if (laid.Height(0, laid.size()) <= height) break;
+        --fitted.font.size;
+    }
+    return fitted;
+}
+
+void DrawText(Canvas& canvas, const ReportItem& shown, const std::vector<std::string>& lines) {
+    const Rect box = ToRect(shown.box);
     canvas.SaveState();
     canvas.IntersectClipRect(box.left, box.top, box.right, box.bottom);
     const int width = box.right - box.left;
+    const ReportItem item =
+        shown.shrinkToFit ? ShrunkToFit(canvas, shown, lines, width, std::abs(box.bottom - box.top)) : shown;
     if (item.wordWrap) {
         DrawRichTextLines(canvas, LayoutRichText(canvas, MemoDocument(item, lines), width), 0, box);
     } else {

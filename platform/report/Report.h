@@ -40,6 +40,9 @@ struct MmRect {
 enum class ReportItemKind { Label, Memo, Shape, Image, Chart, RichText };
 enum class ReportShape { Rectangle, Ellipse, HorizontalLine, VerticalLine };
 
+// The smallest font a memo that shrinks to fit its box is drawn in.
+constexpr int kMinShrunkFontSize = 6;
+
 struct ReportItem {
     ReportItemKind kind = ReportItemKind::Label;
     std::string name;  // the program's name for the item, so it can find and fill it later
@@ -53,6 +56,10 @@ struct ReportItem {
     std::string caption;
     std::vector<std::string> lines;
     bool wordWrap = true;
+    // Memo: when its lines are taller than the box, they are drawn in a smaller font (down to
+    // kMinShrunkFontSize points) rather than cut off at the foot; memos of one table that hold the
+    // same number of lines shrink alike, so their rows stay level.
+    bool shrinkToFit = false;
     ReportShape shape = ReportShape::Rectangle;
     // Image: the picture, stretched to the box or at its own size (96 dpi) at the top-left.
     std::shared_ptr<const Bitmap> picture;

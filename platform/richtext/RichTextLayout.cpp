@@ -224,10 +224,11 @@ RichTextLines LayoutRichText(Canvas& canvas, const RichDocument& doc, int width)
     const double perPxX = std::abs(canvas.LogicalPerPixelX());
     const double perPxY = std::abs(canvas.LogicalPerPixelY());
     LineBuilder builder(canvas, doc, width, perPxX, perPxY, out);
-    RichFormat mark;  // an empty paragraph takes the size of the text before it
+    // An empty paragraph takes the size of the text before it; one of blanks only, its own.
+    RichFormat mark;
     for (const RichParagraph& p : doc.paragraphs) {
-        builder.Paragraph(p, mark);
         if (!p.runs.empty()) mark = p.runs.back().format;
+        builder.Paragraph(p, mark);
     }
     canvas.RestoreState();
     return out;

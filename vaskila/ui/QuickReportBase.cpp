@@ -79,8 +79,10 @@ platform::ReportItem& QuickReportBase::AddMemo(const char* name, int left, int t
     item.box = BandBox(left, top, width, height);
     item.name = name;
     item.font = {"Arial", 10};
-    // Table columns: a row longer than its column is cut at the column's edge.
+    // Table columns: a row longer than its column is cut at the column's edge. A table with more
+    // rows than its box holds (many layers, a bridge table under them) is printed smaller, whole.
     item.wordWrap = false;
+    item.shrinkToFit = true;
     return item;
 }
 

@@ -16,6 +16,7 @@
 #include <QPrinter>
 
 #include <filesystem>
+#include <map>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -156,6 +157,44 @@ TEST(Report, MemoWrapsAtItsWidthWithoutLosingWords) {
         joined += (joined.empty() ? "" : " ") + r.text;
     }
     EXPECT_EQ(joined, "Lisätietoja: rakenteen U-arvoon on lisätty korjaus kiinnikkeistä");
+}
+
+// A table column with more rows than its box holds is drawn smaller and whole; its neighbour with
+// as many rows shrinks alike, so the rows stay level; a column that fits keeps its font.
+TEST(Report, MemoThatShrinksToFitShowsEveryRowInItsBox) {
+    Report report;
+    ReportPage& page = report.AddPage();
+    std::vector<std::string> names, values;
+    for (int i = 1; i <= 24; ++i) {
+        names.push_back("Kerros " + std::to_string(i));
+        values.push_back(std::to_string(10 * i) + ".00");
+    }
+    page.AddMemo(20, 20, 40, 60, names);
+    page.AddMemo(60, 20, 30, 60, values).alignment = TextAlign::Right;
+    page.AddMemo(120, 20, 40, 60, {"U-arvo", "Paino"});
+    for (ReportItem& c : page.items) {
+        c.font.size = 10;
+        c.wordWrap = false;
+        c.shrinkToFit = true;
+    }
+    RecordingSink sink;
+    ASSERT_TRUE(PrintReport(report, sink));
+    std::map<std::string, CanvasRecord> drawn;
+    for (const CanvasRecord& r : sink.pages[0]->RecordsOf(RecordKind::Text)) drawn[r.text] = r;
+    for (int i = 1; i <= 24; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(drawn.count(names[i - 1]) && drawn.count(values[i - 1]));
+        const CanvasRecord& name = drawn[names[i - 1]];
+        EXPECT_LT(name.font.size, 10);
+        EXPECT_GE(name.font.size, kMinShrunkFontSize);
+        EXPECT_EQ(name.points[0].y, drawn[values[i - 1]].points[0].y);
+        RecordingCanvas m;
+        m.SetMapMode(MapMode::HiMetric);
+        m.SetFont(name.font);
+        EXPECT_LE(name.points[0].y, MmY(20));
+        EXPECT_GE(name.points[0].y - m.TextHeight("Ag"), MmY(80));
+    }
+    EXPECT_EQ(drawn["Paino"].font.size, 10);
 }
 
 // The preview is a modal form: a script finds its pages, prints through the printer service and

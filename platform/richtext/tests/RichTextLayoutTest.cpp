@@ -86,3 +86,22 @@ TEST(RichTextLayout, LongTextSplitsOverBoxesLineByLine) {
     EXPECT_EQ(texts[1].points[0].y, -2000 - lineHeight);
     EXPECT_EQ(PaginateLines(RichTextLines{}, 100, 100).size(), 1u);
 }
+
+// A line of blanks is as tall as its own text, an empty line as the text before it: a table column
+// whose head is a blank stays level with its neighbours in any font size.
+TEST(RichTextLayout, BlankAndEmptyLinesTakeTheHeightOfTheirText) {
+    PageCanvas c;
+    for (int halfPoints : {12, 18, 40}) {
+        SCOPED_TRACE(halfPoints);
+        RichFormat f;
+        f.halfPoints = halfPoints;
+        RichDocument doc;
+        doc.AddLine(" ", f);
+        doc.AddLine("Vaneri", f);
+        doc.AddLine("", f);
+        const RichTextLines lines = LayoutRichText(c, doc, 100000);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines.lines[0].height, lines.lines[1].height);
+        EXPECT_EQ(lines.lines[2].height, lines.lines[1].height);
+    }
+}
