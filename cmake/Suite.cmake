@@ -164,10 +164,15 @@ endfunction()
 #   GoogleTest XML report into ${SUITE_TEST_REPORTS}, from which scripts/check-skips.sh lists the
 #   tests that skipped, since CTest shows a program with skipped tests as passed.
 set(SUITE_TEST_REPORTS ${CMAKE_BINARY_DIR}/test-reports CACHE INTERNAL "GoogleTest reports of the CTest run")
+# The environment of every test program: the sanitizers' settings and where its report goes.
+function(suite_test_environment out name)
+  set(${out} "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${name}.xml" PARENT_SCOPE)
+endfunction()
+
 function(suite_add_gtest name program)
   add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Screenshot.*)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${name}.xml")
+  suite_test_environment(env ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${env}")
 endfunction()
 
 # suite_journeys(NAME <test> [DIR <folder>] [DEPENDS <targets...>])
@@ -193,8 +198,8 @@ function(suite_journeys)
     SUITE_INSTALL_ROOT="${SUITE_INSTALL_ROOT}" SUITE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   suite_flags(${J_NAME} UTF8)
   add_test(NAME ${J_NAME} COMMAND ${J_NAME} --gtest_brief=1)
-  set_tests_properties(${J_NAME} PROPERTIES LABELS real-window ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${J_NAME}.xml")
+  suite_test_environment(env ${J_NAME})
+  set_tests_properties(${J_NAME} PROPERTIES LABELS real-window ENVIRONMENT "${env}")
 endfunction()
 
 function(suite_module)

@@ -25,10 +25,9 @@ TEST(FirstDialogJourney, DesignSettingsCancelledThenTheMainWindowReacts) {
     ASSERT_TRUE(hirvela.Click(dialog, "button", "Peruuta")) << hirvela.Describe();
     ASSERT_TRUE(hirvela.WaitWindowGone(dialog));
 
-    ASSERT_TRUE(hirvela.Click("HIRVELA", "tab", "Kuormitus"));
-    const auto tab = hirvela.WaitFor("HIRVELA", "tab", "Kuormitus");
-    ASSERT_TRUE(tab);
-    EXPECT_TRUE(tab->Has("current")) << "the main window took no click after the dialog\n" << hirvela.Describe();
+    EXPECT_TRUE(hirvela.SelectTab("HIRVELA", "Kuormitus"))
+        << "the main window took no click after the dialog\n"
+        << hirvela.Describe();
     EXPECT_TRUE(hirvela.MenuOpens("HIRVELA", "Tiedosto", "first-dialog-after"));
     EXPECT_TRUE(hirvela.Running());
 }

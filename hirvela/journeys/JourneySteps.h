@@ -86,11 +86,7 @@ inline std::string WaitDialog(Program& p, int ms = 10000) {
 
 // Clicks the tab and checks that the main window took the click.
 inline void UseMainWindow(Program& p, const std::string& tab) {
-    ASSERT_TRUE(p.Click(kMain, "tab", tab)) << p.Describe();
-    p.Settle();
-    const std::optional<Item> t = p.WaitFor(kMain, "tab", tab);
-    ASSERT_TRUE(t);
-    ASSERT_TRUE(t->Has("current")) << "the main window took no click\n" << p.Describe();
+    ASSERT_TRUE(p.SelectTab(kMain, tab)) << "the main window took no click\n" << p.Describe();
 }
 
 // Answers a message box with the button and waits until it has gone.

@@ -24,26 +24,11 @@ int Orientations(const SateilyVektori& radiation) {
 }
 
 // The doubles of the component row in the order of the fields.
-constexpr int kFieldColumn[TRakosaForm::kFieldCount] = {rakosa::kU,
-                                                        rakosa::kArea,
-                                                        rakosa::kPieces,
-                                                        rakosa::kG,
-                                                        rakosa::kFrameFactor,
-                                                        rakosa::kHorizonAngle,
-                                                        rakosa::kOverhangAngle,
-                                                        rakosa::kSideFinAngle,
-                                                        8,
-                                                        9,
-                                                        10,
-                                                        11,
-                                                        12,
-                                                        13,
-                                                        14,
-                                                        15,
-                                                        16,
-                                                        17,
-                                                        18,
-                                                        19};
+// clang-format off
+constexpr int kFieldColumn[TRakosaForm::kFieldCount] = {
+    rakosa::kU, rakosa::kArea, rakosa::kPieces, rakosa::kG, rakosa::kFrameFactor, rakosa::kHorizonAngle,
+    rakosa::kOverhangAngle, rakosa::kSideFinAngle, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+// clang-format on
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "platform/realwindow/RealWindow.h"
 
-
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -72,24 +71,6 @@ std::string Plain(std::string text) {
 bool TextMatches(const std::string& have, const std::string& want) {
     if (!want.empty() && want[0] == '~') return Plain(have).find(want.substr(1)) != std::string::npos;
     return Plain(have) == want;
-}
-
-// Decodes UTF-8 into code points (bad bytes are skipped).
-std::vector<unsigned> CodePoints(const std::string& s) {
-    std::vector<unsigned> out;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            ++i;
-            continue;
-        }
-        unsigned cp = n == 1 ? c : c & (0xFF >> (n + 1));
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
 }
 
 std::string ReadFile(const fs::path& p) {
@@ -284,7 +265,7 @@ void Screen::SendKey(unsigned long sym, bool down) {
 
 void Screen::Type(const std::string& utf8) {
     if (!Ready()) return;
-    for (unsigned cp : CodePoints(utf8)) {
+    for (const uint cp : QString::fromStdString(utf8).toUcs4()) {
         unsigned long sym;
         if (cp == '\n')
             sym = XK_Return;
@@ -608,22 +589,35 @@ std::optional<Item> Program::WaitFor(const std::string& window, const std::strin
     return std::nullopt;
 }
 
-bool Program::Click(const std::string& window, const std::string& kind, const std::string& text, int nth) {
+bool Program::ClickOn(const std::string& window, const std::string& kind, const std::string& text, int nth,
+                      bool twice) {
     Settle();
     const auto item = Find(window, kind, text, nth);
     if (!item) return false;
-    Screen::Get().Click(item->Centre());
+    if (twice)
+        Screen::Get().DoubleClick(item->Centre());
+    else
+        Screen::Get().Click(item->Centre());
     Settle();
     return true;
 }
 
+bool Program::Click(const std::string& window, const std::string& kind, const std::string& text, int nth) {
+    return ClickOn(window, kind, text, nth, false);
+}
+
 bool Program::DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth) {
-    Settle();
-    const auto item = Find(window, kind, text, nth);
-    if (!item) return false;
-    Screen::Get().DoubleClick(item->Centre());
-    Settle();
-    return true;
+    return ClickOn(window, kind, text, nth, true);
+}
+
+bool Program::SelectTab(const std::string& window, const std::string& tab, int ms) {
+    if (!Click(window, "tab", tab)) return false;
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end && Running()) {
+        if (const auto t = Find(window, "tab", tab); t && t->Has("current")) return true;
+        Sleep(30);
+    }
+    return false;
 }
 
 namespace {
@@ -656,9 +650,7 @@ std::string TitleOf(Display* d, ::Window w) {
     }
     return found;
 }
-}  // namespace
 
-namespace {
 // Runs `use` on the top window titled `title` (0 when there is none), over a connection of its own.
 template <class Use>
 auto WithXWindow(const std::string& title, Use use) -> decltype(use(nullptr, ::Window{})) {

@@ -7,13 +7,13 @@
 //
 //     realwindow::Program vaskila = realwindow::Program::Installed("Vaskila", "Vaskila",
 //                                                                {"esimerkit/puurunkoseina.lam"});
-//     ASSERT_TRUE(vaskila.WaitWindow("VASKILA"));
-//     ASSERT_TRUE(vaskila.Click("VASKILA", "menu", "Asetukset"));
-//     ASSERT_TRUE(vaskila.Click("", "menuitem", "Pintavastukset..."));
-//     ASSERT_TRUE(vaskila.WaitWindow("Pintavastukset"));
+//     ASSERT_TRUE(vaskila.WaitWindow("Vaskila"));
+//     ASSERT_TRUE(vaskila.Click("Vaskila", "button", "Pintavastukset"));
+//     ASSERT_TRUE(vaskila.WaitWindow("Pintavastuksien"));
 //     vaskila.Shot("pintavastukset");                    // build/screenshots/vaskila/pintavastukset.png
-//     ASSERT_TRUE(vaskila.Click("Pintavastukset", "button", "Peruuta"));
-//     ASSERT_TRUE(vaskila.WaitWindowGone("Pintavastukset"));
+//     ASSERT_TRUE(vaskila.Click("Pintavastuksien", "button", "Peruuta"));
+//     ASSERT_TRUE(vaskila.WaitWindowGone("Pintavastuksien"));
+//     EXPECT_TRUE(vaskila.SelectTab("Vaskila", "Tulokset"));   // the main window takes clicks again
 //
 // Installed() copies the program's installed folder (build/test/install/<folder>) into a fresh
 // folder of the test's own, so a journey may save, write libraries and recent-file lists without
@@ -124,6 +124,9 @@ public:
     // Clicks the middle of the control found as Find finds it; false when there is none.
     bool Click(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
     bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
+    // Clicks the tab and waits until the window shows it as the current one; false when it has no
+    // such tab or the tab did not become current within `ms`.
+    bool SelectTab(const std::string& window, const std::string& tab, int ms = 3000);
     // The title the window system has for the window (what a window manager shows in its title bar).
     std::string SystemTitle(const std::string& window);
     // Sends a close request to the window as a window manager's close box does.
@@ -142,6 +145,8 @@ public:
 
 private:
     Program() = default;
+    bool ClickOn(const std::string& window, const std::string& kind, const std::string& text, int nth,
+                 bool twice);
     long MapSequence();
     std::vector<Window> ReadMap(long* sequence = nullptr) const;
     int pid_ = -1;

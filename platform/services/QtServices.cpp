@@ -49,9 +49,7 @@ std::string ToQtFilter(const std::string& filter) {
             if (c == ';') c = ' ';
         // A description that names its patterns already ("Projektit (*.lam)") keeps them once.
         const std::string named = "(" + patterns + ")";
-        const std::string& text = parts[i];
-        const bool hasThem = text.size() >= named.size() && text.compare(text.size() - named.size(), named.size(), named) == 0;
-        out += hasThem ? text : text + " " + named;
+        out += parts[i].ends_with(named) ? parts[i] : parts[i] + " " + named;
     }
     return out;
 }

@@ -10,9 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -132,21 +131,15 @@ private:
             }
         } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
             Table(table);
-        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-            for (int i = 0; i < list->count(); ++i) {
-                const QRect r = list->visualItemRect(list->item(i));
-                if (r.isEmpty() || !Shown(list->viewport(), r)) continue;
-                Line("item", list->item(i)->text(), list->viewport(), r,
-                     list->currentRow() == i ? QStringList{"current"} : QStringList{});
-            }
         } else if (auto* view = qobject_cast<QListView*>(w)) {
-            // The open list of a combo box.
+            // A list box, or the open list of a combo box.
             if (QAbstractItemModel* model = view->model())
                 for (int i = 0; i < model->rowCount(view->rootIndex()); ++i) {
                     const QModelIndex index = model->index(i, view->modelColumn(), view->rootIndex());
                     const QRect r = view->visualRect(index);
                     if (r.isEmpty() || !Shown(view->viewport(), r)) continue;
-                    Line("item", model->data(index).toString(), view->viewport(), r, {});
+                    Line("item", model->data(index).toString(), view->viewport(), r,
+                         view->currentIndex() == index ? QStringList{"current"} : QStringList{});
                 }
         }
     }

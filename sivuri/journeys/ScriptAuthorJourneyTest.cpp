@@ -38,8 +38,7 @@ TEST(ScriptAuthorJourney, CommandsWindowOpensAndClosesThenTheSetupButtonsWork) {
     ASSERT_TRUE(sivuri.WaitWindowGone("ZELpdfcommandsFRM"));
     EXPECT_FALSE(std::filesystem::exists(sivuri.Folder() + "/tulos.pdf"));
 
-    ASSERT_TRUE(sivuri.Click("Sivuri", "tab", "Commands"));
-    EXPECT_TRUE(sivuri.WaitFor("Sivuri", "tab", "Commands", 2000)->Has("current")) << "the tab took no click";
+    EXPECT_TRUE(sivuri.SelectTab("Sivuri", "Commands", 2000)) << "the tab took no click";
     ASSERT_TRUE(sivuri.Click("Sivuri", "tab", "Setup"));
     ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Load the setup"));
     EXPECT_TRUE(sivuri.WaitFor("Sivuri", "text", "~PDFBeginDoc", 3000)) << "the set-up text is not shown";

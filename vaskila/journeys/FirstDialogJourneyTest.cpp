@@ -20,10 +20,9 @@ TEST(FirstDialogJourney, SurfaceResistancesCancelledThenTheMainWindowReacts) {
     ASSERT_TRUE(vaskila.Click("Pintavastuksien", "button", "Peruuta")) << vaskila.Describe();
     ASSERT_TRUE(vaskila.WaitWindowGone("Pintavastuksien"));
 
-    ASSERT_TRUE(vaskila.Click("Vaskila", "tab", "Tulokset"));
-    const auto tab = vaskila.WaitFor("Vaskila", "tab", "Tulokset");
-    ASSERT_TRUE(tab);
-    EXPECT_TRUE(tab->Has("current")) << "the main window took no click after the dialog\n" << vaskila.Describe();
+    EXPECT_TRUE(vaskila.SelectTab("Vaskila", "Tulokset"))
+        << "the main window took no click after the dialog\n"
+        << vaskila.Describe();
     EXPECT_TRUE(vaskila.MenuOpens("Vaskila", "Tiedosto", "first-dialog-after"));
     EXPECT_TRUE(vaskila.Running());
 }

@@ -51,11 +51,8 @@ class VaskilaJourney : public ::testing::Test {
         }
     }
     static void Page(Program& p, const std::string& tab) {
-        ASSERT_TRUE(p.Click(kMain, "tab", tab)) << p.Describe();
-        const auto t = p.WaitFor(kMain, "tab", tab, 3000);
-        ASSERT_TRUE(t);
-        for (int i = 0; i < 20 && !p.Find(kMain, "tab", tab)->Has("current"); ++i) p.Settle();
-        EXPECT_TRUE(p.Find(kMain, "tab", tab)->Has("current")) << "the main window took no click on " << tab;
+        EXPECT_TRUE(p.SelectTab(kMain, tab, 5000)) << "the main window took no click on " << tab << "\n"
+                                                   << p.Describe();
     }
     // The main window takes clicks again: its pages change.
     static void ExpectMainWindowWorks(Program& p) {
