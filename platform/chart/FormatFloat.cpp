@@ -145,7 +145,10 @@ std::string FormatSection(std::string_view section, double value, bool* nonZero 
             inDecimals = true;
         } else if (!inDecimals) {
             if (c == '0') ++minInt;
-            if ((c == ',' || c == ' ') && i > 0 && i + 1 < region.size()) group = c;
+            // Thousands are grouped with a blank whichever of the two the picture names: with the
+            // decimal point always '.', a ',' between thousands ("1,000") reads as a decimal comma
+            // to a Finnish reader.
+            if ((c == ',' || c == ' ') && i > 0 && i + 1 < region.size()) group = ' ';
         } else if (IsPlace(c)) {
             ++maxDec;
             if (c == '0') minDec = maxDec;
