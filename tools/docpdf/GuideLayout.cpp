@@ -28,7 +28,7 @@ constexpr double kFootTop = 282.0;
 constexpr double kPictureScale = 0.75;
 constexpr double kPictureMaxHeight = 150.0;
 constexpr double kCaptionGap = 2.0;
-constexpr double kSpaceAfterPicture = 2.0;
+constexpr double kSpaceAfterPicture = 4.0;
 // A picture waits for the next page only when at least this much room (mm) is left for text.
 constexpr double kLeastRoomForText = 40.0;
 
@@ -230,7 +230,7 @@ class Pages {
             waiting_.push_back(laid);
             return;
         }
-        if (height > Room() && !AtTop()) NewPage();
+        while (height > Room() && !AtTop()) NewPage();
         platform::ReportItem& image =
             Current().AddImage(kLeft + (kWidth - laid.pictureWidth) / 2, y_, laid.pictureWidth,
                                laid.pictureHeight, *laid.picture);
@@ -329,23 +329,26 @@ platform::Report LayOutGuide(const std::vector<Block>& blocks, const std::string
 
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
-        // A picture that waits for the next page takes no space here.
-        if (b.kind != BlockKind::Picture || !pages.WouldWait(PictureHeight(laid[i]) + StyleOf(b).spaceBefore))
-            pages.Space(SpaceBetween(i > 0 ? &blocks[i - 1] : nullptr, b));
+        const double space = SpaceBetween(i > 0 ? &blocks[i - 1] : nullptr, b);
         // A heading or a term stays on the page with the start of what it heads.
         const bool keepsWithNext = b.kind == BlockKind::Heading || b.kind == BlockKind::Subheading ||
                                    (b.kind == BlockKind::Paragraph && b.term);
         if (keepsWithNext && i + 1 < blocks.size() && !pages.AtTop()) {
-            const double own =
-                LinesHeight(*laid[i].lines, 0, laid[i].lines->size()) + SpaceBetween(&b, blocks[i + 1]);
+            const double own = space + LinesHeight(*laid[i].lines, 0, laid[i].lines->size()) +
+                               SpaceBetween(&b, blocks[i + 1]);
             // A picture under it that will wait for the next page leaves it with the text after.
             std::size_t next = i + 1;
             while (next < blocks.size() && blocks[next].kind == BlockKind::Picture &&
                    pages.WouldWait(own + PictureHeight(laid[next])))
                 ++next;
             const double need = own + (next < blocks.size() ? HeadOfBlock(laid[next]) : 0.0);
-            if (need > pages.Room()) pages.NewPage();
+            // Twice where the pictures that waited for the new page leave too little of it.
+            while (need > pages.Room() && !pages.AtTop()) pages.NewPage();
         }
+        // The space above the block, after any new page with the pictures that waited for it; a
+        // picture that waits for the next page takes none here.
+        if (b.kind != BlockKind::Picture || !pages.WouldWait(PictureHeight(laid[i]) + space))
+            pages.Space(space);
         if (b.kind == BlockKind::Picture) {
             pages.Picture(laid[i], true);
         } else {
