@@ -29,6 +29,7 @@ namespace {
 
 const fs::path kInstall = SUITE_INSTALL_ROOT;
 const fs::path kData = fs::path(SUITE_SOURCE_DIR) / "data";
+const fs::path kPictures = GUIDE_PICTURES_DIR;
 
 // Runs of white space as one blank, without blanks at the ends: pdftotext spaces words by their
 // positions on the page, not by the source's own blanks.
@@ -60,6 +61,7 @@ std::vector<std::string> Lines(const std::string& text) {
 struct Expected {
     std::vector<std::string> texts;
     std::vector<std::string> captions;  // "Kuva 1. ..." of each picture
+    std::vector<std::string> pictures;  // the name of each picture
 };
 
 Expected ExpectedOf(const fs::path& source) {
@@ -72,6 +74,7 @@ Expected ExpectedOf(const fs::path& source) {
         const std::string text = Collapsed(platform::Cp1252ToUtf8(b.text));
         if (b.kind == docpdf::BlockKind::Picture) {
             e.captions.push_back("Kuva " + std::to_string(e.captions.size() + 1) + ". " + text);
+            e.pictures.push_back(b.picture);
         } else if (b.kind == docpdf::BlockKind::ListItem) {
             e.texts.push_back((b.marker == "-" ? "\xe2\x80\xa2" : b.marker) + " " + text);
         } else {
@@ -144,19 +147,25 @@ TEST(LaidOutGuides, EachProgramsHelpFindsItsWholeGuideWithItsPictures) {
         fs::path source;  // the text it is laid out from
         const char* runningHead;
         int leastPictures;  // the main window and the dialogs that the guide walks through
+        fs::path pictures;  // where the build took them
     };
     // The heat and moisture and the timber programs name an old help file ("Vaskila.hlp",
     // "Hirvela_20.hlp") whose PDF of the same name beside the program is the guide.
     const Guide guides[] = {
         {"Vaskila", kInstall / "Vaskila" / "Vaskila.pdf", kData / "vaskila" / "ohje" / "Vaskila.txt",
-         "Vaskila: k\xc3\xa4ytt\xc3\xb6ohje", 3},
+         "Vaskila: k\xc3\xa4ytt\xc3\xb6ohje", 3, kPictures / "vaskila"},
         {"Kalvoneri", kInstall / "Kalvoneri" / EnergyManualName(),
-         kData / "kalvoneri" / "ohje" / "Kalvoneri.txt", "Kalvoneri: k\xc3\xa4ytt\xc3\xb6ohje", 4},
+         kData / "kalvoneri" / "ohje" / "Kalvoneri.txt", "Kalvoneri: k\xc3\xa4ytt\xc3\xb6ohje", 4,
+         kPictures / "kalvoneri"},
         {"Hirvela", kInstall / "Hirvela" / "Hirvela_20.pdf", kData / "hirvela" / "ohje" / "Hirvela_20.txt",
-         "Hirvela 2.0: k\xc3\xa4ytt\xc3\xb6ohje", 4},
+         "Hirvela 2.0: k\xc3\xa4ytt\xc3\xb6ohje", 4, kPictures / "hirvela"},
         // The source list of the heat and moisture program's materials: the same layout, no pictures.
-        {"Vaskila sources", kInstall / "Vaskila" / "lahteet.pdf", kData / "vaskila" / "lahteet.txt",
-         "Vaskila: l\xc3\xa4hteet", 0},
+        {"Vaskila sources",
+         kInstall / "Vaskila" / "lahteet.pdf",
+         kData / "vaskila" / "lahteet.txt",
+         "Vaskila: l\xc3\xa4hteet",
+         0,
+         {}},
     };
     for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages", "pdffonts", "qpdf"})
         ASSERT_TRUE(testtools::HasTool(tool)) << tool << " is missing: run scripts/install-deps.sh";
@@ -184,11 +193,7 @@ TEST(LaidOutGuides, EachProgramsHelpFindsItsWholeGuideWithItsPictures) {
         // The title first on page 1, then every block in the order of the text.
         EXPECT_EQ(pages.front().rfind(expected.texts.front(), 0), 0u) << pages.front().substr(0, 80);
         std::string all;
-        std::vector<std::size_t> pageStarts;
-        for (const std::string& page : pages) {
-            pageStarts.push_back(all.size());
-            all += page + " ";
-        }
+        for (const std::string& page : pages) all += page + " ";
         // A caption may stand between a paragraph's lines where its picture waited for the page.
         std::string text = all;
         for (const std::string& caption : expected.captions)
@@ -204,20 +209,24 @@ TEST(LaidOutGuides, EachProgramsHelpFindsItsWholeGuideWithItsPictures) {
             }
         }
 
-        // Each picture an image of a real window on its caption's page; no other image.
+        // Each picture that the build took, at its own size, on its caption's page; no other image.
         const auto images = ImagesByPage(g.pdf);
         EXPECT_EQ(images.size(), expected.captions.size());
-        for (const std::string& caption : expected.captions) {
+        for (std::size_t n = 0; n < expected.captions.size(); ++n) {
+            const std::string& caption = expected.captions[n];
+            const QImage taken(
+                QString::fromStdString((g.pictures / (expected.pictures[n] + ".png")).string()));
+            ASSERT_FALSE(taken.isNull()) << "the build took no picture " << expected.pictures[n];
             int page = 0;
             for (std::size_t i = 0; i < pages.size(); ++i)
                 if (pages[i].find(caption) != std::string::npos) page = static_cast<int>(i) + 1;
             ASSERT_GT(page, 0) << "a caption broken over two pages: " << caption;
             const auto [from, to] = images.equal_range(page);
-            EXPECT_NE(from, to) << "no picture on page " << page << " of " << caption;
+            bool shown = false;
             for (auto it = from; it != to; ++it)
-                EXPECT_TRUE(it->second.first >= 200 && it->second.second >= 100)
-                    << "a picture of " << it->second.first << " x " << it->second.second << " pixels on page "
-                    << page;
+                shown = shown || it->second == std::make_pair(taken.width(), taken.height());
+            EXPECT_TRUE(shown) << "no picture of " << taken.width() << " x " << taken.height() << " on page "
+                               << page << " of " << caption;
         }
     }
 }
