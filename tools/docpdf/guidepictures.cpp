@@ -13,10 +13,12 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -160,12 +162,13 @@ bool Hirvela(Album& album) {
     if (!p.SelectTab(main, "Kuormitus", 5000) || !p.Click(main, "node", "~: Omapaino") ||
         !p.Click(main, "button", "Muuta aktiivista"))
         return album.Fail(p, "kuorma", "the example's dead load could not be opened");
+    // The load dialog's title names the kind of load: the window that is not the main window.
     std::string dialog;
     for (int waited = 0; waited < 10000 && dialog.empty(); waited += 100) {
         for (const realwindow::Window& w : p.Windows())
             if (w.Title().rfind(main, 0) != 0 && !w.frame.Has("popup") && !w.Title().empty())
                 dialog = w.Title();
-        if (dialog.empty()) p.Settle();
+        if (dialog.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (dialog.empty()) return album.Fail(p, "kuorma", "no load dialog opened");
     if (!album.Save(p, "kuorma", dialog)) return false;
