@@ -27,6 +27,11 @@ namespace fs = std::filesystem;
 using realwindow::Program;
 using realwindow::Screen;
 
+// How long a step waits for the program, ms: the build compiles beside it, and on a loaded machine
+// the test build's sanitized programs answer slowly.
+constexpr int kPatience = 15000;
+constexpr int kStartPatience = 60000;
+
 // Where the pictures go, and what failed.
 class Album {
   public:
@@ -80,7 +85,8 @@ bool Close(Program& p, const std::string& dialog, const std::string& button) {
 bool Vaskila(Album& album) {
     const std::string main = "Vaskila:";
     Program p = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"});
-    if (!p.WaitWindow(main)) return album.Fail(p, "paaikkuna", "the main window did not open");
+    if (!p.WaitWindow(main, kStartPatience))
+        return album.Fail(p, "paaikkuna", "the main window did not open");
     if (!p.WaitFor(main, "cell", "~Puukuitulevy"))
         return album.Fail(p, "paaikkuna", "the example's layers are not shown");
     if (!album.Save(p, "paaikkuna", main)) return false;
@@ -93,15 +99,15 @@ bool Vaskila(Album& album) {
     if (!Close(p, "Kerroksen muutos", ""))
         return album.Fail(p, "kerrosikkuna", "the layer dialog did not close");
 
-    if (!p.SelectTab(main, "Lämpötilat ja kosteudet", 5000))
+    if (!p.SelectTab(main, "Lämpötilat ja kosteudet", kPatience))
         return album.Fail(p, "olosuhteet", "the page of climate cases did not open");
     if (!album.Save(p, "olosuhteet", main)) return false;
     // The results of the first case with the moisture in the wall drawn over it.
     const std::string content = "Rakenne ja kosteudet";
-    if (!p.SelectTab(main, "Tulokset", 5000))
+    if (!p.SelectTab(main, "Tulokset", kPatience))
         return album.Fail(p, "tulokset", "the results page did not open");
-    if (!p.Click(main, "combo", "Rakenne") || !p.WaitFor("", "item", content, 3000) ||
-        !p.Click("", "item", content) || !p.WaitFor(main, "combo", content, 3000))
+    if (!p.Click(main, "combo", "Rakenne") || !p.WaitFor("", "item", content, kPatience) ||
+        !p.Click("", "item", content) || !p.WaitFor(main, "combo", content, kPatience))
         return album.Fail(p, "tulokset", "the picture's content could not be chosen");
     return album.Save(p, "tulokset", main);
 }
@@ -113,7 +119,7 @@ bool Kalvoneri(Album& album) {
     const std::string main = "Kalvoneri -";
     const std::string house = "Omakotitalo, yksikerroksinen (energiatodistus)";
     Program p = Program::Installed("Kalvoneri", "Kalvoneri", {"mallit/omakotitalo.ene"});
-    if (!p.WaitWindow("Mallipohjat") || !p.WaitFor("Mallipohjat", "item", house))
+    if (!p.WaitWindow("Mallipohjat", kStartPatience) || !p.WaitFor("Mallipohjat", "item", house, kPatience))
         return album.Fail(p, "mallipohjat", "the template chooser did not open");
     if (!p.Click("Mallipohjat", "item", house)) return album.Fail(p, "mallipohjat", "no template to choose");
     if (!album.Save(p, "mallipohjat", "Mallipohjat")) return false;
@@ -123,7 +129,7 @@ bool Kalvoneri(Album& album) {
     const std::string modelTree = "Tilat, rakenneosat, ilmanvaihto ja laitteet";
     if (!p.Find(main, "combo", modelTree) &&
         !(p.Click(main, "combo", "Lämpötila- ja säteilytiedot") && p.Click("", "item", modelTree) &&
-          p.WaitFor(main, "combo", modelTree, 3000)))
+          p.WaitFor(main, "combo", modelTree, kPatience)))
         return album.Fail(p, "paaikkuna", "the model tree was not shown");
     if (!p.WaitFor(main, "node", "Asuinkerros"))
         return album.Fail(p, "paaikkuna", "the house's space is not in the tree");
@@ -137,8 +143,8 @@ bool Kalvoneri(Album& album) {
 
     // The results window on the conduction losses, with its month chart.
     const std::string view = "Johtumislämpöhäviöt";
-    if (!p.Click(main, "combo", "Kokonaisenergiankulutus") || !p.WaitFor("", "item", view, 3000) ||
-        !p.Click("", "item", view) || !p.WaitFor(main, "combo", view, 3000))
+    if (!p.Click(main, "combo", "Kokonaisenergiankulutus") || !p.WaitFor("", "item", view, kPatience) ||
+        !p.Click("", "item", view) || !p.WaitFor(main, "combo", view, kPatience))
         return album.Fail(p, "tulosikkuna", "the view \"" + view + "\" could not be chosen");
     if (!album.SaveChild(p, "tulosikkuna", main, "Tulokset")) return false;
 
@@ -154,12 +160,13 @@ bool Kalvoneri(Album& album) {
 bool Hirvela(Album& album) {
     const std::string main = "HIRVELA 2.0";
     Program p = Program::Installed("Hirvela", "Hirvela", {"esimerkit/Valipohjan_palkki.puu"});
-    if (!p.WaitWindow(main)) return album.Fail(p, "paaikkuna", "the main window did not open");
-    if (!p.SelectTab(main, "Rakenne", 5000))
+    if (!p.WaitWindow(main, kStartPatience))
+        return album.Fail(p, "paaikkuna", "the main window did not open");
+    if (!p.SelectTab(main, "Rakenne", kPatience))
         return album.Fail(p, "paaikkuna", "the structure page did not open");
     if (!album.Save(p, "paaikkuna", main)) return false;
 
-    if (!p.SelectTab(main, "Kuormitus", 5000) || !p.Click(main, "node", "~: Omapaino") ||
+    if (!p.SelectTab(main, "Kuormitus", kPatience) || !p.Click(main, "node", "~: Omapaino") ||
         !p.Click(main, "button", "Muuta aktiivista"))
         return album.Fail(p, "kuorma", "the example's dead load could not be opened");
     // The load dialog's title names the kind of load: the window that is not the main window.
@@ -174,12 +181,12 @@ bool Hirvela(Album& album) {
     if (!album.Save(p, "kuorma", dialog)) return false;
     if (!Close(p, dialog, "Peruuta")) return album.Fail(p, "kuorma", "the load dialog did not close");
 
-    if (!p.SelectTab(main, "Mitoitus", 5000))
+    if (!p.SelectTab(main, "Mitoitus", kPatience))
         return album.Fail(p, "mitoitus", "the design page did not open");
     if (!p.WaitFor(main, "label", "~Kokonaiskäyttöaste"))
         return album.Fail(p, "mitoitus", "the design page shows no utilisation");
     if (!album.Save(p, "mitoitus", main)) return false;
-    if (!p.SelectTab(main, "Voimasuure ja siirtymäkäyrät", 5000))
+    if (!p.SelectTab(main, "Voimasuure ja siirtymäkäyrät", kPatience))
         return album.Fail(p, "tulokset", "the page of curves did not open");
     return album.Save(p, "tulokset", main);
 }
