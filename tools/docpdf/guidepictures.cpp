@@ -63,6 +63,10 @@ class Album {
 
   private:
     bool SaveArea(Program& p, const std::string& picture, const QRect& area) {
+        // The pointer off every window first (the screen's last pixel, which no window of the
+        // programs reaches), so that no hover highlight, hint or tool tip is in the picture.
+        Screen::Get().MoveTo(QPoint(1279, 799));
+        p.Settle();
         const QImage image = Screen::Get().Grab(area);
         const fs::path png = folder_ / (picture + ".png");
         if (image.isNull() || !image.save(QString::fromStdString(png.string()), "PNG"))
