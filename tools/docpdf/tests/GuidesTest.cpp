@@ -62,6 +62,7 @@ struct Expected {
     std::vector<std::string> texts;
     std::vector<std::string> captions;  // "Kuva 1. ..." of each picture
     std::vector<std::string> pictures;  // the name of each picture
+    std::vector<std::string> headings;  // headings and subheadings
 };
 
 Expected ExpectedOf(const fs::path& source) {
@@ -79,14 +80,18 @@ Expected ExpectedOf(const fs::path& source) {
             e.texts.push_back((b.marker == "-" ? "\xe2\x80\xa2" : b.marker) + " " + text);
         } else {
             e.texts.push_back(text);
+            if (b.kind == docpdf::BlockKind::Heading || b.kind == docpdf::BlockKind::Subheading)
+                e.headings.push_back(text);
         }
     }
     EXPECT_TRUE(errors.empty()) << source << ": " << errors.front();
     return e;
 }
 
-// The pages' own texts without the running head and the page number, each checked on the way.
-std::vector<std::string> BodyOfPages(const fs::path& pdf, const std::string& runningHead) {
+// The pages' own texts without the running head and the page number, each checked on the way;
+// the last line of each page's own text in `lastLines`.
+std::vector<std::string> BodyOfPages(const fs::path& pdf, const std::string& runningHead,
+                                     std::vector<std::string>& lastLines) {
     const int count = guide_test::PageCount(pdf);
     std::vector<std::string> bodies;
     for (int page = 1; page <= count; ++page) {
@@ -106,6 +111,7 @@ std::vector<std::string> BodyOfPages(const fs::path& pdf, const std::string& run
         std::string body;
         for (const std::string& line : lines) body += (body.empty() ? "" : " ") + line;
         bodies.push_back(body);
+        lastLines.push_back(lines.empty() ? std::string() : lines.back());
     }
     return bodies;
 }
@@ -188,8 +194,13 @@ TEST(LaidOutGuides, EachProgramsHelpFindsItsWholeGuideWithItsPictures) {
         const Expected expected = ExpectedOf(g.source);
         ASSERT_GT(expected.texts.size(), 3u);
         EXPECT_GE(static_cast<int>(expected.captions.size()), g.leastPictures);
-        const std::vector<std::string> pages = BodyOfPages(g.pdf, g.runningHead);
+        std::vector<std::string> lastLines;
+        const std::vector<std::string> pages = BodyOfPages(g.pdf, g.runningHead, lastLines);
         ASSERT_FALSE(pages.empty());
+        // No heading is left at the foot of a page without its text.
+        for (std::size_t i = 0; i < lastLines.size(); ++i)
+            for (const std::string& heading : expected.headings)
+                EXPECT_NE(lastLines[i], heading) << "a heading alone at the foot of page " << i + 1;
         // The title first on page 1, then every block in the order of the text.
         EXPECT_EQ(pages.front().rfind(expected.texts.front(), 0), 0u) << pages.front().substr(0, 80);
         std::string all;
