@@ -97,9 +97,9 @@ std::shared_ptr<const RichTextLines> LayOutText(
     measure.SetMapMode(platform::MapMode::HiMetric);
     auto lines =
         std::make_shared<RichTextLines>(platform::LayoutRichText(measure, doc, platform::MmX(widthMm)));
-    // Lines a fifth apart more than the font's own height, for easier reading; each line a whole
-    // number of the canvas' 96-dpi pixels high, since the canvas places text on those pixels and
-    // lines of fractional height would stand unevenly apart.
+    // Lines set a fifth higher than the font's own height, for easier reading, and each a whole
+    // number of the canvas' 96-dpi pixels high: the canvas places text on those pixels, so lines
+    // of fractional height would stand unevenly apart.
     for (platform::RichLine& line : lines->lines) {
         const int ownPixels = std::max(1, static_cast<int>(std::lround(line.height / kPageUnitsPerPixel)));
         const int pixels = static_cast<int>(std::lround(ownPixels * 1.2));
