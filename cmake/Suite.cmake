@@ -284,11 +284,14 @@ endfunction()
 # `installation`: the programs and their laid-out installation only, what `make run` needs; the
 # tests and benchmarks are built by the default target. Each program joins it, and so does every
 # target that lays out installation data (suite_installation_part).
+# `installation_programs` is all of it but the user guides, whose pictures are taken from it.
 if(NOT TARGET installation)
   add_custom_target(installation)
+  add_custom_target(installation_programs)
 endif()
 function(suite_installation_part)
   add_dependencies(installation ${ARGN})
+  add_dependencies(installation_programs ${ARGN})
 endfunction()
 
 function(suite_program)

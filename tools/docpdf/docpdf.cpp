@@ -1,55 +1,32 @@
-// Turns a plain text document of the installation (UTF-8 source) into a PDF of A4 pages, line
-// for line in a fixed-width font, with the suite's own report writer: the programs' user guides,
-// which their Help commands open, and the heat and moisture program's source list, which its
-// materials name as their information file (the library dialog opens PDF documents only).
+// Lays out a plain text document of the installation (UTF-8 source) as a PDF manual of A4 pages
+// with the suite's own report writer: the programs' user guides, which their Help commands open,
+// and the heat and moisture program's source list, which its materials name as their information
+// file (the library dialog opens PDF documents only). GuideSource.h tells how the text is read.
 //
-// Usage: docpdf <text.txt> <out.pdf> <title>
+// Usage: docpdf <text.txt> <out.pdf> <title> [<picture folder>]
+//
+// The pictures that the text names are <picture folder>/<name>.png. A picture that is not there, a
+// text that names pictures without a folder, or a character that Windows-1252 cannot hold (it
+// would print as "?") stops the build instead of reaching the reader as a guide with a hole in it.
 
 #include "platform/core/cp1252.h"
-#include "platform/report/Report.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/report/ReportOutput.h"
+#include "tools/docpdf/GuideLayout.h"
+#include "tools/docpdf/GuideSource.h"
 
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
-namespace {
-
-// 8-point lines on a 257 mm high text area.
-constexpr std::size_t kLinesPerPage = 62;
-// A heading starts a new page when fewer lines than this are left for it, its underline and text.
-constexpr std::size_t kHeadingKeep = 4;
-
-// A heading is a line underlined by the next one, a run of "-" or "=".
-bool IsUnderline(const std::string& line) {
-    return !line.empty() && line.find_first_not_of(line[0] == '=' ? "=" : "-") == std::string::npos;
-}
-
-// The lines of each page. A heading that would stand at the foot of a page without its text moves
-// to the next page, and a page does not begin with blank lines.
-std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& lines) {
-    std::vector<std::vector<std::string>> pages(1);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool heading = i + 1 < lines.size() && !lines[i].empty() && IsUnderline(lines[i + 1]);
-        const std::size_t used = pages.back().size();
-        if (used == kLinesPerPage || (heading && used > 0 && kLinesPerPage - used < kHeadingKeep)) pages.emplace_back();
-        if (pages.back().empty() && lines[i].empty() && pages.size() > 1) continue;
-        pages.back().push_back(lines[i]);
-    }
-    if (pages.back().empty()) pages.back().emplace_back();
-    return pages;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: docpdf <text.txt> <out.pdf> <title>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: docpdf <text.txt> <out.pdf> <title> [<picture folder>]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,10 +36,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "docpdf: cannot read %s\n", argv[1]);
         return 1;
     }
-    // The text is set line for line and cut at the right edge of the 190 mm text box, where about
-    // 111 columns of the 8-point font fit: a longer line, or a character that Windows-1252 cannot
-    // hold (it would print as "?"), stops the build instead of reaching the reader damaged.
-    constexpr std::size_t kMaxColumns = 100;
     std::vector<std::string> lines;
     bool sound = true;
     for (std::string line; std::getline(in, line);) {
@@ -70,22 +43,37 @@ int main(int argc, char** argv) {
         bool lossy = false;
         lines.push_back(platform::Utf8ToCp1252(line, '?', &lossy));
         if (lossy) {
-            std::fprintf(stderr, "%s:%zu: a character that Windows-1252 cannot hold\n", argv[1], lines.size());
+            std::fprintf(stderr, "%s:%zu: a character that Windows-1252 cannot hold\n", argv[1],
+                         lines.size());
             sound = false;
         }
-        if (lines.back().size() > kMaxColumns) {
-            std::fprintf(stderr, "%s:%zu: %zu characters, wider than the page (at most %zu)\n", argv[1],
-                         lines.size(), lines.back().size(), kMaxColumns);
+    }
+    std::vector<std::string> errors;
+    const std::vector<docpdf::Block> blocks = docpdf::ParseGuide(lines, errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "%s: %s\n", argv[1], e.c_str());
+    if (!errors.empty()) sound = false;
+
+    std::map<std::string, platform::Bitmap> pictures;
+    for (const docpdf::Block& b : blocks) {
+        if (b.kind != docpdf::BlockKind::Picture || pictures.count(b.picture)) continue;
+        if (argc < 5) {
+            std::fprintf(stderr, "%s:%zu: the picture %s is named, but no picture folder is given\n", argv[1],
+                         b.line, b.picture.c_str());
             sound = false;
+            continue;
         }
+        const std::filesystem::path png = std::filesystem::path(argv[4]) / (b.picture + ".png");
+        platform::Bitmap picture;
+        if (picture.LoadFromFile(png.string()) != platform::Bitmap::kOk || picture.Width() == 0) {
+            std::fprintf(stderr, "%s:%zu: the picture %s cannot be read\n", argv[1], b.line, png.c_str());
+            sound = false;
+            continue;
+        }
+        pictures.emplace(b.picture, picture);
     }
     if (!sound) return 1;
-    platform::Report report;
-    report.title = platform::Utf8ToCp1252(argv[3]);
-    for (const std::vector<std::string>& page : Paginate(lines)) {
-        platform::ReportItem& memo = report.AddPage().AddMemo(12, 15, 190, 267, page);
-        memo.font = {"DejaVu Sans Mono", 8};
-    }
+
+    const platform::Report report = docpdf::LayOutGuide(blocks, platform::Utf8ToCp1252(argv[3]), pictures);
     if (platform::SaveReportPdf(report, argv[2]) != 0) {
         std::fprintf(stderr, "docpdf: cannot write %s\n", argv[2]);
         return 1;
