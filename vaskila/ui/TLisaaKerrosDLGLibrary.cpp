@@ -10,8 +10,10 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShellService.h"
+#include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/FileMessages.h"
 
 #include <cstdlib>
 #include <string>
@@ -42,6 +44,12 @@ void ShowErrorCode(const KAIKKI_data& data, int code) {
                                          platform::MessageIcon::Error);
 }
 
+void ShowWriteError(const KAIKKI_data& data, const std::string& path, int code) {
+    platform::Services().Messages().Show(SaveFailureMessage(path, LastWriteError(), code),
+                                         data.vocabulary->Text(2001, 5), platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
+}
+
 }  // namespace
 
 void TLisaaKerrosDLG::FillLibraryCombo() {
@@ -52,9 +60,15 @@ void TLisaaKerrosDLG::FillLibraryCombo() {
         ComboBox1.Items().Add(name ? name : "");
     }
     const std::string& file = library_->fileName;
-    VaihdaKirjasto.SetCaption(file.size() >= kLongLibraryName
-                                  ? file.substr(0, 3) + " ... / ... /" + platform::FileNameOf(file)
-                                  : file);
+    // A long path shows its end: the library's folder (which tells the libraries of the two
+    // calculation modes apart) and its file. The whole path is the button's hint.
+    std::string shown = file;
+    if (file.size() >= kLongLibraryName) {
+        const std::string folder = platform::FileNameOf(platform::FolderOf(file));
+        shown = "... / " + (folder.empty() ? std::string() : folder + " / ") + platform::FileNameOf(file);
+    }
+    VaihdaKirjasto.SetCaption(shown);
+    VaihdaKirjasto.SetHint(file);
 }
 
 std::string TLisaaKerrosDLG::DialogFolder() const {
@@ -88,7 +102,8 @@ bool TLisaaKerrosDLG::SaveLibrary() {
     }
     const int result = library_->WriteLibrary(chosen.empty() ? nullptr : chosen.c_str());
     if (result != 0) {
-        ShowErrorCode(*data_, result);
+        // A path given to the writer has become the library's name.
+        ShowWriteError(*data_, library_->fileName, result);
         return false;
     }
     libraryChanged_ = 0;
@@ -213,7 +228,7 @@ void TLisaaKerrosDLG::BtoTClick() {
     platform::FileDialogRequest request = LibraryFileRequest("*.txt", false);
     if (!platform::Services().FileDialogs().Save(request)) return;
     const int result = library_->ExportLibraryText(request.fileName);
-    if (result != 0) ShowErrorCode(*data_, result);
+    if (result != 0) ShowWriteError(*data_, request.fileName, result);
 }
 
 void TLisaaKerrosDLG::SetThermalUnit(int unit) {

@@ -106,7 +106,8 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithoutProjectOnTheDefaultCasesAndShowsHints) {
     Tuusilampoform& w = Start();
-    EXPECT_EQ(w.Caption(), "2001/1 ");
+    // A project without a file is named as a new one.
+    EXPECT_EQ(w.Caption(), "2001/1 2001/9");
     EXPECT_EQ(w.Data().currentFileName, "2001/9");
     EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheet1);
     EXPECT_EQ(w.TabSheet2.Caption(), "301/1");
@@ -184,7 +185,7 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         EXPECT_EQ(shown.text.substr(shown.text.size() - code.size()), code);
         EXPECT_EQ(shown.icon, platform::MessageIcon::Error);
         EXPECT_EQ(shown.caption, "2001/5");
-        EXPECT_EQ(w.Caption(), "2001/1 ");
+        EXPECT_EQ(w.Caption(), "2001/1 2001/9");
         EXPECT_EQ(w.Data().currentFileName, "2001/9");
         EXPECT_EQ(w.Data().structure->count, 0);
         EXPECT_EQ(w.Data().cases->count, 1);  // the default cases
@@ -193,9 +194,10 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         const std::string caption = w.Caption();
         services.messages.shown.clear();
         services.files.QueueOpen(c.path);
+        services.messages.QueueAnswer(platform::AnswerYes);  // the added layer may go
         w.Avaa1Click();
-        ASSERT_EQ(services.messages.shown.size(), 1u);
-        const std::string& again = services.messages.shown[0].text;
+        ASSERT_EQ(services.messages.shown.size(), 2u);
+        const std::string& again = services.messages.shown[1].text;
         EXPECT_NE(again.find(c.reason), std::string::npos) << again;
         EXPECT_EQ(again.find("uuden projektin"), std::string::npos) << again;
         EXPECT_EQ(again.substr(again.size() - code.size()), code);
@@ -270,8 +272,10 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
 
     std::ofstream(Path("vaara.LAM"), std::ios::binary) << "not a project file at all";
     services.files.QueueOpen(Path("vaara.LAM"));
+    services.messages.QueueAnswer(platform::AnswerYes);
     w.Avaa1Click();
-    ASSERT_EQ(services.messages.shown.size(), 1u);
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    services.messages.shown.erase(services.messages.shown.begin());  // the question about the layer
     EXPECT_EQ(services.messages.shown[0].text,
               "Tiedostoa ei voitu avata:\n" + Path("vaara.LAM") +
                   "\n\nTiedosto ei ole Vaskilan projektitiedosto.\n\nErrorcode -3");
@@ -280,16 +284,32 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     EXPECT_EQ(w.Data().structure->count, 1);
     EXPECT_DOUBLE_EQ(w.Data().structure->weightUpper, 0.25);
 
-    // A folder that does not exist: the save fails, and says so.
-    services.files.QueueSave(Path("puuttuu/b.lam"));
-    w.Tallennanimell1Click();
-    ASSERT_EQ(services.messages.shown.size(), 2u);
-    EXPECT_EQ(services.messages.shown[1].text, "Errorcode -1");
-    EXPECT_EQ(services.messages.shown[1].caption, "2001/5");
+    // Folders that cannot take the file: the save fails, and says which file and why.
+    std::ofstream(Path("muistio.txt")) << "ei kansio\n";
+    const struct {
+        std::string path;
+        std::string reason;
+    } failures[] = {
+        {Path("puuttuu/b.lam"), "Kansiota ei ole: " + Path("puuttuu")},
+        {Path("muistio.txt/b.lam"), "Kansiota ei ole: " + Path("muistio.txt") + " on tiedosto, ei kansio."},
+    };
+    for (const auto& f : failures) {
+        services.messages.shown.clear();
+        services.files.QueueSave(f.path);
+        w.Tallennanimell1Click();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text,
+                  "Tallennus epäonnistui:\n" + f.path + "\n\n" + f.reason +
+                      "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, "
+                      "se on ennallaan.\n\nErrorcode -1");
+        EXPECT_EQ(services.messages.shown[0].caption, "2001/5");
+    }
     EXPECT_TRUE(Recent().empty());
     EXPECT_EQ(w.Caption(), caption);
 
-    // Without a layer in the calculation nothing is saved.
+    // Nothing was saved, so New asks before the layer goes. Without a layer in the calculation
+    // nothing is saved.
+    services.messages.QueueAnswer(platform::AnswerYes);
     w.Uusi1Click();
     w.Tallennanimell1Click();
     EXPECT_EQ(services.messages.shown.back().text, "2001/14");
@@ -445,9 +465,10 @@ TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
     const std::string caption = w.Caption();
     std::ofstream(Path("muistio.txt")) << "ostoslista\nmaitoa\n";
     services.files.QueueOpen(Path("muistio.txt"));
+    services.messages.QueueAnswer(platform::AnswerYes);
     w.Avaa1Click();
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find("\nErrorcode -"), std::string::npos);
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_NE(services.messages.shown[1].text.find("\nErrorcode -"), std::string::npos);
     EXPECT_EQ(w.Data().structure->count, 1);
     EXPECT_EQ(w.Data().cases->count, 1);
     EXPECT_STREQ(w.Data().projectTexts->Text(0), "Kohde");
