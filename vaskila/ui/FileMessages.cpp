@@ -101,6 +101,17 @@ std::string ProjectReadMessage(const std::string& path, int code, bool startsNew
     return text + CodeLine(code);
 }
 
+std::string LibraryReadMessage(const std::string& path, int code) {
+    std::string reason = "Tiedostoa ei löydy tai sitä ei voi lukea.";
+    if (code != -1) {
+        reason = IsEmptyFile(path)
+                     ? "Tiedosto on tyhjä."
+                     : "Tiedosto ei ole materiaalikirjasto, tai se päättyy kesken tai on vaurioitunut.";
+    }
+    return "Materiaalikirjastoa ei voitu avata:\n" + path + "\n\n" + reason +
+           "\nKäytössä oleva kirjasto on ennallaan." + CodeLine(code);
+}
+
 std::string SaveFailureMessage(const std::string& path, int osError, int code) {
     return "Tallennus epäonnistui:\n" + path + "\n\n" + WriteReason(path, osError) +
            "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, se on ennallaan." + CodeLine(code);

@@ -11,6 +11,10 @@ struct CaseFileFault;
 // on the command line).
 std::string ProjectReadMessage(const std::string& path, int code, bool startsNew = false);
 
+// A material library (".mab") that could not be read: `code` is TKerrosVektori::ReadLibrary's
+// -1 (cannot be opened) or -2 (not a library, or damaged); the library in use stays.
+std::string LibraryReadMessage(const std::string& path, int code);
+
 // A save that wrote nothing: `osError` is the system's error number of the failed write (0 when
 // unknown: the reason is then worked out from the path). `code` is the writer's negative result.
 std::string SaveFailureMessage(const std::string& path, int osError, int code);

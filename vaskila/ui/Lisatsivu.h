@@ -10,6 +10,8 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/StringGrid.h"
 
+#include <cstddef>
+
 class KAIKKI_data;
 
 int InitProjectTextsPage(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);

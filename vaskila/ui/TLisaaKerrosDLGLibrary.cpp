@@ -37,17 +37,13 @@ bool IsLibraryFile(const std::string& path) {
 // Vapour units whose value depends on the layer's thickness: PAM number, Sd and m2 s Pa/kg.
 bool ThicknessDependent(int vapourUnit) { return vapourUnit == 3 || vapourUnit == 4 || vapourUnit == 6; }
 
-void ShowErrorCode(const KAIKKI_data& data, int code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Errorcode %d", code);
+void ShowError(const KAIKKI_data& data, const std::string& text) {
     platform::Services().Messages().Show(text, data.vocabulary->Text(2001, 5), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Error);
 }
 
 void ShowWriteError(const KAIKKI_data& data, const std::string& path, int code) {
-    platform::Services().Messages().Show(SaveFailureMessage(path, LastWriteError(), code),
-                                         data.vocabulary->Text(2001, 5), platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Error);
+    ShowError(data, SaveFailureMessage(path, LastWriteError(), code));
 }
 
 }  // namespace
@@ -118,7 +114,7 @@ void TLisaaKerrosDLG::OpenLibrary() {
     if (mode_ == 3 && libraryChanged_ == 1 && !SaveLibrary()) return;
     const int result = library_->ReadLibrary(request.fileName);
     if (result != 0) {
-        ShowErrorCode(*data_, result);
+        ShowError(*data_, LibraryReadMessage(request.fileName, result));
         return;
     }
     FillLibraryCombo();
@@ -217,7 +213,7 @@ void TLisaaKerrosDLG::TtoBClick() {
                 libraryChanged_ = 1;
                 FillLibraryCombo();
             } else {
-                ShowErrorCode(*data_, result);
+                ShowError(*data_, LibraryReadMessage(request.fileName, result));
             }
         }
     }

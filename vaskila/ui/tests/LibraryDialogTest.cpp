@@ -279,7 +279,14 @@ TEST_F(LibraryDialog, OpeningLibrariesSoundAndDamaged) {
             EXPECT_EQ(data.library->GetText(1000, 0), std::string(255, 'n'));
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, "Errorcode " + std::to_string(c.code));
+            const std::string& text = services.messages.shown[0].text;
+            EXPECT_EQ(text.find("Materiaalikirjastoa ei voitu avata:\n" + PathOf(c.name)), 0u) << text;
+            EXPECT_NE(text.find(c.code == -1 ? "ei löydy" : "ei ole materiaalikirjasto"), std::string::npos)
+                << text;
+            EXPECT_NE(
+                text.find("Käytössä oleva kirjasto on ennallaan.\n\nErrorcode " + std::to_string(c.code)),
+                std::string::npos)
+                << text;
             EXPECT_STREQ(data.library->GetText(0, 0), "Betoni");
         }
     }
