@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/realwindow/RealWindow.h"
+#include "vaskila/journeys/JourneySteps.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ class VaskilaJourney : public ::testing::Test {
 
     // A command of the main window's menu bar, through its submenus.
     static void Command(Program& p, const std::string& menu, const std::vector<std::string>& items) {
-        ASSERT_TRUE(p.Click(kMain, "menu", menu)) << p.Describe();
-        for (const std::string& item : items) {
-            ASSERT_TRUE(p.WaitFor("", "menuitem", item, 3000)) << p.Describe();
-            ASSERT_TRUE(p.Click("", "menuitem", item)) << p.Describe();
-        }
+        vaskila_journey::Command(p, menu, items);
     }
     static void Page(Program& p, const std::string& tab) {
         EXPECT_TRUE(p.SelectTab(kMain, tab, 5000)) << "the main window took no click on " << tab << "\n"
@@ -61,14 +58,7 @@ class VaskilaJourney : public ::testing::Test {
     }
     // Types a name into a file dialog and accepts it.
     static void AnswerFileDialog(Program& p, const std::string& title, const std::string& path) {
-        ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
-        const auto edit = p.WaitFor(title, "edit", "~", 3000);
-        ASSERT_TRUE(edit) << p.Describe();
-        Screen::Get().Click(edit->Centre());
-        Screen::Get().Key("ctrl+a");
-        Screen::Get().Type(path);
-        Screen::Get().Key("Return");
-        ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
+        vaskila_journey::AnswerFileDialog(p, title, path);
     }
     // Picks an item of a closed drop-down list by typing its start in the open list.
     static void Choose(Program& p, const std::string& window, const std::string& current,
@@ -251,28 +241,13 @@ TEST_F(VaskilaJourney, WallFromTheLibraryCondensesPrintsAndComesBackFromTheRecen
     // The building's name typed into the first row of the texts page.
     Page(p, "Lisätiedot");
     p.Settle();
-    const auto kohde = p.Find(kMain, "cell", "Kohde");
-    ASSERT_TRUE(kohde) << p.Describe();
-    Screen::Get().Click(kohde->Centre() + QPoint(kohde->rect.width() / 2 + 60, 0));
-    Screen::Get().Type("Rivitalo Koivukuja 3");
-    Screen::Get().Key("Return");
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::TypeProjectText(p, "Kohde", "Rivitalo Koivukuja 3"));
     EXPECT_TRUE(p.Find(kMain, "cell", "Rivitalo Koivukuja 3")) << p.Describe();
     p.Shot("project-texts", kMain);
 
     // The case report through the preview into a PDF: the name heads it.
-    Command(p, "Tiedosto", {"Tulostus", "Esikatselu..."});
-    ASSERT_TRUE(p.WaitWindow("Mitä tulostetaan")) << p.Describe();
-    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "Lämpötila- ja kosteuslaskelmat")) << p.Describe();
-    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "OK"));
-    ASSERT_TRUE(p.WaitFor("", "button", "Tallenna PDF-tiedostoksi...", 20000)) << p.Describe();
-    p.Settle();
-    p.Shot("case-report-preview");
-    ASSERT_TRUE(p.Click("", "button", "Tallenna PDF-tiedostoksi..."));
     const std::string pdf = p.Folder() + "/raportti.pdf";
-    AnswerFileDialog(p, "Tallenna PDF-tiedostoksi", pdf);
-    ASSERT_TRUE(p.Click("", "button", "Sulje"));
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "case-report-preview", pdf));
     const std::string text = realwindow::PdfText(pdf);
     const std::size_t name = text.find("Rivitalo Koivukuja 3");
     EXPECT_NE(name, std::string::npos) << text;
@@ -335,7 +310,7 @@ TEST_F(VaskilaJourney, UnreadableStartFileIsReportedAndTheNewProjectWorks) {
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     ASSERT_TRUE(p.WaitWindow(kMain));
     p.Settle();
-    EXPECT_EQ(p.FindWindow(kMain)->Title(), "Vaskila: ");
+    EXPECT_EQ(p.FindWindow(kMain)->Title(), "Vaskila: nimetön.lam");
     EXPECT_TRUE(p.Find(kMain, "label", "U-arvo = ? W/m2K")) << p.Describe();
     ExpectMainWindowWorks(p);
 }

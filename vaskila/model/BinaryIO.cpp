@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -114,10 +115,25 @@ void BinaryReader::PopLimit() {
     limited_ = false;
 }
 
+namespace {
+thread_local int lastWriteError = 0;
+}  // namespace
+
 bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
-    if (path.empty()) return false;
-    return platform::WriteFileAtomically(platform::NativePath(path), bytes);
+    lastWriteError = 0;
+    if (path.empty()) {
+        lastWriteError = ENOENT;
+        return false;
+    }
+    platform::AtomicFile file(platform::NativePath(path));
+    // The step that fails leaves its reason in errno; nothing after it in the chain runs.
+    errno = 0;
+    if (file.Open() && file.Write(bytes) && file.Commit()) return true;
+    lastWriteError = errno != 0 ? errno : EIO;
+    return false;
 }
+
+int LastWriteError() { return lastWriteError; }
 
 bool AppendToFile(std::string_view path, std::string_view bytes) {
     std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");

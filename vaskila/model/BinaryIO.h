@@ -81,6 +81,9 @@ private:
 // path, so that a failed save never leaves a half-written file under the real name. false when
 // anything fails (the old file, if any, is then unchanged).
 bool WriteFileAtomically(std::string_view path, std::string_view bytes);
+// Why the last WriteFileAtomically of this thread failed, as a system error number (ENOSPC,
+// EACCES, ENOTDIR, ...); 0 after a write that succeeded. Read it right after the failed save.
+int LastWriteError();
 
 // Appends the bytes to the end of a file (the project file's blocks that follow the data root's
 // own). false when the file cannot be opened or written.

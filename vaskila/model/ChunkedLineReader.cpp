@@ -9,6 +9,8 @@ bool ChunkedLineReader::Open(std::string_view path) {
     Close();
     if (path.empty()) return false;
     file_ = platform::OpenRegularFileStream(platform::NativePath(path));
+    line_ = 0;
+    lineEnded_ = true;
     return file_ != nullptr;
 }
 
@@ -33,5 +35,8 @@ bool ChunkedLineReader::Next(std::string& piece, std::size_t maxChars) {
         piece.push_back(static_cast<char>(c));
         if (c == '\n') break;
     }
-    return !piece.empty();
+    if (piece.empty()) return false;
+    if (lineEnded_) ++line_;
+    lineEnded_ = piece.back() == '\n';
+    return true;
 }

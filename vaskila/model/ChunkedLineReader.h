@@ -28,7 +28,11 @@ public:
     // The next piece of at most maxChars characters (at least 1), its line end included as '\n'
     // when it was reached. false at the end of the file when nothing was read.
     bool Next(std::string& piece, std::size_t maxChars);
+    // The file's line (from 1) that the last piece came from, so that a reader can name it.
+    int LineNumber() const { return line_; }
 
 private:
     std::FILE* file_ = nullptr;
+    int line_ = 0;
+    bool lineEnded_ = true;  // the last piece ended its line: the next piece starts a new one
 };

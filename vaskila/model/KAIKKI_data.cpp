@@ -78,7 +78,7 @@ void KAIKKI_data::ApplyVocabularyDefaults() {
     library->permeabilityUnit = structure->permeabilityUnit;
 }
 
-int KAIKKI_data::SaveProject(const std::string& path) {
+std::string KAIKKI_data::ProjectImage() const {
     ByteWriter out;
     out.I32(TKerrosVektori::kProjectMagic);
     structure->AppendSaveBlocks(out);
@@ -124,8 +124,11 @@ int KAIKKI_data::SaveProject(const std::string& path) {
     out.I32(structure->calculationMode);
     out.I32(0);
     out.I32(0);
+    return out.Bytes();
+}
 
-    if (!WriteFileAtomically(path, out.Bytes())) return -1;
+int KAIKKI_data::SaveProject(const std::string& path) {
+    if (!WriteFileAtomically(path, ProjectImage())) return -1;
     structure->fileName = path;
     return 0;
 }

@@ -41,8 +41,12 @@ public:
     // number keeps the value the structure has.
     void ApplyVocabularyDefaults();
     // Writes the whole project file (through a temporary file; the old file stays when anything
-    // fails). 0, or -1 when it could not be written. The structure's file name becomes path.
+    // fails). 0, or -1 when it could not be written (LastWriteError of BinaryIO.h tells why). The
+    // structure's file name becomes path.
     int SaveProject(const std::string& path);
+    // The bytes SaveProject writes: two projects with equal images save alike, so the window
+    // compares images to learn whether there is unsaved work.
+    std::string ProjectImage() const;
     // Reads a project file. 0; -1 cannot open; -2 the structure or case blocks are damaged or have
     // no end block; -3 wrong magic number; minus the last block identifier counted when the rest of
     // the file is damaged. On any failure the project is left as it was.

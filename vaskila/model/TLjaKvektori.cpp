@@ -81,7 +81,21 @@ int TLjaKvektori::MoveCase(int from, int to) {
     return MoveRow(from, to);
 }
 
-int TLjaKvektori::ReadTextFile(const std::string& path) {
+namespace {
+
+// The first field of a case line that does not split: the line split again with ever more fields.
+int FirstBadCaseField(const std::string& line, const std::vector<int>& types) {
+    std::vector<int> head = types;
+    for (int k = 1; k < static_cast<int>(types.size()); ++k) {
+        head[0] = k;
+        if (SplitTypedFields(';', line, head, nullptr, nullptr, nullptr, 0) < 0) return k;
+    }
+    return types[0];
+}
+
+}  // namespace
+
+int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
     ChunkedLineReader reader;
     if (!reader.Open(path)) return -1;
 
@@ -96,6 +110,10 @@ int TLjaKvektori::ReadTextFile(const std::string& path) {
         if (line[0] == '[' && !reader.Next(line, kTextFilePiece)) break;
         const int split = SplitTypedFields(';', line, kTypes, &texts, &values, nullptr, 0);
         if (split < 0) {
+            if (fault) {
+                fault->line = reader.LineNumber();
+                fault->field = FirstBadCaseField(line, kTypes);
+            }
             result = split;
             break;
         }

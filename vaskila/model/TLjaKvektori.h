@@ -25,6 +25,15 @@ class BinaryReader;
 class ByteWriter;
 class KieliSanasto;
 
+// Where a climate-case text file could not be read: the file's line (from 1) and the field of
+// that line (from 1: name, outdoor and indoor temperature, outdoor and indoor humidity, hours).
+// Both stay 0 when the file itself could not be opened. `noCases`: the file read, but held no case.
+struct CaseFileFault {
+    int line = 0;
+    int field = 0;
+    bool noCases = false;
+};
+
 class TLjaKvektori : public ZELsarakevektori {
 public:
     // Columns of a case row.
@@ -67,8 +76,9 @@ public:
     // Moves a case so that it ends at index `to` (to == count means the last case). 0, or -1.
     int MoveCase(int from, int to);
     // Appends the cases of a climate-case text file. 0, -1 (cannot open) or the splitter's negative
-    // code of the first line that does not split (the cases before it stay).
-    int ReadTextFile(const std::string& path);
+    // code of the first line that does not split (the cases before it stay); `fault`, when given,
+    // learns that line and its first field that could not be read.
+    int ReadTextFile(const std::string& path, CaseFileFault* fault = nullptr);
 
     // Reads the climate periods of an older project file (11001: one period, 11011: twelve months)
     // as cases named after the vocabulary's period text. 0, -1, -2 (file ends first), -3 (wrong

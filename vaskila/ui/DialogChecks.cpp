@@ -22,3 +22,16 @@ void RefuseField(const platform::Label& label, platform::Edit& edit, const std::
                                          platform::MessageIcon::Question);
     edit.SetFocus();
 }
+
+bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t limit) {
+    const std::string text = grid.Cells(col, row);
+    if (text.size() <= limit) return false;
+    grid.SetCells(col, row, text.substr(0, limit));
+    std::string label = grid.Cells(0, row);
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    const std::string n = std::to_string(limit);
+    platform::Services().Messages().Show(
+        label + ": enintään " + n + " merkkiä.\nTeksti on lyhennetty " + n + " merkkiin.",
+        "Liian pitkä teksti", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return true;
+}

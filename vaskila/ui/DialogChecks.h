@@ -4,6 +4,7 @@
 
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/StringGrid.h"
 
 #include <string>
 #include <string_view>
@@ -17,3 +18,8 @@ bool IsStorableFieldName(std::string_view name);
 
 // Shows the label's caption under `caption` with the question icon and puts the focus on the edit.
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption);
+
+// A text typed into a grid cell beyond what its field keeps is cut back to `limit` characters at
+// once, and the user is told (the row's label in column 0 names the field), so that what the cell
+// shows is what is stored. true when the text was cut.
+bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t limit);

@@ -23,17 +23,22 @@ int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Me
     return 0;
 }
 
+namespace {
+constexpr std::size_t kProjectTextLimits[4] = {50, 50, 50, 20};
+}  // namespace
+
+std::size_t ProjectTextLength(int row) { return row >= 0 && row < 4 ? kProjectTextLimits[row] : 0; }
+
 int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
     ZELalkio* texts = data.projectTexts.get();
     if (!texts) return 0;
-    static constexpr std::size_t kLimits[4] = {50, 50, 50, 20};
     for (int r = 0; r < 4; ++r) {
         std::string text = grid.Cells(1, r);
         // The project file keeps each short text on one line.
         for (char& c : text) {
             if (c == '\r' || c == '\n' || c == '\t') c = ' ';
         }
-        if (text.size() > kLimits[r]) text.resize(kLimits[r]);
+        if (text.size() > kProjectTextLimits[r]) text.resize(kProjectTextLimits[r]);
         if (text.empty()) text = " ";
         texts->SetField(r, text.c_str(), nullptr, nullptr);
     }

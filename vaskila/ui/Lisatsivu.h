@@ -10,6 +10,8 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/StringGrid.h"
 
+#include <cstddef>
+
 class KAIKKI_data;
 
 int InitProjectTextsPage(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
@@ -17,3 +19,5 @@ int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Me
 // Texts 0..2 keep 50 characters and text 3 keeps 20; line breaks and TABs become blanks and an
 // empty cell stores a single blank. The memo is kept whole, its lines separated by CR LF.
 int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
+// The characters the short text of grid row 0..3 keeps.
+std::size_t ProjectTextLength(int row);

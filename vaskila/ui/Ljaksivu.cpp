@@ -118,23 +118,26 @@ int DeleteLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_dat
 }
 
 int LoadLjaKCasesFromFile(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data,
-                          const std::string& path) {
+                          const std::string& path, CaseFileFault* fault) {
     TLjaKvektori& cases = *data.cases;
     {
         TLjaKvektori trial(15, 5);
         trial.vocabulary = cases.vocabulary;
-        const int r = trial.ReadTextFile(path);
+        const int r = trial.ReadTextFile(path, fault);
         if (r < 0) return r;
         // A file without a single case would leave the project with none: refused like a file
         // that cannot be read.
-        if (trial.count == 0) return -1;
+        if (trial.count == 0) {
+            if (fault) fault->noCases = true;
+            return -1;
+        }
     }
     TLjaKvektori before(15, 5);
     before.CopyFrom(cases);
     before.vocabulary = cases.vocabulary;
     // Only the rows go: the set name and the units stay unless the file names its set.
     cases.RecordTable::Clear();
-    const int result = cases.ReadTextFile(path);
+    const int result = cases.ReadTextFile(path, fault);
     if (result < 0) {
         // The file changed between the two reads: the user keeps the cases he had.
         KieliSanasto* vocabulary = cases.vocabulary;

@@ -21,6 +21,7 @@
 #include <string>
 
 class KAIKKI_data;
+struct CaseFileFault;
 
 int InitLjaKGrid(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data);
 int SetLjaKGridHeaders(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data);
@@ -32,9 +33,10 @@ int DeleteLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_dat
 // Replaces the cases by those of a climate-case text file. A file that does not read whole
 // (trial read into a scratch table) answers its negative code and changes nothing, as does one
 // without any case (-1); else the
-// result of the real read, the cases put back as they were should it fail all the same.
+// result of the real read, the cases put back as they were should it fail all the same. `fault`,
+// when given, learns the line and field that could not be read (or that the file held no case).
 int LoadLjaKCasesFromFile(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data,
-                          const std::string& path);
+                          const std::string& path, CaseFileFault* fault = nullptr);
 
 // Edits case `caseIndex`, or a new case for -1. Made with platform::Form::New it frees itself
 // when it closes.

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -128,13 +129,23 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
             longest = std::strlen(name);
             longestRow = j;
         }
-        grid.SetCells(2, j, FormatValue("%.2f", d));
+        // Thin films (under 0.1 mm) show their own digits, not a rounded 0.00.
+        grid.SetCells(2, j, FormatValue(d > 0.0 && d < 0.1 ? "%.3g" : "%.2f", d));
         grid.SetCells(3, j, FormatValue("%.4f", lambda));
         grid.SetCells(4, j, FormatValue("%e", delta));
         grid.SetCells(5, j, FormatValue("%.2f", row.Double(TKerrosVektori::kPrice)));
         grid.SetCells(6, j, FormatValue("%.2f", row.Double(TKerrosVektori::kDensity)));
         grid.SetCells(7, j, bridge[row.linked ? 1 : 0]);
         grid.SetCells(8, j, included[row.Int(TKerrosVektori::kIncluded) == 1 ? 1 : 0]);
+    }
+    // Every number shows whole, however long (a 10000 mm layer, a large density).
+    for (int c = 2; c <= 6 && n > 0; ++c) {
+        std::string widest;
+        for (int j = 1; j <= n; ++j) {
+            std::string cell = grid.Cells(c, j);
+            if (cell.size() > widest.size()) widest = std::move(cell);
+        }
+        vaskila_ui::WidenToFit(grid, c, widest);
     }
     // Material names are longer than the name column's first width: it widens to the longest
     // (by its characters) up to a limit, so that the other columns stay in view.

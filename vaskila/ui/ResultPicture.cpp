@@ -188,7 +188,16 @@ int DrawStructurePanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& da
         depth += d;
     }
     // The side labels go over the bands, so that no band fill hides them.
-    if (plain == 0) {
+    if (plain == 0 && panel.besideOthers) {
+        // The first side's label over its face, the second side's under its own: the margins
+        // above and below the structure hold nothing else.
+        canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
+        double x, y;
+        StructurePoint(panel, t, 0.0, 2.0 * t, x, y);
+        WriteText(canvas, draw, x, y, PrintText(data, 1001, s.insideFlag == 1 ? 1 : 2), 0.0, 1.1);
+        StructurePoint(panel, t, t, 0.0, x, y);
+        WriteText(canvas, draw, x, y, PrintText(data, 1001, s.insideFlag == 0 ? 1 : 2), -1.0, -0.1);
+    } else if (plain == 0) {
         canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
         const std::string first = PrintText(data, 1001, s.insideFlag == 1 ? 1 : 2);
         double x, y;
@@ -411,8 +420,8 @@ int DrawResultPicture(platform::Canvas& canvas, KAIKKI_data& data, int content, 
     ZELdraw1 draw(&canvas, &canvas);
     draw.Begin(nullptr, device, world, 0);
     // The panels stand at 0, W, 2W in the order structure, temperature, humidity. The structure
-    // is painted last: its side labels reach into the next panel and stay readable on top.
-    ResultPanel panel{-w, 0.0, a};
+    // is painted last, so that its labels stay readable on top of anything near them.
+    ResultPanel panel{-w, 0.0, a, panels > 1};
     ResultPanel structurePanel = panel;
     if (structure) {
         panel.vx += w;

@@ -23,6 +23,9 @@ struct ResultPanel {
     double vx = 0.0;
     double vy = 0.0;
     double angle = 0.0;
+    // Profile panels stand beside this one: the structure's side labels then go above and below
+    // it, where no curve or value of a neighbour can lie under them.
+    bool besideOthers = false;
 };
 
 // Draws the chosen panels into the device rectangle (x, y, x + width, y + height). Nothing is drawn

@@ -124,6 +124,15 @@ TLisaaKerrosDLG::TLisaaKerrosDLG(platform::Form* owner, int layerIndex, KAIKKI_d
     ComboBox2.OnChange = [this] { ComboBox2Change(); };
     TyylinKuva.OnPaint = [this](platform::PaintSurface& s) { TyylinKuvaPaint(s); };
     kerrostiedGRID.OnDblClick = [this] { kerrostiedGRIDDblClick(); };
+    // Names, document names and help texts keep kNameLength characters: typed longer, they are cut
+    // back at once with a word, so that the cell shows what is stored.
+    kerrostiedGRID.OnSetEditText = [this](int col, int row, const std::string&) {
+        if (col == 2 && (row == kNameRow || row == kInfoRow || row == kHelpRow))
+            LimitTypedCell(kerrostiedGRID, col, row, kNameLength);
+    };
+    KSarvoGrid.OnSetEditText = [this](int col, int row, const std::string&) {
+        if (col == 2 && row == kNameRow) LimitTypedCell(KSarvoGrid, col, row, kNameLength);
+    };
     WmK1.OnClick = [this] { WmK1Click(); };
     m2KWvastus1.OnClick = [this] { m2KWvastus1Click(); };
     gmNhlp1.OnClick = [this] { gmNhlp1Click(); };

@@ -10,8 +10,10 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShellService.h"
+#include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/FileMessages.h"
 
 #include <cstdlib>
 #include <string>
@@ -35,11 +37,13 @@ bool IsLibraryFile(const std::string& path) {
 // Vapour units whose value depends on the layer's thickness: PAM number, Sd and m2 s Pa/kg.
 bool ThicknessDependent(int vapourUnit) { return vapourUnit == 3 || vapourUnit == 4 || vapourUnit == 6; }
 
-void ShowErrorCode(const KAIKKI_data& data, int code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Errorcode %d", code);
+void ShowError(const KAIKKI_data& data, const std::string& text) {
     platform::Services().Messages().Show(text, data.vocabulary->Text(2001, 5), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Error);
+}
+
+void ShowWriteError(const KAIKKI_data& data, const std::string& path, int code) {
+    ShowError(data, SaveFailureMessage(path, LastWriteError(), code));
 }
 
 }  // namespace
@@ -52,9 +56,15 @@ void TLisaaKerrosDLG::FillLibraryCombo() {
         ComboBox1.Items().Add(name ? name : "");
     }
     const std::string& file = library_->fileName;
-    VaihdaKirjasto.SetCaption(file.size() >= kLongLibraryName
-                                  ? file.substr(0, 3) + " ... / ... /" + platform::FileNameOf(file)
-                                  : file);
+    // A long path shows its end: the library's folder (which tells the libraries of the two
+    // calculation modes apart) and its file. The whole path is the button's hint.
+    std::string shown = file;
+    if (file.size() >= kLongLibraryName) {
+        const std::string folder = platform::FileNameOf(platform::FolderOf(file));
+        shown = "... / " + (folder.empty() ? std::string() : folder + " / ") + platform::FileNameOf(file);
+    }
+    VaihdaKirjasto.SetCaption(shown);
+    VaihdaKirjasto.SetHint(file);
 }
 
 std::string TLisaaKerrosDLG::DialogFolder() const {
@@ -88,7 +98,8 @@ bool TLisaaKerrosDLG::SaveLibrary() {
     }
     const int result = library_->WriteLibrary(chosen.empty() ? nullptr : chosen.c_str());
     if (result != 0) {
-        ShowErrorCode(*data_, result);
+        // A path given to the writer has become the library's name.
+        ShowWriteError(*data_, library_->fileName, result);
         return false;
     }
     libraryChanged_ = 0;
@@ -103,7 +114,7 @@ void TLisaaKerrosDLG::OpenLibrary() {
     if (mode_ == 3 && libraryChanged_ == 1 && !SaveLibrary()) return;
     const int result = library_->ReadLibrary(request.fileName);
     if (result != 0) {
-        ShowErrorCode(*data_, result);
+        ShowError(*data_, LibraryReadMessage(request.fileName, result));
         return;
     }
     FillLibraryCombo();
@@ -202,7 +213,7 @@ void TLisaaKerrosDLG::TtoBClick() {
                 libraryChanged_ = 1;
                 FillLibraryCombo();
             } else {
-                ShowErrorCode(*data_, result);
+                ShowError(*data_, LibraryReadMessage(request.fileName, result));
             }
         }
     }
@@ -213,7 +224,7 @@ void TLisaaKerrosDLG::BtoTClick() {
     platform::FileDialogRequest request = LibraryFileRequest("*.txt", false);
     if (!platform::Services().FileDialogs().Save(request)) return;
     const int result = library_->ExportLibraryText(request.fileName);
-    if (result != 0) ShowErrorCode(*data_, result);
+    if (result != 0) ShowWriteError(*data_, request.fileName, result);
 }
 
 void TLisaaKerrosDLG::SetThermalUnit(int unit) {

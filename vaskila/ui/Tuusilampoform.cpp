@@ -17,14 +17,16 @@
 #include "platform/services/Services.h"
 #include "platform/services/ShellService.h"
 #include "platform/ui/Application.h"
+#include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/Tallennus.h"
+#include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/GridWidths.h"
 #include "vaskila/ui/Lisatsivu.h"
 #include "vaskila/ui/Ljaksivu.h"
-#include "vaskila/ui/ProjectReadMessage.h"
 #include "vaskila/ui/Raksivu.h"
 #include "vaskila/ui/ResultPicture.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
@@ -37,6 +39,7 @@
 #include <QImage>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -118,8 +121,9 @@ Tuusilampoform::Tuusilampoform(platform::Form* owner, const std::string& program
         rejectedStartFile_ = data_->startFileName;
         data_->startFileName.clear();
     }
+    // A project without a file shows the new project's name, as after "Uusi".
     data_->currentFileName = Text(2001, 9);
-    std::string display;
+    std::string display = data_->currentFileName;
     if (!data_->startFileName.empty()) {
         data_->currentFileName = data_->startFileName;
         display = data_->startFileName;
@@ -244,6 +248,10 @@ void Tuusilampoform::LayOut() {
     LisatietoGrid.SetFixedRows(0);
     LisatietoGrid.SetRow(0);
     LisatietoGrid.SetEditing(true);
+    // A text typed longer than the project keeps is cut back at once, with a word to the user.
+    LisatietoGrid.OnSetEditText = [this](int col, int row, const std::string&) {
+        if (col == 1) LimitTypedCell(LisatietoGrid, col, row, ProjectTextLength(row));
+    };
     StaticText3.SetAlign(Dock::Bottom);
     StaticText3.SetHeight(22);
     LTmuutaMemo.SetAlign(Dock::Client);
@@ -342,7 +350,7 @@ void Tuusilampoform::FormShow() {
     FillCaseCombo(&TarkasteluHetkiCB, d);
     InitProjectTextsPage(d, LisatietoGrid, LTmuutaMemo);
     FillDataGrid();
-    KaudenNimiE.SetText(d.cases->setName);
+    ShowSetName();
     PageControl1.SetActivePage(&TabSheet1);
     SetThermalUnit(d.structure->conductivityUnit);
     SetVapourUnit(d.structure->permeabilityUnit);
@@ -358,6 +366,7 @@ void Tuusilampoform::FormShow() {
     LoadModeLibrary(mode, false);
     RefreshStructure();
     RefreshResults();
+    MarkSaved();
     if (!rejectedStartFile_.empty()) {
         const std::string path = std::exchange(rejectedStartFile_, std::string());
         ShowReadError(path, startFileError_, true);
@@ -447,10 +456,9 @@ void Tuusilampoform::ShowReadError(const std::string& path, int code, bool start
                                          MessageButtons::Ok, MessageIcon::Error);
 }
 
-void Tuusilampoform::ShowErrorCode(int code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Errorcode %d", code);
-    platform::Services().Messages().Show(text, Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
+void Tuusilampoform::ShowSaveError(const std::string& path, int osError, int code) {
+    platform::Services().Messages().Show(SaveFailureMessage(path, osError, code), Text(2001, 5),
+                                         MessageButtons::Ok, MessageIcon::Error);
 }
 
 bool Tuusilampoform::PreconditionMet() {
@@ -461,6 +469,7 @@ bool Tuusilampoform::PreconditionMet() {
 
 void Tuusilampoform::Uusi1Click() {
     KAIKKI_data& d = *data_;
+    if (!MayDiscardChanges()) return;
     d.cases->Clear();
     d.cases->ReadTextFile(platform::JoinPath(d.ProgramFolder(), Text(2001, 2)));
     d.structure->Clear();
@@ -475,7 +484,8 @@ void Tuusilampoform::Uusi1Click() {
     RefreshResults();
     SetLjaKHumidityUnit(d.cases->humidityUnit);
     SetLjaKDurationUnit(d.cases->durationUnit);
-    KaudenNimiE.SetText(d.cases->setName);
+    ShowSetName();
+    MarkSaved();
 }
 
 void Tuusilampoform::Avaa1Click() {
@@ -489,6 +499,7 @@ void Tuusilampoform::Avaa1Click() {
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
     const std::string path = request.fileName;
+    if (!MayDiscardChanges()) return;
 
     if (HasExtension(path, ".lam")) {
         const int r = d.LoadProject(path);
@@ -520,13 +531,14 @@ void Tuusilampoform::RefreshAfterOpen() {
     KAIKKI_data& d = *data_;
     RefreshStructure();
     RefreshResults();
-    KaudenNimiE.SetText(d.cases->setName);
+    ShowSetName();
     FillKerrosGrid(KerrosTaulukko, d);
     FillLjaKGrid(this, LjaKtaulukko, d);
     ShowProjectTexts(d, LisatietoGrid, LTmuutaMemo);
     SetLjaKHumidityUnit(d.cases->humidityUnit);
     SetLjaKDurationUnit(d.cases->durationUnit);
     MitalasketaanCBChange();
+    MarkSaved();
 }
 
 void Tuusilampoform::Tallenna2Click() {
@@ -550,13 +562,49 @@ void Tuusilampoform::Tallennanimell1Click() {
     if (platform::Services().FileDialogs().Save(request)) SaveProject(request.fileName);
 }
 
-bool Tuusilampoform::SaveProject(std::string path) {
+// "?" is what the readers leave for a set without a name (an older file, a file without one):
+// the field then stands empty rather than showing a name nobody gave.
+void Tuusilampoform::ShowSetName() {
+    const std::string& name = data_->cases->setName;
+    KaudenNimiE.SetText(name == "?" ? std::string() : name);
+}
+
+void Tuusilampoform::StorePages() {
     KAIKKI_data& d = *data_;
     StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
     // The set name is one line: line breaks and TABs typed or pasted in become blanks.
     std::string setName = KaudenNimiE.Text();
     std::replace_if(setName.begin(), setName.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
     d.cases->setName = setName;
+}
+
+std::string Tuusilampoform::PagesImage() {
+    // The project as a save would write it, the pages' texts included; the data root keeps its own.
+    KAIKKI_data& d = *data_;
+    const ZELalkio texts(*d.projectTexts);
+    const std::string setName = d.cases->setName;
+    StorePages();
+    std::string image = d.ProjectImage();
+    *d.projectTexts = texts;
+    d.cases->setName = setName;
+    return image;
+}
+
+void Tuusilampoform::MarkSaved() { savedImage_ = PagesImage(); }
+
+bool Tuusilampoform::MayDiscardChanges() {
+    if (PagesImage() == savedImage_) return true;
+    std::string caption = data_->currentFileName;
+    ShortenPathForDisplay(caption, 80);
+    return platform::Services().Messages().Show(
+               "Projektin muutoksia ei ole tallennettu.\n"
+               "Jatketaanko? Tallentamattomat muutokset menetetään.",
+               caption, MessageButtons::YesNo, MessageIcon::Question) == platform::AnswerYes;
+}
+
+bool Tuusilampoform::SaveProject(std::string path) {
+    KAIKKI_data& d = *data_;
+    StorePages();
     if (HasExtension(path, ".inp")) {
         path = path.substr(0, path.size() - 4) + ".lam";
         if (platform::Services().Messages().Show(path, Text(2001, 21), MessageButtons::OkCancel) !=
@@ -567,12 +615,15 @@ bool Tuusilampoform::SaveProject(std::string path) {
     const int r = d.SaveProject(path);
     if (r < 0) {
         // The old file stays; the recent list and the caption stay too.
-        ShowErrorCode(r);
+        ShowSaveError(path, LastWriteError(), r);
         return false;
     }
     AddRecentFile(path);
+    // The project lives in this file now: the caption and the closing question name it.
+    d.currentFileName = path;
     std::string display = path;
     SetTitle(ShortenPathForDisplay(display, 79));
+    MarkSaved();
     return true;
 }
 
@@ -622,6 +673,7 @@ void Tuusilampoform::OpenRecentFromList(int line) {
 void Tuusilampoform::OpenRecentProject(const std::string& path) {
     KAIKKI_data& d = *data_;
     if (!platform::FileExists(path)) return;
+    if (!MayDiscardChanges()) return;
     const int r = d.LoadProject(path);
     if (r < 0) {
         ShowReadError(path, r);
@@ -743,14 +795,22 @@ void Tuusilampoform::MuutaLjaKClick() {
 
 void Tuusilampoform::PoistaLjaKClick() {
     PageControl1.SetActivePage(&TabSheet2);
-    const int r = DeleteLjaKCase(this, LjaKtaulukko, *data_);
-    if (r == -1) {
+    TLjaKvektori& cases = *data_->cases;
+    const int row = LjaKtaulukko.Row();
+    if (row <= 0 || row > cases.count) return;
+    if (cases.count == 1) {
         platform::Services().Messages().Show(Text(2001, 4), Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
-    } else if (r == 1) {
-        platform::Services().Messages().Show(Text(2004, 3), Text(2004, 2), MessageButtons::Ok,
-                                             MessageIcon::Information);
-        RefreshResults();
+        return;
     }
+    // Asked first, as for a layer: a case deleted by a slip of the Delete key is not lost.
+    std::string name;
+    cases.GetCase(row - 1, &name, nullptr);
+    if (platform::Services().Messages().Show(
+            "Poistetaanko tarkasteluhetki " + std::to_string(row) + " \"" + name + "\"?",
+            "Tarkasteluhetken poisto", MessageButtons::YesNo, MessageIcon::Question) != platform::AnswerYes) {
+        return;
+    }
+    if (DeleteLjaKCase(this, LjaKtaulukko, *data_) == 1) RefreshResults();
 }
 
 void Tuusilampoform::HaeFromDBClick() {
@@ -764,13 +824,15 @@ void Tuusilampoform::HaeFromDBClick() {
     request.title = Text(2001, 7);
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
-    const int r = LoadLjaKCasesFromFile(this, LjaKtaulukko, d, request.fileName);
+    CaseFileFault fault;
+    const int r = LoadLjaKCasesFromFile(this, LjaKtaulukko, d, request.fileName, &fault);
     if (r < 0) {
-        ShowErrorCode(r);
+        platform::Services().Messages().Show(CaseFileMessage(request.fileName, r, fault), Text(2001, 5),
+                                             MessageButtons::Ok, MessageIcon::Error);
         return;
     }
     RefreshResults();
-    KaudenNimiE.SetText(d.cases->setName);
+    ShowSetName();
 }
 
 void Tuusilampoform::Materiaalitietokannat1Click() { EditMaterialLibrary(this, *data_); }
@@ -1069,7 +1131,7 @@ void Tuusilampoform::Tekstitiedostoon1Click() {
     }
     // A report that was not written opens no editor.
     if (r != 0) {
-        ShowErrorCode(r < 0 ? r : -1);
+        ShowSaveError(request.fileName, LastWriteError(), r < 0 ? r : -1);
         return;
     }
     platform::Services().Shell().OpenDocument(request.fileName);
@@ -1118,14 +1180,18 @@ void Tuusilampoform::Kuvatiedostoon1Click() {
         const int h = std::max(1, Chart1.Height());
         platform::Metafile picture(w, h);
         DrawChartInto(picture.GetCanvas(), w, h);
+        // The picture writers leave the reason of a failed write in errno.
+        errno = 0;
         if (HasExtension(path, ".wmf")) r = picture.SaveAsWmf(path);
         else if (HasExtension(path, ".emf")) r = picture.SaveToFile(path);
         else return;  // only the two metafile kinds are written
     } else {
         if (d.structure->count == 0) return;
-        r = ResultBitmap(1)->SaveToFile(path);
+        const auto bitmap = ResultBitmap(1);
+        errno = 0;
+        r = bitmap->SaveToFile(path);
     }
-    if (r != 0) ShowErrorCode(r < 0 ? r : -1);
+    if (r != 0) ShowSaveError(path, errno, r < 0 ? r : -1);
 }
 
 void Tuusilampoform::CopyResultPictureToClipboard(int colour) {

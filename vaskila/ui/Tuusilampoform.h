@@ -250,10 +250,19 @@ private:
     void UnitClick(UnitKind kind, int unit);
     std::string Text(int section, int line) const;
     void SetTitle(const std::string& name);
-    void ShowErrorCode(int code);
+    // A file that was not written: the file, the reason by the system's error number, the code.
+    void ShowSaveError(const std::string& path, int osError, int code);
     // A project or older-format file that could not be read: the file, what is wrong, the code.
     void ShowReadError(const std::string& path, int code, bool startsNew = false);
     bool PreconditionMet();
+    void ShowSetName();
+    // The texts page and the set name into the data root, as a save takes them.
+    void StorePages();
+    std::string PagesImage();
+    // The project as it stands is the one saved (or opened, or new): nothing unsaved.
+    void MarkSaved();
+    // true when nothing unsaved would be lost, or the user agrees to lose it.
+    bool MayDiscardChanges();
     void RefreshAfterOpen();
     void OpenRecentFromList(int line);
     void SetResultHumidityUnit(int unit);
@@ -273,4 +282,5 @@ private:
     bool firstShowDone_ = false;
     std::string rejectedStartFile_;  // the start file that could not be read, until it is reported
     int startFileError_ = 0;
+    std::string savedImage_;  // the project file's bytes as last saved, opened or begun
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cstring>
 #include <functional>
 
@@ -237,16 +239,23 @@ TEST_F(ProjectFile, MoreThan200LayersIsRefused) {
 TEST_F(ProjectFile, FailedSaveIsReportedAndKeepsTheOldFile) {
     KAIKKI_data d("Vaskila");
     FillProject(d);
+    // Each failure keeps the system's reason for the message the user sees.
     EXPECT_EQ(d.SaveProject(folder_.File("ei/kansiota/talo.lam")), -1);
+    EXPECT_EQ(LastWriteError(), ENOENT);
+    const std::string notFolder = folder_.Write("muistio.txt", "ei kansio");
+    EXPECT_EQ(d.SaveProject(notFolder + "/talo.lam"), -1);
+    EXPECT_EQ(LastWriteError(), ENOTDIR);
     // A folder under the project's name cannot be replaced.
     const std::string taken = folder_.File("kansio.lam");
     std::filesystem::create_directory(taken);
     EXPECT_EQ(d.SaveProject(taken), -1);
+    EXPECT_EQ(LastWriteError(), EISDIR);
     EXPECT_TRUE(std::filesystem::is_directory(taken));
     // Something lying at the temporary name is stepped over, never written through.
     const std::string path = folder_.Write("talo.lam", "vanha sisältö");
     std::filesystem::create_directory(platform::TemporaryPathFor(platform::NativePath(path)));
     EXPECT_EQ(d.SaveProject(path), 0);
+    EXPECT_EQ(LastWriteError(), 0);
     EXPECT_EQ(ReadFileBytes(path).substr(0, 4), std::string("\x0c\x2b\x00\x00", 4));
 }
 

@@ -292,18 +292,25 @@ TEST_F(Inputs, ImportReplacesCasesOnlyFromAGoodFile) {
     for (int i = 0; i < 400; ++i) lines += "P" + std::to_string(i) + ";1;20;80;40;24\r\n";
     std::string binary = "a;1;2;3;4;5\n";
     binary += std::string("\x00\xff\x01;\x80", 5) + "\n";
+    // Each refused file names the line of the file and the field that could not be read.
     struct Bad {
         const char* what;
         std::string path;
+        int line, field;
     };
     const Bad bad[] = {
-        {"missing", (folder_.Dir() / "none.csv").string()},
-        {"fourth line", WriteFile("bad.csv", "A1;1;2;3;4;5\nA2;1;2;3;4;5\nA3;1;2;3;4;5\nA4;1;x\n")},
-        {"folder", folder_.Dir().string()},
+        {"missing", (folder_.Dir() / "none.csv").string(), 0, 0},
+        {"fourth line", WriteFile("bad.csv", "A1;1;2;3;4;5\nA2;1;2;3;4;5\nA3;1;2;3;4;5\nA4;1;x\n"), 4, 3},
+        {"header line counts", WriteFile("short.csv", "[Sarja]\r\nA;1;2;3;4;5\r\nB;1;2;3\r\n"), 3, 5},
+        {"folder", folder_.Dir().string(), 0, 0},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.what);
-        EXPECT_LT(LoadLjaKCasesFromFile(&window, grid, data, b.path), 0);
+        CaseFileFault fault;
+        EXPECT_LT(LoadLjaKCasesFromFile(&window, grid, data, b.path, &fault), 0);
+        EXPECT_EQ(fault.line, b.line);
+        EXPECT_EQ(fault.field, b.field);
+        EXPECT_FALSE(fault.noCases);
         ASSERT_EQ(data.cases->count, 1);
         EXPECT_EQ(Row(0), before);
         EXPECT_EQ(grid.Cells(1, 1), "Tammikuu");
@@ -317,7 +324,9 @@ TEST_F(Inputs, ImportReplacesCasesOnlyFromAGoodFile) {
     }
     // A file without cases would leave the project with none.
     const std::string kept = Row(0);
-    EXPECT_EQ(LoadLjaKCasesFromFile(&window, grid, data, WriteFile("empty.csv", "")), -1);
+    CaseFileFault empty;
+    EXPECT_EQ(LoadLjaKCasesFromFile(&window, grid, data, WriteFile("empty.csv", ""), &empty), -1);
+    EXPECT_TRUE(empty.noCases);
     EXPECT_EQ(Row(0), kept);
 
     EXPECT_EQ(LoadLjaKCasesFromFile(&window, grid, data,

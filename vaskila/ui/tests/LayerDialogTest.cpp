@@ -247,7 +247,9 @@ TEST_F(LayerDialog, LibraryMaterialOnBridgePageFillsOnlyItsOwnValues) {
     EXPECT_EQ(b[TKerrosVektori::kBridgePrice], 300.0);
 }
 
-TEST_F(LayerDialog, LongNamesAreCutOnlyWhenTyped) {
+// A name typed longer than a layer keeps is cut in the cell at once, with a word: the cell shows
+// what is stored. A longer name from a file is kept whole while nobody types over it.
+TEST_F(LayerDialog, LongNamesAreCutOnlyWhenTypedAndTheUserSeesIt) {
     const std::string typed(80, 'a');
     const std::string fromFile(70, 'b');
     AddLayer(fromFile, 100.0, 0.04, 7.2e-4);
@@ -260,6 +262,11 @@ TEST_F(LayerDialog, LongNamesAreCutOnlyWhenTyped) {
     EXPECT_EQ(data.structure->GetText(0, 0), fromFile);
     services.modal.Script<TLisaaKerrosDLG>([&](TLisaaKerrosDLG& d) {
         d.kerrostiedGRID.UserEditCell(2, 1, typed);
+        EXPECT_EQ(d.kerrostiedGRID.Cells(2, 1), typed.substr(0, 59));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_NE(services.messages.shown[0].text.find("enintään 59 merkkiä"), std::string::npos);
+        d.KSarvoGrid.UserEditCell(2, 1, typed);
+        EXPECT_EQ(d.KSarvoGrid.Cells(2, 1), typed.substr(0, 59));
         d.LisaaOrMuuta.Click();
     });
     EditRow(1);

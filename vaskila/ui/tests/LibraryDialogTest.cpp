@@ -144,14 +144,18 @@ TEST_F(LibraryDialog, UnitRoundTripKeepsStoredValue) {
     EXPECT_EQ(data.library->LayerPermeability(1), 7.2e-4);
 }
 
-TEST_F(LibraryDialog, LongLibraryPathIsShortenedOnTheButton) {
-    const std::string folder = PathOf(std::string(60, 'k'));
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/materials.mab";
-    ASSERT_EQ(data.library->WriteLibrary(path.c_str()), 0);
-    Run([&](TLisaaKerrosDLG& d) {
-        EXPECT_EQ(d.VaihdaKirjasto.Caption(), path.substr(0, 3) + " ... / ... /materials.mab");
-    });
+// The two modes' libraries share their file name: a long path keeps the folder that tells them apart.
+TEST_F(LibraryDialog, LongLibraryPathShowsItsFolderAndFileOnTheButton) {
+    for (const std::string mode : {"lamda_n", "lamda_declared"}) {
+        const std::string folder = PathOf(std::string(40, 'k') + "/" + mode);
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/materials.mab";
+        ASSERT_EQ(data.library->WriteLibrary(path.c_str()), 0);
+        Run([&](TLisaaKerrosDLG& d) {
+            EXPECT_EQ(d.VaihdaKirjasto.Caption(), "... / " + mode + " / materials.mab");
+            EXPECT_EQ(d.VaihdaKirjasto.Hint(), path);
+        });
+    }
     const std::string shortName = "/a/materials.mab";
     data.library->fileName = shortName;
     Run([&](TLisaaKerrosDLG& d) { EXPECT_EQ(d.VaihdaKirjasto.Caption(), shortName); });
@@ -234,7 +238,11 @@ TEST_F(LibraryDialog, FailedWriteIsReportedAndChangesStayInMemory) {
         EXPECT_EQ(d.LibraryChanged(), 1);
     });
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, "Errorcode -1");
+    EXPECT_EQ(services.messages.shown[0].text,
+              "Tallennus epäonnistui:\n" + PathOf("ei/ole/materials.mab") +
+                  "\n\nKansiota ei ole: " + PathOf("ei/ole") +
+                  "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, se on "
+                  "ennallaan.\n\nErrorcode -1");
     EXPECT_EQ(services.messages.shown[0].caption, Id(2001, 5));
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(data.library->count, 2);
@@ -271,7 +279,14 @@ TEST_F(LibraryDialog, OpeningLibrariesSoundAndDamaged) {
             EXPECT_EQ(data.library->GetText(1000, 0), std::string(255, 'n'));
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, "Errorcode " + std::to_string(c.code));
+            const std::string& text = services.messages.shown[0].text;
+            EXPECT_EQ(text.find("Materiaalikirjastoa ei voitu avata:\n" + PathOf(c.name)), 0u) << text;
+            EXPECT_NE(text.find(c.code == -1 ? "ei löydy" : "ei ole materiaalikirjasto"), std::string::npos)
+                << text;
+            EXPECT_NE(
+                text.find("Käytössä oleva kirjasto on ennallaan.\n\nErrorcode " + std::to_string(c.code)),
+                std::string::npos)
+                << text;
             EXPECT_STREQ(data.library->GetText(0, 0), "Betoni");
         }
     }

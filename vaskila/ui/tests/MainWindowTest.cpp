@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,7 +107,8 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithoutProjectOnTheDefaultCasesAndShowsHints) {
     Tuusilampoform& w = Start();
-    EXPECT_EQ(w.Caption(), "2001/1 ");
+    // A project without a file is named as a new one.
+    EXPECT_EQ(w.Caption(), "2001/1 2001/9");
     EXPECT_EQ(w.Data().currentFileName, "2001/9");
     EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheet1);
     EXPECT_EQ(w.TabSheet2.Caption(), "301/1");
@@ -184,7 +186,7 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         EXPECT_EQ(shown.text.substr(shown.text.size() - code.size()), code);
         EXPECT_EQ(shown.icon, platform::MessageIcon::Error);
         EXPECT_EQ(shown.caption, "2001/5");
-        EXPECT_EQ(w.Caption(), "2001/1 ");
+        EXPECT_EQ(w.Caption(), "2001/1 2001/9");
         EXPECT_EQ(w.Data().currentFileName, "2001/9");
         EXPECT_EQ(w.Data().structure->count, 0);
         EXPECT_EQ(w.Data().cases->count, 1);  // the default cases
@@ -193,9 +195,10 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         const std::string caption = w.Caption();
         services.messages.shown.clear();
         services.files.QueueOpen(c.path);
+        services.messages.QueueAnswer(platform::AnswerYes);  // the added layer may go
         w.Avaa1Click();
-        ASSERT_EQ(services.messages.shown.size(), 1u);
-        const std::string& again = services.messages.shown[0].text;
+        ASSERT_EQ(services.messages.shown.size(), 2u);
+        const std::string& again = services.messages.shown[1].text;
         EXPECT_NE(again.find(c.reason), std::string::npos) << again;
         EXPECT_EQ(again.find("uuden projektin"), std::string::npos) << again;
         EXPECT_EQ(again.substr(again.size() - code.size()), code);
@@ -270,8 +273,10 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
 
     std::ofstream(Path("vaara.LAM"), std::ios::binary) << "not a project file at all";
     services.files.QueueOpen(Path("vaara.LAM"));
+    services.messages.QueueAnswer(platform::AnswerYes);
     w.Avaa1Click();
-    ASSERT_EQ(services.messages.shown.size(), 1u);
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    services.messages.shown.erase(services.messages.shown.begin());  // the question about the layer
     EXPECT_EQ(services.messages.shown[0].text,
               "Tiedostoa ei voitu avata:\n" + Path("vaara.LAM") +
                   "\n\nTiedosto ei ole Vaskilan projektitiedosto.\n\nErrorcode -3");
@@ -280,19 +285,171 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     EXPECT_EQ(w.Data().structure->count, 1);
     EXPECT_DOUBLE_EQ(w.Data().structure->weightUpper, 0.25);
 
-    // A folder that does not exist: the save fails, and says so.
-    services.files.QueueSave(Path("puuttuu/b.lam"));
-    w.Tallennanimell1Click();
-    ASSERT_EQ(services.messages.shown.size(), 2u);
-    EXPECT_EQ(services.messages.shown[1].text, "Errorcode -1");
-    EXPECT_EQ(services.messages.shown[1].caption, "2001/5");
+    // Folders that cannot take the file: the save fails, and says which file and why.
+    std::ofstream(Path("muistio.txt")) << "ei kansio\n";
+    const struct {
+        std::string path;
+        std::string reason;
+    } failures[] = {
+        {Path("puuttuu/b.lam"), "Kansiota ei ole: " + Path("puuttuu")},
+        {Path("muistio.txt/b.lam"), "Kansiota ei ole: " + Path("muistio.txt") + " on tiedosto, ei kansio."},
+    };
+    for (const auto& f : failures) {
+        services.messages.shown.clear();
+        services.files.QueueSave(f.path);
+        w.Tallennanimell1Click();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text,
+                  "Tallennus epäonnistui:\n" + f.path + "\n\n" + f.reason +
+                      "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, "
+                      "se on ennallaan.\n\nErrorcode -1");
+        EXPECT_EQ(services.messages.shown[0].caption, "2001/5");
+    }
     EXPECT_TRUE(Recent().empty());
     EXPECT_EQ(w.Caption(), caption);
 
-    // Without a layer in the calculation nothing is saved.
+    // Nothing was saved, so New asks before the layer goes. Without a layer in the calculation
+    // nothing is saved.
+    services.messages.QueueAnswer(platform::AnswerYes);
     w.Uusi1Click();
     w.Tallennanimell1Click();
     EXPECT_EQ(services.messages.shown.back().text, "2001/14");
+}
+
+// New, Open and a recent file ask before unsaved work goes: No keeps it, Yes carries on. A project
+// just saved, opened or begun is dropped without a question.
+TEST_F(MainWindowTest, UnsavedWorkIsAskedAboutBeforeNewOpenOrARecentFileDropsIt) {
+    Tuusilampoform& w = Start();
+    const std::string other = SavedProject("toinen.lam");
+    w.Uusi1Click();  // nothing changed since the start: no question (an unscripted one fails)
+    auto hasLayerOf = [&](double mm) {
+        for (int i = 0; i < w.Data().structure->count; ++i)
+            if (w.Data().structure->GetDouble(i, 0) == mm) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"new", [&] { w.Uusi1Click(); }},
+        {"open",
+         [&] {
+             services.files.QueueOpen(other);
+             w.Avaa1Click();
+         }},
+        {"recent", [&] { w.OpenRecentProject(other); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        AddLayer(77.0);
+        services.messages.shown.clear();
+        services.messages.QueueAnswer(platform::AnswerNo);
+        c.run();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_NE(services.messages.shown[0].text.find("ei ole tallennettu"), std::string::npos);
+        EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_TRUE(hasLayerOf(77.0));
+        services.messages.QueueAnswer(platform::AnswerYes);
+        c.run();
+        EXPECT_FALSE(hasLayerOf(77.0));
+    }
+    // The opened project's set has no name: the field stands empty, not "?".
+    EXPECT_EQ(w.KaudenNimiE.Text(), "");
+
+    // A text typed on the texts page is unsaved work too; saved, it is not.
+    w.LisatietoGrid.UserEditCell(1, 0, "Rivitalo");
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.Uusi1Click();
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), "Rivitalo");
+    services.files.QueueSave(Path("rivitalo.lam"));
+    w.Tallennanimell1Click();
+    w.Uusi1Click();
+    EXPECT_EQ(w.Data().structure->count, 0);
+}
+
+// An older-format project saved in the new format lives in the ".lam" file from then on: the
+// caption and the closing question name it.
+TEST_F(MainWindowTest, OlderFileSavedAsLamIsTheFileTheWindowNames) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    w.Data().structure->fileName = Path("vanha.inp");
+    w.Data().currentFileName = Path("vanha.inp");
+    services.messages.QueueAnswer(platform::AnswerOk);
+    w.Tallenna2Click();
+    ASSERT_TRUE(fs::exists(Path("vanha.lam")));
+    EXPECT_EQ(w.Data().currentFileName, Path("vanha.lam"));
+    bool canClose = true;
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.FormCloseQuery(canClose);
+    EXPECT_NE(services.messages.shown.back().caption.find("vanha.lam"), std::string::npos);
+    EXPECT_NE(w.Caption().find("vanha.lam"), std::string::npos);
+}
+
+// Deleting a climate case asks first, naming the case; No keeps it.
+TEST_F(MainWindowTest, CaseIsDeletedOnlyAfterTheQuestion) {
+    Tuusilampoform& w = Start();
+    const char* name[] = {"Kesä"};
+    const double climate[] = {15.0, 21.0, 70.0, 45.0, 2208.0};
+    w.Data().cases->AddRow(name, climate, nullptr);
+    w.RefreshResults();
+    w.LjaKtaulukko.SetRow(2);
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.PoistaLjaKClick();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Poistetaanko tarkasteluhetki 2 \"Kesä\"?");
+    EXPECT_EQ(w.Data().cases->count, 2);
+    services.messages.QueueAnswer(platform::AnswerYes);
+    w.PoistaLjaKClick();
+    EXPECT_EQ(w.Data().cases->count, 1);
+    EXPECT_EQ(services.messages.shown.size(), 2u);  // nothing more after the deletion
+    EXPECT_STREQ(w.Data().cases->GetText(0, 0), "Talvi");
+}
+
+// A case file with a bad line: the message names the file, the line and the field; the cases stay.
+TEST_F(MainWindowTest, CaseImportWithABadLineNamesLineAndField) {
+    Tuusilampoform& w = Start();
+    std::ofstream(Path("ilmasto2.csv")) << "Tammikuu;-8;21;85;35;744\nHelmikuu;-9;sisällä;85;35;672\n";
+    services.files.QueueOpen(Path("ilmasto2.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "Tiedostoa ei voitu lukea:\n" + Path("ilmasto2.csv") +
+                  "\n\nRivi 2, kenttä 3 (sisälämpötila): arvo ei ole luku.\nRivillä on oltava "
+                  "nimi;ulkolämpötila;sisälämpötila;ulkoilman RH;sisäilman RH;tunnit.\nTarkasteluhetket ovat "
+                  "ennallaan.\n\nErrorcode -2");
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(w.Data().cases->count, 1);
+}
+
+// The short texts take no more characters than the project keeps: typed longer, the cell is cut
+// at once and the user told, so what is seen is what comes back from the file.
+TEST_F(MainWindowTest, ProjectTextsTypedTooLongAreCutInTheCellWithAWord) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    for (int row : {0, 3}) w.LisatietoGrid.UserEditCell(1, row, std::string(60, 'k'));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(50, 'k'));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), std::string(20, 'k'));
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "501/3: enintään 50 merkkiä.\nTeksti on lyhennetty 50 merkkiin.");
+    services.files.QueueSave(Path("teksti.lam"));
+    w.Tallennanimell1Click();
+    w.Uusi1Click();
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), " ");
+    w.OpenRecentProject(Path("teksti.lam"));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(50, 'k'));
+}
+
+// Layer thicknesses from the thinnest film to the thickest layer show whole in the layer grid.
+TEST_F(MainWindowTest, LayerGridShowsThinAndThickLayersWhole) {
+    Tuusilampoform& w = Start();
+    AddLayer(100.0);
+    const int narrow = w.KerrosTaulukko.ColWidths(2);
+    AddLayer(10000.0);
+    AddLayer(0.001);
+    EXPECT_EQ(w.KerrosTaulukko.Cells(2, 2), "10000.00");
+    EXPECT_EQ(w.KerrosTaulukko.Cells(2, 3), "0.001");
+    EXPECT_GT(w.KerrosTaulukko.ColWidths(2), narrow);
 }
 
 TEST_F(MainWindowTest, ExitAsksAndKeepsTheWindowOnNo) {
@@ -445,9 +602,10 @@ TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
     const std::string caption = w.Caption();
     std::ofstream(Path("muistio.txt")) << "ostoslista\nmaitoa\n";
     services.files.QueueOpen(Path("muistio.txt"));
+    services.messages.QueueAnswer(platform::AnswerYes);
     w.Avaa1Click();
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find("\nErrorcode -"), std::string::npos);
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_NE(services.messages.shown[1].text.find("\nErrorcode -"), std::string::npos);
     EXPECT_EQ(w.Data().structure->count, 1);
     EXPECT_EQ(w.Data().cases->count, 1);
     EXPECT_STREQ(w.Data().projectTexts->Text(0), "Kohde");

@@ -184,6 +184,56 @@ TEST_F(Picture, ReportContentsLabelAndColour) {
     EXPECT_NEAR(double(bandWidth()) / plain, 1.2, 0.03);
 }
 
+// The printed case report's picture (397 x 221 pixels less its frame) for airs on both sides of
+// 0 °C and above it: the two side labels overlap no other text and no curve, the 0 °C line and
+// the air values included.
+TEST_F(Picture, ReportSideLabelsStandClearOfCurvesAndValues) {
+    struct Box {
+        double x0, y0, x1, y1;
+        bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        bool Holds(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+    };
+    // The recorded mapping put back, so that a record's logical points become device pixels.
+    auto map = [this](const CanvasRecord& r) {
+        rec.SetMapMode(r.mapMode);
+        rec.SetWindowOrigin(r.windowOrigin.x, r.windowOrigin.y);
+        rec.SetViewportOrigin(r.viewportOrigin.x, r.viewportOrigin.y);
+        rec.SetWindowExtent(r.windowExtent.x, r.windowExtent.y);
+        rec.SetViewportExtent(r.viewportExtent.x, r.viewportExtent.y);
+    };
+    for (const auto& [out, in] : {std::pair{-10.0, 20.0}, {-4.0, 21.0}, {-25.0, 21.0}, {5.0, 21.0}}) {
+        SCOPED_TRACE(out);
+        t.Cases().Row(0)->SetDouble(TLjaKvektori::kOutdoorTemperature, out);
+        t.Cases().Row(0)->SetDouble(TLjaKvektori::kIndoorTemperature, in);
+        Draw(101, 1, 395, 219);
+        std::vector<Box> labels, others;
+        for (const CanvasRecord& r : rec.RecordsOf(RecordKind::Text)) {
+            map(r);
+            const platform::PointF at = rec.LogicalToDeviceF({double(r.points[0].x), double(r.points[0].y)});
+            const Box box{at.x, at.y, at.x + rec.TextWidth(r.text) / std::abs(rec.LogicalPerPixelX()),
+                          at.y + rec.TextHeight(r.text) / std::abs(rec.LogicalPerPixelY())};
+            (r.text == Id(1001, 1) || r.text == Id(1001, 2) ? labels : others).push_back(box);
+        }
+        ASSERT_EQ(labels.size(), 2u);
+        for (const Box& label : labels) {
+            for (const Box& other : others) EXPECT_FALSE(label.Overlaps(other));
+            for (Color c : {platform::colors::kRed, platform::colors::kBlue}) {
+                for (const CanvasRecord& line : LinesIn(rec, c)) {
+                    map(line);
+                    const platform::PointF a =
+                        rec.LogicalToDeviceF({double(line.points[0].x), double(line.points[0].y)});
+                    const platform::PointF b =
+                        rec.LogicalToDeviceF({double(line.points[1].x), double(line.points[1].y)});
+                    for (int k = 0; k <= 20; ++k) {
+                        EXPECT_FALSE(label.Holds(a.x + (b.x - a.x) * k / 20, a.y + (b.y - a.y) * k / 20));
+                    }
+                }
+            }
+        }
+        rec.SetMapMode(platform::MapMode::Text);
+    }
+}
+
 TEST_F(Picture, ZeroDegreeLineOnlyWhenTheAirsStraddleIt) {
     Draw(1);
     EXPECT_EQ(LinesIn(rec, platform::colors::kBlue).size(), 1u);

@@ -1,0 +1,173 @@
+// The heat and moisture program when things do not go as planned, on a real X screen: a save into
+// a folder that cannot take the file, a climate-case file with a bad line, a case deleted by a
+// slip, "Uusi" over unsaved work; and the printed case report, whose picture is looked at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/realwindow/RealWindow.h"
+#include "vaskila/journeys/JourneySteps.h"
+
+namespace {
+
+using realwindow::Program;
+using realwindow::Screen;
+using vaskila_journey::AnswerFileDialog;
+using vaskila_journey::Command;
+using vaskila_journey::kMainWindow;
+
+class FailurePathsJourney : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error(); }
+
+    static Program Wall(const Program::Prepare& prepare = {}) {
+        return Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"}, {}, prepare);
+    }
+    static void Page(Program& p, const std::string& tab) {
+        EXPECT_TRUE(p.SelectTab(kMainWindow, tab, 5000)) << p.Describe();
+        p.Settle();
+    }
+    // The texts of the main window's grid cells, in map order.
+    static std::vector<std::string> CaseCells(Program& p) {
+        std::vector<std::string> cells;
+        const auto window = p.FindWindow(kMainWindow);
+        if (!window) return cells;
+        for (const auto& item : window->items)
+            if (item.kind == "cell") cells.push_back(item.text);
+        return cells;
+    }
+    // The message box whose text holds `part`, answered with `button`.
+    static void Answer(Program& p, const std::string& part, const std::string& button,
+                       const std::string& shot = {}) {
+        ASSERT_TRUE(p.WaitFor("", "label", "~" + part, 10000)) << p.Describe();
+        p.Settle();
+        if (!shot.empty()) p.Shot(shot);
+        ASSERT_TRUE(p.Click("", "button", button)) << p.Describe();
+        p.Settle();
+        EXPECT_FALSE(p.Find("", "label", "~" + part)) << p.Describe();
+    }
+};
+
+// "Tallenna nimellä" into a folder that is in fact a file: the message names the file and why, and
+// the project stays open under its own name.
+TEST_F(FailurePathsJourney, SaveAsIntoAFolderThatCannotTakeTheFileSaysWhy) {
+    Program p =
+        Wall([](const std::string& folder) { std::ofstream(folder + "/muistio.txt") << "muistiinpanoja\n"; });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    const std::string caption = p.FindWindow(kMainWindow)->Title();
+    const std::string u = p.Find(kMainWindow, "label", "~U-arvo = ")->text;
+
+    Command(p, "Tiedosto", {"Tallenna nimellä..."});
+    const std::string target = p.Folder() + "/muistio.txt/seina.lam";
+    AnswerFileDialog(p, "Tallenna projekti nimellä", target);
+    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
+    p.Settle();
+    p.Shot("failed-save", "VIRHE");
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~" + target)) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~muistio.txt on tiedosto, ei kansio")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Mitään ei kirjoitettu")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Errorcode -1")) << p.Describe();
+    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
+    EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
+    EXPECT_EQ(p.Find(kMainWindow, "label", "~U-arvo = ")->text, u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(p.Folder() + "/muistio.txt"));
+}
+
+// A climate-case file whose second line has a word for the indoor temperature: the message names
+// the line and the field, and the cases stay as they were.
+TEST_F(FailurePathsJourney, CaseFileWithABadLineNamesLineAndFieldAndKeepsTheCases) {
+    Program p = Wall([](const std::string& folder) {
+        std::ofstream(folder + "/pakkaset.csv")
+            << "Pakkasviikko;-8;21;85;35;168\nSuojakeli;-9;lämmin;85;35;72\n";
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    Page(p, "Lämpötilat ja kosteudet");
+    const std::vector<std::string> before = CaseCells(p);
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Hae tiedostosta")) << p.Describe();
+    AnswerFileDialog(p, "Hae tarkasteluhetket tiedostosta", p.Folder() + "/pakkaset.csv");
+    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
+    p.Settle();
+    p.Shot("bad-case-file", "VIRHE");
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~pakkaset.csv")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Rivi 2, kenttä 3 (sisälämpötila): arvo ei ole luku."))
+        << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Errorcode -2")) << p.Describe();
+    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
+    p.Settle();
+    EXPECT_FALSE(p.Find(kMainWindow, "cell", "Pakkasviikko")) << "a case of the refused file came in";
+    EXPECT_EQ(CaseCells(p), before);
+}
+
+// "Poista" on a climate case asks first: "Ei" keeps the case, "Kyllä" deletes it.
+TEST_F(FailurePathsJourney, DeletingACaseAsksFirstAndNoKeepsIt) {
+    Program p = Wall();
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    Page(p, "Lämpötilat ja kosteudet");
+    // The first case, chosen by a click on its name.
+    std::string caseName;
+    if (const auto window = p.FindWindow(kMainWindow)) {
+        for (const auto& item : window->items)
+            if (item.kind == "cell" && item.Row() == 1 && item.Col() == 1) caseName = item.text;
+    }
+    ASSERT_FALSE(caseName.empty()) << p.Describe();
+    ASSERT_TRUE(p.Click(kMainWindow, "cell", caseName));
+    p.Settle();
+
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Poista")) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(
+        Answer(p, "Poistetaanko tarkasteluhetki 1 \"" + caseName + "\"?", "Ei", "delete-case-question"));
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", caseName)) << "Ei did not keep the case";
+
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Poista")) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(Answer(p, "Poistetaanko tarkasteluhetki 1", "Kyllä"));
+    EXPECT_FALSE(p.Find(kMainWindow, "cell", caseName)) << p.Describe();
+    EXPECT_FALSE(p.Find("", "label", "~on poistettu")) << "a second box after the question";
+}
+
+// "Uusi" over a text typed on the texts page asks first; "Ei" keeps the text, "Kyllä" begins the
+// new project under the new project's name.
+TEST_F(FailurePathsJourney, NewOverUnsavedWorkAsksFirst) {
+    Program p = Wall();
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    Page(p, "Lisätiedot");
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::TypeProjectText(p, "Kohde", "Paritalo Pajutie 7"));
+
+    Command(p, "Tiedosto", {"Uusi"});
+    ASSERT_NO_FATAL_FAILURE(Answer(p, "ei ole tallennettu", "Ei", "unsaved-question"));
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", "Paritalo Pajutie 7")) << p.Describe();
+    EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("puurunkoseina.lam"), std::string::npos);
+
+    Command(p, "Tiedosto", {"Uusi"});
+    ASSERT_NO_FATAL_FAILURE(Answer(p, "ei ole tallennettu", "Kyllä"));
+    ASSERT_TRUE(p.WaitFor(kMainWindow, "label", "U-arvo = ? W/m2K", 5000)) << p.Describe();
+    EXPECT_FALSE(p.Find(kMainWindow, "cell", "Paritalo Pajutie 7"));
+    EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), "Vaskila: nimetön.lam");
+    // Nothing typed since: the next "Uusi" asks nothing.
+    Command(p, "Tiedosto", {"Uusi"});
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~ei ole tallennettu")) << p.Describe();
+}
+
+// The printed report of a freezing case, previewed and written as a PDF whose page is kept as a
+// picture (the recording-canvas test checks the label boxes; here a person looks).
+TEST_F(FailurePathsJourney, PrintedCaseReportPictureKeepsItsLabelsClear) {
+    Program p = Wall();
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    const std::string pdf = p.Folder() + "/tapausraportti.pdf";
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "case-report-labels", pdf));
+    // The picture is an image on the page: the page is kept as a picture, to be looked at.
+    const std::string page = p.ShotFolder() + "/case-report-page";
+    const std::string command = "pdftoppm -r 150 -png -singlefile '" + pdf + "' '" + page + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// Steps that the heat and moisture program's journeys take alike: a command through the menu bar
+// and its submenus, and a path typed into a file dialog.
+
+#include "platform/realwindow/RealWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vaskila_journey {
+
+inline constexpr const char* kMainWindow = "Vaskila:";  // the title line starts with it
+
+// A command of the main window's menu bar, through its submenus.
+inline void Command(realwindow::Program& p, const std::string& menu, const std::vector<std::string>& items) {
+    ASSERT_TRUE(p.Click(kMainWindow, "menu", menu)) << p.Describe();
+    for (const std::string& item : items) {
+        ASSERT_TRUE(p.WaitFor("", "menuitem", item, 3000)) << p.Describe();
+        ASSERT_TRUE(p.Click("", "menuitem", item)) << p.Describe();
+    }
+}
+
+// Types a name into a file dialog and accepts it.
+inline void AnswerFileDialog(realwindow::Program& p, const std::string& title, const std::string& path) {
+    using realwindow::Screen;
+    ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
+    const auto edit = p.WaitFor(title, "edit", "~", 3000);
+    ASSERT_TRUE(edit) << p.Describe();
+    Screen::Get().Click(edit->Centre());
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type(path);
+    Screen::Get().Key("Return");
+    ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
+}
+
+// Types a text into the row of the texts page ("Lisätiedot") whose label is `label`.
+inline void TypeProjectText(realwindow::Program& p, const std::string& label, const std::string& text) {
+    using realwindow::Screen;
+    const auto row = p.Find(kMainWindow, "cell", label);
+    ASSERT_TRUE(row) << p.Describe();
+    Screen::Get().Click(row->Centre() + QPoint(row->rect.width() / 2 + 60, 0));
+    Screen::Get().Type(text);
+    Screen::Get().Key("Return");
+    p.Settle();
+}
+
+// The report of the first climate case through the print preview (pictured as `shot`) into the PDF
+// file `pdf`; the preview is closed again.
+inline void CaseReportToPdf(realwindow::Program& p, const std::string& shot, const std::string& pdf) {
+    Command(p, "Tiedosto", {"Tulostus", "Esikatselu..."});
+    ASSERT_TRUE(p.WaitWindow("Mitä tulostetaan")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "Lämpötila- ja kosteuslaskelmat")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "OK"));
+    ASSERT_TRUE(p.WaitFor("", "button", "Tallenna PDF-tiedostoksi...", 20000)) << p.Describe();
+    p.Settle();
+    p.Shot(shot);
+    ASSERT_TRUE(p.Click("", "button", "Tallenna PDF-tiedostoksi..."));
+    AnswerFileDialog(p, "Tallenna PDF-tiedostoksi", pdf);
+    ASSERT_TRUE(p.Click("", "button", "Sulje"));
+    p.Settle();
+}
+
+}  // namespace vaskila_journey

@@ -1,0 +1,135 @@
+#include "vaskila/ui/FileMessages.h"
+
+#include "platform/core/Paths.h"
+#include "vaskila/model/TLjaKvektori.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsEmptyFile(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(platform::NativePath(path), ec);
+    return !ec && size == 0;
+}
+
+// What is wrong, by the readers' codes: -1 the file could not be opened, -3 its first number is
+// not a project file's, -2 the layer or climate-case blocks end early or are damaged, any other
+// the blocks after them (the project texts and settings).
+std::string ReadReason(const std::string& path, int code) {
+    switch (code) {
+        case -1:
+            return "Tiedostoa ei löydy tai sitä ei voi lukea.";
+        case -3:
+            return IsEmptyFile(path) ? "Tiedosto on tyhjä." : "Tiedosto ei ole Vaskilan projektitiedosto.";
+        case -2:
+            return "Tiedosto päättyy kesken tai sen kerros- tai laskentatapaustiedot ovat vaurioituneet.";
+        default:
+            return "Tiedosto päättyy kesken tai sen lisätiedot ja asetukset ovat vaurioituneet.";
+    }
+}
+
+std::string CodeLine(int code) { return "\n\nErrorcode " + std::to_string(code); }
+
+// The nearest folder on the way to `path` that is in fact a file: the usual cause of ENOTDIR.
+std::string FileInPlaceOfFolder(const fs::path& path) {
+    std::error_code ec;
+    for (fs::path p = path.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path()) {
+        if (fs::exists(p, ec)) return fs::is_directory(p, ec) ? std::string() : platform::PathText(p);
+    }
+    return std::string();
+}
+
+std::string WriteReason(const std::string& path, int osError) {
+    const fs::path native = platform::NativePath(path);
+    std::error_code ec;
+    if (osError == 0) {
+        // No error number: what the path itself shows.
+        if (fs::is_directory(native, ec))
+            osError = EISDIR;
+        else if (!FileInPlaceOfFolder(native).empty())
+            osError = ENOTDIR;
+        else if (!fs::exists(native.parent_path(), ec))
+            osError = ENOENT;
+    }
+    switch (osError) {
+        case ENOSPC:
+        case EDQUOT:
+            return "Levy on täynnä: tiedostolle ei ole tilaa.";
+        case EACCES:
+        case EPERM:
+            return "Kansioon ei voi kirjoittaa: sinulla ei ole siihen kirjoitusoikeutta.";
+        case EROFS:
+            return "Kansioon ei voi kirjoittaa: levy on vain luettavissa.";
+        case ENOTDIR: {
+            const std::string file = FileInPlaceOfFolder(native);
+            if (!file.empty()) return "Kansiota ei ole: " + file + " on tiedosto, ei kansio.";
+            return "Kansiota ei ole.";
+        }
+        case ENOENT:
+            return "Kansiota ei ole: " + platform::PathText(native.parent_path());
+        case EISDIR:
+            return "Samalla nimellä on jo kansio.";
+        case ENAMETOOLONG:
+            return "Tiedoston nimi tai polku on liian pitkä.";
+        case EIO:
+            return "Levylle kirjoittaminen epäonnistui (laitteen virhe).";
+        case 0:
+            return "Tiedostoa ei voitu kirjoittaa.";
+        default:
+            return "Tiedostoa ei voitu kirjoittaa (järjestelmän virhe " + std::to_string(osError) + ").";
+    }
+}
+
+// The fields of a climate-case line, in file order.
+const char* const kCaseFields[] = {"nimi",
+                                   "ulkolämpötila",
+                                   "sisälämpötila",
+                                   "ulkoilman suhteellinen kosteus",
+                                   "sisäilman suhteellinen kosteus",
+                                   "kesto tunteina"};
+
+}  // namespace
+
+std::string ProjectReadMessage(const std::string& path, int code, bool startsNew) {
+    std::string text = "Tiedostoa ei voitu avata:\n" + path + "\n\n" + ReadReason(path, code);
+    if (startsNew) text += "\nOhjelma aloittaa uuden projektin.";
+    return text + CodeLine(code);
+}
+
+std::string LibraryReadMessage(const std::string& path, int code) {
+    std::string reason = "Tiedostoa ei löydy tai sitä ei voi lukea.";
+    if (code != -1) {
+        reason = IsEmptyFile(path)
+                     ? "Tiedosto on tyhjä."
+                     : "Tiedosto ei ole materiaalikirjasto, tai se päättyy kesken tai on vaurioitunut.";
+    }
+    return "Materiaalikirjastoa ei voitu avata:\n" + path + "\n\n" + reason +
+           "\nKäytössä oleva kirjasto on ennallaan." + CodeLine(code);
+}
+
+std::string SaveFailureMessage(const std::string& path, int osError, int code) {
+    return "Tallennus epäonnistui:\n" + path + "\n\n" + WriteReason(path, osError) +
+           "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, se on ennallaan." + CodeLine(code);
+}
+
+std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault) {
+    std::string reason;
+    if (fault.noCases) {
+        reason = "Tiedostossa ei ole yhtään tarkasteluhetkeä.";
+    } else if (fault.line > 0) {
+        reason = "Rivi " + std::to_string(fault.line) + ", kenttä " + std::to_string(fault.field);
+        if (fault.field >= 1 && fault.field <= 6)
+            reason += std::string(" (") + kCaseFields[fault.field - 1] + ")";
+        reason += code == -1 ? ": kenttä puuttuu tai on tyhjä." : ": arvo ei ole luku.";
+        reason += "\nRivillä on oltava nimi;ulkolämpötila;sisälämpötila;ulkoilman RH;sisäilman RH;tunnit.";
+    } else {
+        reason = "Tiedostoa ei löydy tai sitä ei voi lukea.";
+    }
+    return "Tiedostoa ei voitu lukea:\n" + path + "\n\n" + reason + "\nTarkasteluhetket ovat ennallaan." +
+           CodeLine(code);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The messages a user sees when a file could not be read or written: the file, what is wrong in
+// words, what became of the work, and the program's error code (kept for support questions).
+
+#include <string>
+
+struct CaseFileFault;
+
+// `code` is the negative result of KAIKKI_data::LoadProject or of the older-format reader.
+// With `startsNew` the message also says that the program goes on with a new project (a file named
+// on the command line).
+std::string ProjectReadMessage(const std::string& path, int code, bool startsNew = false);
+
+// A material library (".mab") that could not be read: `code` is TKerrosVektori::ReadLibrary's
+// -1 (cannot be opened) or -2 (not a library, or damaged); the library in use stays.
+std::string LibraryReadMessage(const std::string& path, int code);
+
+// A save that wrote nothing: `osError` is the system's error number of the failed write (0 when
+// unknown: the reason is then worked out from the path). `code` is the writer's negative result.
+std::string SaveFailureMessage(const std::string& path, int osError, int code);
+
+// A climate-case file that was refused: the line and field of `fault`, or why the file as a whole
+// could not be used. `code` is LoadLjaKCasesFromFile's negative result.
+std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault);
