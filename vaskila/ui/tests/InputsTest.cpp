@@ -355,7 +355,8 @@ TEST_F(Inputs, ProjectTextsAreCutAndKept) {
     InitProjectTextsPage(data, texts, memo);
     EXPECT_EQ(texts.Cells(0, 0), Id(501, 3));
     EXPECT_EQ(texts.Cells(0, 3), Id(501, 6));
-    EXPECT_EQ(texts.Cells(1, 0), " ");
+    // A new project's empty texts show empty, not as the file's " " marker.
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(texts.Cells(1, r), "") << r;
     texts.SetCells(1, 0, std::string(60, 'k'));
     texts.SetCells(1, 1, "");
     texts.SetCells(1, 2, "Kaksi\r\nrivi\tä");
@@ -371,6 +372,7 @@ TEST_F(Inputs, ProjectTextsAreCutAndKept) {
     platform::Memo again(&window);
     ShowProjectTexts(data, texts, again);
     EXPECT_EQ(platform::SplitLines(again.Text()), platform::SplitLines(memo.Text()));
+    EXPECT_EQ(texts.Cells(1, 1), "");
     memo.SetText("");
     StoreProjectTexts(data, texts, memo);
     EXPECT_EQ(std::string(t.Text(4)), "");

@@ -435,7 +435,7 @@ TEST_F(MainWindowTest, ProjectTextsTypedTooLongAreCutInTheCellWithAWord) {
     services.files.QueueSave(Path("teksti.lam"));
     w.Tallennanimell1Click();
     w.Uusi1Click();
-    EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), " ");
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), "");
     w.OpenRecentProject(Path("teksti.lam"));
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(50, 'k'));
 }
