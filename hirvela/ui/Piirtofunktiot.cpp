@@ -181,7 +181,10 @@ bool BoxMeetsOutline(const std::vector<Vec>& outline, double x0, double y0, doub
     auto separated = [&](Vec axis) {
         const auto [lo, hi] = span(outline, axis);
         const auto [boxLo, boxHi] = span(box, axis);
-        return hi <= boxLo || boxHi <= lo;
+        // Shapes that only touch are apart, also where rounding leaves a hair between them.
+        const double touch =
+            1e-9 * (std::fabs(lo) + std::fabs(hi) + std::fabs(boxLo) + std::fabs(boxHi) + 1.0);
+        return hi <= boxLo + touch || boxHi <= lo + touch;
     };
     if (separated({1.0, 0.0}) || separated({0.0, 1.0})) return false;
     for (std::size_t i = 0; i < outline.size(); ++i) {

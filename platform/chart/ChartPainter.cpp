@@ -453,7 +453,15 @@ bool ChartPainter::LayOutPlot(Cartesian& g) {
     c_.SetFont(chart_.bottomAxis.titleFont);
     g.bottomTitleH =
         chart_.bottomAxis.visible && !chart_.bottomAxis.title.empty() ? c_.TextHeight(chart_.bottomAxis.title) + 4 : 0;
-    Rect plot{area.left + (chart_.leftAxis.visible ? leftLabelW + 8 : 0), area.top + g.leftTitleH, area.right - 12,
+    // A numeric x axis centres its last label on the plot's right end: room for its right half.
+    int rightRoom = 12;
+    if (!g.horizontal && !g.categoryAxis && otherAxis.visible) {
+        const std::vector<double> xTicks = Ticks(g.xScale);
+        c_.SetFont(otherAxis.labelFont);
+        if (!xTicks.empty())
+            rightRoom = std::max(rightRoom, c_.TextWidth(FormatFloat(otherAxis.valueFormat, xTicks.back())) / 2 + 6);
+    }
+    Rect plot{area.left + (chart_.leftAxis.visible ? leftLabelW + 8 : 0), area.top + g.leftTitleH, area.right - rightRoom,
               area.bottom - g.bottomTitleH - (chart_.bottomAxis.visible ? g.labelH + 6 : 0)};
     if (g.horizontal) {
         const bool inv = chart_.bottomAxis.inverted;

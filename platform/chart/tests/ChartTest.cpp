@@ -143,7 +143,8 @@ TEST(Chart, LineAndPointSeriesWithInvertedValueAxis) {
 }
 
 // Values marked at both ends of a diagram whose x axis spans exactly the member: the marks stay
-// between the axis at the start and the plot's right edge at the end.
+// between the axis at the start and the plot's right edge at the end, and the axis label of the
+// end clear of the chart's right edge.
 TEST(Chart, PointMarksAtTheEndsStayInsideThePlot) {
     Chart chart = testing::MomentDiagram();
     chart.bottomAxis.automatic = false;
@@ -164,6 +165,10 @@ TEST(Chart, PointMarksAtTheEndsStayInsideThePlot) {
             EXPECT_GT(p.x, left);
             EXPECT_LT(p.x, right);
         }
+    const CanvasRecord* end = TextRecord(rec, "6000");
+    ASSERT_NE(end, nullptr);
+    rec.SetFont(end->font);
+    EXPECT_LE(end->points[0].x + rec.TextWidth("6000"), 640 - 4);
 }
 
 TEST(Chart, DrawsInsideItsBoxOnAPageAndKeepsTheCanvasState) {
