@@ -315,16 +315,28 @@ TEST(MainWindow, NewModelForgetsTheFileSoTheOldOneIsNotOverwritten) {
     EXPECT_EQ(ReadFile(first), before);
 }
 
+int UnsavedQuestions(const platform::TestServices& services) {
+    int n = 0;
+    for (const platform::ShownMessage& m : services.messages.shown)
+        n += m.caption == "HUOMIO" && m.buttons == platform::MessageButtons::YesNo;
+    return n;
+}
+
 TEST(MainWindow, NewAndOpenAskBeforeUnsavedChangesAreLost) {
+    // Visiting every page of an unchanged project, the shipped example or a new one, changes
+    // nothing that is saved: no question.
+    {
+        Window example({std::string(SUITE_INSTALL_ROOT) + "/Hirvela/esimerkit/Valipohjan_palkki.puu"});
+        TpaaikkunaFRM& f = example.Open();
+        ASSERT_GT(f.Data->loads.count, 0);
+        for (platform::TabSheet* page : {&f.MitoitusTAB, &f.TuloksetTAB, &f.PrintTAB, &f.RakenneTAB})
+            f.PageControl1.UserSelectPage(page);
+        f.Uusimalli1.Click();
+        EXPECT_EQ(UnsavedQuestions(example.services), 0);
+    }
     Window w;
     TpaaikkunaFRM& f = w.Open();
-    auto questions = [&] {
-        int n = 0;
-        for (const platform::ShownMessage& m : w.services.messages.shown)
-            n += m.caption == "HUOMIO" && m.buttons == platform::MessageButtons::YesNo;
-        return n;
-    };
-    // Visiting every page of an unchanged project changes nothing that is saved: no question.
+    auto questions = [&] { return UnsavedQuestions(w.services); };
     for (platform::TabSheet* page : {&f.MitoitusTAB, &f.TuloksetTAB, &f.PrintTAB, &f.RakenneTAB})
         f.PageControl1.UserSelectPage(page);
     f.Uusimalli1.Click();
