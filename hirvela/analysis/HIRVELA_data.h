@@ -35,6 +35,8 @@ public:
     void LoadCaseDefaults(int designCode);
     // 0, or -1 when the file cannot be written (an existing file then stays as it was).
     int Save(const char* fileName);
+    // The text that Save would write now: two equal texts are the same project.
+    std::string ProjectFileText() const;
     // 0; -1..-4 a file of another kind; minus the number of the first section that failed. On
     // failure the document is left exactly as it was. message: the text to show ("" when none).
     int Load(const char* fileName, std::string* message);
@@ -74,6 +76,8 @@ public:
     int printout[9] = {1, 1, 1, 1, 1, 1, 1, 0, 0};
 
 private:
+    // The project file's lines of the document as it is now.
+    void BuildProjectFile(CSVTiedosto& file) const;
     // The file beside the program with the given name ("" when the program path has no folder).
     std::string ProgramFile(const char* name) const;
     int ActiveMaterial() const;

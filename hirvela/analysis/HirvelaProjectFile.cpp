@@ -246,9 +246,8 @@ private:
 
 }  // namespace
 
-int HIRVELA_data::Save(const char* fileName) {
-    if (fileName == nullptr || fileName[0] == '\0') return -1;
-    CSVTiedosto file;
+void HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
+    file.Clear();
     file.stripComments = 0;
     file.scrambleForm = ScrambleForm::None;
     file.writesScrambled = false;
@@ -295,6 +294,18 @@ int HIRVELA_data::Save(const char* fileName) {
         file.AppendLine(801, line.c_str());
     }
     file.AddSection(999);
+}
+
+std::string HIRVELA_data::ProjectFileText() const {
+    CSVTiedosto file;
+    BuildProjectFile(file);
+    return file.lines.Text();
+}
+
+int HIRVELA_data::Save(const char* fileName) {
+    if (fileName == nullptr || fileName[0] == '\0') return -1;
+    CSVTiedosto file;
+    BuildProjectFile(file);
 
     // The text save replaces the file through a temporary file, so an interrupted save never
     // leaves a half-written project under the project's name.

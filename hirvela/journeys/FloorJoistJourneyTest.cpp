@@ -18,31 +18,6 @@ namespace {
 using namespace hirvelajourney;
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// A command of the main window's menu.
-void Menu(Program& p, const std::string& menu, const std::string& item) {
-    ASSERT_TRUE(p.Click(kMain, "menu", menu)) << p.Describe();
-    ASSERT_TRUE(p.WaitFor("", "menuitem", item)) << p.Describe();
-    ASSERT_TRUE(p.Click("", "menuitem", item)) << p.Describe();
-}
-
-// Answers the file dialog that is showing with a full path, as a person types it.
-void FileDialog(Program& p, const std::string& path) {
-    const std::string dialog = WaitDialog(p);
-    ASSERT_FALSE(dialog.empty()) << "no file dialog\n" << p.Describe();
-    p.Settle();
-    Screen::Get().Key("ctrl+a");
-    Screen::Get().Type(path);
-    Screen::Get().Key("Return");
-    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
-}
-
 // Selects the load tree's group ("PINTAKUORMAT", "PISTEKUORMAT") of a load case: the first one
 // listed after the case's node.
 void SelectGroup(Program& p, const std::string& caseNode, const std::string& group) {

@@ -1,13 +1,17 @@
 #pragma once
 // Steps the timber program's journeys share: finding a field by the label beside or above it,
-// typing into a field, choosing from a list, waiting for a dialog and answering it, and checking
-// that the main window takes a click after a dialog has gone.
+// typing into a field, choosing from a list, waiting for a dialog and answering it, a menu command,
+// a file dialog answered with a path, reading what the program wrote, and checking that the main
+// window takes a click after a dialog has gone.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -95,6 +99,32 @@ inline void Answer(Program& p, const std::string& title, const std::string& butt
     ASSERT_TRUE(p.WaitFor(title, "button", button)) << p.Describe();
     ASSERT_TRUE(p.Click(title, "button", button)) << p.Describe();
     ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
+}
+
+// A command of the main window's menu.
+inline void Menu(Program& p, const std::string& menu, const std::string& item) {
+    ASSERT_TRUE(p.Click(kMain, "menu", menu)) << p.Describe();
+    ASSERT_TRUE(p.WaitFor("", "menuitem", item)) << p.Describe();
+    ASSERT_TRUE(p.Click("", "menuitem", item)) << p.Describe();
+}
+
+// Answers the file dialog that is showing with a full path, as a person types it.
+inline void FileDialog(Program& p, const std::string& path) {
+    const std::string dialog = WaitDialog(p);
+    ASSERT_FALSE(dialog.empty()) << "no file dialog\n" << p.Describe();
+    p.Settle();
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type(path);
+    Screen::Get().Key("Return");
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+}
+
+// The bytes of a file the program wrote ("" when there is none).
+inline std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 // The text of the main window's label that begins with `start` ("" when none shows).

@@ -201,7 +201,7 @@ int DrawStructure(platform::Canvas* canvas, HIRVELA_data* doc, const StructurePi
     const DrawOptions chain{1, 1, 1, 0, 0, 0};
     const double above[3] = {u, raw[2] + 5 * u, raw[3] + 4 * u};
     DrawDimensions(canvas, &draw, doc, &chain, above);
-    DrawAxes(canvas, &draw, doc, &u);
+    DrawAxes(canvas, &draw, doc, &u, &u);
     draw.End(nullptr);
     return 0;
 }

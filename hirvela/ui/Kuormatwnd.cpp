@@ -193,7 +193,7 @@ void TKuormatFRM::FormShow() {
             KopioiPisteKuormatCheck.SetVisible(false);
             ComboBox6.SetVisible(false);
             const char* name = k.GetText(row_, 0);
-            Edit1.SetText(name ? name : "");
+            Edit1.SetText(FieldText(name ? name : ""));
             ComboBox2.SetItemIndex(type);
             ShowNumber(ComboBox4, "%.1f", std::max(0.0, storedX1_), x1_);
             ShowNumber(ComboBox5, "%.3f", storedQ1_ / factor, q1_);
@@ -215,7 +215,7 @@ void TKuormatFRM::FormShow() {
             else if ((storedDirection_ == 1 && storedPlacement_ == 3) || (storedDirection_ == 2 && storedPlacement_ == 2)) placement = 1;
             else placement = -1;
             const char* name = k.GetText(row_, 0);
-            p.name->SetText(name ? name : "");
+            p.name->SetText(FieldText(name ? name : ""));
             p.type->SetItemIndex(type);
             ShowNumber(*p.x1, "%.1f", std::max(0.0, storedX1_), x1_);
             ShowNumber(*p.x2, "%.1f", storedX2_ < 0.0 ? L : storedX2_, x2_);

@@ -40,6 +40,11 @@ void Box(const std::string& text, const std::string& caption) {
     platform::Services().Messages().Show(text, caption, MessageButtons::Ok, MessageIcon::Information);
 }
 
+// Asked before "Uusi malli" or "Avaa..." replaces a project that has changed since it was last
+// opened or saved.
+constexpr const char* kUnsavedChangesQuestion =
+    "Mallissa on tallentamattomia muutoksia, jotka menetetään. Haluatko jatkaa ?";
+
 // A save that failed: the writers keep the old file whole, and the user is told which one.
 void NotWritten(const std::string& path) {
     Box("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
@@ -422,6 +427,7 @@ void TpaaikkunaFRM::FormShow() {
         RefreshStructurePage();
     }
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
+    KeepSavedState();
 }
 
 int TpaaikkunaFRM::SolveModel() {
@@ -483,7 +489,13 @@ void TpaaikkunaFRM::PageControl1Change() {
 void TpaaikkunaFRM::LaskentaNormiCBChange() {
     const int index = LaskentaNormiCB.ItemIndex();
     if (index < 0 || index + 1 == Data->designCode) return;
-    platform::Services().Messages().Show("Kuormat nollataan", "Laskentanormin vaihto:");
+    // The change throws the loads and the material choices away: "Peruuta" keeps all of it, and
+    // the list shows the code in force again.
+    if (platform::Services().Messages().Show(
+            "Kuormat nollataan", "Laskentanormin vaihto:", MessageButtons::OkCancel) != platform::AnswerOk) {
+        LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
+        return;
+    }
     std::string message;
     platform::TabSheet* page = CheckSupports(this, &message, Data.get()) < 0 ? &RakenneTAB : &KuormitusTAB;
     PageControl1.SetActivePage(page);
@@ -1060,7 +1072,16 @@ void TpaaikkunaFRM::FillProjectFileMemo() {
     LahtotiedostoMEMO.Lines().Assign(lines.Lines());
 }
 
+void TpaaikkunaFRM::KeepSavedState() { savedState_ = Data->ProjectFileText(); }
+
+bool TpaaikkunaFRM::MayDiscardChanges() {
+    if (Data->ProjectFileText() == savedState_) return true;
+    return platform::Services().Messages().Show(kUnsavedChangesQuestion, "HUOMIO", MessageButtons::YesNo,
+                                                MessageIcon::Question) == platform::AnswerYes;
+}
+
 void TpaaikkunaFRM::Uusimalli1Click() {
+    if (!MayDiscardChanges()) return;
     Data->loads.Clear();
     Data->LoadCaseDefaults(Data->designCode);
     Data->structure.Reset();
@@ -1070,9 +1091,11 @@ void TpaaikkunaFRM::Uusimalli1Click() {
     SetTitle(nullptr);
     LahtotiedostoMEMO.Lines().Clear();
     Data->projectText.fileName.clear();
+    KeepSavedState();
 }
 
 void TpaaikkunaFRM::Avaa1Click() {
+    if (!MayDiscardChanges()) return;
     platform::FileDialogRequest request;
     request.title = "Lähtötiedoston avaus";
     request.filter = "Lähtötiedostot|*.puu";
@@ -1091,6 +1114,7 @@ void TpaaikkunaFRM::Avaa1Click() {
     RefreshStructurePage();
     SetTitle(request.fileName.c_str());
     FillProjectFileMemo();
+    KeepSavedState();
 }
 
 void TpaaikkunaFRM::Tallenna1Click() {
@@ -1104,6 +1128,7 @@ void TpaaikkunaFRM::Tallenna1Click() {
         return;
     }
     FillProjectFileMemo();
+    KeepSavedState();
 }
 
 void TpaaikkunaFRM::Tallennanimell1Click() {
@@ -1122,6 +1147,7 @@ void TpaaikkunaFRM::Tallennanimell1Click() {
     }
     SetTitle(request.fileName.c_str());
     FillProjectFileMemo();
+    KeepSavedState();
 }
 
 void TpaaikkunaFRM::Ohje1Click() { HirvelaHelp(100); }

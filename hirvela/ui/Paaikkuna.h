@@ -326,6 +326,10 @@ private:
     // Writes and solves the calculation model; on failure its messages are shown once.
     int SolveModel();
     void FillProjectFileMemo();
+    // The project as it was last started, opened or saved, and the question before a command
+    // throws away changes made since: true when there are none or the user lets them go.
+    void KeepSavedState();
+    bool MayDiscardChanges();
     void Layout();
     void ShowDesignSwitches();
     void SetTotalLight(int result);
@@ -337,4 +341,5 @@ private:
     platform::RichDocument PrintoutDocument() const;
     bool updating_ = false;
     bool shown_ = false;
+    std::string savedState_;
 };

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,6 +130,70 @@ int Marks(double value) {
 
 bool Ready(Canvas* c, ZELdraw1* d, HIRVELA_data* doc) { return c && d && doc; }
 
+// The convex outline of what DrawMember draws for a support at x along the member (s: symbol
+// unit), in world co-ordinates; empty for a code that has no symbol.
+std::vector<Vec> SupportOutline(const Axes& ax, double x, int code, double s) {
+    const Vec P = ax.At(x);
+    const double h = 1.5 * s, w = h * kInvSqrt2;
+    switch (code) {
+        case kRigidSupport: {
+            const Vec from = x > 0.0 ? P : ax.At(-1.5 * s);
+            const Vec to = x > 0.0 ? ax.At(x + 1.5 * s) : Vec{0.0, 0.0};
+            const Vec n = 2 * s * ax.Left();
+            return {from + n, to + n, to - n, from - n};
+        }
+        case kPinnedSupport:  // the triangle and the hatch strokes under its base
+            return {P,
+                    {P.x + w, P.y - h},
+                    {P.x - w + 1.41 * h - h / 4, P.y - 1.5 * h},
+                    {P.x - w - h / 4, P.y - 1.5 * h},
+                    {P.x - w, P.y - h}};
+        case kRollerFreeX:
+            return {P,
+                    {P.x + w, P.y - h},
+                    {P.x + w, P.y - 1.5 * h},
+                    {P.x - w, P.y - 1.5 * h},
+                    {P.x - w, P.y - h}};
+        case kRollerFreeY:
+            return {P,
+                    {P.x + h, P.y - w},
+                    {P.x + 1.5 * h, P.y - w},
+                    {P.x + 1.5 * h, P.y + w},
+                    {P.x + h, P.y + w}};
+        default:
+            return {};
+    }
+}
+
+// Whether the box [x0, x1] x [y0, y1] and a convex outline overlap (no separating axis).
+bool BoxMeetsOutline(const std::vector<Vec>& outline, double x0, double y0, double x1, double y1) {
+    if (outline.size() < 3) return false;
+    const Vec box[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    // The span of a set of points along an axis.
+    auto span = [](const auto& points, Vec axis) {
+        double lo = INFINITY, hi = -INFINITY;
+        for (Vec p : points) {
+            lo = std::min(lo, p.x * axis.x + p.y * axis.y);
+            hi = std::max(hi, p.x * axis.x + p.y * axis.y);
+        }
+        return std::pair{lo, hi};
+    };
+    auto separated = [&](Vec axis) {
+        const auto [lo, hi] = span(outline, axis);
+        const auto [boxLo, boxHi] = span(box, axis);
+        // Shapes that only touch are apart, also where rounding leaves a hair between them.
+        const double touch =
+            1e-9 * (std::fabs(lo) + std::fabs(hi) + std::fabs(boxLo) + std::fabs(boxHi) + 1.0);
+        return hi <= boxLo + touch || boxHi <= lo + touch;
+    };
+    if (separated({1.0, 0.0}) || separated({0.0, 1.0})) return false;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec e = outline[(i + 1) % outline.size()] - outline[i];
+        if (separated({-e.y, e.x})) return false;
+    }
+    return true;
+}
+
 std::string Format0(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0f", v);
@@ -242,7 +307,7 @@ int DrawMember(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const DrawOptions* opt
     return 0;
 }
 
-int DrawAxes(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const double* halfLength) {
+int DrawAxes(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const double* halfLength, const double* symbolUnit) {
     if (!Ready(c, d, doc)) return 0;
     const double r = halfLength ? *halfLength : 10.0;
     {
@@ -252,11 +317,41 @@ int DrawAxes(Canvas* c, ZELdraw1* d, HIRVELA_data* doc, const double* halfLength
         d->Line(nullptr, 0.0, -r, 0.0, r);
     }
     c->SetBackgroundMode(platform::BackgroundMode::Transparent);
-    double x, y;
-    if (d->Drawing() && Logical(d, {-r, 0.0}, x, y)) {
-        const std::string text = "(0,0)";
-        Text(c, x - c->TextWidth(text), y, text);
+    if (!d->Drawing()) return 0;
+    const std::string text = "(0,0)";
+    // The label ends at the left end of the horizontal stroke and hangs below it. Where a support
+    // symbol at the origin would lie under it, the label stands just above the stroke instead, or
+    // moves left step by step until it is clear of every symbol.
+    double right = -r, top = 0.0;
+    double x0, y0, x1, y1;
+    if (Logical(d, {0.0, 0.0}, x0, y0) && Logical(d, {1000.0, 1000.0}, x1, y1) && x1 > x0 && y1 > y0) {
+        const double w = c->TextWidth(text) * 1000.0 / (x1 - x0);
+        const double h = c->TextHeight(text) * 1000.0 / (y1 - y0);
+        const double s = symbolUnit ? *symbolUnit : r;
+        const Axes ax = MemberAxes(doc->structure);
+        std::vector<std::vector<Vec>> symbols;
+        for (int row = 0; row < doc->structure.count; ++row)
+            if (doc->structure.GetInt(row, 0) == RakenneVektori::kSupport)
+                symbols.push_back(
+                    SupportOutline(ax, doc->structure.GetDouble(row, 0), doc->structure.GetInt(row, 1), s));
+        const double gap = r / 4;
+        auto clear = [&](double atRight, double atTop) {
+            for (const std::vector<Vec>& o : symbols)
+                if (BoxMeetsOutline(o, atRight - w - gap, atTop - h - gap, atRight + gap, atTop + gap))
+                    return false;
+            return true;
+        };
+        for (int step = 0; step <= 80; ++step) {
+            const double at = -r - step * gap;
+            if (clear(at, 0.0) || clear(at, h + gap)) {
+                right = at;
+                top = clear(at, 0.0) ? 0.0 : h + gap;
+                break;
+            }
+        }
     }
+    double x, y;
+    if (Logical(d, {right, top}, x, y)) Text(c, x - c->TextWidth(text), y, text);
     return 0;
 }
 

@@ -50,8 +50,10 @@ int DrawMember(platform::Canvas* canvas, ZELdraw1* draw, HIRVELA_data* doc, cons
                const double* sizes);
 // The symbol of a pinned support or a roller with its apex at (x, y); other codes draw nothing.
 void DrawSupportSymbol(platform::Canvas* canvas, ZELdraw1* draw, double x, double y, double h, int code);
-// The origin mark "(0,0)"; half-length 10 when none is given.
-int DrawAxes(platform::Canvas* canvas, ZELdraw1* draw, HIRVELA_data* doc, const double* halfLength);
+// The origin mark "(0,0)"; half-length 10 when none is given. Its label keeps clear of the
+// support symbols, drawn with the symbol unit given (none: the half-length).
+int DrawAxes(platform::Canvas* canvas, ZELdraw1* draw, HIRVELA_data* doc, const double* halfLength,
+             const double* symbolUnit = nullptr);
 // placement: tick size, x of the Y chain's line, y of the X chain's line (none: 10, 0, 0).
 int DrawDimensions(platform::Canvas* canvas, ZELdraw1* draw, HIRVELA_data* doc, const DrawOptions* options,
                    const double* placement);

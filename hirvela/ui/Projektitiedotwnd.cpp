@@ -2,6 +2,7 @@
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/ui/HirvelaHelp.h"
+#include "hirvela/ui/TextFormat.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 
@@ -31,10 +32,10 @@ TProjektiTiedotFRM::TProjektiTiedotFRM(platform::Form* owner, HIRVELA_data* doc)
 
 void TProjektiTiedotFRM::FormShow() {
     if (!doc_) return;
-    Edit1.SetText(doc_->projectTexts[0]);
-    Edit2.SetText(doc_->projectTexts[1]);
-    Edit3.SetText(doc_->projectTexts[2]);
-    Memo1.SetText(doc_->projectTexts[3]);
+    Edit1.SetText(FieldText(doc_->projectTexts[0]));
+    Edit2.SetText(FieldText(doc_->projectTexts[1]));
+    Edit3.SetText(FieldText(doc_->projectTexts[2]));
+    Memo1.SetText(FieldText(doc_->projectTexts[3]));
 }
 
 bool TProjektiTiedotFRM::StoreTexts() {

@@ -135,7 +135,7 @@ void TRakenneFRM::FormShow() {
         for (int i = 0; i <= 18; ++i) ComboBox3.Items().Add(FormatText("%.0f", 5.0 * i));
         ComboBox5.Items().Clear();
         for (int i = 1; i <= 12; ++i) ComboBox5.Items().Add(FormatText("%.0f", 100.0 * i));
-        Edit1.SetText(st.name);
+        Edit1.SetText(FieldText(st.name));
         ShowNumber(ComboBox2, "%.2f", L, length_);
         ShowNumber(ComboBox3, "%.2f", st.angle, angle_);
         CheckBox1.SetChecked(st.ridge >= 0.0);
@@ -156,7 +156,7 @@ void TRakenneFRM::FormShow() {
             x = FirstFree(st, RakenneVektori::kSupport, {0.0, L, L / 2, L / 4, 3 * L / 4});
             SetCaption("Uuden tuen määrittely");
         } else {
-            Edit11.SetText(NameOf(st, row_));
+            Edit11.SetText(FieldText(NameOf(st, row_)));
             // A code none of the four (a hand-edited file) leaves the type unchosen.
             ComboBox12.SetItemIndex(TypeIndex(st.GetInt(row_, 1)));
             x = st.GetDouble(row_, 0);
@@ -171,7 +171,7 @@ void TRakenneFRM::FormShow() {
             x = FirstFree(st, RakenneVektori::kHinge, {L / 2, L / 4, 3 * L / 4});
             SetCaption("Uuden nivelen määrittely");
         } else {
-            Edit21.SetText(NameOf(st, row_));
+            Edit21.SetText(FieldText(NameOf(st, row_)));
             x = st.GetDouble(row_, 0);
             SetCaption("Olemassaolevan nivelen muuttaminen");
         }

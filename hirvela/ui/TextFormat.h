@@ -11,6 +11,11 @@ std::string FormatText(const char* format, ...) __attribute__((format(printf, 1,
 // The first text column of a table row; empty when the row has none.
 std::string RowText(const ZELsarakevektori& table, int row);
 
+// What a field shows of a stored name or text. The project file keeps an empty text (and an
+// empty line of a multi-line one) as one blank; the field shows it empty, so that what the user
+// types there is stored as typed.
+std::string FieldText(const std::string& stored);
+
 // Captions of the windows' message boxes.
 inline constexpr const char* kError = "VIRHE";
 inline constexpr const char* kNotice = "HUOMIO";

@@ -430,6 +430,10 @@ int DrawResultDiagram(platform::Form*, platform::Chart* chart, platform::RichEdi
         edit->SetTabStops({40, 100, 160, 220, 280});
     }
     ClearSeries(*chart);
+    // The x axis spans the member, from its start to its length, and no further.
+    chart->bottomAxis.automatic = !(doc->structure.length > 0.0);
+    chart->bottomAxis.minimum = 0.0;
+    chart->bottomAxis.maximum = doc->structure.length;
     if (IsForce(doc->chosenQuantity)) {
         ForceDiagram(*chart, edit, *doc);
     } else if (IsDisplacement(doc->chosenQuantity)) {

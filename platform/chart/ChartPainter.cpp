@@ -190,8 +190,10 @@ std::string ChartPainter::MarkText(const ChartSeries& series, const ChartPoint& 
 }
 
 // A value mark: a framed box with the text. `side`: 0 above the anchor, 1 right of it, -1 left
-// of it, 2 below it. The box is kept inside the chart.
-void ChartPainter::DrawMark(const ChartSeries& series, const std::string& text, Point anchor, int side) {
+// of it, 2 below it. The box is kept inside the chart, and between the left and right edges of
+// `across` when one is given.
+void ChartPainter::DrawMark(const ChartSeries& series, const std::string& text, Point anchor, int side,
+                            const Rect* across) {
     if (text.empty()) return;
     c_.SetFont(series.marks.font);
     const int w = c_.TextWidth(text) + 2 * kMarkPad;
@@ -207,7 +209,8 @@ void ChartPainter::DrawMark(const ChartSeries& series, const std::string& text, 
     } else if (side == 2) {
         y = anchor.y;
     }
-    x = std::clamp(x, box_.left + 1, std::max(box_.left + 1, box_.right - w - 1));
+    const Rect& sideways = across ? *across : box_;
+    x = std::clamp(x, sideways.left + 1, std::max(sideways.left + 1, sideways.right - w - 1));
     y = std::clamp(y, box_.top + 1, std::max(box_.top + 1, box_.bottom - h - 1));
     if (!series.marks.transparent) {
         c_.SetPen({series.marks.frame, 1, PenStyle::Solid});
@@ -450,7 +453,15 @@ bool ChartPainter::LayOutPlot(Cartesian& g) {
     c_.SetFont(chart_.bottomAxis.titleFont);
     g.bottomTitleH =
         chart_.bottomAxis.visible && !chart_.bottomAxis.title.empty() ? c_.TextHeight(chart_.bottomAxis.title) + 4 : 0;
-    Rect plot{area.left + (chart_.leftAxis.visible ? leftLabelW + 8 : 0), area.top + g.leftTitleH, area.right - 12,
+    // A numeric x axis centres its last label on the plot's right end: room for its right half.
+    int rightRoom = 12;
+    if (!g.horizontal && !g.categoryAxis && otherAxis.visible) {
+        const std::vector<double> xTicks = Ticks(g.xScale);
+        c_.SetFont(otherAxis.labelFont);
+        if (!xTicks.empty())
+            rightRoom = std::max(rightRoom, c_.TextWidth(FormatFloat(otherAxis.valueFormat, xTicks.back())) / 2 + 6);
+    }
+    Rect plot{area.left + (chart_.leftAxis.visible ? leftLabelW + 8 : 0), area.top + g.leftTitleH, area.right - rightRoom,
               area.bottom - g.bottomTitleH - (chart_.bottomAxis.visible ? g.labelH + 6 : 0)};
     if (g.horizontal) {
         const bool inv = chart_.bottomAxis.inverted;
@@ -641,7 +652,8 @@ void ChartPainter::DrawValueMarks(const Cartesian& g) {
             const ChartPoint& p = s->PointAt(i);
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
             const Point q = g.At(p.x, p.y);
-            DrawMark(*s, MarkText(*s, p), {q.x, q.y - r - 3}, 0);
+            // Inside the plot's frame: the marks at the ends of a diagram do not cross its axes.
+            DrawMark(*s, MarkText(*s, p), {q.x, q.y - r - 3}, 0, &g.plot);
         }
     }
 }

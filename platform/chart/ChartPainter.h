@@ -36,7 +36,8 @@ class ChartPainter {
     void DrawAxisLabels(const Cartesian& g);
     void DrawSeries(const Cartesian& g);
     void DrawValueMarks(const Cartesian& g);
-    void DrawMark(const ChartSeries& series, const std::string& text, Point anchor, int side);
+    void DrawMark(const ChartSeries& series, const std::string& text, Point anchor, int side,
+                  const Rect* across = nullptr);
     std::string MarkText(const ChartSeries& series, const ChartPoint& point) const;
 
     const Chart& chart_;

@@ -1,5 +1,6 @@
 #include "platform/services/QtServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -83,6 +84,8 @@ int QtMessages::Show(const std::string& text, const std::string& caption, Messag
             box.setEscapeButton(QMessageBox::No);
             break;
     }
+    // The cancel button reads as a Finnish system box has it; Qt's translation shortens it ("Peru").
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText("Peruuta");
     switch (box.exec()) {
         case QMessageBox::Ok: return AnswerOk;
         case QMessageBox::Yes: return AnswerYes;

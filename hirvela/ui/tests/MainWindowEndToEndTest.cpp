@@ -131,6 +131,7 @@ struct Joist {
     void Enter() {
         TpaaikkunaFRM& f = *form;
         f.Uusimalli1.Click();
+        services.messages.QueueAnswer(platform::AnswerOk);
         f.LaskentaNormiCB.UserSelect(2);
         ASSERT_EQ(Boxes(), (std::vector<std::string>{"Laskentanormin vaihto:: Kuormat nollataan"}));
         ASSERT_EQ(f.LaskentaNormiCB.Text(), "Euronormi EC5 (ENV 1995-1-1)");

@@ -223,7 +223,7 @@ TEST(MainWindow, AModelWithoutLoadsShowsNoBox) {
     EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
 }
 
-TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterials) {
+TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterialsUnlessCancelled) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
     AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
@@ -233,10 +233,23 @@ TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterials) {
     EXPECT_TRUE(w.services.messages.shown.empty());
     EXPECT_EQ(f.Data->loads.count, 1);
 
+    // "Peruuta": code, loads and material kept, and the list shows the code in force.
+    w.services.messages.QueueAnswer(platform::AnswerCancel);
     f.LaskentaNormiCB.UserSelect(2);
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
     EXPECT_EQ(w.services.messages.shown[0].text, "Kuormat nollataan");
     EXPECT_EQ(w.services.messages.shown[0].caption, "Laskentanormin vaihto:");
+    EXPECT_EQ(w.services.messages.shown[0].buttons, platform::MessageButtons::OkCancel);
+    EXPECT_EQ(f.Data->designCode, 2);
+    EXPECT_EQ(f.LaskentaNormiCB.ItemIndex(), 1);
+    EXPECT_EQ(f.Data->loads.count, 1);
+    EXPECT_EQ(f.Data->materials.material[2], 3);
+    EXPECT_EQ(f.Data->materials.serviceClass[1], 2);
+    EXPECT_EQ(f.PageControl1.ActivePage(), &f.RakenneTAB);
+
+    w.services.messages.QueueAnswer(platform::AnswerOk);
+    f.LaskentaNormiCB.UserSelect(2);
+    ASSERT_EQ(w.services.messages.shown.size(), 2u);
     EXPECT_EQ(f.Data->designCode, 3);
     EXPECT_EQ(f.Data->loads.count, 0);
     EXPECT_EQ(f.Data->loads.cases.count, 6);
@@ -300,6 +313,62 @@ TEST(MainWindow, NewModelForgetsTheFileSoTheOldOneIsNotOverwritten) {
     ASSERT_EQ(w.services.files.requests.size(), 2u);
     EXPECT_EQ(w.services.files.requests[1].initialDir, std::string(SUITE_INSTALL_ROOT) + "/Hirvela");
     EXPECT_EQ(ReadFile(first), before);
+}
+
+int UnsavedQuestions(const platform::TestServices& services) {
+    int n = 0;
+    for (const platform::ShownMessage& m : services.messages.shown)
+        n += m.caption == "HUOMIO" && m.buttons == platform::MessageButtons::YesNo;
+    return n;
+}
+
+TEST(MainWindow, NewAndOpenAskBeforeUnsavedChangesAreLost) {
+    // Visiting every page of an unchanged project, the shipped example or a new one, changes
+    // nothing that is saved: no question.
+    {
+        Window example({std::string(SUITE_INSTALL_ROOT) + "/Hirvela/esimerkit/Valipohjan_palkki.puu"});
+        TpaaikkunaFRM& f = example.Open();
+        ASSERT_GT(f.Data->loads.count, 0);
+        for (platform::TabSheet* page : {&f.MitoitusTAB, &f.TuloksetTAB, &f.PrintTAB, &f.RakenneTAB})
+            f.PageControl1.UserSelectPage(page);
+        f.Uusimalli1.Click();
+        EXPECT_EQ(UnsavedQuestions(example.services), 0);
+    }
+    Window w;
+    TpaaikkunaFRM& f = w.Open();
+    auto questions = [&] { return UnsavedQuestions(w.services); };
+    for (platform::TabSheet* page : {&f.MitoitusTAB, &f.TuloksetTAB, &f.PrintTAB, &f.RakenneTAB})
+        f.PageControl1.UserSelectPage(page);
+    f.Uusimalli1.Click();
+    EXPECT_EQ(questions(), 0);
+
+    // A load added: "Ei" keeps it, before "Avaa..." opens any dialog too; "Kyllä" lets it go.
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
+    w.services.messages.QueueAnswer(platform::AnswerNo);
+    f.Uusimalli1.Click();
+    w.services.messages.QueueAnswer(platform::AnswerNo);
+    f.Avaa1.Click();
+    EXPECT_EQ(questions(), 2);
+    EXPECT_EQ(w.services.messages.shown.back().icon, platform::MessageIcon::Question);
+    EXPECT_TRUE(w.services.files.requests.empty());
+    EXPECT_EQ(f.Data->loads.count, 1);
+    w.services.messages.QueueAnswer(platform::AnswerYes);
+    f.Uusimalli1.Click();
+    EXPECT_EQ(f.Data->loads.count, 0);
+
+    // Saved work is not asked about; a project text typed after the save is.
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0, "P");
+    const std::string file = w.SaveAs("eka.puu");
+    w.services.files.QueueOpen(file);
+    f.Avaa1.Click();
+    EXPECT_EQ(questions(), 3);
+    ASSERT_EQ(f.Data->SetProjectText(0, "Laskija"), 0);
+    w.services.messages.QueueAnswer(platform::AnswerYes);
+    w.services.files.QueueOpen(file);
+    f.Avaa1.Click();
+    EXPECT_EQ(questions(), 4);
+    EXPECT_EQ(f.Data->projectTexts[0], " ");
+    EXPECT_EQ(f.Data->loads.count, 1);
 }
 
 TEST(MainWindow, AFailedOpenKeepsTheProjectItsTitleAndItsFile) {
@@ -419,6 +488,7 @@ namespace {
 struct DesignWindow : Window {
     TpaaikkunaFRM& f;
     DesignWindow() : f(Open()) {
+        services.messages.QueueAnswer(platform::AnswerOk);
         f.LaskentaNormiCB.UserSelect(2);
         services.messages.shown.clear();
         AddLoad(*f.Data, 0, 2, -0.4, 0, 6000, "q");
@@ -869,6 +939,7 @@ void ExpectEveryFieldInItsColumn(const platform::RichEdit& edit) {
 TEST(MainWindowPrintout, EveryValueSitsInItsColumn) {
     PrintoutWindow w;
     TpaaikkunaFRM& f = w.f;
+    w.services.messages.QueueAnswer(platform::AnswerOk);
     f.LaskentaNormiCB.UserSelect(2);  // the code that prints its material values
     AddLoad(*f.Data, 0, KuormaVektori::kLine, -1.0, 0, 6000, "Omapaino");
     AddLoad(*f.Data, 1, KuormaVektori::kSurface, -0.0005, 0, 6000, "Pintakuorma");

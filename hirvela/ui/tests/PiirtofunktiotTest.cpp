@@ -302,6 +302,66 @@ TEST(ScreenToModel, WholeMillimetresAndText) {
     EXPECT_EQ(text, expected);
 }
 
+// The "(0,0)" label stays where it always was unless a support symbol at the origin lies under
+// it; then it moves until none of the symbol's strokes or areas reach into it.
+TEST(DrawAxes, TheLabelKeepsClearOfASupportAtTheOrigin) {
+    struct Case {
+        double angle;
+        int code;  // of the support at the origin; 0: none there
+    };
+    const Case cases[] = {{0, kRigidSupport},   {30, kRigidSupport}, {90, kRigidSupport}, {0, kPinnedSupport},
+                          {90, kPinnedSupport}, {0, kRollerFreeX},   {0, kRollerFreeY},   {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.angle) + " " + std::to_string(c.code));
+        Doc m;
+        m.NoRows();
+        if (c.code != 0) m.Support(0, c.code);
+        m.Support(3000, kPinnedSupport);
+        m.doc.structure.length = 3000;
+        m.doc.structure.angle = c.angle;
+        Picture p(-1500, -1500, 3500, 3500, 500, 500);
+        const double unit = 100, sizes[2] = {unit, unit / 2};
+        DrawMember(&p.rec, &p.draw, &m.doc, nullptr, sizes);
+        const auto areas = p.Of(RecordKind::Polygon);
+        const auto strokes = p.Of(RecordKind::Line);
+        DrawAxes(&p.rec, &p.draw, &m.doc, &unit, &unit);
+        const auto texts = p.Of(RecordKind::Text);
+        const auto label =
+            std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "(0,0)"; });
+        ASSERT_NE(label, texts.end());
+        const platform::Point at = label->points[0];
+        const int w = p.rec.TextWidth("(0,0)"), h = p.rec.TextHeight("(0,0)");
+        if (c.code == 0) {
+            EXPECT_EQ(at, (platform::Point{p.L(-unit, 0).x - w, p.L(-unit, 0).y}));
+            continue;
+        }
+        // The label's box (logical y up: the text hangs below its top-left corner).
+        auto inLabel = [&](double x, double y) {
+            return x > at.x && x < at.x + w && y < at.y && y > at.y - h;
+        };
+        for (const auto& r : strokes)
+            for (int i = 0; i <= 50; ++i) {
+                const double f = i / 50.0;
+                EXPECT_FALSE(inLabel(r.points[0].x + f * (r.points[1].x - r.points[0].x),
+                                     r.points[0].y + f * (r.points[1].y - r.points[0].y)));
+            }
+        auto inside = [](const std::vector<platform::Point>& poly, double x, double y) {
+            bool in = false;
+            for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+                if ((poly[i].y > y) != (poly[j].y > y) &&
+                    x < poly[j].x + (y - poly[j].y) * (poly[i].x - poly[j].x) / double(poly[i].y - poly[j].y))
+                    in = !in;
+            return in;
+        };
+        for (const auto& r : areas) {
+            for (const platform::Point& q : r.points) EXPECT_FALSE(inLabel(q.x, q.y));
+            for (int i = 1; i < 10; ++i)
+                for (int j = 1; j < 10; ++j)
+                    EXPECT_FALSE(inside(r.points, at.x + w * i / 10.0, at.y - h * j / 10.0));
+        }
+    }
+}
+
 TEST(Piirtofunktiot, MissingPartsDrawNothing) {
     Doc m;
     Picture p(0, 0, 100, 100);

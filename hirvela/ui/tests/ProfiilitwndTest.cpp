@@ -297,6 +297,18 @@ TEST(TProjektiTiedotFRM, TextsAreStoredThroughTheDocument) {
         d.OKbutton.Click();
     });
     for (const std::string& t : e.doc.projectTexts) EXPECT_EQ(t, " ");
+
+    // The file's empty marker shows as an empty field (also an empty line of the memo), so that
+    // typed text is stored as typed; the marker is still what an empty text is stored as.
+    e.doc.projectTexts[3] = "rivi 1\r\n \r\nrivi 3";
+    run([&](TProjektiTiedotFRM& d) {
+        for (platform::Edit* edit : {&d.Edit1, &d.Edit2, &d.Edit3}) EXPECT_EQ(edit->Text(), "");
+        EXPECT_EQ(d.Memo1.Text(), "rivi 1\n\nrivi 3");
+        d.Edit1.SetText(d.Edit1.Text() + "Matti Meikalainen");
+        d.OKbutton.Click();
+    });
+    EXPECT_EQ(e.doc.projectTexts[0], "Matti Meikalainen");
+    EXPECT_EQ(e.doc.projectTexts[1], " ");
 }
 
 }  // namespace

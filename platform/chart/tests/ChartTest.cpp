@@ -142,6 +142,35 @@ TEST(Chart, LineAndPointSeriesWithInvertedValueAxis) {
     EXPECT_NE(TextRecord(rec, "mm (paikalliskoordinaatisto x)"), nullptr);
 }
 
+// Values marked at both ends of a diagram whose x axis spans exactly the member: the marks stay
+// between the axis at the start and the plot's right edge at the end, and the axis label of the
+// end clear of the chart's right edge.
+TEST(Chart, PointMarksAtTheEndsStayInsideThePlot) {
+    Chart chart = testing::MomentDiagram();
+    chart.bottomAxis.automatic = false;
+    chart.bottomAxis.minimum = 0.0;
+    chart.bottomAxis.maximum = 6000.0;
+    chart.Series(2)->Clear();
+    chart.Series(2)->AddXY(0.0, 15.0);
+    chart.Series(2)->AddXY(6000.0, -15.0);
+    RecordingCanvas rec({640, 360});
+    chart.Draw(rec, {0, 0, 640, 360});
+    const auto lines = rec.RecordsOf(RecordKind::Polyline);
+    ASSERT_EQ(lines.size(), 2u);
+    const int left = lines[1].points.front().x, right = lines[1].points.back().x;  // the member axis
+    const std::vector<CanvasRecord> marks = FilledWith(rec, chart.Series(2)->marks.background);
+    ASSERT_EQ(marks.size(), 2u);
+    for (const CanvasRecord& m : marks)
+        for (const Point& p : m.points) {
+            EXPECT_GT(p.x, left);
+            EXPECT_LT(p.x, right);
+        }
+    const CanvasRecord* end = TextRecord(rec, "6000");
+    ASSERT_NE(end, nullptr);
+    rec.SetFont(end->font);
+    EXPECT_LE(end->points[0].x + rec.TextWidth("6000"), 640 - 4);
+}
+
 TEST(Chart, DrawsInsideItsBoxOnAPageAndKeepsTheCanvasState) {
     const Chart chart = testing::MonthlyEnergyChart();
     RecordingCanvas rec({800, 1100});
