@@ -2,7 +2,7 @@
 // its "previewer" folder, without arguments, on a real X screen. A script's faulty lines are named
 // on standard error and the rest of the PDF is written; long lines, strike-out, rich-text tables
 // and a script saved as UTF-8 are printed whole; and a PDF the desktop cannot open never keeps the
-// run waiting for a person.
+// run waiting for a person. In the mode for script authors the same lines are named in the trace.
 
 #include <gtest/gtest.h>
 
@@ -181,6 +181,41 @@ TEST(BatchRunJourney, APdfTheDesktopCannotOpenNeverKeepsTheRunWaiting) {
     ASSERT_EQ(lines.size(), 1u) << p.Output();
     EXPECT_NE(lines[0].find("avattava.pdf"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("ei voitu avata"), std::string::npos) << lines[0];
+}
+
+TEST(BatchRunJourney, AScriptAuthorSeesEachFaultyLineInTheTrace) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartBatch({{"printout.dat",
+                             "[ ==== 201 ==== ]\n"
+                             "PDFBeginDoc(\"tekija.pdf\";1)\n"
+                             "PDFTextOutt(0;0;\"kirjoitusvirhe\")\n"
+                             "PDFDrawImage(0;10;\"puuttuu.bmp\";1)\n"
+                             "PDFEndDoc()\n"},
+                            {"XQ_user.dat", ""}});
+    ASSERT_TRUE(p.WaitWindow("Sivuri")) << p.Output();
+    ASSERT_TRUE(p.Click("Sivuri", "button", "Run commands"));
+    ASSERT_TRUE(p.SelectTab("Sivuri", "Commands"));
+    EXPECT_TRUE(p.WaitFor("Sivuri", "text",
+                          "~ERROR: printout.dat, group 201, row 2: Unknown function = PDFTextOutt(", 5000))
+        << p.Describe();
+    p.Shot("author-trace-unknown-function", "Sivuri");
+
+    // The picture is found missing when the document is made: the box names its line, and so does
+    // the trace afterwards.
+    ASSERT_TRUE(p.Click("Sivuri", "button", "Show PDF commands"));
+    ASSERT_TRUE(p.WaitWindow("ZELpdfcommandsFRM"));
+    ASSERT_TRUE(p.Click("ZELpdfcommandsFRM", "button", "Create PDF printout"));
+    ASSERT_TRUE(p.WaitFor("", "label", "~row 3: Picture file missing", 10000)) << p.Describe();
+    p.Shot("author-missing-picture-box");
+    ASSERT_TRUE(p.Click("", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("ZELpdfcommandsFRM")) << p.Describe();
+    EXPECT_TRUE(
+        p.WaitFor("Sivuri", "text", "~ERROR: printout.dat, group 201, row 3: Picture file missing", 5000))
+        << p.Describe();
+    EXPECT_TRUE(std::filesystem::exists(p.Folder() + "/tekija.pdf"));
+    p.Shot("author-trace-after-render", "Sivuri");
+    ASSERT_TRUE(p.Click("Sivuri", "button", "Quit"));
+    EXPECT_EQ(p.WaitExit(10000), 0);
 }
 
 }  // namespace
