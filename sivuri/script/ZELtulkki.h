@@ -109,6 +109,8 @@ private:
     void TraceLine(std::string line);
     // Names the line being run as passed over, with the reason, in the trace and in Faults().
     void Fault(const RunState& s, std::string_view what);
+    // A known command given a number of arguments it has no form for: named, and handled (true).
+    bool WrongArgumentCount(const RunState& s);
     void ExecuteStatement(RunState& s, int code, const std::string& line);
     void ExecuteCall(RunState& s, int code, const std::string& line);
     void ExecuteAssignment(RunState& s, int code, const std::string& line);

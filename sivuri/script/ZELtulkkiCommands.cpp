@@ -177,6 +177,11 @@ bool ZELtulkki::RecordCommand(RunState& s, const std::string& name, const std::s
     return RecordPdf(s, name, args);
 }
 
+bool ZELtulkki::WrongArgumentCount(const RunState& s) {
+    Fault(s, "Wrong number of arguments");
+    return true;
+}
+
 bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vector<std::string>& args) {
     const std::string command = Lower(name);
     Arguments a(s.evaluator, args, s.texts);
@@ -192,10 +197,6 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         if (!a.AllOk()) Fault(s, "Arguments do not evaluate");
         if (a.Status() && wanted) append(code);
     };
-    const auto wrongCount = [&]() {
-        Fault(s, "Wrong number of arguments");
-        return true;
-    };
 
     if (command == "pdfremovecommands") {
         pdfCommands.Clear();
@@ -206,14 +207,14 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         return true;
     }
     if (command == "pdfsetfontname") {
-        if (n != 1) return wrongCount();
+        if (n != 1) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
         if (!a.AllOk()) Fault(s, "Arguments do not evaluate");
         append(101);  // whatever the evaluation gave
         return true;
     }
     if (const Named* c = Find(kPdfIntegers, command)) {
-        if (n != c->count) return wrongCount();
+        if (n != c->count) return WrongArgumentCount(s);
         for (int i = 0; i < n; ++i) rec.ints[i + 1] = a.Integer(i);
         bool wanted = true;
         if (c->code == 102) wanted = rec.ints[1] > 0;
@@ -223,20 +224,20 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         return true;
     }
     if (const Named* c = Find(kPdfDoubles, command)) {
-        if (n != c->count) return wrongCount();
+        if (n != c->count) return WrongArgumentCount(s);
         for (int i = 0; i < n; ++i) rec.doubles[i] = a.Number(i);
         appendWhenEvaluated(c->code);
         return true;
     }
     if (command == "pdfdrawellipse" || command == "pdfdrawrectangle") {
-        if (n != 5) return wrongCount();
+        if (n != 5) return WrongArgumentCount(s);
         for (int i = 0; i < 4; ++i) rec.doubles[i] = a.Number(i);
         rec.ints[1] = a.Integer(4);
         appendWhenEvaluated(command == "pdfdrawellipse" ? 119 : 120);
         return true;
     }
     if (command == "pdftextout") {
-        if (n != 3) return wrongCount();
+        if (n != 3) return WrongArgumentCount(s);
         rec.doubles[0] = a.Number(0);
         rec.doubles[1] = a.Number(1);
         rec.texts[0] = a.Text(2);
@@ -280,7 +281,7 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
     if (code == 0) {
         // A known command with arguments that fit none of its forms.
         if (command == "pdfdrawimage" || command == "pdfdrawrichtext" || command == "pdfbegindoc")
-            return wrongCount();
+            return WrongArgumentCount(s);
         return false;
     }
     rec.texts[0] = a.Text(fileArg);
@@ -307,10 +308,7 @@ bool ZELtulkki::RecordRtf(RunState& s, const std::string& name, const std::vecto
         return true;
     }
     if (const Named* c = Find(kRtfFiles, command)) {
-        if (a.Count() != 2) {
-            Fault(s, "Wrong number of arguments");
-            return true;
-        }
+        if (a.Count() != 2) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
         // The mode is read as written, not evaluated.
         const long mode = platform::ParseLeadingInt(args[1]);
@@ -319,10 +317,7 @@ bool ZELtulkki::RecordRtf(RunState& s, const std::string& name, const std::vecto
         return true;
     }
     if (command == "rtfreplacetext") {
-        if (a.Count() != 2) {
-            Fault(s, "Wrong number of arguments");
-            return true;
-        }
+        if (a.Count() != 2) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
         rec.texts[1] = a.Text(1);
         rec.AppendTo(rtfCommands, 111);
@@ -345,27 +340,23 @@ bool ZELtulkki::RecordDraw(RunState& s, const std::string& name, const std::vect
         return true;
     }
     int code = 0;
-    const auto wrongCount = [&]() {
-        Fault(s, "Wrong number of arguments");
-        return true;
-    };
     if (const Named* c = Find(kDrawDoubles, command)) {
-        if (n != c->count) return wrongCount();
+        if (n != c->count) return WrongArgumentCount(s);
         code = c->code;
         for (int i = 0; i < n; ++i) rec.doubles[i] = a.Number(i);
     } else if (const Named* c = Find(kDrawIntegers, command)) {
-        if (n != c->count) return wrongCount();
+        if (n != c->count) return WrongArgumentCount(s);
         code = c->code;
         for (int i = 0; i < n; ++i) rec.ints[i + 1] = a.Integer(i);
     } else if (command == "drawtext" || command == "drawtextbox") {
         const bool box = command == "drawtextbox";
-        if (n != (box ? 6 : 4)) return wrongCount();
+        if (n != (box ? 6 : 4)) return WrongArgumentCount(s);
         code = box ? 202 : 201;
         rec.texts[0] = a.Text(0);
         rec.ints[1] = a.Integer(1);
         for (int i = 2; i < n; ++i) rec.doubles[i - 2] = a.Number(i);
     } else if (command == "drawdimension") {
-        if (n != 10) return wrongCount();
+        if (n != 10) return WrongArgumentCount(s);
         code = 301;
         rec.texts[0] = a.Text(0);
         for (int i = 1; i <= 4; ++i) rec.ints[i] = a.Integer(i);

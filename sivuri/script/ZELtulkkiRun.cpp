@@ -306,7 +306,7 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
         AccessGroup(s, s.file, name, args);
         return;
     }
-    // A command line needs both brackets; without them it is no command and does nothing.
+    // Anything else is a command of the RTF, Draw or PDF list, or unknown.
     if (!RecordCommand(s, name, args)) Fault(s, "Unknown function");
 }
 
@@ -335,10 +335,7 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
     const bool set = EqualsIgnoringCase(method, "SetGroupValue");
     const bool size = EqualsIgnoringCase(method, "GetGroupSize");
     if (!get && !set && !size) return false;
-    if (n != (size ? 2 : 3)) {
-        Fault(s, "Wrong number of arguments");
-        return true;
-    }
+    if (n != (size ? 2 : 3)) return WrongArgumentCount(s);
     if (get) {
         if (!line()) return true;
         std::string value = targetFile.Line(group, row);
