@@ -2,9 +2,12 @@
 // for script authors when "XQ_user.dat" lies beside it.
 
 #include "common/ProgramProfile.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Application.h"
+#include "sivuri/ui/BatchMessages.h"
 #include "sivuri/ui/TSetupFRM.h"
 
+#include <memory>
 
 int main(int argc, char** argv) {
     SetProgram(Program::Sivuri);
@@ -14,6 +17,11 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         TSetupFRM form(nullptr);
+        // A batch run never waits for a person: what would be a message box (a PDF the desktop
+        // could not open, also after the window has closed) is a line on standard error.
+        if (!form.Data() || form.Data()->interactive == 0)
+            platform::Services().Install(
+                std::unique_ptr<platform::MessageService>(new BatchMessages("Previewer")));
         const int code = app.Run(form);
         status = code != 0 ? code : form.exitStatus;
     }

@@ -15,4 +15,8 @@ std::string Cp1252ToUtf8(std::string_view text);
 // becomes `replacement` and sets *lossy when given.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?', bool* lossy = nullptr);
 
+// True when the text is well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF). Plain ASCII is; a Windows-1252 text with a letter such as 'Ä' followed by ASCII is not.
+bool IsUtf8(std::string_view text);
+
 }  // namespace platform

@@ -141,6 +141,7 @@ struct Font {
     bool italic = false;
     bool underline = false;
     Color color = colors::kBlack;
+    bool strikeOut = false;  // last, so that positional initialisers keep their meaning
     bool operator==(const Font&) const = default;
 };
 

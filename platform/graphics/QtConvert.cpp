@@ -28,6 +28,7 @@ QFont ToQFont(const Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
     // Metrics must not depend on the screen: no hinting, so a text has the same width on a
     // bitmap, a PDF page and in a metafile.
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -106,6 +106,7 @@ platform::Font PdfEngine::CanvasFont() const {
     f.bold = Font.Bold;
     f.italic = Font.Italic;
     f.underline = Font.Underline;
+    f.strikeOut = Font.StrikeOut;
     f.color = ToColor(Font.Color);
     return f;
 }
@@ -203,6 +204,7 @@ void PdfEngine::TextOut(double x, double y, const std::string& text) {
         f.bold = Font.Bold;
         f.italic = Font.Italic;
         f.underline = Font.Underline;
+        f.strikeOut = Font.StrikeOut;
         f.color = Font.Color;
         doc.AddLine(text, f);
         const double height = band_ == Band::Body ? BandHeight() - y : 1e6;

@@ -47,7 +47,7 @@ struct PdfFont {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
-    bool StrikeOut = false;   // kept, but drawn as plain text: the canvas fonts have no strike-out
+    bool StrikeOut = false;
 };
 
 struct PdfPen {

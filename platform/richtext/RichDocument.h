@@ -23,6 +23,7 @@ struct RichFormat {
     bool italic = false;
     bool underline = false;
     RichColor color = 0;      // black
+    bool strikeOut = false;   // last, so that positional initialisers keep their meaning
 
     double PointSize() const { return halfPoints * 0.5; }
     bool operator==(const RichFormat&) const = default;

@@ -212,6 +212,7 @@ Font RichFont(const RichDocument& doc, const RichFormat& format) {
     f.bold = format.bold;
     f.italic = format.italic;
     f.underline = format.underline;
+    f.strikeOut = format.strikeOut;
     f.color = Color{static_cast<std::uint8_t>(format.color & 0xFF), static_cast<std::uint8_t>((format.color >> 8) & 0xFF),
                     static_cast<std::uint8_t>((format.color >> 16) & 0xFF)};
     return f;

@@ -22,6 +22,7 @@ QTextCharFormat CharFormat(const RichDocument& rich, const RichFormat& f) {
     cf.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     cf.setFontItalic(f.italic);
     cf.setFontUnderline(f.underline);
+    cf.setFontStrikeOut(f.strikeOut);
     cf.setForeground(QColor(static_cast<int>(f.color & 0xFF), static_cast<int>((f.color >> 8) & 0xFF),
                             static_cast<int>((f.color >> 16) & 0xFF)));
     return cf;
@@ -82,6 +83,7 @@ RichDocument FromQTextDocument(const QTextDocument& document) {
             f.bold = cf.fontWeight() >= QFont::Bold;
             f.italic = cf.fontItalic();
             f.underline = cf.fontUnderline();
+            f.strikeOut = cf.fontStrikeOut();
             const QColor c = cf.foreground().color();
             f.color = RichRgb(c.red(), c.green(), c.blue());
             p.runs.push_back({Utf8ToCp1252(fragment.text().toStdString()), f});

@@ -17,6 +17,8 @@ constexpr std::size_t kMaxTabStops = 64;
 constexpr std::size_t kMaxFontName = 255;
 constexpr std::size_t kMaxParagraphs = 200000;  // text beyond these is not read
 constexpr std::size_t kMaxRuns = 1000000;
+constexpr std::size_t kMaxCells = 64;  // cells of one table row; more join the last one
+constexpr long kMaxTwips = 31680;      // 22 inches, wider than any page
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
@@ -25,6 +27,7 @@ struct State {
     RichFormat format;
     std::vector<int> tabStops;
     RichAlignment alignment = RichAlignment::Left;
+    bool inTable = false;  // \intbl: the paragraph lies in a table cell
     int unicodeSkip = 1;  // \uc: characters of fallback after a \u character
 };
 
@@ -40,6 +43,13 @@ private:
     void Word(const std::string& word, bool hasParam, long param);
     void Text(unsigned char c);
     void EndParagraph();
+    // Table rows: the row and cell words (true when the word was one), a paragraph mark inside a
+    // cell, the end of a cell, the end of a row.
+    bool TableWord(const std::string& w, bool hasParam, long param, bool on);
+    void CellParagraph();
+    void EndCell();
+    void EndRow();
+    bool AddRun(RichParagraph& p, RichRun run);
     void OpenGroup();
     void CloseGroup();
     void FontTableText(unsigned char c);
@@ -63,6 +73,13 @@ private:
     std::vector<RichColor> colors_;
     int red_ = 0, green_ = 0, blue_ = 0;
     RichParagraph para_;
+    // The table row being read: its definition (\trowd, \trleft, \trgaph, \cellx; twips) and
+    // the text of its cells so far.
+    long rowLeft_ = 0;
+    long cellGap_ = 0;
+    std::vector<long> cellRight_;
+    std::vector<RichRun> cellRuns_;
+    std::vector<std::vector<RichRun>> rowCells_;
     std::size_t runs_ = 0;
     bool full_ = false;  // a limit was reached: the rest of the text is dropped
 };
@@ -156,6 +173,10 @@ void Parser::Text(unsigned char c) {
 
 void Parser::EndParagraph() {
     if (st_.dest != Dest::Text || full_) return;
+    if (st_.inTable) {
+        CellParagraph();  // a paragraph mark inside a table cell
+        return;
+    }
     if (doc_.paragraphs.size() >= kMaxParagraphs) {
         full_ = true;
         return;
@@ -164,6 +185,101 @@ void Parser::EndParagraph() {
     para_.alignment = st_.alignment;
     doc_.paragraphs.push_back(std::move(para_));
     para_ = RichParagraph{};
+}
+
+bool Parser::AddRun(RichParagraph& p, RichRun run) {
+    if (run.text.empty()) return true;
+    if (!p.runs.empty() && p.runs.back().format == run.format) {
+        p.runs.back().text += run.text;
+        return true;
+    }
+    if (++runs_ > kMaxRuns) {
+        full_ = true;
+        return false;
+    }
+    p.runs.push_back(std::move(run));
+    return true;
+}
+
+void Parser::CellParagraph() {
+    // A cell of several paragraphs is shown on one line, its paragraphs apart by a blank.
+    if (!cellRuns_.empty() && !para_.runs.empty()) cellRuns_.push_back({" ", para_.runs.front().format});
+    for (RichRun& r : para_.runs) cellRuns_.push_back(std::move(r));
+    para_.runs.clear();
+}
+
+void Parser::EndCell() {
+    CellParagraph();
+    if (rowCells_.size() < kMaxCells) {
+        rowCells_.push_back(std::move(cellRuns_));
+    } else if (!cellRuns_.empty()) {
+        std::vector<RichRun>& last = rowCells_.back();
+        last.push_back({" ", cellRuns_.front().format});
+        for (RichRun& r : cellRuns_) last.push_back(std::move(r));
+    }
+    cellRuns_.clear();
+}
+
+void Parser::EndRow() {
+    // Text after the last cell mark is a cell too, so that nothing of the row is lost.
+    if (!para_.runs.empty() || !cellRuns_.empty()) EndCell();
+    if (rowCells_.empty() || full_) {
+        rowCells_.clear();
+        return;
+    }
+    if (doc_.paragraphs.size() >= kMaxParagraphs) {
+        full_ = true;
+        return;
+    }
+    // A row is one line: each cell's text begins at a tab stop on its column's left edge (the
+    // previous cell's right bound, or the row's left edge, plus the gap before the text).
+    RichParagraph row;
+    int lastStop = -1;
+    for (std::size_t i = 0; i < rowCells_.size(); ++i) {
+        const std::vector<RichRun>& cell = rowCells_[i];
+        const RichFormat format = cell.empty() ? st_.format : cell.front().format;
+        long left = -1;
+        if (i == 0)
+            left = rowLeft_ + cellGap_;
+        else if (i - 1 < cellRight_.size())
+            left = cellRight_[i - 1] + cellGap_;
+        const int stop = static_cast<int>(std::clamp(left, 0L, kMaxTwips));
+        if (i > 0 || stop > 0) {
+            if (left >= 0 && stop > lastStop && row.tabStops.size() < kMaxTabStops) {
+                row.tabStops.push_back(stop);
+                lastStop = stop;
+            }
+            if (!AddRun(row, {"\t", format})) break;
+        }
+        for (const RichRun& r : cell)
+            if (!AddRun(row, r)) break;
+    }
+    doc_.paragraphs.push_back(std::move(row));
+    rowCells_.clear();
+}
+
+bool Parser::TableWord(const std::string& w, bool hasParam, long param, bool on) {
+    if (w == "cell" || w == "nestcell") {
+        EndCell();
+    } else if (w == "row" || w == "nestrow") {
+        EndRow();
+    } else if (w == "intbl") {
+        st_.inTable = on;
+    } else if (w == "trowd") {
+        cellRight_.clear();
+        rowLeft_ = 0;
+        cellGap_ = 0;
+    } else if (w == "trleft" && hasParam) {
+        rowLeft_ = std::clamp(param, -kMaxTwips, kMaxTwips);
+    } else if (w == "trgaph" && hasParam) {
+        cellGap_ = std::clamp(param, 0L, kMaxTwips);
+    } else if (w == "cellx" && hasParam) {
+        if (cellRight_.size() < kMaxCells) cellRight_.push_back(std::clamp(param, -kMaxTwips, kMaxTwips));
+    } else {
+        if (w == "pard") st_.inTable = false;  // and the paragraph's other properties below
+        return false;
+    }
+    return true;
 }
 
 void Parser::Word(const std::string& w, bool hasParam, long param) {
@@ -225,6 +341,7 @@ void Parser::Word(const std::string& w, bool hasParam, long param) {
     }
 
     const bool on = !hasParam || param != 0;
+    if (TableWord(w, hasParam, param, on)) return;
     if (w == "par" || w == "line" || w == "page" || w == "sect") EndParagraph();
     else if (w == "tab") Text('\t');
     else if (w == "pard") { st_.tabStops.clear(); st_.alignment = RichAlignment::Left; }
@@ -242,6 +359,8 @@ void Parser::Word(const std::string& w, bool hasParam, long param) {
     else if (w == "i") f.italic = on;
     else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth") f.underline = on;
     else if (w == "ulnone") f.underline = false;
+    else if (w == "strike")
+        f.strikeOut = on;
     else if (w == "cf" && hasParam) {
         // Entry 0 is usually the automatic colour, an empty entry, which reads as black.
         f.color = (param >= 0 && static_cast<std::size_t>(param) < colors_.size()) ? colors_[static_cast<std::size_t>(param)] : 0;
@@ -349,7 +468,8 @@ int Parser::Run(RichDocument& out) {
             Text(c);
         }
     }
-    // Text after the last paragraph mark is a paragraph of its own.
+    // A row left without its end mark, and text after the last paragraph mark, are kept.
+    if (!rowCells_.empty() || !cellRuns_.empty() || (st_.inTable && !para_.runs.empty())) EndRow();
     if (!para_.runs.empty()) EndParagraph();
     if (doc_.fonts.empty()) doc_.fonts.push_back("Arial");
     for (RichParagraph& p : doc_.paragraphs)

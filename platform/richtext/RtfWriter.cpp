@@ -101,6 +101,9 @@ std::string WriteRtf(const RichDocument& doc) {
             if (!haveFormat || f.bold != cur.bold) out += f.bold ? "\\b" : "\\b0";
             if (!haveFormat || f.italic != cur.italic) out += f.italic ? "\\i" : "\\i0";
             if (!haveFormat || f.underline != cur.underline) out += f.underline ? "\\ul" : "\\ulnone";
+            // Written only where it is on or changes, so that text without it is written as before.
+            if (haveFormat ? f.strikeOut != cur.strikeOut : f.strikeOut)
+                out += f.strikeOut ? "\\strike" : "\\strike0";
             if (!haveFormat || f.color != cur.color) {
                 long index = 0;
                 for (std::size_t i = 0; i < colors.size(); ++i)

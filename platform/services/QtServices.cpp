@@ -132,15 +132,19 @@ namespace {
 // Starts a program whose end is watched: `onExit` gets its exit status (-1 when it crashed or was
 // killed). Without a parent, so that the program keeps running when this one ends first; the
 // process object frees itself when the program has ended. Null when it could not be started.
+// With `forwardErrors` what the program writes on standard error goes to this program's.
 QProcess* StartWatched(const QString& program, const QStringList& arguments, const QString& workingDir,
-                       std::function<void(int status)> onExit) {
+                       std::function<void(int status)> onExit, bool forwardErrors = false) {
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
     process->setWorkingDirectory(workingDir);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
+    if (forwardErrors)
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
     if (!process->waitForStarted(10000)) {
         delete process;
@@ -229,7 +233,8 @@ bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<
                                   const std::string& workingDir, std::function<void(int status)> onExit) {
     QStringList args;
     for (const std::string& a : arguments) args << ToQt(a);
-    return StartWatched(ToQt(program), args, ToQt(workingDir), std::move(onExit)) != nullptr;
+    // What the program reports on standard error (a batch run's lines) reaches this program's.
+    return StartWatched(ToQt(program), args, ToQt(workingDir), std::move(onExit), true) != nullptr;
 }
 
 namespace {

@@ -23,7 +23,8 @@ public:
     // As StartProgram, and when the program has ended, `onExit` runs on the user-interface thread
     // with its exit status (-1 when it crashed or was killed), so that a caller that does not wait
     // can still tell the user that the program failed. False when it could not be started. A shell
-    // that cannot watch its programs starts it as StartProgram does and never reports.
+    // that cannot watch its programs starts it as StartProgram does and never reports. What the
+    // program writes on standard error goes to this program's standard error.
     virtual bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
                                      const std::string& workingDir, std::function<void(int status)> onExit) {
         (void)onExit;

@@ -1,10 +1,35 @@
 #include "sivuri/script/CalcCmdsCSV.h"
 
 #include "common/TextRoutines.h"
+#include "platform/core/cp1252.h"
 #include "sivuri/script/ScriptText.h"
 
 #include <cmath>
 #include <vector>
+
+namespace {
+
+bool HasNonAscii(const std::string& line) {
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// Command files are Windows-1252, but one saved by a Linux editor is UTF-8, where every 'Ä'
+// would print as two characters. A line that is well-formed UTF-8 and holds characters beyond
+// ASCII is read as UTF-8; any other line stays Windows-1252 (a Windows-1252 letter followed by
+// ASCII is never well-formed UTF-8). Deciding line by line keeps both kinds of line right in a
+// file that mixes them, as a UTF-8 script does once the energy program's print job has written
+// its own Windows-1252 texts into it.
+void ReadUtf8Lines(std::vector<std::string>& lines) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!lines.empty() && lines.front().starts_with(kByteOrderMark))
+        lines.front().erase(0, kByteOrderMark.size());
+    for (std::string& line : lines)
+        if (HasNonAscii(line) && platform::IsUtf8(line)) line = platform::Utf8ToCp1252(line);
+}
+
+}  // namespace
 
 CalcCmdsCSV::CalcCmdsCSV() {
     // Command files are always read the report program's way, whatever program made this object.
@@ -18,6 +43,10 @@ CalcCmdsCSV::CalcCmdsCSV() {
 
 int CalcCmdsCSV::Load(const char* path, const char* name) {
     const int result = CSVTiedosto::Load(path);
+    if (result == 0) {
+        ReadUtf8Lines(lines.Lines());
+        IndexSections();
+    }
     parameters.Clear();
     SetParam(parameters, 0, "308", "100", kVariableDouble);
     SetParam(parameters, 0, "305", "101", kVariableDouble);

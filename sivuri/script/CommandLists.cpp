@@ -2,6 +2,26 @@
 
 #include <algorithm>
 
+int PdfCmdsVektori::AddCommand(const char* const* texts, const double* doubles, const int* integers,
+                               CommandSource source) {
+    // Rows added without a source (AddRow) leave the sources behind; they are then not kept.
+    if (sources_.size() != static_cast<std::size_t>(count)) sources_.clear();
+    const bool aligned = sources_.size() == static_cast<std::size_t>(count);
+    const int row = AddRow(texts, doubles, integers);
+    if (row >= 0 && aligned) sources_.push_back(std::move(source));
+    return row;
+}
+
+const CommandSource* PdfCmdsVektori::Source(int row) const {
+    if (sources_.size() != static_cast<std::size_t>(count) || row < 0 || row >= count) return nullptr;
+    return &sources_[static_cast<std::size_t>(row)];
+}
+
+int PdfCmdsVektori::Clear() {
+    sources_.clear();
+    return ZELsarakevektori::Clear();
+}
+
 void DrawCmdsVektori::ComputeBounds() {
     xMin = yMin = 1e9;
     xMax = yMax = -1e9;

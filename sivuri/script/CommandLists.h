@@ -13,12 +13,32 @@
 
 #include "common/ZELsarakevektori.h"
 
+#include <string>
+#include <vector>
+
+// The script line a command was recorded from, so that a command that cannot be played (a
+// missing picture) names it: where it lies ("printout.dat, group 201, row 7") and its text.
+struct CommandSource {
+    std::string where;
+    std::string line;
+};
+
 // Column counts: texts, integers, doubles.
 class PdfCmdsVektori : public ZELsarakevektori {
 public:
     enum { kTexts = 3, kInts = 5, kDoubles = 5 };
     PdfCmdsVektori() : ZELsarakevektori(100, 100) { SetLayout(kTexts, kInts, kDoubles); }
     int Code(int row) const { return GetInt(row, 0); }
+
+    // Appends a record with the line it came from.
+    int AddCommand(const char* const* texts, const double* doubles, const int* integers,
+                   CommandSource source);
+    // The line a record came from; null for rows added without one.
+    const CommandSource* Source(int row) const;
+    int Clear();
+
+  private:
+    std::vector<CommandSource> sources_;  // parallel to the rows while every row has one
 };
 
 class RtfCmdsVektori : public ZELsarakevektori {

@@ -37,10 +37,7 @@ int FindParam(const MuuttujaVektori& vars, int owner, std::string_view name) {
     return -1;
 }
 
-int SetParam(MuuttujaVektori& vars, int owner, std::string_view name, std::string_view value,
-             int type) {
-    name = name.substr(0, MuuttujaVektori::kMaxText);
-    value = value.substr(0, MuuttujaVektori::kMaxText);
+int SetParam(MuuttujaVektori& vars, int owner, std::string_view name, std::string_view value, int type) {
     double number = 0.0;
     int integer = 0;
     std::string integerText;

@@ -24,9 +24,6 @@ public:
     enum { kNameText = 0, kValueText = 1 };
     enum { kOwnerInt = 0, kIntegerInt = 1, kTypeInt = 2 };
     enum { kNumberDouble = 0 };
-    // Names and value texts are kept to this many characters.
-    static constexpr std::size_t kMaxText = 255;
-
     MuuttujaVektori(int capacity, int growth);
 
     // After the last row of the same or a lower owner.

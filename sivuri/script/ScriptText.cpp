@@ -82,7 +82,6 @@ int SplitScriptArguments(char separator, std::string_view text, int maxParts,
 
 int ClassifyScriptLine(std::string_view line) {
     std::string_view s = Trimmed(line);
-    if (s.size() > kMaxScriptLine) s = s.substr(0, kMaxScriptLine);
     if (s.empty()) return kLineNone;
     if (s[0] == '{') return kLineBlockOpen;
     if (s[0] == '}') return kLineBlockClose;
@@ -104,7 +103,6 @@ int ClassifyScriptLine(std::string_view line) {
 }
 
 int SplitAt(std::string_view text, char open, char close, std::string& left, std::string& right) {
-    if (text.size() > kMaxScriptLine) text = text.substr(0, kMaxScriptLine);
     const std::size_t o = text.find(open);
     if (o == std::string_view::npos) return -1;
     const std::string_view rest = text.substr(o + 1);
@@ -123,14 +121,13 @@ void EncloseIn(std::string& text, char c) {
         if (!first) text.insert(text.begin(), c);
         if (!last) text.push_back(c);
     }
-    if (text.size() > kMaxEditedText) text.resize(kMaxEditedText);
 }
 
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement) {
     if (search.empty()) return;
     std::string result;
     std::size_t i = 0;
-    while (i < text.size() && result.size() < kMaxEditedText) {
+    while (i < text.size()) {
         if (text.compare(i, search.size(), search) == 0) {
             result.append(replacement);
             i += search.size();
@@ -139,6 +136,5 @@ void ReplaceAll(std::string& text, std::string_view search, std::string_view rep
             ++i;
         }
     }
-    if (result.size() > kMaxEditedText) result.resize(kMaxEditedText);
     text = std::move(result);
 }

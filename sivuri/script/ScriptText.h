@@ -31,11 +31,6 @@ enum ScriptLineCode {
     kLineReturn = 51,
 };
 
-// The longest script line the interpreter looks at; the rest of a longer line is not read.
-constexpr std::size_t kMaxScriptLine = 255;
-// The longest text EncloseIn and ReplaceAll give back.
-constexpr std::size_t kMaxEditedText = 511;
-
 // Splits text at the separator into at most maxParts parts (out receives them, empty ones too) and
 // returns their number. A separator inside double quotes or brackets does not split; outside them
 // blanks are dropped. A line feed ends the text; a separator at the very end makes no empty part.
@@ -43,12 +38,11 @@ constexpr std::size_t kMaxEditedText = 511;
 int SplitScriptArguments(char separator, std::string_view text, int maxParts,
                          std::vector<std::string>& out, bool stripQuotes);
 
-// The statement code of a script line (trimmed and cut to kMaxScriptLine first).
+// The statement code of a script line (trimmed first). Lines of any length are read whole.
 int ClassifyScriptLine(std::string_view line);
 
 // left = the text before the first open character, right = the text between it and the last close
 // character after it. 0, -1 (no open character) or -2 (no close character); only 0 writes them.
-// The text is cut to kMaxScriptLine first.
 int SplitAt(std::string_view text, char open, char close, std::string& left, std::string& right);
 
 // Adds c at whichever end lacks it (an empty text becomes two c).

@@ -4,7 +4,9 @@
 // (blocks, if / else if / else, while, calls of groups of the same or an included file, return,
 // assignments, reading and writing of group lines), recording the RTF, Draw and PDF commands the
 // script issues into three lists. Everything it does is written into a trace (section 101 of
-// `trace`); the scripts themselves report nothing.
+// `trace`). A line that cannot do what it asks (an unknown function, an expression or arguments
+// that do not evaluate, a missing group or row) is passed over and the run goes on, but each is
+// named by file, group and row in an "ERROR:" line of the trace and in Faults().
 //
 // Usage:
 //   ZELtulkki t("/opt/Kalvoneri/previewer/Previewer");
@@ -13,6 +15,7 @@
 //   t.Run(201, record);
 //   for (int r = 0; r < t.pdfCommands.count; ++r) ... t.pdfCommands.Code(r) ...
 //   if (t.RowLimitReached()) ...
+//   for (const std::string& f : t.Faults()) ...   // "printout.dat, group 201, row 7: ... = line"
 //
 // A script can name files to read and write (pictures, rich texts, the PDF), but it can never
 // start a program. A run stops after `rowLimit` passes, so no script runs forever.
@@ -77,6 +80,12 @@ public:
     bool RowLimitReached() const { return rowLimitReached_; }
     // The passes of the row loop in the last run (each counts toward the row limit).
     int PassesOfLastRun() const { return lastPasses_; }
+    // The lines of the last run that were passed over, in the order met, each as FaultText.
+    const std::vector<std::string>& Faults() const { return faults_; }
+    // "printout.dat, group 201, row 7": where a line of a command file lies.
+    std::string Where(int file, int group, int row) const;
+    // "<where>: <what> = <line>": one line passed over, as the trace and the batch run name it.
+    static std::string FaultText(const std::string& where, std::string_view what, std::string_view line);
 
     // The command file at an index; an empty file for an index outside the loaded ones.
     const CalcCmdsCSV& File(int index) const;
@@ -98,6 +107,10 @@ private:
     struct RunState;
 
     void TraceLine(std::string line);
+    // Names the line being run as passed over, with the reason, in the trace and in Faults().
+    void Fault(const RunState& s, std::string_view what);
+    // A known command given a number of arguments it has no form for: named, and handled (true).
+    bool WrongArgumentCount(const RunState& s);
     void ExecuteStatement(RunState& s, int code, const std::string& line);
     void ExecuteCall(RunState& s, int code, const std::string& line);
     void ExecuteAssignment(RunState& s, int code, const std::string& line);
@@ -124,4 +137,5 @@ private:
     CalcCmdsCSV emptyFile_;
     bool rowLimitReached_ = false;
     int lastPasses_ = 0;
+    std::vector<std::string> faults_;
 };

@@ -31,6 +31,11 @@ struct Record {
         const char* t[3] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
         list.AddRow(t, doubles, ints);
     }
+    void AppendTo(PdfCmdsVektori& list, int code, CommandSource source) {
+        ints[0] = code;
+        const char* t[3] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
+        list.AddCommand(t, doubles, ints, std::move(source));
+    }
 };
 
 // Evaluates the arguments of one command. Numbers are evaluated left to right only while the
@@ -172,56 +177,71 @@ bool ZELtulkki::RecordCommand(RunState& s, const std::string& name, const std::s
     return RecordPdf(s, name, args);
 }
 
+bool ZELtulkki::WrongArgumentCount(const RunState& s) {
+    Fault(s, "Wrong number of arguments");
+    return true;
+}
+
 bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vector<std::string>& args) {
     const std::string command = Lower(name);
     Arguments a(s.evaluator, args, s.texts);
     const int n = a.Count();
     Record rec;
     rec.texts[2] = name;
+    const auto append = [&](int code) {
+        rec.AppendTo(pdfCommands, code, {Where(s.file, s.group, s.row), s.line ? *s.line : name});
+    };
+    // An argument that does not evaluate is named, whether the command is then passed over or
+    // recorded with what did evaluate (a text that evaluates decides).
+    const auto appendWhenEvaluated = [&](int code, bool wanted = true) {
+        if (!a.AllOk()) Fault(s, "Arguments do not evaluate");
+        if (a.Status() && wanted) append(code);
+    };
 
     if (command == "pdfremovecommands") {
         pdfCommands.Clear();
         return true;
     }
     if (const Named* c = Find(kPdfPlain, command)) {
-        rec.AppendTo(pdfCommands, c->code);
+        append(c->code);
         return true;
     }
     if (command == "pdfsetfontname") {
-        if (n != 1) return false;
+        if (n != 1) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
-        rec.AppendTo(pdfCommands, 101);  // whatever the evaluation gave
+        if (!a.AllOk()) Fault(s, "Arguments do not evaluate");
+        append(101);  // whatever the evaluation gave
         return true;
     }
     if (const Named* c = Find(kPdfIntegers, command)) {
-        if (n != c->count) return false;
+        if (n != c->count) return WrongArgumentCount(s);
         for (int i = 0; i < n; ++i) rec.ints[i + 1] = a.Integer(i);
-        bool wanted = a.Status();
-        if (c->code == 102) wanted = wanted && rec.ints[1] > 0;
+        bool wanted = true;
+        if (c->code == 102) wanted = rec.ints[1] > 0;
         if (c->code == 103 || c->code == 109 || c->code == 110)
-            wanted = wanted && rec.ints[1] >= 0 && rec.ints[2] >= 0 && rec.ints[3] >= 0;
-        if (wanted) rec.AppendTo(pdfCommands, c->code);
+            wanted = rec.ints[1] >= 0 && rec.ints[2] >= 0 && rec.ints[3] >= 0;
+        appendWhenEvaluated(c->code, wanted);
         return true;
     }
     if (const Named* c = Find(kPdfDoubles, command)) {
-        if (n != c->count) return false;
+        if (n != c->count) return WrongArgumentCount(s);
         for (int i = 0; i < n; ++i) rec.doubles[i] = a.Number(i);
-        if (a.Status()) rec.AppendTo(pdfCommands, c->code);
+        appendWhenEvaluated(c->code);
         return true;
     }
     if (command == "pdfdrawellipse" || command == "pdfdrawrectangle") {
-        if (n != 5) return false;
+        if (n != 5) return WrongArgumentCount(s);
         for (int i = 0; i < 4; ++i) rec.doubles[i] = a.Number(i);
         rec.ints[1] = a.Integer(4);
-        if (a.Status()) rec.AppendTo(pdfCommands, command == "pdfdrawellipse" ? 119 : 120);
+        appendWhenEvaluated(command == "pdfdrawellipse" ? 119 : 120);
         return true;
     }
     if (command == "pdftextout") {
-        if (n != 3) return false;
+        if (n != 3) return WrongArgumentCount(s);
         rec.doubles[0] = a.Number(0);
         rec.doubles[1] = a.Number(1);
         rec.texts[0] = a.Text(2);
-        if (a.Status()) rec.AppendTo(pdfCommands, 108);
+        appendWhenEvaluated(108);
         return true;
     }
 
@@ -258,7 +278,12 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
             if (n == 2) whereArg = 1;
         }
     }
-    if (code == 0) return false;
+    if (code == 0) {
+        // A known command with arguments that fit none of its forms.
+        if (command == "pdfdrawimage" || command == "pdfdrawrichtext" || command == "pdfbegindoc")
+            return WrongArgumentCount(s);
+        return false;
+    }
     rec.texts[0] = a.Text(fileArg);
     if (whereArg >= 0) {
         const int where = a.Where(whereArg);
@@ -266,7 +291,7 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         if (!IsAbsoluteName(rec.texts[0]) && where >= kProgramFolder && where <= kSubFolder)
             ResolvePath(rec.texts[0], where, kResolveAlways);
     }
-    if (a.Status()) rec.AppendTo(pdfCommands, code);
+    appendWhenEvaluated(code);
     return true;
 }
 
@@ -283,7 +308,7 @@ bool ZELtulkki::RecordRtf(RunState& s, const std::string& name, const std::vecto
         return true;
     }
     if (const Named* c = Find(kRtfFiles, command)) {
-        if (a.Count() != 2) return true;
+        if (a.Count() != 2) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
         // The mode is read as written, not evaluated.
         const long mode = platform::ParseLeadingInt(args[1]);
@@ -292,7 +317,7 @@ bool ZELtulkki::RecordRtf(RunState& s, const std::string& name, const std::vecto
         return true;
     }
     if (command == "rtfreplacetext") {
-        if (a.Count() != 2) return true;
+        if (a.Count() != 2) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
         rec.texts[1] = a.Text(1);
         rec.AppendTo(rtfCommands, 111);
@@ -316,22 +341,22 @@ bool ZELtulkki::RecordDraw(RunState& s, const std::string& name, const std::vect
     }
     int code = 0;
     if (const Named* c = Find(kDrawDoubles, command)) {
-        if (n != c->count) return true;
+        if (n != c->count) return WrongArgumentCount(s);
         code = c->code;
         for (int i = 0; i < n; ++i) rec.doubles[i] = a.Number(i);
     } else if (const Named* c = Find(kDrawIntegers, command)) {
-        if (n != c->count) return true;
+        if (n != c->count) return WrongArgumentCount(s);
         code = c->code;
         for (int i = 0; i < n; ++i) rec.ints[i + 1] = a.Integer(i);
     } else if (command == "drawtext" || command == "drawtextbox") {
         const bool box = command == "drawtextbox";
-        if (n != (box ? 6 : 4)) return true;
+        if (n != (box ? 6 : 4)) return WrongArgumentCount(s);
         code = box ? 202 : 201;
         rec.texts[0] = a.Text(0);
         rec.ints[1] = a.Integer(1);
         for (int i = 2; i < n; ++i) rec.doubles[i - 2] = a.Number(i);
     } else if (command == "drawdimension") {
-        if (n != 10) return true;
+        if (n != 10) return WrongArgumentCount(s);
         code = 301;
         rec.texts[0] = a.Text(0);
         for (int i = 1; i <= 4; ++i) rec.ints[i] = a.Integer(i);
@@ -339,6 +364,9 @@ bool ZELtulkki::RecordDraw(RunState& s, const std::string& name, const std::vect
     } else {
         return false;
     }
-    if (a.AllOk()) rec.AppendTo(drawCommands, code);
+    if (a.AllOk())
+        rec.AppendTo(drawCommands, code);
+    else
+        Fault(s, "Arguments do not evaluate");
     return true;
 }

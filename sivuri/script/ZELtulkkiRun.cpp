@@ -67,9 +67,30 @@ void ZELtulkki::TraceLine(std::string line) {
     if (traceOn == 1) trace.lines.Lines().push_back(std::move(line));
 }
 
+std::string ZELtulkki::Where(int file, int group, int row) const {
+    const std::string& path = File(file).fileName;
+    const std::size_t cut = path.find_last_of("\\/");
+    std::string where = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (where.empty()) where = "file " + std::to_string(file);
+    return where + ", group " + std::to_string(group) + ", row " + std::to_string(row);
+}
+
+std::string ZELtulkki::FaultText(const std::string& where, std::string_view what, std::string_view line) {
+    std::string text = where;
+    text.append(": ").append(what).append(" = ").append(line);
+    return text;
+}
+
+void ZELtulkki::Fault(const RunState& s, std::string_view what) {
+    std::string text = FaultText(Where(s.file, s.group, s.row), what, s.line ? *s.line : std::string());
+    TraceLine("ERROR: " + text);
+    faults_.push_back(std::move(text));
+}
+
 void ZELtulkki::Run(int group, const int* switches) {
     if (group < 1) return;
     rowLimitReached_ = false;
+    faults_.clear();
     if (traceOn == 1) {
         trace.DeleteSection(kTraceSection, 0);
         if (!trace.HasSection(kTraceSection)) trace.AddSection(kTraceSection);
@@ -93,7 +114,7 @@ void ZELtulkki::Run(int group, const int* switches) {
         if (s.row >= 1 && s.row <= s.size) {
             line = File(s.file).Line(s.group, s.row);
             TrimText(line);
-            if (line.size() > kMaxScriptLine) line.resize(kMaxScriptLine);
+            s.line = &line;
             int code = ClassifyScriptLine(line);
 
             if (code == kLineBlockOpen || code == kLineBlockClose) {
@@ -158,6 +179,7 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
     case kLineIf: {
         int result = 0;
         const double v = s.evaluator.EvalNumber(line, &result);
+        if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
         if (result == ZEL_Kaava::kValue && v == 0.0) {
             s.skipStart = s.row;
             s.skipBraces = 0;
@@ -175,10 +197,13 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
         if (SplitAt(line, '(', ')', left, inner) == 0 && s.branchTaken == 0) {
             int result = 0;
             const double v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
+            if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
             if (result == ZEL_Kaava::kValue && v == 1.0) {
                 s.skipping = false;
                 s.branchTaken = 1;
             }
+        } else if (s.branchTaken == 0) {
+            Fault(s, "Condition does not evaluate");
         }
         break;
     case kLineElse:
@@ -196,6 +221,7 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
         double v = 0.0;
         if (SplitAt(line, '(', ')', left, inner) == 0)
             v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
+        if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
         LoopEntry* loop = s.CurrentLoop();
         const bool thisLoop = loop && loop->row == s.row;
         if (result != ZEL_Kaava::kValue || v != 1.0) {
@@ -241,46 +267,47 @@ void ZELtulkki::StartGroup(RunState& s, int file, int group) {
 void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
     std::string name, args;
     const bool split = SplitAt(line, '(', ')', name, args) == 0;
-    if (!split) name = line.substr(0, line.find('('));
+    // A call needs both brackets; without the closing one it does nothing.
+    if (!split) return Fault(s, "Closing bracket missing");
 
     if (code == kLineMemberCall) {
-        if (!split) return;
         std::vector<std::string> names;
-        if (SplitScriptArguments('.', name, 10, names, false) != 2) return;
+        if (SplitScriptArguments('.', name, 10, names, false) != 2) return Fault(s, "Unknown function");
         const int child = FindChildFile(s.file, names[0]);
-        if (child <= 0) return;
+        if (child <= 0) return Fault(s, "Unknown included file");
         const std::string& method = names[1];
         if (EqualsIgnoringCase(method, "Call") || EqualsIgnoringCase(method, "Execute")) {
             int result = 0;
             const int n = s.evaluator.EvalInteger(args, &result);
-            if (result != ZEL_Kaava::kValue || File(child).LineCount(n) < 1) return;
+            if (result != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
+            if (File(child).LineCount(n) < 1)
+                return Fault(s, "Group " + std::to_string(n) + " is empty or missing");
             TraceLine(Format("Starting the group %d in file %d", n, child));
             LoadVariablesIntoEvaluator(child, s.evaluator);
             StartGroup(s, child, n);
             return;
         }
-        AccessGroup(s, child, method, args);
+        if (!AccessGroup(s, child, method, args)) Fault(s, "Unknown function");
         return;
     }
 
     if (EqualsIgnoringCase(name, "Call") || EqualsIgnoringCase(name, "Execute")) {
-        if (!split) return;
         int result = 0;
         const int n = s.evaluator.EvalInteger(args, &result);
-        if (result != ZEL_Kaava::kValue || File(s.file).LineCount(n) < 1) return;
+        if (result != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
+        if (File(s.file).LineCount(n) < 1)
+            return Fault(s, "Group " + std::to_string(n) + " is empty or missing");
         TraceLine(Format("Starting the group %d in file %d", n, s.file));
         StartGroup(s, s.file, n);
         return;
     }
     if (EqualsIgnoringCase(name, "GetGroupValue") || EqualsIgnoringCase(name, "SetGroupValue") ||
         EqualsIgnoringCase(name, "GetGroupSize")) {
-        if (split) AccessGroup(s, s.file, name, args);
+        AccessGroup(s, s.file, name, args);
         return;
     }
-    // A command line needs both brackets; without them it is no command and does nothing.
-    if (!split && IsRecordedCommand(s, name)) return;
-    if (split && RecordCommand(s, name, args)) return;
-    TraceLine("ERROR: Unknown function = " + line);
+    // Anything else is a command of the RTF, Draw or PDF list, or unknown.
+    if (!RecordCommand(s, name, args)) Fault(s, "Unknown function");
 }
 
 bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, const std::string& args) {
@@ -288,14 +315,30 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
     auto& parts = s.parts;
     const int n = SplitScriptArguments(';', args, 10, parts, false);
     int result = 0;
-    if (EqualsIgnoringCase(method, "GetGroupValue")) {
-        if (n != 3) return true;
-        const int group = s.evaluator.EvalInteger(parts[1], &result);
-        if (result != ZEL_Kaava::kValue) return true;
-        const int row = s.evaluator.EvalInteger(parts[2], &result);
-        if (result != ZEL_Kaava::kValue || row < 1 || row > targetFile.LineCount(group)) return true;
+    // Group and row of GetGroupValue and SetGroupValue; false (the line named) when they do not
+    // evaluate or name no line of the target file.
+    int group = 0, row = 0;
+    auto line = [&]() {
+        group = s.evaluator.EvalInteger(parts[1], &result);
+        if (result == ZEL_Kaava::kValue) row = s.evaluator.EvalInteger(parts[2], &result);
+        if (result != ZEL_Kaava::kValue) {
+            Fault(s, "Arguments do not evaluate");
+            return false;
+        }
+        if (row < 1 || row > targetFile.LineCount(group)) {
+            Fault(s, "Group " + std::to_string(group) + " has no row " + std::to_string(row));
+            return false;
+        }
+        return true;
+    };
+    const bool get = EqualsIgnoringCase(method, "GetGroupValue");
+    const bool set = EqualsIgnoringCase(method, "SetGroupValue");
+    const bool size = EqualsIgnoringCase(method, "GetGroupSize");
+    if (!get && !set && !size) return false;
+    if (n != (size ? 2 : 3)) return WrongArgumentCount(s);
+    if (get) {
+        if (!line()) return true;
         std::string value = targetFile.Line(group, row);
-        if (value.size() > kMaxScriptLine) value.resize(kMaxScriptLine);
         const std::string& name = parts[0];
         const int existing = FindParam(variables, s.file, name);
         int type = !value.empty() && value[0] == '"' ? kVariableString : kVariableDouble;
@@ -311,36 +354,31 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
         TraceLine("Parameter changed: " + name + " = " + std::string(variables.ValueText(stored)));
         return true;
     }
-    if (EqualsIgnoringCase(method, "SetGroupValue")) {
-        if (n != 3) return true;
-        const int group = s.evaluator.EvalInteger(parts[1], &result);
-        if (result != ZEL_Kaava::kValue) return true;
-        const int row = s.evaluator.EvalInteger(parts[2], &result);
-        if (result != ZEL_Kaava::kValue || row < 1 || row > targetFile.LineCount(group)) return true;
+    if (set) {
+        if (!line()) return true;
         files[static_cast<std::size_t>(target)]->ReplaceLine(group, row, parts[0].c_str());
         TraceLine(Format("Group %d row %d changed to ", group, row) + parts[0]);
         return true;
     }
-    if (EqualsIgnoringCase(method, "GetGroupSize")) {
-        if (n != 2) return true;
-        const int group = s.evaluator.EvalInteger(parts[1], &result);
-        if (result != ZEL_Kaava::kValue) return true;
-        const std::string size = std::to_string(targetFile.LineCount(group));
-        const std::string& name = parts[0];
-        int row = FindParam(variables, s.file, name);
-        if (row < 0) {
-            SetParam(variables, s.file, name, size, kVariableInteger);
-        } else if (variables.Type(row) != kVariableString) {
-            SetParam(variables, s.file, name, size, variables.Type(row));
-        }
-        row = FindParam(variables, s.file, name);
-        std::string stored;
-        FormatParam(variables, row, -9, stored);
-        s.evaluator.SetVariable(name, stored);
-        TraceLine("Parameter changed: " + name + " = " + std::string(variables.ValueText(row)));
+    group = s.evaluator.EvalInteger(parts[1], &result);
+    if (result != ZEL_Kaava::kValue) {
+        Fault(s, "Arguments do not evaluate");
         return true;
     }
-    return false;
+    const std::string count = std::to_string(targetFile.LineCount(group));
+    const std::string& name = parts[0];
+    row = FindParam(variables, s.file, name);
+    if (row < 0) {
+        SetParam(variables, s.file, name, count, kVariableInteger);
+    } else if (variables.Type(row) != kVariableString) {
+        SetParam(variables, s.file, name, count, variables.Type(row));
+    }
+    row = FindParam(variables, s.file, name);
+    std::string stored;
+    FormatParam(variables, row, -9, stored);
+    s.evaluator.SetVariable(name, stored);
+    TraceLine("Parameter changed: " + name + " = " + std::string(variables.ValueText(row)));
+    return true;
 }
 
 std::string_view ZELtulkki::AssignVariable(RunState& s, int owner, const std::string& name,
@@ -372,7 +410,8 @@ std::string_view ZELtulkki::AssignVariable(RunState& s, int owner, const std::st
 
 void ZELtulkki::ExecuteAssignment(RunState& s, int code, const std::string& line) {
     std::vector<std::string>& sides = s.parts;
-    if (SplitScriptArguments('=', line, 10, sides, false) != 2) return;
+    if (SplitScriptArguments('=', line, 10, sides, false) != 2)
+        return Fault(s, "Expression does not evaluate");
     int result = 0;
     double value = 0.0;
     int owner = s.file;
@@ -380,16 +419,17 @@ void ZELtulkki::ExecuteAssignment(RunState& s, int code, const std::string& line
     std::string evaluatorName = name;
     if (code == kLineMemberAssignment) {
         std::vector<std::string> names;
-        if (SplitScriptArguments('.', sides[0], 10, names, false) != 2) return;
+        if (SplitScriptArguments('.', sides[0], 10, names, false) != 2) return Fault(s, "Unknown variable");
         owner = FindChildFile(s.file, names[0]);
-        if (owner <= 0) return;
+        if (owner <= 0) return Fault(s, "Unknown included file");
         name = names[1];
         evaluatorName = names[0] + "." + names[1];
         value = s.evaluator.EvalNumber(sides[1], &result, &s.texts);
-        if (result != ZEL_Kaava::kValue || FindParam(variables, owner, name) < 0) return;
+        if (result != ZEL_Kaava::kValue) return Fault(s, "Expression does not evaluate");
+        if (FindParam(variables, owner, name) < 0) return Fault(s, "Unknown variable");
     } else {
         value = s.evaluator.EvalNumber(sides[1], &result, &s.texts);
-        if (result != ZEL_Kaava::kValue) return;
+        if (result != ZEL_Kaava::kValue) return Fault(s, "Expression does not evaluate");
     }
     static const std::string kNoText;
     const std::string& resultText = s.texts.empty() ? kNoText : s.texts[0];

@@ -34,6 +34,7 @@ struct ZELtulkki::RunState {
     int skipBraces = 0;
     int branchTaken = 1;
     int record[3] = {0, 0, 0};
+    const std::string* line = nullptr;  // the line being run, for what a fault names
     std::vector<CallEntry> calls;
     std::vector<LoopEntry> loops;
     ZEL_Kaava evaluator;

@@ -26,7 +26,6 @@ void PdfCommandPlayer::ReplacePlaceholders(std::string& text) {
     ReplaceAll(text, "<PAGECOUNT>", "<%PgCnt%>");
     ReplaceAll(text, "<DATE>", "<%ShortDate%>");
     ReplaceAll(text, "<TIME>", "<%ShortTime%>");
-    if (text.size() > kMaxText) text.resize(kMaxText);
 }
 
 void PdfCommandPlayer::ComputeBand() {
@@ -104,6 +103,14 @@ void PdfCommandPlayer::DropCutDocument() {
         std::filesystem::remove(target, ec);
         if (ec) failures_.push_back("the older file " + cutDocument_ + " could not be removed: it is not this run's document");
     }
+}
+
+void PdfCommandPlayer::PassedOver(int row, const std::string& what) {
+    const CommandSource* source = interpreter_.pdfCommands.Source(row);
+    const char* name = interpreter_.pdfCommands.GetText(row, 2);
+    passedOver_.push_back(
+        source ? ZELtulkki::FaultText(source->where, what, source->line)
+               : ZELtulkki::FaultText("PDF command " + std::to_string(row + 1), what, name ? name : ""));
 }
 
 void PdfCommandPlayer::PlayRecord(int row) {
@@ -184,9 +191,15 @@ void PdfCommandPlayer::PlayRecord(int row) {
     case 124:
     case 125: {
         const std::string file = FileOf(row);
-        if (!platform::FileExists(file)) break;
+        if (!platform::FileExists(file)) {
+            PassedOver(row, "Picture file missing: " + file);
+            break;
+        }
         platform::Bitmap picture;
-        if (picture.LoadFromFile(file) != platform::Bitmap::kOk) break;
+        if (picture.LoadFromFile(file) != platform::Bitmap::kOk) {
+            PassedOver(row, "Picture file cannot be read: " + file);
+            break;
+        }
         if (list.Code(row) == 124)
             e.DrawImage(d(0), d(1), picture);
         else
@@ -197,10 +210,19 @@ void PdfCommandPlayer::PlayRecord(int row) {
     case 127:
     case 128: {
         const std::string file = FileOf(row);
-        if (!platform::FileExists(file)) break;
+        if (!platform::FileExists(file)) {
+            PassedOver(row, "Rich-text file missing: " + file);
+            break;
+        }
         platform::RichDocument doc;
         const int read = platform::LoadRichEditFile(platform::NativePath(file), doc);
-        if (read != platform::kRtfOk && read != platform::kRtfDamaged) break;
+        if (read != platform::kRtfOk && read != platform::kRtfDamaged) {
+            PassedOver(row, "Rich-text file cannot be read: " + file);
+            break;
+        }
+        // A damaged file is drawn as far as it could be read, and named.
+        if (read == platform::kRtfDamaged)
+            PassedOver(row, "Rich-text file damaged, drawn as far as it could be read: " + file);
         if (list.Code(row) == 127) {
             e.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF);
         } else {

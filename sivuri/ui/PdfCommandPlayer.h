@@ -27,26 +27,27 @@
 class PdfCommandPlayer {
 public:
     // The most polygon points drawn at once.
-    static constexpr int kMaxPolygonPoints = 20;
-    // The longest text handed to the engine after the placeholders are replaced.
-    static constexpr std::size_t kMaxText = 255;
+  static constexpr int kMaxPolygonPoints = 20;
 
-    PdfCommandPlayer(const ZELtulkki& interpreter, platform::PdfEngine& engine);
-    virtual ~PdfCommandPlayer() = default;
+  PdfCommandPlayer(const ZELtulkki& interpreter, platform::PdfEngine& engine);
+  virtual ~PdfCommandPlayer() = default;
 
-    // Plays the whole PDF list; documents still open at its end are ended once.
-    void Play();
+  // Plays the whole PDF list; documents still open at its end are ended once.
+  void Play();
 
-    // What went wrong, one line each (a target that is a folder, a file that could not be written).
-    const std::vector<std::string>& Failures() const { return failures_; }
-    // Documents written.
-    int DocumentsWritten() const { return written_; }
-    // The file of the document open when a cut-off list ended (not written), or empty.
-    const std::string& CutDocument() const { return cutDocument_; }
+  // What went wrong, one line each (a target that is a folder, a file that could not be written).
+  const std::vector<std::string>& Failures() const { return failures_; }
+  // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable),
+  // each named by the script line it came from, as ZELtulkki::FaultText.
+  const std::vector<std::string>& PassedOver() const { return passedOver_; }
+  // Documents written.
+  int DocumentsWritten() const { return written_; }
+  // The file of the document open when a cut-off list ended (not written), or empty.
+  const std::string& CutDocument() const { return cutDocument_; }
 
-    // "<PAGE>", "<PAGECOUNT>", "<DATE>" and "<TIME>" become the engine's page-number, page-count,
-    // date and time forms; the result is cut to kMaxText characters.
-    static void ReplacePlaceholders(std::string& text);
+  // "<PAGE>", "<PAGECOUNT>", "<DATE>" and "<TIME>" become the engine's page-number, page-count,
+  // date and time forms; texts of any length are kept whole.
+  static void ReplacePlaceholders(std::string& text);
 
 protected:
     // Ends the engine's document (writes the file). Tests end it onto a recording page sink.
@@ -54,6 +55,7 @@ protected:
 
 private:
     void PlayRecord(int row);
+    void PassedOver(int row, const std::string& what);
     void BeginDocument(const std::string& fileName);
     void EndOpenDocument();
     void DropCutDocument();
@@ -64,6 +66,7 @@ private:
     const ZELtulkki& interpreter_;
     platform::PdfEngine& engine_;
     std::vector<std::string> failures_;
+    std::vector<std::string> passedOver_;
     int written_ = 0;
     std::string cutDocument_;
 

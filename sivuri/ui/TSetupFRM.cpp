@@ -6,6 +6,7 @@
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
 #include <iostream>
+#include <set>
 
 TSetupFRM::TSetupFRM(platform::Form* owner) : Form(owner) {
     SetCaption("Sivuri");
@@ -79,18 +80,18 @@ void TSetupFRM::RunBatch() {
     RunCommandsBTNClick();
     const bool cut = interpreter.RowLimitReached();
     if (cut) Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) + " executed rows");
-    int errors = 0;
-    const int n = interpreter.trace.LineCount(ZELtulkki::kTraceSection);
-    for (int i = 1; i <= n; ++i) {
-        const std::string line = interpreter.trace.Line(ZELtulkki::kTraceSection, i);
-        if (line.rfind("ERROR", 0) == 0 && ++errors <= 10) Report(kExitScriptError, "script " + line);
-    }
-    if (errors > 10) Report(kExitScriptError, std::to_string(errors - 10) + " more script errors");
+    // Every line passed over is named once, by file, group and row, however often a loop met it.
+    std::set<std::string> told;
+    const auto tell = [this, &told](const std::string& fault) {
+        if (told.insert(fault).second) Report(kExitScriptError, fault);
+    };
+    for (const std::string& fault : interpreter.Faults()) tell(fault);
 
     // The documents that ended before a cut are whole and are written; the one open at the cut
     // is not (the player says which).
     TZELpdfcommandsFRM window(this, &interpreter);
     window.Render();
+    for (const std::string& passed : window.PassedOver()) tell(passed);
     if (!window.CutDocument().empty()) Report(kExitRowLimit, TZELpdfcommandsFRM::CutDocumentText(window.CutDocument()));
     for (const std::string& failure : window.Failures()) Report(kExitWriteFailed, failure);
     if (window.DocumentsWritten() == 0 && window.Failures().empty() && !cut)
@@ -106,8 +107,13 @@ void TSetupFRM::RunCommandsBTNClick() {
     ZELtulkki& interpreter = *data_->interpreter;
     const int record[3] = {1, 1, 1};
     interpreter.Run(201, record);
+    ShowTrace();
+}
+
+void TSetupFRM::ShowTrace() {
     CommandsMemo.Lines().Clear();
-    if (interpreter.traceOn == 1) CommandsMemo.Lines().Assign(interpreter.trace.lines.Lines());
+    if (data_ && data_->interpreter->traceOn == 1)
+        CommandsMemo.Lines().Assign(data_->interpreter->trace.lines.Lines());
 }
 
 void TSetupFRM::Button1Click() {
@@ -115,6 +121,8 @@ void TSetupFRM::Button1Click() {
     if (data_->interactive == 1) {
         auto* window = platform::Form::New<TZELpdfcommandsFRM>(this, data_->interpreter.get());
         window->ShowModal();
+        // The render names the commands it passed over in the trace.
+        ShowTrace();
         return;
     }
     TZELpdfcommandsFRM window(this, data_->interpreter.get());

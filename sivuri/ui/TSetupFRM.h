@@ -4,9 +4,12 @@
 // the PDF commands into their documents, and closes. In interactive mode it stays open for script
 // authors: the script text, runs on request with their trace, and the PDF command window.
 //
-// A batch run that cannot do its job (no "printout.dat", the row limit reached, a script error, a
-// document that cannot be written or no document at all) writes a line per problem to standard
-// error and leaves a non-zero exitStatus for main.
+// A batch run that cannot do its job (no "printout.dat", the row limit reached, a document that
+// cannot be written or no document at all) writes a line per problem to standard error and leaves
+// a non-zero exitStatus for main. A script line passed over (an unknown function, arguments that
+// do not evaluate, a missing picture) is one line on standard error naming its file, group, row
+// and text; the documents are still written with everything else, and the status is
+// kExitScriptError. A script without such lines writes nothing on standard error.
 //
 // Usage (main):
 //   TSetupFRM form(nullptr);
@@ -28,50 +31,51 @@
 class TSetupFRM : public platform::Form {
 public:
     // Exit statuses of a batch run.
-    enum {
-        kExitOk = 0,
-        kExitNoScript = 2,      // "printout.dat" missing or unreadable
-        kExitRowLimit = 3,      // the run stopped at the row limit; only documents ended before it were written
-        kExitScriptError = 4,   // unknown functions in the script; the documents were written
-        kExitWriteFailed = 5,   // a document could not be written
-        kExitNoDocument = 6,    // the script wrote no document
-    };
+  enum {
+      kExitOk = 0,
+      kExitNoScript = 2,     // "printout.dat" missing or unreadable
+      kExitRowLimit = 3,     // the run stopped at the row limit; only documents ended before it were written
+      kExitScriptError = 4,  // script lines passed over (named on stderr); the documents were written
+      kExitWriteFailed = 5,  // a document could not be written
+      kExitNoDocument = 6,   // the script wrote no document
+  };
 
-    explicit TSetupFRM(platform::Form* owner);
-    ~TSetupFRM() override;
+  explicit TSetupFRM(platform::Form* owner);
+  ~TSetupFRM() override;
 
-    void ShowSetup();
-    void FormShow();
-    void FormClose(platform::CloseAction& action);
-    void LoadDataBTNClick();
-    void RunCommandsBTNClick();
-    void Button1Click();
-    void QuitBTNClick();
+  void ShowSetup();
+  void FormShow();
+  void FormClose(platform::CloseAction& action);
+  void LoadDataBTNClick();
+  void RunCommandsBTNClick();
+  void Button1Click();
+  void QuitBTNClick();
 
-    KAIKKI_data* Data() const { return data_.get(); }
+  KAIKKI_data* Data() const { return data_.get(); }
 
-    platform::Panel Panel1{this};
-    platform::Label Label2{&Panel1, "Creating the pdf document, please wait ..."};
-    platform::Button LoadDataBTN{&Panel1, "Load the setup"};
-    platform::Button RunCommandsBTN{&Panel1, "Run commands"};
-    platform::Button Button1{&Panel1, "Show PDF commands"};
-    platform::Button QuitBTN{&Panel1, "Quit"};
-    platform::PageControl PageControl1{this};
-    platform::TabSheet TabSheet1{&PageControl1, "Setup"};
-    platform::Panel SetupPanel{&TabSheet1};
-    platform::Label Label1{&SetupPanel, "Setup file:"};
-    platform::Memo SetupMemo{&TabSheet1};
-    platform::TabSheet TabSheet4{&PageControl1, "Commands"};
-    platform::Memo CommandsMemo{&TabSheet4};
+  platform::Panel Panel1{this};
+  platform::Label Label2{&Panel1, "Creating the pdf document, please wait ..."};
+  platform::Button LoadDataBTN{&Panel1, "Load the setup"};
+  platform::Button RunCommandsBTN{&Panel1, "Run commands"};
+  platform::Button Button1{&Panel1, "Show PDF commands"};
+  platform::Button QuitBTN{&Panel1, "Quit"};
+  platform::PageControl PageControl1{this};
+  platform::TabSheet TabSheet1{&PageControl1, "Setup"};
+  platform::Panel SetupPanel{&TabSheet1};
+  platform::Label Label1{&SetupPanel, "Setup file:"};
+  platform::Memo SetupMemo{&TabSheet1};
+  platform::TabSheet TabSheet4{&PageControl1, "Commands"};
+  platform::Memo CommandsMemo{&TabSheet4};
 
-    std::string firstArgument;
-    std::string secondArgument;
-    // The batch run's result and what it reported on standard error.
-    int exitStatus = kExitOk;
-    std::vector<std::string> problems;
+  std::string firstArgument;
+  std::string secondArgument;
+  // The batch run's result and what it reported on standard error.
+  int exitStatus = kExitOk;
+  std::vector<std::string> problems;
 
 private:
     void RunBatch();
+    void ShowTrace();
     void Report(int status, const std::string& problem);
 
     std::unique_ptr<KAIKKI_data> data_;

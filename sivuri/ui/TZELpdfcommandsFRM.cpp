@@ -67,12 +67,16 @@ void TZELpdfcommandsFRM::Render() {
     PdfCommandPlayer player(*interpreter_, gtPDFEngine);
     player.Play();
     failures_ = player.Failures();
+    passedOver_ = player.PassedOver();
     written_ = player.DocumentsWritten();
     cutDocument_ = player.CutDocument();
-    if (Visible() && (!failures_.empty() || !cutDocument_.empty())) {
+    for (const std::string& p : passedOver_)
+        interpreter_->trace.AppendLine(ZELtulkki::kTraceSection, "ERROR: " + p);
+    if (Visible() && (!failures_.empty() || !cutDocument_.empty() || !passedOver_.empty())) {
         std::string text;
         if (!cutDocument_.empty()) text += CutDocumentText(cutDocument_) + "\n";
         for (const std::string& f : failures_) text += f + "\n";
+        for (const std::string& p : passedOver_) text += p + "\n";
         platform::Services().Messages().Show(text, "Sivuri", platform::MessageButtons::Ok,
                                              platform::MessageIcon::Error);
     }

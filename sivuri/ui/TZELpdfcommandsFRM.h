@@ -29,11 +29,14 @@ public:
     TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpreter);
 
     // Plays the recorded PDF list on the engine. A render in the shown window reports what failed,
-    // and a document cut off by the row limit, in a message box.
+    // a document cut off by the row limit and the commands passed over in a message box; the
+    // commands passed over also go into the interpreter's trace as "ERROR:" lines.
     void Render();
     static void ReplacePlaceholders(std::string& text);
     const std::vector<std::string>& Failures() const { return failures_; }
     int DocumentsWritten() const { return written_; }
+    // Commands of the render that drew nothing or only part, named by their script lines.
+    const std::vector<std::string>& PassedOver() const { return passedOver_; }
     // The document left unwritten because the run stopped at the row limit while it was open.
     const std::string& CutDocument() const { return cutDocument_; }
     // What the user is told about that document.
@@ -70,6 +73,7 @@ public:
 private:
     ZELtulkki* interpreter_;
     std::vector<std::string> failures_;
+    std::vector<std::string> passedOver_;
     int written_ = 0;
     std::string cutDocument_;
 };

@@ -39,6 +39,24 @@ TEST(Cp1252, UnmappableAndMalformedInputBecomesReplacement) {
     }
 }
 
+TEST(Cp1252, IsUtf8TellsUtf8FromWindows1252) {
+    const struct {
+        std::string text;
+        bool utf8;
+    } cases[] = {
+        {"plain ASCII", true},
+        {"\xC3\x84ly \xE2\x82\xAC \xF0\x9F\x98\x80", true},  // 'Ä', euro, a letter past the BMP
+        {"\xC4ly", false},                                   // Windows-1252 'Ä' before ASCII
+        {"\xE4\xE4ni", false},                               // two Windows-1252 'ä'
+        {"\x80 5", false},                                   // Windows-1252 euro
+        {"a\xC3", false},                                    // cut short
+        {"\xC0\xAF", false},                                 // overlong
+        {"\xED\xA0\x80", false},                             // surrogate
+        {"\xF4\x90\x80\x80", false},                         // past U+10FFFF
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::IsUtf8(c.text), c.utf8) << c.text;
+}
+
 TEST(Cp1252, SourceLiteralsAreCompiledToCp1252) {
     // The build compiles narrow literals to Windows-1252, so a Finnish word in the source is the
     // bytes the programs store in their files.

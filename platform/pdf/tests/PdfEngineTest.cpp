@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -115,6 +118,45 @@ TEST(PdfEngine, ShapesFollowPenBrushAndPointLimits) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].pen.style, PenStyle::Dash);
     EXPECT_EQ(lines[0].pen.width, 53);  // two 96-dpi pixels in 0.01 mm
+}
+
+namespace {
+
+// The longest horizontal run of dark pixels in a page image: a struck-out row of "I"s has one
+// across the whole text, a plain one only as wide as a letter's stroke.
+int LongestDarkRun(const QImage& image) {
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+}  // namespace
+
+TEST(PdfEngine, StrikeOutIsDrawnThroughTheTextAlsoInAParagraph) {
+    for (const bool paragraph : {false, true}) {
+        SCOPED_TRACE(paragraph ? "paragraph" : "text");
+        int runs[2] = {0, 0};
+        for (const bool strike : {false, true}) {
+            PdfEngine pdf;
+            pdf.FileName = "unused.pdf";
+            pdf.BeginDoc();
+            pdf.Font.Size = 20;
+            pdf.Font.StrikeOut = strike;
+            if (paragraph) pdf.BeginPara();
+            pdf.TextOut(10, 10, "IIIIIIIIIIIIIIII");
+            ImageSink sink(150);
+            ASSERT_EQ(pdf.EndDoc(sink), kPdfOk);
+            runs[strike] = LongestDarkRun(sink.Images().at(0));
+        }
+        EXPECT_LT(runs[0], 20) << "a plain row of I's has no long line";
+        EXPECT_GT(runs[1], 5 * runs[0]) << "the strike-out line runs through the whole text";
+    }
 }
 
 TEST(PdfEngine, RichTextLongerThanItsBoxContinuesOnNewPages) {

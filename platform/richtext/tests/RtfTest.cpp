@@ -27,6 +27,7 @@ RichDocument SampleDocument() {
     RichFormat mono = plain;
     mono.font = courier;
     mono.underline = true;
+    mono.strikeOut = true;
     mono.color = RichRgb(200, 10, 20);
 
     doc.AddLine("\tLämpöhäviöt { \\ } 5 €;", bold, tabs);
@@ -88,6 +89,48 @@ TEST(Rtf, ReadsOtherWritersFiles) {
     EXPECT_TRUE(doc.paragraphs[1].tabStops.empty());
     EXPECT_EQ(doc.paragraphs[2].runs[0].format.color, RichRgb(255, 0, 0));
     EXPECT_EQ(doc.paragraphs[2].runs[0].format.halfPoints, 18);
+}
+
+TEST(Rtf, TableRowsAreLinesWithTheirCellsAtTheColumnEdges) {
+    // A row is one paragraph: its cells apart by tabs, each tab stop at the left edge of the
+    // cell's column (the previous \cellx plus \trgaph), in twips.
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> lines;
+        std::vector<std::vector<int>> stops;
+    };
+    const std::string kipsi =
+        "\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx3500\\cellx5000\\cellx6500"
+        "\\pard\\intbl Kipsilevy\\cell 13\\cell 0,25\\cell 0,052\\cell\\row";
+    const Case cases[] = {
+        {"row defined before its cells", kipsi, {"Kipsilevy\t13\t0,25\t0,052"}, {{2108, 3608, 5108}}},
+        {"text around the table and two rows",
+         "ennen\\par " + kipsi + "\\pard\\intbl Villa\\cell 50\\cell\\cell\\cell\\row\\pard j\\'e4lkeen\\par",
+         {"ennen", "Kipsilevy\t13\t0,25\t0,052", "Villa\t50\t\t", "jälkeen"},
+         {{}, {2108, 3608, 5108}, {2108, 3608, 5108}, {}}},
+        {"row defined after its cells, without a gap",
+         "\\pard\\intbl a\\cell b\\cell\\trowd\\cellx1000\\cellx2500\\row",
+         {"a\tb"},
+         {{1000}}},
+        {"row indented: the first cell is tabbed to its edge",
+         "\\trowd\\trleft500\\cellx1500\\cellx3000\\pard\\intbl a\\cell b\\cell\\row",
+         {"\ta\tb"},
+         {{500, 1500}}},
+        {"a cell of two paragraphs, a row without its end mark",
+         "\\trowd\\cellx1000\\cellx2000\\pard\\intbl x\\par y\\cell z",
+         {"x y\tz"},
+         {{1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument doc;
+        ReadRtf("{\\rtf1\\ansi " + c.body + "}", doc);
+        EXPECT_EQ(doc.Lines(), c.lines);
+        std::vector<std::vector<int>> stops;
+        for (const RichParagraph& p : doc.paragraphs) stops.push_back(p.tabStops);
+        EXPECT_EQ(stops, c.stops);
+    }
 }
 
 TEST(Rtf, DamagedInputNeverCrashesOrHangs) {

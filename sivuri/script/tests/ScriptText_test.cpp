@@ -39,8 +39,8 @@ TEST(ScriptText, ClassifyScriptLine) {
         {"PDFTextOut(10;20;\"a=b\")", kLineCall},
     };
     for (const auto& c : cases) EXPECT_EQ(ClassifyScriptLine(c.line), c.code) << c.line;
-    // Only the first 255 characters count: an '=' beyond them is not seen.
-    EXPECT_EQ(ClassifyScriptLine("x" + std::string(300, ' ') + "=1"), kLineNone);
+    // A long line is read whole: an '=' after 300 characters still makes an assignment.
+    EXPECT_EQ(ClassifyScriptLine("x" + std::string(300, ' ') + "=1"), kLineAssignment);
 }
 
 TEST(ScriptText, SplitScriptArguments) {
@@ -79,9 +79,12 @@ TEST(ScriptText, SplitAtEncloseInReplaceAll) {
         EncloseIn(s, '"');
         EXPECT_EQ(s, c.out) << c.in;
     }
-    std::string long511(600, 'x');
-    EncloseIn(long511, '"');
-    EXPECT_EQ(long511.size(), kMaxEditedText);
+    // Long texts are kept whole, the closing bracket of a 300-character line too.
+    EXPECT_EQ(SplitAt("PDFTextOut(1;2;\"" + std::string(300, 'x') + "\")", '(', ')', l, r), 0);
+    EXPECT_EQ(r.size(), 306u);
+    std::string long600(600, 'x');
+    EncloseIn(long600, '"');
+    EXPECT_EQ(long600.size(), 602u);
 
     std::string t = "Sivu <PAGE>/<PAGECOUNT>";
     ReplaceAll(t, "<PAGE>", "<%Pg#%>");
@@ -92,7 +95,7 @@ TEST(ScriptText, SplitAtEncloseInReplaceAll) {
     EXPECT_EQ(again, "aaaa");
     std::string big(400, 'a');
     ReplaceAll(big, "a", "bb");
-    EXPECT_EQ(big.size(), kMaxEditedText);
+    EXPECT_EQ(big, std::string(800, 'b'));
 }
 
 TEST(MuuttujaVektori, RowsByOwnerAndTypes) {
@@ -122,7 +125,7 @@ TEST(MuuttujaVektori, RowsByOwnerAndTypes) {
     SetParam(v, 0, "huge", "1e999", kVariableDouble);
     EXPECT_EQ(GetParamNumber(v, 0, "huge"), 0.0);  // not finite: kept as 0
     SetParam(v, 0, "long", std::string(300, 'x'), kVariableString);
-    EXPECT_EQ(v.ValueText(FindParam(v, 0, "long")).size(), MuuttujaVektori::kMaxText);
+    EXPECT_EQ(v.ValueText(FindParam(v, 0, "long")), std::string(300, 'x'));
 
     std::string out = "untouched";
     SetParam(v, 1, "pi", "3.14159", kVariableDouble);

@@ -14,47 +14,51 @@ struct PdfCase {
     const char* text0;
     int i1, i2, i3;
     double d0, d1, d2, d3;
-    bool unknown;  // traced as an unknown function
+    const char* fault;  // why the line is named as passed over (in the trace and Faults()), or null
 };
 
 const PdfCase kPdfCases[] = {
-    {"PDFTextOut(10;20;\"Hello\")", 108, "Hello", 0, 0, 0, 10, 20, 0, 0, false},
-    {"pdftextout(10;20;two words)", 108, "twowords", 0, 0, 0, 10, 20, 0, 0, false},
-    {"PDFTextOut(a;20;\"x\")", 108, "x", 0, 0, 0, 0, 20, 0, 0, false},
-    {"PDFTextOut(1+1;FTOS(2.5;1);\"v=\"+FTOS(1/4;2))", 108, "v=0.25", 0, 0, 0, 2, 1, 0, 0, false},
-    {"PDFTextOut(10;20;1/0)", 0, "", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFTextOut(10;20)", 0, "", 0, 0, 0, 0, 0, 0, 0, true},
-    {"PDFSetFontName(\"Times New Roman\")", 101, "Times New Roman", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFSetFontName(1/0)", 101, "1/0", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFSetFontSize(12.4)", 102, "?", 12, 0, 0, 0, 0, 0, 0, false},
-    {"PDFSetFontSize(0)", 0, "", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFSetFontColor(255;-1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFSetPenColor(1;2;3)", 109, "?", 1, 2, 3, 0, 0, 0, 0, false},
-    {"PDFSetFontStyle(1;0;1;0)", 104, "?", 1, 0, 1, 0, 0, 0, 0, false},
-    {"PDFSetFontStyle(1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0, true},
-    {"PDFDrawRectangle(1;2;3;4;1)", 120, "?", 1, 0, 0, 1, 2, 3, 4, false},
-    {"PDFDrawLine(1;x;3;4)", 118, "?", 0, 0, 0, 1, 0, 3, 4, false},
-    {"PDFDrawLine(1;1/0;3;4)", 0, "", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFDrawPolygon(3;1)", 123, "?", 3, 1, 0, 0, 0, 0, 0, false},
-    {"PDFSetMargins2(12;10)", 140, "?", 0, 0, 0, 12, 10, 0, 0, false},
-    {"PDFNewPage()", 126, "?", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFEndDoc(1;2;3)", 130, "?", 0, 0, 0, 0, 0, 0, 0, false},
-    {"PDFNewPage", 0, "", 0, 0, 0, 0, 0, 0, 0, false},  // no brackets: no command line at all
-    {"PDFDrawImage(0;0;100;80;\"pict1.bmp\")", 125, "pict1.bmp", 0, 0, 0, 0, 0, 100, 80, false},
-    {"PDFDrawRichText(10;10;-1;-1;\"file2.rtf\")", 128, "file2.rtf", 0, 0, 0, 10, 10, -1, -1, false},
-    {"PDFDrawImage(1;2;\"C:\\pict1.bmp\";1)", 124, "C:\\pict1.bmp", 1, 0, 0, 1, 2, 0, 0, false},
-    {"PDFDrawRichText()", 0, "", 0, 0, 0, 0, 0, 0, 0, true},
-    {"PDFUnknown(1)", 0, "", 0, 0, 0, 0, 0, 0, 0, true},
+    {"PDFTextOut(10;20;\"Hello\")", 108, "Hello", 0, 0, 0, 10, 20, 0, 0, nullptr},
+    {"pdftextout(10;20;two words)", 108, "twowords", 0, 0, 0, 10, 20, 0, 0, nullptr},
+    {"PDFTextOut(a;20;\"x\")", 108, "x", 0, 0, 0, 0, 20, 0, 0, nullptr},
+    {"PDFTextOut(1+1;FTOS(2.5;1);\"v=\"+FTOS(1/4;2))", 108, "v=0.25", 0, 0, 0, 2, 1, 0, 0, nullptr},
+    {"PDFTextOut(10;20;1/0)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Arguments do not evaluate"},
+    {"PDFTextOut(10;20)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Wrong number of arguments"},
+    {"PDFSetFontName(\"Times New Roman\")", 101, "Times New Roman", 0, 0, 0, 0, 0, 0, 0, nullptr},
+    {"PDFSetFontName(1/0)", 101, "1/0", 0, 0, 0, 0, 0, 0, 0, "Arguments do not evaluate"},
+    {"PDFSetFontSize(12.4)", 102, "?", 12, 0, 0, 0, 0, 0, 0, nullptr},
+    {"PDFSetFontSize(0)", 0, "", 0, 0, 0, 0, 0, 0, 0, nullptr},
+    {"PDFSetFontColor(255;-1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0, nullptr},
+    {"PDFSetPenColor(1;2;3)", 109, "?", 1, 2, 3, 0, 0, 0, 0, nullptr},
+    {"PDFSetFontStyle(1;0;1;0)", 104, "?", 1, 0, 1, 0, 0, 0, 0, nullptr},
+    {"PDFSetFontStyle(1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Wrong number of arguments"},
+    {"PDFDrawRectangle(1;2;3;4;1)", 120, "?", 1, 0, 0, 1, 2, 3, 4, nullptr},
+    {"PDFDrawLine(1;x;3;4)", 118, "?", 0, 0, 0, 1, 0, 3, 4, nullptr},
+    {"PDFDrawLine(1;1/0;3;4)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Arguments do not evaluate"},
+    {"PDFDrawPolygon(3;1)", 123, "?", 3, 1, 0, 0, 0, 0, 0, nullptr},
+    {"PDFSetMargins2(12;10)", 140, "?", 0, 0, 0, 12, 10, 0, 0, nullptr},
+    {"PDFNewPage()", 126, "?", 0, 0, 0, 0, 0, 0, 0, nullptr},
+    {"PDFEndDoc(1;2;3)", 130, "?", 0, 0, 0, 0, 0, 0, 0, nullptr},
+    {"PDFNewPage", 0, "", 0, 0, 0, 0, 0, 0, 0, nullptr},  // no brackets: no command line at all
+    {"PDFDrawImage(0;0;100;80;\"pict1.bmp\")", 125, "pict1.bmp", 0, 0, 0, 0, 0, 100, 80, nullptr},
+    {"PDFDrawRichText(10;10;-1;-1;\"file2.rtf\")", 128, "file2.rtf", 0, 0, 0, 10, 10, -1, -1, nullptr},
+    {"PDFDrawImage(1;2;\"C:\\pict1.bmp\";1)", 124, "C:\\pict1.bmp", 1, 0, 0, 1, 2, 0, 0, nullptr},
+    {"PDFDrawRichText()", 0, "", 0, 0, 0, 0, 0, 0, 0, "Wrong number of arguments"},
+    {"PDFUnknown(1)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Unknown function"},
 };
 
 TEST(ZELtulkkiCommands, PdfCommandTable) {
     for (const PdfCase& c : kPdfCases) {
         ScriptRun r(std::string("[ ==== 201 ==== ]\n") + c.line + "\n");
         const auto trace = r.Run().Trace();
-        const bool unknown = std::any_of(trace.begin(), trace.end(), [](const std::string& l) {
-            return l.rfind("ERROR: Unknown function", 0) == 0;
-        });
-        EXPECT_EQ(unknown, c.unknown) << c.line;
+        // A line passed over is named once, by file, group and row, with the reason and the line.
+        std::vector<std::string> expected;
+        if (c.fault)
+            expected.push_back(std::string("printout.dat, group 201, row 1: ") + c.fault + " = " + c.line);
+        EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
+        if (c.fault) {
+            EXPECT_NE(std::find(trace.begin(), trace.end(), "ERROR: " + expected[0]), trace.end()) << c.line;
+        }
         const PdfCmdsVektori& pdf = r.interpreter.pdfCommands;
         if (c.code == 0) {
             EXPECT_EQ(pdf.count, 0) << c.line;
@@ -118,12 +122,12 @@ TEST(ZELtulkkiCommands, RtfAndDrawCommands) {
         "RTFLoad(\"a.rtf\";x)\n"
         "RTFSave(\"b.rtf\";12abc)\n"
         "RTFReplaceText(\"<A>\";\"b\"+\"c\")\n"
-        "RTFLoad(\"a.rtf\")\n"           // known, wrong count: nothing, not traced
-        "RTFNothing()\n"                 // unknown: traced
+        "RTFLoad(\"a.rtf\")\n"  // known, wrong count: nothing recorded, named
+        "RTFNothing()\n"        // unknown: named
         "DrawCircle(0;0;10)\n"
         "DrawLine(5;5;20;-3)\n"
         "DrawText(\"T\";2;1;1)\n"
-        "DrawText(\"T\";1/0;1;1)\n"       // an argument fails: not recorded
+        "DrawText(\"T\";1/0;1;1)\n"  // an argument fails: not recorded, named
         "DrawPolygon()\n"
         "DrawLine(1;2)\n"
         "DrawSomething(1)\n");
@@ -146,9 +150,16 @@ TEST(ZELtulkkiCommands, RtfAndDrawCommands) {
     EXPECT_EQ(draw.xMax, 20);
     EXPECT_EQ(draw.yMin, -10);
     EXPECT_EQ(draw.yMax, 10);
+    EXPECT_EQ(r.interpreter.Faults(),
+              (std::vector<std::string>{
+                  "printout.dat, group 201, row 4: Wrong number of arguments = RTFLoad(\"a.rtf\")",
+                  "printout.dat, group 201, row 5: Unknown function = RTFNothing()",
+                  "printout.dat, group 201, row 9: Arguments do not evaluate = DrawText(\"T\";1/0;1;1)",
+                  "printout.dat, group 201, row 11: Wrong number of arguments = DrawLine(1;2)",
+                  "printout.dat, group 201, row 12: Unknown function = DrawSomething(1)"}));
     EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
                             [](const std::string& l) { return l.rfind("ERROR", 0) == 0; }),
-              2);
+              5);
 
     DrawCmdsVektori empty;
     empty.ComputeBounds();

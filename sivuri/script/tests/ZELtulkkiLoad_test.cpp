@@ -176,3 +176,37 @@ TEST(ZELtulkkiLoad, ScrambledCommandFilesAreRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script saved as UTF-8 is read as UTF-8; a Windows-1252 one stays as it is, also line by line
+// in a file that holds both (the tests' literals are Windows-1252, "\xC3\x84" is UTF-8 'Ä').
+TEST(ZELtulkkiLoad, Utf8CommandFilesAreReadAsUtf8) {
+    const struct {
+        const char* name;
+        std::string bytes;  // group 201's two lines as written in the file
+        std::string first;  // as read (Windows-1252)
+        std::string second;
+    } cases[] = {
+        {"UTF-8", "x = \"\xC3\x84ly\xC3\xA4\"\ny = \"\xE2\x82\xAC 5\"\n", "x = \"Äly\xE4\"",
+         "y = \"\x80 5\""},
+        {"Windows-1252", "x = \"Äly\"\ny = \"\x80 5\"\n", "x = \"Äly\"", "y = \"\x80 5\""},
+        {"mixed by line", "x = \"\xC3\x84ly\"\ny = \"Äly\"\n", "x = \"Äly\"", "y = \"Äly\""},
+        {"UTF-8 with a byte order mark", "x = \"\xC3\x84\"\ny = 1\n", "x = \"Ä\"", "y = 1"},
+        {"UTF-8 letter outside Windows-1252", "x = \"\xE2\x89\xA4\"\ny = 1\n", "x = \"?\"", "y = 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptFolder f;
+        const std::string mark =
+            std::string(c.name).find("byte order") != std::string::npos ? "\xEF\xBB\xBF" : "";
+        f.Write("printout.dat", mark + "[ ==== 201 ==== ]\n" + c.bytes);
+        ZELtulkki t(f.Program());
+        t.LoadMainFile(f.Path("printout.dat").c_str());
+        ASSERT_EQ(t.File(0).LineCount(201), 2);
+        EXPECT_EQ(std::string(t.File(0).Line(201, 1)), c.first);
+        EXPECT_EQ(std::string(t.File(0).Line(201, 2)), c.second);
+    }
+}
+
+}  // namespace

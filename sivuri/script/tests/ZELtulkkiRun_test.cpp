@@ -94,8 +94,56 @@ TEST(ZELtulkkiRun, CallsReturnsAndTheRowLimit) {
     ScriptRun missing("[ ==== 201 ==== ]\nCall(999)\nCall(x)\nnope(1)\nfor(i=0;i<3;i++)\n");
     const Lines m = missing.Run().Trace();
     EXPECT_EQ(CountStarting(m, "Starting"), 0);
-    EXPECT_EQ(m[m.size() - 3], "ERROR: Unknown function = nope(1)");
+    EXPECT_EQ(m[m.size() - 3], "ERROR: printout.dat, group 201, row 3: Unknown function = nope(1)");
+    EXPECT_EQ(missing.interpreter.Faults(),
+              (Lines{"printout.dat, group 201, row 1: Group 999 is empty or missing = Call(999)",
+                     "printout.dat, group 201, row 2: Group 0 is empty or missing = Call(x)",
+                     "printout.dat, group 201, row 3: Unknown function = nope(1)"}));
     EXPECT_EQ(m[m.size() - 2], "File=0\tGroup=201\tRow=4\tType=42\tfor(i=0;i<3;i++)");
+}
+
+// A line that cannot do what it asks is passed over and the run goes on, but each is named by
+// file, group and row; lines of any length are read whole.
+TEST(ZELtulkkiRun, LinesPassedOverAreNamedAndTheRunGoesOn) {
+    const std::string longText(280, 'x');
+    ScriptRun r(
+        "[ ==== 100 ==== ]\nsub.dat;SUB\n"
+        "[ ==== 201 ==== ]\n"
+        "x = (2+3\n"
+        "PDFTextOut(10;20;\"arvo \" + 5)\n"
+        "y = 1/0\n"
+        "if(1){\n"
+        "z = 1\n"
+        "PDFTextOut(10;30;\"" +
+        longText +
+        "\")\n"
+        "SUB.Call(10)\n"
+        "done = 1\n");
+    r.folder.Write("sub.dat", "[ ==== 10 ==== ]\nw = 2\nPDFDrawLine(1;2)\n");
+    r.interpreter.LoadMainFile(r.folder.Path("printout.dat").c_str());
+    const Lines t = r.Run().Trace();
+    EXPECT_EQ(
+        r.interpreter.Faults(),
+        (Lines{"printout.dat, group 201, row 1: Expression does not evaluate = x = (2+3",
+               "printout.dat, group 201, row 2: Arguments do not evaluate = PDFTextOut(10;20;\"arvo \" + 5)",
+               "printout.dat, group 201, row 3: Expression does not evaluate = y = 1/0",
+               "printout.dat, group 201, row 4: Condition does not evaluate = if(1){",
+               "sub.dat, group 10, row 2: Wrong number of arguments = PDFDrawLine(1;2)"}));
+    EXPECT_EQ(CountStarting(t, "ERROR: "), 5);
+    // Everything else ran: the condition that did not evaluate counted as true.
+    EXPECT_EQ(r.Number("z"), 1.0);
+    EXPECT_EQ(r.Number("done"), 1.0);
+    EXPECT_EQ(r.Number("w", 1), 2.0);
+    const PdfCmdsVektori& pdf = r.interpreter.pdfCommands;
+    ASSERT_EQ(pdf.count, 1);
+    EXPECT_EQ(std::string(pdf.GetText(0, 0)), longText);
+    ASSERT_NE(pdf.Source(0), nullptr);
+    EXPECT_EQ(pdf.Source(0)->where, "printout.dat, group 201, row 6");
+
+    // A second run starts with no faults of its own from the first.
+    ScriptRun clean("[ ==== 201 ==== ]\nx = 1\nPDFNewPage()\n");
+    clean.Run();
+    EXPECT_TRUE(clean.interpreter.Faults().empty());
 }
 
 TEST(ZELtulkkiRun, IncludedFilesAreCalledWithTheirOwnVariables) {
@@ -113,7 +161,11 @@ TEST(ZELtulkkiRun, IncludedFilesAreCalledWithTheirOwnVariables) {
     EXPECT_EQ(CountStarting(t, "Parameter changed: SUB.nothere"), 0);
     EXPECT_EQ(CountStarting(t, "Parameter changed: SUB.x = 5"), 1);
     EXPECT_EQ(CountStarting(t, "Starting the group 10 in file 1"), 1);
-    EXPECT_EQ(CountStarting(t, "ERROR"), 0);
+    EXPECT_EQ(r.interpreter.Faults(),
+              (Lines{"printout.dat, group 201, row 2: Unknown variable = SUB.nothere = 1",
+                     "printout.dat, group 201, row 5: Unknown included file = NOBODY.Call(10)",
+                     "printout.dat, group 201, row 6: Unknown function = SUB.Unknown(1)"}));
+    EXPECT_EQ(CountStarting(t, "ERROR"), 3);
 }
 
 TEST(ZELtulkkiRun, GroupAccess) {
@@ -142,7 +194,11 @@ TEST(ZELtulkkiRun, GroupAccess) {
     EXPECT_EQ(r.Value("s"), "\"keep\"");
     EXPECT_EQ(std::string(r.interpreter.File(0).Line(14, 2)), "\"new text\"");
     EXPECT_EQ(CountStarting(t, "Group 14 row 2 changed to \"new text\""), 1);
-    EXPECT_EQ(CountStarting(t, "ERROR"), 0);
+    EXPECT_EQ(r.interpreter.Faults(),
+              (Lines{"printout.dat, group 201, row 4: Group 14 has no row 3 = GetGroupValue(none;14;3)",
+                     "printout.dat, group 201, row 5: Wrong number of arguments = GetGroupValue(none;14)",
+                     "printout.dat, group 201, row 10: Group 14 has no row 9 = SetGroupValue(x;14;9)"}));
+    EXPECT_EQ(CountStarting(t, "ERROR"), 3);
 }
 
 TEST(ZELtulkkiRun, AssignmentsKeepTheVariableType) {

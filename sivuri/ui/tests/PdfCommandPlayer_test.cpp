@@ -89,7 +89,7 @@ TEST(PdfCommandPlayer, AlignmentAndPagePlaceholders) {
     std::string longText(100, 'x');
     for (int i = 0; i < 40; ++i) longText += "<PAGE>";
     PdfCommandPlayer::ReplacePlaceholders(longText);
-    EXPECT_EQ(longText.size(), PdfCommandPlayer::kMaxText);
+    EXPECT_EQ(longText.size(), 100u + 40u * 7u);  // kept whole
 }
 
 // Centred and right-aligned page numbers sit where a plain text of their printed width sits: the

@@ -4,6 +4,7 @@
 #include "UiFolder.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TSetupFRM.h"
@@ -27,7 +28,8 @@ std::string Shipped(const fs::path& file) {
 }
 
 // Both report scripts run in the program's batch mode on the demonstration inputs, as the energy
-// program leaves them: no script error, one document of several pages, opened after it is written.
+// program leaves them (its chart picture too): no line passed over, one document of several pages,
+// opened after it is written.
 TEST(ShippedScripts, RunWithoutErrors) {
     const struct {
         const char* script;
@@ -39,6 +41,7 @@ TEST(ShippedScripts, RunWithoutErrors) {
         f.Write("printout.dat", Shipped(kData / s.script));
         f.Write("yhteiset.dat", Shipped(kData / "yhteiset.dat"));
         for (const char* rtf : {"file1.rtf", "file2.rtf", "file3.rtf"}) f.Write(rtf, Shipped(kData / "demo" / rtf));
+        std::ofstream(f.Dir() / "pict1.bmp", std::ios::binary) << platform::Bitmap(60, 40, 16).ToBmpBytes();
         platform::App().SetExeName(f.Program());
         TSetupFRM form(nullptr);
         form.Show();

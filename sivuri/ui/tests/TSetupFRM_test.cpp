@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kGoodScript =
@@ -70,7 +72,12 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         TSetupFRM form(nullptr);
         form.Show();
         EXPECT_EQ(form.exitStatus, c.status) << (c.script ? c.script : "no script");
-        EXPECT_FALSE(form.problems.empty());
+        ASSERT_FALSE(form.problems.empty());
+        if (c.status == TSetupFRM::kExitScriptError) {
+            EXPECT_EQ(form.problems,
+                      std::vector<std::string>{
+                          "printout.dat, group 201, row 2: Unknown function = PDFTextOt(1;1;\"x\")"});
+        }
         EXPECT_EQ(std::filesystem::is_regular_file(f.Dir() / "tulos.pdf"), c.written)
             << (c.script ? c.script : "no script");
     }
@@ -135,7 +142,9 @@ TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
 
 TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     std::filesystem::create_directories(folder.Dir() / "kansio");
-    folder.Write("printout.dat", "[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio\";1)\nPDFEndDoc()\n");
+    folder.Write(
+        "printout.dat",
+        "[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio\";1)\nPDFDrawImage(0;0;\"puuttuu.bmp\";1)\nPDFEndDoc()\n");
     folder.Write("XQ_user.dat", "");
     TSetupFRM form(nullptr);
     form.Show();
@@ -144,6 +153,14 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     form.Button1.Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_NE(services.messages.shown[0].text.find("kansio is not a file"), std::string::npos);
+    // The picture that could not be drawn is named in the box and, by its row, in the trace.
+    const std::string missing =
+        "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +
+        " = PDFDrawImage(0;0;\"puuttuu.bmp\";1)";
+    EXPECT_NE(services.messages.shown[0].text.find(missing), std::string::npos)
+        << services.messages.shown[0].text;
+    const std::vector<std::string> trace = form.CommandsMemo.Lines().ToVector();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "ERROR: " + missing), trace.end());
     form.Close();
 }
 

@@ -1,0 +1,221 @@
+// The report program in its batch mode, started as the energy program's print job starts it: in
+// its "previewer" folder, without arguments, on a real X screen. A script's faulty lines are named
+// on standard error and the rest of the PDF is written; long lines, strike-out, rich-text tables
+// and a script saved as UTF-8 are printed whole; and a PDF the desktop cannot open never keeps the
+// run waiting for a person. In the mode for script authors the same lines are named in the trace.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/realwindow/RealWindow.h"
+
+namespace {
+
+using realwindow::Program;
+using realwindow::Screen;
+
+// The report program with the job's files written beside it (bytes as given).
+Program StartBatch(const std::vector<std::pair<std::string, std::string>>& files) {
+    return Program::Start(realwindow::InstallRoot() + "/Kalvoneri/previewer", "Previewer", {}, "sivuri",
+                          [&files](const std::string& folder) {
+                              for (const auto& [name, bytes] : files)
+                                  std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
+                                      << bytes;
+                          });
+}
+
+// The lines the program itself wrote on standard error ("Previewer: ..."); Qt's own notes aside.
+std::vector<std::string> ReportedLines(const Program& p) {
+    std::vector<std::string> lines;
+    std::istringstream in(p.Output());
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Previewer: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+// Renders the PDF's pages as PNG pictures beside the journey's screenshots, to be looked at.
+void RenderPages(const std::string& pdf, const std::string& name) {
+    const std::string prefix = realwindow::ScreenshotRoot() + "/sivuri/" + name;
+    std::filesystem::create_directories(std::filesystem::path(prefix).parent_path());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execlp("pdftoppm", "pdftoppm", "-png", "-r", "70", pdf.c_str(), prefix.c_str(),
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pdftoppm could not render " << pdf;
+}
+
+// Whether a line of the text holds the cells in order, each apart from the one before it by two or
+// more blanks only, as pdftotext -layout shows cells that stand in their own columns.
+bool CellsApart(const std::string& text, const std::vector<std::string>& cells) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::size_t at = line.find(cells.front());
+        bool apart = at != std::string::npos;
+        for (std::size_t i = 1; apart && i < cells.size(); ++i) {
+            const std::size_t end = at + cells[i - 1].size();
+            at = line.find(cells[i], end);
+            apart = at != std::string::npos && at >= end + 2 && line.find_first_not_of(' ', end) == at;
+        }
+        if (apart) return true;
+    }
+    return false;
+}
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+TEST(BatchRunJourney, FaultyLinesAreNamedOnStandardErrorAndTheRestOfThePdfIsWritten) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartBatch({{"printout.dat",
+                             "[ ==== 201 ==== ]\n"
+                             "PDFBeginDoc(\"virheet.pdf\";1)\n"
+                             "PDFTextOut(0;0;\"Ennen virheita\")\n"
+                             "x = (2+3\n"
+                             "PDFTextOut(0;10;\"Arvo \" + 5)\n"
+                             "y = 1/0\n"
+                             "PDFTextOutt(0;20;\"kirjoitusvirhe\")\n"
+                             "PDFDrawImage(0;30;50;50;\"puuttuu.bmp\";1)\n"
+                             "PDFDrawRichText(0;90;-1;120;\"puuttuu.rtf\";1)\n"
+                             "PDFTextOut(0;130;\"Virheiden jalkeen\")\n"
+                             "PDFEndDoc()\n"}});
+    EXPECT_EQ(p.WaitExit(30000), 4) << "script faults end the run with status 4\n" << p.Output();
+
+    // One line for each faulty line, naming file, group and row, and nothing for the good ones.
+    const std::vector<std::string> lines = ReportedLines(p);
+    ASSERT_EQ(lines.size(), 6u) << p.Output();
+    const char* expected[] = {"row 3: Expression does not evaluate = x = (2+3",
+                              "row 4: Arguments do not evaluate = PDFTextOut(0;10;\"Arvo \" + 5)",
+                              "row 5: Expression does not evaluate = y = 1/0",
+                              "row 6: Unknown function = PDFTextOutt(0;20;\"kirjoitusvirhe\")",
+                              "row 7: Picture file missing: ",
+                              "row 8: Rich-text file missing: "};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind("Previewer: printout.dat, group 201, " + std::string(expected[i]), 0), 0u)
+            << lines[i];
+    }
+    EXPECT_NE(lines[4].find("puuttuu.bmp = PDFDrawImage("), std::string::npos) << lines[4];
+
+    const std::string pdf = p.Folder() + "/virheet.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << p.Output();
+    const std::string text = realwindow::PdfText(pdf);
+    EXPECT_NE(text.find("Ennen virheita"), std::string::npos) << text;
+    EXPECT_NE(text.find("Virheiden jalkeen"), std::string::npos) << text;
+    RenderPages(pdf, "batch-faulty-lines");
+}
+
+TEST(BatchRunJourney, LongLinesStrikeOutTablesAndUtf8ScriptsArePrintedWhole) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    std::string words;
+    for (int i = 1; i <= 42; ++i) words += "sana" + std::to_string(i) + " ";
+    const std::string longLine = "PDFTextOut(0;20;\"" + words + "LOPPU\")";
+    ASSERT_GT(longLine.size(), 300u);
+    // The script as a Linux editor saves it: UTF-8.
+    const std::string script = Utf8(
+                                   u8"[ ==== 201 ==== ]\n"
+                                   u8"PDFBeginDoc(\"raportti.pdf\";1)\n"
+                                   u8"PDFSetFontSize(14)\n"
+                                   u8"PDFTextOut(0;0;\"Lämpöhäviöt ja rakenne\")\n"
+                                   u8"PDFSetFontSize(10)\n"
+                                   u8"PDFSetFontStyle(0;0;0;1)\n"
+                                   u8"PDFTextOut(0;10;\"Yliviivattu rivi\")\n"
+                                   u8"PDFSetFontStyle(0;0;0;0)\n"
+                                   u8"PDFBeginPara()\n") +
+                               longLine + "\n" +
+                               Utf8(
+                                   u8"PDFEndPara()\n"
+                                   u8"PDFDrawRichText(0;50;-1;120;\"taulukko.rtf\";1)\n"
+                                   u8"PDFEndDoc()\n");
+    const std::string table =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs20 Rakennekerrokset\\par\n"
+        "\\trowd\\trgaph108\\trleft-108\\cellx3000\\cellx4500\\cellx6500\\cellx8500\n"
+        "\\pard\\intbl\\b Kerros\\cell d (mm)\\cell lambda (W/mK)\\cell R (m\\'b2K/W)\\b0\\cell\\row\n"
+        "\\pard\\intbl Kipsilevy\\cell 13\\cell 0,25\\cell 0,052\\cell\\row\n"
+        "\\pard\\intbl Mineraalivilla\\cell 150\\cell 0,037\\cell 4,054\\cell\\row\n"
+        "\\pard Taulukon j\\'e4lkeen\\par}\n";
+    Program p = StartBatch({{"printout.dat", script}, {"taulukko.rtf", table}});
+    EXPECT_EQ(p.WaitExit(30000), 0) << p.Output();
+    EXPECT_TRUE(ReportedLines(p).empty()) << "a script without faults writes nothing on standard error\n"
+                                          << p.Output();
+
+    const std::string pdf = p.Folder() + "/raportti.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << p.Output();
+    const std::string text = realwindow::PdfText(pdf);
+    EXPECT_NE(text.find(Utf8(u8"Lämpöhäviöt ja rakenne")), std::string::npos) << text;
+    EXPECT_NE(text.find("Yliviivattu rivi"), std::string::npos) << text;
+    // The whole long line, wrapped in its paragraph: its first and last words are there.
+    EXPECT_NE(text.find("sana1 "), std::string::npos) << text;
+    EXPECT_NE(text.find("LOPPU"), std::string::npos) << text;
+    // Each cell in its column, apart from its neighbours, the rows one under another.
+    EXPECT_TRUE(CellsApart(text, {"Kipsilevy", "13", "0,25", "0,052"})) << text;
+    EXPECT_TRUE(CellsApart(text, {"Mineraalivilla", "150", "0,037", "4,054"})) << text;
+    EXPECT_LT(text.find("Kipsilevy"), text.find("Mineraalivilla"));
+    EXPECT_NE(text.find(Utf8(u8"Taulukon jälkeen")), std::string::npos) << text;
+    RenderPages(pdf, "batch-long-line-strike-table");
+}
+
+TEST(BatchRunJourney, APdfTheDesktopCannotOpenNeverKeepsTheRunWaiting) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartBatch({{"printout.dat",
+                             "[ ==== 201 ==== ]\n"
+                             "PDFBeginDoc(\"avattava.pdf\";1)\n"
+                             "PDFTextOut(0;0;\"Avataan\")\n"
+                             "PDFOpenAfterCreate(1)\n"
+                             "PDFEndDoc()\n"}});
+    // The virtual screen has no PDF viewer: the run ends by itself, with no box to answer.
+    EXPECT_EQ(p.WaitExit(30000), 0) << "the run did not end by itself\n" << p.Describe() << p.Output();
+    EXPECT_FALSE(p.FindWindow("Tiedoston avaus")) << p.Describe();
+    EXPECT_TRUE(std::filesystem::exists(p.Folder() + "/avattava.pdf"));
+    // What could not be opened is one line on standard error that names the file.
+    const std::vector<std::string> lines = ReportedLines(p);
+    ASSERT_EQ(lines.size(), 1u) << p.Output();
+    EXPECT_NE(lines[0].find("avattava.pdf"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("ei voitu avata"), std::string::npos) << lines[0];
+}
+
+TEST(BatchRunJourney, AScriptAuthorSeesEachFaultyLineInTheTrace) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartBatch({{"printout.dat",
+                             "[ ==== 201 ==== ]\n"
+                             "PDFBeginDoc(\"tekija.pdf\";1)\n"
+                             "PDFTextOutt(0;0;\"kirjoitusvirhe\")\n"
+                             "PDFDrawImage(0;10;\"puuttuu.bmp\";1)\n"
+                             "PDFEndDoc()\n"},
+                            {"XQ_user.dat", ""}});
+    ASSERT_TRUE(p.WaitWindow("Sivuri")) << p.Output();
+    ASSERT_TRUE(p.Click("Sivuri", "button", "Run commands"));
+    ASSERT_TRUE(p.SelectTab("Sivuri", "Commands"));
+    EXPECT_TRUE(p.WaitFor("Sivuri", "text",
+                          "~ERROR: printout.dat, group 201, row 2: Unknown function = PDFTextOutt(", 5000))
+        << p.Describe();
+    p.Shot("author-trace-unknown-function", "Sivuri");
+
+    // The picture is found missing when the document is made: the box names its line, and so does
+    // the trace afterwards.
+    ASSERT_TRUE(p.Click("Sivuri", "button", "Show PDF commands"));
+    ASSERT_TRUE(p.WaitWindow("ZELpdfcommandsFRM"));
+    ASSERT_TRUE(p.Click("ZELpdfcommandsFRM", "button", "Create PDF printout"));
+    ASSERT_TRUE(p.WaitFor("", "label", "~row 3: Picture file missing", 10000)) << p.Describe();
+    p.Shot("author-missing-picture-box");
+    ASSERT_TRUE(p.Click("", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("ZELpdfcommandsFRM")) << p.Describe();
+    EXPECT_TRUE(
+        p.WaitFor("Sivuri", "text", "~ERROR: printout.dat, group 201, row 3: Picture file missing", 5000))
+        << p.Describe();
+    EXPECT_TRUE(std::filesystem::exists(p.Folder() + "/tekija.pdf"));
+    p.Shot("author-trace-after-render", "Sivuri");
+    ASSERT_TRUE(p.Click("Sivuri", "button", "Quit"));
+    EXPECT_EQ(p.WaitExit(10000), 0);
+}
+
+}  // namespace

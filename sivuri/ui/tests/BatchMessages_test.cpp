@@ -1,0 +1,28 @@
+// Message boxes of a batch run: one line on standard error each, and no question is answered yes.
+
+#include "sivuri/ui/BatchMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BatchMessages, EachBoxIsOneLineAndNoQuestionIsAnsweredYes) {
+    BatchMessages messages("Previewer");
+    EXPECT_EQ(messages.Line("Tiedostoa\n/x/tulos.pdf\nei voitu avata: ei ohjelmaa.", "Tiedoston avaus"),
+              "Previewer: Tiedoston avaus: Tiedostoa /x/tulos.pdf ei voitu avata: ei ohjelmaa.");
+    EXPECT_EQ(messages.Line("a\r\n\r\nb ", "c"), "Previewer: c: a b ");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(
+        messages.Show("Rivi\nkaksi", "Otsikko", platform::MessageButtons::Ok, platform::MessageIcon::Error),
+        platform::AnswerOk);
+    EXPECT_EQ(
+        messages.Show("Poistetaanko?", "Q", platform::MessageButtons::YesNo, platform::MessageIcon::Question),
+        platform::AnswerNo);
+    EXPECT_EQ(messages.Show("Jatketaanko?", "Q", platform::MessageButtons::OkCancel,
+                            platform::MessageIcon::Question),
+              platform::AnswerCancel);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Previewer: Otsikko: Rivi kaksi\nPreviewer: Q: Poistetaanko?\nPreviewer: Q: Jatketaanko?\n");
+}
+
+}  // namespace
