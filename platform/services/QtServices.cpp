@@ -176,8 +176,17 @@ int QtModalRunner::Run(ModalTarget& form) {
 
 namespace {
 
-// How long at most the pointer shows that a started program is coming up (milliseconds).
+// How long at most the pointer shows that a started program is coming up (milliseconds): a
+// watched one until it ends, one left to run on its own for the moment its window takes.
 constexpr int kStartingPointerMs = 10000;
+constexpr int kDetachedPointerMs = 3000;
+
+// The busy pointer from now until `ms` have passed or the holder is reset, whichever comes first.
+std::shared_ptr<std::unique_ptr<BusyPointer>> BusyFor(int ms, QObject* context) {
+    auto busy = std::make_shared<std::unique_ptr<BusyPointer>>(std::make_unique<BusyPointer>());
+    QTimer::singleShot(ms, context, [busy] { busy->reset(); });
+    return busy;
+}
 
 // Starts a program whose end is watched: `onExit` gets its exit status (-1 when it crashed or was
 // killed). Without a parent, so that the program keeps running when this one ends first; the
@@ -198,8 +207,7 @@ QProcess* StartWatched(const QString& program, const QStringList& arguments, con
     }
     // The busy pointer shows that something is on its way until the program has done its work or
     // its window has had time to come up.
-    auto busy = std::make_shared<std::unique_ptr<BusyPointer>>(std::make_unique<BusyPointer>());
-    QTimer::singleShot(kStartingPointerMs, process, [busy] { busy->reset(); });
+    auto busy = BusyFor(kStartingPointerMs, process);
     QObject::connect(process, &QProcess::finished, process,
                      [process, busy, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
                          busy->reset();
@@ -277,7 +285,9 @@ bool QtShell::StartProgram(const std::string& program, const std::vector<std::st
                            const std::string& workingDir) {
     QStringList args;
     for (const std::string& a : arguments) args << ToQt(a);
-    return QProcess::startDetached(ToQt(program), args, ToQt(workingDir));
+    if (!QProcess::startDetached(ToQt(program), args, ToQt(workingDir))) return false;
+    BusyFor(kDetachedPointerMs, QCoreApplication::instance());
+    return true;
 }
 
 bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,

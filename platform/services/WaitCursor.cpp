@@ -24,7 +24,7 @@ PointerHolders& Holders() {
 
 void ShowPointer() {
     PointerHolders& h = Holders();
-    if (!QGuiApplication::instance()) return;
+    if (!QGuiApplication::instance() || QCoreApplication::closingDown()) return;
     const bool none = h.answering > 0 || (h.waits == 0 && h.busy == 0);
     if (none) {
         if (h.overridden) QGuiApplication::restoreOverrideCursor();
