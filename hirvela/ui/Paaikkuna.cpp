@@ -426,6 +426,7 @@ void TpaaikkunaFRM::FormShow() {
 }
 
 int TpaaikkunaFRM::SolveModel() {
+    platform::WaitCursor wait;
     platform::StringList input, messages;
     WriteCalculationModel(*Data, input);
     const int result = SolveCalculationModel(*Data, input, messages);
