@@ -94,6 +94,7 @@ TKuormatFRM::TKuormatFRM(platform::Form* owner, HIRVELA_data* doc, int loadCase,
     ComboBox6.SetText("1200");
     OKbutton.SetBounds(8, 344, 90, 28);
     CANCELbutton.SetBounds(106, 344, 90, 28);
+    CANCELbutton.SetCancel(true);
     HELPbutton.SetBounds(358, 344, 90, 28);
     KuvaPanel.SetBounds(456, 8, kLoadGuideWidth + 16, 364);
     KuvaPanel.SetColor(0xFFFFFF);

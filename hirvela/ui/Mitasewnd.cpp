@@ -90,6 +90,7 @@ TMitAseFRM::TMitAseFRM(platform::Form* owner, int page, HIRVELA_data* doc)
 
     OKbutton.SetBounds(8, 434, 90, 28);
     CANCELbutton.SetBounds(106, 434, 90, 28);
+    CANCELbutton.SetCancel(true);
     HELPbutton.SetBounds(542, 434, 90, 28);
 
     OKbutton.OnClick = [this] { OKbuttonClick(); };

@@ -21,6 +21,7 @@
 #include "platform/richtext/RichTextQt.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/services/Services.h"
+#include "platform/services/WaitCursor.h"
 #include "platform/ui/Application.h"
 
 #include <QColor>
@@ -431,6 +432,7 @@ void TpaaikkunaFRM::FormShow() {
 }
 
 int TpaaikkunaFRM::SolveModel() {
+    platform::WaitCursor wait;
     platform::StringList input, messages;
     WriteCalculationModel(*Data, input);
     const int result = SolveCalculationModel(*Data, input, messages);
@@ -775,6 +777,7 @@ void TpaaikkunaFRM::EdellinenBTN_mitoitusClick() {
 void TpaaikkunaFRM::EtsiBTN_mitoitusClick() {
     const int start = PLlistaCB_mitoitus.ItemIndex() + 1;
     if (start >= Data->profiles.count) return;
+    platform::WaitCursor wait;
     StatusBar1.SetSimpleText("Etsitään kelpaavaa poikkileikkausta, odota hetki...");
     MitoitusTulokset.SetVisible(false);
     int result = 0;

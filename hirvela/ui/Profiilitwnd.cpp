@@ -74,6 +74,7 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
     Image1.SetCenter(true);
     OKbutton.SetBounds(8, 384, 90, 28);
     CANCELbutton.SetBounds(106, 384, 90, 28);
+    CANCELbutton.SetCancel(true);
     CANCELbutton.SetVisible(false);
     HELPbutton.SetBounds(502, 384, 90, 28);
     // The add, change and delete buttons sit inside the group's lower edge.

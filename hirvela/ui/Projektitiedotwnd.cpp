@@ -22,6 +22,7 @@ TProjektiTiedotFRM::TProjektiTiedotFRM(platform::Form* owner, HIRVELA_data* doc)
     Memo1.SetScrollBars(true, false);
     OKbutton.SetBounds(8, 294, 90, 28);
     CANCELbutton.SetBounds(106, 294, 90, 28);
+    CANCELbutton.SetCancel(true);
     HELPbutton.SetBounds(362, 294, 90, 28);
     OKbutton.OnClick = [this] { OKbuttonClick(); };
     CANCELbutton.OnClick = [this] { CANCELbuttonClick(); };

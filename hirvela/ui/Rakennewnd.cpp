@@ -96,6 +96,7 @@ TRakenneFRM::TRakenneFRM(platform::Form* owner, int row, int tab, HIRVELA_data* 
     place(Label22, ComboBox22, 52);
     OKbutton.SetBounds(8, 304, 90, 28);
     CANCELbutton.SetBounds(106, 304, 90, 28);
+    CANCELbutton.SetCancel(true);
     HELPbutton.SetBounds(278, 304, 90, 28);
     KuvaPanel.SetBounds(380, 8, 232, 324);
     KuvaPanel.SetColor(0xFFFFFF);

@@ -12,6 +12,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/StringList.h"
 #include "platform/services/Services.h"
+#include "platform/services/WaitCursor.h"
 #include "platform/ui/Application.h"
 
 #include <algorithm>
@@ -413,6 +414,7 @@ void TMainForm::Panel2Resize() {
 }
 
 void TMainForm::Recalculate() {
+    platform::WaitCursor wait;
     if (data && engine) {
         ++recalculations;
         engine->SetData(data.get());

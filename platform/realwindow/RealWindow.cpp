@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -579,6 +583,15 @@ std::optional<Item> Program::Find(const std::string& window, const std::string& 
     return std::nullopt;
 }
 
+std::vector<std::string> Program::Texts(const std::string& window, const std::string& kind) {
+    Settle();
+    std::vector<std::string> texts;
+    if (auto w = FindWindow(window))
+        for (const Item& item : w->items)
+            if (item.kind == kind) texts.push_back(item.text);
+    return texts;
+}
+
 std::optional<Item> Program::WaitFor(const std::string& window, const std::string& kind, const std::string& text,
                                      int ms) {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
@@ -719,6 +732,19 @@ double Difference(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x)
             if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++differ;
     return static_cast<double>(differ) / (static_cast<double>(a.width()) * a.height());
+}
+
+int TextWidth(const std::string& utf8, bool bold) {
+    // The fonts need a Qt application, for as long as they are measured; the driver's draws
+    // nothing, so it needs no screen.
+    int argc = 3;
+    char name[] = "journey", option[] = "-platform", platform[] = "offscreen";
+    char* argv[] = {name, option, platform, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+    QFont font(QStringLiteral("Sans Serif"), 9);
+    font.setBold(bold);
+    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(utf8));
 }
 
 }  // namespace realwindow

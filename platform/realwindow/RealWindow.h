@@ -121,6 +121,9 @@ public:
                              int nth = 0);
     std::optional<Item> WaitFor(const std::string& window, const std::string& kind, const std::string& text,
                                 int ms = 10000);
+    // The texts of the window's controls of one kind, in the map's order, once the last step has
+    // been drawn (a tree's nodes, a grid's cells).
+    std::vector<std::string> Texts(const std::string& window, const std::string& kind);
     // Clicks the middle of the control found as Find finds it; false when there is none.
     bool Click(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
     bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
@@ -164,5 +167,8 @@ std::string ScreenshotRoot();
 std::string PdfText(const std::string& pdf);
 // Share of pixels that differ between two pictures of the same size (1 when the sizes differ).
 double Difference(const QImage& a, const QImage& b);
+// The width in pixels of a text (UTF-8) in the programs' font, 9 points of "Sans Serif", bold when
+// asked.
+int TextWidth(const std::string& utf8, bool bold = false);
 
 }  // namespace realwindow

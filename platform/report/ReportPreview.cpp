@@ -3,6 +3,7 @@
 #include "platform/core/Paths.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/services/Services.h"
+#include "platform/services/WaitCursor.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -45,7 +46,10 @@ ReportPreview::ReportPreview(Form* owner, const Report& report) : Form(owner), r
     PdfBTN.SetBounds(126, 7, 200, 26);
     CloseBTN.SetBounds(334, 7, 90, 26);
     Pages.SetAlign(Dock::Client);
-    images_ = ReportPageImages(report_, kPreviewDpi);
+    {
+        WaitCursor wait;
+        images_ = ReportPageImages(report_, kPreviewDpi);
+    }
     Pages.SetPages(images_);
     PrintBTN.OnClick = [this] { PrintClick(); };
     PdfBTN.OnClick = [this] { PdfClick(); };
@@ -61,7 +65,12 @@ int ReportPreview::PdfClick() {
     request.defaultExt = "pdf";
     request.overwritePrompt = true;
     if (!Services().FileDialogs().Save(request)) return 1;
-    if (SaveReportPdf(report_, NativePath(request.fileName)) == 0) return 0;
+    int written = -1;
+    {
+        WaitCursor wait;
+        written = SaveReportPdf(report_, NativePath(request.fileName));
+    }
+    if (written == 0) return 0;
     Services().Messages().Show("Tiedostoa " + request.fileName + " ei voitu kirjoittaa.", "Virhe",
                                MessageButtons::Ok, MessageIcon::Error);
     return -1;

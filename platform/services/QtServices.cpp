@@ -7,26 +7,33 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "platform/services/FittedMessageBox.h"
 #include "platform/services/PaintSurface.h"
-#include "platform/services/ScriptedServices.h"
 #include "platform/services/QtText.h"
+#include "platform/services/ScriptedServices.h"
 #include "platform/services/Services.h"
+#include "platform/services/WaitCursor.h"
 
 namespace platform {
 
@@ -63,7 +70,8 @@ bool NoPersonCanAnswer() {
 int QtMessages::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
                      MessageIcon icon) {
     if (NoPersonCanAnswer()) AbortUnscripted("message box without a display: \"" + caption + "\": \"" + text + "\"");
-    QMessageBox box(QApplication::activeWindow());
+    AnswerPointer answering;
+    FittedMessageBox box(QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // file names and user texts are never read as markup
     box.setWindowTitle(ToQt(caption));
     box.setText(ToQt(text));
@@ -95,9 +103,51 @@ int QtMessages::Show(const std::string& text, const std::string& caption, Messag
 }
 
 namespace {
+
+// Qt's file list writes dates and sizes in the process locale, which the programs keep as it is
+// for numbers ("15 Dec 2026 08:43", "1.66 KiB"); the list shows them as a Finnish user reads them.
+class FinnishFileList : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex source = mapToSource(index);
+        if (role == Qt::DisplayRole && files && source.isValid()) {
+            const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+            if (index.column() == kSizeColumn && !files->isDir(source))
+                return finnish.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+            if (index.column() == kDateColumn)
+                return finnish.toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+  private:
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
+
+// Qt's dialogs take the default locale for what they show in words (file types); it is Finnish
+// while one is open and the process's own again afterwards.
+class FinnishWhileOpen {
+  public:
+    FinnishWhileOpen() : before_(QLocale()) {
+        QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    }
+    ~FinnishWhileOpen() { QLocale::setDefault(before_); }
+    FinnishWhileOpen(const FinnishWhileOpen&) = delete;
+    FinnishWhileOpen& operator=(const FinnishWhileOpen&) = delete;
+
+  private:
+    QLocale before_;
+};
+
 bool RunFileDialog(FileDialogRequest& r, bool save) {
     if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
+    AnswerPointer answering;
+    FinnishWhileOpen finnish;  // outlives the dialog and the threads of its file list
     QFileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
+    dialog.setProxyModel(new FinnishFileList(&dialog));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -129,6 +179,18 @@ int QtModalRunner::Run(ModalTarget& form) {
 
 namespace {
 
+// How long at most the pointer shows that a started program is coming up (milliseconds): a
+// watched one until it ends, one left to run on its own for the moment its window takes.
+constexpr int kStartingPointerMs = 10000;
+constexpr int kDetachedPointerMs = 3000;
+
+// The busy pointer from now until `ms` have passed or the holder is reset, whichever comes first.
+std::shared_ptr<std::unique_ptr<BusyPointer>> BusyFor(int ms, QObject* context) {
+    auto busy = std::make_shared<std::unique_ptr<BusyPointer>>(std::make_unique<BusyPointer>());
+    QTimer::singleShot(ms, context, [busy] { busy->reset(); });
+    return busy;
+}
+
 // Starts a program whose end is watched: `onExit` gets its exit status (-1 when it crashed or was
 // killed). Without a parent, so that the program keeps running when this one ends first; the
 // process object frees itself when the program has ended. Null when it could not be started.
@@ -150,8 +212,12 @@ QProcess* StartWatched(const QString& program, const QStringList& arguments, con
         delete process;
         return nullptr;
     }
+    // The busy pointer shows that something is on its way until the program has done its work or
+    // its window has had time to come up.
+    auto busy = BusyFor(kStartingPointerMs, process);
     QObject::connect(process, &QProcess::finished, process,
-                     [process, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
+                     [process, busy, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
+                         busy->reset();
                          process->deleteLater();
                          if (onExit) onExit(status == QProcess::NormalExit ? code : -1);
                      });
@@ -226,7 +292,9 @@ bool QtShell::StartProgram(const std::string& program, const std::vector<std::st
                            const std::string& workingDir) {
     QStringList args;
     for (const std::string& a : arguments) args << ToQt(a);
-    return QProcess::startDetached(ToQt(program), args, ToQt(workingDir));
+    if (!QProcess::startDetached(ToQt(program), args, ToQt(workingDir))) return false;
+    BusyFor(kDetachedPointerMs, QCoreApplication::instance());
+    return true;
 }
 
 bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -302,6 +370,7 @@ QtPrinter::~QtPrinter() = default;
 
 bool QtPrinter::Choose() {
     if (NoPersonCanAnswer()) AbortUnscripted("printer dialog without a display");
+    AnswerPointer answering;
     QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
@@ -309,6 +378,7 @@ bool QtPrinter::Choose() {
 bool QtPrinter::Print(const std::string& title, int pageCount,
                       const std::function<void(PrintPage&)>& drawPage) {
     if (pageCount < 1 || !drawPage) return false;
+    WaitCursor wait;
     printer_->setDocName(ToQt(title));
     QPainter painter;
     if (!painter.begin(printer_.get())) return false;
@@ -348,6 +418,7 @@ bool QtFontDialog::Choose(FontSpec& font) {
             style = s;
     if (!style.isEmpty()) start.setStyleName(style);
     bool ok = false;
+    AnswerPointer answering;
     const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
     if (!ok) return false;
     font.name = FromQt(chosen.family());

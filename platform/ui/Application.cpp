@@ -23,6 +23,26 @@ Application& App() {
 }
 
 namespace {
+// The words of Qt's file list that its Finnish translation lacks: the translation has them under
+// the file dialog's name, while Qt asks for them under the icon provider's.
+class FileTypeWords : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 || !sourceText) return {};
+        struct Word {
+            const char* english;
+            const char* finnish;
+        };
+        static constexpr Word kWords[] = {
+            {"Folder", "Kansio"}, {"Drive", "Asema"}, {"Shortcut", "Pikakuvake"}, {"Unknown", "Tuntematon"}};
+        for (const Word& w : kWords)
+            if (qstrcmp(sourceText, w.english) == 0) return QString::fromLatin1(w.finnish);
+        return {};
+    }
+};
+
 // The programs are Finnish: Qt's own dialogs and standard buttons (question boxes, file and font
 // dialogs) speak Finnish too, from Qt's translation installed with it.
 void LoadTranslation() {
@@ -35,6 +55,7 @@ void LoadTranslation() {
         return;
     }
     QCoreApplication::installTranslator(t);
+    QCoreApplication::installTranslator(new FileTypeWords(QCoreApplication::instance()));
     translator = t;
 }
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/services/QtText.h"
 #include "platform/services/Services.h"
 #include "platform/services/TypeName.h"
+#include "platform/services/WaitCursor.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Events.h"
@@ -134,6 +135,19 @@ void Form::SetWindowState(WindowState state) {
         case WindowState::Maximized: f->showMaximized(); break;
         case WindowState::Minimized: f->showMinimized(); break;
     }
+}
+
+void Form::SetBounds(int left, int top, int width, int height) {
+    QWidget* w = Widget();
+    if (subWindow_ || !w || !w->isWindow()) {
+        Control::SetBounds(left, top, width, height);
+        return;
+    }
+    // Qt places a window's inside at a geometry and its frame at a position: a main window given
+    // the geometry 0,0 would open with its title bar above the screen, out of the user's reach.
+    if (left != Left() || top != Top()) w->move(left, top);
+    w->resize(std::max(0, width), std::max(0, height));
+    NoteSize();
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -291,6 +305,7 @@ int Form::ShowModal() {
 }
 
 int Form::RunModalLoop() {
+    AnswerPointer answering;
     QWidget* w = Widget();
     PrepareWindow();
     w->setWindowModality(Qt::ApplicationModal);
@@ -350,15 +365,22 @@ Button* AnsweringButton(const Control& c, bool cancel) {
 
 bool Form::FilterEvent(QObject* watched, QEvent* event) {
     // A key that no control took reaches the window: Escape presses the cancel button and Enter
-    // the default button, as in the programs' dialogs.
+    // the default button, as in the programs' dialogs. A dialog without a cancel button closes on
+    // Escape as by its close box (the same close query and close handler, the same result), also
+    // when it shows no close box; a window that is not a dialog ignores Escape.
     if (event->type() == QEvent::KeyPress && watched == Widget()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool escape = key == Qt::Key_Escape;
-        if (escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+        if (escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (Button* b = AnsweringButton(*this, escape)) {
                 b->Click();
                 return true;
             }
+            if (escape && inModal_) {
+                Close();
+                return true;
+            }
+        }
     }
     if (event->type() == QEvent::Close && (watched == Widget() || watched == subWindow_)) {
         if (closingInternally_ || !Visible()) return false;

@@ -122,6 +122,9 @@ public:
     // Without border icons a dialog has no close box.
     void SetBorderIcons(bool shown) { borderIcons_ = shown; }
     void SetPosition(FormPosition position) { position_ = position; }
+    // A window's left and top place its frame, title bar included; a window never placed is
+    // placed by the window manager.
+    void SetBounds(int left, int top, int width, int height) override;
     void SetClientSize(int width, int height);
     // With key preview the form's key handlers run before those of the focused control.
     bool KeyPreview() const { return keyPreview_; }

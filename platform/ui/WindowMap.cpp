@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -131,6 +132,8 @@ private:
             }
         } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
             Table(table);
+        } else if (auto* view = qobject_cast<QTreeView*>(w)) {
+            Rows(view);
         } else if (auto* view = qobject_cast<QListView*>(w)) {
             // A list box, or the open list of a combo box.
             if (QAbstractItemModel* model = view->model())
@@ -174,6 +177,23 @@ private:
                 QStringList flags{QStringLiteral("row=%1").arg(row), QStringLiteral("col=%1").arg(c)};
                 if (table->currentRow() == row && table->currentColumn() == c) flags << "current";
                 Line("cell", item ? item->text() : QString(), vp, r, flags);
+            }
+    }
+
+    // A list of rows and columns on a model of its own (the file list of Qt's file dialog): its
+    // visible cells, top level only.
+    void Rows(QTreeView* view) {
+        QAbstractItemModel* model = view->model();
+        if (!model) return;
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < model->rowCount(root); ++row)
+            for (int c = 0; c < model->columnCount(root); ++c) {
+                if (view->isColumnHidden(c)) continue;
+                const QModelIndex index = model->index(row, c, root);
+                const QRect r = view->visualRect(index);
+                if (r.isEmpty() || !Shown(view->viewport(), r)) continue;
+                Line("cell", model->data(index).toString(), view->viewport(), r,
+                     {QStringLiteral("row=%1").arg(row), QStringLiteral("col=%1").arg(c)});
             }
     }
 

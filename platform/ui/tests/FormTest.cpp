@@ -312,6 +312,9 @@ TEST(Application, InitializeKeepsArgumentsAndNumbersInTheCLocale) {
     EXPECT_EQ(App().ParamStr(1), "palkki.puu");
     EXPECT_EQ(App().ParamStr(2), "Läpi");
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    // Qt's own dialogs speak Finnish, also the words of the file list that Qt's translation lacks.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("L\xc3\xa4hde:"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Kansio"));
     App().SetParams({});
 }
 
@@ -373,6 +376,79 @@ TEST(Modal, DialogOpenedFromAHandlerEndsByItsButton) {
     open.Click();
     EXPECT_EQ(seenInScript, mrOk);
     EXPECT_EQ(result, mrOk);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+void PressEscape(Control& focused) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(focused.Widget(), &press);
+}
+
+// Escape in a dialog, pressed in its field as a person does, through the real modal runner: the
+// cancel button answers it where there is one, else the dialog closes as by its close box.
+TEST(Escape, ClosesADialogByItsCancelButtonOrAsItsCloseBox) {
+    auto old = Services().Install(std::unique_ptr<ModalService>(new QtModalRunner(true)));
+    struct Case {
+        const char* name;
+        bool cancelButton;
+        bool swallowedByField;
+        int result;  // 0: still open after Escape, ended by OK afterwards
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"cancel button", true, false, mrCancel, {"show", "cancel", "query", "close"}},
+        {"no cancel button: as the close box", false, false, mrCancel, {"show", "query", "close"}},
+        {"the field takes Escape itself", false, true, 0, {"show", "query", "close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCheckedDLG dlg;
+        dlg.field.SetText("x");
+        dlg.cancel.SetCancel(c.cancelButton);
+        dlg.cancel.OnClick = [&dlg] { dlg.log.push_back("cancel"); };
+        if (c.swallowedByField)
+            dlg.field.OnKeyDown = [](int& key, Shift) {
+                if (key == VkEscape) key = 0;
+            };
+        int stillOpen = -1;
+        QTimer::singleShot(0, [&] {
+            PressEscape(dlg.field);
+            stillOpen = dlg.CurrentModalResult() == 0 && dlg.Widget()->isVisible();
+            if (stillOpen) dlg.ok.Click();
+        });
+        const int result = dlg.ShowModal();
+        EXPECT_EQ(stillOpen, c.result == 0);
+        EXPECT_EQ(result, c.result == 0 ? mrOk : c.result);
+        EXPECT_EQ(dlg.log, c.log);
+    }
+    {
+        SCOPED_TRACE("a close query that refuses keeps the dialog open");
+        TCheckedDLG dlg;
+        dlg.allowClose = false;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            PressEscape(dlg.field);
+            stillOpen = dlg.Widget()->isVisible();
+            dlg.allowClose = true;
+            PressEscape(dlg.field);
+        });
+        EXPECT_EQ(dlg.ShowModal(), mrCancel);
+        EXPECT_TRUE(stillOpen);
+    }
+    Services().Install(std::move(old));
+}
+
+TEST(Escape, LeavesAWindowThatIsNotADialogOpen) {
+    TCheckedDLG form;
+    form.Show();
+    PressEscape(form.field);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.log, std::vector<std::string>{"show"});
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// The pointer while a command works, and message boxes wide enough for their titles.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "platform/services/FittedMessageBox.h"
+#include "platform/services/QtServices.h"
+#include "platform/services/Services.h"
+#include "platform/services/WaitCursor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Form.h"
+
+namespace platform {
+namespace {
+
+int PointerShape() {
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c ? c->shape() : -1;
+}
+
+TEST(Pointer, WaitsWhileTheCommandWorksAndIsNormalWhileAPersonAnswers) {
+    ASSERT_EQ(PointerShape(), -1);
+    {
+        WaitCursor wait;
+        EXPECT_EQ(PointerShape(), Qt::WaitCursor);
+        {
+            BusyPointer busy;  // a program started meanwhile: the work still comes first
+            EXPECT_EQ(PointerShape(), Qt::WaitCursor);
+        }
+        auto old = Services().Install(std::unique_ptr<ModalService>(new QtModalRunner(true)));
+        Form dialog;
+        Button ok(&dialog, "OK");
+        ok.SetModalResult(mrOk);
+        int shapeInDialog = 0;
+        QTimer::singleShot(0, [&] {
+            shapeInDialog = PointerShape();
+            ok.Click();
+        });
+        EXPECT_EQ(dialog.ShowModal(), mrOk);
+        Services().Install(std::move(old));
+        EXPECT_EQ(shapeInDialog, -1);
+        EXPECT_EQ(PointerShape(), Qt::WaitCursor) << "the wait pointer comes back after the dialog";
+    }
+    EXPECT_EQ(PointerShape(), -1);
+
+    // A started program may end while a box is open: its busy pointer must not come back after.
+    auto busy = std::make_unique<BusyPointer>();
+    EXPECT_EQ(PointerShape(), Qt::BusyCursor);
+    {
+        AnswerPointer answering;
+        busy.reset();
+    }
+    EXPECT_EQ(PointerShape(), -1);
+}
+
+TEST(MessageBoxSize, TheWholeTitleFitsBesideTheWindowButtons) {
+    struct Case {
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        // A refusal box: the reason in the title over the field's label.
+        {"Tarkista arvo: suhteellisen kosteuden on oltava yli 0 % ja enint\xc3\xa4\xc3\xa4n 100 %",
+         "RH [%]:"},
+        {"TIEDOSTOVIRHE",
+         "Rivi\xc3\xa4 211 ei voitu lukea: tietom\xc3\xa4\xc3\xa4r\xc3\xa4 ei t\xc3\xa4sm\xc3\xa4\xc3\xa4"},
+    };
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // A window manager's bar: the title in bold, and room for an icon and three buttons.
+        const int needed = std::min(QFontMetrics(bold).horizontalAdvance(title) + 100, screenWidth);
+        QMessageBox plain;
+        FittedMessageBox fitted;
+        for (QMessageBox* box : {&plain, static_cast<QMessageBox*>(&fitted)}) {
+            box->setWindowTitle(title);
+            box->setText(QString::fromUtf8(c.text));
+            box->show();
+        }
+        // Qt lays a box out again after it shows.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_GE(fitted.width(), needed) << "Qt's own box: " << plain.width();
+        EXPECT_LE(fitted.width(), screenWidth);
+        EXPECT_GE(fitted.width(), plain.width());
+        EXPECT_NEAR(fitted.geometry().center().x(), plain.geometry().center().x(), 2) << "it stays centred";
+    }
+    // A box whose text is wider than its title keeps the width of its text.
+    QMessageBox plain;
+    FittedMessageBox fitted;
+    const QString text = QString(60, QChar('x')) + QStringLiteral(" ") + QString(60, QChar('y'));
+    for (QMessageBox* box : {&plain, static_cast<QMessageBox*>(&fitted)}) {
+        box->setWindowTitle(QStringLiteral("Virhe"));
+        box->setText(text);
+        box->show();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(fitted.size(), plain.size());
+}
+
+}  // namespace
+}  // namespace platform
