@@ -71,12 +71,15 @@ TEST(ResultsJourney, DoubledWallUValueRaisesTheHeatingAndThePrintoutShowsTheWind
     const std::vector<std::string> lines = CollapsedLines(printed);
     EXPECT_TRUE(HasLine(lines, "Tammikuu " + januaryFigures)) << "window: " << januaryFigures << "\nprintout:\n" << printed;
     EXPECT_TRUE(HasLine(lines, "Vuosi " + yearFigures)) << "window: " << yearFigures << "\nprintout:\n" << printed;
-    // The report program asks the desktop to show the PDF; where no viewer is installed it says so,
-    // naming the file, and that is all.
-    if (p.WaitWindow("Tiedoston avaus", 5000)) {
-        EXPECT_TRUE(p.Find("Tiedoston avaus", "label", "~tulokset.pdf")) << p.Describe();
-        ASSERT_TRUE(p.Click("Tiedoston avaus", "button", "OK"));
-        ASSERT_TRUE(p.WaitWindowGone("Tiedoston avaus"));
+    // The report program asks the desktop to show the PDF and never waits for a person itself:
+    // where no viewer is installed, the energy program tells what the report program said, naming
+    // the file, and that is all.
+    if (p.WaitWindow("Tulostus", 10000)) {
+        EXPECT_TRUE(p.Find("Tulostus", "label", "~Tulostusohjelma ilmoitti")) << p.Describe();
+        EXPECT_TRUE(p.Find("Tulostus", "label", "~tulokset.pdf")) << p.Describe();
+        EXPECT_FALSE(p.Find("Tulostus", "label", "~tila ")) << p.Describe();
+        ASSERT_TRUE(p.Click("Tulostus", "button", "OK"));
+        ASSERT_TRUE(p.WaitWindowGone("Tulostus"));
     }
     // The print leaves no other message and the window as it was.
     p.Settle();

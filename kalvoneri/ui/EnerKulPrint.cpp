@@ -10,6 +10,7 @@
 
 #include "common/CSVTiedosto.h"
 #include "platform/core/Paths.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 #include "platform/graphics/Bitmap.h"
@@ -69,11 +70,38 @@ bool TEnerKulForm::WritePrintFile(const std::string& name, const std::function<b
     return true;
 }
 
-void TEnerKulForm::ReportProgramEnded(int status) {
-    if (status == 0) return;
-    Tell(status < 0 ? std::string("Tulostusohjelma keskeytyi, eikä tuloste valmistunut.")
-                    : "Tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) +
-                          "), eikä tuloste ehkä valmistunut.");
+namespace {
+
+// What the report program wrote on standard error, as lines to show: its own name in front of each
+// line is dropped, and a long list ends with how many lines were left out.
+std::string ReportProgramLines(const std::string& errors) {
+    constexpr std::size_t kShownLines = 15;
+    const std::string text = platform::IsUtf8(errors) ? platform::Utf8ToCp1252(errors) : errors;
+    std::vector<std::string> lines;
+    for (std::string line : platform::SplitLines(text)) {
+        if (line.rfind("Previewer: ", 0) == 0) line.erase(0, 11);
+        if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < lines.size() && i < kShownLines; ++i) shown += (i ? "\n" : "") + lines[i];
+    if (lines.size() > kShownLines) shown += "\n(" + std::to_string(lines.size() - kShownLines) + " riviä lisää)";
+    return shown;
+}
+
+}  // namespace
+
+void TEnerKulForm::ReportProgramEnded(int status, const std::string& errors) {
+    std::string text;
+    if (status < 0) {
+        text = "Tulostusohjelma keskeytyi, eikä tuloste valmistunut.";
+    } else if (status > 0) {
+        text = "Tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) + "), eikä tuloste ehkä valmistunut.";
+    }
+    // The report program never waits for a person: what it could not do (a line it could not
+    // draw, a PDF the desktop could not open) it writes on standard error, and is told here.
+    if (const std::string said = ReportProgramLines(errors); !said.empty())
+        text += (text.empty() ? "" : "\n\n") + std::string("Tulostusohjelma ilmoitti:\n") + said;
+    if (!text.empty()) Tell(text);
 }
 
 void TEnerKulForm::Tulostalaskelmat1Click() {
@@ -127,8 +155,8 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     if (container->ProgramFilePath(program, 3, 1) == 1) {
         const std::string folder = platform::FolderOf(program);
         std::weak_ptr<bool> alive = alive_;
-        const bool started = platform::Services().Shell().StartWatchedProgram(program, {}, folder, [this, alive](int status) {
-            if (auto a = alive.lock(); a && *a) ReportProgramEnded(status);
+        const bool started = platform::Services().Shell().StartWatchedProgram(program, {}, folder, [this, alive](int status, const std::string& errors) {
+            if (auto a = alive.lock(); a && *a) ReportProgramEnded(status, errors);
         });
         if (!started) Tell("Tulostusohjelmaa ei voitu käynnistää:\n" + program);
     }

@@ -156,7 +156,7 @@ private:
     void PaintChart(platform::PaintSurface& surface);
     // Print files; false after a message naming the file that could not be written.
     bool WritePrintFile(const std::string& name, const std::function<bool(const std::string&)>& write);
-    void ReportProgramEnded(int status);
+    void ReportProgramEnded(int status, const std::string& errors);
 
     // Lets a report of the report program's end find out whether the window still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

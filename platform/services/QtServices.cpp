@@ -191,22 +191,33 @@ std::shared_ptr<std::unique_ptr<BusyPointer>> BusyFor(int ms, QObject* context) 
     return busy;
 }
 
+// How much of a watched program's standard error is kept for the caller.
+constexpr qsizetype kKeptErrorBytes = 64 * 1024;
+
 // Starts a program whose end is watched: `onExit` gets its exit status (-1 when it crashed or was
 // killed). Without a parent, so that the program keeps running when this one ends first; the
 // process object frees itself when the program has ended. Null when it could not be started.
-// With `forwardErrors` what the program writes on standard error goes to this program's.
+// With `forwardErrors` what the program writes on standard error goes to this program's, and its
+// start reaches `onExit` too.
 QProcess* StartWatched(const QString& program, const QStringList& arguments, const QString& workingDir,
-                       std::function<void(int status)> onExit, bool forwardErrors = false) {
+                       ShellService::ProgramEnded onExit, bool forwardErrors = false) {
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
     process->setWorkingDirectory(workingDir);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    if (forwardErrors)
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    else
+    auto errors = std::make_shared<QByteArray>();
+    if (forwardErrors) {
+        QObject::connect(process, &QProcess::readyReadStandardError, process, [process, errors] {
+            const QByteArray chunk = process->readAllStandardError();
+            std::fwrite(chunk.constData(), 1, static_cast<std::size_t>(chunk.size()), stderr);
+            std::fflush(stderr);
+            if (errors->size() < kKeptErrorBytes) errors->append(chunk.left(kKeptErrorBytes - errors->size()));
+        });
+    } else {
         process->setStandardErrorFile(QProcess::nullDevice());
+    }
     process->start();
     if (!process->waitForStarted(10000)) {
         delete process;
@@ -216,10 +227,10 @@ QProcess* StartWatched(const QString& program, const QStringList& arguments, con
     // its window has had time to come up.
     auto busy = BusyFor(kStartingPointerMs, process);
     QObject::connect(process, &QProcess::finished, process,
-                     [process, busy, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
+                     [process, busy, errors, onExit = std::move(onExit)](int code, QProcess::ExitStatus status) {
                          busy->reset();
                          process->deleteLater();
-                         if (onExit) onExit(status == QProcess::NormalExit ? code : -1);
+                         if (onExit) onExit(status == QProcess::NormalExit ? code : -1, errors->toStdString());
                      });
     return process;
 }
@@ -267,7 +278,7 @@ bool QtShell::OpenDocument(const std::string& path) {
     }
     // xdg-open answers through its exit status, often only after it has tried every viewer it
     // knows, so its end is watched instead of waited for.
-    QProcess* process = StartWatched(opener, {QFileInfo(p).absoluteFilePath()}, QString(), [path](int status) {
+    QProcess* process = StartWatched(opener, {QFileInfo(p).absoluteFilePath()}, QString(), [path](int status, const std::string&) {
         if (status != 0) TellNotOpened(path, OpenerFailure(status));
     });
     if (!process) {
@@ -298,7 +309,7 @@ bool QtShell::StartProgram(const std::string& program, const std::vector<std::st
 }
 
 bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                  const std::string& workingDir, std::function<void(int status)> onExit) {
+                                  const std::string& workingDir, ProgramEnded onExit) {
     QStringList args;
     for (const std::string& a : arguments) args << ToQt(a);
     // What the program reports on standard error (a batch run's lines) reaches this program's.

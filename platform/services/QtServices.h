@@ -60,7 +60,7 @@ public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingDir) override;
     bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& workingDir, std::function<void(int status)> onExit) override;
+                             const std::string& workingDir, ProgramEnded onExit) override;
 
 private:
     bool openWithoutDisplay_;

@@ -81,7 +81,7 @@ bool RecordingShell::StartProgram(const std::string& program,
 bool RecordingShell::StartWatchedProgram(const std::string& program,
                                          const std::vector<std::string>& arguments,
                                          const std::string& workingDir,
-                                         std::function<void(int status)> onExit) {
+                                         ProgramEnded onExit) {
     started.push_back({program, arguments, workingDir, succeed ? std::move(onExit) : nullptr});
     return succeed;
 }

@@ -110,7 +110,7 @@ struct StartedProgram {
     std::vector<std::string> arguments;
     std::string workingDir;
     // The exit report of a watched start (empty otherwise): a test calls it as the ended program.
-    std::function<void(int status)> onExit;
+    ShellService::ProgramEnded onExit;
 };
 
 class RecordingShell : public ShellService {
@@ -119,7 +119,7 @@ public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingDir) override;
     bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& workingDir, std::function<void(int status)> onExit) override;
+                             const std::string& workingDir, ProgramEnded onExit) override;
 
     std::vector<std::string> opened;
     std::vector<StartedProgram> started;

@@ -24,9 +24,11 @@ public:
     // with its exit status (-1 when it crashed or was killed), so that a caller that does not wait
     // can still tell the user that the program failed. False when it could not be started. A shell
     // that cannot watch its programs starts it as StartProgram does and never reports. What the
-    // program writes on standard error goes to this program's standard error.
+    // program writes on standard error goes to this program's standard error and, as UTF-8 text,
+    // to `onExit` (its first 64 KiB), so that the caller can show what went wrong.
+    using ProgramEnded = std::function<void(int status, const std::string& errors)>;
     virtual bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                     const std::string& workingDir, std::function<void(int status)> onExit) {
+                                     const std::string& workingDir, ProgramEnded onExit) {
         (void)onExit;
         return StartProgram(program, arguments, workingDir);
     }

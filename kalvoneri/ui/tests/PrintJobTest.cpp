@@ -120,13 +120,43 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
     EXPECT_EQ(KaikkiData::RowLine(data.spaces, 0), before);
     EXPECT_TRUE(services.messages.shown.empty());
 
-    // A report program that ends well says nothing; one that fails is reported.
+    // A report program that ends well and says nothing is not reported; one that fails, or that
+    // says on standard error what it could not do, is: with its own lines, without its name.
     ASSERT_TRUE(services.shell.started[0].onExit);
-    services.shell.started[0].onExit(0);
-    EXPECT_TRUE(services.messages.shown.empty());
-    services.shell.started[0].onExit(3);
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find("tila 3"), std::string::npos);
+    struct Case {
+        int status;
+        std::string errors;
+        std::vector<std::string> told;  // parts of the message; none: no message
+    };
+    const std::string many = [] {
+        std::string s;
+        for (int i = 1; i <= 20; ++i) s += "Previewer: rivi " + std::to_string(i) + "\n";
+        return s;
+    }();
+    const Case cases[] = {
+        {0, "", {}},
+        {0, "\n  \n", {}},
+        {3, "", {"tila 3"}},
+        {-1, "", {"keskeytyi"}},
+        {0, "Previewer: Tiedoston avaus: Tiedostoa /x/tulokset.pdf ei voitu avata: ei ohjelmaa.\n",
+         {"Tulostusohjelma ilmoitti:\nTiedoston avaus: Tiedostoa /x/tulokset.pdf"}},
+        {4, "Previewer: printout.dat, group 201, row 7: Unknown function = PDFX(1)\n",
+         {"tila 4", "printout.dat, group 201, row 7", "\xe4"}},
+        {4, many, {"rivi 15\n(5 riviä lisää)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.errors);
+        services.messages.shown.clear();
+        services.shell.started[0].onExit(c.status, c.errors);
+        if (c.told.empty()) {
+            EXPECT_TRUE(services.messages.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        for (const std::string& part : c.told)
+            EXPECT_NE(services.messages.shown[0].text.find(part), std::string::npos) << services.messages.shown[0].text;
+        EXPECT_EQ(services.messages.shown[0].text.find("Previewer:"), std::string::npos);
+    }
 }
 
 TEST_F(PrintJob, ShortScriptsKeepTheirLinesAndScrambledOnesStayScrambled) {

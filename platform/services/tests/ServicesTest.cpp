@@ -241,6 +241,39 @@ TEST_F(DocumentOpener, OpensNothingWhereNobodySeesTheWindows) {
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
+// A watched program's end reaches the caller with its status and what it wrote on standard error,
+// so that a caller can tell the user what a program running on its own could not do.
+TEST(WatchedProgram, ReportsStatusAndStandardError) {
+    struct Case {
+        const char* script;
+        int status;
+        std::string errors;
+    };
+    const Case cases[] = {
+        {"exit 0", 0, ""},
+        {"echo 'rivi 7: tuntematon' >&2; echo ohi; exit 4", 4, "rivi 7: tuntematon\n"},
+        {"kill -9 $$", -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        bool ended = false;
+        int status = 99;
+        std::string errors;
+        ASSERT_TRUE(QtShell().StartWatchedProgram("/bin/sh", {"-c", c.script}, "", [&](int s, const std::string& e) {
+            ended = true;
+            status = s;
+            errors = e;
+        }));
+        for (int waited = 0; !ended && waited < 10000; waited += 10) {
+            QCoreApplication::processEvents();
+            usleep(10000);
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
 TEST(Registry, TestServicesReplaceAndRestore) {
     ClockService* before = &Services().Clock();
     {
