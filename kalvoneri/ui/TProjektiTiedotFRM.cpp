@@ -21,7 +21,7 @@ constexpr int kInspectionYears = 306;    // 4 lines
 constexpr int kLocationTexts = 307;
 
 // Client area of the dialog, pixels; wider when its tabs need it.
-constexpr int kDialogWidth = 530, kDialogHeight = 463;
+constexpr int kDialogWidth = 590, kDialogHeight = 463;
 
 // Parameter key of the saving of remark page p (1-5), measure m (1-3), column c (1-3).
 int SavingKey(int p, int m, int c) { return 300 + 10 * (p - 1) + 3 * (m - 1) + c; }
@@ -84,64 +84,67 @@ void TProjektiTiedotFRM::LayOut(int width) {
     PageControl1.SetBounds(0, 0, width, kDialogHeight - kPanel);
     Panel1.SetBounds(0, kDialogHeight - kPanel, width, kPanel);
 
+    // Fields end 20 pixels before the dialog's right edge; two columns part at `middle`.
+    const int right = width - 20, middle = (8 + right) / 2 + 7, column = right - middle;
     // Label at the left, field from x = 180 to the right edge unless a width is given.
-    auto row = [](platform::Label& label, platform::Control& field, int y, int width = 330) {
+    auto row = [right](platform::Label& label, platform::Control& field, int y, int fieldWidth = 0) {
         label.SetBounds(8, y + 3, 168, 20);
-        field.SetBounds(180, y, width, 22);
+        field.SetBounds(180, y, fieldWidth > 0 ? fieldWidth : right - 180, 22);
     };
 
     // Main data
     row(Label1, ComboBox1, 8);
     row(Label5, Edit1, 8 + kRow);
-    Edit2.SetBounds(180, 8 + 2 * kRow, 330, 22);
-    Edit3.SetBounds(180, 8 + 3 * kRow, 330, 22);
+    Edit2.SetBounds(180, 8 + 2 * kRow, right - 180, 22);
+    Edit3.SetBounds(180, 8 + 3 * kRow, right - 180, 22);
     row(Label2, Edit4, 8 + 4 * kRow, 70);
-    Label3.SetBounds(262, 8 + 4 * kRow + 3, 110, 20);
-    Edit5.SetBounds(372, 8 + 4 * kRow, 138, 22);
+    Label3.SetBounds(middle, 8 + 4 * kRow + 3, 110, 20);
+    Edit5.SetBounds(middle + 110, 8 + 4 * kRow, column - 110, 22);
     row(Label10, Edit6, 8 + 5 * kRow, 70);
     row(Label11, ComboBox2, 8 + 6 * kRow);
     row(Label11b, ComboBox2b, 8 + 6 * kRow);
     const int people = 8 + 7 * kRow + 4;
-    Label12.SetBounds(8, people, 240, 20);
-    Label14.SetBounds(266, people, 240, 20);
+    Label12.SetBounds(8, people, middle - 22, 20);
+    Label14.SetBounds(middle, people, column, 20);
     int y = people + 20;
-    for (auto [left, right] : {std::pair{&Edit7, &Edit11}, std::pair{&Edit8, &Edit12}, std::pair{&Edit9, &Edit13}}) {
-        left->SetBounds(8, y, 244, 22);
-        right->SetBounds(266, y, 244, 22);
+    for (auto [left, second] :
+         {std::pair{&Edit7, &Edit11}, std::pair{&Edit8, &Edit12}, std::pair{&Edit9, &Edit13}}) {
+        left->SetBounds(8, y, middle - 22, 22);
+        second->SetBounds(middle, y, column, 22);
         y += 24;
     }
-    // The date fields show a whole date (dd.mm.yyyy) with room to spare.
-    const int dates = y + 6;
-    Label13.SetBounds(8, dates + 3, 160, 20);
-    Edit14.SetBounds(160, dates, 92, 22);
-    Label15.SetBounds(266, dates + 3, 150, 20);
-    Edit15.SetBounds(418, dates, 92, 22);
+    // The date fields show a whole date (dd.mm.yyyy) with room to spare, beside whole labels.
+    const int dates = y + 6, dateWidth = 92;
+    Label13.SetBounds(8, dates + 3, 166, 20);
+    Edit14.SetBounds(middle - 14 - dateWidth, dates, dateWidth, 22);
+    Label15.SetBounds(middle, dates + 3, column - dateWidth - 4, 20);
+    Edit15.SetBounds(right - dateWidth, dates, dateWidth, 22);
 
     // Starting data, group 1
     row(Label4, Edit21, 8, 90);
     row(Label6, Edit22, 8 + kRow, 90);
-    CheckBox1.SetBounds(8, 8 + 2 * kRow, 500, 22);
+    CheckBox1.SetBounds(8, 8 + 2 * kRow, right - 8, 22);
     row(Label7, ComboBox21, 8 + 3 * kRow);
-    CheckBox2.SetBounds(8, 8 + 4 * kRow, 500, 22);
+    CheckBox2.SetBounds(8, 8 + 4 * kRow, right - 8, 22);
     row(Label9, ComboBox22, 8 + 5 * kRow);
     row(Label8, Edit23, 8 + 6 * kRow);
-    Edit24.SetBounds(180, 8 + 7 * kRow, 330, 22);
-    Edit25.SetBounds(180, 8 + 8 * kRow, 330, 22);
-    CheckBox3.SetBounds(8, 8 + 9 * kRow, 500, 22);
-    CheckBox4.SetBounds(8, 8 + 10 * kRow, 500, 22);
+    Edit24.SetBounds(180, 8 + 7 * kRow, right - 180, 22);
+    Edit25.SetBounds(180, 8 + 8 * kRow, right - 180, 22);
+    CheckBox3.SetBounds(8, 8 + 9 * kRow, right - 8, 22);
+    CheckBox4.SetBounds(8, 8 + 10 * kRow, right - 8, 22);
 
     // Starting data, other groups: ventilation kind, heat distribution, ventilation parts, years
     y = 8;
     for (platform::CheckBox* c : {&CheckBox31, &CheckBox32, &CheckBox33}) {
-        c->SetBounds(8, y, 500, 22);
+        c->SetBounds(8, y, right - 8, 22);
         y += 24;
     }
     row(Label16, ComboBox31, y + 4);
     y += 4 + kRow + 6;
-    CheckBox34.SetBounds(8, y, 244, 22);
-    CheckBox35.SetBounds(266, y, 244, 22);
-    CheckBox36.SetBounds(8, y + 24, 244, 22);
-    CheckBox37.SetBounds(266, y + 24, 244, 22);
+    CheckBox34.SetBounds(8, y, middle - 22, 22);
+    CheckBox35.SetBounds(middle, y, column, 22);
+    CheckBox36.SetBounds(8, y + 24, middle - 22, 22);
+    CheckBox37.SetBounds(middle, y + 24, column, 22);
     y += 2 * 24 + 10;
     for (auto [label, edit] : {std::pair{&Label51, &Edit32}, std::pair{&Label52, &Edit33}, std::pair{&Label53, &Edit34},
                                std::pair{&Label54, &Edit35}}) {
@@ -151,15 +154,18 @@ void TProjektiTiedotFRM::LayOut(int width) {
     }
 
     // Remarks: notes above, three measures with their heat, electricity and cooling savings below.
+    // The memos take the page's width; the measures and savings keep their places.
     PageControl2.SetAlign(platform::Dock::Client);
     const auto pages = RemarkPages();
+    const bool captionsMade = !captions_.empty();
     for (const RemarkPage& p : pages) {
-        auto caption = [&](const char* text, int left, int top, int width) {
+        p.memo->SetBounds(6, 22, right - 6, 104);
+        if (captionsMade) continue;
+        auto caption = [&](const char* text, int left, int top, int captionWidth) {
             captions_.push_back(std::make_unique<platform::Label>(p.page, text));
-            captions_.back()->SetBounds(left, top, width, 18);
+            captions_.back()->SetBounds(left, top, captionWidth, 18);
         };
         caption("Huomiot:", 6, 4, 200);
-        p.memo->SetBounds(6, 22, 504, 104);
         caption("Toimenpide-ehdotukset:", 6, 134, 200);
         if (p.page == &TabSheet5)
             Label22.SetBounds(278, 134, 230, 18);
@@ -174,9 +180,11 @@ void TProjektiTiedotFRM::LayOut(int width) {
             for (int c = 0; c < 3; ++c) p.savings[3 * m + c]->SetBounds(278 + 78 * c, top, 72, 22);
         }
     }
-    captions_.push_back(std::make_unique<platform::Label>(&TabSheet10, "Lisämerkintöjä:"));
-    captions_.back()->SetBounds(6, 4, 200, 18);
-    Memo6.SetBounds(6, 22, 504, 230);
+    if (!captionsMade) {
+        captions_.push_back(std::make_unique<platform::Label>(&TabSheet10, "Lisämerkintöjä:"));
+        captions_.back()->SetBounds(6, 4, 200, 18);
+    }
+    Memo6.SetBounds(6, 22, right - 6, 230);
     // Remarks are prose: long lines wrap on screen and are stored as typed.
     for (platform::Memo* m : {&Memo1, &Memo2, &Memo3, &Memo4, &Memo5, &Memo6, &Memo7}) {
         m->SetWordWrap(true);
@@ -215,19 +223,19 @@ void TProjektiTiedotFRM::LayOut(int width) {
 
     // Bottom panel: the space and its class on the left with what the class is under them, the
     // buttons on the right.
-    const int right = width - 8;
+    const int buttons = width - 8;  // right edge of the buttons
     Label17.SetBounds(8, 13, 110, 20);
     ComboBox41.SetBounds(120, 10, 200, 24);
-    BitBtn1.SetBounds(right - 192, 8, 192, 28);
+    BitBtn1.SetBounds(buttons - 192, 8, 192, 28);
     Label18.SetBounds(8, 49, 160, 20);
     Label19.SetBounds(170, 49, 140, 20);
     platform::FontSpec bold;
     bold.bold = true;
     Label19.SetFont(bold);
     ClassNote.SetBounds(8, 78, width - 16, 20);
-    okBTN.SetBounds(right - 192, 46, 60, 28);
-    PeruutaBTN.SetBounds(right - 128, 46, 64, 28);
-    OhjeBTN.SetBounds(right - 60, 46, 60, 28);
+    okBTN.SetBounds(buttons - 192, 46, 60, 28);
+    PeruutaBTN.SetBounds(buttons - 128, 46, 64, 28);
+    OhjeBTN.SetBounds(buttons - 60, 46, 60, 28);
     okBTN.SetCaption("OK");
     PeruutaBTN.SetCaption("Peruuta");
     OhjeBTN.SetCaption("Ohje");
