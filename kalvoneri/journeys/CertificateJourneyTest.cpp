@@ -191,8 +191,19 @@ TEST(CertificateJourney, TextsTypedSavedReopenedAndExportedAsTypedValidTenYearsO
     EXPECT_EQ(tabs, (std::vector<std::string>{"Päätiedot", "Laskennan lähtötiedot",
                                               "Huomiot ja toimenpide-ehdotukset", "Kulutustiedot"}));
     p.Shot("certificate-office", kCertificate);
-    ASSERT_TRUE(p.SelectTab(kCertificate, "Kulutustiedot")) << p.Describe();
-    p.Shot("certificate-office-consumption", kCertificate);
+    const std::pair<const char*, const char*> pages[] = {
+        {"Laskennan lähtötiedot", "certificate-office-starting-data"},
+        {"Huomiot ja toimenpide-ehdotukset", "certificate-office-remarks"},
+        {"Kulutustiedot", "certificate-office-consumption"}};
+    for (const auto& [tab, shot] : pages) {
+        ASSERT_TRUE(p.SelectTab(kCertificate, tab)) << p.Describe();
+        p.Shot(shot, kCertificate);
+        // The remark pages' own tabs are whole too.
+        const auto page = p.FindWindow(kCertificate);
+        ASSERT_TRUE(page);
+        for (const auto& item : page->items)
+            EXPECT_TRUE(item.kind != "tab" || item.rect.right() <= page->frame.rect.right()) << item.text;
+    }
     ASSERT_TRUE(p.Click(kCertificate, "button", "Peruuta"));
     ASSERT_TRUE(p.WaitWindowGone(kCertificate)) << p.Describe();
     ExpectMainWindowTakesInput(p);

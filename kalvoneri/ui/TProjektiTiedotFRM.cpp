@@ -280,14 +280,16 @@ void TProjektiTiedotFRM::ApplyTexts() {
 
 void TProjektiTiedotFRM::FitTabs() {
     // The most tabs at once: main data, starting data, remarks and consumption (a building type
-    // above group 1 whose certificate has remarks). ApplyBuildingType then shows the right ones.
+    // above group 1 whose certificate has remarks), and the six remark pages. ApplyBuildingType
+    // then shows the right ones.
     TabSheet1.SetTabVisible(true);
     TabSheet2.SetTabVisible(false);
     TabSheet3.SetTabVisible(true);
     TabSheet4.SetTabVisible(true);
     TabSheet11.SetTabVisible(true);
-    constexpr int kFrame = 12;  // the page control's frame and the tab row's ends, pixels
-    const int needed = PageControl1.TabRowWidth() + kFrame;
+    // The remark pages' own tabs lie inside a page: two frames.
+    constexpr int kFrame = 12;  // a page control's frame and the tab row's ends, pixels
+    const int needed = std::max(PageControl1.TabRowWidth() + kFrame, PageControl2.TabRowWidth() + 2 * kFrame);
     if (needed <= kDialogWidth) return;
     SetClientSize(needed, kDialogHeight);
     LayOut(needed);

@@ -185,6 +185,7 @@ TEST_F(CertificateDialog, EveryTabIsWholeTheClassIsExplainedAndOhjeOpensTheGuide
         for (platform::TabSheet* tab : {&d.TabSheet1, &d.TabSheet3, &d.TabSheet4, &d.TabSheet11})
             EXPECT_TRUE(tab->TabVisible()) << tab->Caption();
         EXPECT_LE(d.PageControl1.TabRowWidth(), d.PageControl1.Width());
+        EXPECT_LE(d.PageControl2.TabRowWidth(), d.PageControl2.Width());
         EXPECT_EQ(d.ClassNote.Caption(), Text(401, 10));
         EXPECT_NE(d.ClassNote.Caption(), KieliSanasto::kNoText);
         d.OhjeBTN.Click();
