@@ -12,16 +12,6 @@ namespace {
 
 using namespace kalvoneri_journey;
 
-// Types a full path into the open file dialog titled `title` and accepts it.
-void ChooseFile(Program& p, const std::string& title, const std::string& path) {
-    ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
-    ASSERT_TRUE(p.Click(title, "edit", "~")) << p.Describe();
-    Screen::Get().Key("ctrl+a");
-    Screen::Get().Type(path);
-    Screen::Get().Key("Return");
-    ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
-}
-
 TEST(FilesJourney, SaveAsNewAndReopenGiveTheSameResultsAndADamagedFileChangesNothing) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {

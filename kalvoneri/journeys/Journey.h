@@ -103,4 +103,14 @@ inline void TypeInto(Program& p, const std::string& window, const std::string& c
     Screen::Get().Type(text);
 }
 
+// Types a full path into the file dialog titled `title` and accepts it.
+inline void ChooseFile(Program& p, const std::string& title, const std::string& path) {
+    ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
+    ASSERT_TRUE(p.Click(title, "edit", "~")) << p.Describe();
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type(path);
+    Screen::Get().Key("Return");
+    ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
+}
+
 }  // namespace kalvoneri_journey

@@ -3,6 +3,7 @@
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "platform/core/Paths.h"
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -144,11 +145,14 @@ void KaikkiData::ResetParameters() {
     projectTexts.Clear();
     projectTexts.AddSection(100);
     projectTexts.AddSection(101);
+    // Address, year, identifier, issuer and orderer empty; issued today and valid for the
+    // certificate's term; district heat with water radiators; no heat storages.
+    for (int line = 1; line <= 11; ++line) projectTexts.AppendLine(101, " ");
     const std::string today = Today();
-    const char* lines101[] = {" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ", today.c_str(),
-                              "1.1.2018", "Kaukolämpö", "Vesiradiaattorit, menovesi 90/paluuvesi 70 C",
-                              " ", " ", " "};
-    for (const char* line : lines101) projectTexts.AppendLine(101, line);
+    projectTexts.AppendLine(101, today);
+    projectTexts.AppendLine(101, CertificateValidUntil(today));
+    for (const char* line : {"Kaukolämpö", "Vesiradiaattorit, menovesi 90/paluuvesi 70 C", " ", " ", " "})
+        projectTexts.AppendLine(101, line);
     projectTexts.AddSection(102);
     for (int s = 201; s <= 206; ++s) projectTexts.AddSection(s);
     for (int s = 301; s <= 306; ++s) projectTexts.AddSection(s);
@@ -156,6 +160,19 @@ void KaikkiData::ResetParameters() {
     for (const char* line : {"Lahti", "Kaukolämpö", " "}) projectTexts.AppendLine(307, line);
 
     LoadWeatherData(3);
+}
+
+std::string KaikkiData::CertificateValidUntil(const std::string& issued) {
+    // d.M.yyyy: three numbers parted by dots, nothing else.
+    int day = 0, month = 0, year = 0;
+    char tail = 0;
+    if (std::sscanf(issued.c_str(), "%2d.%2d.%4d%c", &day, &month, &year, &tail) != 3 || day < 1 ||
+        day > 31 || month < 1 || month > 12 || year < 1)
+        return issued;
+    year += kCertificateYears;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month == 2 && day == 29 && !leap) day = 28;
+    return std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
 }
 
 void KaikkiData::LoadWeatherData(int zone) {

@@ -25,6 +25,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class KaikkiData {
 public:
@@ -71,8 +72,13 @@ public:
     // libraries, the template catalogue and the shading tables from the program folder. A missing
     // file leaves its store empty.
     void LoadProgramFiles(const std::string& programFile);
-    // Parameter and project-text defaults, then the zone III weather data.
+    // Parameter and project-text defaults, then the zone III weather data. A new certificate is
+    // issued today and valid for kCertificateYears.
     void ResetParameters();
+    // The last day of validity of a certificate issued on `issued` ("d.M.yyyy"): the same day
+    // kCertificateYears later, 28 February for 29 February in a common year. A text that is no
+    // such date comes back unchanged.
+    static std::string CertificateValidUntil(const std::string& issued);
     // Replaces a bare file name by its path in the program folder (where = 3: its "previewer"
     // subfolder). Returns -1 when programPath has no folder (name unchanged), 1 when mustExist is 1
     // and the file exists, else 0.
@@ -92,6 +98,14 @@ public:
     // appliances, 705 parameters, 101 older spaces): the caller tells the user before the project
     // is saved over the file without them. Empty when every row was read.
     std::map<int, int> droppedRows;
+    // Sections of the file that the last LoadProject found missing, in write order: every section
+    // this program writes into each project, and a row section that would come after the last
+    // section the file has (a file cut before it). Those parts were not read; the caller tells the
+    // user and starts them from a new model's values. Empty for a whole file.
+    std::vector<int> missingSections;
+    // The file's last section when the file ends before the last section written: a file cut
+    // short may have lost the end of this section too. 0 when the file ends where it should.
+    int cutSection = 0;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written
@@ -122,6 +136,8 @@ public:
     void ResetDeletionMarkers();
 
     static constexpr std::size_t kMaxCurrency = 19;
+    // An energy certificate is valid for ten years (source: ../shared/data/FINNISH-REFERENCE.md 3.5).
+    static constexpr int kCertificateYears = 10;
     // Parameters 101 and 111: heat capacity of water, J/(kg K), and of air, Wh/(m3 K).
     static constexpr double kWaterHeatCapacity = 4200.0;
     static constexpr double kAirHeatCapacity = 1.0 / 3.0;

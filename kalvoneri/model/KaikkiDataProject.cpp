@@ -84,6 +84,41 @@ void ReplaceTexts(const CSVTiedosto& file, int fileSection, CSVTiedosto& texts, 
 
 void AddMissingParameters(ZELlukuparivektori& parameters);
 
+// The sections SaveProject writes, in its order, with the older sections that stand for them. A
+// row section is written only for a table with rows.
+struct WrittenSection {
+    int number;
+    bool rows;
+    int older;  // the older section read in its place, or 0
+};
+constexpr WrittenSection kWrittenSections[] = {
+    {1, false, 0},   {2, false, 0},    {3, false, 0},   {102, true, 101},  {201, true, 0},  {302, true, 301},
+    {401, true, 0},  {502, true, 501}, {602, true, 0},  {701, false, 0},   {702, false, 0}, {703, false, 0},
+    {704, false, 0}, {705, false, 0},  {709, false, 0}, {710, false, 901}, {711, false, 0}, {712, false, 0},
+    {713, false, 0}, {714, false, 0},  {715, false, 0}, {716, false, 0},   {721, false, 0}, {722, false, 0},
+    {723, false, 0}, {724, false, 0},  {725, false, 0}, {726, false, 0},   {727, false, 0},
+};
+
+// The written sections that the file lacks (see KaikkiData::missingSections), and the file's last
+// one when sections are missing after it (the file ends early).
+void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int& cutIn) {
+    missing.clear();
+    cutIn = 0;
+    auto has = [&file](const WrittenSection& s) {
+        return file.HasSection(s.number) || (s.older != 0 && file.HasSection(s.older));
+    };
+    const int n = static_cast<int>(std::size(kWrittenSections));
+    int last = -1;  // index of the last written section the file has
+    for (int i = 0; i < n; ++i)
+        if (has(kWrittenSections[i])) last = i;
+    for (int i = 0; i < n; ++i) {
+        const WrittenSection& s = kWrittenSections[i];
+        if (has(s) || (s.rows && i < last)) continue;
+        missing.push_back(s.number);
+    }
+    if (last >= 0 && last < n - 1) cutIn = kWrittenSections[last].number;
+}
+
 }  // namespace
 
 std::string KaikkiData::RowLine(ZELvektori& table, int row) {
@@ -160,6 +195,8 @@ int KaikkiData::SaveProject(const std::string& path) {
 
 int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) {
     droppedRows.clear();
+    missingSections.clear();
+    cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
     if (projectFile.Load(path.c_str()) != 0) return 0;
@@ -168,6 +205,8 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
         projectFile = std::move(previous);
         return 0;
     }
+
+    FindMissingSections(f, missingSections, cutSection);
 
     auto report = [this, log](int section, int line, int code, const std::string& text) {
         ++droppedRows[section];

@@ -87,9 +87,36 @@ bool OpenManual(const KaikkiData& data, int contextNumber) {
         // The help file of old maps to the PDF manual of the same name beside it.
         platform::HelpService& help = platform::Services().Help();
         help.SetManual(platform::ChangeExtension(path, ".pdf"));
-        return help.Context(contextNumber);
+        return contextNumber > 0 ? help.Context(contextNumber) : help.Contents();
     }
     return false;
+}
+
+std::string ShownText(const std::string& stored) { return stored == " " ? std::string() : stored; }
+
+std::string TextToStore(const std::string& typed, const std::string& stored) {
+    if (typed == ShownText(stored)) return stored;
+    return typed.empty() ? std::string(" ") : typed;
+}
+
+std::vector<std::string> SectionLines(const CSVTiedosto& texts, int section) {
+    std::vector<std::string> lines;
+    const int n = texts.LineCount(section);
+    for (int i = 1; i <= n; ++i) lines.emplace_back(texts.Line(section, i));
+    return lines;
+}
+
+void SectionMemo::Show(std::vector<std::string> lines) {
+    stored = lines;
+    for (std::string& line : lines) line = ShownText(line);
+    // Empty lines at the end show nothing but would put a typed text below them.
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    memo->Lines().Assign(lines);
+    shown = memo->Text();
+}
+
+std::vector<std::string> SectionMemo::ToStore() const {
+    return memo->Text() == shown ? stored : memo->Lines().ToVector();
 }
 
 std::string DatabaseFolder(const KaikkiData& data, int section, int line) {

@@ -11,16 +11,19 @@
 //   if (!CheckName(data->vocabulary, Edit1, Edit1.Text(), data->vocabulary.Text(31, 12),
 //                  data->vocabulary.Text(21, 2))) return;
 
+#include "common/CSVTiedosto.h"
 #include "common/KieliSanasto.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
 
 #include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class KaikkiData;
 
@@ -86,8 +89,30 @@ double RadiationFactor(const KaikkiData& data);        // stored = shown x facto
 std::string RadiationUnit(const KaikkiData& data);     // "kWh/m2" or "MJ/m2"
 
 // Opens the manual named by vocabulary 3101/1 in the program folder: a ".pdf" through the shell,
-// an ".hlp" through the help service at the context number. False when it could not be opened.
+// an ".hlp" through the help service at the context number (its contents for 0). False when it
+// could not be opened.
 bool OpenManual(const KaikkiData& data, int contextNumber);
+
+// The project texts keep an empty text as the marker " ", which the project file, the exchange
+// file and the certificate program rely on. A field shows the marker as an empty text. What a
+// field stores: its stored text when the user left it as shown, the marker when it was emptied,
+// else the text as typed.
+std::string ShownText(const std::string& stored);
+std::string TextToStore(const std::string& typed, const std::string& stored);
+
+// The lines of a project-text section.
+std::vector<std::string> SectionLines(const CSVTiedosto& texts, int section);
+
+// A memo that shows the lines of a project-text section, the marker lines empty. ToStore gives
+// back the stored lines when the memo is as it was shown, else the memo's lines as typed.
+struct SectionMemo {
+    platform::Memo* memo = nullptr;
+    std::vector<std::string> stored;
+    std::string shown;  // the memo's text right after Show
+
+    void Show(std::vector<std::string> lines);
+    std::vector<std::string> ToStore() const;
+};
 
 // The folder where the database dialogs start: the program folder joined with the vocabulary
 // text (a subfolder name), or the program folder alone when that text is "?".

@@ -25,6 +25,9 @@ constexpr platform::Rgb kBlue = 0x0000FF;
 constexpr int kViewNames = 214, kViewCodes = 215, kViewExplanations = 216, kViewHidden = 217,
               kStudyOnlyText = 218, kMonthNames = 154, kYearLabel = 13, kFirstText = 121,
               kSpaceTexts = 213, kAreaLabelSection = 122, kAreaLabelLine = 10;
+// Result codes that no view shows but the composed reports do, with their headings and
+// explanatory lines, line by line.
+constexpr int kPartCodes = 219, kPartNames = 220, kPartExplanations = 221;
 // Result codes the window reads itself.
 constexpr int kChartCode = 734, kIndoorTemperature = 727, kDesignPowers = 751, kCoolingPowers = 752;
 
@@ -284,8 +287,11 @@ void TEnerKulForm::BoldViewNames() {
     const std::string text = RichEdit1.Text();
     const int length = static_cast<int>(text.size());
     const KieliSanasto& s = container->vocabulary;
-    for (int i = 1; i <= std::min(s.LineCount2(kViewNames), kMaxViews); ++i) {
-        const std::string name = s.Text2(kViewNames, i);
+    std::vector<std::string> names;
+    for (int i = 1; i <= std::min(s.LineCount2(kViewNames), kMaxViews); ++i)
+        names.push_back(s.Text2(kViewNames, i));
+    for (int i = 1; i <= s.LineCount2(kPartNames); ++i) names.push_back(s.Text2(kPartNames, i));
+    for (const std::string& name : names) {
         if (name.empty()) continue;
         // The name in the title and its first use after it.
         std::size_t at = text.find(name);
@@ -340,6 +346,17 @@ int TEnerKulForm::ViewIndexOf(int code) const {
 
 std::string TEnerKulForm::ViewName(int v) const { return CBmitatark.Items().Get(v - 1); }
 
+std::pair<std::string, std::string> TEnerKulForm::HeadingOf(int code) const {
+    const KieliSanasto& s = container->vocabulary;
+    const int views = std::min(CBmitatark.Items().Count(), kMaxViews);
+    for (int i = 0; i < views; ++i)
+        if (viewCodes[i] == code) return {ViewName(i + 1), s.Text2(kViewExplanations, i + 1)};
+    for (int i = 1; i <= s.LineCount2(kPartCodes); ++i)
+        if (platform::ParseLeadingInt(s.Text2(kPartCodes, i)) == code)
+            return {s.Text2(kPartNames, i), s.Text2(kPartExplanations, i)};
+    return {ViewName(1), s.Text2(kViewExplanations, 1)};
+}
+
 std::string TEnerKulForm::SpaceComboText() const { return CBmitkatilat.Text(); }
 
 double TEnerKulForm::FloorArea() const {
@@ -359,7 +376,7 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
     if (container == nullptr) return;
     const KieliSanasto& s = container->vocabulary;
     const int isMonthly = code == kIndoorTemperature ? 1 : monthly;
-    const int v = ViewIndexOf(code);
+    const auto [heading, explanation] = HeadingOf(code);
     const double area = FloorArea();
     const std::string& unitText = unitTexts[unit == 1 ? 1 : 0];
     const int unitDecimals = unit == 1 ? 2 : 0;
@@ -368,7 +385,7 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
         if (newText == 1) ClearText(tabs);
         if (isMonthly) AddLine(RichEdit1, " ");
         else AddHeadingLine(RichEdit1, 1);
-        AddLine(RichEdit1, Tabbed(ViewName(v)));
+        AddLine(RichEdit1, Tabbed(heading));
         if (spaceLine == 1) {
             const int entries = CBmitkatilat.Items().Count();
             const bool inRange = !comboTextOnly && spaceIndex >= 0 && spaceIndex < entries;
@@ -395,14 +412,14 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
         header(kResultTabs, false);
         if (isMonthly) {
             AddHeadingLine(RichEdit1, 1);
-            AddLine(RichEdit1, Tabbed(s.Text2(kSpaceTexts, 2)) + Tabbed(s.Text2(kViewExplanations, v)));
+            AddLine(RichEdit1, Tabbed(s.Text2(kSpaceTexts, 2)) + Tabbed(explanation));
             for (int j = 1; j <= 12; ++j) {
                 std::string line = Tabbed(s.Text2(kMonthNames, j));
                 for (const auto& col : columns) line += Value(col[j], col[tulos::kDecimals]);
                 AddLine(RichEdit1, line);
             }
         } else {
-            AddLine(RichEdit1, Tabbed(s.Text2(kViewExplanations, v)));
+            AddLine(RichEdit1, Tabbed(explanation));
         }
         if (row[tulos::kYear] >= 0.0 && code != kIndoorTemperature) {
             std::string line = " ";

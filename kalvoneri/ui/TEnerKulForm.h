@@ -146,6 +146,9 @@ private:
     const TulosVektori& Store(int code) const;
     int ViewIndexOf(int code) const;
     std::string ViewName(int v) const;
+    // The heading and the explanatory line of a code's text: its view's, or for a result code that
+    // only the composed reports show, its own (second vocabulary 219 to 221).
+    std::pair<std::string, std::string> HeadingOf(int code) const;
     std::string SpaceComboText() const;
     double FloorArea() const;
     std::string Value(double value, double ownDecimals) const;

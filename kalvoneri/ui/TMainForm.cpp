@@ -52,7 +52,8 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     // user is told when the window shows rather than finding an empty building without a word.
     if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4) {
         if (data->LoadProject(app.ParamStr(1), nullptr) != 1) rejectedArgument_ = app.ParamStr(1);
-        else if (!data->droppedRows.empty()) argumentWithDroppedRows_ = app.ParamStr(1);
+        else if (!data->droppedRows.empty() || !data->missingSections.empty())
+            argumentNotWhole_ = app.ParamStr(1);
     }
 
     SetCaption(kTitle);
@@ -200,9 +201,9 @@ void TMainForm::FormShow() {
                                              platform::MessageIcon::Error);
         rejectedArgument_.clear();
     }
-    if (!argumentWithDroppedRows_.empty()) {
-        TellDroppedRows(argumentWithDroppedRows_);
-        argumentWithDroppedRows_.clear();
+    if (!argumentNotWhole_.empty()) {
+        TellWhatWasNotRead(argumentNotWhole_);
+        argumentNotWhole_.clear();
     }
     Timer1.SetEnabled(true);
 }
@@ -240,36 +241,97 @@ void TMainForm::SetLines(const std::vector<const platform::StringList*>& parts) 
 
 int TMainForm::ReadProject(const std::string& path) {
     platform::StringList log;
-    if (data->LoadProject(path, &log) != 1) {
+    int read = data->LoadProject(path, &log);
+    if (read == 1 && !data->missingSections.empty()) {
+        data->NewModel(data->programPath);
+        log.Clear();
+        read = data->LoadProject(path, &log);
+        // The file changed between the two reads: the new model stays.
+        if (read != 1) data->projectFile.fileName.clear();
+    }
+    if (read != 1) {
         platform::Services().Messages().Show("Tiedostoformaatti vanha tai tuntematon!!!\n" + path, Text(21, 1));
         return 0;
     }
     SetLines({&log, &data->projectFile.lines});
-    if (!data->droppedRows.empty()) TellDroppedRows(path);
+    TellWhatWasNotRead(path);
     return 1;
 }
 
-void TMainForm::TellDroppedRows(const std::string& path) {
-    // The tables by the sections of the project file that fill them; older sections share the
-    // name of the table they fill.
-    static const std::map<int, const char*> kTables = {
-        {101, "tilat"},         {102, "tilat"},          {201, "lämpötilaryhmät ja jaksot"},
-        {301, "säteilyryhmät"}, {302, "säteilyryhmät"},  {401, "rakenneosat"},
-        {501, "ilmanvaihto ja lämmin käyttövesi"},       {502, "ilmanvaihto ja lämmin käyttövesi"},
-        {602, "sähkölaitteet"}, {705, "laskennan asetukset"}};
-    std::vector<std::pair<std::string, int>> lost;
-    for (const auto& [section, count] : data->droppedRows) {
-        const auto table = kTables.find(section);
-        const std::string name = table != kTables.end() ? table->second : "osa " + std::to_string(section);
-        auto same = std::find_if(lost.begin(), lost.end(), [&](const auto& l) { return l.first == name; });
-        if (same != lost.end()) same->second += count;
-        else lost.emplace_back(name, count);
+void TMainForm::TellWhatWasNotRead(const std::string& path) {
+    if (data->droppedRows.empty() && data->missingSections.empty()) return;
+    // The parts of the model by the sections of the project file that hold them; older sections
+    // share the name of the part they fill, and neighbouring sections of one part are named once.
+    static const std::map<int, const char*> kParts = {
+        {3, "laskentamalli ja säävyöhyke"},
+        {101, "tilat"},
+        {102, "tilat"},
+        {201, "lämpötilaryhmät ja jaksot"},
+        {301, "säteilyryhmät"},
+        {302, "säteilyryhmät"},
+        {401, "rakenneosat"},
+        {501, "ilmanvaihto ja lämmin käyttövesi"},
+        {502, "ilmanvaihto ja lämmin käyttövesi"},
+        {602, "sähkölaitteet"},
+        {701, "energian hinta, hyötysuhde ja lämpökuormien hyödyntäminen"},
+        {702, "valuutta"},
+        {703, "tulostusasetukset"},
+        {704, "energiatodistuksen perustiedot"},
+        {705, "laskennan asetukset"},
+        {709, "tulosteen tekstit"},
+        {710, "tulosteen tekstit"},
+        {711, "energiatodistuksen huomiot"},
+        {712, "energiatodistuksen huomiot"},
+        {713, "energiatodistuksen huomiot"},
+        {714, "energiatodistuksen huomiot"},
+        {715, "energiatodistuksen huomiot"},
+        {716, "energiatodistuksen huomiot"},
+        {721, "energiatodistuksen toimenpide-ehdotukset"},
+        {722, "energiatodistuksen toimenpide-ehdotukset"},
+        {723, "energiatodistuksen toimenpide-ehdotukset"},
+        {724, "energiatodistuksen toimenpide-ehdotukset"},
+        {725, "energiatodistuksen toimenpide-ehdotukset"},
+        {726, "järjestelmien tarkastusvuodet"},
+        {727, "kulutustiedot"}};
+    auto nameOf = [](int section) {
+        const auto part = kParts.find(section);
+        return part != kParts.end() ? std::string(part->second) : "osa " + std::to_string(section);
+    };
+    std::string text;
+    if (!data->droppedRows.empty()) {
+        std::vector<std::pair<std::string, int>> lost;
+        for (const auto& [section, count] : data->droppedRows) {
+            const std::string name = nameOf(section);
+            auto same =
+                std::find_if(lost.begin(), lost.end(), [&](const auto& l) { return l.first == name; });
+            if (same != lost.end())
+                same->second += count;
+            else
+                lost.emplace_back(name, count);
+        }
+        text = "Tiedostosta " + path + " jäi lukematta virheellisiä rivejä:\n";
+        for (const auto& [name, count] : lost)
+            text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
+        text += "\n\nNämä rivit puuttuvat mallista.";
     }
-    std::string text = "Tiedostosta " + path + " jäi lukematta virheellisiä rivejä:\n";
-    for (const auto& [name, count] : lost)
-        text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
-    text += "\n\nNämä rivit puuttuvat mallista. Jos tallennat mallin samalle tiedostolle, ne häviävät "
-            "siitäkin; tallenna tarvittaessa uudella nimellä.";
+    if (!data->missingSections.empty()) {
+        if (!text.empty()) text += "\n\n";
+        text += (data->cutSection != 0 ? "Tiedosto " + path + " päättyy kesken. Siitä puuttuvat:\n"
+                                       : "Tiedostosta " + path + " puuttuvat:\n");
+        std::string previous;
+        for (int section : data->missingSections)
+            if (const std::string name = nameOf(section); name != previous) {
+                text += "\n" + name;
+                previous = name;
+            }
+        text += "\n\nNämä osat alkavat uuden mallin arvoista tai tyhjinä.";
+        // The file may end inside the last part it has (sections 1 and 2 are the file's kind).
+        if (kParts.count(data->cutSection) != 0)
+            text += " Myös osa \"" + nameOf(data->cutSection) + "\" voi olla vajaa.";
+    }
+    text +=
+        " Jos tallennat mallin samalle tiedostolle, ne häviävät siitäkin; tallenna tarvittaessa uudella "
+        "nimellä.";
     platform::Services().Messages().Show(text, Text(21, 1), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Error);
 }
@@ -453,6 +515,8 @@ void TMainForm::UpdateCaption() {
     if (name.size() > 3) {
         name = name.substr(0, 255);
         caption += ShortenPathForDisplay(name, 50);
+    } else {
+        caption += Text(11, 4);  // a project not yet saved: new or from a template
     }
     SetCaption(caption);
 }

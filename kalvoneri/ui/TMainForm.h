@@ -160,24 +160,26 @@ public:
     platform::Timer Timer1;
 
 private:
-    // The program argument that could not be read, or that was read without some of its rows; the
-    // first show says so once.
-    std::string rejectedArgument_;
-    std::string argumentWithDroppedRows_;
-    std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
-    void Message(int line);
-    void CloseResults();
-    void LoadZoneDefaults(int zone);
-    bool HasDefaultGroupCounts() const;
-    void RepairAfterTemperatureChange(int messageLine);
-    // Reads a project into the model with RichEdit1 as its log; 1 when read. A file that is no
-    // project is named in a message, and the open project, its name and RichEdit1 stay as they
-    // were; a project read without some of its rows names the tables that lost them.
-    int ReadProject(const std::string& path);
-    // Which tables the last read left rows out of, and how many, before anything is saved over
-    // the file without them.
-    void TellDroppedRows(const std::string& path);
-    // RichEdit1 shows these lists of lines, one after the other.
-    void SetLines(const std::vector<const platform::StringList*>& parts);
-    std::string ProjectFileName() const { return data->projectFile.fileName; }
+  // The program argument that could not be read, or that was read without some of its rows or
+  // sections; the first show says so once.
+  std::string rejectedArgument_;
+  std::string argumentNotWhole_;
+  std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
+  void Message(int line);
+  void CloseResults();
+  void LoadZoneDefaults(int zone);
+  bool HasDefaultGroupCounts() const;
+  void RepairAfterTemperatureChange(int messageLine);
+  // Reads a project into the model with RichEdit1 as its log; 1 when read. A file that is no
+  // project is named in a message, and the open project, its name and RichEdit1 stay as they
+  // were. A file that ends early is read over a new model, so that the parts it lacks start
+  // from a new model's values rather than the previous project's. A project read without some
+  // of its rows or sections names what it lost.
+  int ReadProject(const std::string& path);
+  // Which tables the last read left rows out of, and how many, and which parts the file lacks,
+  // before anything is saved over the file without them. Nothing when the read was whole.
+  void TellWhatWasNotRead(const std::string& path);
+  // RichEdit1 shows these lists of lines, one after the other.
+  void SetLines(const std::vector<const platform::StringList*>& parts);
+  std::string ProjectFileName() const { return data->projectFile.fileName; }
 };

@@ -32,13 +32,6 @@ void Refuse(const KieliSanasto& v, platform::Label& label, platform::Control& fi
     field.SetFocus();
 }
 
-std::vector<std::string> SectionLines(const CSVTiedosto& texts, int section) {
-    std::vector<std::string> lines;
-    const int n = texts.LineCount(section);
-    for (int i = 1; i <= n; ++i) lines.emplace_back(texts.Line(section, i));
-    return lines;
-}
-
 void ReplaceSection(CSVTiedosto& texts, int section, const std::vector<std::string>& lines) {
     if (texts.HasSection(section))
         texts.DeleteSection(section, 0);
@@ -105,6 +98,7 @@ TPaaTiedotFRM::TPaaTiedotFRM(platform::Form* owner, int mode, KaikkiData* data)
 
     okBTN.OnClick = [this] { okBTNClick(); };
     PeruutaBTN.OnClick = [this] { PeruutaBTNClick(); };
+    OhjeBTN.OnClick = [this] { OhjeBTNClick(); };
     OnShow = [this] { FormShow(); };
     OnClose = [this](platform::CloseAction& action) { FormClose(action); };
 }
@@ -123,8 +117,10 @@ void TPaaTiedotFRM::ApplyTexts() {
 }
 
 void TPaaTiedotFRM::FormShow() {
-    Memo1.Lines().Assign(SectionLines(data_->projectTexts, 100));
-    Memo2.Lines().Assign(SectionLines(data_->projectTexts, 102));
+    opening_ = SectionMemo{&Memo1};
+    opening_.Show(SectionLines(data_->projectTexts, 100));
+    closing_ = SectionMemo{&Memo2};
+    closing_.Show(SectionLines(data_->projectTexts, 102));
     for (int f = 0; f < kFieldCount; ++f) ShowStoredNumber(fields_[f], data_->parameters.GetDouble(kKey[f]), kDecimals[f]);
     ApplyTexts();
 
@@ -157,8 +153,8 @@ int TPaaTiedotFRM::StoreInput() {
     }
 
     // A printout line that reads as a section header would split the project file.
-    const std::vector<std::string> opening = Memo1.Lines().ToVector();
-    const std::vector<std::string> closing = Memo2.Lines().ToVector();
+    const std::vector<std::string> opening = opening_.ToStore();
+    const std::vector<std::string> closing = closing_.ToStore();
     for (auto [lines, label, memo] : {std::tuple{&opening, &Label1, &Memo1}, std::tuple{&closing, &Label2, &Memo2}})
         for (const std::string& line : *lines)
             if (!IsStorableText(line, false)) {
@@ -177,5 +173,7 @@ void TPaaTiedotFRM::okBTNClick() {
 }
 
 void TPaaTiedotFRM::PeruutaBTNClick() { SetModalResult(platform::mrCancel); }
+
+void TPaaTiedotFRM::OhjeBTNClick() { OpenManual(*data_, 0); }
 
 void TPaaTiedotFRM::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }

@@ -25,6 +25,8 @@ public:
     void FormShow();
     void okBTNClick();
     void PeruutaBTNClick();
+    // The user guide, as the main window's help opens it.
+    void OhjeBTNClick();
     void FormClose(platform::CloseAction& action);
     void ApplyTexts();
     // Checks every field and stores them: 0 when stored; otherwise the refused field was named in a
@@ -74,4 +76,5 @@ private:
     KaikkiData* data_;
     int mode_;
     std::array<NumberField, kFieldCount> fields_;
+    SectionMemo opening_, closing_;  // Memo1 and Memo2 with their sections
 };

@@ -20,12 +20,15 @@ constexpr int kMainTextLines = 18;
 constexpr int kInspectionYears = 306;    // 4 lines
 constexpr int kLocationTexts = 307;
 
+// Client area of the dialog, pixels; wider when its tabs need it.
+constexpr int kDialogWidth = 590, kDialogHeight = 463;
+
 // Parameter key of the saving of remark page p (1-5), measure m (1-3), column c (1-3).
 int SavingKey(int p, int m, int c) { return 300 + 10 * (p - 1) + 3 * (m - 1) + c; }
 
-// The project text at (section, line) when the section has that line, else "".
-std::string OwnLine(const CSVTiedosto& texts, int section, int line) {
-    return line <= texts.LineCount(section) ? texts.Line(section, line) : std::string();
+// The project text at (section, line) when the section has that line, else `absent`.
+std::string OwnLine(const CSVTiedosto& texts, int section, int line, const char* absent = "") {
+    return line <= texts.LineCount(section) ? texts.Line(section, line) : std::string(absent);
 }
 
 // An older project may hold fewer lines than the dialog writes: the section is padded with " "
@@ -40,8 +43,8 @@ TProjektiTiedotFRM::TProjektiTiedotFRM(platform::Form* owner, KaikkiData* data) 
     SetCaption("Energiatodistuksen asetukset");
     SetBorderStyle(platform::BorderStyle::Dialog);
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(530, 443);
-    LayOut();
+    SetClientSize(kDialogWidth, kDialogHeight);
+    LayOut(kDialogWidth);
     // How a certificate of another building type than a small house is issued; the layout
     // follows the index: 0 a new building, 1-3 an existing one (2 with remarks and measures).
     for (const char* item : {"uudelle rakennukselle", "olemassa olevalle rakennukselle",
@@ -54,6 +57,7 @@ TProjektiTiedotFRM::TProjektiTiedotFRM(platform::Form* owner, KaikkiData* data) 
     okBTN.OnClick = [this] { okBTNClick(); };
     PeruutaBTN.OnClick = [this] { PeruutaBTNClick(); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    OhjeBTN.OnClick = [this] { OhjeBTNClick(); };
     ComboBox41.OnChange = [this] { ComboBox41Change(); };
     ComboBox1.OnChange = [this] { ComboBox1Change(); };
     ComboBox2.OnChange = [this] { ComboBox2Change(); };
@@ -75,68 +79,72 @@ std::array<TProjektiTiedotFRM::RemarkPage, 5> TProjektiTiedotFRM::RemarkPages() 
               {&Edit91a, &Edit91b, &Edit91c, &Edit92a, &Edit92b, &Edit92c, &Edit93a, &Edit93b, &Edit93c}}}};
 }
 
-void TProjektiTiedotFRM::LayOut() {
-    constexpr int kWidth = 530, kPanel = 84, kRow = 26;
-    PageControl1.SetBounds(0, 0, kWidth, 443 - kPanel);
-    Panel1.SetBounds(0, 443 - kPanel, kWidth, kPanel);
+void TProjektiTiedotFRM::LayOut(int width) {
+    constexpr int kPanel = 104, kRow = 26;
+    PageControl1.SetBounds(0, 0, width, kDialogHeight - kPanel);
+    Panel1.SetBounds(0, kDialogHeight - kPanel, width, kPanel);
 
+    // Fields end 20 pixels before the dialog's right edge; two columns part at `middle`.
+    const int right = width - 20, middle = (8 + right) / 2 + 7, column = right - middle;
     // Label at the left, field from x = 180 to the right edge unless a width is given.
-    auto row = [](platform::Label& label, platform::Control& field, int y, int width = 330) {
+    auto row = [right](platform::Label& label, platform::Control& field, int y, int fieldWidth = 0) {
         label.SetBounds(8, y + 3, 168, 20);
-        field.SetBounds(180, y, width, 22);
+        field.SetBounds(180, y, fieldWidth > 0 ? fieldWidth : right - 180, 22);
     };
 
     // Main data
     row(Label1, ComboBox1, 8);
     row(Label5, Edit1, 8 + kRow);
-    Edit2.SetBounds(180, 8 + 2 * kRow, 330, 22);
-    Edit3.SetBounds(180, 8 + 3 * kRow, 330, 22);
+    Edit2.SetBounds(180, 8 + 2 * kRow, right - 180, 22);
+    Edit3.SetBounds(180, 8 + 3 * kRow, right - 180, 22);
     row(Label2, Edit4, 8 + 4 * kRow, 70);
-    Label3.SetBounds(262, 8 + 4 * kRow + 3, 110, 20);
-    Edit5.SetBounds(372, 8 + 4 * kRow, 138, 22);
+    Label3.SetBounds(middle, 8 + 4 * kRow + 3, 110, 20);
+    Edit5.SetBounds(middle + 110, 8 + 4 * kRow, column - 110, 22);
     row(Label10, Edit6, 8 + 5 * kRow, 70);
     row(Label11, ComboBox2, 8 + 6 * kRow);
     row(Label11b, ComboBox2b, 8 + 6 * kRow);
     const int people = 8 + 7 * kRow + 4;
-    Label12.SetBounds(8, people, 240, 20);
-    Label14.SetBounds(266, people, 240, 20);
+    Label12.SetBounds(8, people, middle - 22, 20);
+    Label14.SetBounds(middle, people, column, 20);
     int y = people + 20;
-    for (auto [left, right] : {std::pair{&Edit7, &Edit11}, std::pair{&Edit8, &Edit12}, std::pair{&Edit9, &Edit13}}) {
-        left->SetBounds(8, y, 244, 22);
-        right->SetBounds(266, y, 244, 22);
+    for (auto [left, second] :
+         {std::pair{&Edit7, &Edit11}, std::pair{&Edit8, &Edit12}, std::pair{&Edit9, &Edit13}}) {
+        left->SetBounds(8, y, middle - 22, 22);
+        second->SetBounds(middle, y, column, 22);
         y += 24;
     }
-    const int dates = y + 6;
-    Label13.SetBounds(8, dates + 3, 160, 20);
-    Edit14.SetBounds(170, dates, 82, 22);
-    Label15.SetBounds(266, dates + 3, 176, 20);
-    Edit15.SetBounds(442, dates, 68, 22);
+    // The date fields show a whole date (dd.mm.yyyy) with room to spare, beside whole labels.
+    const int dates = y + 6, dateWidth = 92;
+    Label13.SetBounds(8, dates + 3, 166, 20);
+    Edit14.SetBounds(middle - 14 - dateWidth, dates, dateWidth, 22);
+    Label15.SetBounds(middle, dates + 3, column - dateWidth - 4, 20);
+    Edit15.SetBounds(right - dateWidth, dates, dateWidth, 22);
 
     // Starting data, group 1
     row(Label4, Edit21, 8, 90);
     row(Label6, Edit22, 8 + kRow, 90);
-    CheckBox1.SetBounds(8, 8 + 2 * kRow, 500, 22);
+    CheckBox1.SetBounds(8, 8 + 2 * kRow, right - 8, 22);
     row(Label7, ComboBox21, 8 + 3 * kRow);
-    CheckBox2.SetBounds(8, 8 + 4 * kRow, 500, 22);
+    CheckBox2.SetBounds(8, 8 + 4 * kRow, right - 8, 22);
     row(Label9, ComboBox22, 8 + 5 * kRow);
     row(Label8, Edit23, 8 + 6 * kRow);
-    Edit24.SetBounds(180, 8 + 7 * kRow, 330, 22);
-    Edit25.SetBounds(180, 8 + 8 * kRow, 330, 22);
-    CheckBox3.SetBounds(8, 8 + 9 * kRow, 500, 22);
-    CheckBox4.SetBounds(8, 8 + 10 * kRow, 500, 22);
+    Edit24.SetBounds(180, 8 + 7 * kRow, right - 180, 22);
+    Edit25.SetBounds(180, 8 + 8 * kRow, right - 180, 22);
+    CheckBox3.SetBounds(8, 8 + 9 * kRow, right - 8, 22);
+    CheckBox4.SetBounds(8, 8 + 10 * kRow, right - 8, 22);
 
     // Starting data, other groups: ventilation kind, heat distribution, ventilation parts, years
     y = 8;
     for (platform::CheckBox* c : {&CheckBox31, &CheckBox32, &CheckBox33}) {
-        c->SetBounds(8, y, 500, 22);
+        c->SetBounds(8, y, right - 8, 22);
         y += 24;
     }
     row(Label16, ComboBox31, y + 4);
     y += 4 + kRow + 6;
-    CheckBox34.SetBounds(8, y, 244, 22);
-    CheckBox35.SetBounds(266, y, 244, 22);
-    CheckBox36.SetBounds(8, y + 24, 244, 22);
-    CheckBox37.SetBounds(266, y + 24, 244, 22);
+    CheckBox34.SetBounds(8, y, middle - 22, 22);
+    CheckBox35.SetBounds(middle, y, column, 22);
+    CheckBox36.SetBounds(8, y + 24, middle - 22, 22);
+    CheckBox37.SetBounds(middle, y + 24, column, 22);
     y += 2 * 24 + 10;
     for (auto [label, edit] : {std::pair{&Label51, &Edit32}, std::pair{&Label52, &Edit33}, std::pair{&Label53, &Edit34},
                                std::pair{&Label54, &Edit35}}) {
@@ -146,15 +154,18 @@ void TProjektiTiedotFRM::LayOut() {
     }
 
     // Remarks: notes above, three measures with their heat, electricity and cooling savings below.
+    // The memos take the page's width; the measures and savings keep their places.
     PageControl2.SetAlign(platform::Dock::Client);
     const auto pages = RemarkPages();
+    const bool captionsMade = !captions_.empty();
     for (const RemarkPage& p : pages) {
-        auto caption = [&](const char* text, int left, int top, int width) {
+        p.memo->SetBounds(6, 22, right - 6, 104);
+        if (captionsMade) continue;
+        auto caption = [&](const char* text, int left, int top, int captionWidth) {
             captions_.push_back(std::make_unique<platform::Label>(p.page, text));
-            captions_.back()->SetBounds(left, top, width, 18);
+            captions_.back()->SetBounds(left, top, captionWidth, 18);
         };
         caption("Huomiot:", 6, 4, 200);
-        p.memo->SetBounds(6, 22, 504, 104);
         caption("Toimenpide-ehdotukset:", 6, 134, 200);
         if (p.page == &TabSheet5)
             Label22.SetBounds(278, 134, 230, 18);
@@ -169,9 +180,11 @@ void TProjektiTiedotFRM::LayOut() {
             for (int c = 0; c < 3; ++c) p.savings[3 * m + c]->SetBounds(278 + 78 * c, top, 72, 22);
         }
     }
-    captions_.push_back(std::make_unique<platform::Label>(&TabSheet10, "Lisämerkintöjä:"));
-    captions_.back()->SetBounds(6, 4, 200, 18);
-    Memo6.SetBounds(6, 22, 504, 230);
+    if (!captionsMade) {
+        captions_.push_back(std::make_unique<platform::Label>(&TabSheet10, "Lisämerkintöjä:"));
+        captions_.back()->SetBounds(6, 4, 200, 18);
+    }
+    Memo6.SetBounds(6, 22, right - 6, 230);
     // Remarks are prose: long lines wrap on screen and are stored as typed.
     for (platform::Memo* m : {&Memo1, &Memo2, &Memo3, &Memo4, &Memo5, &Memo6, &Memo7}) {
         m->SetWordWrap(true);
@@ -208,18 +221,21 @@ void TProjektiTiedotFRM::LayOut() {
     ComboBox72.SetBounds(262, y + kRow, 244, 22);
     Memo7.SetBounds(8, y + 2 * kRow, 498, 52);
 
-    // Bottom panel: the space and its class on the left, the buttons on the right.
+    // Bottom panel: the space and its class on the left with what the class is under them, the
+    // buttons on the right.
+    const int buttons = width - 8;  // right edge of the buttons
     Label17.SetBounds(8, 13, 110, 20);
     ComboBox41.SetBounds(120, 10, 200, 24);
-    BitBtn1.SetBounds(330, 8, 192, 28);
+    BitBtn1.SetBounds(buttons - 192, 8, 192, 28);
     Label18.SetBounds(8, 49, 160, 20);
     Label19.SetBounds(170, 49, 140, 20);
     platform::FontSpec bold;
     bold.bold = true;
     Label19.SetFont(bold);
-    okBTN.SetBounds(330, 46, 60, 28);
-    PeruutaBTN.SetBounds(394, 46, 64, 28);
-    OhjeBTN.SetBounds(462, 46, 60, 28);
+    ClassNote.SetBounds(8, 78, width - 16, 20);
+    okBTN.SetBounds(buttons - 192, 46, 60, 28);
+    PeruutaBTN.SetBounds(buttons - 128, 46, 64, 28);
+    OhjeBTN.SetBounds(buttons - 60, 46, 60, 28);
     okBTN.SetCaption("OK");
     PeruutaBTN.SetCaption("Peruuta");
     OhjeBTN.SetCaption("Ohje");
@@ -238,6 +254,7 @@ void TProjektiTiedotFRM::ApplyTexts() {
     BitBtn1.SetCaption(v.Text(401, 7));
     Label17.SetCaption(v.Text(401, 8));
     Label18.SetCaption(v.Text(401, 9));
+    ClassNote.SetCaption(v.Text(401, 10));
     int line = 1;
     for (platform::Label* l : {&Label1, &Label5, &Label2, &Label3, &Label10, &Label11})
         l->SetCaption(v.Text(403, line++));
@@ -261,9 +278,27 @@ void TProjektiTiedotFRM::ApplyTexts() {
     for (platform::CheckBox* c : {&CheckBox34, &CheckBox35, &CheckBox36, &CheckBox37}) c->SetCaption(v.Text(405, line++));
 }
 
+void TProjektiTiedotFRM::FitTabs() {
+    // The most tabs at once: main data, starting data, remarks and consumption (a building type
+    // above group 1 whose certificate has remarks), and the six remark pages. ApplyBuildingType
+    // then shows the right ones.
+    TabSheet1.SetTabVisible(true);
+    TabSheet2.SetTabVisible(false);
+    TabSheet3.SetTabVisible(true);
+    TabSheet4.SetTabVisible(true);
+    TabSheet11.SetTabVisible(true);
+    // The remark pages' own tabs lie inside a page: two frames.
+    constexpr int kFrame = 12;  // a page control's frame and the tab row's ends, pixels
+    const int needed = std::max(PageControl1.TabRowWidth() + kFrame, PageControl2.TabRowWidth() + 2 * kFrame);
+    if (needed <= kDialogWidth) return;
+    SetClientSize(needed, kDialogHeight);
+    LayOut(needed);
+}
+
 void TProjektiTiedotFRM::FormShow() {
     const KieliSanasto& v = data_->vocabulary;
     ApplyTexts();
+    FitTabs();
 
     // The whole building first, then the heated spaces in table order.
     ComboBox41.Items().Clear();
@@ -303,8 +338,9 @@ void TProjektiTiedotFRM::FormShow() {
 void TProjektiTiedotFRM::ShowStoredValues() {
     const CSVTiedosto& t = data_->projectTexts;
     const ZELlukuparivektori& p = data_->parameters;
-    // A line the section lacks shows empty, never a line of the section after it.
-    auto text = [&t](int section, int line) { return OwnLine(t, section, line); };
+    // A line the section lacks shows empty, never a line of the section after it; nor does the
+    // empty-text marker show.
+    auto text = [&t](int section, int line) { return ShownText(OwnLine(t, section, line)); };
     auto checked = [&p](platform::CheckBox& box, int key) { box.SetChecked(p.GetRounded(key) > 0); };
 
     int line = 1;
@@ -340,9 +376,9 @@ void TProjektiTiedotFRM::ShowStoredValues() {
     const auto pages = RemarkPages();
     for (int pg = 1; pg <= 5; ++pg) {
         const RemarkPage& r = pages[pg - 1];
-        r.memo->Lines().Clear();
-        for (int i = 1; i <= t.LineCount(200 + pg); ++i) r.memo->Lines().Add(t.Line(200 + pg, i));
-        for (int m = 1; m <= 3; ++m) r.measures[m - 1]->SetText(OwnLine(t, 300 + pg, m));
+        remarks_[pg - 1] = SectionMemo{r.memo};
+        remarks_[pg - 1].Show(SectionLines(t, 200 + pg));
+        for (int m = 1; m <= 3; ++m) r.measures[m - 1]->SetText(text(300 + pg, m));
         for (int m = 1; m <= 3; ++m)
             for (int c = 1; c <= 3; ++c) {
                 const int i = 9 * (pg - 1) + 3 * (m - 1) + c - 1;
@@ -351,8 +387,8 @@ void TProjektiTiedotFRM::ShowStoredValues() {
                 r.savings[3 * (m - 1) + c - 1]->SetText(savingsShown_[i]);
             }
     }
-    Memo6.Lines().Clear();
-    for (int i = 1; i <= t.LineCount(206); ++i) Memo6.Lines().Add(t.Line(206, i));
+    remarks_[5] = SectionMemo{&Memo6};
+    remarks_[5].Show(SectionLines(t, 206));
 
     ComboBox61a.SetText(text(kLocationTexts, 1));
     auto number = [&p](auto& field, int key, int decimals) { field.SetText(platform::FormatFixed(p.GetDouble(key), decimals)); };
@@ -436,6 +472,8 @@ void TProjektiTiedotFRM::okBTNClick() {
 }
 
 void TProjektiTiedotFRM::PeruutaBTNClick() { SetModalResult(platform::mrCancel); }
+
+void TProjektiTiedotFRM::OhjeBTNClick() { OpenManual(*data_, 0); }
 
 void TProjektiTiedotFRM::FormClose(platform::CloseAction& action) { action = platform::CloseAction::Free; }
 
@@ -571,21 +609,26 @@ int TProjektiTiedotFRM::StoreInput() {
     key = 231;
     for (platform::CheckBox* c : {&CheckBox34, &CheckBox35, &CheckBox36, &CheckBox37}) flag(*c, key++);
 
+    // A text as typed; one left as shown keeps its stored text, an emptied one the empty marker.
+    auto storeText = [&t](int section, int line, const std::string& typed) {
+        t.ReplaceLine(section, line, TextToStore(typed, OwnLine(t, section, line, " ")));
+    };
     PadSection(t, kMainTexts, kMainTextLines);
     int line = 1;
     for (platform::Edit* e : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9, &Edit11, &Edit12,
                               &Edit13, &Edit14, &Edit15})
-        t.ReplaceLine(kMainTexts, line++, e->Text());
-    t.ReplaceLine(kMainTexts, 14, ComboBox21.Text());
-    if (TabSheet2.TabVisible()) t.ReplaceLine(kMainTexts, 15, ComboBox22.Text());
-    t.ReplaceLine(kMainTexts, 16, Edit23.Text());
-    t.ReplaceLine(kMainTexts, 17, Edit24.Text());
-    t.ReplaceLine(kMainTexts, 18, Edit25.Text());
+        storeText(kMainTexts, line++, e->Text());
+    storeText(kMainTexts, 14, ComboBox21.Text());
+    if (TabSheet2.TabVisible()) storeText(kMainTexts, 15, ComboBox22.Text());
+    storeText(kMainTexts, 16, Edit23.Text());
+    storeText(kMainTexts, 17, Edit24.Text());
+    storeText(kMainTexts, 18, Edit25.Text());
     if (TabSheet3.TabVisible()) {
-        t.ReplaceLine(kMainTexts, 15, ComboBox31.Text());
+        storeText(kMainTexts, 15, ComboBox31.Text());
         PadSection(t, kInspectionYears, 4);
         line = 1;
-        for (platform::Edit* e : {&Edit32, &Edit33, &Edit34, &Edit35}) t.ReplaceLine(kInspectionYears, line++, e->Text());
+        for (platform::Edit* e : {&Edit32, &Edit33, &Edit34, &Edit35})
+            storeText(kInspectionYears, line++, e->Text());
     }
     p.Set(201, ComboBox1.ItemIndex() + 1);
 
@@ -593,12 +636,21 @@ int TProjektiTiedotFRM::StoreInput() {
     if (remarks) {
         for (int pg = 1; pg <= 5; ++pg) {
             t.DeleteSection(200 + pg, 0);
-            for (const std::string& l : pages[pg - 1].memo->Lines().ToVector()) t.AppendLine(200 + pg, l);
+            for (const std::string& l : remarks_[pg - 1].ToStore()) t.AppendLine(200 + pg, l);
+            std::array<std::string, 3> measures;
+            for (int m = 0; m < 3; ++m)
+                measures[m] =
+                    TextToStore(pages[pg - 1].measures[m]->Text(), OwnLine(t, 300 + pg, m + 1, " "));
             t.DeleteSection(300 + pg, 0);
-            for (platform::Edit* e : pages[pg - 1].measures) t.AppendLine(300 + pg, e->Text());
+            for (const std::string& m : measures) t.AppendLine(300 + pg, m);
         }
         t.DeleteSection(206, 0);
-        for (const std::string& l : Memo6.Lines().ToVector()) t.AppendLine(206, l);
+        for (const std::string& l : remarks_[5].ToStore()) t.AppendLine(206, l);
+        // What was stored is what the memos now stand for.
+        for (SectionMemo& memo : remarks_) {
+            memo.stored = memo.ToStore();
+            memo.shown = memo.memo->Text();
+        }
         for (int pg = 1; pg <= 5; ++pg) {
             for (int j = 0; j < 9; ++j) p.Set(300 + 10 * (pg - 1) + j + 1, savings[9 * (pg - 1) + j]);
             p.Set(300 + 10 * pg, 0.0);

@@ -42,6 +42,8 @@ public:
     void ComboBox2Change();
     void ComboBox2bChange();
     void BitBtn1Click();
+    // The user guide, as the main window's help opens it.
+    void OhjeBTNClick();
     void ApplyTexts();
     // Checks every field, then writes the dialog into the project: 0, or negative when a field
     // was refused (its message shown, the focus on it, nothing stored).
@@ -202,6 +204,8 @@ public:
     platform::ComboBox ComboBox41{&Panel1, platform::ComboStyle::DropDownList};
     platform::Label Label18{&Panel1, "ET-luku ja energialuokka:"};
     platform::Label Label19{&Panel1, "999 (Luokka G)"};
+    // What the class is: the ET number on the decrees' scales of the E number, an indication.
+    platform::Label ClassNote{&Panel1};
     platform::Button BitBtn1{&Panel1};
     platform::Button okBTN{&Panel1};
     platform::Button PeruutaBTN{&Panel1};
@@ -218,26 +222,29 @@ public:
     std::array<RemarkPage, 5> RemarkPages();
 
 private:
-    void LayOut();
-    void ShowStoredValues();
-    bool CheckTexts();
-    // Gross area of the chosen space (or of every heated space), m2.
-    double GrossArea() const;
-    // The items of the export (TProjektiTiedotExport.cpp).
-    void WriteExchangeFile(CSVTiedosto& file);
+  void LayOut(int width);
+  // Widens the dialog when the most tabs a building type shows at once do not fit side by side.
+  void FitTabs();
+  void ShowStoredValues();
+  bool CheckTexts();
+  // Gross area of the chosen space (or of every heated space), m2.
+  double GrossArea() const;
+  // The items of the export (TProjektiTiedotExport.cpp).
+  void WriteExchangeFile(CSVTiedosto& file);
 
-    KaikkiData* data_;
-    int chosenSpace_ = 1;        // 0 the whole building, k the k-th heated space
-    int energyClass_ = 1;        // 1..7 = A..G
-    int group_ = 1;              // building-type group of the chosen type
-    std::array<double, 12> limits_ = {150, 151, 170, 171, 190, 191, 230, 231, 270, 271, 320, 321};
-    double et_ = 999.0;          // kWh per gross m2 and year, rounded up
-    std::array<double, 5> yearValues_ = {};  // kWh of rows 733, 600, 728, 734
-    std::string groupText_ = " ";
+  KaikkiData* data_;
+  int chosenSpace_ = 1;  // 0 the whole building, k the k-th heated space
+  int energyClass_ = 1;  // 1..7 = A..G
+  int group_ = 1;        // building-type group of the chosen type
+  std::array<double, 12> limits_ = {150, 151, 170, 171, 190, 191, 230, 231, 270, 271, 320, 321};
+  double et_ = 999.0;                      // kWh per gross m2 and year, rounded up
+  std::array<double, 5> yearValues_ = {};  // kWh of rows 733, 600, 728, 734
+  std::string groupText_ = " ";
 
-    // The rounded numbers: an unchanged text gives back the stored value.
-    NumberField area_;
-    std::array<double, 45> savingsStored_ = {};
-    std::array<std::string, 45> savingsShown_;
-    std::vector<std::unique_ptr<platform::Label>> captions_;  // the remark pages' fixed captions
+  // The rounded numbers: an unchanged text gives back the stored value.
+  NumberField area_;
+  std::array<double, 45> savingsStored_ = {};
+  std::array<std::string, 45> savingsShown_;
+  std::vector<std::unique_ptr<platform::Label>> captions_;  // the remark pages' fixed captions
+  std::array<SectionMemo, 6> remarks_;                      // Memo1 to Memo6 with their sections
 };

@@ -93,6 +93,8 @@ void PageControl::UserSelectPage(TabSheet* page) {
     Tabs(this)->setCurrentWidget(page->Widget());  // currentChanged runs OnChange
 }
 
+int PageControl::TabRowWidth() const { return Tabs(this)->tabBar()->sizeHint().width(); }
+
 void PageControl::Arrange() {
     // The pages take the area under the tabs; done here too so that a form laid out before it is
     // shown has its pages' controls in place.

@@ -41,6 +41,8 @@ public:
     void SetActivePageIndex(int index);
     // Chooses a page as the user does by its tab: OnChange runs when the page changed.
     void UserSelectPage(TabSheet* page);
+    // Pixels the tabs of the visible pages need side by side, each caption whole.
+    int TabRowWidth() const;
 
     std::function<void()> OnChange;
 

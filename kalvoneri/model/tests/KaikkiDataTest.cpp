@@ -55,6 +55,31 @@ TEST(KaikkiData, NewContainerHoldsTheDefaultsAndReadsNoFile) {
     EXPECT_STREQ(data.projectTexts.Line(306, 4), "-");
     EXPECT_STREQ(data.projectTexts.Line(307, 1), "Lahti");
     EXPECT_EQ(data.projectTexts.HasSection(205), 1);
+    // A new certificate is issued today and valid for ten years from it.
+    const std::string issued = data.projectTexts.Line(101, 12);
+    EXPECT_EQ(data.projectTexts.Line(101, 13), KaikkiData::CertificateValidUntil(issued));
+    EXPECT_NE(data.projectTexts.Line(101, 13), issued);
+}
+
+TEST(KaikkiData, CertificateIsValidTenYearsFromItsIssue) {
+    const struct {
+        const char *issued, *validUntil;
+    } cases[] = {
+        {"15.12.2026", "15.12.2036"},
+        {"1.1.2018", "1.1.2028"},
+        {"29.2.2028", "28.2.2038"},
+        {"29.2.2000", "28.2.2010"},
+        {"28.2.2030", "28.2.2040"},
+        {"1.3.2028", "1.3.2038"},
+        {" ", " "},
+        {"", ""},
+        {"15.12.", "15.12."},
+        {"32.1.2020", "32.1.2020"},
+        {"1.13.2020", "1.13.2020"},
+        {"1.1.2020 klo 12", "1.1.2020 klo 12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KaikkiData::CertificateValidUntil(c.issued), c.validUntil) << c.issued;
 }
 
 TEST(KaikkiData, ProgramFilePath) {

@@ -323,6 +323,66 @@ TEST(ProjectFile, LoadCases) {
     }
 }
 
+// A project file cut short: the sections it lacks are named in write order, with the section the
+// cut may have gone through; a whole file, also one without the sections of empty tables, lacks
+// nothing.
+TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
+    ScratchFolder f;
+    KaikkiData saved;
+    saved.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(saved.SaveProject(f.Path("uusi.ene")), 0);  // no radiation, components, ventilation, appliances
+    FillModel(saved);
+    ASSERT_EQ(saved.SaveProject(f.Path("taysi.ene")), 0);
+    std::string whole;
+    ASSERT_TRUE(platform::ReadTextFile(f.Path("taysi.ene"), whole));
+    auto before = [&whole](int section) {
+        return whole.substr(0, whole.find("[ ==== " + std::to_string(section) + " ==== ]"));
+    };
+    // Cut in the first line of a section, just after its first field.
+    auto inside = [&whole](int section) {
+        const std::size_t header = whole.find("[ ==== " + std::to_string(section) + " ==== ]");
+        return whole.substr(0, whole.find(';', header) + 1);
+    };
+    const std::vector<int> fromPrices = {701, 702, 703, 704, 705, 709, 710, 711, 712, 713,
+                                         714, 715, 716, 721, 722, 723, 724, 725, 726, 727};
+    auto from = [&fromPrices](std::vector<int> head, int first) {
+        for (int s : fromPrices)
+            if (s >= first) head.push_back(s);
+        return head;
+    };
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<int> missing;
+        int cut;
+        std::map<int, int> dropped;
+    } cases[] = {
+        {"whole", whole, {}, 0, {}},
+        {"cut before the radiation groups", before(302), from({302, 401, 502, 602}, 701), 201, {}},
+        {"cut inside the temperature groups", inside(201), from({302, 401, 502, 602}, 701), 201, {{201, 1}}},
+        {"cut inside the parameters", inside(705), from({}, 709), 705, {{705, 1}}},
+        {"cut before the last section", before(727), {727}, 726, {}},
+        {"kind and version alone", kAccepted, from({3, 102, 201, 302, 401, 502, 602}, 701), 2, {}},
+        {"a section lost in the middle",
+         before(702) + whole.substr(whole.find("[ ==== 703 ==== ]")),
+         {702},
+         0,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KaikkiData data;
+        ASSERT_EQ(data.LoadProject(f.Write("p.ene", c.file), nullptr), 1);
+        EXPECT_EQ(data.missingSections, c.missing);
+        EXPECT_EQ(data.cutSection, c.cut);
+        EXPECT_EQ(data.droppedRows, c.dropped);
+    }
+    KaikkiData data;
+    ASSERT_EQ(data.LoadProject(f.Path("uusi.ene"), nullptr), 1);
+    EXPECT_TRUE(data.missingSections.empty());
+    EXPECT_EQ(data.cutSection, 0);
+}
+
 TEST(ProjectFile, MissingAirHeatCapacityStillGivesVentilationLosses) {
     ScratchFolder f;
     KaikkiData data;

@@ -2,11 +2,12 @@
 // refuses, the energy class on the shipped scales, and the export into the exchange file with the
 // start of the certificate program, recorded through the shell seam.
 
+#include "UiFixture.h"
+#include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/EnergyClass.h"
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TextFile.h"
-#include "UiFixture.h"
 
 #include <cmath>
 #include <filesystem>
@@ -130,6 +131,70 @@ TEST_F(CertificateDialog, ShowsEveryStoredValueAndOkStoresThemBackUnchanged) {
     EXPECT_EQ(Project(), before);
 }
 
+// A new project keeps an empty text as the file's marker " ": no field shows it, typed text is
+// stored as typed, an untouched field keeps the marker and an emptied one gets it back. Both page
+// layouts: the small house's starting data and that of the other building types.
+TEST_F(CertificateDialog, TextFieldsShowNoEmptyMarkerAndStoreWhatIsTyped) {
+    CSVTiedosto& t = data.projectTexts;
+    for (int type : {0, 3}) {  // a small house (group 1), an office building (group 4)
+        SCOPED_TRACE(type);
+        data.NewModel(kalvoneri_test::kInstall + "/Kalvoneri");
+        SetSpace(0, 100.0, 0.0);
+        t.AppendLine(202, " ");
+        for (int line = 1; line <= 4; ++line) t.ReplaceLine(306, line, " ");
+        t.ReplaceLine(307, 1, " ");
+        data.parameters.Set(203, 1);  // remarks shown
+        Run([&](TProjektiTiedotFRM& d) {
+            d.ComboBox1.UserSelect(type);
+            d.ComboBox2b.UserSelect(2);
+            std::vector<platform::Edit*> edits = {&d.Edit1,  &d.Edit2,  &d.Edit3,  &d.Edit4,  &d.Edit5,
+                                                  &d.Edit7,  &d.Edit8,  &d.Edit9,  &d.Edit11, &d.Edit12,
+                                                  &d.Edit13, &d.Edit23, &d.Edit24, &d.Edit25, &d.Edit32,
+                                                  &d.Edit33, &d.Edit34, &d.Edit35};
+            for (const auto& page : d.RemarkPages())
+                edits.insert(edits.end(), page.measures.begin(), page.measures.end());
+            for (std::size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(edits[i]->Text(), "") << "edit " << i;
+            EXPECT_EQ(d.ComboBox61a.Text(), "");
+            EXPECT_EQ(d.Memo2.Text(), "");
+            EXPECT_EQ(d.Memo6.Text(), "");
+            // A new certificate is issued today and is valid for ten years.
+            EXPECT_EQ(d.Edit15.Text(), KaikkiData::CertificateValidUntil(d.Edit14.Text()));
+            d.Edit1.SetText("Testikatu 5");
+            d.Edit3.SetText("");
+            d.Edit14.SetText("");
+            d.Edit52.SetText("Ikkunat");
+            d.okBTN.Click();
+        });
+        EXPECT_TRUE(services.messages.shown.empty());
+        EXPECT_STREQ(t.Line(101, 1), "Testikatu 5");
+        EXPECT_STREQ(t.Line(101, 2), " ");   // untouched
+        EXPECT_STREQ(t.Line(101, 3), " ");   // emptied
+        EXPECT_STREQ(t.Line(101, 12), " ");  // emptied date
+        EXPECT_STREQ(t.Line(306, 1), " ");
+        EXPECT_EQ(SectionLines(t, 202), std::vector<std::string>{" "});
+        EXPECT_EQ(SectionLines(t, 301), (std::vector<std::string>{" ", "Ikkunat", " "}));
+    }
+}
+
+// The dialog is wide enough for the most tabs a building type shows at once, says what its class
+// is, and its help button opens the user guide.
+TEST_F(CertificateDialog, EveryTabIsWholeTheClassIsExplainedAndOhjeOpensTheGuide) {
+    Run([&](TProjektiTiedotFRM& d) {
+        d.ComboBox1.UserSelect(3);  // office buildings
+        d.ComboBox2b.UserSelect(2);
+        for (platform::TabSheet* tab : {&d.TabSheet1, &d.TabSheet3, &d.TabSheet4, &d.TabSheet11})
+            EXPECT_TRUE(tab->TabVisible()) << tab->Caption();
+        EXPECT_LE(d.PageControl1.TabRowWidth(), d.PageControl1.Width());
+        EXPECT_LE(d.PageControl2.TabRowWidth(), d.PageControl2.Width());
+        EXPECT_EQ(d.ClassNote.Caption(), Text(401, 10));
+        EXPECT_NE(d.ClassNote.Caption(), KieliSanasto::kNoText);
+        d.OhjeBTN.Click();
+        d.PeruutaBTN.Click();
+    });
+    EXPECT_EQ(services.shell.opened,
+              std::vector<std::string>{kalvoneri_test::kInstall + "/" + Text(3101, 1)});
+}
+
 TEST_F(CertificateDialog, RefusesTheFirstBadFieldWithItsMessageAndStoresNothing) {
     data.parameters.Set(203, 1);  // remarks shown
     struct Case {
@@ -216,9 +281,9 @@ TEST_F(CertificateDialog, StoresSavingsOnlyWhileTheRemarksArePartOfTheCertificat
     for (int key : {310, 320, 330, 340}) EXPECT_EQ(p.GetDouble(key), 0.0) << key;
     ASSERT_EQ(data.projectTexts.LineCount(201), 2);
     EXPECT_STREQ(data.projectTexts.Line(201, 2), "toinen");
-    ASSERT_EQ(data.projectTexts.LineCount(301), 3);  // the three measures, empty ones included
+    ASSERT_EQ(data.projectTexts.LineCount(301), 3);  // the three measures, empty ones as the empty marker
     EXPECT_STREQ(data.projectTexts.Line(301, 1), "Ikkunoiden vaihto");
-    EXPECT_STREQ(data.projectTexts.Line(301, 3), "");
+    EXPECT_STREQ(data.projectTexts.Line(301, 3), " ");
 }
 
 TEST_F(CertificateDialog, HeatDistributionFollowsTheBuildingTypeAndBack) {

@@ -117,6 +117,13 @@ TEST_F(MainWindow, ChosenTemplateShowsModelTreeAndSaveAsksForName) {
     EXPECT_GT(form->data->components.count, 0);  // the template's walls, roof and windows
     EXPECT_GT(form->RichEdit1.Lines().Count(), 0);
     EXPECT_EQ(form->recalculations, 2);
+    // The project is named as a new one is until it is saved.
+    const std::string unnamed = Text(11, 3) + " " + Text(11, 4);
+    EXPECT_EQ(form->Caption(), unnamed);
+    form->FileNew();
+    EXPECT_EQ(form->Caption(), unnamed);
+    form->OpenTemplate();
+    EXPECT_EQ(form->Caption(), unnamed);
 
     services.files.QueueSave(Scratch() + "/oma.txt");
     form->FileSave();
@@ -315,6 +322,80 @@ TEST_F(MainWindow, RowsLeftOutOfAnOpenedProjectAreNamedByTable) {
     services.files.QueueOpen(Example());
     form->FileOpen();
     EXPECT_TRUE(services.messages.shown.empty());
+}
+
+// A project file that ends early opens with a message naming the parts it lacks; those parts
+// start from a new model, not from the project that was open, and the caption still names the
+// file, so the message warns before a save over it.
+TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
+    std::string whole;
+    ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", whole));
+    const std::string beforeRadiation = whole.substr(0, whole.find("[ ==== 302 ==== ]"));
+    const std::string fromRadiation =
+        "säteilyryhmät\nrakenneosat\nilmanvaihto ja lämmin käyttövesi\nsähkölaitteet\nenergian hinta, "
+        "hyötysuhde "
+        "ja lämpökuormien hyödyntäminen\nvaluutta\ntulostusasetukset\nenergiatodistuksen "
+        "perustiedot\nlaskennan "
+        "asetukset\ntulosteen tekstit\nenergiatodistuksen huomiot\nenergiatodistuksen toimenpide-ehdotukset\n"
+        "järjestelmien tarkastusvuodet\nkulutustiedot";
+    const std::string keep =
+        " Jos tallennat mallin samalle tiedostolle, ne häviävät siitäkin; tallenna "
+        "tarvittaessa uudella nimellä.";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string message;  // %s: the file's path
+    } cases[] = {
+        {"before the radiation groups", beforeRadiation,
+         "Tiedosto %s päättyy kesken. Siitä puuttuvat:\n\n" + fromRadiation +
+             "\n\nNämä osat alkavat uuden mallin arvoista tai tyhjinä. Myös osa \"lämpötilaryhmät ja "
+             "jaksot\" voi "
+             "olla vajaa." +
+             keep},
+        {"inside a temperature period",
+         beforeRadiation.substr(0, beforeRadiation.find(';', beforeRadiation.find("[ ==== 201")) + 1),
+         "Tiedostosta %s jäi lukematta virheellisiä rivejä:\n\nlämpötilaryhmät ja jaksot: 1 rivi\n\nNämä "
+         "rivit "
+         "puuttuvat mallista.\n\nTiedosto %s päättyy kesken. Siitä puuttuvat:\n\n" +
+             fromRadiation +
+             "\n\nNämä osat alkavat uuden mallin arvoista tai tyhjinä. Myös osa \"lämpötilaryhmät ja "
+             "jaksot\" voi "
+             "olla vajaa." +
+             keep},
+        {"before the location", whole.substr(0, whole.find("[ ==== 727 ==== ]")),
+         "Tiedosto %s päättyy kesken. Siitä puuttuvat:\n\nkulutustiedot\n\nNämä osat alkavat uuden mallin "
+         "arvoista "
+         "tai tyhjinä. Myös osa \"järjestelmien tarkastusvuodet\" voi olla vajaa." +
+             keep},
+    };
+    Start({Example()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The open project has an address and a floor area of its own that the cut file lacks.
+        form->data->projectTexts.ReplaceLine(101, 1, "Edellinen osoite");
+        form->data->parameters.Set(204, 555.0);
+        services.messages.shown.clear();
+        const std::string cut = Scratch() + "/vajaa.ene";
+        ASSERT_TRUE(platform::WriteTextFile(cut, c.file));
+        services.files.QueueOpen(cut);
+        form->FileOpen();
+        std::string want = c.message;
+        for (std::size_t at; (at = want.find("%s")) != std::string::npos;) want.replace(at, 2, cut);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{want});
+        EXPECT_EQ(form->data->projectFile.fileName, cut);
+        EXPECT_NE(form->Caption().find("vajaa.ene"), std::string::npos);
+        const bool textsRead = c.file.find("[ ==== 704 ==== ]") != std::string::npos;
+        EXPECT_STREQ(form->data->projectTexts.Line(101, 1),
+                     textsRead ? "Esimerkki: yksikerroksinen omakotitalo" : " ");
+        EXPECT_EQ(form->data->parameters.GetDouble(204), 100.0);
+    }
+    // The shipped templates are whole.
+    for (const char* name : {"omakotitalo.ene", "kerrostalo.ene"}) {
+        services.messages.shown.clear();
+        services.files.QueueOpen(kInstall + "/mallit/" + name);
+        form->FileOpen();
+        EXPECT_TRUE(MessageTexts().empty()) << name << ": " << MessageTexts()[0];
+    }
 }
 
 TEST_F(MainWindow, SaveAsWritesTheProjectExtensionAndAFailedSaveKeepsTheFile) {

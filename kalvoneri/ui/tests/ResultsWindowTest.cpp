@@ -101,19 +101,26 @@ TEST_F(ResultsWindow, CertificateModelShowsOnlyTheNoticeForStudyViews) {
 TEST_F(ResultsWindow, ComposedReportsWriteTheirPartsInOrder) {
     data.calculationModel = 1;
     PutResult(data.resultsKwh, 197, 1, 5.0, Every(1.0));  // written only with a year value
+    // The heading of a code: its view's, or for the parts that no view shows their own.
+    const KieliSanasto& v = data.vocabulary;
+    std::vector<std::string> headings = {"\tYHTEENVETO"};
+    for (int i = 0; i < form->CBmitatark.Items().Count(); ++i)
+        headings.push_back("\t" + form->CBmitatark.Items().Get(i));
+    for (int i = 1; i <= v.LineCount2(220); ++i) headings.push_back("\t" + std::string(v.Text2(220, i)));
+    const auto heading = [&](int code) {
+        for (int i = 1; i <= v.LineCount2(219); ++i)
+            if (v.Text2(219, i) == std::to_string(code)) return std::string(v.Text2(220, i));
+        return ViewName(code);
+    };
     const auto names = [&](std::initializer_list<int> codes) {
         std::vector<std::string> out;
-        for (int c : codes) out.push_back("\t" + ViewName(c));
+        for (int c : codes) out.push_back("\t" + heading(c));
         return out;
     };
     const auto shown = [&] {
         std::vector<std::string> out;
         for (const std::string& l : Lines())
-            for (int i = 0; i < form->CBmitatark.Items().Count(); ++i)
-                if (l == "\t" + form->CBmitatark.Items().Get(i) || l == "\tYHTEENVETO") {
-                    out.push_back(l);
-                    break;
-                }
+            if (std::find(headings.begin(), headings.end(), l) != headings.end()) out.push_back(l);
         return out;
     };
     const std::vector<std::string> summary = names({100, 197, 200, 700, 600, 710, 716, 725, 731, 732, 733, 728, 734});
@@ -135,6 +142,11 @@ TEST_F(ResultsWindow, ComposedReportsWriteTheirPartsInOrder) {
     expected = names({11});
     expected.insert(expected.end(), summary.begin(), summary.end());
     EXPECT_EQ(shown(), expected);
+    // Hot water and room heating from the heating system are explained by their own lines, not
+    // by the summary's.
+    EXPECT_TRUE(TextHas(v.Text2(221, 3)));
+    EXPECT_TRUE(TextHas(v.Text2(221, 4)));
+    EXPECT_FALSE(TextHas(v.Text2(216, 1)));
 }
 
 TEST_F(ResultsWindow, FansDesignPowersAndCoolingPower) {

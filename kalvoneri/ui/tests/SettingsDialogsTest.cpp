@@ -185,6 +185,28 @@ TEST_F(Settings, ProjectSettingsStoreTextsAndDesignConditions) {
     EXPECT_DOUBLE_EQ(data.parameters.GetDouble(248), 0.00025);
 }
 
+// The printout texts show the empty-text marker empty and keep it when left as shown; the help
+// button opens the user guide in both modes.
+TEST_F(Settings, ProjectSettingsShowTheEmptyMarkerEmptyAndOhjeOpensTheGuide) {
+    data.projectTexts.AppendLine(100, " ");
+    data.projectTexts.AppendLine(102, " ");
+    RunProject(1, [&](TPaaTiedotFRM& d) {
+        EXPECT_EQ(d.Memo1.Text(), "");
+        EXPECT_EQ(d.Memo2.Text(), "");
+        d.Memo2.Lines().Assign({"Loppu"});
+        d.OhjeBTN.Click();
+        d.okBTN.Click();
+    });
+    EXPECT_EQ(Section(data.projectTexts, 100), std::vector<std::string>{" "});
+    EXPECT_EQ(Section(data.projectTexts, 102), std::vector<std::string>{"Loppu"});
+    RunProject(2, [&](TPaaTiedotFRM& d) {
+        d.OhjeBTN.Click();
+        d.PeruutaBTN.Click();
+    });
+    const std::string guide = kalvoneri_test::kInstall + "/" + Text(3101, 1);
+    EXPECT_EQ(services.shell.opened, (std::vector<std::string>{guide, guide}));
+}
+
 TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
     using D = TPaaTiedotFRM;
     struct Case {
