@@ -269,14 +269,14 @@ TEST(CertificateJourney, SummaryHeadsHotWaterAndRoomHeatingByTheirOwnNames) {
          {"Käyttöveden lämmitys lämmitysjärjestelmästä", "Huonelämmitys lämmitysjärjestelmästä"})
         EXPECT_NE(printed.find(heading), std::string::npos) << heading << "\n" << printed;
     EXPECT_EQ(printed.find("Rakennuksen energiankulutuksen yhteenveto"), std::string::npos) << printed;
-    // The report program asks the desktop to show the PDF and reports how it ended; what it says
-    // is the results journey's to check, the headings are this one's.
-    for (const char* title : {"Tiedoston avaus", "Tulostus"})
-        if (p.WaitWindow(title, 10000)) {
-            p.Shot(std::string("summary-printed-") + (title[1] == 'i' ? "viewer" : "status"));
-            ASSERT_TRUE(p.Click(title, "button", "OK"));
-            ASSERT_TRUE(p.WaitWindowGone(title));
-        }
+    // The report program asks the desktop to show the PDF; where there is no viewer the energy
+    // program tells what the report program said. That message is the results journey's to check,
+    // the headings are this one's.
+    if (p.WaitWindow("Tulostus", 10000)) {
+        p.Shot("summary-printed-status");
+        ASSERT_TRUE(p.Click("Tulostus", "button", "OK"));
+        ASSERT_TRUE(p.WaitWindowGone("Tulostus"));
+    }
     ExpectMainWindowTakesInput(p);
 }
 
