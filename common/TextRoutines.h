@@ -64,3 +64,9 @@ std::string& StripEnclosing(std::string& text, char character);
 
 // Removes blanks and control characters at both ends, in place.
 std::string& TrimText(std::string& text);
+
+// The programs' files keep an empty text as one blank, since their readers take an empty field as
+// missing. A field shows that marker as an empty text, so that what the user types there is stored
+// as typed; any other text shows as it is.
+inline constexpr const char* kEmptyTextMarker = " ";
+inline std::string ShownText(const std::string& stored) { return stored == kEmptyTextMarker ? std::string() : stored; }

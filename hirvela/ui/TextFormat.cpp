@@ -1,5 +1,6 @@
 #include "hirvela/ui/TextFormat.h"
 
+#include "common/TextRoutines.h"
 #include "common/ZELsarakevektori.h"
 
 #include <cstdarg>
@@ -26,7 +27,7 @@ std::string FieldText(const std::string& stored) {
         const std::size_t end = stored.find_first_of("\r\n", start);
         const std::string line =
             stored.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (line != " ") shown += line;
+        shown += ShownText(line);
         if (end == std::string::npos) return shown;
         // The line break is kept as it stands ("\r\n" or a lone '\r' or '\n').
         std::size_t next = end + 1;

@@ -92,11 +92,9 @@ bool OpenManual(const KaikkiData& data, int contextNumber) {
     return false;
 }
 
-std::string ShownText(const std::string& stored) { return stored == " " ? std::string() : stored; }
-
 std::string TextToStore(const std::string& typed, const std::string& stored) {
     if (typed == ShownText(stored)) return stored;
-    return typed.empty() ? std::string(" ") : typed;
+    return typed.empty() ? std::string(kEmptyTextMarker) : typed;
 }
 
 std::vector<std::string> SectionLines(const CSVTiedosto& texts, int section) {

@@ -13,6 +13,7 @@
 
 #include "common/CSVTiedosto.h"
 #include "common/KieliSanasto.h"
+#include "common/TextRoutines.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
@@ -94,10 +95,9 @@ std::string RadiationUnit(const KaikkiData& data);     // "kWh/m2" or "MJ/m2"
 bool OpenManual(const KaikkiData& data, int contextNumber);
 
 // The project texts keep an empty text as the marker " ", which the project file, the exchange
-// file and the certificate program rely on. A field shows the marker as an empty text. What a
-// field stores: its stored text when the user left it as shown, the marker when it was emptied,
-// else the text as typed.
-std::string ShownText(const std::string& stored);
+// file and the certificate program rely on; a field shows it as ShownText does. What a field
+// stores: its stored text when the user left it as shown, the marker when it was emptied, else the
+// text as typed.
 std::string TextToStore(const std::string& typed, const std::string& stored);
 
 // The lines of a project-text section.

@@ -1,5 +1,6 @@
 #include "vaskila/ui/Lisatsivu.h"
 
+#include "common/TextRoutines.h"
 #include "platform/ui/Strings.h"
 #include "vaskila/model/KAIKKI_data.h"
 
@@ -16,10 +17,8 @@ int InitProjectTextsPage(KAIKKI_data& data, platform::StringGrid& grid, platform
 int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
     const ZELalkio* texts = data.projectTexts.get();
     if (!texts) return 0;
-    // The file keeps " " for an empty text; the field shows it empty, so that typed text does not
-    // start with the marker's blank.
     for (int r = 0; r < 4; ++r) {
-        if (const char* t = texts->Text(r)) grid.SetCells(1, r, std::string(t) == " " ? "" : t);
+        if (const char* t = texts->Text(r)) grid.SetCells(1, r, ShownText(t));
     }
     if (const char* t = texts->Text(4)) memo.SetText(t);
     return 0;
