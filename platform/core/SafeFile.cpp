@@ -120,9 +120,20 @@ void AtomicFile::Discard() {
     temporary_.clear();
 }
 
+namespace {
+thread_local int lastWriteError = 0;
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data) {
+    lastWriteError = 0;
     AtomicFile file(path);
-    return file.Open() && file.Write(data) && file.Commit();
+    // The step that fails leaves its reason in errno; nothing after it in the chain runs.
+    errno = 0;
+    if (file.Open() && file.Write(data) && file.Commit()) return true;
+    lastWriteError = errno != 0 ? errno : EIO;
+    return false;
 }
+
+int LastWriteError() { return lastWriteError; }
 
 }  // namespace platform

@@ -54,5 +54,8 @@ class AtomicFile {
 // Writes `data` to a temporary file beside `path` and renames it into place. On failure the
 // temporary file is removed and `path` is left as it was. Returns true when written.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
+// Why the last WriteFileAtomically of this thread failed, as a system error number (ENOSPC,
+// EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded.
+int LastWriteError();
 
 }  // namespace platform

@@ -116,24 +116,15 @@ void BinaryReader::PopLimit() {
 }
 
 namespace {
-thread_local int lastWriteError = 0;
+thread_local bool emptyPath = false;
 }  // namespace
 
 bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
-    lastWriteError = 0;
-    if (path.empty()) {
-        lastWriteError = ENOENT;
-        return false;
-    }
-    platform::AtomicFile file(platform::NativePath(path));
-    // The step that fails leaves its reason in errno; nothing after it in the chain runs.
-    errno = 0;
-    if (file.Open() && file.Write(bytes) && file.Commit()) return true;
-    lastWriteError = errno != 0 ? errno : EIO;
-    return false;
+    emptyPath = path.empty();
+    return !emptyPath && platform::WriteFileAtomically(platform::NativePath(path), bytes);
 }
 
-int LastWriteError() { return lastWriteError; }
+int LastWriteError() { return emptyPath ? ENOENT : platform::LastWriteError(); }
 
 bool AppendToFile(std::string_view path, std::string_view bytes) {
     std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");

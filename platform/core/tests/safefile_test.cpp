@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -155,6 +156,12 @@ TEST(AtomicSave, LinkedTargetAndStreamedWrite) {
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ(TempFolder::Read(pdf.string()), "%PDF-1.4\n");
     EXPECT_FALSE(platform::WriteFileAtomically(dir.Dir() / "ei" / "kansiota.txt", "x"));
+    EXPECT_EQ(platform::LastWriteError(), ENOENT);
+    // A file where the folder should be: the reason stays for the message; a good write clears it.
+    EXPECT_FALSE(platform::WriteFileAtomically(pdf / "alla.txt", "x"));
+    EXPECT_EQ(platform::LastWriteError(), ENOTDIR);
+    EXPECT_TRUE(platform::WriteFileAtomically(pdf, "%PDF-1.5\n"));
+    EXPECT_EQ(platform::LastWriteError(), 0);
     EXPECT_FALSE(platform::WriteTextFile("", "x"));
 }
 
