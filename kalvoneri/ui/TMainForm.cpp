@@ -10,6 +10,7 @@
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
 #include "kalvoneri/ui/Tarkhetsh.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
 #include "platform/services/Services.h"
 #include "platform/services/WaitCursor.h"
@@ -593,16 +594,20 @@ void TMainForm::FileOpen() {
     UpdateCaption();
 }
 
+// A save that failed: the file, why, and that the file on disk is as it was.
+void TMainForm::TellSaveFailed(const std::string& path) {
+    platform::Services().Messages().Show("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.\n" +
+                                             platform::WriteFailureReason(path, platform::LastWriteError()),
+                                         Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
 void TMainForm::FileSave() {
     const std::string name = ProjectFileName();
     if (name.size() < 4) {
         FileSaveAs();
         return;
     }
-    if (data->SaveProject(name) != 0)
-        platform::Services().Messages().Show("Tiedostoon " + name + " ei voitu kirjoittaa; tiedosto on ennallaan.",
-                                             Text(21, 1), platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Error);
+    if (data->SaveProject(name) != 0) TellSaveFailed(name);
 }
 
 void TMainForm::FileSaveAs() {
@@ -619,9 +624,7 @@ void TMainForm::FileSaveAs() {
         path += ".ene";
     }
     if (data->SaveProject(path) != 0) {
-        platform::Services().Messages().Show("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.",
-                                             Text(21, 1), platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Error);
+        TellSaveFailed(path);
         return;
     }
     SetLines({&data->projectFile.lines});

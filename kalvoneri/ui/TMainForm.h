@@ -76,6 +76,7 @@ public:
     void FileNew();
     void FileOpen();
     void FileSave();
+    void TellSaveFailed(const std::string& path);
     void FileSaveAs();
     void FileExit();
     void Avaamallipohja1Click();

@@ -1,5 +1,7 @@
 #include "platform/core/SafeFile.h"
 
+#include "platform/core/Paths.h"
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -135,5 +137,60 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
 }
 
 int LastWriteError() { return lastWriteError; }
+
+namespace {
+
+// The nearest folder on the way to `path` that is in fact a file: the usual cause of ENOTDIR.
+std::string FileInPlaceOfFolder(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (std::filesystem::path p = path.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path()) {
+        if (std::filesystem::exists(p, ec)) return std::filesystem::is_directory(p, ec) ? std::string() : PathText(p);
+    }
+    return std::string();
+}
+
+}  // namespace
+
+std::string WriteFailureReason(const std::string& path, int osError) {
+    namespace fs = std::filesystem;
+    const fs::path native = NativePath(path);
+    std::error_code ec;
+    if (osError == 0) {
+        // No error number: what the path itself shows.
+        if (fs::is_directory(native, ec))
+            osError = EISDIR;
+        else if (!FileInPlaceOfFolder(native).empty())
+            osError = ENOTDIR;
+        else if (!fs::exists(native.parent_path(), ec))
+            osError = ENOENT;
+    }
+    switch (osError) {
+        case ENOSPC:
+        case EDQUOT:
+            return "Levy on täynnä: tiedostolle ei ole tilaa.";
+        case EACCES:
+        case EPERM:
+            return "Kansioon ei voi kirjoittaa: sinulla ei ole siihen kirjoitusoikeutta.";
+        case EROFS:
+            return "Kansioon ei voi kirjoittaa: levy on vain luettavissa.";
+        case ENOTDIR: {
+            const std::string file = FileInPlaceOfFolder(native);
+            if (!file.empty()) return "Kansiota ei ole: " + file + " on tiedosto, ei kansio.";
+            return "Kansiota ei ole.";
+        }
+        case ENOENT:
+            return "Kansiota ei ole: " + PathText(native.parent_path());
+        case EISDIR:
+            return "Samalla nimellä on jo kansio.";
+        case ENAMETOOLONG:
+            return "Tiedoston nimi tai polku on liian pitkä.";
+        case EIO:
+            return "Levylle kirjoittaminen epäonnistui (laitteen virhe).";
+        case 0:
+            return "Tiedostoa ei voitu kirjoittaa.";
+        default:
+            return "Tiedostoa ei voitu kirjoittaa (järjestelmän virhe " + std::to_string(osError) + ").";
+    }
+}
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 // permission bits. A target that is a symbolic link is resolved, so the linked file is replaced.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -57,5 +58,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
 // Why the last WriteFileAtomically of this thread failed, as a system error number (ENOSPC,
 // EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded.
 int LastWriteError();
+// Why a write to `path` failed, in words for the user (Finnish, Windows-1252): from the system
+// error number, or, when it is 0, from what the path itself shows (a folder under the file's name,
+// a file where a folder should be, a missing folder).
+std::string WriteFailureReason(const std::string& path, int osError);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "vaskila/ui/FileMessages.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "vaskila/model/TLjaKvektori.h"
 
 #include <cerrno>
@@ -35,56 +36,6 @@ std::string ReadReason(const std::string& path, int code) {
 
 std::string CodeLine(int code) { return "\n\nErrorcode " + std::to_string(code); }
 
-// The nearest folder on the way to `path` that is in fact a file: the usual cause of ENOTDIR.
-std::string FileInPlaceOfFolder(const fs::path& path) {
-    std::error_code ec;
-    for (fs::path p = path.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path()) {
-        if (fs::exists(p, ec)) return fs::is_directory(p, ec) ? std::string() : platform::PathText(p);
-    }
-    return std::string();
-}
-
-std::string WriteReason(const std::string& path, int osError) {
-    const fs::path native = platform::NativePath(path);
-    std::error_code ec;
-    if (osError == 0) {
-        // No error number: what the path itself shows.
-        if (fs::is_directory(native, ec))
-            osError = EISDIR;
-        else if (!FileInPlaceOfFolder(native).empty())
-            osError = ENOTDIR;
-        else if (!fs::exists(native.parent_path(), ec))
-            osError = ENOENT;
-    }
-    switch (osError) {
-        case ENOSPC:
-        case EDQUOT:
-            return "Levy on täynnä: tiedostolle ei ole tilaa.";
-        case EACCES:
-        case EPERM:
-            return "Kansioon ei voi kirjoittaa: sinulla ei ole siihen kirjoitusoikeutta.";
-        case EROFS:
-            return "Kansioon ei voi kirjoittaa: levy on vain luettavissa.";
-        case ENOTDIR: {
-            const std::string file = FileInPlaceOfFolder(native);
-            if (!file.empty()) return "Kansiota ei ole: " + file + " on tiedosto, ei kansio.";
-            return "Kansiota ei ole.";
-        }
-        case ENOENT:
-            return "Kansiota ei ole: " + platform::PathText(native.parent_path());
-        case EISDIR:
-            return "Samalla nimellä on jo kansio.";
-        case ENAMETOOLONG:
-            return "Tiedoston nimi tai polku on liian pitkä.";
-        case EIO:
-            return "Levylle kirjoittaminen epäonnistui (laitteen virhe).";
-        case 0:
-            return "Tiedostoa ei voitu kirjoittaa.";
-        default:
-            return "Tiedostoa ei voitu kirjoittaa (järjestelmän virhe " + std::to_string(osError) + ").";
-    }
-}
-
 // The fields of a climate-case line, in file order.
 const char* const kCaseFields[] = {"nimi",
                                    "ulkolämpötila",
@@ -113,7 +64,7 @@ std::string LibraryReadMessage(const std::string& path, int code) {
 }
 
 std::string SaveFailureMessage(const std::string& path, int osError, int code) {
-    return "Tallennus epäonnistui:\n" + path + "\n\n" + WriteReason(path, osError) +
+    return "Tallennus epäonnistui:\n" + path + "\n\n" + platform::WriteFailureReason(path, osError) +
            "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, se on ennallaan." + CodeLine(code);
 }
 

@@ -418,6 +418,8 @@ TEST_F(MainWindow, SaveAsWritesTheProjectExtensionAndAFailedSaveKeepsTheFile) {
     form->FileSaveAs();
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_NE(services.messages.shown[0].text.find(folder), std::string::npos);
+    EXPECT_NE(services.messages.shown[0].text.find("Samalla nimellä on jo kansio."), std::string::npos)
+        << services.messages.shown[0].text;
     EXPECT_EQ(form->data->projectFile.fileName, Scratch() + "/q.Ene");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 
