@@ -2,7 +2,9 @@
 
 #include "platform/core/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -35,7 +37,44 @@ void SyncFolderOf(const std::filesystem::path& path) {
     ::close(dir);
 }
 
+// Why the last failed write of this thread failed (an AtomicFile of any caller, or
+// WriteFileAtomically), as a system error number.
+thread_local int lastWriteError = 0;
+
+struct WriteFault {
+    bool set = false;
+    int osError = 0;
+    long long afterBytes = -1;
+};
+
+// The injected fault; read from SUITE_WRITE_FAULT once, on the first write of the process.
+WriteFault& Fault() {
+    static WriteFault fault = [] {
+        WriteFault f;
+        const char* env = std::getenv("SUITE_WRITE_FAULT");
+        if (env == nullptr || *env == '\0') return f;
+        const std::string text(env);
+        const std::string name = text.substr(0, text.find(':'));
+        if (name == "ENOSPC") f.osError = ENOSPC;
+        else if (name == "EROFS") f.osError = EROFS;
+        else if (name == "EACCES") f.osError = EACCES;
+        else return f;
+        f.set = true;
+        if (const std::size_t colon = text.find(':'); colon != std::string::npos)
+            f.afterBytes = std::atoll(text.c_str() + colon + 1);
+        else
+            f.afterBytes = f.osError == ENOSPC ? 0 : -1;
+        return f;
+    }();
+    return fault;
+}
+
 }  // namespace
+
+namespace testing {
+void InjectWriteFault(int osError, long long afterBytes) { Fault() = WriteFault{true, osError, afterBytes}; }
+void ClearWriteFault() { Fault() = WriteFault{}; }
+}  // namespace testing
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, int attempt) {
     std::filesystem::path tmp = path;
@@ -51,7 +90,10 @@ AtomicFile::~AtomicFile() { Discard(); }
 bool AtomicFile::Open() {
     Discard();
     failed_ = false;
-    if (target_.empty() || !target_.has_filename()) return false;
+    error_ = 0;
+    written_ = 0;
+    if (target_.empty() || !target_.has_filename()) return Fail(ENOENT);
+    if (Fault().set && Fault().afterBytes < 0) return Fail(Fault().osError);
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const std::filesystem::path candidate = TemporaryPathFor(target_, attempt);
         // Exclusive and without following links: whatever already lies at the name (a stale
@@ -62,24 +104,25 @@ bool AtomicFile::Open() {
             temporary_ = candidate;
             return true;
         }
-        if (errno != EEXIST && errno != ELOOP) return false;
+        if (errno != EEXIST && errno != ELOOP) return Fail(errno);
     }
-    return false;
+    return Fail(EEXIST);
 }
 
 bool AtomicFile::Write(std::string_view data) {
-    if (fd_ < 0) return false;
+    if (fd_ < 0) return Fail(error_ != 0 ? error_ : EBADF);
     while (!data.empty()) {
-        const ssize_t n = ::write(fd_, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failed_ = true;
-            return false;
+        std::size_t size = data.size();
+        if (Fault().set && Fault().afterBytes >= 0) {
+            const long long room = Fault().afterBytes - written_;
+            if (room <= 0) return Fail(Fault().osError);
+            size = std::min<std::size_t>(size, static_cast<std::size_t>(room));
         }
-        if (n == 0) {
-            failed_ = true;
-            return false;
-        }
+        const ssize_t n = ::write(fd_, data.data(), size);
+        if (n < 0 && errno == EINTR) continue;
+        // A write that takes nothing is a full device as far as this file is concerned.
+        if (n <= 0) return Fail(n < 0 ? errno : ENOSPC);
+        written_ += n;
         data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -87,32 +130,43 @@ bool AtomicFile::Write(std::string_view data) {
 
 bool AtomicFile::Commit() {
     if (fd_ < 0 || failed_) {
+        const int error = error_ != 0 ? error_ : EBADF;
         Discard();
-        return false;
+        return Fail(error);
     }
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+            const int error = errno;
             Discard();
-            return false;
+            return Fail(error);
         }
     }
     // The bytes reach the disk before the name does, so a crash leaves the old file or the new
     // one whole, never an empty file under the real name.
     if (::fsync(fd_) != 0) {
+        const int error = errno;
         Discard();
-        return false;
+        return Fail(error);
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary_.c_str());
         temporary_.clear();
-        return false;
+        return Fail(error);
     }
     temporary_.clear();
     SyncFolderOf(target_);
     return true;
+}
+
+bool AtomicFile::Fail(int osError) {
+    failed_ = true;
+    error_ = osError != 0 ? osError : EIO;
+    lastWriteError = error_;
+    return false;
 }
 
 void AtomicFile::Discard() {
@@ -122,18 +176,11 @@ void AtomicFile::Discard() {
     temporary_.clear();
 }
 
-namespace {
-thread_local int lastWriteError = 0;
-}  // namespace
-
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data) {
     lastWriteError = 0;
     AtomicFile file(path);
-    // The step that fails leaves its reason in errno; nothing after it in the chain runs.
-    errno = 0;
-    if (file.Open() && file.Write(data) && file.Commit()) return true;
-    lastWriteError = errno != 0 ? errno : EIO;
-    return false;
+    // The step that fails keeps its reason in LastWriteError; nothing after it in the chain runs.
+    return file.Open() && file.Write(data) && file.Commit();
 }
 
 int LastWriteError() { return lastWriteError; }
@@ -191,6 +238,47 @@ std::string WriteFailureReason(const std::string& path, int osError) {
         default:
             return "Tiedostoa ei voitu kirjoittaa (järjestelmän virhe " + std::to_string(osError) + ").";
     }
+}
+
+std::string WriteFailureMessage(const std::string& path, int osError) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool earlier = fs::is_regular_file(NativePath(path), ec);
+    return "Tiedostoa ei voitu kirjoittaa:\n" + path + "\n\n" + WriteFailureReason(path, osError) +
+           (earlier ? "\nMitään ei kirjoitettu; aiempi tiedosto on ennallaan." : "\nMitään ei kirjoitettu.");
+}
+
+std::string WriteFailureMessage(const std::string& path) { return WriteFailureMessage(path, LastWriteError()); }
+
+std::string ReadFailureReason(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return "Tiedoston nimi puuttuu.";
+    const fs::path native = NativePath(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(native, ec);
+    if (!fs::exists(status)) {
+        const std::string file = FileInPlaceOfFolder(native);
+        if (!file.empty()) return "Tiedostoa ei ole: " + file + " on tiedosto, ei kansio.";
+        if (!native.parent_path().empty() && !fs::exists(native.parent_path(), ec))
+            return "Kansiota ei ole: " + PathText(native.parent_path());
+        return "Tiedostoa ei ole.";
+    }
+    if (fs::is_directory(status)) return "Nimellä on kansio, ei tiedosto.";
+    if (!fs::is_regular_file(status)) return "Se ei ole tavallinen tiedosto.";
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM) return "Tiedostoa ei voi lukea: sinulla ei ole siihen lukuoikeutta.";
+        return "Tiedostoa ei voi avata (järjestelmän virhe " + std::to_string(errno) + ").";
+    }
+    ::close(fd);
+    if (fs::file_size(native, ec) == 0 && !ec) return "Tiedosto on tyhjä.";
+    return std::string();
+}
+
+std::string ReadFailureMessage(const std::string& path, const std::string& contentReason) {
+    std::string reason = ReadFailureReason(path);
+    if (reason.empty()) reason = contentReason.empty() ? "Tiedosto on vaurioitunut tai väärää muotoa." : contentReason;
+    return "Tiedostoa ei voitu lukea:\n" + path + "\n\n" + reason;
 }
 
 }  // namespace platform

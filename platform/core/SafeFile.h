@@ -44,23 +44,57 @@ class AtomicFile {
     bool Commit();
     // Removes the temporary file; the target stays as it was.
     void Discard();
+    // Why the file failed (a system error number), 0 while nothing failed. Every failure is also
+    // kept as this thread's LastWriteError, so a caller of a streaming writer can word it.
+    int Error() const { return error_; }
 
   private:
+    bool Fail(int osError);
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int fd_ = -1;
     bool failed_ = false;
+    int error_ = 0;
+    long long written_ = 0;  // bytes of the temporary file, for the injected full disk
 };
 
 // Writes `data` to a temporary file beside `path` and renames it into place. On failure the
 // temporary file is removed and `path` is left as it was. Returns true when written.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
-// Why the last WriteFileAtomically of this thread failed, as a system error number (ENOSPC,
+// Why the last WriteFileAtomically or AtomicFile of this thread failed, as a system error number (ENOSPC,
 // EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded.
 int LastWriteError();
 // Why a write to `path` failed, in words for the user (Finnish, Windows-1252): from the system
 // error number, or, when it is 0, from what the path itself shows (a folder under the file's name,
 // a file where a folder should be, a missing folder).
 std::string WriteFailureReason(const std::string& path, int osError);
+
+// The one wording of a failed write, for every program's message box: the file, the reason in
+// words, and that nothing was written. That the earlier file is unchanged is said only when a file
+// of that name exists (a failed write never creates or touches one, so it is the earlier file).
+//   "Tiedostoa ei voitu kirjoittaa:\n<path>\n\n<reason>\nMitään ei kirjoitettu; aiempi tiedosto on ennallaan."
+std::string WriteFailureMessage(const std::string& path, int osError);
+// The same for the last failed write of this thread (LastWriteError).
+std::string WriteFailureMessage(const std::string& path);
+
+// What keeps `path` from being read as a file, in words (Finnish, Windows-1252): it is missing,
+// its folder is missing, it is a folder, it cannot be opened, it is empty. Empty when the file
+// exists, opens and has bytes: then only the reader knows what is wrong with its content.
+std::string ReadFailureReason(const std::string& path);
+// The one wording of a file that could not be read: the file and the reason; `contentReason` (what
+// the reader found wrong, "Tiedosto päättyy kesken." ...) is used when the file itself opens.
+//   "Tiedostoa ei voitu lukea:\n<path>\n\n<reason>"
+std::string ReadFailureMessage(const std::string& path, const std::string& contentReason = std::string());
+
+namespace testing {
+// A test seam for the faults a test cannot make on a real disk as root: every AtomicFile of this
+// process then fails as the disk would. With afterBytes < 0 the temporary file cannot be created
+// (EROFS, EACCES); otherwise the write fails with osError once afterBytes bytes of the file are
+// written, after a short write (ENOSPC: a full disk). The environment variable SUITE_WRITE_FAULT
+// ("ENOSPC", "EROFS" or "EACCES", with ":<bytes>" for the bytes written before the fault) sets it
+// at the first write of a program that a journey starts. Cleared by ClearWriteFault.
+void InjectWriteFault(int osError, long long afterBytes = -1);
+void ClearWriteFault();
+}  // namespace testing
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/StringList.h"
 #include "platform/core/TextFile.h"
 
+#include "FileFaults.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -200,3 +201,42 @@ TEST(Readers, RefuseWhatIsNotARegularFile) {
 }
 
 }  // namespace
+
+// The seam that stands in for a read-only or full disk, and the one wording of a failed write and
+// read: each fault names the file and its reason, and "ennallaan" only when there was a file.
+TEST(FileFaultMessages, InjectedFaultsAreToldWithTheirReasonAndKeepTheEarlierFile) {
+    TempFolder dir;
+    for (suite_test::WriteFault fault : suite_test::kWriteFaults) {
+        for (const std::string& earlier : {std::string(), std::string("vanha\n")}) {
+            SCOPED_TRACE(std::string(suite_test::Name(fault)) + (earlier.empty() ? ", no file" : ", earlier file"));
+            suite_test::WriteFaultScope scope(fault, dir.Dir(), "p.txt", earlier);
+            EXPECT_FALSE(platform::WriteTextFile(scope.Path(), std::string(1000, 'x')));
+            const std::string message = platform::WriteFailureMessage(scope.Path());
+            EXPECT_NE(message.find(scope.Path()), std::string::npos) << message;
+            EXPECT_NE(message.find(suite_test::ExpectedWriteReason(fault)), std::string::npos) << message;
+            const bool told = message.find("ennallaan") != std::string::npos;
+            EXPECT_EQ(told, !earlier.empty() && fault != suite_test::WriteFault::FolderIsFile) << message;
+            EXPECT_TRUE(scope.EarlierFileUnchanged());
+            EXPECT_TRUE(suite_test::TemporaryFilesIn(dir.Dir()).empty());
+        }
+        fs::remove_all(dir.Dir() / "p.txt");
+        fs::remove_all(dir.Dir() / "kansio");
+    }
+    EXPECT_TRUE(platform::WriteTextFile((dir.Dir() / "p.txt").string(), "ok")) << "the fault is cleared";
+
+    const std::pair<suite_test::ReadFault, const char*> reads[] = {
+        {suite_test::ReadFault::Missing, "Tiedostoa ei ole."},
+        {suite_test::ReadFault::Empty, "Tiedosto on tyhj\xe4."},
+        {suite_test::ReadFault::Cut, "p\xe4\xe4ttyy kesken"},
+        {suite_test::ReadFault::Binary, "p\xe4\xe4ttyy kesken"},
+        {suite_test::ReadFault::Folder, "kansio, ei tiedosto"},
+    };
+    for (const auto& [fault, words] : reads) {
+        SCOPED_TRACE(suite_test::Name(fault));
+        const std::string path = suite_test::MakeReadFault(fault, dir.Dir(), "r.txt", "rivi 1\nrivi 2\n");
+        const std::string message = platform::ReadFailureMessage(path, "Tiedosto p\xe4\xe4ttyy kesken.");
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(words), std::string::npos) << message;
+    }
+    EXPECT_NE(platform::ReadFailureReason((dir.Dir() / "p.txt" / "x").string()).find("ei kansio"), std::string::npos);
+}
