@@ -346,8 +346,9 @@ TEST(GuideTool, WrapsAParagraphToThePageWidth) {
 }
 
 // A dialog prints at its size on the screen in the text column; a main window too wide for the
-// column gets a landscape page of its own after the page that names it, while the text after it
-// stays on that page, and the pictures keep their order; both kept pixel for pixel.
+// column gets a landscape page of its own after the page that names it, while the text of its
+// section stays on that page and the next section starts after it; the pictures keep their order,
+// both kept pixel for pixel.
 TEST(GuideTool, PrintsAWideWindowOnALandscapePageOfItsOwn) {
     suite_test::ScratchFolder scratch("docpdf");
     fs::create_directories(scratch.Dir() / "kuvat");
@@ -360,7 +361,7 @@ TEST(GuideTool, PrintsAWideWindowOnALandscapePageOfItsOwn) {
     bool wrote = false;
     ASSERT_EQ(LayOut(scratch,
                      "OTSIKKO\n\nEnnen.\n\n[Kuva: paaikkuna] Ikkuna.\n\nV\xc3\xa4liss\xc3\xa4.\n\n"
-                     "[Kuva: dialogi] Dialogi.\n\nJ\xc3\xa4lkeen.\n",
+                     "[Kuva: dialogi] Dialogi.\n\nJ\xc3\xa4lkeen.\n\nOsa\n---\nLoppu.\n",
                      "kuvat", &wrote),
               0);
     const fs::path pdf = scratch.Dir() / "guide.pdf";
@@ -368,7 +369,9 @@ TEST(GuideTool, PrintsAWideWindowOnALandscapePageOfItsOwn) {
     const std::string first = Collapsed(guide_test::PageText(pdf, 1, 1));
     EXPECT_NE(first.find("Ennen. V\xc3\xa4liss\xc3\xa4. J\xc3\xa4lkeen."), std::string::npos) << first;
     EXPECT_NE(Collapsed(guide_test::PageText(pdf, 2, 2)).find("Kuva 1. Ikkuna."), std::string::npos);
-    EXPECT_NE(Collapsed(guide_test::PageText(pdf, 3, 3)).find("Kuva 2. Dialogi."), std::string::npos);
+    EXPECT_EQ(first.find("Osa"), std::string::npos) << "the next section began before the picture's page";
+    const std::string third = Collapsed(guide_test::PageText(pdf, 3, 3));
+    EXPECT_NE(third.find("Kuva 2. Dialogi. Osa Loppu."), std::string::npos) << third;
     const std::vector<PdfImage> images = ImagesOf(pdf);
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(images[0].page, 2);
