@@ -164,10 +164,11 @@ Laid LayOutBlock(const Block& b, int pictureNumber, const std::map<std::string, 
                                     platform::RichAlignment::Center);
             const double caption = kCaptionGap + LinesHeight(*laid.lines, 0, laid.lines->size());
             // Upright in the column, no taller than an empty page holds with the caption.
-            const double upright = std::min(
-                {1.0, kWidth / ownWidth, kPictureMaxHeight / ownHeight, (kBodyBottom - kBodyTop - caption) / ownHeight});
-            const double landscape = std::min({1.0, kLandscapeColumn / ownWidth,
-                                               (kLandscapeBodyBottom - kLandscapeBodyTop - caption) / ownHeight});
+            const double upright = std::min({1.0, kWidth / ownWidth, kPictureMaxHeight / ownHeight,
+                                             (kBodyBottom - kBodyTop - caption) / ownHeight});
+            const double landscape =
+                std::min({1.0, kLandscapeColumn / ownWidth,
+                          (kLandscapeBodyBottom - kLandscapeBodyTop - caption) / ownHeight});
             laid.landscape = upright < kLeastPictureScale && landscape > upright;
             const double scale = laid.landscape ? landscape : upright;
             laid.pictureWidth = ownWidth * scale;
@@ -298,7 +299,8 @@ class Pages {
     void LandscapePage(const Laid& laid) {
         report_.AddPage();
         landscape_.push_back(true);
-        const double top = kLandscapeBodyTop + (kLandscapeBodyBottom - kLandscapeBodyTop - PictureHeight(laid)) / 2;
+        const double top =
+            kLandscapeBodyTop + (kLandscapeBodyBottom - kLandscapeBodyTop - PictureHeight(laid)) / 2;
         AddFramed(laid, (kLandscapeWidth - laid.pictureWidth) / 2, top);
         Laid caption = laid;
         caption.left = (kLandscapeWidth - kWidth) / 2;
@@ -366,7 +368,8 @@ void PlaceText(Pages& pages, const Laid& laid) {
 
 // The title of every page after the first above a thin rule, and every page's number, across the
 // width of the page's own column.
-void AddPageFurniture(platform::Report& report, const std::string& runningHead, const std::vector<bool>& landscape) {
+void AddPageFurniture(platform::Report& report, const std::string& runningHead,
+                      const std::vector<bool>& landscape) {
     const int count = report.PageCount();
     for (int i = 0; i < count; ++i) {
         platform::ReportPage& page = *report.Page(i);

@@ -69,9 +69,10 @@ class Album {
         if (!QRect(QPoint(0, 0), whole.size()).contains(area)) {
             const QRect& a = area;
             return Fail(p, picture,
-                        "the window (" + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " at " +
-                            std::to_string(a.x()) + "," + std::to_string(a.y()) + ") reaches past the screen (" +
-                            std::to_string(whole.width()) + "x" + std::to_string(whole.height()) + ")");
+                        "the window (" + std::to_string(a.width()) + "x" + std::to_string(a.height()) +
+                            " at " + std::to_string(a.x()) + "," + std::to_string(a.y()) +
+                            ") reaches past the screen (" + std::to_string(whole.width()) + "x" +
+                            std::to_string(whole.height()) + ")");
         }
         // The pointer off every window first (the screen's last pixel, which no window of the
         // programs reaches), so that no hover highlight, hint or tool tip is in the picture.

@@ -139,8 +139,8 @@ std::vector<PdfImage> ImagesOf(const fs::path& pdf) {
         PdfImage image;
         int number = 0, comp = 0, bpc = 0, object = 0, id = 0;
         std::string type, colour, interp;
-        if (row >> image.page >> number >> type >> image.width >> image.height >> colour >> comp >> bpc >> image.encoding >>
-                interp >> object >> id >> image.ppi &&
+        if (row >> image.page >> number >> type >> image.width >> image.height >> colour >> comp >> bpc >>
+                image.encoding >> interp >> object >> id >> image.ppi &&
             type == "image")
             images.push_back(image);
     }
@@ -271,7 +271,8 @@ TEST(LaidOutGuides, EachProgramsHelpFindsItsWholeGuideWithItsPictures) {
             ASSERT_GT(page, 0) << "a caption broken over two pages: " << caption;
             bool shown = false;
             for (const PdfImage& image : images) {
-                if (image.page != page || image.width != taken.width() || image.height != taken.height()) continue;
+                if (image.page != page || image.width != taken.width() || image.height != taken.height())
+                    continue;
                 shown = true;
                 EXPECT_LE(image.ppi, kMostPpi) << caption << ": too small to read";
                 EXPECT_NE(image.encoding, "jpeg") << caption << ": the window's text blurred";
@@ -356,7 +357,8 @@ TEST(GuideTool, PrintsAWideWindowOnALandscapePageOfItsOwn) {
          {std::tuple{"paaikkuna", 1280, 779}, std::tuple{"dialogi", 480, 340}}) {
         QImage window(width, height, QImage::Format_RGB32);
         window.fill(Qt::gray);
-        ASSERT_TRUE(window.save(QString::fromStdString(scratch.File(std::string("kuvat/") + name + ".png")), "PNG"));
+        ASSERT_TRUE(
+            window.save(QString::fromStdString(scratch.File(std::string("kuvat/") + name + ".png")), "PNG"));
     }
     bool wrote = false;
     ASSERT_EQ(LayOut(scratch,
