@@ -5,9 +5,9 @@
 //
 // Usage: guidepictures <vaskila|kalvoneri|hirvela> <out folder>
 //
-// A window that does not come, or a picture that cannot be saved, ends the run with a message that
-// names the picture and what the screen showed instead, and a non-zero status, so the guide is
-// not laid out with a picture missing or out of date.
+// A window that does not come or reaches past the screen, or a picture that cannot be saved, ends
+// the run with a message that names the picture and what the screen showed instead, and a
+// non-zero status, so the guide is not laid out with a picture missing, cut or out of date.
 
 #include "platform/realwindow/RealWindow.h"
 
