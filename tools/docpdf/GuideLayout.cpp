@@ -1,11 +1,15 @@
 #include "tools/docpdf/GuideLayout.h"
 
+#include "platform/graphics/PainterCanvas.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/report/PageSink.h"
 #include "platform/richtext/RichTextLayout.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 namespace docpdf {
@@ -23,10 +27,21 @@ constexpr double kHeadTop = 11.0;
 constexpr double kHeadRule = 17.0;
 constexpr double kFootTop = 282.0;
 
-// Window pictures are taken at 96 dpi and printed at this share of that size (about 128 dpi), so
-// the controls' texts read like the guide's own small print and a main window fits the column.
-constexpr double kPictureScale = 0.75;
+// Window pictures are taken at 96 dpi and printed at that size where the column holds them (a
+// window's 9-point text then prints at 9 points, beside the guide's 10-point text). A picture is
+// shrunk to the column down to kLeastPictureScale of its size; a wider one goes on a landscape
+// page of its own (kLandscape...), where a 1280-pixel main window prints at about 80 %.
+constexpr double kLeastPictureScale = 0.8;
 constexpr double kPictureMaxHeight = 150.0;
+constexpr double kLandscapeWidth = 297.0;
+constexpr double kLandscapeHeight = 210.0;
+constexpr double kLandscapeLeft = 12.0;
+constexpr double kLandscapeColumn = kLandscapeWidth - 2 * kLandscapeLeft;
+constexpr double kLandscapeHeadTop = 7.0;
+constexpr double kLandscapeHeadRule = 12.5;
+constexpr double kLandscapeBodyTop = 16.0;
+constexpr double kLandscapeBodyBottom = 199.0;
+constexpr double kLandscapeFootTop = 201.0;
 constexpr double kCaptionGap = 2.0;
 constexpr double kSpaceAfterPicture = 4.0;
 // A picture waits for the next page only when at least this much room (mm) is left for text.
@@ -125,6 +140,7 @@ struct Laid {
     const platform::Bitmap* picture = nullptr;
     double pictureWidth = 0;
     double pictureHeight = 0;
+    bool landscape = false;  // on a landscape page of its own
 };
 
 Laid LayOutBlock(const Block& b, int pictureNumber, const std::map<std::string, platform::Bitmap>& pictures) {
@@ -142,20 +158,21 @@ Laid LayOutBlock(const Block& b, int pictureNumber, const std::map<std::string, 
             break;
         case BlockKind::Picture: {
             laid.picture = &pictures.at(b.picture);
-            const double ownWidth = platform::MmFromPixels(laid.picture->Width()) * kPictureScale;
-            const double ownHeight = platform::MmFromPixels(laid.picture->Height()) * kPictureScale;
-            const double shrink = std::min({1.0, kWidth / ownWidth, kPictureMaxHeight / ownHeight});
-            laid.pictureWidth = ownWidth * shrink;
-            laid.pictureHeight = ownHeight * shrink;
+            const double ownWidth = platform::MmFromPixels(laid.picture->Width());
+            const double ownHeight = platform::MmFromPixels(laid.picture->Height());
             laid.lines = LayOutText("Kuva " + std::to_string(pictureNumber) + ". " + b.text, style, kWidth,
                                     platform::RichAlignment::Center);
-            // A picture taller than an empty page would hold with its caption is drawn smaller.
-            const double most =
-                kBodyBottom - kBodyTop - kCaptionGap - LinesHeight(*laid.lines, 0, laid.lines->size());
-            if (laid.pictureHeight > most) {
-                laid.pictureWidth *= most / laid.pictureHeight;
-                laid.pictureHeight = most;
-            }
+            const double caption = kCaptionGap + LinesHeight(*laid.lines, 0, laid.lines->size());
+            // Upright in the column, no taller than an empty page holds with the caption.
+            const double upright = std::min({1.0, kWidth / ownWidth, kPictureMaxHeight / ownHeight,
+                                             (kBodyBottom - kBodyTop - caption) / ownHeight});
+            const double landscape =
+                std::min({1.0, kLandscapeColumn / ownWidth,
+                          (kLandscapeBodyBottom - kLandscapeBodyTop - caption) / ownHeight});
+            laid.landscape = upright < kLeastPictureScale && landscape > upright;
+            const double scale = laid.landscape ? landscape : upright;
+            laid.pictureWidth = ownWidth * scale;
+            laid.pictureHeight = ownHeight * scale;
             return laid;
         }
         default:
@@ -183,12 +200,14 @@ double Snapped(double mm) { return std::round(mm * 100.0 / kPageUnitsPerPixel) *
 
 // The pages being filled, top to bottom. A picture that does not fit the room left on a page,
 // where that room is a good part of the page, waits for the top of the next page while the text
-// after it fills the room; pictures keep their order.
+// after it fills the room; a picture for a landscape page waits for the end of the page, and gets
+// that page before the next upright one. Pictures keep their order.
 class Pages {
   public:
-    explicit Pages(platform::Report& report) : report_(report) { report_.AddPage(); }
+    explicit Pages(platform::Report& report) : report_(report) { AddUpright(); }
 
     platform::ReportPage& Current() { return *report_.Page(report_.PageCount() - 1); }
+    const std::vector<bool>& Landscape() const { return landscape_; }
     bool AtTop() const { return y_ <= kBodyTop; }
     double Room() const { return kBodyBottom - y_; }
     double Y() const { return y_; }
@@ -197,13 +216,22 @@ class Pages {
     void Space(double mm) {
         if (!AtTop()) y_ += mm;
     }
-    // A new page, with the pictures that wait for it at its top.
+    // A new page for the text, after the landscape pages of the pictures that wait for them, with
+    // the upright pictures that wait for it at its top.
     void NewPage() {
-        report_.AddPage();
-        y_ = kBodyTop;
-        std::vector<Laid> waiting;
+        std::deque<Laid> waiting;
         waiting.swap(waiting_);
-        for (const Laid& picture : waiting) Picture(picture, false);
+        while (!waiting.empty() && waiting.front().landscape) {
+            LandscapePage(waiting.front());
+            waiting.pop_front();
+        }
+        AddUpright();
+        while (!waiting.empty() && !waiting.front().landscape &&
+               (AtTop() || PictureHeight(waiting.front()) <= Room())) {
+            Place(waiting.front());
+            waiting.pop_front();
+        }
+        waiting_ = std::move(waiting);
     }
     // The lines [from, to) at the cursor, which moves under them when `advance`.
     void Lines(const Laid& laid, std::size_t from, std::size_t to, bool advance = true) {
@@ -218,39 +246,81 @@ class Pages {
         Current().items.push_back(std::move(item));
         if (advance) y_ += height;
     }
-    // True when a picture of this height would wait for the next page.
-    bool WouldWait(double height) const {
-        return !waiting_.empty() || (height > Room() && !AtTop() && Room() >= kLeastRoomForText);
+    // True when a picture waits for a landscape page of its own.
+    bool LandscapeWaits() const {
+        for (const Laid& laid : waiting_)
+            if (laid.landscape) return true;
+        return false;
     }
-    // A picture centred in a thin frame with its caption under it, here or, with `mayWait`, at
-    // the top of the next page.
-    void Picture(const Laid& laid, bool mayWait) {
-        const double height = PictureHeight(laid);
-        if (mayWait && WouldWait(height)) {
+    // True when the picture will not stand at the cursor: it waits for the next page.
+    bool WouldWait(const Laid& laid, double space) const {
+        const double height = PictureHeight(laid) + space;
+        return laid.landscape || !waiting_.empty() ||
+               (height > Room() && !AtTop() && Room() >= kLeastRoomForText);
+    }
+    // A picture centred in a thin frame with its caption under it, here or at the top of the
+    // next page (or on a landscape page of its own).
+    void Picture(const Laid& laid) {
+        if (WouldWait(laid, 0.0)) {
             waiting_.push_back(laid);
             return;
         }
-        while (height > Room() && !AtTop()) NewPage();
-        platform::ReportItem& image =
-            Current().AddImage(kLeft + (kWidth - laid.pictureWidth) / 2, y_, laid.pictureWidth,
-                               laid.pictureHeight, *laid.picture);
-        image.frame = true;
-        image.pen = {{0xA0, 0xA0, 0xA0}, 20, platform::PenStyle::Solid};
+        while (PictureHeight(laid) > Room() && !AtTop()) NewPage();
+        Place(laid);
+    }
+    // The pictures still waiting, after the last text.
+    void Finish() {
+        while (!waiting_.empty()) {
+            const Laid laid = waiting_.front();
+            waiting_.pop_front();
+            if (laid.landscape) {
+                LandscapePage(laid);
+                continue;
+            }
+            if (landscape_.back() || (PictureHeight(laid) > Room() && !AtTop())) AddUpright();
+            Place(laid);
+        }
+    }
+
+  private:
+    void AddUpright() {
+        report_.AddPage();
+        landscape_.push_back(false);
+        y_ = kBodyTop;
+    }
+    // An upright picture at the cursor.
+    void Place(const Laid& laid) {
+        AddFramed(laid, kLeft + (kWidth - laid.pictureWidth) / 2, y_);
         y_ += laid.pictureHeight + kCaptionGap;
         Lines(laid, 0, laid.lines->size());
         y_ += kSpaceAfterPicture;
     }
-    // The pictures still waiting, after the last text.
-    void Finish() {
-        std::vector<Laid> waiting;
-        waiting.swap(waiting_);
-        for (const Laid& picture : waiting) Picture(picture, false);
+    // A landscape page holding the picture and its caption, centred in its body.
+    void LandscapePage(const Laid& laid) {
+        report_.AddPage();
+        landscape_.push_back(true);
+        const double top =
+            kLandscapeBodyTop + (kLandscapeBodyBottom - kLandscapeBodyTop - PictureHeight(laid)) / 2;
+        AddFramed(laid, (kLandscapeWidth - laid.pictureWidth) / 2, top);
+        Laid caption = laid;
+        caption.left = (kLandscapeWidth - kWidth) / 2;
+        caption.width = kWidth;
+        const double saved = y_;
+        y_ = top + laid.pictureHeight + kCaptionGap;
+        Lines(caption, 0, laid.lines->size());
+        y_ = saved;
+    }
+    void AddFramed(const Laid& laid, double left, double top) {
+        platform::ReportItem& image =
+            Current().AddImage(left, top, laid.pictureWidth, laid.pictureHeight, *laid.picture);
+        image.frame = true;
+        image.pen = {{0xA0, 0xA0, 0xA0}, 20, platform::PenStyle::Solid};
     }
 
-  private:
     platform::Report& report_;
+    std::vector<bool> landscape_;
     double y_ = kBodyTop;
-    std::vector<Laid> waiting_;
+    std::deque<Laid> waiting_;
 };
 
 // How many lines from `from` fit in `room` mm.
@@ -296,20 +366,27 @@ void PlaceText(Pages& pages, const Laid& laid) {
     }
 }
 
-// The title of every page after the first above a thin rule, and every page's number.
-void AddPageFurniture(platform::Report& report, const std::string& runningHead) {
+// The title of every page after the first above a thin rule, and every page's number, across the
+// width of the page's own column.
+void AddPageFurniture(platform::Report& report, const std::string& runningHead,
+                      const std::vector<bool>& landscape) {
     const int count = report.PageCount();
     for (int i = 0; i < count; ++i) {
         platform::ReportPage& page = *report.Page(i);
+        const bool wide = landscape[static_cast<std::size_t>(i)];
+        const double left = wide ? kLandscapeLeft : kLeft;
+        const double width = wide ? kLandscapeColumn : kWidth;
         if (i > 0) {
-            platform::ReportItem& head = page.AddLabel(kLeft, kHeadTop, kWidth, 5, runningHead);
+            platform::ReportItem& head =
+                page.AddLabel(left, wide ? kLandscapeHeadTop : kHeadTop, width, 5, runningHead);
             head.font = {kGuideFont, 8, false, true, false, kQuietColour};
-            platform::ReportItem& rule =
-                page.AddShape(kLeft, kHeadRule, kWidth, 0, platform::ReportShape::HorizontalLine);
+            platform::ReportItem& rule = page.AddShape(left, wide ? kLandscapeHeadRule : kHeadRule, width, 0,
+                                                       platform::ReportShape::HorizontalLine);
             rule.pen = {kQuietColour, 15, platform::PenStyle::Solid};
         }
-        platform::ReportItem& number = page.AddLabel(
-            kLeft, kFootTop, kWidth, 5, "Sivu " + std::to_string(i + 1) + "/" + std::to_string(count));
+        platform::ReportItem& number =
+            page.AddLabel(left, wide ? kLandscapeFootTop : kFootTop, width, 5,
+                          "Sivu " + std::to_string(i + 1) + "/" + std::to_string(count));
         number.font = {kGuideFont, 8, false, false, false, kQuietColour};
         number.alignment = platform::TextAlign::Center;
     }
@@ -317,9 +394,10 @@ void AddPageFurniture(platform::Report& report, const std::string& runningHead) 
 
 }  // namespace
 
-platform::Report LayOutGuide(const std::vector<Block>& blocks, const std::string& runningHead,
-                             const std::map<std::string, platform::Bitmap>& pictures) {
-    platform::Report report;
+Guide LayOutGuide(const std::vector<Block>& blocks, const std::string& runningHead,
+                  const std::map<std::string, platform::Bitmap>& pictures) {
+    Guide guide;
+    platform::Report& report = guide.report;
     report.title = runningHead;
     Pages pages(report);
     std::vector<Laid> laid;
@@ -330,27 +408,43 @@ platform::Report LayOutGuide(const std::vector<Block>& blocks, const std::string
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
         const double space = SpaceBetween(i > 0 ? &blocks[i - 1] : nullptr, b);
-        // A heading or a term stays on the page with the start of what it heads.
-        const bool keepsWithNext = b.kind == BlockKind::Heading || b.kind == BlockKind::Subheading ||
-                                   (b.kind == BlockKind::Paragraph && b.term);
-        if (keepsWithNext && i + 1 < blocks.size() && !pages.AtTop()) {
-            const double own = space + LinesHeight(*laid[i].lines, 0, laid[i].lines->size()) +
-                               SpaceBetween(&b, blocks[i + 1]);
-            // A picture under it that will wait for the next page leaves it with the text after.
-            std::size_t next = i + 1;
-            while (next < blocks.size() && blocks[next].kind == BlockKind::Picture &&
-                   pages.WouldWait(own + PictureHeight(laid[next])))
-                ++next;
-            const double need = own + (next < blocks.size() ? HeadOfBlock(laid[next]) : 0.0);
+        // A section does not begin before the landscape pages of the one before it: its text
+        // ends the page, so that its pictures are not pages away from it.
+        if (b.kind == BlockKind::Heading && pages.LandscapeWaits() && !pages.AtTop()) pages.NewPage();
+        // A heading or a term stays on the page with the start of what it heads, through a
+        // subheading or term straight under it.
+        const auto keepsWithNext = [&blocks](std::size_t k) {
+            const Block& kb = blocks[k];
+            return kb.kind == BlockKind::Heading || kb.kind == BlockKind::Subheading ||
+                   (kb.kind == BlockKind::Paragraph && kb.term);
+        };
+        if (keepsWithNext(i) && i + 1 < blocks.size() && !pages.AtTop()) {
+            double need = space;
+            for (std::size_t k = i;;) {
+                need += LinesHeight(*laid[k].lines, 0, laid[k].lines->size());
+                if (k + 1 >= blocks.size()) break;
+                need += SpaceBetween(&blocks[k], blocks[k + 1]);
+                // A picture under it that will wait for the next page leaves it with the text after.
+                std::size_t next = k + 1;
+                while (next < blocks.size() && blocks[next].kind == BlockKind::Picture &&
+                       pages.WouldWait(laid[next], need))
+                    ++next;
+                if (next >= blocks.size()) break;
+                if (keepsWithNext(next)) {
+                    k = next;
+                    continue;
+                }
+                need += HeadOfBlock(laid[next]);
+                break;
+            }
             // Twice where the pictures that waited for the new page leave too little of it.
             while (need > pages.Room() && !pages.AtTop()) pages.NewPage();
         }
         // The space above the block, after any new page with the pictures that waited for it; a
         // picture that waits for the next page takes none here.
-        if (b.kind != BlockKind::Picture || !pages.WouldWait(PictureHeight(laid[i]) + space))
-            pages.Space(space);
+        if (b.kind != BlockKind::Picture || !pages.WouldWait(laid[i], space)) pages.Space(space);
         if (b.kind == BlockKind::Picture) {
-            pages.Picture(laid[i], true);
+            pages.Picture(laid[i]);
         } else {
             PlaceText(pages, laid[i]);
         }
@@ -364,8 +458,37 @@ platform::Report LayOutGuide(const std::vector<Block>& blocks, const std::string
         }
     }
     pages.Finish();
-    AddPageFurniture(report, runningHead);
-    return report;
+    guide.landscape = pages.Landscape();
+    AddPageFurniture(report, runningHead, guide.landscape);
+    return guide;
+}
+
+bool SaveGuidePdf(const Guide& guide, const std::filesystem::path& path) {
+    const platform::Report& report = guide.report;
+    if (report.PageCount() == 0) return false;
+    platform::PdfFileSink sink(path, report.title);
+    for (int i = 0; i < report.PageCount(); ++i) {
+        const bool wide = guide.landscape[static_cast<std::size_t>(i)];
+        platform::Canvas* canvas = sink.BeginPage(wide ? kLandscapeWidth : report.pageWidthMm,
+                                                  wide ? kLandscapeHeight : report.pageHeightMm);
+        if (canvas == nullptr) {
+            sink.Finish();
+            return false;
+        }
+        // The windows' pictures kept pixel for pixel: the PDF writer's default JPEG blurs their
+        // small text. It asks the painter at the moment a picture is drawn, and the canvas hands
+        // the painter back its own state after every item, so the items go one at a time, each
+        // after the request.
+        auto* painted = dynamic_cast<platform::PainterCanvas*>(canvas);
+        for (const platform::ReportItem& item : report.Page(i)->items) {
+            platform::Report one;
+            one.AddPage().items.push_back(item);
+            if (painted != nullptr) painted->Painter().setRenderHint(QPainter::LosslessImageRendering);
+            one.DrawPage(*canvas, 0);
+        }
+        sink.EndPage();
+    }
+    return sink.Finish();
 }
 
 }  // namespace docpdf

@@ -11,7 +11,6 @@
 
 #include "platform/core/cp1252.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/report/ReportOutput.h"
 #include "tools/docpdf/GuideLayout.h"
 #include "tools/docpdf/GuideSource.h"
 
@@ -73,8 +72,8 @@ int main(int argc, char** argv) {
     }
     if (!sound) return 1;
 
-    const platform::Report report = docpdf::LayOutGuide(blocks, platform::Utf8ToCp1252(argv[3]), pictures);
-    if (platform::SaveReportPdf(report, argv[2]) != 0) {
+    const docpdf::Guide guide = docpdf::LayOutGuide(blocks, platform::Utf8ToCp1252(argv[3]), pictures);
+    if (!docpdf::SaveGuidePdf(guide, argv[2])) {
         std::fprintf(stderr, "docpdf: cannot write %s\n", argv[2]);
         return 1;
     }

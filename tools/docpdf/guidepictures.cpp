@@ -5,9 +5,9 @@
 //
 // Usage: guidepictures <vaskila|kalvoneri|hirvela> <out folder>
 //
-// A window that does not come, or a picture that cannot be saved, ends the run with a message that
-// names the picture and what the screen showed instead, and a non-zero status, so the guide is
-// not laid out with a picture missing or out of date.
+// A window that does not come or reaches past the screen, or a picture that cannot be saved, ends
+// the run with a message that names the picture and what the screen showed instead, and a
+// non-zero status, so the guide is not laid out with a picture missing, cut or out of date.
 
 #include "platform/realwindow/RealWindow.h"
 
@@ -63,6 +63,17 @@ class Album {
 
   private:
     bool SaveArea(Program& p, const std::string& picture, const QRect& area) {
+        // A window that reaches past the screen would be pictured cut, unlike the program on a
+        // person's screen.
+        const QImage whole = Screen::Get().Grab();
+        if (!QRect(QPoint(0, 0), whole.size()).contains(area)) {
+            const QRect& a = area;
+            return Fail(p, picture,
+                        "the window (" + std::to_string(a.width()) + "x" + std::to_string(a.height()) +
+                            " at " + std::to_string(a.x()) + "," + std::to_string(a.y()) +
+                            ") reaches past the screen (" + std::to_string(whole.width()) + "x" +
+                            std::to_string(whole.height()) + ")");
+        }
         // The pointer off every window first (the screen's last pixel, which no window of the
         // programs reaches), so that no hover highlight, hint or tool tip is in the picture.
         Screen::Get().MoveTo(QPoint(1279, 799));

@@ -16,11 +16,13 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -116,21 +118,53 @@ std::vector<std::string> BodyOfPages(const fs::path& pdf, const std::string& run
     return bodies;
 }
 
-// The pages (1-based) that hold images, from pdfimages' list, with the images' sizes.
-std::multimap<int, std::pair<int, int>> ImagesByPage(const fs::path& pdf) {
+// An image of a PDF as pdfimages lists it: its page (1-based), its size in pixels, how many of
+// them it prints per inch across and how it is compressed ("jpeg", "image" for lossless ...).
+struct PdfImage {
+    int page = 0;
+    int width = 0;
+    int height = 0;
+    int ppi = 0;
+    std::string encoding;
+};
+
+std::vector<PdfImage> ImagesOf(const fs::path& pdf) {
     std::string list;
     testtools::Run("pdfimages -list " + guide_test::Quoted(pdf), &list);
-    std::multimap<int, std::pair<int, int>> images;
+    std::vector<PdfImage> images;
     std::istringstream in(list);
     for (std::string line; std::getline(in, line);) {
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
         std::istringstream row(line);
-        int page = 0, number = 0, width = 0, height = 0;
-        std::string type;
-        if (row >> page >> number >> type >> width >> height && type == "image")
-            images.insert({page, {width, height}});
+        PdfImage image;
+        int number = 0, comp = 0, bpc = 0, object = 0, id = 0;
+        std::string type, colour, interp;
+        if (row >> image.page >> number >> type >> image.width >> image.height >> colour >> comp >> bpc >>
+                image.encoding >> interp >> object >> id >> image.ppi &&
+            type == "image")
+            images.push_back(image);
     }
     return images;
 }
+
+// Whether each page (1-based, from 1) is wider than it is high, as pdfinfo tells the pages' sizes.
+std::vector<bool> LandscapePages(const fs::path& pdf) {
+    std::string info;
+    testtools::Run("pdfinfo -f 1 -l 9999 " + guide_test::Quoted(pdf), &info);
+    std::vector<bool> landscape;
+    std::istringstream in(info);
+    for (std::string line; std::getline(in, line);) {
+        double width = 0, height = 0;
+        int page = 0;
+        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &width, &height) == 3)
+            landscape.push_back(width > height);
+    }
+    return landscape;
+}
+
+// A window's picture prints no smaller than four fifths of its size on a 96-dpi screen, so that
+// its 9-point text reads at 7 points or more.
+constexpr int kMostPpi = 121;
 
 // The file name that the energy program's Help opens: line 1 of section 3101 of its installed
 // vocabulary (Windows-1252), as UTF-8.
@@ -220,8 +254,11 @@ TEST(LaidOutGuides, EachProgramsHelpFindsItsWholeGuideWithItsPictures) {
             }
         }
 
-        // Each picture that the build took, at its own size, on its caption's page; no other image.
-        const auto images = ImagesByPage(g.pdf);
+        // Each picture that the build took, at its own size, on its caption's page, large enough to
+        // read; no other image. Only picture pages are landscape.
+        const std::vector<PdfImage> images = ImagesOf(g.pdf);
+        const std::vector<bool> landscape = LandscapePages(g.pdf);
+        ASSERT_EQ(landscape.size(), pages.size());
         EXPECT_EQ(images.size(), expected.captions.size());
         for (std::size_t n = 0; n < expected.captions.size(); ++n) {
             const std::string& caption = expected.captions[n];
@@ -232,12 +269,21 @@ TEST(LaidOutGuides, EachProgramsHelpFindsItsWholeGuideWithItsPictures) {
             for (std::size_t i = 0; i < pages.size(); ++i)
                 if (pages[i].find(caption) != std::string::npos) page = static_cast<int>(i) + 1;
             ASSERT_GT(page, 0) << "a caption broken over two pages: " << caption;
-            const auto [from, to] = images.equal_range(page);
             bool shown = false;
-            for (auto it = from; it != to; ++it)
-                shown = shown || it->second == std::make_pair(taken.width(), taken.height());
+            for (const PdfImage& image : images) {
+                if (image.page != page || image.width != taken.width() || image.height != taken.height())
+                    continue;
+                shown = true;
+                EXPECT_LE(image.ppi, kMostPpi) << caption << ": too small to read";
+                EXPECT_NE(image.encoding, "jpeg") << caption << ": the window's text blurred";
+            }
             EXPECT_TRUE(shown) << "no picture of " << taken.width() << " x " << taken.height() << " on page "
                                << page << " of " << caption;
+        }
+        for (std::size_t i = 0; i < landscape.size(); ++i) {
+            if (landscape[i]) {
+                EXPECT_EQ(pages[i].rfind("Kuva ", 0), 0u) << "landscape page " << i + 1 << ": " << pages[i];
+            }
         }
     }
 }
@@ -298,6 +344,43 @@ TEST(GuideTool, WrapsAParagraphToThePageWidth) {
     for (int i = 1; i <= 60; ++i) words += (i > 1 ? " " : "") + ("sana" + std::to_string(i));
     EXPECT_NE(text.find(words), std::string::npos) << text;
     EXPECT_GT(Lines(guide_test::PageText(scratch.Dir() / "guide.pdf", 1, 1)).size(), 3u) << "not wrapped";
+}
+
+// A dialog prints at its size on the screen in the text column; a main window too wide for the
+// column gets a landscape page of its own after the page that names it, while the text of its
+// section stays on that page and the next section starts after it; the pictures keep their order,
+// both kept pixel for pixel.
+TEST(GuideTool, PrintsAWideWindowOnALandscapePageOfItsOwn) {
+    suite_test::ScratchFolder scratch("docpdf");
+    fs::create_directories(scratch.Dir() / "kuvat");
+    for (const auto& [name, width, height] :
+         {std::tuple{"paaikkuna", 1280, 779}, std::tuple{"dialogi", 480, 340}}) {
+        QImage window(width, height, QImage::Format_RGB32);
+        window.fill(Qt::gray);
+        ASSERT_TRUE(
+            window.save(QString::fromStdString(scratch.File(std::string("kuvat/") + name + ".png")), "PNG"));
+    }
+    bool wrote = false;
+    ASSERT_EQ(LayOut(scratch,
+                     "OTSIKKO\n\nEnnen.\n\n[Kuva: paaikkuna] Ikkuna.\n\nV\xc3\xa4liss\xc3\xa4.\n\n"
+                     "[Kuva: dialogi] Dialogi.\n\nJ\xc3\xa4lkeen.\n\nOsa\n---\nLoppu.\n",
+                     "kuvat", &wrote),
+              0);
+    const fs::path pdf = scratch.Dir() / "guide.pdf";
+    EXPECT_EQ(LandscapePages(pdf), (std::vector<bool>{false, true, false}));
+    const std::string first = Collapsed(guide_test::PageText(pdf, 1, 1));
+    EXPECT_NE(first.find("Ennen. V\xc3\xa4liss\xc3\xa4. J\xc3\xa4lkeen."), std::string::npos) << first;
+    EXPECT_NE(Collapsed(guide_test::PageText(pdf, 2, 2)).find("Kuva 1. Ikkuna."), std::string::npos);
+    EXPECT_EQ(first.find("Osa"), std::string::npos) << "the next section began before the picture's page";
+    const std::string third = Collapsed(guide_test::PageText(pdf, 3, 3));
+    EXPECT_NE(third.find("Kuva 2. Dialogi. Osa Loppu."), std::string::npos) << third;
+    const std::vector<PdfImage> images = ImagesOf(pdf);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].page, 2);
+    EXPECT_LE(images[0].ppi, kMostPpi);
+    EXPECT_EQ(images[1].page, 3);
+    EXPECT_EQ(images[1].ppi, 96) << "a dialog at its size on the screen";
+    for (const PdfImage& image : images) EXPECT_NE(image.encoding, "jpeg") << "a window's text blurred";
 }
 
 }  // namespace
