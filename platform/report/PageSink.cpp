@@ -3,14 +3,13 @@
 #include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
 #include "platform/graphics/PainterCanvas.h"
+#include "platform/services/AtomicFileDevice.h"
 
-#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 
 #include <cmath>
-#include <string_view>
 
 namespace platform {
 
@@ -106,38 +105,6 @@ void ImageSink::EndPage() {
     if (painter_.isActive()) painter_.end();
 }
 
-namespace {
-
-// The PDF writer's output device: a write-only stream into an AtomicFile. Qt's PDF engine never
-// looks at the result of a write, so this device remembers any write that failed or fell short
-// and the sink fails on it; the AtomicFile keeps the system's reason.
-class AtomicFileDevice : public QIODevice {
-  public:
-    explicit AtomicFileDevice(AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-    bool Failed() const { return failed_; }
-
-  protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        // After a failure nothing more is written: the file is lost anyway, and a later write that
-        // happened to fit would only hide where it broke.
-        if (failed_ || size < 0) return -1;
-        if (!file_.Write(std::string_view(data, static_cast<std::size_t>(size)))) {
-            failed_ = true;
-            setErrorString(QStringLiteral("write failed"));
-            return -1;
-        }
-        return size;
-    }
-
-  private:
-    AtomicFile& file_;
-    bool failed_ = false;
-};
-
-}  // namespace
-
 PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& title) : file_(path) {
     // Without its temporary file the sink takes no page (BeginPage gives nullptr) and Finish
     // fails with the reason the open kept; no PDF writer is made to write into nothing.
@@ -177,7 +144,7 @@ bool PdfFileSink::Finish() {
     const bool drawn = sink_->Finish();
     sink_.reset();
     writer_.reset();  // writes the end of the PDF
-    const bool written = !static_cast<AtomicFileDevice&>(*device_).Failed();
+    const bool written = !device_->Failed();
     device_.reset();
     if (!drawn || !written) {
         file_.Discard();

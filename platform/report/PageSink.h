@@ -16,11 +16,12 @@
 #include <memory>
 #include <vector>
 
-class QIODevice;
 class QPagedPaintDevice;
 class QPdfWriter;
 
 namespace platform {
+
+class AtomicFileDevice;
 
 constexpr int kPageUnitsPerMm = 100;
 int MmX(double mm);
@@ -87,7 +88,7 @@ public:
 
 private:
     AtomicFile file_;
-    std::unique_ptr<QIODevice> device_;  // null when the temporary file could not be created
+    std::unique_ptr<AtomicFileDevice> device_;  // null when the temporary file could not be created
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<PaintDeviceSink> sink_;
     bool finished_ = false;
