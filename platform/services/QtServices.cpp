@@ -365,13 +365,11 @@ bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<
 
 namespace {
 bool OpenManual(const std::string& manual) {
-    std::error_code ec;
-    // The name is a Windows-1252 text; the file system's names are UTF-8.
-    // A manual that is there but cannot be shown is told by the shell itself.
-    if (!manual.empty() && std::filesystem::is_regular_file(std::filesystem::path(Cp1252ToUtf8(manual)), ec))
-        return Services().Shell().OpenDocument(manual);
+    // A manual that is there but cannot be shown is told by the shell itself; one that cannot be
+    // read is named with what is wrong with it.
+    if (!manual.empty() && ReadFailureReason(manual).empty()) return Services().Shell().OpenDocument(manual);
     Services().Messages().Show("Ohje ei ole käytettävissä." +
-                                   (manual.empty() ? std::string() : "\n" + manual + " puuttuu."),
+                                   (manual.empty() ? std::string() : "\n" + ReadFailureMessage(manual)),
                                "Ohje", MessageButtons::Ok, MessageIcon::Information);
     return false;
 }
