@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 #include "platform/graphics/BmpFile.h"
@@ -188,7 +189,7 @@ void Bitmap::SetImage(const QImage& image) {
 std::string Bitmap::ToBmpBytes() const { return EncodeBmp(Image(), bitsPerPixel_); }
 
 int Bitmap::SaveToFile(const std::string& path) const {
-    return WriteFileAtomically(path, ToBmpBytes()) ? kOk : kCannotOpen;
+    return WriteFileAtomically(NativePath(path), ToBmpBytes()) ? kOk : kCannotOpen;
 }
 
 int Bitmap::LoadFromFile(const std::string& path) {
@@ -196,7 +197,7 @@ int Bitmap::LoadFromFile(const std::string& path) {
     // file: no other image reader is loaded or tried on outside input.
     // Only a regular file is read (never a device or a fifo), and the readers below read from
     // the file that was checked.
-    const int fd = OpenRegularFile(path);
+    const int fd = OpenRegularFile(NativePath(path));
     if (fd < 0) return kCannotOpen;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include <optional>
 
@@ -111,7 +112,7 @@ std::string Metafile::ToWmfBytes() const { return EncodeWmf(Records(), width_, h
 
 namespace {
 int WriteFile(const std::string& path, const std::string& bytes) {
-    return WriteFileAtomically(path, bytes) ? Metafile::kOk : Metafile::kCannotOpen;
+    return WriteFileAtomically(NativePath(path), bytes) ? Metafile::kOk : Metafile::kCannotOpen;
 }
 }  // namespace
 

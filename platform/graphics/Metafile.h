@@ -45,6 +45,7 @@ class Metafile {
 
     std::string ToEmfBytes() const;
     std::string ToWmfBytes() const;                 // placeable
+    // `path` is Windows-1252 text, as the programs hold names (platform/core/Paths.h).
     int SaveToFile(const std::string& path) const;  // EMF
     int SaveAsWmf(const std::string& path) const;
 

@@ -3,6 +3,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
 #include "platform/graphics/PainterCanvas.h"
+#include "platform/services/AtomicFileDevice.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -105,10 +106,11 @@ void ImageSink::EndPage() {
 }
 
 PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& title) : file_(path) {
-    // The writer streams into the temporary file; a failed open leaves it writing nowhere and
-    // Finish then reports the failure.
-    if (file_.Open()) device_.open(file_.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    writer_ = std::make_unique<QPdfWriter>(&device_);
+    // Without its temporary file the sink takes no page (BeginPage gives nullptr) and Finish
+    // fails with the reason the open kept; no PDF writer is made to write into nothing.
+    if (!file_.Open()) return;
+    device_ = std::make_unique<AtomicFileDevice>(file_);
+    writer_ = std::make_unique<QPdfWriter>(device_.get());
     writer_->setResolution(1200);
     writer_->setTitle(QString::fromStdString(Cp1252ToUtf8(title)));
     writer_->setCreator(QStringLiteral("Suite PDF engine"));
@@ -119,23 +121,31 @@ PdfFileSink::~PdfFileSink() {
     if (!finished_) {
         sink_.reset();
         writer_.reset();
-        device_.close();
+        device_.reset();
         file_.Discard();
     }
 }
 
-Canvas* PdfFileSink::BeginPage(double widthMm, double heightMm) { return sink_->BeginPage(widthMm, heightMm); }
+Canvas* PdfFileSink::BeginPage(double widthMm, double heightMm) {
+    return sink_ ? sink_->BeginPage(widthMm, heightMm) : nullptr;
+}
 
-void PdfFileSink::EndPage() { sink_->EndPage(); }
+void PdfFileSink::EndPage() {
+    if (sink_) sink_->EndPage();
+}
 
 bool PdfFileSink::Finish() {
+    if (finished_) return false;
     finished_ = true;
+    if (!sink_) {
+        file_.Discard();
+        return false;
+    }
     const bool drawn = sink_->Finish();
     sink_.reset();
     writer_.reset();  // writes the end of the PDF
-    const bool written = device_.isOpen() && device_.flush() && device_.error() == QFileDevice::NoError &&
-                         device_.size() > 0;
-    device_.close();
+    const bool written = !device_->Failed();
+    device_.reset();
     if (!drawn || !written) {
         file_.Discard();
         return false;

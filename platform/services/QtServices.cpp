@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,6 +29,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+#include "platform/services/AtomicFileDevice.h"
 #include "platform/services/FittedMessageBox.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/services/QtText.h"
@@ -142,11 +146,51 @@ class FinnishWhileOpen {
     QLocale before_;
 };
 
+// A name with a wildcard ("*.puu", "k?tto*") is a filter, never a file's name.
+bool HoldsPattern(const QString& path) { return path.contains(u'*') || path.contains(u'?'); }
+
+// Qt's file dialog would take "*.puu" (a program's preset name, or typed) as the chosen file and
+// the program would write a file of that name. Here such a name filters the list instead, as a
+// Windows dialog does, and the dialog stays open for a real name.
+class FileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    // Shows only the files that match the patterns of `path`'s name (';' between patterns), in
+    // its folder. False when the name holds no wildcard: it is a file's name.
+    bool ApplyPattern(const QString& path) {
+        const QFileInfo typed(path);
+        const QString name = typed.fileName();
+        if (!HoldsPattern(name)) return false;
+        const QFileInfo folder(typed.path());
+        if (folder.isDir() && folder.canonicalFilePath() != directory().canonicalPath()) setDirectory(typed.path());
+        const QStringList patterns = name.split(u';', Qt::SkipEmptyParts);
+        if (auto* files = findChild<QFileSystemModel*>()) {
+            // The list of Qt's own dialog: the filter box keeps its choice, and choosing in it
+            // again filters by it again.
+            files->setNameFilters(patterns);
+        } else {
+            // The desktop's dialog: the patterns become a filter of its own and are chosen.
+            QStringList filters = nameFilters();
+            if (!filters.contains(name)) filters << name;
+            setNameFilters(filters);
+            selectNameFilter(name);
+        }
+        return true;
+    }
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && ApplyPattern(chosen.first())) return;
+        QFileDialog::accept();
+    }
+};
+
 bool RunFileDialog(FileDialogRequest& r, bool save) {
     if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
     AnswerPointer answering;
     FinnishWhileOpen finnish;  // outlives the dialog and the threads of its file list
-    QFileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
+    FileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
     dialog.setProxyModel(new FinnishFileList(&dialog));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -160,7 +204,10 @@ bool RunFileDialog(FileDialogRequest& r, bool save) {
     }
     if (!r.initialDir.empty()) dialog.setDirectory(ToQt(r.initialDir));
     if (!r.fileName.empty()) dialog.selectFile(ToQt(r.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    // A desktop's own dialog ends on a pattern without asking us: it opens again, filtered by it.
+    do {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    } while (dialog.ApplyPattern(dialog.selectedFiles().first()));
     r.fileName = FromQt(dialog.selectedFiles().first());
     r.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (r.filterIndex < 1) r.filterIndex = 1;
@@ -318,13 +365,11 @@ bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<
 
 namespace {
 bool OpenManual(const std::string& manual) {
-    std::error_code ec;
-    // The name is a Windows-1252 text; the file system's names are UTF-8.
-    // A manual that is there but cannot be shown is told by the shell itself.
-    if (!manual.empty() && std::filesystem::is_regular_file(std::filesystem::path(Cp1252ToUtf8(manual)), ec))
-        return Services().Shell().OpenDocument(manual);
+    // A manual that is there but cannot be shown is told by the shell itself; one that cannot be
+    // read is named with what is wrong with it.
+    if (!manual.empty() && ReadFailureReason(manual).empty()) return Services().Shell().OpenDocument(manual);
     Services().Messages().Show("Ohje ei ole käytettävissä." +
-                                   (manual.empty() ? std::string() : "\n" + manual + " puuttuu."),
+                                   (manual.empty() ? std::string() : "\n" + ReadFailureMessage(manual)),
                                "Ohje", MessageButtons::Ok, MessageIcon::Information);
     return false;
 }
@@ -386,23 +431,58 @@ bool QtPrinter::Choose() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPrinter::Print(const std::string& title, int pageCount,
-                      const std::function<void(PrintPage&)>& drawPage) {
-    if (pageCount < 1 || !drawPage) return false;
-    WaitCursor wait;
-    printer_->setDocName(ToQt(title));
+namespace {
+
+// Draws the pages on a paged device (a printer, or a PDF writer for a print to a file).
+bool DrawPages(QPagedPaintDevice& device, int resolution, int pageCount,
+               const std::function<void(PrintPage&)>& drawPage) {
     QPainter painter;
-    if (!painter.begin(printer_.get())) return false;
-    const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    if (!painter.begin(&device)) return false;
+    const QRect area = device.pageLayout().paintRectPixels(resolution);
     for (int page = 1; page <= pageCount; ++page) {
-        if (page > 1) printer_->newPage();
-        PaintSurface surface{&painter, area.width(), area.height(), printer_->resolution()};
-        PrintPage p{page, &surface, area.width(), area.height(), printer_->resolution()};
+        if (page > 1) device.newPage();
+        PaintSurface surface{&painter, area.width(), area.height(), resolution};
+        PrintPage p{page, &surface, area.width(), area.height(), resolution};
         painter.save();
         drawPage(p);
         painter.restore();
     }
     return painter.end();
+}
+
+}  // namespace
+
+bool QtPrinter::Print(const std::string& title, int pageCount,
+                      const std::function<void(PrintPage&)>& drawPage) {
+    if (pageCount < 1 || !drawPage) return false;
+    WaitCursor wait;
+    printer_->setDocName(ToQt(title));
+    if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty())
+        return DrawPages(*printer_, printer_->resolution(), pageCount, drawPage);
+    // Printed to a file: Qt's printer would write it itself and pass over a full disk, so the
+    // pages go to a PDF writer that writes through the safe writer; a failed file leaves any
+    // earlier one as it was and LastWriteError says why.
+    // The programs do not tell a failed print from a cancelled one, so the file is named here.
+    const std::string path = FromQt(printer_->outputFileName());
+    AtomicFile file(NativePath(path));
+    bool written = file.Open();
+    if (written) {
+        AtomicFileDevice device(file);
+        {
+            QPdfWriter writer(&device);
+            writer.setPageLayout(printer_->pageLayout());
+            writer.setResolution(printer_->resolution());
+            writer.setTitle(ToQt(title));
+            writer.setCreator(printer_->creator());
+            written = DrawPages(writer, printer_->resolution(), pageCount, drawPage);
+        }
+        written = written && !device.Failed() && file.Commit();
+    }
+    if (!written) {
+        file.Discard();
+        Services().Messages().Show(WriteFailureMessage(path), "Tulostus", MessageButtons::Ok, MessageIcon::Error);
+    }
+    return written;
 }
 
 Date SystemClock::Today() const {

@@ -100,6 +100,8 @@ public:
     bool Choose() override;
     bool Print(const std::string& title, int pageCount,
                const std::function<void(PrintPage&)>& drawPage) override;
+    // The printer as the print dialog set it up (tests give it an output file).
+    QPrinter& Device() { return *printer_; }
 
 private:
     std::unique_ptr<QPrinter> printer_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 
 #include "LittleEndian.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Metafile.h"
 
 namespace platform {
 namespace {
@@ -89,6 +91,24 @@ TEST_F(BitmapFiles, EveryDepthReadsBackAsDrawn) {
             EXPECT_NEAR(r.b, a.b, tolRB) << bits;
         }
     }
+}
+
+// A name is Windows-1252 text, as the file dialog gives it: the file gets its real name on disk
+// and is read back by it.
+TEST_F(BitmapFiles, NamesAreWindows1252Text) {
+    Bitmap bmp(20, 10, 24);
+    Paint(bmp);
+    const std::string folder = dir.path().toStdString() + "/";
+    ASSERT_EQ(bmp.SaveToFile(folder + "Pääty.bmp"), Bitmap::kOk);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Pääty.bmp"))));
+    Bitmap back;
+    EXPECT_EQ(back.LoadFromFile(folder + "Pääty.bmp"), Bitmap::kOk);
+    EXPECT_EQ(back.Pixel(19, 9), bmp.Pixel(19, 9));
+    Metafile picture(20, 10);
+    ASSERT_EQ(picture.SaveToFile(folder + "Pääty.emf"), Metafile::kOk);
+    ASSERT_EQ(picture.SaveAsWmf(folder + "Pääty.wmf"), Metafile::kOk);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Pääty.emf"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Pääty.wmf"))));
 }
 
 TEST_F(BitmapFiles, PngReadsAndOtherFormatsAreRefused) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <unistd.h>
 
+#include "platform/core/SafeFile.h"
 #include "platform/services/QtServices.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/services/Services.h"
@@ -144,7 +145,8 @@ TEST(Help, OpensThePdfManualOrSaysItIsMissing) {
     EXPECT_FALSE(help.Contents());
     EXPECT_EQ(services.shell.opened.size(), 1u);
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find("ei ole käytettävissä"), std::string::npos);
+    EXPECT_EQ(services.messages.shown[0].text, "Ohje ei ole käytettävissä.\n" + ReadFailureMessage(pdf.string()));
+    EXPECT_NE(services.messages.shown[0].text.find("Tiedostoa ei ole."), std::string::npos);
 
     // A manual that is there but cannot be shown: the shell tells that, help adds nothing.
     std::ofstream(pdf) << "%PDF-1.4\n";
