@@ -52,11 +52,13 @@ void TSetupFRM::ShowSetup() {
 }
 
 void TSetupFRM::FormShow() {
-    ShowSetup();
     if (data_ && data_->interactive == 1) {
+        ShowSetup();
         SetHeight(450);
         return;
     }
+    // Nobody reads the script text or the trace of a batch run in the window, and a long script
+    // would spend most of the run filling them: both stay empty.
     RunBatch();
     Close();
 }
@@ -64,7 +66,7 @@ void TSetupFRM::FormShow() {
 void TSetupFRM::Report(int status, const std::string& problem) {
     if (exitStatus == kExitOk) exitStatus = status;
     problems.push_back(problem);
-    std::cerr << "Previewer: " << platform::Cp1252ToUtf8(problem) << std::endl;
+    std::cerr << kStderrPrefix << platform::Cp1252ToUtf8(problem) << std::endl;
 }
 
 void TSetupFRM::RunBatch() {
@@ -107,7 +109,7 @@ void TSetupFRM::RunCommandsBTNClick() {
     ZELtulkki& interpreter = *data_->interpreter;
     const int record[3] = {1, 1, 1};
     interpreter.Run(201, record);
-    ShowTrace();
+    if (data_->interactive == 1) ShowTrace();
 }
 
 void TSetupFRM::ShowTrace() {

@@ -38,7 +38,12 @@ public:
       kExitScriptError = 4,  // script lines passed over (named on stderr); the documents were written
       kExitWriteFailed = 5,  // a document could not be written
       kExitNoDocument = 6,   // the script wrote no document
+      kExitNoScreen = 7,     // the mode for script authors was asked for without a screen
   };
+  // The name that begins every line the program writes on standard error: the name the energy
+  // program starts it by.
+  static constexpr const char* kProgramName = "Previewer";
+  static constexpr const char* kStderrPrefix = "Previewer: ";
 
   explicit TSetupFRM(platform::Form* owner);
   ~TSetupFRM() override;

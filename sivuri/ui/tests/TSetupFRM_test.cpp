@@ -44,10 +44,9 @@ TEST_F(Shell, BatchRunWritesTheDocumentAndCloses) {
     EXPECT_TRUE(Written("tulos.pdf"));
     EXPECT_EQ(form.Data(), nullptr);  // closed: the data root is gone
     EXPECT_FALSE(form.Visible());
-    // The setup shows the loaded lines (comments gone), the commands page the trace.
-    EXPECT_EQ(form.SetupMemo.Lines().Get(0), "[ ==== 201 ==== ]");
-    EXPECT_EQ(form.CommandsMemo.Lines().Get(0), "[ ==== 101 ==== ]");
-    EXPECT_EQ(form.CommandsMemo.Lines().Get(1), "DEBUGGER STARTED\tCommand group = 201");
+    // Nobody sees the window of a batch run: the script text and the trace are not loaded into it.
+    EXPECT_EQ(form.SetupMemo.Lines().Count(), 0);
+    EXPECT_EQ(form.CommandsMemo.Lines().Count(), 0);
 }
 
 TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
@@ -134,6 +133,10 @@ TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
     form.Button1.Click();
     EXPECT_EQ(services.modal.shown.size(), 1u);
     EXPECT_TRUE(Written("tulos.pdf"));
+    // The setup shows the loaded lines (comments gone), the commands page the trace.
+    EXPECT_EQ(form.SetupMemo.Lines().Get(0), "[ ==== 201 ==== ]");
+    EXPECT_EQ(form.CommandsMemo.Lines().Get(0), "[ ==== 101 ==== ]");
+    EXPECT_EQ(form.CommandsMemo.Lines().Get(1), "DEBUGGER STARTED\tCommand group = 201");
     form.LoadDataBTN.Click();
     EXPECT_EQ(form.SetupMemo.Lines().Count(), 4);
     form.QuitBTN.Click();
