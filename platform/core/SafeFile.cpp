@@ -89,6 +89,8 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Open() {
     Discard();
+    // A new write begins: an earlier failure of this thread is no longer its reason.
+    lastWriteError = 0;
     failed_ = false;
     error_ = 0;
     written_ = 0;

@@ -62,7 +62,8 @@ class AtomicFile {
 // temporary file is removed and `path` is left as it was. Returns true when written.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
 // Why the last WriteFileAtomically or AtomicFile of this thread failed, as a system error number (ENOSPC,
-// EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded.
+// EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded (each
+// WriteFileAtomically and AtomicFile::Open starts again from 0).
 int LastWriteError();
 // Why a write to `path` failed, in words for the user (Finnish, Windows-1252): from the system
 // error number, or, when it is 0, from what the path itself shows (a folder under the file's name,

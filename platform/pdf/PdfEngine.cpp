@@ -1,5 +1,6 @@
 #include "platform/pdf/PdfEngine.h"
 
+#include "platform/core/Paths.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/report/PageSink.h"
 
@@ -360,9 +361,10 @@ void PdfEngine::DrawRichLines(const RichDocument& doc, double x, double y, doubl
 
 int PdfEngine::EndDoc() {
     if (!open_) return kPdfNotOpen;
-    // The file named when the document was begun.
+    // The file named when the document was begun (Windows-1252 text, as every name the
+    // programs hold). A failure leaves its reason as LastWriteError for the caller's message.
     const std::string fileName = openFileName_;
-    PdfFileSink sink(fileName, std::filesystem::path(fileName).stem().string());
+    PdfFileSink sink(NativePath(fileName), std::filesystem::path(fileName).stem().string());
     const int result = EndDoc(sink);
     if (result == kPdfOk && Preferences.OpenAfterCreate && OpenDocument) OpenDocument(fileName);
     return result;

@@ -90,7 +90,8 @@ enum PdfResult {
     kPdfOk = 0,
     kPdfNoFileName = -1,    // FileName is empty
     kPdfNotOpen = -2,       // EndDoc without BeginDoc
-    kPdfWriteFailed = -3,   // the file could not be written; an earlier file of that name is kept
+    kPdfWriteFailed = -3,   // the file could not be written; an earlier file of that name is kept,
+                            // and LastWriteError (platform/core/SafeFile.h) says why
 };
 
 class PdfEngine {

@@ -4,11 +4,13 @@
 #include "platform/core/cp1252.h"
 #include "platform/graphics/PainterCanvas.h"
 
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 
 #include <cmath>
+#include <string_view>
 
 namespace platform {
 
@@ -104,11 +106,44 @@ void ImageSink::EndPage() {
     if (painter_.isActive()) painter_.end();
 }
 
+namespace {
+
+// The PDF writer's output device: a write-only stream into an AtomicFile. Qt's PDF engine never
+// looks at the result of a write, so this device remembers any write that failed or fell short
+// and the sink fails on it; the AtomicFile keeps the system's reason.
+class AtomicFileDevice : public QIODevice {
+  public:
+    explicit AtomicFileDevice(AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    bool Failed() const { return failed_; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        // After a failure nothing more is written: the file is lost anyway, and a later write that
+        // happened to fit would only hide where it broke.
+        if (failed_ || size < 0) return -1;
+        if (!file_.Write(std::string_view(data, static_cast<std::size_t>(size)))) {
+            failed_ = true;
+            setErrorString(QStringLiteral("write failed"));
+            return -1;
+        }
+        return size;
+    }
+
+  private:
+    AtomicFile& file_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
 PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& title) : file_(path) {
-    // The writer streams into the temporary file; a failed open leaves it writing nowhere and
-    // Finish then reports the failure.
-    if (file_.Open()) device_.open(file_.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    writer_ = std::make_unique<QPdfWriter>(&device_);
+    // Without its temporary file the sink takes no page (BeginPage gives nullptr) and Finish
+    // fails with the reason the open kept; no PDF writer is made to write into nothing.
+    if (!file_.Open()) return;
+    device_ = std::make_unique<AtomicFileDevice>(file_);
+    writer_ = std::make_unique<QPdfWriter>(device_.get());
     writer_->setResolution(1200);
     writer_->setTitle(QString::fromStdString(Cp1252ToUtf8(title)));
     writer_->setCreator(QStringLiteral("Suite PDF engine"));
@@ -119,23 +154,31 @@ PdfFileSink::~PdfFileSink() {
     if (!finished_) {
         sink_.reset();
         writer_.reset();
-        device_.close();
+        device_.reset();
         file_.Discard();
     }
 }
 
-Canvas* PdfFileSink::BeginPage(double widthMm, double heightMm) { return sink_->BeginPage(widthMm, heightMm); }
+Canvas* PdfFileSink::BeginPage(double widthMm, double heightMm) {
+    return sink_ ? sink_->BeginPage(widthMm, heightMm) : nullptr;
+}
 
-void PdfFileSink::EndPage() { sink_->EndPage(); }
+void PdfFileSink::EndPage() {
+    if (sink_) sink_->EndPage();
+}
 
 bool PdfFileSink::Finish() {
+    if (finished_) return false;
     finished_ = true;
+    if (!sink_) {
+        file_.Discard();
+        return false;
+    }
     const bool drawn = sink_->Finish();
     sink_.reset();
     writer_.reset();  // writes the end of the PDF
-    const bool written = device_.isOpen() && device_.flush() && device_.error() == QFileDevice::NoError &&
-                         device_.size() > 0;
-    device_.close();
+    const bool written = !static_cast<AtomicFileDevice&>(*device_).Failed();
+    device_.reset();
     if (!drawn || !written) {
         file_.Discard();
         return false;

@@ -9,7 +9,6 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/PainterCanvas.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -17,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPdfWriter;
 
@@ -74,7 +74,9 @@ private:
 };
 
 // A PDF file written through a temporary file beside `path` that is renamed into place by
-// Finish, so a failed run never leaves a half-written PDF under the final name.
+// Finish, so a failed run never leaves a half-written PDF under the final name. Every byte of the
+// PDF goes through the safe writer: a write that fails or falls short (a full disk) fails Finish,
+// leaves no file, keeps an earlier one and keeps the reason as LastWriteError.
 class PdfFileSink : public PageSink {
 public:
     PdfFileSink(const std::filesystem::path& path, const std::string& title);
@@ -85,7 +87,7 @@ public:
 
 private:
     AtomicFile file_;
-    QFile device_;
+    std::unique_ptr<QIODevice> device_;  // null when the temporary file could not be created
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<PaintDeviceSink> sink_;
     bool finished_ = false;

@@ -1,6 +1,7 @@
 #include "platform/report/ReportPreview.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/services/Services.h"
 #include "platform/services/WaitCursor.h"
@@ -71,8 +72,8 @@ int ReportPreview::PdfClick() {
         written = SaveReportPdf(report_, NativePath(request.fileName));
     }
     if (written == 0) return 0;
-    Services().Messages().Show("Tiedostoa " + request.fileName + " ei voitu kirjoittaa.", "Virhe",
-                               MessageButtons::Ok, MessageIcon::Error);
+    Services().Messages().Show(WriteFailureMessage(request.fileName), "Virhe", MessageButtons::Ok,
+                               MessageIcon::Error);
     return -1;
 }
 

@@ -2,7 +2,9 @@
 // new pages, files appear only when complete, and real readers accept what we write.
 #include "platform/pdf/PdfEngine.h"
 
+#include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/tests/FileFaults.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/report/PageSink.h"
 #include "platform/report/tests/RecordingSink.h"
@@ -13,8 +15,16 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -241,6 +251,11 @@ TEST(PdfEngine, FileAppearsOnlyWhenComplete) {
     EXPECT_TRUE(fs::exists(dir / "c.pdf"));
     EXPECT_EQ(pdf.EndDoc(), kPdfOk);
     EXPECT_TRUE(fs::exists(dir / "d.pdf"));
+    // A name is Windows-1252 text like every name the programs hold; the file gets its real name.
+    pdf.FileName = dir.string() + "/Äänekoski.pdf";
+    pdf.BeginDoc();
+    EXPECT_EQ(pdf.EndDoc(), kPdfOk);
+    EXPECT_TRUE(fs::exists(dir / fs::path(u8"Äänekoski.pdf")));
     std::string text;
     if (testtools::HasTool("pdftotext")) {
         testtools::Run("pdftotext '" + (dir / "b.pdf").string() + "' -", &text);
@@ -321,4 +336,93 @@ TEST(PdfEngine, RealReadersAcceptAReport) {
     EXPECT_TRUE(fs::exists(pictures / "pdf-engine-report-1.png"));
     fs::copy_file(file, pictures / "pdf-engine-report.pdf", fs::copy_options::overwrite_existing);
     fs::remove_all(dir);
+}
+
+namespace {
+
+// A picture that does not compress: every pixel a random colour, so its PDF is large.
+Bitmap NoisePicture(int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | (state >> 8));
+        }
+    Bitmap picture(size, size, 24);
+    picture.SetImage(image);
+    return picture;
+}
+
+// A document with a large picture on a page, to be written to `file`.
+int WriteNoiseDocument(const fs::path& file, const Bitmap& picture) {
+    PdfEngine pdf;
+    pdf.FileName = file.string();
+    pdf.BeginDoc();
+    pdf.TextOut(10, 10, "Kuva");
+    pdf.DrawImage(10, 20, 190, 200, picture);
+    return pdf.EndDoc();
+}
+
+const std::string kEarlierPdf = "%PDF-1.4 aiempi tiedosto\n%%EOF\n";
+
+// Runs `body` in a child process with a mount table of its own, where it may mount a small file
+// system; its exit code comes back: 0 passed, 77 nothing could be mounted, others a failure.
+int InChildWithOwnMounts(const std::function<int(bool canMount)>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(120);  // a child that hangs ends and fails the test
+        const bool canMount =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        ::_exit(body(canMount));
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// A disk that fills while the PDF is written: the short write is seen, the document fails with
+// the disk's reason, and the earlier file of that name is left byte for byte with no temporary
+// file beside it. Once with the safe writer's injected full disk, once on a small real tmpfs.
+TEST(PdfEngine, AFullDiskFailsTheDocumentAndKeepsTheEarlierFile) {
+    const Bitmap picture = NoisePicture(700);
+    const fs::path dir = TempDir("pdf_engine_full_disk");
+    const fs::path file = dir / "raportti.pdf";
+
+    ASSERT_EQ(WriteNoiseDocument(file, picture), kPdfOk);
+    EXPECT_GT(fs::file_size(file), 300000u) << "the picture is to make a large file";
+    suite_test::WriteBytes(file, kEarlierPdf);
+    for (const long long after : {0LL, 4096LL, 299008LL}) {
+        SCOPED_TRACE(after);
+        platform::testing::InjectWriteFault(ENOSPC, after);
+        EXPECT_EQ(WriteNoiseDocument(file, picture), kPdfWriteFailed);
+        platform::testing::ClearWriteFault();
+        EXPECT_EQ(LastWriteError(), ENOSPC);
+        EXPECT_EQ(suite_test::ReadBytes(file), kEarlierPdf);
+        EXPECT_EQ(suite_test::TemporaryFilesIn(dir), std::vector<std::string>{});
+    }
+    // Nothing is made where there was no file.
+    platform::testing::InjectWriteFault(ENOSPC, 4096);
+    EXPECT_EQ(WriteNoiseDocument(dir / "uusi.pdf", picture), kPdfWriteFailed);
+    platform::testing::ClearWriteFault();
+    EXPECT_FALSE(fs::exists(dir / "uusi.pdf"));
+
+    const fs::path disk = dir / "levy";
+    fs::create_directories(disk);
+    const int real = InChildWithOwnMounts([&](bool canMount) {
+        if (!canMount || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=300k") != 0) return 77;
+        suite_test::WriteBytes(disk / "raportti.pdf", kEarlierPdf);
+        if (WriteNoiseDocument(disk / "raportti.pdf", picture) != kPdfWriteFailed) return 1;
+        if (LastWriteError() != ENOSPC) return 2;
+        if (suite_test::ReadBytes(disk / "raportti.pdf") != kEarlierPdf) return 3;
+        if (!suite_test::TemporaryFilesIn(disk).empty()) return 4;
+        return 0;
+    });
+    if (real != 77) {
+        EXPECT_EQ(real, 0) << "tmpfs (1 reported written, 2 reason lost, 3 earlier file lost, 4 temporary left)";
+    }
+    fs::remove_all(dir);
+    if (real == 77) GTEST_SKIP() << "no small file system can be mounted here; the injected full disk was tried";
 }

@@ -6,7 +6,9 @@
 
 #include "RecordingSink.h"
 #include "ToolRun.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/tests/FileFaults.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Form.h"
@@ -15,6 +17,7 @@
 
 #include <QPrinter>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 
@@ -222,6 +225,13 @@ TEST(Report, PreviewPrintsAndSavesThroughTheServices) {
         services.files.QueueSave((dir / "missing" / "b.pdf").string());
         services.files.QueueSave((dir / "taken.pdf").string());
         for (int i = 0; i < 4; ++i) saved.push_back(p.PdfClick());
+        // The disk fills while a.pdf is written again: the PDF saved first stays as it was.
+        const std::string first = suite_test::ReadBytes(dir / "a.pdf");
+        platform::testing::InjectWriteFault(ENOSPC, 64);
+        services.files.QueueSave((dir / "a.pdf").string());
+        saved.push_back(p.PdfClick());
+        platform::testing::ClearWriteFault();
+        EXPECT_EQ(suite_test::ReadBytes(dir / "a.pdf"), first);
         p.CloseBTN.Click();
     });
     Form owner;
@@ -231,12 +241,22 @@ TEST(Report, PreviewPrintsAndSavesThroughTheServices) {
     EXPECT_TRUE(printed);
     ASSERT_EQ(services.printer.pages.size(), 2u);
     EXPECT_EQ(services.printer.titles, std::vector<std::string>{report.title});
-    EXPECT_EQ(saved, (std::vector<int>{0, 1, -1, -1}));
+    EXPECT_EQ(saved, (std::vector<int>{0, 1, -1, -1, -1}));
     EXPECT_GT(fs::file_size(dir / "a.pdf"), 1000u);
     EXPECT_FALSE(fs::exists(dir / "missing"));
     EXPECT_TRUE(fs::is_directory(dir / "taken.pdf"));
-    ASSERT_EQ(services.messages.shown.size(), 2u);
-    EXPECT_NE(services.messages.shown[0].text.find("b.pdf"), std::string::npos);
+    // Each failure names the file and why, and says the earlier file stays only where there was one.
+    ASSERT_EQ(services.messages.shown.size(), 3u);
+    const std::string missing = (dir / "missing" / "b.pdf").string();
+    EXPECT_EQ(services.messages.shown[0].text, WriteFailureMessage(missing, ENOENT));
+    EXPECT_NE(services.messages.shown[0].text.find("Kansiota ei ole"), std::string::npos);
+    EXPECT_EQ(services.messages.shown[0].text.find("ennallaan"), std::string::npos);
+    EXPECT_NE(services.messages.shown[1].text.find("taken.pdf\n\nSamalla nimellä on jo kansio."), std::string::npos)
+        << services.messages.shown[1].text;
+    EXPECT_NE(services.messages.shown[2].text.find("a.pdf"), std::string::npos);
+    EXPECT_NE(services.messages.shown[2].text.find(suite_test::ExpectedWriteReason(suite_test::WriteFault::DiskFull)),
+              std::string::npos);
+    EXPECT_NE(services.messages.shown[2].text.find("aiempi tiedosto on ennallaan"), std::string::npos);
     EXPECT_EQ(services.files.requests[0].defaultExt, "pdf");
     // Nothing but the PDF and the folder was left behind (no temporary files).
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
