@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     if (!HasDisplay() && !(chosen && *chosen)) {
         std::error_code ec;
-        const bool interactive = std::filesystem::exists(
+        const bool interactive = std::filesystem::is_regular_file(
             ProgramFile(argc > 0 ? argv[0] : nullptr).parent_path() / KAIKKI_data::kInteractiveMarker, ec);
         if (interactive) {
             std::cerr << TSetupFRM::kStderrPrefix

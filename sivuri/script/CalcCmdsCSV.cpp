@@ -75,7 +75,10 @@ CalcCmdsCSV::CalcCmdsCSV() {
 int CalcCmdsCSV::Load(const char* path, const char* name) {
     const int result = CSVTiedosto::Load(path);
     lostCharacters.clear();
+    binary = false;
     if (result == 0) {
+        for (const std::string& line : lines.Lines())
+            if (line.find('\0') != std::string::npos) binary = true;
         for (const int i : ReadUtf8Lines(lines.Lines())) {
             const auto [group, row] = GroupAndRow(lines.Lines(), i);
             lostCharacters.push_back({group, row, lines.Get(i)});

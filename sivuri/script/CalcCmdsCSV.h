@@ -40,6 +40,8 @@ public:
         std::string line;  // as loaded, with '?' in place of each such character
     };
     std::vector<LostLine> lostCharacters;
+    // The file held NUL bytes: it is no text (a picture or a program under a script's name).
+    bool binary = false;
 
     MuuttujaVektori parameters{20, 20};
     int parentIndex = -1;

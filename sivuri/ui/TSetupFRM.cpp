@@ -1,6 +1,7 @@
 #include "sivuri/ui/TSetupFRM.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
@@ -66,7 +67,16 @@ void TSetupFRM::FormShow() {
 void TSetupFRM::Report(int status, const std::string& problem) {
     if (exitStatus == kExitOk) exitStatus = status;
     problems.push_back(problem);
-    std::cerr << kStderrPrefix << platform::Cp1252ToUtf8(problem) << std::endl;
+    // One line under the program's name, also for a message of several lines.
+    std::string line;
+    for (const char c : problem) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && line.back() != ' ') line.push_back(' ');
+            continue;
+        }
+        line.push_back(c);
+    }
+    std::cerr << kStderrPrefix << platform::Cp1252ToUtf8(line) << std::endl;
 }
 
 void TSetupFRM::RunBatch() {
@@ -74,9 +84,14 @@ void TSetupFRM::RunBatch() {
     ZELtulkki& interpreter = *data_->interpreter;
     if (data_->startFile != KAIKKI_data::kStartFileLoaded) {
         const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
-        Report(kExitNoScript, data_->startFile == KAIKKI_data::kNoStartFile
-                                  ? "no report script: " + script + " does not exist"
-                                  : "the report script " + script + " cannot be read");
+        Report(kExitNoScript, platform::ReadFailureMessage(script, "Tiedosto ei ole tekstitiedosto."));
+        return;
+    }
+    // A script without its entry group would run no row and write nothing: say which file it is.
+    if (!interpreter.File(0).HasSection(201)) {
+        const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
+        Report(kExitNoScript,
+               platform::ReadFailureMessage(script, "Tiedostossa ei ole raportin aloitusryhmää 201."));
         return;
     }
     RunCommandsBTNClick();

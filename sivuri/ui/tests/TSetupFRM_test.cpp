@@ -155,7 +155,11 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.RunCommandsBTN.Click(); });
     form.Button1.Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find("kansio is not a file"), std::string::npos);
+    // The platform's wording of a failed write: the file and that a folder has its name.
+    EXPECT_NE(services.messages.shown[0].text.find("Tiedostoa ei voitu kirjoittaa:\n" + folder.Path("kansio")),
+              std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].text.find("kansio."), std::string::npos) << services.messages.shown[0].text;
     // The picture that could not be drawn is named in the box and, by its row, in the trace.
     const std::string missing =
         "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +
