@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <filesystem>
@@ -216,6 +217,61 @@ TEST(BatchRunJourney, AScriptAuthorSeesEachFaultyLineInTheTrace) {
     p.Shot("author-trace-after-render", "Sivuri");
     ASSERT_TRUE(p.Click("Sivuri", "button", "Quit"));
     EXPECT_EQ(p.WaitExit(10000), 0);
+}
+
+// Started where there is no screen at all (a server, a terminal, a build machine: no DISPLAY, no
+// platform chosen), a batch run still writes its PDF, and every line it writes on standard error
+// begins with the program's name. The mode for script authors says that it needs a screen.
+TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
+    namespace fs = std::filesystem;
+    const fs::path installed = fs::path(realwindow::InstallRoot()) / "Kalvoneri" / "previewer";
+    ASSERT_TRUE(fs::exists(installed / "Previewer")) << installed;
+    struct Run {
+        int status;
+        std::string errors;
+    };
+    const auto run = [&installed](const std::string& name, const std::string& script, bool author) {
+        const fs::path folder = fs::temp_directory_path() / ("sivuri-noscreen-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::copy(installed, folder, fs::copy_options::recursive);
+        std::ofstream(folder / "printout.dat", std::ios::binary) << script;
+        if (author) std::ofstream(folder / "XQ_user.dat") << "";
+        const std::string command = "cd '" + folder.string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Previewer "
+                                    "> out.txt 2> err.txt";
+        const int raw = std::system(command.c_str());
+        Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), {}};
+        std::ifstream in(folder / "err.txt");
+        r.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return std::make_pair(r, folder);
+    };
+    const auto everyLineNamed = [](const std::string& errors) {
+        std::istringstream in(errors);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("Previewer: ", 0) != 0) return false;
+        return true;
+    };
+
+    const std::string good =
+        "[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOut(20;20;\"Ilman n\xe4ytt\xf6\xe4\")\nPDFEndDoc()\n";
+    auto [ok, okFolder] = run("batch", good, false);
+    EXPECT_EQ(ok.status, 0) << ok.errors;
+    EXPECT_TRUE(everyLineNamed(ok.errors)) << ok.errors;
+    const std::string text = realwindow::PdfText((okFolder / "tulos.pdf").string());
+    EXPECT_NE(text.find(Utf8(u8"Ilman näyttöä")), std::string::npos) << text;
+
+    auto [faulty, faultyFolder] = run("faulty", good + "PDFTextOt(1;1;\"x\")\n", false);
+    EXPECT_EQ(faulty.status, 4) << faulty.errors;
+    EXPECT_NE(faulty.errors.find("Previewer: printout.dat, group 201, row 4: Unknown function"), std::string::npos)
+        << faulty.errors;
+    EXPECT_TRUE(everyLineNamed(faulty.errors)) << faulty.errors;
+
+    auto [author, authorFolder] = run("author", good, true);
+    EXPECT_EQ(author.status, 7) << author.errors;
+    EXPECT_NE(author.errors.find("Previewer: "), std::string::npos);
+    EXPECT_NE(author.errors.find("needs a screen"), std::string::npos) << author.errors;
+    EXPECT_FALSE(fs::exists(authorFolder / "tulos.pdf"));
+    for (const fs::path& f : {okFolder, faultyFolder, authorFolder}) fs::remove_all(f);
 }
 
 }  // namespace
