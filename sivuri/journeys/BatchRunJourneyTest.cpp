@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -217,6 +219,39 @@ TEST(BatchRunJourney, AScriptAuthorSeesEachFaultyLineInTheTrace) {
     p.Shot("author-trace-after-render", "Sivuri");
     ASSERT_TRUE(p.Click("Sivuri", "button", "Quit"));
     EXPECT_EQ(p.WaitExit(10000), 0);
+}
+
+// What a script gets wrong before or beside its commands is named too, and nothing is drawn for
+// it: an include that is not there (where it is declared), a letter that Windows-1252 lacks, a
+// condition lacking an operand, a text whose place does not evaluate. A line of a quarter of a
+// megabyte is evaluated in moments.
+TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    std::string sum = "1";
+    while (sum.size() < 256 * 1024) sum += "+1";
+    const std::string script = "[ ==== 100 ==== ]\npuuttuu.dat;P\n[ ==== 101 ==== ]\ndouble x = 1\n"
+                               "[ ==== 201 ==== ]\nPDFBeginDoc(\"merkit.pdf\";1)\n" +
+                               Utf8(u8"PDFTextOut(0;0;\"Lämmönjohtavuus λ ≤ 0,04\")\n") +
+                               "if(x >)\nPDFTextOut(1/0;10;\"EI PIIRRETA\")\nn = " + sum +
+                               "\nPDFTextOut(0;20;\"Summa \"+FTOS(n;0))\nPDFEndDoc()\n";
+    const auto started = std::chrono::steady_clock::now();
+    Program p = StartBatch({{"printout.dat", script}});
+    EXPECT_EQ(p.WaitExit(30000), 4) << p.Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    const std::vector<std::string> lines = ReportedLines(p);
+    const char* expected[] = {
+        "printout.dat, group 100, row 1: Included file cannot be read: ",
+        "printout.dat, group 201, row 2: Characters that Windows-1252 lacks print as ? = PDFTextOut(0;0;",
+        "printout.dat, group 201, row 3: Condition lacks an operand = if(x >)",
+        "printout.dat, group 201, row 4: Arguments do not evaluate = PDFTextOut(1/0;10;",
+    };
+    ASSERT_EQ(lines.size(), std::size(expected)) << p.Output();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind("Previewer: " + std::string(expected[i]), 0), 0u) << lines[i];
+    EXPECT_NE(lines[0].find("puuttuu.dat"), std::string::npos) << lines[0];
+    const std::string text = realwindow::PdfText(p.Folder() + "/merkit.pdf");
+    EXPECT_NE(text.find("Summa " + std::to_string((sum.size() + 1) / 2)), std::string::npos) << text;
+    EXPECT_EQ(text.find("EI PIIRRETA"), std::string::npos) << text;
 }
 
 // Started where there is no screen at all (a server, a terminal, a build machine: no DISPLAY, no

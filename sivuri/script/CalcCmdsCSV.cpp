@@ -42,11 +42,14 @@ std::vector<int> ReadUtf8Lines(std::vector<std::string>& lines) {
     return lossy;
 }
 
-// The group and row of a line index, as a script addresses lines (row 0: a header or a line
-// before the first header).
-std::pair<int, int> GroupAndRow(const std::vector<std::string>& lines, int index) {
+// The group and row of each of the line indexes (ascending), as a script addresses lines (row 0: a
+// header or a line before the first header); one pass over the lines, however many are asked for.
+std::vector<std::pair<int, int>> GroupsAndRows(const std::vector<std::string>& lines, const std::vector<int>& indexes) {
+    std::vector<std::pair<int, int>> out;
+    out.reserve(indexes.size());
     int group = 0, row = 0;
-    for (int i = 0; i <= index && i < static_cast<int>(lines.size()); ++i) {
+    std::size_t next = 0;
+    for (int i = 0; i < static_cast<int>(lines.size()) && next < indexes.size(); ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i)];
         if (CSVTiedosto::IsHeader(line)) {
             const long n =
@@ -56,8 +59,12 @@ std::pair<int, int> GroupAndRow(const std::vector<std::string>& lines, int index
         } else {
             ++row;
         }
+        if (indexes[next] == i) {
+            out.emplace_back(group, row);
+            ++next;
+        }
     }
-    return {group, row};
+    return out;
 }
 
 }  // namespace
@@ -79,10 +86,10 @@ int CalcCmdsCSV::Load(const char* path, const char* name) {
     if (result == 0) {
         for (const std::string& line : lines.Lines())
             if (line.find('\0') != std::string::npos) binary = true;
-        for (const int i : ReadUtf8Lines(lines.Lines())) {
-            const auto [group, row] = GroupAndRow(lines.Lines(), i);
-            lostCharacters.push_back({group, row, lines.Get(i)});
-        }
+        const std::vector<int> lossy = ReadUtf8Lines(lines.Lines());
+        const std::vector<std::pair<int, int>> where = GroupsAndRows(lines.Lines(), lossy);
+        for (std::size_t k = 0; k < where.size(); ++k)
+            lostCharacters.push_back({where[k].first, where[k].second, lines.Get(lossy[k])});
         IndexSections();
     }
     parameters.Clear();
