@@ -3,6 +3,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
@@ -56,6 +57,10 @@ void TSetupFRM::FormShow() {
     if (data_ && data_->interactive == 1) {
         ShowSetup();
         SetHeight(450);
+        // A script that is there but cannot be read is told; a missing one leaves the setup empty.
+        if (data_->startFile == KAIKKI_data::kStartFileUnreadable)
+            platform::Services().Messages().Show(StartFileProblem(), "Sivuri", platform::MessageButtons::Ok,
+                                                 platform::MessageIcon::Error);
         return;
     }
     // Nobody reads the script text or the trace of a batch run in the window, and a long script
@@ -79,12 +84,16 @@ void TSetupFRM::Report(int status, const std::string& problem) {
     std::cerr << kStderrPrefix << platform::Cp1252ToUtf8(line) << std::endl;
 }
 
+std::string TSetupFRM::StartFileProblem() const {
+    const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
+    return platform::ReadFailureMessage(script, "Tiedosto ei ole tekstitiedosto.");
+}
+
 void TSetupFRM::RunBatch() {
     if (!data_) return;
     ZELtulkki& interpreter = *data_->interpreter;
     if (data_->startFile != KAIKKI_data::kStartFileLoaded) {
-        const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
-        Report(kExitNoScript, platform::ReadFailureMessage(script, "Tiedosto ei ole tekstitiedosto."));
+        Report(kExitNoScript, StartFileProblem());
         return;
     }
     // A script without its entry group would run no row and write nothing: say which file it is.

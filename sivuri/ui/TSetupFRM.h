@@ -2,7 +2,8 @@
 // The main window of the report program. In batch mode (no "XQ_user.dat" beside the program) it
 // runs the whole job while it is first shown: the script's entry group 201 with recording on, then
 // the PDF commands into their documents, and closes. In interactive mode it stays open for script
-// authors: the script text, runs on request with their trace, and the PDF command window.
+// authors: the script text, runs on request with their trace, and the PDF command window. A batch
+// run shows neither the script text nor the trace in the window: nobody sees it.
 //
 // A batch run that cannot do its job (no "printout.dat", the row limit reached, a document that
 // cannot be written or no document at all) writes a line per problem to standard error and leaves
@@ -82,6 +83,8 @@ private:
     void RunBatch();
     void ShowTrace();
     void Report(int status, const std::string& problem);
+    // The message of a report script that is there but cannot be read: the file and why.
+    std::string StartFileProblem() const;
 
     std::unique_ptr<KAIKKI_data> data_;
 };
