@@ -43,6 +43,9 @@ public:
     // The most command files one script may load, so that includes cannot grow without end.
     static constexpr int kMaxFiles = 100;
     static constexpr int kTableGrowth = 10;
+    // The longest line run (4 MB); a longer one is passed over and named, so that a damaged or
+    // hostile script cannot make the evaluator hold its tokens in gigabytes.
+    static constexpr std::size_t kMaxLineLength = std::size_t{4} << 20;
 
     explicit ZELtulkki(std::string_view programName);
     ~ZELtulkki();

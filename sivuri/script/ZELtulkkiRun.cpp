@@ -172,7 +172,15 @@ void ZELtulkki::Run(int group, const int* switches) {
             }
             if (code > kLineNone) {
                 if (traceOn == 1) TraceLine(RowTraceLine(s.file, s.group, s.row, code, line));
-                ExecuteStatement(s, code, line);
+                if (line.size() > kMaxLineLength) {
+                    // Named by its start only: the whole line would be megabytes in every report.
+                    std::string start = line.substr(0, 60) + "...";
+                    s.line = &start;
+                    Fault(s, "Line longer than " + std::to_string(kMaxLineLength >> 20) + " MB, passed over");
+                    s.line = &line;
+                } else {
+                    ExecuteStatement(s, code, line);
+                }
             }
         }
 

@@ -84,6 +84,19 @@ TEST(ZELtulkkiRun, ConditionsLackingAnOperandAreNamed) {
               "printout.dat, group 201, row 9: Condition lacks an operand = else if(i >)");
 }
 
+// A line past the bound is named by its start and passed over; the run goes on.
+TEST(ZELtulkkiRun, LinesPastTheBoundArePassedOver) {
+    std::string sum = "x = 1";
+    while (sum.size() <= ZELtulkki::kMaxLineLength) sum += "+1";
+    ScriptRun r("[ ==== 201 ==== ]\n" + sum + "\ny = 2\n");
+    r.Run();
+    EXPECT_EQ(r.Value("x"), "<none>");
+    EXPECT_EQ(r.Number("y"), 2.0);
+    EXPECT_EQ(r.interpreter.Faults(),
+              std::vector<std::string>{"printout.dat, group 201, row 1: Line longer than 4 MB, passed over = " +
+                                       sum.substr(0, 60) + "..."});
+}
+
 TEST(ZELtulkkiRun, WhileLoopRunsItsBlockAndTracesItsLine) {
     ScriptRun r("[ ==== 101 ==== ]\nint i = 0\n[ ==== 201 ==== ]\nwhile(i<3)\n{\ni = i+1\n}\nafter = i\n");
     const Lines t = r.Run().Trace();
