@@ -52,21 +52,27 @@ int main(int argc, char** argv) {
     SetProgram(Program::Sivuri);
     qInstallMessageHandler(QtLine);
     // A print job started on a server, in a terminal or by a build has no screen; it writes its
-    // documents all the same, on Qt's offscreen platform. Only the mode for script authors needs a
-    // screen, and says so when there is none. A platform the caller chose is kept.
+    // documents all the same, on Qt's offscreen platform, also when the display it names cannot be
+    // reached. Only the mode for script authors needs a screen, and says so when there is none. A
+    // platform the caller chose is kept.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (!HasDisplay() && !(chosen && *chosen)) {
+    if (!(chosen && *chosen)) {
         std::error_code ec;
         const bool interactive = std::filesystem::is_regular_file(
             ProgramFile(argc > 0 ? argv[0] : nullptr).parent_path() / KAIKKI_data::kInteractiveMarker, ec);
-        if (interactive) {
-            std::cerr << TSetupFRM::kStderrPrefix
-                      << "the mode for script authors (" << KAIKKI_data::kInteractiveMarker
-                      << " beside the program) needs a screen, and none is open (DISPLAY is not set)"
-                      << std::endl;
-            return TSetupFRM::kExitNoScreen;
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (!HasDisplay()) {
+            if (interactive) {
+                std::cerr << TSetupFRM::kStderrPrefix << "the mode for script authors ("
+                          << KAIKKI_data::kInteractiveMarker
+                          << " beside the program) needs a screen, and none is open (DISPLAY is not set)"
+                          << std::endl;
+                return TSetupFRM::kExitNoScreen;
+            }
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        } else if (!interactive && !(wayland && *wayland)) {
+            ::setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);  // the next one when X cannot be reached
         }
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);

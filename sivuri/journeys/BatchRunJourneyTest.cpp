@@ -255,8 +255,9 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
 }
 
 // Started where there is no screen at all (a server, a terminal, a build machine: no DISPLAY, no
-// platform chosen), a batch run still writes its PDF, and every line it writes on standard error
-// begins with the program's name. The mode for script authors says that it needs a screen.
+// platform chosen) or with a display that cannot be reached, a batch run still writes its PDF, and
+// every line it writes on standard error begins with the program's name. The mode for script
+// authors says that it needs a screen.
 TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     namespace fs = std::filesystem;
     const fs::path installed = fs::path(realwindow::InstallRoot()) / "Kalvoneri" / "previewer";
@@ -265,15 +266,17 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         int status;
         std::string errors;
     };
-    const auto run = [&installed](const std::string& name, const std::string& script, bool author) {
+    const auto run = [&installed](const std::string& name, const std::string& script, bool author,
+                                  const std::string& display = "") {
         const fs::path folder = fs::temp_directory_path() / ("sivuri-noscreen-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::copy(installed, folder, fs::copy_options::recursive);
         std::ofstream(folder / "printout.dat", std::ios::binary) << script;
         if (author) std::ofstream(folder / "XQ_user.dat") << "";
         const std::string command = "cd '" + folder.string() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./Previewer "
-                                    "> out.txt 2> err.txt";
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                    (display.empty() ? "" : "DISPLAY=" + display + " ") +
+                                    "./Previewer > out.txt 2> err.txt";
         const int raw = std::system(command.c_str());
         Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), {}};
         std::ifstream in(folder / "err.txt");
@@ -301,12 +304,18 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         << faulty.errors;
     EXPECT_TRUE(everyLineNamed(faulty.errors)) << faulty.errors;
 
+    // A display that is named but cannot be reached (a stale DISPLAY) does not stop a print job.
+    auto [stale, staleFolder] = run("stale", good, false, ":97");
+    EXPECT_EQ(stale.status, 0) << stale.errors;
+    EXPECT_TRUE(everyLineNamed(stale.errors)) << stale.errors;
+    EXPECT_TRUE(fs::exists(staleFolder / "tulos.pdf")) << stale.errors;
+
     auto [author, authorFolder] = run("author", good, true);
     EXPECT_EQ(author.status, 7) << author.errors;
     EXPECT_NE(author.errors.find("Previewer: "), std::string::npos);
     EXPECT_NE(author.errors.find("needs a screen"), std::string::npos) << author.errors;
     EXPECT_FALSE(fs::exists(authorFolder / "tulos.pdf"));
-    for (const fs::path& f : {okFolder, faultyFolder, authorFolder}) fs::remove_all(f);
+    for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder}) fs::remove_all(f);
 }
 
 }  // namespace
