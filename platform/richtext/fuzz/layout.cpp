@@ -25,6 +25,9 @@ std::string Printed(const std::string& text) {
 
 }  // namespace
 
+// Fontconfig keeps what it looked up until the process ends; that is no leak of the layout.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(*argc, *argv);
@@ -36,6 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 64 * 1024) return 0;
     platform::RichDocument doc;
     platform::ReadRtf(std::string_view(reinterpret_cast<const char*>(data), size), doc);
+    // Fonts and sizes come from short lists, so that the fonts Qt keeps (not under test) stay few
+    // and the fuzzer's memory does not grow with every size it tries.
+    static const char* const kFonts[] = {"Arial", "Times New Roman", "Courier New"};
+    static const int kHalfPoints[] = {2, 16, 24, 200};
+    for (std::size_t i = 0; i < doc.fonts.size(); ++i) doc.fonts[i] = kFonts[i % 3];
+    for (platform::RichParagraph& p : doc.paragraphs)
+        for (platform::RichRun& r : p.runs) r.format.halfPoints = kHalfPoints[static_cast<unsigned>(r.format.halfPoints) % 4];
     std::string wanted;
     for (const platform::RichParagraph& p : doc.paragraphs)
         for (const platform::RichRun& r : p.runs) wanted += Printed(r.text);
