@@ -6,8 +6,9 @@
 // run shows neither the script text nor the trace in the window: nobody sees it.
 //
 // A batch run that cannot do its job (no "printout.dat", the row limit reached, a document that
-// cannot be written or no document at all) writes a line per problem to standard error and leaves
-// a non-zero exitStatus for main. A script line passed over (an unknown function, arguments that
+// cannot be written or no document at all) writes a line per problem to standard error, each
+// beginning "Previewer: ", and leaves a non-zero exitStatus for main. A file that cannot be read or
+// written is named with the platform's reason. A script line passed over (an unknown function, arguments that
 // do not evaluate, a missing picture) is one line on standard error naming its file, group, row
 // and text; the documents are still written with everything else, and the status is
 // kExitScriptError. A script without such lines writes nothing on standard error.
@@ -34,7 +35,7 @@ public:
     // Exit statuses of a batch run.
   enum {
       kExitOk = 0,
-      kExitNoScript = 2,     // "printout.dat" missing or unreadable
+      kExitNoScript = 2,     // "printout.dat" missing, unreadable or without its entry group 201
       kExitRowLimit = 3,     // the run stopped at the row limit; only documents ended before it were written
       kExitScriptError = 4,  // script lines passed over (named on stderr); the documents were written
       kExitWriteFailed = 5,  // a document could not be written
