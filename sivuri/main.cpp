@@ -5,12 +5,75 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/BatchMessages.h"
+#include "sivuri/ui/KAIKKI_data.h"
 #include "sivuri/ui/TSetupFRM.h"
 
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <system_error>
+
+namespace {
+
+// The program's own file, as the window system would give it, found before the window system
+// starts: the running executable, else the name it was started by.
+std::filesystem::path ProgramFile(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || self.empty()) self = std::filesystem::absolute(argv0 ? argv0 : "", ec);
+    return self;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+// Qt's own warnings are lines on standard error too, each under the program's name and marked as
+// Qt's, so that whoever reads the lines (the energy program after a print) can tell them from the
+// program's own; Qt's debug notes are left out.
+void QtLine(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    std::string text = message.toStdString();
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::cerr << TSetupFRM::kStderrPrefix << "Qt: " << text << std::endl;
+    if (type == QtFatalMsg) std::abort();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     SetProgram(Program::Sivuri);
+    qInstallMessageHandler(QtLine);
+    // A print job started on a server, in a terminal or by a build has no screen; it writes its
+    // documents all the same, on Qt's offscreen platform, also when the display it names cannot be
+    // reached. Only the mode for script authors needs a screen, and says so when there is none. A
+    // platform the caller chose is kept.
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    if (!(chosen && *chosen)) {
+        std::error_code ec;
+        const bool interactive = std::filesystem::is_regular_file(
+            ProgramFile(argc > 0 ? argv[0] : nullptr).parent_path() / KAIKKI_data::kInteractiveMarker, ec);
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (!HasDisplay()) {
+            if (interactive) {
+                std::cerr << TSetupFRM::kStderrPrefix << "the mode for script authors ("
+                          << KAIKKI_data::kInteractiveMarker
+                          << " beside the program) needs a screen, and none is open (DISPLAY is not set)"
+                          << std::endl;
+                return TSetupFRM::kExitNoScreen;
+            }
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        } else if (!interactive && !(wayland && *wayland)) {
+            ::setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);  // the next one when X cannot be reached
+        }
+    }
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);
     app.SetTitle("Sivuri");
@@ -21,7 +84,7 @@ int main(int argc, char** argv) {
         // could not open, also after the window has closed) is a line on standard error.
         if (!form.Data() || form.Data()->interactive == 0)
             platform::Services().Install(
-                std::unique_ptr<platform::MessageService>(new BatchMessages("Previewer")));
+                std::unique_ptr<platform::MessageService>(new BatchMessages(TSetupFRM::kProgramName)));
         const int code = app.Run(form);
         status = code != 0 ? code : form.exitStatus;
     }

@@ -49,6 +49,8 @@ private:
     void CellParagraph();
     void EndCell();
     void EndRow();
+    // Ends a row still open (cells read, no \row yet) without the paragraph being read.
+    void FlushPendingRow();
     bool AddRun(RichParagraph& p, RichRun run);
     void OpenGroup();
     void CloseGroup();
@@ -177,6 +179,8 @@ void Parser::EndParagraph() {
         CellParagraph();  // a paragraph mark inside a table cell
         return;
     }
+    // A row whose end mark is missing ends where the text leaves the table, before this paragraph.
+    FlushPendingRow();
     if (doc_.paragraphs.size() >= kMaxParagraphs) {
         full_ = true;
         return;
@@ -218,6 +222,14 @@ void Parser::EndCell() {
         for (RichRun& r : cellRuns_) last.push_back(std::move(r));
     }
     cellRuns_.clear();
+}
+
+void Parser::FlushPendingRow() {
+    if (rowCells_.empty() && cellRuns_.empty()) return;
+    RichParagraph following = std::move(para_);
+    para_ = RichParagraph{};
+    EndRow();
+    para_ = std::move(following);
 }
 
 void Parser::EndRow() {

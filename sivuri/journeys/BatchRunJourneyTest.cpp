@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cstdlib>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -216,6 +219,103 @@ TEST(BatchRunJourney, AScriptAuthorSeesEachFaultyLineInTheTrace) {
     p.Shot("author-trace-after-render", "Sivuri");
     ASSERT_TRUE(p.Click("Sivuri", "button", "Quit"));
     EXPECT_EQ(p.WaitExit(10000), 0);
+}
+
+// What a script gets wrong before or beside its commands is named too, and nothing is drawn for
+// it: an include that is not there (where it is declared), a letter that Windows-1252 lacks, a
+// condition lacking an operand, a text whose place does not evaluate. A line of a quarter of a
+// megabyte is evaluated in moments.
+TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    std::string sum = "1";
+    while (sum.size() < 256 * 1024) sum += "+1";
+    const std::string script = "[ ==== 100 ==== ]\npuuttuu.dat;P\n[ ==== 101 ==== ]\ndouble x = 1\n"
+                               "[ ==== 201 ==== ]\nPDFBeginDoc(\"merkit.pdf\";1)\n" +
+                               Utf8(u8"PDFTextOut(0;0;\"Lämmönjohtavuus λ ≤ 0,04\")\n") +
+                               "if(x >)\nPDFTextOut(1/0;10;\"EI PIIRRETA\")\nn = " + sum +
+                               "\nPDFTextOut(0;20;\"Summa \"+FTOS(n;0))\nPDFEndDoc()\n";
+    const auto started = std::chrono::steady_clock::now();
+    Program p = StartBatch({{"printout.dat", script}});
+    EXPECT_EQ(p.WaitExit(30000), 4) << p.Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    const std::vector<std::string> lines = ReportedLines(p);
+    const char* expected[] = {
+        "printout.dat, group 100, row 1: Included file cannot be read: ",
+        "printout.dat, group 201, row 2: Characters that Windows-1252 lacks print as ? = PDFTextOut(0;0;",
+        "printout.dat, group 201, row 3: Condition lacks an operand = if(x >)",
+        "printout.dat, group 201, row 4: Arguments do not evaluate = PDFTextOut(1/0;10;",
+    };
+    ASSERT_EQ(lines.size(), std::size(expected)) << p.Output();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind("Previewer: " + std::string(expected[i]), 0), 0u) << lines[i];
+    EXPECT_NE(lines[0].find("puuttuu.dat"), std::string::npos) << lines[0];
+    const std::string text = realwindow::PdfText(p.Folder() + "/merkit.pdf");
+    EXPECT_NE(text.find("Summa " + std::to_string((sum.size() + 1) / 2)), std::string::npos) << text;
+    EXPECT_EQ(text.find("EI PIIRRETA"), std::string::npos) << text;
+}
+
+// Started where there is no screen at all (a server, a terminal, a build machine: no DISPLAY, no
+// platform chosen) or with a display that cannot be reached, a batch run still writes its PDF, and
+// every line it writes on standard error begins with the program's name. The mode for script
+// authors says that it needs a screen.
+TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
+    namespace fs = std::filesystem;
+    const fs::path installed = fs::path(realwindow::InstallRoot()) / "Kalvoneri" / "previewer";
+    ASSERT_TRUE(fs::exists(installed / "Previewer")) << installed;
+    struct Run {
+        int status;
+        std::string errors;
+    };
+    const auto run = [&installed](const std::string& name, const std::string& script, bool author,
+                                  const std::string& display = "") {
+        const fs::path folder = fs::temp_directory_path() / ("sivuri-noscreen-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::copy(installed, folder, fs::copy_options::recursive);
+        std::ofstream(folder / "printout.dat", std::ios::binary) << script;
+        if (author) std::ofstream(folder / "XQ_user.dat") << "";
+        const std::string command = "cd '" + folder.string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                    (display.empty() ? "" : "DISPLAY=" + display + " ") +
+                                    "./Previewer > out.txt 2> err.txt";
+        const int raw = std::system(command.c_str());
+        Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), {}};
+        std::ifstream in(folder / "err.txt");
+        r.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return std::make_pair(r, folder);
+    };
+    const auto everyLineNamed = [](const std::string& errors) {
+        std::istringstream in(errors);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("Previewer: ", 0) != 0) return false;
+        return true;
+    };
+
+    const std::string good =
+        "[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOut(20;20;\"Ilman n\xe4ytt\xf6\xe4\")\nPDFEndDoc()\n";
+    auto [ok, okFolder] = run("batch", good, false);
+    EXPECT_EQ(ok.status, 0) << ok.errors;
+    EXPECT_TRUE(everyLineNamed(ok.errors)) << ok.errors;
+    const std::string text = realwindow::PdfText((okFolder / "tulos.pdf").string());
+    EXPECT_NE(text.find(Utf8(u8"Ilman näyttöä")), std::string::npos) << text;
+
+    auto [faulty, faultyFolder] = run("faulty", good + "PDFTextOt(1;1;\"x\")\n", false);
+    EXPECT_EQ(faulty.status, 4) << faulty.errors;
+    EXPECT_NE(faulty.errors.find("Previewer: printout.dat, group 201, row 4: Unknown function"), std::string::npos)
+        << faulty.errors;
+    EXPECT_TRUE(everyLineNamed(faulty.errors)) << faulty.errors;
+
+    // A display that is named but cannot be reached (a stale DISPLAY) does not stop a print job.
+    auto [stale, staleFolder] = run("stale", good, false, ":97");
+    EXPECT_EQ(stale.status, 0) << stale.errors;
+    EXPECT_TRUE(everyLineNamed(stale.errors)) << stale.errors;
+    EXPECT_TRUE(fs::exists(staleFolder / "tulos.pdf")) << stale.errors;
+
+    auto [author, authorFolder] = run("author", good, true);
+    EXPECT_EQ(author.status, 7) << author.errors;
+    EXPECT_NE(author.errors.find("Previewer: "), std::string::npos);
+    EXPECT_NE(author.errors.find("needs a screen"), std::string::npos) << author.errors;
+    EXPECT_FALSE(fs::exists(authorFolder / "tulos.pdf"));
+    for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder}) fs::remove_all(f);
 }
 
 }  // namespace

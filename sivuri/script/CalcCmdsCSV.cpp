@@ -1,10 +1,14 @@
 #include "sivuri/script/CalcCmdsCSV.h"
 
 #include "common/TextRoutines.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/cp1252.h"
 #include "sivuri/script/ScriptText.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,12 +25,46 @@ bool HasNonAscii(const std::string& line) {
 // ASCII is never well-formed UTF-8). Deciding line by line keeps both kinds of line right in a
 // file that mixes them, as a UTF-8 script does once the energy program's print job has written
 // its own Windows-1252 texts into it.
-void ReadUtf8Lines(std::vector<std::string>& lines) {
+// Returns the indexes of the lines that held characters Windows-1252 has no place for (they read
+// as '?'), so that the script's author is told which lines will not print as written.
+std::vector<int> ReadUtf8Lines(std::vector<std::string>& lines) {
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (!lines.empty() && lines.front().starts_with(kByteOrderMark))
         lines.front().erase(0, kByteOrderMark.size());
-    for (std::string& line : lines)
-        if (HasNonAscii(line) && platform::IsUtf8(line)) line = platform::Utf8ToCp1252(line);
+    std::vector<int> lossy;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& line = lines[i];
+        if (!HasNonAscii(line) || !platform::IsUtf8(line)) continue;
+        bool lost = false;
+        line = platform::Utf8ToCp1252(line, '?', &lost);
+        if (lost) lossy.push_back(static_cast<int>(i));
+    }
+    return lossy;
+}
+
+// The group and row of each of the line indexes (ascending), as a script addresses lines (row 0: a
+// header or a line before the first header); one pass over the lines, however many are asked for.
+std::vector<std::pair<int, int>> GroupsAndRows(const std::vector<std::string>& lines, const std::vector<int>& indexes) {
+    std::vector<std::pair<int, int>> out;
+    out.reserve(indexes.size());
+    int group = 0, row = 0;
+    std::size_t next = 0;
+    for (int i = 0; i < static_cast<int>(lines.size()) && next < indexes.size(); ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (CSVTiedosto::IsHeader(line)) {
+            const long n =
+                platform::ParseLeadingInt(std::string_view(line).substr(CSVTiedosto::kHeaderPrefix.size()));
+            group = static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
+            row = 0;
+        } else {
+            ++row;
+        }
+        if (indexes[next] == i) {
+            out.emplace_back(group, row);
+            ++next;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -43,8 +81,15 @@ CalcCmdsCSV::CalcCmdsCSV() {
 
 int CalcCmdsCSV::Load(const char* path, const char* name) {
     const int result = CSVTiedosto::Load(path);
+    lostCharacters.clear();
+    binary = false;
     if (result == 0) {
-        ReadUtf8Lines(lines.Lines());
+        for (const std::string& line : lines.Lines())
+            if (line.find('\0') != std::string::npos) binary = true;
+        const std::vector<int> lossy = ReadUtf8Lines(lines.Lines());
+        const std::vector<std::pair<int, int>> where = GroupsAndRows(lines.Lines(), lossy);
+        for (std::size_t k = 0; k < where.size(); ++k)
+            lostCharacters.push_back({where[k].first, where[k].second, lines.Get(lossy[k])});
         IndexSections();
     }
     parameters.Clear();

@@ -16,6 +16,7 @@
 #include "sivuri/script/MuuttujaVektori.h"
 
 #include <string>
+#include <vector>
 
 class CalcCmdsCSV : public CSVTiedosto {
 public:
@@ -30,6 +31,17 @@ public:
     int Load(const char* path, const char* includeName);
     // The parameter named by the number's decimal text, rounded down; 0 when there is none.
     int GetParamInt(int number) const;
+
+    // Lines of a UTF-8 file with characters that Windows-1252 lacks (Greek letters,
+    // comparison signs, the middle dot): they read as '?', and the interpreter names each line so that the printout is not taken as it was written.
+    struct LostLine {
+        int group;
+        int row;
+        std::string line;  // as loaded, with '?' in place of each such character
+    };
+    std::vector<LostLine> lostCharacters;
+    // The file held NUL bytes: it is no text (a picture or a program under a script's name).
+    bool binary = false;
 
     MuuttujaVektori parameters{20, 20};
     int parentIndex = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -151,11 +152,6 @@ std::string ZEL_Kaava::FormatScientific(double value, int precision) {
                       std::clamp(precision, 0, kMaxFormatDigits));
 }
 
-std::string ZEL_Kaava::Unquote(const std::string& text) {
-    if (text.size() < 2) return std::string();
-    return text.substr(1, text.size() - 2);
-}
-
 int ZEL_Kaava::FindVariable(std::string_view name) const {
     for (std::size_t i = 0; i < variableNames_.size(); ++i)
         if (variableNames_[i] == name) return static_cast<int>(i);
@@ -254,6 +250,11 @@ void ZEL_Kaava::Tokenize() {
     tokens_.clear();
     const std::string& s = cleaned_;
     const std::size_t n = s.size();
+    // Room for every token at once (each operator character is one, with a token between two):
+    // a long line is not copied over and over as the list grows.
+    std::size_t operators = 0;
+    for (char c : s) operators += IsOperatorChar(c) ? 1 : 0;
+    tokens_.reserve(2 * operators + 1);
     std::size_t i = 0;
     while (i < n) {
         const char c = s[i];
@@ -310,34 +311,59 @@ void ZEL_Kaava::Tokenize() {
             break;
         }
     }
+
+    const int n2 = static_cast<int>(tokens_.size());
+    for (int k = 0; k < n2; ++k) {
+        tokens_[k].prev = k - 1;
+        tokens_[k].next = k + 1 < n2 ? k + 1 : -1;
+        tokens_[k].alive = true;
+    }
+    head_ = n2 > 0 ? 0 : -1;
+    count_ = n2;
 }
 
 void ZEL_Kaava::DeleteToken(int index) {
-    if (index >= 0 && index < static_cast<int>(tokens_.size())) tokens_.erase(tokens_.begin() + index);
+    if (index < 0 || index >= static_cast<int>(tokens_.size()) || !tokens_[index].alive) return;
+    Token& t = tokens_[index];
+    if (t.prev >= 0) tokens_[t.prev].next = t.next;
+    else head_ = t.next;
+    if (t.next >= 0) tokens_[t.next].prev = t.prev;
+    t.alive = false;
+    --count_;
 }
 
 bool ZEL_Kaava::IsNumber(int index) const {
-    return index >= 0 && index < static_cast<int>(tokens_.size()) && tokens_[index].type == kNumber;
+    return index >= 0 && index < static_cast<int>(tokens_.size()) && tokens_[index].alive &&
+           tokens_[index].type == kNumber;
 }
 
-void ZEL_Kaava::ReduceLevel(int k) {
-    auto count = [this] { return static_cast<int>(tokens_.size()); };
-    auto at = [this](int i) -> Token& { return tokens_[i]; };
+// Each pass walks the level's operators left to right; an operator combines with the tokens
+// beside it in the list, whatever their depth, as the expression reads.
+void ZEL_Kaava::ReduceLevel(int k, const std::vector<int>& level, std::vector<int>& raised) {
+    auto next = [this](int i) { return i < 0 ? -1 : tokens_[i].next; };
+    auto prev = [this](int i) { return i < 0 ? -1 : tokens_[i].prev; };
     auto makeNumber = [](Token& t, double v) {
         t.type = kNumber;
         t.value = v;
+    };
+    // The level's operators of a pass: still there, of this depth, not the last token, and (for
+    // the passes that need a left operand) not the first.
+    auto operatorAt = [&](int i, bool fromFirst) {
+        const Token& t = tokens_[i];
+        return t.alive && t.depth == k && t.next >= 0 && (fromFirst || i != head_);
     };
     // A misfit stops the later passes 1 to 5 of this level; the pass that meets it scans on.
     bool misfit = false;
     bool proceed = true;
 
     // Pass 1: powers, left to right.
-    for (int i = 1; i < count() - 1; ++i) {
-        if (at(i).depth != k || at(i).type != kPower) continue;
-        if (IsNumber(i - 1) && IsNumber(i + 1)) {
-            makeNumber(at(i - 1), std::pow(at(i - 1).value, at(i + 1).value));
-            tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 2);
-            --i;
+    for (int i : level) {
+        if (!operatorAt(i, false) || tokens_[i].type != kPower) continue;
+        const int l = prev(i), r = next(i);
+        if (IsNumber(l) && IsNumber(r)) {
+            makeNumber(tokens_[l], std::pow(tokens_[l].value, tokens_[r].value));
+            DeleteToken(r);
+            DeleteToken(i);
         } else {
             misfit = true;
         }
@@ -346,54 +372,63 @@ void ZEL_Kaava::ReduceLevel(int k) {
 
     // Pass 2: products and quotients.
     if (proceed) {
-        for (int i = 1; i < count() - 1; ++i) {
-            const int type = at(i).type;
-            if (at(i).depth != k || (type != kTimes && type != kDivide)) continue;
-            if (!IsNumber(i - 1) || !IsNumber(i + 1) || (type == kDivide && at(i + 1).value == 0.0)) {
+        for (int i : level) {
+            if (!operatorAt(i, false)) continue;
+            const int type = tokens_[i].type;
+            if (type != kTimes && type != kDivide) continue;
+            const int l = prev(i), r = next(i);
+            if (!IsNumber(l) || !IsNumber(r) || (type == kDivide && tokens_[r].value == 0.0)) {
                 misfit = true;
                 continue;
             }
-            const double a = at(i - 1).value, b = at(i + 1).value;
-            makeNumber(at(i - 1), type == kTimes ? a * b : a / b);
-            tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 2);
-            --i;
+            const double a = tokens_[l].value, b = tokens_[r].value;
+            makeNumber(tokens_[l], type == kTimes ? a * b : a / b);
+            DeleteToken(r);
+            DeleteToken(i);
         }
         proceed = !misfit;
     }
 
     // Pass 3: signs, sums, differences and the joining of strings.
     if (proceed) {
-        for (int i = 0; i < count() - 1; ++i) {
-            const int type = at(i).type;
-            if (at(i).depth != k || (type != kPlus && type != kMinus)) continue;
+        for (int i : level) {
+            if (!operatorAt(i, true)) continue;
+            const int type = tokens_[i].type;
+            if (type != kPlus && type != kMinus) continue;
             const double sign = type == kPlus ? 1.0 : -1.0;
-            if (i == 0) {
-                if (IsNumber(1)) {
-                    at(1).value *= sign;
-                    DeleteToken(0);
+            const int l = prev(i), r = next(i);
+            if (i == head_) {
+                if (IsNumber(r)) {
+                    tokens_[r].value *= sign;
+                    DeleteToken(i);
                 } else {
                     misfit = true;
                 }
                 continue;
             }
-            Token& left = at(i - 1);
-            Token& right = at(i + 1);
+            Token& left = tokens_[l];
+            Token& right = tokens_[r];
             if (type == kPlus && left.type == kString && right.type == kString) {
-                left.text = Quoted(Unquote(left.text) + Unquote(right.text));
+                // Both lose their outer characters (the quotes) and are quoted again as one;
+                // appended in place, so that a long chain of joins stays linear.
+                if (left.text.size() >= 2) left.text.pop_back();
+                else left.text.assign(1, '"');
+                if (right.text.size() >= 2) left.text.append(right.text, 1, right.text.size() - 2);
+                left.text.push_back('"');
                 left.value = 1.0;
-                tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 2);
-                --i;
+                DeleteToken(r);
+                DeleteToken(i);
             } else if (left.type == kNumber && right.type == type) {
                 left.value += sign;  // x++ or x--
-                tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 2);
-                --i;
+                DeleteToken(r);
+                DeleteToken(i);
             } else if (left.type != kNumber && right.type == kNumber) {
                 right.value *= sign;  // a unary sign
                 DeleteToken(i);
             } else if (left.type == kNumber && right.type == kNumber) {
                 left.value += sign * right.value;
-                tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 2);
-                --i;
+                DeleteToken(r);
+                DeleteToken(i);
             } else {
                 misfit = true;
             }
@@ -403,32 +438,36 @@ void ZEL_Kaava::ReduceLevel(int k) {
 
     // Pass 4: comparisons, also the two-character forms "==", "<=" and ">=".
     if (proceed) {
-        for (int i = 0; i < count() - 1; ++i) {
-            const int type = at(i).type;
-            if (at(i).depth != k || (type != kEqual && type != kLess && type != kGreater)) continue;
+        for (int i : level) {
+            if (!operatorAt(i, true)) continue;
+            const int type = tokens_[i].type;
+            if (type != kEqual && type != kLess && type != kGreater) continue;
             auto compare = [type](double a, double b, bool orEqual) {
                 bool r = type == kEqual ? a == b : type == kLess ? a < b : a > b;
                 if (orEqual && type != kEqual) r = r || a == b;
                 return r ? 1.0 : 0.0;
             };
-            if (i == 0) {
+            const int l = prev(i), r = next(i);
+            if (i == head_) {
                 double v = 0.0;
-                if (IsNumber(1)) v = compare(0.0, at(1).value, false);
-                makeNumber(at(0), v);
-                DeleteToken(1);
+                if (IsNumber(r)) v = compare(0.0, tokens_[r].value, false);
+                makeNumber(tokens_[i], v);
+                DeleteToken(r);
                 continue;
             }
-            if (IsNumber(i - 1) && IsNumber(i + 1)) {
-                makeNumber(at(i - 1), compare(at(i - 1).value, at(i + 1).value, false));
-                tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 2);
-                --i;
-            } else if (IsNumber(i - 1) && at(i + 1).type == kEqual) {
-                if (i + 2 >= count()) {
+            if (IsNumber(l) && IsNumber(r)) {
+                makeNumber(tokens_[l], compare(tokens_[l].value, tokens_[r].value, false));
+                DeleteToken(r);
+                DeleteToken(i);
+            } else if (IsNumber(l) && tokens_[r].type == kEqual) {
+                const int r2 = next(r);
+                if (r2 < 0) {
                     misfit = true;
-                } else if (IsNumber(i + 2)) {
-                    makeNumber(at(i - 1), compare(at(i - 1).value, at(i + 2).value, true));
-                    tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 3);
-                    --i;
+                } else if (IsNumber(r2)) {
+                    makeNumber(tokens_[l], compare(tokens_[l].value, tokens_[r2].value, true));
+                    DeleteToken(r2);
+                    DeleteToken(r);
+                    DeleteToken(i);
                 }
             } else {
                 misfit = true;
@@ -439,35 +478,38 @@ void ZEL_Kaava::ReduceLevel(int k) {
 
     // Pass 5: or and and, also doubled.
     if (proceed) {
-        for (int i = 0; i < count() - 1; ++i) {
-            const int type = at(i).type;
-            if (at(i).depth != k || (type != kOr && type != kAnd)) continue;
+        for (int i : level) {
+            if (!operatorAt(i, true)) continue;
+            const int type = tokens_[i].type;
+            if (type != kOr && type != kAnd) continue;
             auto logic = [type](double a, double b) {
                 const bool r = type == kOr ? (a == 1.0 || b == 1.0) : (a == 1.0 && b == 1.0);
                 return r ? 1.0 : 0.0;
             };
-            if (i == 0) {
-                const double v = type == kOr && IsNumber(1) && at(1).value == 1.0 ? 1.0 : 0.0;
-                makeNumber(at(0), v);
-                DeleteToken(1);
+            const int l = prev(i), r = next(i);
+            if (i == head_) {
+                const double v = type == kOr && IsNumber(r) && tokens_[r].value == 1.0 ? 1.0 : 0.0;
+                makeNumber(tokens_[i], v);
+                DeleteToken(r);
                 continue;
             }
-            if (at(i + 1).type == type) {
+            if (tokens_[r].type == type) {
                 auto operand = [this](int j) {
-                    return j >= 0 && j < static_cast<int>(tokens_.size()) &&
-                           (tokens_[j].type == kNumber || tokens_[j].type == kString);
+                    return j >= 0 && (tokens_[j].type == kNumber || tokens_[j].type == kString);
                 };
-                if (i + 2 < count() && operand(i - 1) && operand(i + 2)) {
-                    makeNumber(at(i - 1), logic(at(i - 1).value, at(i + 2).value));
-                    tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 3);
-                    --i;
+                const int r2 = next(r);
+                if (r2 >= 0 && operand(l) && operand(r2)) {
+                    makeNumber(tokens_[l], logic(tokens_[l].value, tokens_[r2].value));
+                    DeleteToken(r2);
+                    DeleteToken(r);
+                    DeleteToken(i);
                 } else {
                     misfit = true;
                 }
-            } else if (IsNumber(i - 1) && IsNumber(i + 1)) {
-                makeNumber(at(i - 1), logic(at(i - 1).value, at(i + 1).value));
-                tokens_.erase(tokens_.begin() + i, tokens_.begin() + i + 2);
-                --i;
+            } else if (IsNumber(l) && IsNumber(r)) {
+                makeNumber(tokens_[l], logic(tokens_[l].value, tokens_[r].value));
+                DeleteToken(r);
+                DeleteToken(i);
             } else {
                 misfit = true;
             }
@@ -475,18 +517,21 @@ void ZEL_Kaava::ReduceLevel(int k) {
     }
 
     // Pass 6 (always): a single bracketed number is freed; functions are applied.
-    for (int i = 0; i < count(); ++i) {
-        Token& t = at(i);
-        if (t.depth != k) continue;
+    for (int i : level) {
+        Token& t = tokens_[i];
+        if (!t.alive || t.depth != k) continue;
         if (t.type == kOpen) {
-            if (i + 2 < count() && IsNumber(i + 1) && at(i + 1).depth == k &&
-                at(i + 2).type == kClose && at(i + 2).depth == k) {
-                at(i + 1).depth = k - 1;
-                DeleteToken(i + 2);
+            const int a = next(i), b = next(a);
+            if (b >= 0 && IsNumber(a) && tokens_[a].depth == k && tokens_[b].type == kClose &&
+                tokens_[b].depth == k) {
+                tokens_[a].depth = k - 1;
+                raised.push_back(a);
+                DeleteToken(b);
                 DeleteToken(i);
             }
         } else if (t.type >= kFirstFunction && t.type <= kLastFunction) {
             ApplyFunction(i, k);
+            raised.push_back(i);
         }
     }
 }
@@ -500,19 +545,21 @@ void ZEL_Kaava::ApplyFunction(int index, int k) {
     Argument args[kMaxArguments];
     int n = 0;
     // The arguments run to the function's own closing bracket; numbers and strings count.
-    int j = index + 1;
-    while (j < static_cast<int>(tokens_.size()) && tokens_[j].depth == k) {
+    int j = tokens_[index].next;
+    while (j >= 0 && tokens_[j].depth == k) {
         const Token& t = tokens_[j];
-        ++j;
+        const int after = t.next;
+        const bool close = t.type == kClose;
         if ((t.type == kNumber || t.type == kString) && n < kMaxArguments) {
             args[n].value = t.value;
             args[n].isString = t.type == kString;
             if (args[n].isString) args[n].text = t.text;
             ++n;
         }
-        if (t.type == kClose) break;
+        DeleteToken(j);
+        j = after;
+        if (close) break;
     }
-    tokens_.erase(tokens_.begin() + index + 1, tokens_.begin() + j);
 
     Token& result = tokens_[index];
     const int code = result.type;
@@ -596,22 +643,43 @@ int ZEL_Kaava::Evaluate(double* value, std::vector<std::string>* tokenTexts) {
     Tokenize();
     int maxDepth = 0;
     for (const Token& t : tokens_) maxDepth = std::max(maxDepth, t.depth);
-    for (int d = maxDepth; d >= 1; --d) ReduceLevel(d);
-    // "name = value" at the outermost level: a variable's number before "=" is its name again.
-    if (tokens_.size() > 2 && tokens_[1].type == kEqual && tokens_[0].type == kNumber)
-        tokens_[0].type = kName;
-    ReduceLevel(0);
+    // The tokens of each depth in list order; a level's tokens are those of its depth and those
+    // that a deeper level raised to it (freed numbers, function results), merged in list order.
+    std::vector<std::vector<int>> levels(static_cast<std::size_t>(maxDepth) + 1);
+    for (int i = 0; i < static_cast<int>(tokens_.size()); ++i)
+        if (tokens_[i].depth >= 0) levels[tokens_[i].depth].push_back(i);
+    std::vector<int> raised, merged;
+    for (int d = maxDepth; d >= 0; --d) {
+        if (d == 0) {
+            // "name = value" at the outermost level: a variable's number before "=" is its name again.
+            const int second = head_ >= 0 ? tokens_[head_].next : -1;
+            if (count_ > 2 && tokens_[second].type == kEqual && tokens_[head_].type == kNumber)
+                tokens_[head_].type = kName;
+        }
+        std::vector<int>& level = levels[d];
+        if (!raised.empty()) {
+            merged.clear();
+            std::merge(level.begin(), level.end(), raised.begin(), raised.end(), std::back_inserter(merged));
+            level.swap(merged);
+        }
+        raised.clear();
+        ReduceLevel(d, level, raised);
+        std::vector<int>().swap(level);
+    }
 
     int code = kFailed;
     double v = 0.0;
-    if (tokens_.size() == 1) {
+    const Token* first = head_ >= 0 ? &tokens_[head_] : nullptr;
+    const Token* second = first && first->next >= 0 ? &tokens_[first->next] : nullptr;
+    const Token* third = second && second->next >= 0 ? &tokens_[second->next] : nullptr;
+    if (count_ == 1) {
         code = kValue;
-        v = tokens_[0].value;
-    } else if (tokens_.size() == 3 && tokens_[0].type == kName && tokens_[1].type == kEqual) {
-        if (tokens_[2].type == kNumber) {
+        v = first->value;
+    } else if (count_ == 3 && first->type == kName && second->type == kEqual) {
+        if (third->type == kNumber) {
             code = kNameIsNumber;
-            v = tokens_[2].value;
-        } else if (tokens_[2].type == kString) {
+            v = third->value;
+        } else if (third->type == kString) {
             code = kNameIsString;
             v = 1.0;
         }
@@ -625,7 +693,8 @@ int ZEL_Kaava::Evaluate(double* value, std::vector<std::string>* tokenTexts) {
         // The caller's strings are reused, so evaluating in a loop does not allocate again.
         std::size_t n = 0;
         if (code > kFailed) {
-            for (const Token& t : tokens_) {
+            for (int i = head_; i >= 0; i = tokens_[i].next) {
+                const Token& t = tokens_[i];
                 if (n == tokenTexts->size()) tokenTexts->emplace_back();
                 std::string& out = (*tokenTexts)[n++];
                 if (t.type == kNumber) {

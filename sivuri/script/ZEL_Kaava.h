@@ -4,7 +4,9 @@
 // The interpreter hands it every condition, every right-hand side and every command argument.
 //
 // An expression is split into typed tokens, then reduced bracket level by bracket level, deepest
-// first, until one token is left. Truth values are numbers: comparisons and logic give exactly 1.0
+// first, until one token is left. The tokens form a linked list and each level visits only its own
+// tokens, so that the time grows with the length of the expression, not with its square: a line
+// of a megabyte or of a hundred thousand nested brackets is evaluated in well under a second. Truth values are numbers: comparisons and logic give exactly 1.0
 // or 0.0, and only exactly 1 counts as true.
 //
 // Usage:
@@ -100,12 +102,16 @@ private:
         int type = kName;
         int depth = 0;
         double value = 0.0;
+        int prev = -1;  // neighbours in the list of tokens still there, -1 at its ends
+        int next = -1;
+        bool alive = true;
     };
 
     void Tokenize();
-    void ReduceLevel(int depth);
+    // Reduces the tokens of one depth; `level` holds them in list order (tokens erased since are
+    // passed over), and the tokens that leave for the depth above are appended to `raised`.
+    void ReduceLevel(int depth, const std::vector<int>& level, std::vector<int>& raised);
     void DeleteToken(int index);
-    static std::string Unquote(const std::string& text);
 
     void TypeToken(Token& token, bool beforeBracket) const;
     bool IsNumber(int index) const;
@@ -114,7 +120,9 @@ private:
 
     std::string text_;
     std::string cleaned_;
-    std::vector<Token> tokens_;
+    std::vector<Token> tokens_;  // every token made, erased ones marked; the list runs from head_
+    int head_ = -1;
+    int count_ = 0;  // tokens still in the list
     std::vector<std::string> variableNames_;
     std::vector<std::string> variableValues_;
     std::vector<double> variableNumbers_;  // the value texts read once, when they are set

@@ -5,6 +5,7 @@
 
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "sivuri/script/ScriptText.h"
 
 #include <cctype>
@@ -67,9 +68,14 @@ bool ZELtulkki::InIncludeChain(int fileIndex, const std::string& path) const {
     return false;
 }
 
+void ZELtulkki::LoadFault(int file, int group, int row, std::string_view what, std::string_view line) {
+    loadFaults_.push_back(FaultText(Where(file, group, row), what, line));
+}
+
 int ZELtulkki::LoadMainFile(const char* path) {
     if (!path) return -1;
     fileCount = 0;
+    loadFaults_.clear();
     const int result = AddFile(0, 0, path, "MAIN");
     mainFilePath = path;
     std::vector<std::string> parts;
@@ -83,13 +89,36 @@ int ZELtulkki::LoadMainFile(const char* path) {
             std::string includePath = parts[0];
             if (!IsAbsoluteName(includePath))
                 ResolvePath(includePath, kMainFileFolder, kResolveFoundOnly);
-            if (!platform::FileExists(includePath)) continue;
+            // An include that cannot be loaded is named where it is declared, with the reason; the
+            // lines that use it are named again when they run.
+            if (!platform::FileExists(includePath)) {
+                std::string named = parts[0];
+                if (!IsAbsoluteName(named)) ResolvePath(named, kMainFileFolder, kResolveAlways);
+                std::string reason = platform::ReadFailureReason(named);
+                if (reason.empty()) reason = platform::ReadFailureReason(includePath);
+                LoadFault(i, group, l, "Included file cannot be read: " + named + " (" + reason + ")",
+                          file.Line(group, l));
+                continue;
+            }
             // A file that includes itself, directly or through others, is not loaded again, and
             // the table stays bounded whatever the includes say.
             if (InIncludeChain(i, includePath) || fileCount >= kMaxFiles) continue;
-            AddFile(fileCount, file.ownIndex, includePath.c_str(), parts[1].c_str());
+            // An empty or unreadable file still takes its place in the table (as an empty file),
+            // so that the lines using it behave as before; it is named all the same.
+            const std::string reason = platform::ReadFailureReason(includePath);
+            const int loaded = AddFile(fileCount, file.ownIndex, includePath.c_str(), parts[1].c_str());
+            const std::string why = !reason.empty()                          ? reason
+                                    : File(fileCount - 1).binary && loaded == 0 ? "not a text file"
+                                                                                : "";
+            if (!why.empty() || loaded != 0)
+                LoadFault(i, group, l,
+                          "Included file cannot be read: " + includePath + (why.empty() ? "" : " (" + why + ")"),
+                          file.Line(group, l));
         }
     }
+    for (int i = 0; i < fileCount; ++i)
+        for (const CalcCmdsCSV::LostLine& lost : files[static_cast<std::size_t>(i)]->lostCharacters)
+            LoadFault(i, lost.group, lost.row, "Characters that Windows-1252 lacks print as ?", lost.line);
     CollectDeclarations(-1);
     return result;
 }

@@ -43,6 +43,9 @@ public:
     // The most command files one script may load, so that includes cannot grow without end.
     static constexpr int kMaxFiles = 100;
     static constexpr int kTableGrowth = 10;
+    // The longest line run (4 MB); a longer one is passed over and named, so that a damaged or
+    // hostile script cannot make the evaluator hold its tokens in gigabytes.
+    static constexpr std::size_t kMaxLineLength = std::size_t{4} << 20;
 
     explicit ZELtulkki(std::string_view programName);
     ~ZELtulkki();
@@ -80,7 +83,9 @@ public:
     bool RowLimitReached() const { return rowLimitReached_; }
     // The passes of the row loop in the last run (each counts toward the row limit).
     int PassesOfLastRun() const { return lastPasses_; }
-    // The lines of the last run that were passed over, in the order met, each as FaultText.
+    // The lines of the last run that were passed over, in the order met, each as FaultText; the
+    // lines the loading found wrong (an include missing or unreadable, characters that
+    // Windows-1252 lacks) come first.
     const std::vector<std::string>& Faults() const { return faults_; }
     // "printout.dat, group 201, row 7": where a line of a command file lies.
     std::string Where(int file, int group, int row) const;
@@ -107,6 +112,8 @@ private:
     struct RunState;
 
     void TraceLine(std::string line);
+    // Names a line that the loading found wrong; every run reports it again.
+    void LoadFault(int file, int group, int row, std::string_view what, std::string_view line);
     // Names the line being run as passed over, with the reason, in the trace and in Faults().
     void Fault(const RunState& s, std::string_view what);
     // A known command given a number of arguments it has no form for: named, and handled (true).
@@ -138,4 +145,5 @@ private:
     bool rowLimitReached_ = false;
     int lastPasses_ = 0;
     std::vector<std::string> faults_;
+    std::vector<std::string> loadFaults_;
 };

@@ -241,7 +241,8 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         rec.doubles[0] = a.Number(0);
         rec.doubles[1] = a.Number(1);
         rec.texts[0] = a.Text(2);
-        appendWhenEvaluated(108);
+        // A text whose place is not known is not drawn anywhere: the line is named instead.
+        appendWhenEvaluated(108, a.AllOk());
         return true;
     }
 
@@ -291,7 +292,8 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         if (!IsAbsoluteName(rec.texts[0]) && where >= kProgramFolder && where <= kSubFolder)
             ResolvePath(rec.texts[0], where, kResolveAlways);
     }
-    appendWhenEvaluated(code);
+    // A picture or rich text whose box did not evaluate is not drawn at the band's corner.
+    appendWhenEvaluated(code, code == 129 || code == 127 || a.AllOk());
     return true;
 }
 

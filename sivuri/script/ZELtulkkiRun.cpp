@@ -30,6 +30,38 @@ std::string Format(const char* format, int a, int b = 0, int c = 0, int d = 0) {
     return buffer;
 }
 
+// Whether a condition has a comparison or logic operator with nothing on one side ("if(x >)",
+// "while(< 3)"). The evaluator's rule for such leftovers is kept, but the line is named, since its
+// author surely meant something else. Doubled forms ("<=", "&&") count as one operator.
+bool LacksOperand(std::string_view line) {
+    auto isOperator = [](char c) { return c == '<' || c == '>' || c == '=' || c == '&' || c == '|'; };
+    auto isEdge = [](char c) { return c == '(' || c == ')' || c == ';' || c == '\0'; };
+    char before = '\0';
+    bool quoted = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted || c == '"' || c == ' ' || c == '\t') {
+            if (c != ' ' && c != '\t') before = c;
+            ++i;
+            continue;
+        }
+        if (!isOperator(c)) {
+            before = c;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < line.size() && (isOperator(line[j]) || line[j] == ' ' || line[j] == '\t')) ++j;
+        const char after = j < line.size() ? line[j] : '\0';
+        if ((isEdge(before) && before != ')') || (isEdge(after) && after != '(')) return true;
+        before = line[j - 1];
+        i = j;
+    }
+    return false;
+}
+
 void AppendInt(std::string& out, int value) {
     char buffer[16];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -96,6 +128,10 @@ void ZELtulkki::Run(int group, const int* switches) {
         if (!trace.HasSection(kTraceSection)) trace.AddSection(kTraceSection);
         TraceLine(Format("DEBUGGER STARTED\tCommand group = %d", group));
     }
+    for (const std::string& fault : loadFaults_) {
+        TraceLine("ERROR: " + fault);
+        faults_.push_back(fault);
+    }
     RunState s;
     if (switches)
         for (int i = 0; i < 3; ++i) s.record[i] = switches[i];
@@ -136,7 +172,15 @@ void ZELtulkki::Run(int group, const int* switches) {
             }
             if (code > kLineNone) {
                 if (traceOn == 1) TraceLine(RowTraceLine(s.file, s.group, s.row, code, line));
-                ExecuteStatement(s, code, line);
+                if (line.size() > kMaxLineLength) {
+                    // Named by its start only: the whole line would be megabytes in every report.
+                    std::string start = line.substr(0, 60) + "...";
+                    s.line = &start;
+                    Fault(s, "Line longer than " + std::to_string(kMaxLineLength >> 20) + " MB, passed over");
+                    s.line = &line;
+                } else {
+                    ExecuteStatement(s, code, line);
+                }
             }
         }
 
@@ -180,6 +224,7 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
         int result = 0;
         const double v = s.evaluator.EvalNumber(line, &result);
         if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
+        else if (LacksOperand(line)) Fault(s, "Condition lacks an operand");
         if (result == ZEL_Kaava::kValue && v == 0.0) {
             s.skipStart = s.row;
             s.skipBraces = 0;
@@ -198,6 +243,7 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
             int result = 0;
             const double v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
             if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
+            else if (LacksOperand("(" + inner + ")")) Fault(s, "Condition lacks an operand");
             if (result == ZEL_Kaava::kValue && v == 1.0) {
                 s.skipping = false;
                 s.branchTaken = 1;
@@ -222,6 +268,7 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
         if (SplitAt(line, '(', ')', left, inner) == 0)
             v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
         if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
+        else if (LacksOperand("(" + inner + ")")) Fault(s, "Condition lacks an operand");
         LoopEntry* loop = s.CurrentLoop();
         const bool thisLoop = loop && loop->row == s.row;
         if (result != ZEL_Kaava::kValue || v != 1.0) {

@@ -1,6 +1,10 @@
 #include "sivuri/ui/KAIKKI_data.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+
+#include <filesystem>
+#include <system_error>
 
 KAIKKI_data::KAIKKI_data(const std::string& name)
     : interpreter(std::make_unique<ZELtulkki>(name)), programName(name) {
@@ -17,8 +21,13 @@ int KAIKKI_data::LoadStartFiles() {
     if (programName.find_last_of("\\/") == std::string::npos) return startFile;
     const std::string folder = ProgramFolder();
     const std::string script = platform::JoinPath(folder, kStartFile);
-    if (platform::FileExists(script))
-        startFile = interpreter->LoadMainFile(script.c_str()) == 0 ? kStartFileLoaded : kStartFileUnreadable;
+    // A script that is there but cannot be read (a folder, no permission, empty) is told as such.
+    std::error_code ec;
+    if (std::filesystem::exists(platform::NativePath(script), ec))
+        startFile = platform::ReadFailureReason(script).empty() && interpreter->LoadMainFile(script.c_str()) == 0 &&
+                            !interpreter->File(0).binary
+                        ? kStartFileLoaded
+                        : kStartFileUnreadable;
     if (platform::FileExists(platform::JoinPath(folder, kInteractiveMarker))) interactive = 1;
     return startFile;
 }

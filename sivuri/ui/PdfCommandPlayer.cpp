@@ -1,6 +1,7 @@
 #include "sivuri/ui/PdfCommandPlayer.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/richtext/RichDocument.h"
 #include "platform/richtext/RtfReader.h"
@@ -8,9 +9,38 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace {
+
+// What keeps a file from being read, in the platform's words when the file itself is at fault
+// (empty, a folder, no permission), else what the reader found.
+std::string ContentReason(const std::string& file, const char* found) {
+    const std::string reason = platform::ReadFailureReason(file);
+    return reason.empty() ? std::string(found) : reason;
+}
+
+}  // namespace
+
+// Whether the file's first 64 kB hold a NUL byte: then it is no text and no rich text, whatever
+// the reader would make of it.
+static bool HoldsNul(const std::string& file) {
+    std::ifstream in(platform::NativePath(file), std::ios::binary);
+    std::string bytes(64 * 1024, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes.find('\0') != std::string::npos;
+}
+
+namespace {
+
+// A file that is not there as a file: "missing", or what is there instead (a folder ...).
+std::string Unreadable(const char* kind, const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(platform::NativePath(file), ec)) return std::string(kind) + " missing: " + file;
+    return std::string(kind) + " cannot be read: " + file + " (" + platform::ReadFailureReason(file) + ")";
+}
 
 platform::RichColor ColorOf(const PdfCmdsVektori& list, int row) {
     return platform::RichRgb(list.GetInt(row, 1), list.GetInt(row, 2), list.GetInt(row, 3));
@@ -68,7 +98,8 @@ void PdfCommandPlayer::BeginDocument(const std::string& fileName) {
     const std::filesystem::path target = platform::NativePath(fileName);
     const bool exists = std::filesystem::exists(target, ec);
     if (fileName.empty() || (exists && !std::filesystem::is_regular_file(target, ec))) {
-        failures_.push_back("the PDF file cannot be written: " + fileName + " is not a file");
+        // The platform's reason from the path itself: a folder under the name, or no name.
+        failures_.push_back(platform::WriteFailureMessage(fileName, 0));
         if (openDocuments_ > 0) EndOpenDocument();
         return;
     }
@@ -88,7 +119,7 @@ void PdfCommandPlayer::EndOpenDocument() {
     if (result == platform::kPdfOk)
         ++written_;
     else if (result == platform::kPdfWriteFailed)
-        failures_.push_back("the PDF file could not be written: " + name);
+        failures_.push_back(platform::WriteFailureMessage(name));  // the writer's reason
 }
 
 void PdfCommandPlayer::DropCutDocument() {
@@ -191,13 +222,13 @@ void PdfCommandPlayer::PlayRecord(int row) {
     case 124:
     case 125: {
         const std::string file = FileOf(row);
-        if (!platform::FileExists(file)) {
-            PassedOver(row, "Picture file missing: " + file);
+        if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
+            PassedOver(row, Unreadable("Picture file", file));
             break;
         }
         platform::Bitmap picture;
         if (picture.LoadFromFile(file) != platform::Bitmap::kOk) {
-            PassedOver(row, "Picture file cannot be read: " + file);
+            PassedOver(row, "Picture file cannot be read: " + file + " (" + ContentReason(file, "not a picture") + ")");
             break;
         }
         if (list.Code(row) == 124)
@@ -210,14 +241,18 @@ void PdfCommandPlayer::PlayRecord(int row) {
     case 127:
     case 128: {
         const std::string file = FileOf(row);
-        if (!platform::FileExists(file)) {
-            PassedOver(row, "Rich-text file missing: " + file);
+        if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
+            PassedOver(row, Unreadable("Rich-text file", file));
+            break;
+        }
+        if (HoldsNul(file)) {
+            PassedOver(row, "Rich-text file cannot be read: " + file + " (not rich text)");
             break;
         }
         platform::RichDocument doc;
         const int read = platform::LoadRichEditFile(platform::NativePath(file), doc);
         if (read != platform::kRtfOk && read != platform::kRtfDamaged) {
-            PassedOver(row, "Rich-text file cannot be read: " + file);
+            PassedOver(row, "Rich-text file cannot be read: " + file + " (" + ContentReason(file, "not rich text") + ")");
             break;
         }
         // A damaged file is drawn as far as it could be read, and named.

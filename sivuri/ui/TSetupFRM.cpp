@@ -1,7 +1,9 @@
 #include "sivuri/ui/TSetupFRM.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/cp1252.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
@@ -52,11 +54,17 @@ void TSetupFRM::ShowSetup() {
 }
 
 void TSetupFRM::FormShow() {
-    ShowSetup();
     if (data_ && data_->interactive == 1) {
+        ShowSetup();
         SetHeight(450);
+        // A script that is there but cannot be read is told; a missing one leaves the setup empty.
+        if (data_->startFile == KAIKKI_data::kStartFileUnreadable)
+            platform::Services().Messages().Show(StartFileProblem(), "Sivuri", platform::MessageButtons::Ok,
+                                                 platform::MessageIcon::Error);
         return;
     }
+    // Nobody reads the script text or the trace of a batch run in the window, and a long script
+    // would spend most of the run filling them: both stay empty.
     RunBatch();
     Close();
 }
@@ -64,17 +72,35 @@ void TSetupFRM::FormShow() {
 void TSetupFRM::Report(int status, const std::string& problem) {
     if (exitStatus == kExitOk) exitStatus = status;
     problems.push_back(problem);
-    std::cerr << "Previewer: " << platform::Cp1252ToUtf8(problem) << std::endl;
+    // One line under the program's name, also for a message of several lines.
+    std::string line;
+    for (const char c : problem) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && line.back() != ' ') line.push_back(' ');
+            continue;
+        }
+        line.push_back(c);
+    }
+    std::cerr << kStderrPrefix << platform::Cp1252ToUtf8(line) << std::endl;
+}
+
+std::string TSetupFRM::StartFileProblem() const {
+    const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
+    return platform::ReadFailureMessage(script, "Tiedosto ei ole tekstitiedosto.");
 }
 
 void TSetupFRM::RunBatch() {
     if (!data_) return;
     ZELtulkki& interpreter = *data_->interpreter;
     if (data_->startFile != KAIKKI_data::kStartFileLoaded) {
+        Report(kExitNoScript, StartFileProblem());
+        return;
+    }
+    // A script without its entry group would run no row and write nothing: say which file it is.
+    if (!interpreter.File(0).HasSection(201)) {
         const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
-        Report(kExitNoScript, data_->startFile == KAIKKI_data::kNoStartFile
-                                  ? "no report script: " + script + " does not exist"
-                                  : "the report script " + script + " cannot be read");
+        Report(kExitNoScript,
+               platform::ReadFailureMessage(script, "Tiedostossa ei ole raportin aloitusryhmää 201."));
         return;
     }
     RunCommandsBTNClick();
@@ -107,7 +133,7 @@ void TSetupFRM::RunCommandsBTNClick() {
     ZELtulkki& interpreter = *data_->interpreter;
     const int record[3] = {1, 1, 1};
     interpreter.Run(201, record);
-    ShowTrace();
+    if (data_->interactive == 1) ShowTrace();
 }
 
 void TSetupFRM::ShowTrace() {

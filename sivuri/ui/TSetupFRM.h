@@ -2,11 +2,13 @@
 // The main window of the report program. In batch mode (no "XQ_user.dat" beside the program) it
 // runs the whole job while it is first shown: the script's entry group 201 with recording on, then
 // the PDF commands into their documents, and closes. In interactive mode it stays open for script
-// authors: the script text, runs on request with their trace, and the PDF command window.
+// authors: the script text, runs on request with their trace, and the PDF command window. A batch
+// run shows neither the script text nor the trace in the window: nobody sees it.
 //
 // A batch run that cannot do its job (no "printout.dat", the row limit reached, a document that
-// cannot be written or no document at all) writes a line per problem to standard error and leaves
-// a non-zero exitStatus for main. A script line passed over (an unknown function, arguments that
+// cannot be written or no document at all) writes a line per problem to standard error, each
+// beginning "Previewer: ", and leaves a non-zero exitStatus for main. A file that cannot be read or
+// written is named with the platform's reason. A script line passed over (an unknown function, arguments that
 // do not evaluate, a missing picture) is one line on standard error naming its file, group, row
 // and text; the documents are still written with everything else, and the status is
 // kExitScriptError. A script without such lines writes nothing on standard error.
@@ -33,12 +35,17 @@ public:
     // Exit statuses of a batch run.
   enum {
       kExitOk = 0,
-      kExitNoScript = 2,     // "printout.dat" missing or unreadable
+      kExitNoScript = 2,     // "printout.dat" missing, unreadable or without its entry group 201
       kExitRowLimit = 3,     // the run stopped at the row limit; only documents ended before it were written
       kExitScriptError = 4,  // script lines passed over (named on stderr); the documents were written
       kExitWriteFailed = 5,  // a document could not be written
       kExitNoDocument = 6,   // the script wrote no document
+      kExitNoScreen = 7,     // the mode for script authors was asked for without a screen
   };
+  // The name that begins every line the program writes on standard error: the name the energy
+  // program starts it by.
+  static constexpr const char* kProgramName = "Previewer";
+  static constexpr const char* kStderrPrefix = "Previewer: ";
 
   explicit TSetupFRM(platform::Form* owner);
   ~TSetupFRM() override;
@@ -77,6 +84,8 @@ private:
     void RunBatch();
     void ShowTrace();
     void Report(int status, const std::string& problem);
+    // The message of a report script that is there but cannot be read: the file and why.
+    std::string StartFileProblem() const;
 
     std::unique_ptr<KAIKKI_data> data_;
 };

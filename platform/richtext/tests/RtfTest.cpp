@@ -121,6 +121,10 @@ TEST(Rtf, TableRowsAreLinesWithTheirCellsAtTheColumnEdges) {
          "\\trowd\\cellx1000\\cellx2000\\pard\\intbl x\\par y\\cell z",
          {"x y\tz"},
          {{1000}}},
+        {"a row without its end mark stays before the paragraph after it",
+         "ennen\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\pard j\\'e4lkeen\\par loppu\\par",
+         {"ennen", "a\tb", "jälkeen", "loppu"},
+         {{}, {1000}, {}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // Cost of one executed script row: 10,000 rows per iteration, run as five runs of about 2,000
-// rows each (a run stops at 3,000 rows), with the trace on as in the program.
+// rows each (a run stops at 3,000 rows), with the trace on as in the program. And the cost of one
+// long line, a sum or nested brackets of 16 kB to 1 MB: it should grow with the line's length.
 
 #include "platform/core/Paths.h"
 #include "platform/core/TextFile.h"
@@ -28,14 +29,24 @@ constexpr const char* kCommands =
     "[ ==== 201 ==== ]\nPDFRemoveCommands()\ni = 0\nwhile(i<333)\n{\n"
     "PDFTextOut(20;30+i*0.1;\"Rivi \"+FTOS(i;0))\nPDFDrawLine(0;i;175;i)\ni = i+1\n}\n";
 
+// The script as "printout.dat" in a folder of its own, loaded; the folder goes with it.
+struct LoadedScript {
+    explicit LoadedScript(const std::string& script)
+        : dir(std::filesystem::temp_directory_path() / ("sivuri-bench-" + std::to_string(::getpid()))),
+          interpreter(platform::PathText(dir / "Previewer")) {
+        std::filesystem::create_directories(dir);
+        const std::string main = platform::PathText(dir / "printout.dat");
+        platform::WriteTextFile(main, script);
+        interpreter.LoadMainFile(main.c_str());
+    }
+    ~LoadedScript() { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+    ZELtulkki interpreter;
+};
+
 void RunScript(benchmark::State& state, const char* script) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("sivuri-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string main = platform::PathText(dir / "printout.dat");
-    platform::WriteTextFile(main, script);
-    ZELtulkki t(platform::PathText(dir / "Previewer"));
-    t.LoadMainFile(main.c_str());
+    LoadedScript loaded(script);
+    ZELtulkki& t = loaded.interpreter;
     const int record[3] = {1, 1, 1};
     long long rows = 0;
     for (auto _ : state) {
@@ -48,15 +59,38 @@ void RunScript(benchmark::State& state, const char* script) {
     state.counters["rows_per_iteration"] = static_cast<double>(rows) / state.iterations();
     state.counters["ns_per_row"] = benchmark::Counter(
         static_cast<double>(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    std::filesystem::remove_all(dir);
 }
 
 void BM_SimpleRows(benchmark::State& state) { RunScript(state, kSimple); }
 void BM_FormulaRows(benchmark::State& state) { RunScript(state, kFormulas); }
 void BM_CommandRows(benchmark::State& state) { RunScript(state, kCommands); }
 
+// One assignment whose right-hand side is state.range(0) bytes long: a sum of ones, or ones in
+// brackets nested as deep as the line allows.
+void LongLine(benchmark::State& state, bool nested) {
+    const std::size_t length = static_cast<std::size_t>(state.range(0));
+    std::string expression;
+    if (nested) {
+        const std::size_t depth = (length - 1) / 2;
+        expression = std::string(depth, '(') + "1" + std::string(depth, ')');
+    } else {
+        expression = "1";
+        while (expression.size() + 2 <= length) expression += "+1";
+    }
+    const std::string script = "[ ==== 101 ==== ]\ndouble x = 0\n[ ==== 201 ==== ]\nx = " + expression + "\n";
+    LoadedScript loaded(script);
+    const int record[3] = {1, 1, 1};
+    for (auto _ : state) loaded.interpreter.Run(201, record);
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(length));
+}
+
+void BM_LongSum(benchmark::State& state) { LongLine(state, false); }
+void BM_DeepBrackets(benchmark::State& state) { LongLine(state, true); }
+
 BENCHMARK(BM_SimpleRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormulaRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongSum)->RangeMultiplier(4)->Range(16 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeepBrackets)->RangeMultiplier(4)->Range(16 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

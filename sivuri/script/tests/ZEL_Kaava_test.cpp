@@ -188,4 +188,29 @@ TEST(ZEL_Kaava, ReadNumber) {
     EXPECT_EQ(ZEL_Kaava::ReadNumber("1e-999"), 0.0);
 }
 
+// Long lines: a sum, nested brackets, nested functions and a chain of joined strings
+// give their values (the reducer holds no recursion and no quadratic step to time out on).
+TEST(ZEL_Kaava, LongLinesKeepTheirValues) {
+    std::string sum = "1";
+    while (sum.size() < (256u << 10)) sum += "+1";
+    const std::string brackets = std::string(100000, '(') + "2" + std::string(100000, ')') + "*3";
+    std::string functions;
+    for (int i = 0; i < 20000; ++i) functions += "MAX(0;";
+    functions += "1" + std::string(20000, ')');
+    std::string joined = "\"a\"";
+    for (int i = 0; i < 50000; ++i) joined += "+\"b\"";
+    ZEL_Kaava k;
+    int code = 0;
+    EXPECT_EQ(k.EvalNumber(sum, &code), (sum.size() + 1) / 2.0);
+    EXPECT_EQ(code, ZEL_Kaava::kValue);
+    EXPECT_EQ(k.EvalNumber(brackets, &code), 6.0);
+    EXPECT_EQ(code, ZEL_Kaava::kValue);
+    EXPECT_EQ(k.EvalNumber(functions, &code), 1.0);
+    EXPECT_EQ(code, ZEL_Kaava::kValue);
+    std::vector<std::string> texts;
+    k.EvalNumber(joined, &code, &texts);
+    ASSERT_EQ(code, ZEL_Kaava::kValue);
+    EXPECT_EQ(texts[0], "\"a" + std::string(50000, 'b') + "\"");
+}
+
 }  // namespace

@@ -23,6 +23,9 @@ const PdfCase kPdfCases[] = {
     {"PDFTextOut(a;20;\"x\")", 108, "x", 0, 0, 0, 0, 20, 0, 0, nullptr},
     {"PDFTextOut(1+1;FTOS(2.5;1);\"v=\"+FTOS(1/4;2))", 108, "v=0.25", 0, 0, 0, 2, 1, 0, 0, nullptr},
     {"PDFTextOut(10;20;1/0)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Arguments do not evaluate"},
+    // A text or picture whose place does not evaluate is drawn nowhere, not at the band's corner.
+    {"PDFTextOut(1/0;20;\"x\")", 0, "", 0, 0, 0, 0, 0, 0, 0, "Arguments do not evaluate"},
+    {"PDFDrawImage(1/0;0;\"pict1.bmp\")", 0, "", 0, 0, 0, 0, 0, 0, 0, "Arguments do not evaluate"},
     {"PDFTextOut(10;20)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Wrong number of arguments"},
     {"PDFSetFontName(\"Times New Roman\")", 101, "Times New Roman", 0, 0, 0, 0, 0, 0, 0, nullptr},
     {"PDFSetFontName(1/0)", 101, "1/0", 0, 0, 0, 0, 0, 0, 0, "Arguments do not evaluate"},

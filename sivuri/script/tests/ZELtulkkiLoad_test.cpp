@@ -187,13 +187,14 @@ TEST(ZELtulkkiLoad, Utf8CommandFilesAreReadAsUtf8) {
         std::string bytes;  // group 201's two lines as written in the file
         std::string first;  // as read (Windows-1252)
         std::string second;
+        bool named = false;  // a line lost characters and is named as a fault of every run
     } cases[] = {
         {"UTF-8", "x = \"\xC3\x84ly\xC3\xA4\"\ny = \"\xE2\x82\xAC 5\"\n", "x = \"Äly\xE4\"",
          "y = \"\x80 5\""},
         {"Windows-1252", "x = \"Äly\"\ny = \"\x80 5\"\n", "x = \"Äly\"", "y = \"\x80 5\""},
         {"mixed by line", "x = \"\xC3\x84ly\"\ny = \"Äly\"\n", "x = \"Äly\"", "y = \"Äly\""},
         {"UTF-8 with a byte order mark", "x = \"\xC3\x84\"\ny = 1\n", "x = \"Ä\"", "y = 1"},
-        {"UTF-8 letter outside Windows-1252", "x = \"\xE2\x89\xA4\"\ny = 1\n", "x = \"?\"", "y = 1"},
+        {"UTF-8 letter outside Windows-1252", "x = \"\xE2\x89\xA4\"\ny = 1\n", "x = \"?\"", "y = 1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,6 +207,43 @@ TEST(ZELtulkkiLoad, Utf8CommandFilesAreReadAsUtf8) {
         ASSERT_EQ(t.File(0).LineCount(201), 2);
         EXPECT_EQ(std::string(t.File(0).Line(201, 1)), c.first);
         EXPECT_EQ(std::string(t.File(0).Line(201, 2)), c.second);
+        const int record[3] = {1, 1, 1};
+        t.Run(201, record);
+        std::vector<std::string> expected;
+        if (c.named) expected.push_back("printout.dat, group 201, row 1: Characters that Windows-1252 lacks print as ? = " + c.first);
+        EXPECT_EQ(t.Faults(), expected);
+    }
+}
+
+// An include that cannot be loaded is named where it is declared, before any line uses it.
+TEST(ZELtulkkiLoad, IncludesThatCannotBeLoadedAreNamedWhereDeclared) {
+    ScriptFolder f;
+    f.Write("printout.dat",
+            "[ ==== 100 ==== ]\npuuttuu.dat;P\nkansio.dat;K\ntyhja.dat;T\nhyva.dat;H\n"
+            "[ ==== 201 ==== ]\nx = 1\n");
+    std::filesystem::create_directories(f.Dir() / "kansio.dat");
+    f.Write("tyhja.dat", "");
+    f.Write("hyva.dat", "[ ==== 101 ==== ]\nint y = 2\n");
+    ZELtulkki t(f.Program());
+    t.LoadMainFile(f.Path("printout.dat").c_str());
+    EXPECT_EQ(t.fileCount, 3);  // the main file, the empty include (as an empty file) and the good one
+    const int record[3] = {1, 1, 1};
+    t.Run(201, record);
+    const std::vector<std::string>& faults = t.Faults();
+    ASSERT_EQ(faults.size(), 3u);
+    const struct {
+        const char* start;
+        std::string file;
+        const char* reason;  // words of the platform's reason
+    } expected[] = {
+        {"printout.dat, group 100, row 1: Included file cannot be read: ", f.Path("puuttuu.dat"), "ei ole"},
+        {"printout.dat, group 100, row 2: Included file cannot be read: ", f.Path("kansio.dat"), "kansio"},
+        {"printout.dat, group 100, row 3: Included file cannot be read: ", f.Path("tyhja.dat"), "tyhj"},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(faults[i].rfind(expected[i].start, 0), 0u) << faults[i];
+        EXPECT_NE(faults[i].find(expected[i].file), std::string::npos) << faults[i];
+        EXPECT_NE(faults[i].find(expected[i].reason), std::string::npos) << faults[i];
     }
 }
 

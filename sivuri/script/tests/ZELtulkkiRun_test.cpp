@@ -56,6 +56,47 @@ TEST(ZELtulkkiRun, IfElseChains) {
     for (const char* unset : {"a", "b", "e", "f", "h", "j"}) EXPECT_EQ(r.Value(unset), "<none>") << unset;
 }
 
+// A condition with an operator that lacks an operand keeps the evaluator's rule (here: true) but
+// is named; the doubled and signed forms are whole conditions and are not.
+TEST(ZELtulkkiRun, ConditionsLackingAnOperandAreNamed) {
+    const struct {
+        const char* line;
+        bool named;
+    } cases[] = {
+        {"if(x >)", true},        {"if(< 2)", true},     {"if(x >= )", true},  {"if(1 &&)", true},
+        {"if(x >= 1)", false},    {"if(x > -1)", false}, {"if(1&&(x<2))", false},
+        {"if(s = \"<\")", false}, {"if(x)", false},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r(std::string("[ ==== 101 ==== ]\ndouble x = 1\nstring s = \"a\"\n[ ==== 201 ==== ]\n") + c.line + "\ny = 1\n");
+        r.Run();
+        std::vector<std::string> expected;
+        if (c.named) expected.push_back(std::string("printout.dat, group 201, row 1: Condition lacks an operand = ") + c.line);
+        EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
+    }
+    ScriptRun loops(
+        "[ ==== 101 ==== ]\nint i = 0\n[ ==== 201 ==== ]\nwhile(i <)\n{\ni = i+1\nif(i > 2)\nreturn\n}\n"
+        "if(0)\nz = 1\nelse if(i >)\nz = 2\n");
+    loops.Run();
+    EXPECT_EQ(loops.interpreter.Faults().front(),
+              "printout.dat, group 201, row 1: Condition lacks an operand = while(i <)");
+    EXPECT_EQ(loops.interpreter.Faults().back(),
+              "printout.dat, group 201, row 9: Condition lacks an operand = else if(i >)");
+}
+
+// A line past the bound is named by its start and passed over; the run goes on.
+TEST(ZELtulkkiRun, LinesPastTheBoundArePassedOver) {
+    std::string sum = "x = 1";
+    while (sum.size() <= ZELtulkki::kMaxLineLength) sum += "+1";
+    ScriptRun r("[ ==== 201 ==== ]\n" + sum + "\ny = 2\n");
+    r.Run();
+    EXPECT_EQ(r.Value("x"), "<none>");
+    EXPECT_EQ(r.Number("y"), 2.0);
+    EXPECT_EQ(r.interpreter.Faults(),
+              std::vector<std::string>{"printout.dat, group 201, row 1: Line longer than 4 MB, passed over = " +
+                                       sum.substr(0, 60) + "..."});
+}
+
 TEST(ZELtulkkiRun, WhileLoopRunsItsBlockAndTracesItsLine) {
     ScriptRun r("[ ==== 101 ==== ]\nint i = 0\n[ ==== 201 ==== ]\nwhile(i<3)\n{\ni = i+1\n}\nafter = i\n");
     const Lines t = r.Run().Trace();

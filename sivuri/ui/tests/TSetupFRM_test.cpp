@@ -44,10 +44,9 @@ TEST_F(Shell, BatchRunWritesTheDocumentAndCloses) {
     EXPECT_TRUE(Written("tulos.pdf"));
     EXPECT_EQ(form.Data(), nullptr);  // closed: the data root is gone
     EXPECT_FALSE(form.Visible());
-    // The setup shows the loaded lines (comments gone), the commands page the trace.
-    EXPECT_EQ(form.SetupMemo.Lines().Get(0), "[ ==== 201 ==== ]");
-    EXPECT_EQ(form.CommandsMemo.Lines().Get(0), "[ ==== 101 ==== ]");
-    EXPECT_EQ(form.CommandsMemo.Lines().Get(1), "DEBUGGER STARTED\tCommand group = 201");
+    // Nobody sees the window of a batch run: the script text and the trace are not loaded into it.
+    EXPECT_EQ(form.SetupMemo.Lines().Count(), 0);
+    EXPECT_EQ(form.CommandsMemo.Lines().Count(), 0);
 }
 
 TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
@@ -134,6 +133,10 @@ TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
     form.Button1.Click();
     EXPECT_EQ(services.modal.shown.size(), 1u);
     EXPECT_TRUE(Written("tulos.pdf"));
+    // The setup shows the loaded lines (comments gone), the commands page the trace.
+    EXPECT_EQ(form.SetupMemo.Lines().Get(0), "[ ==== 201 ==== ]");
+    EXPECT_EQ(form.CommandsMemo.Lines().Get(0), "[ ==== 101 ==== ]");
+    EXPECT_EQ(form.CommandsMemo.Lines().Get(1), "DEBUGGER STARTED\tCommand group = 201");
     form.LoadDataBTN.Click();
     EXPECT_EQ(form.SetupMemo.Lines().Count(), 4);
     form.QuitBTN.Click();
@@ -152,7 +155,11 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.RunCommandsBTN.Click(); });
     form.Button1.Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find("kansio is not a file"), std::string::npos);
+    // The platform's wording of a failed write: the file and that a folder has its name.
+    EXPECT_NE(services.messages.shown[0].text.find("Tiedostoa ei voitu kirjoittaa:\n" + folder.Path("kansio")),
+              std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].text.find("kansio."), std::string::npos) << services.messages.shown[0].text;
     // The picture that could not be drawn is named in the box and, by its row, in the trace.
     const std::string missing =
         "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +

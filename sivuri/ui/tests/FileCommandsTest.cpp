@@ -1,0 +1,240 @@
+// Every file the report program reads or writes, in one table: the report script and the command
+// files it includes, the pictures and rich texts it draws, the marker of the mode for script
+// authors, and the PDF documents it writes (in a batch run and from the PDF command window). Each
+// write is tried into a folder that is a file, on a read-only disk and on a full disk; each read on
+// a missing, empty, cut and binary file and on a folder. The user (standard error in a batch run,
+// a message box for a script author) must be told which file and what is wrong, an earlier PDF must
+// stay byte for byte, and no temporary file may be left.
+//
+// A row names the code it covers as "<source>:<function>" strings; scripts/check-file-commands.sh
+// fails when a file call of the program is named by no row.
+
+#include "UiFolder.h"
+
+#include "platform/core/tests/FileFaults.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+#include "sivuri/ui/TSetupFRM.h"
+#include "sivuri/ui/TZELpdfcommandsFRM.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A namespace of its own: the tests of this folder are compiled together.
+namespace sivuri_file_commands {
+namespace {
+
+namespace fs = std::filesystem;
+using suite_test::ReadFault;
+using suite_test::WriteFault;
+
+const std::string kEarlierPdf = "%PDF-1.4 the document of an earlier run\n";
+
+// The good files of a print job. A cut script or include ends inside a long text line, so that
+// what is left of it is a line that cannot be run.
+std::string MainScript(const std::string& pdf) {
+    return "[ ==== 100 ==== ]\nosa.dat;OSA\n"
+           "[ ==== 201 ==== ]\nPDFBeginDoc(\"" + pdf + "\";1)\n"
+           "PDFTextOut(10;20;\"" + std::string(260, 'x') + "\")\n"
+           "OSA.Call(10)\nPDFDrawImage(10;30;\"kuva.bmp\")\nPDFDrawRichText(10;60;-1;-1;\"teksti.rtf\")\nPDFEndDoc()\n";
+}
+const std::string kInclude = "[ ==== 10 ==== ]\nPDFTextOut(10;40;\"" + std::string(120, 'y') + "\")\nz = 1\n";
+const std::string kRichText = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Raportin teksti, joka jatkuu "
+                              "pitk\\'e4\\'e4n kappaleena.\\par Toinen kappale.\\par}";
+std::string Picture() { return platform::Bitmap(60, 40, 24).ToBmpBytes(); }
+
+// What the user was told: the lines of a batch run, or the message boxes of a script author.
+struct Told {
+    std::string text;
+    int status = 0;
+};
+
+// A program folder with every file of the job whole and the scripted services.
+class Job {
+public:
+    Job() {
+        platform::App().SetExeName(folder.Program());
+        folder.Write("printout.dat", MainScript("tulos.pdf"));
+        folder.Write("osa.dat", kInclude);
+        suite_test::WriteBytes(folder.Dir() / "kuva.bmp", Picture());
+        folder.Write("teksti.rtf", kRichText);
+        suite_test::WriteBytes(folder.Dir() / "tulos.pdf", kEarlierPdf);
+    }
+
+    Told Batch() {
+        TSetupFRM form(nullptr);
+        form.Show();
+        Told told;
+        for (const std::string& p : form.problems) told.text += p + "\n";
+        told.status = form.exitStatus;
+        return told;
+    }
+
+    // "Run commands", then "Show PDF commands" and its "Create PDF printout", as a script author.
+    Told Interactive() {
+        suite_test::WriteBytes(folder.Dir() / KAIKKI_data::kInteractiveMarker, "");
+        TSetupFRM form(nullptr);
+        form.Show();
+        form.RunCommandsBTN.Click();
+        services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.Button2.Click(); });
+        form.Button1.Click();
+        Told told;
+        for (const auto& m : services.messages.shown) told.text += m.text + "\n";
+        form.Close();
+        return told;
+    }
+
+    platform::TestServices services;
+    UiFolder folder;
+};
+
+struct ReadRow {
+    const char* command;
+    std::vector<const char*> sites;
+    const char* file;
+    std::function<std::string()> goodBytes;
+    // Words of what is wrong, for a missing, empty, cut, binary file and a folder.
+    std::vector<const char*> words;
+    int status;  // of the batch run when the file could not be read whole
+};
+
+const ReadRow kReads[] = {
+    {"Start-up: the report script printout.dat",
+     {"sivuri/ui/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles", "sivuri/script/ZELtulkki.cpp:ZELtulkki::AddFile",
+      "sivuri/script/ZELtulkki.cpp:ZELtulkki::LoadMainFile"},
+     "printout.dat",
+     [] { return MainScript("tulos.pdf"); },
+     {"Tiedostoa ei ole", "Tiedosto on tyhj", "Closing bracket missing", "ei ole tekstitiedosto", "kansio"},
+     TSetupFRM::kExitNoScript},
+    {"Start-up: a command file the script includes (group 100)",
+     {"sivuri/script/ZELtulkki.cpp:ZELtulkki::LoadMainFile", "sivuri/script/ZELtulkki.cpp:ZELtulkki::AddFile"},
+     "osa.dat",
+     [] { return kInclude; },
+     {"Tiedostoa ei ole", "Tiedosto on tyhj", "Closing bracket missing", "not a text file", "kansio"},
+     TSetupFRM::kExitScriptError},
+    {"PDFDrawImage: a picture",
+     {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::PlayRecord"},
+     "kuva.bmp",
+     Picture,
+     {"Picture file missing", "Tiedosto on tyhj", "not a picture", "not a picture", "kansio"},
+     TSetupFRM::kExitScriptError},
+    {"PDFDrawRichText: a rich-text file",
+     {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::PlayRecord", "sivuri/ui/PdfCommandPlayer.cpp:HoldsNul"},
+     "teksti.rtf",
+     [] { return kRichText; },
+     {"Rich-text file missing", "Tiedosto on tyhj", "damaged", "not rich text", "kansio"},
+     TSetupFRM::kExitScriptError},
+};
+
+int Index(ReadFault f) {
+    switch (f) {
+        case ReadFault::Missing: return 0;
+        case ReadFault::Empty: return 1;
+        case ReadFault::Cut: return 2;
+        case ReadFault::Binary: return 3;
+        case ReadFault::Folder: return 4;
+    }
+    return 0;
+}
+
+TEST(FileCommands, EveryReadOfAFileThatCannotBeReadIsToldWithTheFileAndWhy) {
+    for (const ReadRow& row : kReads) {
+        for (ReadFault fault : suite_test::kReadFaults) {
+            SCOPED_TRACE(std::string(row.command) + ", " + suite_test::Name(fault));
+            Job job;
+            const std::string path = suite_test::MakeReadFault(fault, job.folder.Dir(), row.file, row.goodBytes());
+            const Told told = job.Batch();
+            // A line of the script is named by its file's name; a file by its whole path.
+            const bool line = fault == ReadFault::Cut;
+            EXPECT_NE(told.text.find(line ? std::string(row.file) : path), std::string::npos) << told.text;
+            EXPECT_NE(told.text.find(row.words[static_cast<std::size_t>(Index(fault))]), std::string::npos)
+                << told.text;
+            const int status = fault == ReadFault::Cut ? TSetupFRM::kExitScriptError : row.status;
+            EXPECT_EQ(told.status, status) << told.text;
+            EXPECT_TRUE(suite_test::TemporaryFilesIn(job.folder.Dir()).empty());
+            // A script that cannot be read writes no document over the earlier one; a script author
+            // is told in a message box (a missing script only leaves the setup empty).
+            if (row.status == TSetupFRM::kExitNoScript && fault != ReadFault::Cut) {
+                EXPECT_EQ(suite_test::ReadBytes(job.folder.Dir() / "tulos.pdf"), kEarlierPdf);
+                suite_test::WriteBytes(job.folder.Dir() / KAIKKI_data::kInteractiveMarker, "");
+                TSetupFRM author(nullptr);
+                author.Show();
+                const std::string shown = job.services.messages.shown.empty() ? "" : job.services.messages.shown[0].text;
+                if (fault == ReadFault::Missing) {
+                    EXPECT_EQ(shown, "");
+                } else {
+                    EXPECT_NE(shown.find(path), std::string::npos) << shown;
+                    EXPECT_NE(shown.find(row.words[static_cast<std::size_t>(Index(fault))]), std::string::npos) << shown;
+                }
+                author.Close();
+            }
+        }
+    }
+}
+
+// The marker of the mode for script authors is only looked for: whatever a file of that name holds,
+// it opens that mode (a folder of that name does not), and nothing is said about it.
+const struct {
+    const char* command;
+    std::vector<const char*> sites;
+} kMarker = {"Start-up: the marker XQ_user.dat beside the program",
+             {"sivuri/ui/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles", "sivuri/main.cpp:main"}};
+
+TEST(FileCommands, TheAuthorsMarkerIsOnlyLookedFor) {
+    for (ReadFault fault : suite_test::kReadFaults) {
+        SCOPED_TRACE(std::string(kMarker.command) + ", " + suite_test::Name(fault));
+        Job job;
+        suite_test::MakeReadFault(fault, job.folder.Dir(), KAIKKI_data::kInteractiveMarker, "");
+        KAIKKI_data data(job.folder.Program());
+        EXPECT_EQ(data.interactive, fault == ReadFault::Missing || fault == ReadFault::Folder ? 0 : 1);
+        EXPECT_EQ(data.startFile, KAIKKI_data::kStartFileLoaded);
+    }
+}
+
+struct WriteRow {
+    const char* command;
+    std::vector<const char*> sites;
+    bool interactive;
+};
+
+const WriteRow kWrites[] = {
+    {"Batch run: the PDF documents the script writes",
+     {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::BeginDocument",
+      "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::EndOpenDocument", "sivuri/ui/TSetupFRM.cpp:TSetupFRM::RunBatch"},
+     false},
+    {"Show PDF commands > Create PDF printout",
+     {"sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::Render",
+      "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::Button2Click"},
+     true},
+};
+
+TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierFile) {
+    for (const WriteRow& row : kWrites) {
+        for (WriteFault fault : suite_test::kWriteFaults) {
+            SCOPED_TRACE(std::string(row.command) + ", " + suite_test::Name(fault));
+            Job job;
+            // The script is written before the fault is set, which every write would meet.
+            const fs::path target = fault == WriteFault::FolderIsFile ? job.folder.Dir() / "kansio" / "raportti.pdf"
+                                                                      : job.folder.Dir() / "raportti.pdf";
+            job.folder.Write("printout.dat", MainScript(target.string()));
+            suite_test::WriteFaultScope scope(fault, job.folder.Dir(), "raportti.pdf", kEarlierPdf);
+            ASSERT_EQ(scope.Path(), target.string());
+            const Told told = row.interactive ? job.Interactive() : job.Batch();
+            EXPECT_NE(told.text.find(scope.Path()), std::string::npos) << told.text;
+            EXPECT_NE(told.text.find(suite_test::ExpectedWriteReason(fault)), std::string::npos) << told.text;
+            if (!row.interactive) {
+                EXPECT_EQ(told.status, TSetupFRM::kExitWriteFailed) << told.text;
+            }
+            EXPECT_TRUE(scope.EarlierFileUnchanged());
+            EXPECT_TRUE(suite_test::TemporaryFilesIn(job.folder.Dir()).empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sivuri_file_commands
