@@ -168,8 +168,8 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
          -2},
         {write("tekstit.lam", textsCounted(1)), "sen lisätiedot ja asetukset", -301},
         {write("muistio.lam", "ostoslista\nmaitoa\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
-        {Path("puuttuu.lam"), "Tiedostoa ei löydy tai sitä ei voi lukea.", -1},
-        {Path("kansio.lam"), "Tiedostoa ei löydy tai sitä ei voi lukea.", -1},
+        {Path("puuttuu.lam"), "Tiedostoa ei ole.", -1},
+        {Path("kansio.lam"), "Nimellä on kansio, ei tiedosto.", -1},
         {write("vanha.inp", bytes), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
     };
     for (const auto& c : cases) {
@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     ASSERT_EQ(services.messages.shown.size(), 2u);
     services.messages.shown.erase(services.messages.shown.begin());  // the question about the layer
     EXPECT_EQ(services.messages.shown[0].text,
-              "Tiedostoa ei voitu avata:\n" + Path("vaara.LAM") +
+              "Tiedostoa ei voitu lukea:\n" + Path("vaara.LAM") +
                   "\n\nTiedosto ei ole Vaskilan projektitiedosto.\n\nErrorcode -3");
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(w.Caption(), caption);
@@ -300,9 +300,8 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
         w.Tallennanimell1Click();
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].text,
-                  "Tallennus epäonnistui:\n" + f.path + "\n\n" + f.reason +
-                      "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, "
-                      "se on ennallaan.\n\nErrorcode -1");
+                  "Tiedostoa ei voitu kirjoittaa:\n" + f.path + "\n\n" + f.reason +
+                      "\nMitään ei kirjoitettu.\n\nErrorcode -1");
         EXPECT_EQ(services.messages.shown[0].caption, "2001/5");
     }
     EXPECT_TRUE(Recent().empty());
@@ -707,9 +706,23 @@ TEST_F(MainWindowTest, RecentListWithTooManyOrVanishedPathsIsHarmless) {
     EXPECT_TRUE(w.ViimeisinFile4.Visible());
     EXPECT_EQ(w.ViimeisinFile1.Caption(), "poissa1.lam");
     const std::string caption = w.Caption();
-    w.ViimeisinFile2Click();  // the file is gone: nothing happens
-    EXPECT_EQ(w.Caption(), caption);
-    EXPECT_TRUE(services.messages.shown.empty());
+    // The file is gone, or is a folder now: it is named, and nothing else happens.
+    fs::create_directory(Path("poissa3.lam"));
+    for (auto click : {&Tuusilampoform::ViimeisinFile2Click, &Tuusilampoform::ViimeisinFile3Click}) {
+        services.messages.shown.clear();
+        (w.*click)();
+        EXPECT_EQ(w.Caption(), caption);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const std::string& text = services.messages.shown[0].text;
+        EXPECT_EQ(text.find("Tiedostoa ei voitu lukea:\n" + Path(click == &Tuusilampoform::ViimeisinFile2Click
+                                                                      ? "poissa2.lam"
+                                                                      : "poissa3.lam")),
+                  0u)
+            << text;
+        EXPECT_TRUE(text.find("Tiedostoa ei ole.") != std::string::npos ||
+                    text.find("Nimellä on kansio") != std::string::npos)
+            << text;
+    }
     AddLayer();
     services.files.QueueSave(Path("uusi.lam"));
     w.Tallennanimell1Click();
