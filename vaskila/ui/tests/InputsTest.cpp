@@ -229,7 +229,12 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
         EditLjaKCase(&window, grid, data);
         platform::App().ProcessMessages();
         ASSERT_EQ(services.messages.shown.size(), messages + 1);
-        EXPECT_EQ(services.messages.shown.back().text, c.message);
+        // The field's label first; for a number, what is wrong and what is allowed.
+        const std::string& text = services.messages.shown.back().text;
+        EXPECT_EQ(text.substr(0, c.message.size()), c.message);
+        if (c.edit >= 2) {
+            EXPECT_NE(text.find("\nSallitut arvot: "), std::string::npos) << text;
+        }
         EXPECT_EQ(services.messages.shown.back().caption, c.caption);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(Row(0), before);
@@ -521,7 +526,8 @@ TEST_F(Inputs, SurfaceResistanceDialog) {
         platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
         platform::App().ProcessMessages();
         ASSERT_FALSE(services.messages.shown.empty());
-        EXPECT_EQ(services.messages.shown.back().text, labels[b.field]);
+        EXPECT_EQ(services.messages.shown.back().text.find(labels[b.field] + ": "), 0u)
+            << services.messages.shown.back().text;
         EXPECT_EQ(services.messages.shown.back().caption, Id(1104, 1));
         EXPECT_TRUE(open);
         EXPECT_EQ(s.rse, 0.0412345);

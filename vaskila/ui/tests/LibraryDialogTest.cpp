@@ -130,6 +130,8 @@ TEST_F(LibraryDialog, UnitChangesConvertOrShowUnknown) {
 }
 
 TEST_F(LibraryDialog, UnitRoundTripKeepsStoredValue) {
+    // The change is not written: closing asks first, and "Kyllä" closes.
+    services.messages.QueueAnswer(platform::AnswerYes);
     Run([](TLisaaKerrosDLG& d) {
         d.ComboBox1.UserSelect(1);
         d.Sdvastus1.Click();  // Sd = 0.1 m
@@ -142,6 +144,8 @@ TEST_F(LibraryDialog, UnitRoundTripKeepsStoredValue) {
     });
     EXPECT_EQ(data.library->LayerConductivity(1), 0.037);
     EXPECT_EQ(data.library->LayerPermeability(1), 7.2e-4);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.find("Materiaalikirjaston muutoksia ei ole tallennettu."), 0u);
 }
 
 // The two modes' libraries share their file name: a long path keeps the folder that tells them apart.
