@@ -451,16 +451,39 @@ TEST_F(MainWindowTest, LayerGridShowsThinAndThickLayersWhole) {
     EXPECT_GT(w.KerrosTaulukko.ColWidths(2), narrow);
 }
 
+// Exit asks; that unsaved changes are lost is said only when there are some.
 TEST_F(MainWindowTest, ExitAsksAndKeepsTheWindowOnNo) {
-    Tuusilampoform& w = Start();
+    Tuusilampoform& w = Start("", {{{2001, 3}, "Lopetetaanko ohjelma? Tallentamattomat muutokset menetet\xE4\xE4n."}});
     bool canClose = true;
     services.messages.QueueAnswer(platform::AnswerNo);
     w.FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
+    EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma?");
+    AddLayer();
     services.messages.QueueAnswer(platform::AnswerYes);
     w.FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);
-    EXPECT_EQ(services.messages.shown.back().text, "2001/3");
+    EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma? Tallentamattomat muutokset menetet\xE4\xE4n.");
+    // Right after a save there is nothing to lose again.
+    services.files.QueueSave(Path("tallennettu.lam"));
+    w.Tallennanimell1Click();
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.FormCloseQuery(canClose);
+    EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma?");
+}
+
+// A chart is written only as a metafile: another name is told so, and nothing is written.
+TEST_F(MainWindowTest, ChartUnderAPictureNameIsToldWhichFormsAreWritten) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    w.KuvanSisaltoCB.SetItemIndex(6);
+    w.KuvanSisaltoCBChange();
+    services.files.QueueSave(Path("kaavio.png"));
+    w.Kuvatiedostoon1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(Path("kaavio.png")), std::string::npos);
+    EXPECT_NE(services.messages.shown[0].text.find("\".wmf\" tai \".emf\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("kaavio.png")));
 }
 
 TEST_F(MainWindowTest, OutputNeedsAnIncludedLayerAndACase) {
@@ -692,6 +715,24 @@ TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
     EXPECT_TRUE(fs::exists(Path("vanha.lam")));
     EXPECT_FALSE(fs::exists(Path("vanha.inp")));
     EXPECT_EQ(w.Data().cases->setName.find_first_of("\r\n\t"), std::string::npos);
+
+    // The new name was never offered in a save dialog: a project already there is replaced only
+    // after a second question, and "Ei" leaves it byte for byte.
+    std::string before;
+    ASSERT_TRUE(platform::ReadTextFile(Path("vanha.lam"), before));
+    AddLayer(50.0);
+    services.messages.QueueAnswer(platform::AnswerOk);
+    services.messages.QueueAnswer(platform::AnswerNo);
+    EXPECT_FALSE(w.SaveProject(Path("vanha.inp")));
+    EXPECT_NE(services.messages.shown.back().text.find("on jo olemassa"), std::string::npos);
+    std::string after;
+    ASSERT_TRUE(platform::ReadTextFile(Path("vanha.lam"), after));
+    EXPECT_EQ(after, before);
+    services.messages.QueueAnswer(platform::AnswerOk);
+    services.messages.QueueAnswer(platform::AnswerYes);
+    EXPECT_TRUE(w.SaveProject(Path("vanha.inp")));
+    ASSERT_TRUE(platform::ReadTextFile(Path("vanha.lam"), after));
+    EXPECT_NE(after, before);
 }
 
 TEST_F(MainWindowTest, RecentListWithTooManyOrVanishedPathsIsHarmless) {
