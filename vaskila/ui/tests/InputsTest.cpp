@@ -585,7 +585,7 @@ TEST_F(Inputs, SettingsDialog) {
     EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(weights[0], 1.0);
     EXPECT_EQ(arrangement, 2);
-    // Bad weights name their label.
+    // Bad weights name their label, what is wrong and the allowed range.
     for (const char* text : {"abc", "", "-0.01", "100.01", "nan"}) {
         services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
             d.CBYlalikiArvo.SetText(text);
@@ -593,7 +593,9 @@ TEST_F(Inputs, SettingsDialog) {
         });
         platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
         platform::App().ProcessMessages();
-        EXPECT_EQ(services.messages.shown.back().text, Id(1501, 4)) << text;
+        const std::string& shown = services.messages.shown.back().text;
+        EXPECT_EQ(shown.find(Id(1501, 4) + ": "), 0u) << shown;
+        EXPECT_NE(shown.find("\nSallitut arvot: 0 ... 100."), std::string::npos) << shown;
         EXPECT_EQ(weights[1], 0.0);
     }
     // Each arrangement shows its own picture; 0 and 0.33 are stored with the chosen arrangement.
