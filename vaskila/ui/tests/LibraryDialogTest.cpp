@@ -148,6 +148,24 @@ TEST_F(LibraryDialog, UnitRoundTripKeepsStoredValue) {
     EXPECT_EQ(services.messages.shown[0].text.find("Materiaalikirjaston muutoksia ei ole tallennettu."), 0u);
 }
 
+// Closing over library edits that are not written asks first; "Ei" keeps the dialog and the edits,
+// so that "Paluu" can still write them.
+TEST_F(LibraryDialog, ClosingOverUnwrittenEditsAsksAndNoKeepsThem) {
+    services.messages.QueueAnswer(platform::AnswerNo);
+    Run([](TLisaaKerrosDLG& d) {
+        d.ComboBox1.UserSelect(0);
+        d.PoistaForLibrary.Click();
+        d.Close();  // as Escape, "Peruuta" or the close box
+        EXPECT_EQ(d.ModalResult(), platform::mrNone);
+        d.KerrosDLGOK.Click();
+    });
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::YesNo);
+    TKerrosVektori back(15, 5);
+    ASSERT_EQ(back.ReadLibrary(libraryPath), 0);
+    EXPECT_EQ(back.count, 2);
+}
+
 // The two modes' libraries share their file name: a long path keeps the folder that tells them apart.
 TEST_F(LibraryDialog, LongLibraryPathShowsItsFolderAndFileOnTheButton) {
     for (const std::string mode : {"lamda_n", "lamda_declared"}) {
