@@ -85,11 +85,11 @@ void KAIKKI_data::LoadStartFiles() {
         startFileProblems.push_back(p);
     };
 
-    // The language files are optional; one that is there must hold sections, or it is not one.
+    // Without its language files the program has no texts: a missing one is named, and so is one
+    // without a single section (it is no language file).
     const std::string mainLanguage = inFolder("lang001.dat");
     const std::string secondLanguage = inFolder("lang101.dat");
     for (const std::string* path : {&mainLanguage, &secondLanguage}) {
-        if (Absent(*path)) continue;
         KieliSanasto trial;
         const bool main = path == &mainLanguage;
         const int r = main ? trial.LoadMain(*path) : trial.LoadSecond(*path);

@@ -45,8 +45,8 @@ public:
     int Initialize();
     // The language files, default climate cases, material library, saturation table and recent
     // files, from the program folder. A file that cannot be read leaves its object empty and is
-    // listed in startFileProblems; so is a data file the language file names that is missing
-    // (the language files and the recent list are optional).
+    // listed in startFileProblems; so is a missing language file, and a missing data file the
+    // language file names (the recent list alone is optional).
     void LoadStartFiles();
     // Reads the default climate cases (the language file's (2001, 2)) into `into`. 0, or the
     // reader's negative result with `fault` (a file without a case is -1 with fault.noCases).

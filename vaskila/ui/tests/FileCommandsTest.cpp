@@ -178,7 +178,8 @@ std::string Everything(Bench& b) {
     std::string state = d.ProjectImage() + "|" + b.W().Caption() + "|" + d.currentFileName + "|" + LibraryState(d);
     state += d.structure->HasSaturationTable() ? "|kyllastys" : "|kaava";
     for (int i = 1; i <= d.recentFiles->LineCount(11); ++i) state += std::string("|") + d.recentFiles->Line(11, i);
-    state += "|" + d.recentFiles->fileName + "|" + std::to_string(d.vocabulary->LineCount(2001));
+    state += "|" + d.recentFiles->fileName + "|" + std::to_string(d.vocabulary->mainLines.Count()) + "|" +
+             std::to_string(d.vocabulary->secondLines.Count());
     return state;
 }
 std::string ProjectOnly(Bench& b) { return b.D().ProjectImage() + "|" + b.W().Caption(); }
@@ -216,7 +217,7 @@ struct Row {
     std::map<ReadFault, const char*> designed = {};
 };
 
-const char* const kOptional = "an optional start file: without it the program goes on with what it has";
+const char* const kOptional = "the recent list is kept in its file only when the file is there at start";
 const char* const kCutIsWhole = "a cut line file still holds whole sections: it cannot be told from a shorter one";
 
 void RestartWithoutStartFile(Bench& b, const std::string&) { b.Start(""); }
@@ -377,7 +378,11 @@ std::vector<Row> Table() {
 
         {"K\xE4ynnistys: kielitiedosto", Kind::Read, {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"},
          "lang001.dat", Where::ProgramAtStart, [](Bench&) { return Bench::LanguageBytes(); }, nullptr, RestartWithoutStartFile,
-         Everything, {{ReadFault::Missing, kOptional}, {ReadFault::Cut, kCutIsWhole}}},
+         Everything, {{ReadFault::Cut, kCutIsWhole}}},
+        {"K\xE4ynnistys: tulosteiden kielitiedosto", Kind::Read,
+         {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"}, "lang101.dat", Where::ProgramAtStart,
+         [](Bench&) { return Bench::LanguageBytes(); }, nullptr, RestartWithoutStartFile, Everything,
+         {{ReadFault::Cut, kCutIsWhole}}},
         {"K\xE4ynnistys: oletustarkasteluhetket", Kind::Read, {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"},
          "ilmasto.csv", Where::ProgramAtStart, [](Bench&) { return Bench::CasesBytes(); }, nullptr, RestartWithoutStartFile},
         {"K\xE4ynnistys: materiaalikirjasto", Kind::Read, {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"},
