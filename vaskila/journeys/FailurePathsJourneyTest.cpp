@@ -44,12 +44,7 @@ class FailurePathsJourney : public ::testing::Test {
     // The message box whose text holds `part`, answered with `button`.
     static void Answer(Program& p, const std::string& part, const std::string& button,
                        const std::string& shot = {}) {
-        ASSERT_TRUE(p.WaitFor("", "label", "~" + part, 10000)) << p.Describe();
-        p.Settle();
-        if (!shot.empty()) p.Shot(shot);
-        ASSERT_TRUE(p.Click("", "button", button)) << p.Describe();
-        p.Settle();
-        EXPECT_FALSE(p.Find("", "label", "~" + part)) << p.Describe();
+        vaskila_journey::AnswerBox(p, part, button, shot);
     }
 };
 

@@ -35,6 +35,18 @@ inline void AnswerFileDialog(realwindow::Program& p, const std::string& title, c
     ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
 }
 
+// The message box whose text holds `part`, answered with `button` (pictured as `shot` first when
+// given); the box must be gone afterwards.
+inline void AnswerBox(realwindow::Program& p, const std::string& part, const std::string& button,
+                      const std::string& shot = {}) {
+    ASSERT_TRUE(p.WaitFor("", "label", "~" + part, 10000)) << p.Describe();
+    p.Settle();
+    if (!shot.empty()) p.Shot(shot);
+    ASSERT_TRUE(p.Click("", "button", button)) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~" + part)) << p.Describe();
+}
+
 // Types a text into the row of the texts page ("Lisätiedot") whose label is `label`.
 inline void TypeProjectText(realwindow::Program& p, const std::string& label, const std::string& text) {
     using realwindow::Screen;

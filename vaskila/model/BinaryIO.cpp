@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -125,14 +124,6 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
 }
 
 int LastWriteError() { return emptyPath ? ENOENT : platform::LastWriteError(); }
-
-bool AppendToFile(std::string_view path, std::string_view bytes) {
-    std::FILE* f = std::fopen(platform::NativePath(path).c_str(), "ab");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0) ok = false;
-    return ok;
-}
 
 int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
                       const std::function<bool(std::int32_t id)>& read) {

@@ -85,10 +85,6 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes);
 // EACCES, ENOTDIR, ...); 0 after a write that succeeded. Read it right after the failed save.
 int LastWriteError();
 
-// Appends the bytes to the end of a file (the project file's blocks that follow the data root's
-// own). false when the file cannot be opened or written.
-bool AppendToFile(std::string_view path, std::string_view bytes);
-
 // Blocks of the project file's other owners are skipped when their identifier and size lie within
 // these; a block beyond them is taken for damage.
 constexpr std::int32_t kMaxBlockId = 99999;

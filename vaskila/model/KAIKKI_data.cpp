@@ -5,6 +5,8 @@
 #include "vaskila/model/BinaryIO.h"
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -40,18 +42,98 @@ KAIKKI_data::~KAIKKI_data() = default;
 
 std::string KAIKKI_data::ProgramFolder() const { return platform::FolderOf(programFileName); }
 
+namespace {
+
+// Nothing of that name at all (a folder or anything else there is a file that cannot be read).
+bool Absent(const std::string& path) {
+    std::error_code ec;
+    return !std::filesystem::exists(platform::NativePath(path), ec);
+}
+
+bool HasAnySection(const platform::StringList& lines) {
+    for (int i = 0; i < lines.Count(); ++i)
+        if (CSVTiedosto::IsHeader(lines.Get(i))) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string KAIKKI_data::DefaultCasesPath() const {
+    return platform::JoinPath(ProgramFolder(), vocabulary->Text(2001, 2));
+}
+
+int KAIKKI_data::ReadDefaultCases(TLjaKvektori& into, CaseFileFault& fault) const {
+    fault = CaseFileFault{};
+    const int r = into.ReadTextFile(DefaultCasesPath(), &fault);
+    if (r < 0) return r;
+    if (into.count == 0) {
+        fault.noCases = true;
+        return -1;
+    }
+    return 0;
+}
+
 void KAIKKI_data::LoadStartFiles() {
+    startFileProblems.clear();
     const std::string folder = ProgramFolder();
     auto inFolder = [&folder](const std::string& name) { return platform::JoinPath(folder, name); };
+    auto problem = [this](StartFileProblem::Kind kind, const std::string& path, int code) {
+        StartFileProblem p;
+        p.kind = kind;
+        p.path = path;
+        p.code = code;
+        startFileProblems.push_back(p);
+    };
+
+    // Without its language files the program has no texts: a missing one is named, and so is one
+    // without a single section (it is no language file).
     const std::string mainLanguage = inFolder("lang001.dat");
-    if (platform::FileExists(mainLanguage)) vocabulary->LoadMain(mainLanguage.c_str());
     const std::string secondLanguage = inFolder("lang101.dat");
-    if (platform::FileExists(secondLanguage)) vocabulary->LoadSecond(secondLanguage.c_str());
-    cases->ReadTextFile(inFolder(vocabulary->Text(2001, 2)));
-    library->ReadLibrary(inFolder(vocabulary->Text(3002, 2)));
-    structure->ReadSaturationTable(inFolder(vocabulary->Text(3002, 3)));
+    for (const std::string* path : {&mainLanguage, &secondLanguage}) {
+        KieliSanasto trial;
+        const bool main = path == &mainLanguage;
+        const int r = main ? trial.LoadMain(*path) : trial.LoadSecond(*path);
+        if (r != 0 || !HasAnySection(main ? trial.mainLines : trial.secondLines)) {
+            problem(StartFileProblem::Language, *path, r);
+            continue;
+        }
+        if (main) vocabulary->LoadMain(*path);
+        else vocabulary->LoadSecond(*path);
+    }
+
+    // The data files are looked for only when the language file names them.
+    if (vocabulary->LineCount(2001) >= 2) {
+        TLjaKvektori trial(15, 5);
+        trial.vocabulary = vocabulary.get();
+        CaseFileFault fault;
+        const int r = ReadDefaultCases(trial, fault);
+        if (r == 0) {
+            cases->CopyFrom(trial);
+        } else {
+            problem(StartFileProblem::Cases, DefaultCasesPath(), r);
+            startFileProblems.back().caseFault = fault;
+        }
+    }
+    if (vocabulary->LineCount(3002) >= 2) {
+        const std::string path = inFolder(vocabulary->Text(3002, 2));
+        const int r = library->ReadLibrary(path);
+        if (r != 0) problem(StartFileProblem::Library, path, r);
+    }
+    if (vocabulary->LineCount(3002) >= 3) {
+        const std::string path = inFolder(vocabulary->Text(3002, 3));
+        const int r = structure->ReadSaturationTable(path);
+        if (r != 0) problem(StartFileProblem::Saturation, path, r);
+    }
+
+    // The recent list is kept in its file only when the file is there at start, and only when it
+    // is a recent list: a damaged one is left alone and the list lives in memory.
     const std::string recent = inFolder("lastfiles.dat");
-    if (platform::FileExists(recent)) recentFiles->Load(recent.c_str());
+    if (!Absent(recent)) {
+        CSVTiedosto trial;
+        const int r = trial.Load(recent);
+        if (r == 0 && trial.HasSection(11)) recentFiles->Load(recent);
+        else problem(StartFileProblem::RecentFiles, recent, r);
+    }
 }
 
 int KAIKKI_data::Initialize() {

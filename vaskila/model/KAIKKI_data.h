@@ -19,6 +19,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+// A file read at start that could not be used: which one, and what its reader said.
+struct StartFileProblem {
+    enum Kind { Language, Cases, Library, Saturation, RecentFiles };
+    Kind kind = Language;
+    std::string path;
+    int code = 0;            // the reader's negative result (0: the file held nothing it reads)
+    CaseFileFault caseFault;  // for the climate cases: the line and field
+};
 
 class KAIKKI_data {
 public:
@@ -34,8 +44,14 @@ public:
     // when the start file could not be read; the project is then the new one the start files give.
     int Initialize();
     // The language files, default climate cases, material library, saturation table and recent
-    // files, from the program folder. A missing file leaves its object empty.
+    // files, from the program folder. A file that cannot be read leaves its object empty and is
+    // listed in startFileProblems; so is a missing language file, and a missing data file the
+    // language file names (the recent list alone is optional).
     void LoadStartFiles();
+    // Reads the default climate cases (the language file's (2001, 2)) into `into`. 0, or the
+    // reader's negative result with `fault` (a file without a case is -1 with fault.noCases).
+    int ReadDefaultCases(TLjaKvektori& into, CaseFileFault& fault) const;
+    std::string DefaultCasesPath() const;
     // The structure's defaults from vocabulary section 3003 (weights of the two limits, bridge
     // arrangement, the two display units, which the library shares). A line that is not a
     // number keeps the value the structure has.
@@ -67,6 +83,7 @@ public:
     std::string currentFileName;  // empty: no current project file
     std::string programFileName;
     std::string startFileName;
+    std::vector<StartFileProblem> startFileProblems;
 
 private:
     int ParseOwnBlocks(const std::string& path);

@@ -181,8 +181,9 @@ public:
     static constexpr std::int32_t kLegacyOnePeriod = 11001;
     static constexpr std::int32_t kLegacyTwelveMonths = 11011;
 
-    // Writes all rows as a ".mab" library; a given path becomes the table's file name first. The
-    // file is replaced only when the whole library was written. 0, or -1 when it cannot be written.
+    // Writes all rows as a ".mab" library, to path when given, else to the table's file name. The
+    // file is replaced only when the whole library was written, and only then does a given path
+    // become the table's file name. 0, or -1 when it cannot be written.
     int WriteLibrary(const char* path = nullptr);
     // Replaces the rows by the materials of a ".mab" file. 0 (the file name becomes path), -1 cannot
     // open, -2 wrong magic number or a damaged or truncated file; on any failure the table is left
@@ -190,16 +191,13 @@ public:
     int ReadLibrary(const std::string& path);
     // Writes the material text file (one ';' line per material, prices in markka). 0 or -1.
     int ExportLibraryText(const std::string& path) const;
-    // Replaces the rows by the materials of a material text file; the first line that does not
-    // read ends the import (the materials before it stay). 0, or -1 when it cannot be opened (the
-    // table unchanged).
-    int ImportLibraryText(const std::string& path);
+    // Replaces the rows by the materials of a material text file. 0; -1 cannot be opened; -2 a
+    // line does not read (its number in *badLine); -3 the file holds no material. On any failure
+    // the table is left as it was.
+    int ImportLibraryText(const std::string& path, int* badLine = nullptr);
     // Reads the layers and bridge parts of an older project file (magic 11001 or 11011). 0, -1
     // cannot open, -2 no end block or damaged, -3 wrong magic; the structure is unchanged on failure.
     int ImportLegacyFile(const std::string& path);
-    // Appends blocks 101 (settings) and 111 (layers) to a project file; the table's file name
-    // becomes path. 0, or -1 when the file cannot be opened or written.
-    int AppendToSaveFile(const std::string& path);
     // The same two blocks into a file image being built.
     void AppendSaveBlocks(ByteWriter& out) const;
     // Reads blocks 101 and 111 of a project file. 0, -1, -2 (no end block, or a damaged block),

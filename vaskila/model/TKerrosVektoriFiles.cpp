@@ -107,7 +107,7 @@ void TKerrosVektori::ResetFileSettings() {
 // ---- Material library ----
 
 int TKerrosVektori::WriteLibrary(const char* path) {
-    if (path) fileName = path;
+    const std::string target = path ? std::string(path) : fileName;
     const int materials = std::min(count, 32767);  // the count is an int16
     ByteWriter payload;
     payload.I16(static_cast<std::int16_t>(materials));
@@ -142,7 +142,10 @@ int TKerrosVektori::WriteLibrary(const char* path) {
     file.Raw(payload.Bytes());
     file.I32(0);
     file.I32(0);
-    return WriteFileAtomically(fileName, file.Bytes()) ? 0 : -1;
+    // A library that was not written keeps its name, so the next save asks again.
+    if (!WriteFileAtomically(target, file.Bytes())) return -1;
+    fileName = target;
+    return 0;
 }
 
 int TKerrosVektori::ReadLibrary(const std::string& path) {
@@ -223,9 +226,12 @@ int TKerrosVektori::ExportLibraryText(const std::string& path) const {
     return WriteFileAtomically(path, text) ? 0 : -1;
 }
 
-int TKerrosVektori::ImportLibraryText(const std::string& path) {
+int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine) {
+    if (badLine) *badLine = 0;
     ChunkedLineReader reader;
     if (!reader.Open(path)) return -1;
+    TKerrosVektori backup(capacity, growth);
+    backup.CopyFrom(*this);
     RecordTable::Clear();
     pendingInsert = -1;
     const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
@@ -234,7 +240,12 @@ int TKerrosVektori::ImportLibraryText(const std::string& path) {
         std::string texts[3];
         double v[5] = {};
         int style = 0;
-        if (SplitMaterialLine(line, texts, v, style) != 0) break;
+        if (SplitMaterialLine(line, texts, v, style) != 0) {
+            // Half a library is no library: the one in use stays whole.
+            if (badLine) *badLine = reader.LineNumber();
+            CopyFrom(backup);
+            return -2;
+        }
         // The info file and the help text come as a pair: an info-file name of 5 characters or
         // more (a name with its extension) and a help text of 2 or more.
         const bool withTexts = texts[1].size() >= 5 && texts[2].size() >= 2;
@@ -243,6 +254,10 @@ int TKerrosVektori::ImportLibraryText(const std::string& path) {
         const double values[] = {v[0], v[1], v[2], v[3] / rate, v[4]};
         const int ints[] = {style, 0, 1};
         AddRow(t, values, ints);
+    }
+    if (count == 0) {
+        CopyFrom(backup);
+        return -3;
     }
     fileName = path;
     return 0;
@@ -368,14 +383,6 @@ void TKerrosVektori::AppendSaveBlocks(ByteWriter& out) const {
     out.I32(111);
     out.I32(static_cast<std::int32_t>(layers.Size()));
     out.Raw(layers.Bytes());
-}
-
-int TKerrosVektori::AppendToSaveFile(const std::string& path) {
-    ByteWriter blocks;
-    AppendSaveBlocks(blocks);
-    if (!AppendToFile(path, blocks.Bytes())) return -1;
-    fileName = path;
-    return 0;
 }
 
 int TKerrosVektori::ReadFromSaveFile(const std::string& path) {

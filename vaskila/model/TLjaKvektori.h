@@ -84,8 +84,7 @@ public:
     // as cases named after the vocabulary's period text. 0, -1, -2 (file ends first), -3 (wrong
     // magic); the cases are unchanged on failure.
     int ImportLegacyFile(const std::string& path);
-    // Appends blocks 201 (cases) and 202 (set name) to a project file. 0, or -1.
-    int AppendToSaveFile(const std::string& path) const;
+    // Blocks 201 (cases) and 202 (set name) into a project file image being built.
     void AppendSaveBlocks(ByteWriter& out) const;
     // Reads blocks 201 and 202 of a project file. 0, -1, -2, -3; unchanged on failure.
     int ReadFromSaveFile(const std::string& path);

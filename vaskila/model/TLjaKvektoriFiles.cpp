@@ -105,12 +105,6 @@ void TLjaKvektori::AppendSaveBlocks(ByteWriter& out) const {
     out.Text32(setName, true);
 }
 
-int TLjaKvektori::AppendToSaveFile(const std::string& path) const {
-    ByteWriter blocks;
-    AppendSaveBlocks(blocks);
-    return AppendToFile(path, blocks.Bytes()) ? 0 : -1;
-}
-
 int TLjaKvektori::ReadFromSaveFile(const std::string& path) {
     return ReadBinaryFile(path, {kProjectMagic},
                           [this](BinaryReader& in, std::int32_t) { return ParseSaveFile(in); });

@@ -1,6 +1,7 @@
 #include "vaskila/ui/DialogChecks.h"
 
 #include "common/NameRules.h"
+#include "common/TextRoutines.h"
 
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
@@ -20,6 +21,24 @@ bool IsStorableFieldName(std::string_view name) {
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption) {
     platform::Services().Messages().Show(label.Caption(), caption, platform::MessageButtons::Ok,
                                          platform::MessageIcon::Question);
+    edit.SetFocus();
+}
+
+std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum) {
+    std::string name = label;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    std::string copy = typed;
+    const bool number = ParseBoundedNumber(copy, nullptr, -1e300, 1e300) == 0;
+    std::string text = name + ": ";
+    if (typed.empty()) text += "arvo puuttuu.";
+    else text += "\"" + typed + (number ? "\" ei ole sallittu arvo." : "\" ei ole luku.");
+    return text + "\nSallitut arvot: " + FormatValue("%g", minimum) + " ... " + FormatValue("%g", maximum) + ".";
+}
+
+void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
+                       double minimum, double maximum) {
+    platform::Services().Messages().Show(RefusedNumberText(label.Caption(), edit.Text(), minimum, maximum), caption,
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Question);
     edit.SetFocus();
 }
 

@@ -18,6 +18,13 @@ bool IsStorableFieldName(std::string_view name);
 
 // Shows the label's caption under `caption` with the question icon and puts the focus on the edit.
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption);
+// The same for a number field: the message also says what is wrong with the text typed and which
+// values are allowed.
+void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
+                       double minimum, double maximum);
+// What is wrong with a number typed into a field and what the field takes, after the field's
+// label: "Hinta: \"?\" ei ole luku.\nSallitut arvot: 0 ... 1e+06."
+std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum);
 
 // A text typed into a grid cell beyond what its field keeps is cut back to `limit` characters at
 // once, and the user is told (the row's label in column 0 names the field), so that what the cell

@@ -2,6 +2,8 @@
 
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
+#include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 
 #include <cerrno>
@@ -10,23 +12,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool IsEmptyFile(const std::string& path) {
-    std::error_code ec;
-    const auto size = fs::file_size(platform::NativePath(path), ec);
-    return !ec && size == 0;
-}
-
-// What is wrong, by the readers' codes: -1 the file could not be opened, -3 its first number is
-// not a project file's, -2 the layer or climate-case blocks end early or are damaged, any other
-// the blocks after them (the project texts and settings).
-std::string ReadReason(const std::string& path, int code) {
+// What is wrong inside a project file that opens, by the readers' codes: -1 it could not be read
+// whole (too large for a project file), -3 its first number is not a project file's, -2 the layer
+// or climate-case blocks end early or are damaged, any other the blocks after them (the project
+// texts and settings). What keeps the file from opening at all is worded by the platform.
+std::string ProjectContentReason(int code) {
     switch (code) {
         case -1:
-            return "Tiedostoa ei löydy tai sitä ei voi lukea.";
+            return "Tiedosto on liian suuri Vaskilan projektitiedostoksi.";
         case -3:
-            return IsEmptyFile(path) ? "Tiedosto on tyhjä." : "Tiedosto ei ole Vaskilan projektitiedosto.";
+            return "Tiedosto ei ole Vaskilan projektitiedosto.";
         case -2:
             return "Tiedosto päättyy kesken tai sen kerros- tai laskentatapaustiedot ovat vaurioituneet.";
         default:
@@ -44,31 +39,9 @@ const char* const kCaseFields[] = {"nimi",
                                    "sisäilman suhteellinen kosteus",
                                    "kesto tunteina"};
 
-}  // namespace
 
-std::string ProjectReadMessage(const std::string& path, int code, bool startsNew) {
-    std::string text = "Tiedostoa ei voitu avata:\n" + path + "\n\n" + ReadReason(path, code);
-    if (startsNew) text += "\nOhjelma aloittaa uuden projektin.";
-    return text + CodeLine(code);
-}
-
-std::string LibraryReadMessage(const std::string& path, int code) {
-    std::string reason = "Tiedostoa ei löydy tai sitä ei voi lukea.";
-    if (code != -1) {
-        reason = IsEmptyFile(path)
-                     ? "Tiedosto on tyhjä."
-                     : "Tiedosto ei ole materiaalikirjasto, tai se päättyy kesken tai on vaurioitunut.";
-    }
-    return "Materiaalikirjastoa ei voitu avata:\n" + path + "\n\n" + reason +
-           "\nKäytössä oleva kirjasto on ennallaan." + CodeLine(code);
-}
-
-std::string SaveFailureMessage(const std::string& path, int osError, int code) {
-    return "Tallennus epäonnistui:\n" + path + "\n\n" + platform::WriteFailureReason(path, osError) +
-           "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, se on ennallaan." + CodeLine(code);
-}
-
-std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault) {
+// What is wrong inside a climate-case file that opens ("" when only the file itself is wrong).
+std::string CaseFileReason(int code, const CaseFileFault& fault) {
     std::string reason;
     if (fault.noCases) {
         reason = "Tiedostossa ei ole yhtään tarkasteluhetkeä.";
@@ -78,9 +51,78 @@ std::string CaseFileMessage(const std::string& path, int code, const CaseFileFau
             reason += std::string(" (") + kCaseFields[fault.field - 1] + ")";
         reason += code == -1 ? ": kenttä puuttuu tai on tyhjä." : ": arvo ei ole luku.";
         reason += "\nRivillä on oltava nimi;ulkolämpötila;sisälämpötila;ulkoilman RH;sisäilman RH;tunnit.";
-    } else {
-        reason = "Tiedostoa ei löydy tai sitä ei voi lukea.";
     }
-    return "Tiedostoa ei voitu lukea:\n" + path + "\n\n" + reason + "\nTarkasteluhetket ovat ennallaan." +
-           CodeLine(code);
+    return reason;
+}
+
+std::string LibraryContentReason(int code) {
+    return code == -1 ? "Tiedosto on liian suuri materiaalikirjastoksi."
+                      : "Tiedosto ei ole materiaalikirjasto, tai se päättyy kesken tai on vaurioitunut.";
+}
+
+}  // namespace
+
+std::string ProjectReadMessage(const std::string& path, int code, bool startsNew) {
+    std::string text = platform::ReadFailureMessage(path, ProjectContentReason(code));
+    if (startsNew) text += "\nOhjelma aloittaa uuden projektin.";
+    return text + CodeLine(code);
+}
+
+std::string LibraryReadMessage(const std::string& path, int code) {
+    return platform::ReadFailureMessage(path, LibraryContentReason(code)) +
+           "\nKäytössä oleva kirjasto on ennallaan." + CodeLine(code);
+}
+
+std::string LibraryTextMessage(const std::string& path, int line) {
+    std::string reason = "Tiedostossa ei ole yhtään materiaaliriviä.";
+    if (line > 0) {
+        reason = "Rivi " + std::to_string(line) +
+                 ": kenttä puuttuu tai ei ole luku.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
+                 "lämmönjohtavuus;vesihöyrynläpäisevyys;hinta;tiheys;tyyli.";
+    }
+    return platform::ReadFailureMessage(path, reason) + "\nKäytössä oleva kirjasto on ennallaan.";
+}
+
+std::string SaveFailureMessage(const std::string& path, int osError, int code) {
+    return platform::WriteFailureMessage(path, osError) + CodeLine(code);
+}
+
+
+std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault) {
+    return platform::ReadFailureMessage(path, CaseFileReason(code, fault)) + "\nTarkasteluhetket ovat ennallaan." + CodeLine(code);
+}
+
+std::string StartFileMessage(const std::vector<StartFileProblem>& problems) {
+    std::string text = "Ohjelman omia tiedostoja ei voitu lukea; niiden tiedot puuttuvat:";
+    for (const StartFileProblem& p : problems) {
+        std::string reason;
+        switch (p.kind) {
+            case StartFileProblem::Language:
+                reason = "Tiedosto ei ole kielitiedosto: siinä ei ole yhtään osaa.";
+                break;
+            case StartFileProblem::Cases:
+                reason = CaseFileReason(p.code, p.caseFault);
+                break;
+            case StartFileProblem::Library:
+                reason = LibraryContentReason(p.code);
+                break;
+            case StartFileProblem::Saturation: {
+                // The table's readers: -(101 + i) a value that is not a number from 0 to 5000 on
+                // line i + 1, -(301 + i) the file ends after i lines.
+                const int code = -p.code;
+                if (code >= 301) {
+                    reason = "Tiedosto päättyy kesken: siinä on " + std::to_string(code - 301) + " riviä, pitää olla " +
+                             std::to_string(TKerrosVektori::kSaturationEntries) + ".";
+                } else if (code >= 101) {
+                    reason = "Rivi " + std::to_string(code - 100) + ": arvo ei ole luku väliltä 0...5000.";
+                }
+                break;
+            }
+            case StartFileProblem::RecentFiles:
+                reason = "Tiedosto ei ole viimeksi käytettyjen tiedostojen luettelo.";
+                break;
+        }
+        text += "\n\n" + platform::ReadFailureMessage(p.path, reason);
+    }
+    return text;
 }

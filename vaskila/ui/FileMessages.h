@@ -3,8 +3,10 @@
 // words, what became of the work, and the program's error code (kept for support questions).
 
 #include <string>
+#include <vector>
 
 struct CaseFileFault;
+struct StartFileProblem;
 
 // `code` is the negative result of KAIKKI_data::LoadProject or of the older-format reader.
 // With `startsNew` the message also says that the program goes on with a new project (a file named
@@ -15,6 +17,10 @@ std::string ProjectReadMessage(const std::string& path, int code, bool startsNew
 // -1 (cannot be opened) or -2 (not a library, or damaged); the library in use stays.
 std::string LibraryReadMessage(const std::string& path, int code);
 
+// A material text file that could not be imported: `line` is the first line that did not read
+// (0: the file held no material at all); the library in use stays.
+std::string LibraryTextMessage(const std::string& path, int line);
+
 // A save that wrote nothing: `osError` is the system's error number of the failed write (0 when
 // unknown: the reason is then worked out from the path). `code` is the writer's negative result.
 std::string SaveFailureMessage(const std::string& path, int osError, int code);
@@ -22,3 +28,7 @@ std::string SaveFailureMessage(const std::string& path, int osError, int code);
 // A climate-case file that was refused: the line and field of `fault`, or why the file as a whole
 // could not be used. `code` is LoadLjaKCasesFromFile's negative result.
 std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault);
+
+// The files the program reads at start (language files, default climate cases, material library,
+// saturation table, recent files) that could not be used, each named with what is wrong.
+std::string StartFileMessage(const std::vector<StartFileProblem>& problems);

@@ -250,7 +250,7 @@ void TKosteusjalampo::okBTNClick() {
         std::string text = ranges[i].edit->Text();
         changed[i] = text != shown_[i];
         if (ParseBoundedNumber(text, &entered[i], ranges[i].minimum, ranges[i].maximum) != 0) {
-            RefuseField(*ranges[i].label, *ranges[i].edit, caption);
+            RefuseNumberField(*ranges[i].label, *ranges[i].edit, caption, ranges[i].minimum, ranges[i].maximum);
             return;
         }
     }
@@ -268,16 +268,23 @@ void TKosteusjalampo::okBTNClick() {
     values[3] = indoorKept ? stored_[3] : layers.ConvertHumidity(hu, 1, entered[3], values[1]);
     values[4] = changed[4] ? TLjaKvektori::ConvertDuration(cases.durationUnit, 1, entered[4]) : stored_[4];
     const std::string& tooHumid = vocabulary.Text(1002, 3);
+    // The humidity as a relative humidity must lie above 0 and at most 100 %, whatever unit it was
+    // typed in: the message says so and what it came to.
+    auto refuseHumidity = [&](const platform::Label& label, platform::Edit& edit, double rh) {
+        std::string name = label.Caption();
+        while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+        platform::Services().Messages().Show(
+            name + ": suhteellinen kosteus " + FormatValue("%.1f", rh) +
+                " %.\nSallitut arvot: suhteellinen kosteus yli 0 % ja enint\xE4\xE4n 100 %.",
+            tooHumid, platform::MessageButtons::Ok, platform::MessageIcon::Question);
+        edit.SetFocus();
+    };
     if (!(values[2] > 0.0 && values[2] <= 100.0)) {
-        platform::Services().Messages().Show(Label4.Caption(), tooHumid, platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Question);
-        Edit4.SetFocus();
+        refuseHumidity(Label4, Edit4, values[2]);
         return;
     }
     if (!(values[3] > 0.0 && values[3] <= 100.0)) {
-        platform::Services().Messages().Show(Label5.Caption(), tooHumid, platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Question);
-        Edit5.SetFocus();
+        refuseHumidity(Label5, Edit5, values[3]);
         return;
     }
     const char* texts[] = {name.c_str()};

@@ -163,8 +163,8 @@ void TAsetuksetFRM::okBTNClick() {
         std::string text = combos[i]->Text();
         const bool changed = text != shown_[i];
         if (ParseBoundedNumber(text, &values[i], 0.0, 100.0) != 0) {
-            platform::Services().Messages().Show(labels[i]->Caption(), caption, platform::MessageButtons::Ok,
-                                                 platform::MessageIcon::Question);
+            platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), combos[i]->Text(), 0.0, 100.0),
+                                                 caption, platform::MessageButtons::Ok, platform::MessageIcon::Question);
             combos[i]->SetFocus();
             return;
         }

@@ -143,6 +143,16 @@ TLisaaKerrosDLG::TLisaaKerrosDLG(platform::Form* owner, int layerIndex, KAIKKI_d
     m2sPakgvastus1.OnClick = [this] { m2sPakgvastus1Click(); };
     OnShow = [this] { FormShow(); };
     OnClose = [this](platform::CloseAction& a) { FormClose(a); };
+    // Escape, "Peruuta" or the close box with library edits not written: asked first, and "Ei"
+    // keeps the dialog open so that "Paluu" can write them.
+    OnCloseQuery = [this](bool& canClose) {
+        if (mode_ != 3 || libraryChanged_ != 1 || ModalResult() == platform::mrOk) return;
+        canClose = platform::Services().Messages().Show(
+                       "Materiaalikirjaston muutoksia ei ole tallennettu.\n"
+                       "Suljetaanko tallentamatta? Muutokset eiv\xE4t tallennu kirjastotiedostoon.",
+                       Text(1104, 1), platform::MessageButtons::YesNo,
+                       platform::MessageIcon::Question) == platform::AnswerYes;
+    };
 }
 
 TLisaaKerrosDLG::~TLisaaKerrosDLG() = default;
@@ -362,6 +372,13 @@ bool TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const 
     return text.empty() || IsStorableFieldName(text);
 }
 
+void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, double minimum,
+                                   double maximum) {
+    platform::Services().Messages().Show(RefusedNumberText(grid.Cells(0, row), grid.Cells(2, row), minimum, maximum),
+                                         Text(1104, captionLine), platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Question);
+}
+
 void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int captionLine, bool questionIcon) {
     platform::Services().Messages().Show(grid.Cells(0, row), Text(1104, captionLine), platform::MessageButtons::Ok,
                                          questionIcon ? platform::MessageIcon::Question : platform::MessageIcon::None);
@@ -379,7 +396,7 @@ int TLisaaKerrosDLG::ReadLayerGrid() {
     for (int i = 0; i < 5; ++i) {
         const Range& r = kRanges[i];
         if (!ReadValue(kerrostiedGRID, r.row, layerShown_[r.row], r.minimum, r.maximum, values[i])) {
-            Refuse(kerrostiedGRID, r.row, 1, true);
+            RefuseNumber(kerrostiedGRID, r.row, 1, r.minimum, r.maximum);
             return -1;
         }
     }
@@ -527,7 +544,7 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
             ok = v >= 1.0 && v <= 100.0;
         }
         if (!ok) {
-            Refuse(KSarvoGrid, row, 7, true);
+            RefuseNumber(KSarvoGrid, row, 7, r.minimum, r.field == kCount ? 100.0 : r.maximum);
             return -1;
         }
     }

@@ -165,6 +165,8 @@ private:
     bool ReadText(const platform::StringGrid& grid, int row, const Shown& shown, const std::string& full,
                   std::string& text) const;
     void Refuse(const platform::StringGrid& grid, int row, int captionLine, bool questionIcon);
+    // A number that did not read or lies outside its range: what is wrong and what is allowed.
+    void RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, double minimum, double maximum);
     int BridgeRow(BridgeField field) const;
     void SelectAndShow(int item);
     // The library written to its own ".mab" file; asks for a ".mab" name first when its file is

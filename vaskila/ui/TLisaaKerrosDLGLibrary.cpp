@@ -75,7 +75,9 @@ std::string TLisaaKerrosDLG::DialogFolder() const {
 platform::FileDialogRequest TLisaaKerrosDLG::LibraryFileRequest(const char* pattern, bool open) const {
     platform::FileDialogRequest request;
     request.title = Text(2003, 2);
-    request.filter = Text(2003, 1);
+    // The material text files are text: their dialogs offer text files, not libraries.
+    const bool text = std::string(pattern) == "*.txt";
+    request.filter = text ? std::string("Tekstitiedostot (*.txt)|*.txt|Kaikki tiedostot (*.*)|*.*") : Text(2003, 1);
     request.filterIndex = 1;
     request.initialDir = DialogFolder();
     request.fileName = pattern;
@@ -98,8 +100,8 @@ bool TLisaaKerrosDLG::SaveLibrary() {
     }
     const int result = library_->WriteLibrary(chosen.empty() ? nullptr : chosen.c_str());
     if (result != 0) {
-        // A path given to the writer has become the library's name.
-        ShowWriteError(*data_, library_->fileName, result);
+        // The library keeps its name: the next save asks for one again.
+        ShowWriteError(*data_, chosen.empty() ? library_->fileName : chosen, result);
         return false;
     }
     libraryChanged_ = 0;
@@ -204,16 +206,19 @@ void TLisaaKerrosDLG::siirra_ylosClick() {
 }
 
 void TLisaaKerrosDLG::TtoBClick() {
-    platform::FileDialogRequest request = LibraryFileRequest("*.mab", true);
+    platform::FileDialogRequest request = LibraryFileRequest("*.txt", true);
     if (platform::Services().FileDialogs().Open(request)) {
         if (libraryChanged_ == 0 || SaveLibrary()) {
-            const int result = library_->ImportLibraryText(request.fileName);
+            int badLine = 0;
+            const int result = library_->ImportLibraryText(request.fileName, &badLine);
             if (result == 0) {
                 // The imported materials are not in any library file yet.
                 libraryChanged_ = 1;
                 FillLibraryCombo();
-            } else {
+            } else if (result == -1) {
                 ShowError(*data_, LibraryReadMessage(request.fileName, result));
+            } else {
+                ShowError(*data_, LibraryTextMessage(request.fileName, badLine));
             }
         }
     }

@@ -72,7 +72,8 @@ void TPintavastuksetFRM::FormShow() {
         shown_[i] = FormatValue("%.3f", values[i]);
         edits[i]->SetText(shown_[i]);
     }
-    Edit12.SetText(s.deltaUExplanation);
+    // "?" is what the readers leave for an explanation nobody gave: the field stands empty.
+    Edit12.SetText(s.deltaUExplanation == "?" ? std::string() : s.deltaUExplanation);
     if (s.insideFlag == 1) {
         RadioButton1.SetChecked(true);
     } else {
@@ -98,13 +99,15 @@ void TPintavastuksetFRM::Button2Click() {
         std::string text = ranges[i].edit->Text();
         const bool changed = text != shown_[i];
         if (ParseBoundedNumber(text, &values[i], ranges[i].minimum, ranges[i].maximum) != 0) {
-            RefuseField(*ranges[i].label, *ranges[i].edit, caption);
+            RefuseNumberField(*ranges[i].label, *ranges[i].edit, caption, ranges[i].minimum, ranges[i].maximum);
             return;
         }
         if (!changed) values[i] = stored_[i];
     }
-    const std::string explanation = Edit12.Text();
     TKerrosVektori& s = *data_->structure;
+    // An explanation left empty keeps the unknown one as it was.
+    const std::string typed = Edit12.Text();
+    const std::string explanation = typed.empty() && s.deltaUExplanation == "?" ? s.deltaUExplanation : typed;
     s.rse = values[0];
     s.rsi = values[1];
     s.angle = values[2];

@@ -15,6 +15,8 @@
 #include "vaskila/ui/ResultTexts.h"
 #include "vaskila/ui/GridWidths.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -160,15 +162,25 @@ int FillEnergyChart(platform::Chart* chart, KAIKKI_data& data) {
     const TLjaKvektori& cases = *data.cases;
     const double u = s.HasIncludedLayers() ? s.UValue() : 0.0;
     double total = 0.0;
+    double largest = 0.0;
     for (int k = cases.count - 1; k >= 0; --k) {
         double e = 0.0;
         if (!CaseTransmissionEnergy(s, cases, k, u, e)) continue;
         const char* name = cases.Row(k)->Text(TLjaKvektori::kName);
         series->Add(e, name ? name : "", platform::colors::kRed);
         if (e > 0.0) total += e;
+        largest = std::max(largest, std::fabs(e));
     }
+    // Three decimals, or as many as the largest bar needs for three significant digits, so that a
+    // very small energy is neither labelled 0 nor drawn on an axis of repeated zeros.
+    int decimals = 3;
+    if (largest > 0.0 && largest < 1.0) decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(largest))), 3, 12);
+    const std::string format = "#,##0." + std::string(static_cast<std::size_t>(decimals), '#');
+    series->valueFormat = format;
+    chart->bottomAxis.valueFormat = format;
     if (cases.count > 0) {
-        chart->foot.lines = {std::string(MainText(data, 411, 10)) + " " + platform::FormatFixed(total, 3) + " kWh"};
+        chart->foot.lines = {std::string(MainText(data, 411, 10)) + " " + platform::FormatFixed(total, decimals) +
+                             " kWh"};
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "common/ZELalkio.h"
 #include "platform/chart/Chart.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ClipboardPicture.h"
 #include "platform/graphics/Metafile.h"
@@ -42,6 +43,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -367,6 +370,7 @@ void Tuusilampoform::FormShow() {
     RefreshStructure();
     RefreshResults();
     MarkSaved();
+    if (!d.startFileProblems.empty()) ShowFileError(StartFileMessage(d.startFileProblems));
     if (!rejectedStartFile_.empty()) {
         const std::string path = std::exchange(rejectedStartFile_, std::string());
         ShowReadError(path, startFileError_, true);
@@ -441,11 +445,15 @@ void Tuusilampoform::FormClose(platform::CloseAction& action) {
     action = platform::CloseAction::Free;
 }
 
-// The close box asks as the exit command does: nothing tracks changes, so both ask.
+// The close box asks as the exit command does. That unsaved changes are lost (the question's
+// second sentence) is said only when there are some.
 void Tuusilampoform::FormCloseQuery(bool& canClose) {
     std::string caption = data_->currentFileName;
     ShortenPathForDisplay(caption, 80);
-    canClose = platform::Services().Messages().Show(Text(2001, 3), caption, MessageButtons::YesNo,
+    std::string question = Text(2001, 3);
+    const std::size_t end = question.find_first_of("?.!");
+    if (!HasUnsavedChanges() && end != std::string::npos) question.resize(end + 1);
+    canClose = platform::Services().Messages().Show(question, caption, MessageButtons::YesNo,
                                                     MessageIcon::Question) == platform::AnswerYes;
 }
 
@@ -457,8 +465,11 @@ void Tuusilampoform::ShowReadError(const std::string& path, int code, bool start
 }
 
 void Tuusilampoform::ShowSaveError(const std::string& path, int osError, int code) {
-    platform::Services().Messages().Show(SaveFailureMessage(path, osError, code), Text(2001, 5),
-                                         MessageButtons::Ok, MessageIcon::Error);
+    ShowFileError(SaveFailureMessage(path, osError, code));
+}
+
+void Tuusilampoform::ShowFileError(const std::string& text) {
+    platform::Services().Messages().Show(text, Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
 }
 
 bool Tuusilampoform::PreconditionMet() {
@@ -470,8 +481,18 @@ bool Tuusilampoform::PreconditionMet() {
 void Tuusilampoform::Uusi1Click() {
     KAIKKI_data& d = *data_;
     if (!MayDiscardChanges()) return;
-    d.cases->Clear();
-    d.cases->ReadTextFile(platform::JoinPath(d.ProgramFolder(), Text(2001, 2)));
+    // The new project's climate cases come from the installation's default file; without them
+    // there is no new project to start, and the open one stays.
+    TLjaKvektori defaults(15, 5);
+    defaults.vocabulary = d.vocabulary.get();
+    CaseFileFault fault;
+    const int r = d.ReadDefaultCases(defaults, fault);
+    if (r < 0) {
+        ShowFileError(CaseFileMessage(d.DefaultCasesPath(), r, fault));
+        return;
+    }
+    d.cases->CopyFrom(defaults);
+    d.cases->vocabulary = d.vocabulary.get();
     d.structure->Clear();
     d.ApplyVocabularyDefaults();
     BlankProjectTexts(d);
@@ -592,8 +613,10 @@ std::string Tuusilampoform::PagesImage() {
 
 void Tuusilampoform::MarkSaved() { savedImage_ = PagesImage(); }
 
+bool Tuusilampoform::HasUnsavedChanges() { return PagesImage() != savedImage_; }
+
 bool Tuusilampoform::MayDiscardChanges() {
-    if (PagesImage() == savedImage_) return true;
+    if (!HasUnsavedChanges()) return true;
     std::string caption = data_->currentFileName;
     ShortenPathForDisplay(caption, 80);
     return platform::Services().Messages().Show(
@@ -609,6 +632,13 @@ bool Tuusilampoform::SaveProject(std::string path) {
         path = path.substr(0, path.size() - 4) + ".lam";
         if (platform::Services().Messages().Show(path, Text(2001, 21), MessageButtons::OkCancel) !=
             platform::AnswerOk) {
+            return false;
+        }
+        // The new name was never offered in a save dialog: a file there is a different project,
+        // replaced only when the user says so.
+        if (platform::FileExists(path) &&
+            platform::Services().Messages().Show(path + "\non jo olemassa.\nKorvataanko se?", Text(2001, 21),
+                                                 MessageButtons::YesNo, MessageIcon::Question) != platform::AnswerYes) {
             return false;
         }
     }
@@ -644,7 +674,7 @@ void Tuusilampoform::AddRecentFile(const std::string& path) {
     list.fileName = file;
     UpdateRecentFilesMenu();
     // Written back only to the file it was read from: without one at start it lives in memory.
-    if (!file.empty() && file != "?") list.Save(file);
+    if (!file.empty() && file != "?" && list.Save(file) != 0) ShowFileError(platform::WriteFailureMessage(file));
 }
 
 void Tuusilampoform::UpdateRecentFilesMenu() {
@@ -672,7 +702,11 @@ void Tuusilampoform::OpenRecentFromList(int line) {
 
 void Tuusilampoform::OpenRecentProject(const std::string& path) {
     KAIKKI_data& d = *data_;
-    if (!platform::FileExists(path)) return;
+    // A file that is gone, or is now a folder, is named before any question about the open work.
+    if (const std::string reason = platform::ReadFailureReason(path); !reason.empty()) {
+        ShowFileError(ProjectReadMessage(path, -1));
+        return;
+    }
     if (!MayDiscardChanges()) return;
     const int r = d.LoadProject(path);
     if (r < 0) {
@@ -1002,7 +1036,13 @@ void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
         upper = NumberOr(v.Text(section, 3), upper);
     }
     const std::string file = platform::JoinPath(data_->ProgramFolder(), folder + "\\materials.mab");
-    if (platform::FileExists(file)) data_->library->ReadLibrary(file);
+    // A mode without a library file of its own keeps the library in use; one that is there but
+    // cannot be read is named, and the library in use stays too.
+    std::error_code ec;
+    if (std::filesystem::exists(platform::NativePath(file), ec)) {
+        const int r = data_->library->ReadLibrary(file);
+        if (r != 0) ShowFileError(LibraryReadMessage(file, r));
+    }
     if (setWeights) {
         data_->structure->weightLower = lower;
         data_->structure->weightUpper = upper;
@@ -1180,18 +1220,24 @@ void Tuusilampoform::Kuvatiedostoon1Click() {
         const int h = std::max(1, Chart1.Height());
         platform::Metafile picture(w, h);
         DrawChartInto(picture.GetCanvas(), w, h);
-        // The picture writers leave the reason of a failed write in errno.
-        errno = 0;
-        if (HasExtension(path, ".wmf")) r = picture.SaveAsWmf(path);
-        else if (HasExtension(path, ".emf")) r = picture.SaveToFile(path);
-        else return;  // only the two metafile kinds are written
+        if (HasExtension(path, ".wmf")) {
+            r = picture.SaveAsWmf(path);
+        } else if (HasExtension(path, ".emf")) {
+            r = picture.SaveToFile(path);
+        } else {
+            // The chart is a drawing: it is written only as one of the two metafile kinds.
+            ShowFileError("Kaaviota ei tallennettu:\n" + path +
+                          "\n\nKaavio tallennetaan metatiedostoksi: tiedoston nimen on p\xE4\xE4tytt\xE4v\xE4 "
+                          "\".wmf\" tai \".emf\".");
+            return;
+        }
     } else {
         if (d.structure->count == 0) return;
         const auto bitmap = ResultBitmap(1);
-        errno = 0;
         r = bitmap->SaveToFile(path);
     }
-    if (r != 0) ShowSaveError(path, errno, r < 0 ? r : -1);
+    // The picture writers go through the safe writer, which keeps the reason of a failure.
+    if (r != 0) ShowSaveError(path, platform::LastWriteError(), r < 0 ? r : -1);
 }
 
 void Tuusilampoform::CopyResultPictureToClipboard(int colour) {

@@ -263,6 +263,9 @@ private:
     void MarkSaved();
     // true when nothing unsaved would be lost, or the user agrees to lose it.
     bool MayDiscardChanges();
+    // True when the project differs from what was last saved or opened.
+    bool HasUnsavedChanges();
+    void ShowFileError(const std::string& text);
     void RefreshAfterOpen();
     void OpenRecentFromList(int line);
     void SetResultHumidityUnit(int unit);

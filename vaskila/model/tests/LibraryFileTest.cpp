@@ -107,7 +107,10 @@ TEST_F(LibraryFile, DamagedLibrariesLeaveTheTableAsItWas) {
         EXPECT_EQ(mine.count, 1);
     }
     EXPECT_EQ(mine.ReadLibrary(folder_.File("puuttuu.mab")), -1);
+    // A library that could not be written under a new name keeps its old name.
+    const std::string name = mine.fileName;
     EXPECT_EQ(mine.WriteLibrary(folder_.File("ei/ole/m.mab").c_str()), -1);
+    EXPECT_EQ(mine.fileName, name);
 }
 
 TEST_F(LibraryFile, TextExportImportsBackTheSameLibrary) {
@@ -139,11 +142,17 @@ TEST_F(LibraryFile, TextExportImportsBackTheSameLibrary) {
     EXPECT_EQ(back.ImportLibraryText(folder_.File("puuttuu.txt")), -1);
     EXPECT_EQ(back.count, lib.count);
 
-    // A line that does not read ends the import; the materials before it stay.
+    // A line that does not read refuses the whole file and names the line; so does a file without
+    // a material. The library in use stays whole either way.
     const std::string bad = folder_.Write(
         "bad.txt", "Eka;;;10;1e-1;1e-3;1;1;1\nToka;;;x;1;1;1;1;1\nKolmas;;;1;1;1;1;1;1\n");
-    ASSERT_EQ(back.ImportLibraryText(bad), 0);
-    EXPECT_EQ(back.count, 1);
+    int line = 0;
+    EXPECT_EQ(back.ImportLibraryText(bad, &line), -2);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(back.count, lib.count);
+    EXPECT_EQ(back.fileName, path);
+    EXPECT_EQ(back.ImportLibraryText(folder_.Write("tyhja.txt", "")), -3);
+    EXPECT_EQ(back.count, lib.count);
 }
 
 namespace {

@@ -24,8 +24,8 @@ TEST(SaveFailureMessage, NamesTheFileTheReasonAndTheCode) {
     for (const auto& c : cases) {
         EXPECT_EQ(
             SaveFailureMessage("/koti/insinööri/talo.lam", c.error, -1),
-            "Tallennus epäonnistui:\n/koti/insinööri/talo.lam\n\n" + c.reason +
-                "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, se on ennallaan.\n\nErrorcode -1")
+            "Tiedostoa ei voitu kirjoittaa:\n/koti/insinööri/talo.lam\n\n" + c.reason +
+                "\nMitään ei kirjoitettu.\n\nErrorcode -1")
             << c.error;
     }
 }

@@ -229,7 +229,12 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
         EditLjaKCase(&window, grid, data);
         platform::App().ProcessMessages();
         ASSERT_EQ(services.messages.shown.size(), messages + 1);
-        EXPECT_EQ(services.messages.shown.back().text, c.message);
+        // The field's label first; for a number, what is wrong and what is allowed.
+        const std::string& text = services.messages.shown.back().text;
+        EXPECT_EQ(text.substr(0, c.message.size()), c.message);
+        if (c.edit >= 2) {
+            EXPECT_NE(text.find("\nSallitut arvot: "), std::string::npos) << text;
+        }
         EXPECT_EQ(services.messages.shown.back().caption, c.caption);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(Row(0), before);
@@ -521,7 +526,8 @@ TEST_F(Inputs, SurfaceResistanceDialog) {
         platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
         platform::App().ProcessMessages();
         ASSERT_FALSE(services.messages.shown.empty());
-        EXPECT_EQ(services.messages.shown.back().text, labels[b.field]);
+        EXPECT_EQ(services.messages.shown.back().text.find(labels[b.field] + ": "), 0u)
+            << services.messages.shown.back().text;
         EXPECT_EQ(services.messages.shown.back().caption, Id(1104, 1));
         EXPECT_TRUE(open);
         EXPECT_EQ(s.rse, 0.0412345);
@@ -579,7 +585,7 @@ TEST_F(Inputs, SettingsDialog) {
     EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(weights[0], 1.0);
     EXPECT_EQ(arrangement, 2);
-    // Bad weights name their label.
+    // Bad weights name their label, what is wrong and the allowed range.
     for (const char* text : {"abc", "", "-0.01", "100.01", "nan"}) {
         services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
             d.CBYlalikiArvo.SetText(text);
@@ -587,7 +593,9 @@ TEST_F(Inputs, SettingsDialog) {
         });
         platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
         platform::App().ProcessMessages();
-        EXPECT_EQ(services.messages.shown.back().text, Id(1501, 4)) << text;
+        const std::string& shown = services.messages.shown.back().text;
+        EXPECT_EQ(shown.find(Id(1501, 4) + ": "), 0u) << shown;
+        EXPECT_NE(shown.find("\nSallitut arvot: 0 ... 100."), std::string::npos) << shown;
         EXPECT_EQ(weights[1], 0.0);
     }
     // Each arrangement shows its own picture; 0 and 0.33 are stored with the chosen arrangement.

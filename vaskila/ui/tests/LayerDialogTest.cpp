@@ -206,7 +206,8 @@ TEST_F(LayerDialog, PointBridgeCountIsWholeFromOneToHundred) {
         EditRow(1);
         if (c.stored == 0) {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, Id(1103, 10));
+            EXPECT_EQ(services.messages.shown[0].text.find(Id(1103, 10) + ": \""), 0u);
+            EXPECT_NE(services.messages.shown[0].text.find("Sallitut arvot: 1 ... 100."), std::string::npos);
             EXPECT_EQ(services.messages.shown[0].caption, Id(1104, 7));
             EXPECT_EQ(data.structure->HasBridge(0), 0);
         } else {
@@ -324,7 +325,7 @@ TEST_F(LayerDialog, BadValuesNameTheirRowAndStoreNothing) {
         EXPECT_EQ(data.structure->count, c.accepted ? 1 : 0);
         if (!c.accepted) {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, label);
+            EXPECT_EQ(services.messages.shown[0].text.substr(0, label.size()), label);
             EXPECT_EQ(services.messages.shown[0].caption, Id(1104, c.bridge ? 7 : 1));
             EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Question);
         } else {

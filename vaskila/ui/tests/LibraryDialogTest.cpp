@@ -130,6 +130,8 @@ TEST_F(LibraryDialog, UnitChangesConvertOrShowUnknown) {
 }
 
 TEST_F(LibraryDialog, UnitRoundTripKeepsStoredValue) {
+    // The change is not written: closing asks first, and "Kyllä" closes.
+    services.messages.QueueAnswer(platform::AnswerYes);
     Run([](TLisaaKerrosDLG& d) {
         d.ComboBox1.UserSelect(1);
         d.Sdvastus1.Click();  // Sd = 0.1 m
@@ -142,6 +144,26 @@ TEST_F(LibraryDialog, UnitRoundTripKeepsStoredValue) {
     });
     EXPECT_EQ(data.library->LayerConductivity(1), 0.037);
     EXPECT_EQ(data.library->LayerPermeability(1), 7.2e-4);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.find("Materiaalikirjaston muutoksia ei ole tallennettu."), 0u);
+}
+
+// Closing over library edits that are not written asks first; "Ei" keeps the dialog and the edits,
+// so that "Paluu" can still write them.
+TEST_F(LibraryDialog, ClosingOverUnwrittenEditsAsksAndNoKeepsThem) {
+    services.messages.QueueAnswer(platform::AnswerNo);
+    Run([](TLisaaKerrosDLG& d) {
+        d.ComboBox1.UserSelect(0);
+        d.PoistaForLibrary.Click();
+        d.Close();  // as Escape, "Peruuta" or the close box
+        EXPECT_EQ(d.ModalResult(), platform::mrNone);
+        d.KerrosDLGOK.Click();
+    });
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::YesNo);
+    TKerrosVektori back(15, 5);
+    ASSERT_EQ(back.ReadLibrary(libraryPath), 0);
+    EXPECT_EQ(back.count, 2);
 }
 
 // The two modes' libraries share their file name: a long path keeps the folder that tells them apart.
@@ -239,10 +261,8 @@ TEST_F(LibraryDialog, FailedWriteIsReportedAndChangesStayInMemory) {
     });
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text,
-              "Tallennus epäonnistui:\n" + PathOf("ei/ole/materials.mab") +
-                  "\n\nKansiota ei ole: " + PathOf("ei/ole") +
-                  "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, se on "
-                  "ennallaan.\n\nErrorcode -1");
+              "Tiedostoa ei voitu kirjoittaa:\n" + PathOf("ei/ole/materials.mab") +
+                  "\n\nKansiota ei ole: " + PathOf("ei/ole") + "\nMitään ei kirjoitettu.\n\nErrorcode -1");
     EXPECT_EQ(services.messages.shown[0].caption, Id(2001, 5));
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(data.library->count, 2);
@@ -280,8 +300,8 @@ TEST_F(LibraryDialog, OpeningLibrariesSoundAndDamaged) {
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
             const std::string& text = services.messages.shown[0].text;
-            EXPECT_EQ(text.find("Materiaalikirjastoa ei voitu avata:\n" + PathOf(c.name)), 0u) << text;
-            EXPECT_NE(text.find(c.code == -1 ? "ei löydy" : "ei ole materiaalikirjasto"), std::string::npos)
+            EXPECT_EQ(text.find("Tiedostoa ei voitu lukea:\n" + PathOf(c.name)), 0u) << text;
+            EXPECT_NE(text.find(c.code == -1 ? "Tiedostoa ei ole." : "ei ole materiaalikirjasto"), std::string::npos)
                 << text;
             EXPECT_NE(
                 text.find("Käytössä oleva kirjasto on ennallaan.\n\nErrorcode " + std::to_string(c.code)),
@@ -295,20 +315,27 @@ TEST_F(LibraryDialog, OpeningLibrariesSoundAndDamaged) {
     EXPECT_EQ(services.files.requests.back().initialDir, Dir().string());
 }
 
-TEST_F(LibraryDialog, TextFileWithBadLineKeepsMaterialsBeforeIt) {
+// A text file with a line that does not read is refused whole, by its line: the library in use stays.
+TEST_F(LibraryDialog, TextFileWithBadLineIsNamedAndKeepsTheLibrary) {
     Maintainer();
     const std::string text = PathOf("virhe.txt");
     std::ofstream(text, std::ios::binary) << "Villa;lahteet.pdf;Ohje;100.000;3.700000e-02;7.200000e-04;0.000;30.000;3\n"
                                           << "Rikki;x;y;ei numero\n"
                                           << "Kipsi;;;13.000;2.500000e-01;6.300000e-05;0.000;800.000;5\n";
     services.files.QueueOpen(text);
-    services.files.QueueSave(PathOf("korjattu.mab"));
+    const int before = data.library->count;
     Run([](TLisaaKerrosDLG& d) {
         d.TtoB.Click();
         d.KerrosDLGOK.Click();
     });
-    ASSERT_EQ(data.library->count, 1);
-    EXPECT_STREQ(data.library->GetText(0, 0), "Villa");
+    EXPECT_EQ(data.library->count, before);
+    EXPECT_STREQ(data.library->GetText(0, 0), "Betoni");
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(text + "\n\nRivi 2:"), std::string::npos)
+        << services.messages.shown[0].text;
+    // The text files' dialogs offer text files.
+    EXPECT_EQ(services.files.requests.back().fileName, "*.txt");
+    EXPECT_EQ(services.files.requests.back().filter.find("*.mab"), std::string::npos);
 }
 
 TEST_F(LibraryDialog, MaterialDocuments) {

@@ -168,8 +168,8 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
          -2},
         {write("tekstit.lam", textsCounted(1)), "sen lisätiedot ja asetukset", -301},
         {write("muistio.lam", "ostoslista\nmaitoa\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
-        {Path("puuttuu.lam"), "Tiedostoa ei löydy tai sitä ei voi lukea.", -1},
-        {Path("kansio.lam"), "Tiedostoa ei löydy tai sitä ei voi lukea.", -1},
+        {Path("puuttuu.lam"), "Tiedostoa ei ole.", -1},
+        {Path("kansio.lam"), "Nimellä on kansio, ei tiedosto.", -1},
         {write("vanha.inp", bytes), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
     };
     for (const auto& c : cases) {
@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     ASSERT_EQ(services.messages.shown.size(), 2u);
     services.messages.shown.erase(services.messages.shown.begin());  // the question about the layer
     EXPECT_EQ(services.messages.shown[0].text,
-              "Tiedostoa ei voitu avata:\n" + Path("vaara.LAM") +
+              "Tiedostoa ei voitu lukea:\n" + Path("vaara.LAM") +
                   "\n\nTiedosto ei ole Vaskilan projektitiedosto.\n\nErrorcode -3");
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(w.Caption(), caption);
@@ -300,9 +300,8 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
         w.Tallennanimell1Click();
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].text,
-                  "Tallennus epäonnistui:\n" + f.path + "\n\n" + f.reason +
-                      "\nMitään ei kirjoitettu; jos tiedosto oli jo olemassa, "
-                      "se on ennallaan.\n\nErrorcode -1");
+                  "Tiedostoa ei voitu kirjoittaa:\n" + f.path + "\n\n" + f.reason +
+                      "\nMitään ei kirjoitettu.\n\nErrorcode -1");
         EXPECT_EQ(services.messages.shown[0].caption, "2001/5");
     }
     EXPECT_TRUE(Recent().empty());
@@ -452,16 +451,39 @@ TEST_F(MainWindowTest, LayerGridShowsThinAndThickLayersWhole) {
     EXPECT_GT(w.KerrosTaulukko.ColWidths(2), narrow);
 }
 
+// Exit asks; that unsaved changes are lost is said only when there are some.
 TEST_F(MainWindowTest, ExitAsksAndKeepsTheWindowOnNo) {
-    Tuusilampoform& w = Start();
+    Tuusilampoform& w = Start("", {{{2001, 3}, "Lopetetaanko ohjelma? Tallentamattomat muutokset menetet\xE4\xE4n."}});
     bool canClose = true;
     services.messages.QueueAnswer(platform::AnswerNo);
     w.FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
+    EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma?");
+    AddLayer();
     services.messages.QueueAnswer(platform::AnswerYes);
     w.FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);
-    EXPECT_EQ(services.messages.shown.back().text, "2001/3");
+    EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma? Tallentamattomat muutokset menetet\xE4\xE4n.");
+    // Right after a save there is nothing to lose again.
+    services.files.QueueSave(Path("tallennettu.lam"));
+    w.Tallennanimell1Click();
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.FormCloseQuery(canClose);
+    EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma?");
+}
+
+// A chart is written only as a metafile: another name is told so, and nothing is written.
+TEST_F(MainWindowTest, ChartUnderAPictureNameIsToldWhichFormsAreWritten) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    w.KuvanSisaltoCB.SetItemIndex(6);
+    w.KuvanSisaltoCBChange();
+    services.files.QueueSave(Path("kaavio.png"));
+    w.Kuvatiedostoon1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(Path("kaavio.png")), std::string::npos);
+    EXPECT_NE(services.messages.shown[0].text.find("\".wmf\" tai \".emf\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("kaavio.png")));
 }
 
 TEST_F(MainWindowTest, OutputNeedsAnIncludedLayerAndACase) {
@@ -693,6 +715,24 @@ TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
     EXPECT_TRUE(fs::exists(Path("vanha.lam")));
     EXPECT_FALSE(fs::exists(Path("vanha.inp")));
     EXPECT_EQ(w.Data().cases->setName.find_first_of("\r\n\t"), std::string::npos);
+
+    // The new name was never offered in a save dialog: a project already there is replaced only
+    // after a second question, and "Ei" leaves it byte for byte.
+    std::string before;
+    ASSERT_TRUE(platform::ReadTextFile(Path("vanha.lam"), before));
+    AddLayer(50.0);
+    services.messages.QueueAnswer(platform::AnswerOk);
+    services.messages.QueueAnswer(platform::AnswerNo);
+    EXPECT_FALSE(w.SaveProject(Path("vanha.inp")));
+    EXPECT_NE(services.messages.shown.back().text.find("on jo olemassa"), std::string::npos);
+    std::string after;
+    ASSERT_TRUE(platform::ReadTextFile(Path("vanha.lam"), after));
+    EXPECT_EQ(after, before);
+    services.messages.QueueAnswer(platform::AnswerOk);
+    services.messages.QueueAnswer(platform::AnswerYes);
+    EXPECT_TRUE(w.SaveProject(Path("vanha.inp")));
+    ASSERT_TRUE(platform::ReadTextFile(Path("vanha.lam"), after));
+    EXPECT_NE(after, before);
 }
 
 TEST_F(MainWindowTest, RecentListWithTooManyOrVanishedPathsIsHarmless) {
@@ -707,9 +747,23 @@ TEST_F(MainWindowTest, RecentListWithTooManyOrVanishedPathsIsHarmless) {
     EXPECT_TRUE(w.ViimeisinFile4.Visible());
     EXPECT_EQ(w.ViimeisinFile1.Caption(), "poissa1.lam");
     const std::string caption = w.Caption();
-    w.ViimeisinFile2Click();  // the file is gone: nothing happens
-    EXPECT_EQ(w.Caption(), caption);
-    EXPECT_TRUE(services.messages.shown.empty());
+    // The file is gone, or is a folder now: it is named, and nothing else happens.
+    fs::create_directory(Path("poissa3.lam"));
+    for (auto click : {&Tuusilampoform::ViimeisinFile2Click, &Tuusilampoform::ViimeisinFile3Click}) {
+        services.messages.shown.clear();
+        (w.*click)();
+        EXPECT_EQ(w.Caption(), caption);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const std::string& text = services.messages.shown[0].text;
+        EXPECT_EQ(text.find("Tiedostoa ei voitu lukea:\n" + Path(click == &Tuusilampoform::ViimeisinFile2Click
+                                                                      ? "poissa2.lam"
+                                                                      : "poissa3.lam")),
+                  0u)
+            << text;
+        EXPECT_TRUE(text.find("Tiedostoa ei ole.") != std::string::npos ||
+                    text.find("Nimellä on kansio") != std::string::npos)
+            << text;
+    }
     AddLayer();
     services.files.QueueSave(Path("uusi.lam"));
     w.Tallennanimell1Click();

@@ -138,6 +138,24 @@ TEST_F(ResultsPage, EnergyBarsLastCaseFirstOnlyPositiveInTheTotal) {
     EXPECT_EQ(chart.Series(0)->Count(), 3);
 }
 
+// A structure that lets almost no heat through: its bars and axis still show their values.
+TEST_F(ResultsPage, TinyEnergiesAreLabelledWithTheirValue) {
+    TestData t;
+    t.AddLayer(10000.0, 0.001, 7e-4);  // U about 0.0001 W/m2K
+    t.AddCase("A", -10.0, 20.0, 80.0, 50.0, 100.0);
+    FillEnergyChart(&chart, t.data);
+    const platform::ChartSeries& s = *chart.Series(0);
+    ASSERT_EQ(s.Count(), 1);
+    ASSERT_GT(s.PointAt(0).y, 0.0);
+    ASSERT_LT(s.PointAt(0).y, 0.0005);
+    const std::string label = s.FormatValue(s.PointAt(0).y);
+    EXPECT_EQ(label.rfind("0.000", 0), 0u) << label;
+    EXPECT_NE(label, "0.000") << label;
+    EXPECT_NE(label.find_first_of("123456789"), std::string::npos) << label;
+    EXPECT_EQ(chart.bottomAxis.valueFormat, s.valueFormat);
+    EXPECT_EQ(chart.foot.lines[0].find(" 0.000 "), std::string::npos) << chart.foot.lines[0];
+}
+
 TEST_F(ResultsPage, CaseListSelectsTheCurrentCaseOrTheFirst) {
     TestData t;
     const std::string longName(300, 'x');
