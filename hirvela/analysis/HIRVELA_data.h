@@ -20,6 +20,7 @@
 #include "hirvela/analysis/RakenneVektori.h"
 
 #include <string>
+#include <vector>
 
 class HIRVELA_data {
 public:
@@ -74,6 +75,10 @@ public:
     // Printout: ready, project texts, structure, loads, design, reactions per combination, per load
     // case, buckling factors, material design values.
     int printout[9] = {1, 1, 1, 1, 1, 1, 1, 0, 0};
+    // Messages about the program's own data files (section library, material tables, load-case
+    // defaults) that could not be read when the document was made, at "Uusi malli" or at a code
+    // change; what each would have set is then the built-in value. The window shows and empties them.
+    std::vector<std::string> readProblems;
 
 private:
     // The project file's lines of the document as it is now.

@@ -1,9 +1,17 @@
 #include "hirvela/ui/TextFormat.h"
 
+#include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "common/ZELsarakevektori.h"
 
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Image.h"
+
 #include <cstdarg>
+#include <filesystem>
+#include <system_error>
 #include <cstdio>
 
 std::string FormatText(const char* format, ...) {
@@ -35,4 +43,39 @@ std::string FieldText(const std::string& stored) {
         shown += stored.substr(end, next - end);
         start = next;
     }
+}
+
+void ShowInstalledPicture(platform::Image& image, const std::string& path, std::set<std::string>& told) {
+    if (!path.empty() && image.LoadFromFile(path)) {
+        image.Repaint();
+        return;
+    }
+    image.Clear();
+    image.Repaint();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_directory(platform::NativePath(platform::FolderOf(path)), ec) ||
+        !told.insert(path).second)
+        return;
+    platform::Services().Messages().Show(
+        platform::ReadFailureMessage(path, "Tiedosto ei ole luettava kuva.") + "\nOhjekuva jää näyttämättä.", kError,
+        platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+std::string NameRefusal(const std::string& label, const std::string& name, std::size_t maxLength) {
+    std::string why;
+    if (name.empty())
+        why = "nimi puuttuu.";
+    else if (name.find(';') != std::string::npos)
+        why = "nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät.";
+    else if (name.find_first_of("\r\n") != std::string::npos)
+        why = "nimessä ei voi olla rivinvaihtoa.";
+    else if (!IsStorableName(name))
+        why = "nimi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.";
+    else if (maxLength > 0 && name.size() > maxLength)
+        why = "nimi on liian pitkä (" + std::to_string(name.size()) + " merkkiä); enintään " +
+              std::to_string(maxLength) + " merkkiä.";
+    if (why.empty()) return "";
+    std::string head = label;
+    while (!head.empty() && (head.back() == ':' || head.back() == ' ')) head.pop_back();
+    return head.empty() ? why : head + ": " + why;
 }
