@@ -415,13 +415,10 @@ void TpaaikkunaFRM::FormShow() {
     LaskentaNormiCB.Items().Clear();
     for (const char* name : kDesignCodeNames) LaskentaNormiCB.Items().Add(name);
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
-    // A project named on the command line: a name of three characters or fewer, or one that names
-    // nothing on disk, is passed over without a word; a folder is tried and refused with the reader's
-    // box, as a damaged file is. The title names the file only when it was read.
-    std::error_code noSuchPath;
-    if (CommandLineFile.size() > 3 &&
-        (platform::FileExists(CommandLineFile) ||
-         std::filesystem::is_directory(CommandLineFile, noSuchPath))) {
+    // A project named on the command line: a name of three characters or fewer is passed over; any
+    // other is read, and one that cannot be (missing, a folder, damaged) is named with why. The
+    // title names the file only when it was read.
+    if (CommandLineFile.size() > 3) {
         std::string message;
         if (Data->Load(CommandLineFile.c_str(), &message) < 0) {
             ErrorBox(message, "TIEDOSTOVIRHE");

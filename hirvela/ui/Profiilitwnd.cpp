@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -358,7 +360,9 @@ void TProfiilitFRM::Button1Click() {
     const std::string chosen = request.fileName;
     // Unsaved edits go to their own file first; when that fails they stay here.
     if (modified_ == 1 && ExistingFile(path_) && !WriteCopy()) return;
-    if (!platform::FileExists(chosen) && platform::ReadFailureReason(chosen) == "Tiedostoa ei ole.") {
+    // A name that holds nothing yet is a new library; anything else there is read as a library.
+    std::error_code ec;
+    if (!std::filesystem::exists(platform::NativePath(chosen), ec)) {
         const std::string text = std::string(kNewLibraryRow) + "\n";
         if (!platform::WriteTextFile(chosen, text)) {
             Box(platform::WriteFailureMessage(chosen), kError, platform::MessageIcon::Error);

@@ -10,7 +10,9 @@
 #include "platform/ui/Image.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <cstdio>
 
@@ -45,8 +47,25 @@ std::string FieldText(const std::string& stored) {
     }
 }
 
+namespace {
+
+// A bitmap file states its own size in its header: one shorter than that was cut, and the picture
+// reader would show the part that is there without a word.
+bool CutBitmap(const std::string& path) {
+    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    unsigned char head[6] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[0] != 'B' || head[1] != 'M') return false;
+    const std::uintmax_t stated = head[2] | (head[3] << 8) | (head[4] << 16) | (std::uintmax_t{head[5]} << 24);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(platform::NativePath(path), ec);
+    return !ec && size < stated;
+}
+
+}  // namespace
+
 void ShowInstalledPicture(platform::Image& image, const std::string& path, std::set<std::string>& told) {
-    if (!path.empty() && image.LoadFromFile(path)) {
+    const bool cut = !path.empty() && CutBitmap(path);
+    if (!path.empty() && !cut && image.LoadFromFile(path)) {
         image.Repaint();
         return;
     }
@@ -57,7 +76,9 @@ void ShowInstalledPicture(platform::Image& image, const std::string& path, std::
         !told.insert(path).second)
         return;
     platform::Services().Messages().Show(
-        platform::ReadFailureMessage(path, "Tiedosto ei ole luettava kuva.") + "\nOhjekuva jää näyttämättä.", kError,
+        platform::ReadFailureMessage(path, cut ? "Kuvatiedosto on katkennut." : "Tiedosto ei ole luettava kuva.") +
+            "\nOhjekuva jää näyttämättä.",
+        kError,
         platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 

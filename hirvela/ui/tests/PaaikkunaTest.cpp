@@ -104,15 +104,15 @@ TEST(MainWindow, StartsOnTheStructurePageOfANewDocument) {
 }
 
 TEST(MainWindow, ArgumentsThatNameNoProjectAreIgnoredOrReported) {
-    {  // too short or missing: nothing read, nothing said
-        for (const char* arg : {"a.p", "@missing.puu"}) {
+    {  // too short: nothing read, nothing said
+        for (const char* arg : {"a.p"}) {
             Window w({arg});
             TpaaikkunaFRM& f = w.Open();
             EXPECT_EQ(f.Caption(), "HIRVELA 2.0") << arg;
             EXPECT_TRUE(w.services.messages.shown.empty()) << arg;
         }
     }
-    for (const char* arg : {"@damaged.puu", "@"}) {  // a damaged file, a folder: one box
+    for (const char* arg : {"@damaged.puu", "@", "@missing.puu"}) {  // damaged, a folder, missing: one box
         Window w({arg});
         std::ofstream(w.File("damaged.puu")) << "no project here\n";
         TpaaikkunaFRM& f = w.Open();
