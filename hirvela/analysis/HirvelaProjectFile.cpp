@@ -353,6 +353,34 @@ private:
                     return false;
             }
         }
+        // The settings the design-settings dialog always checks, whatever its other choices.
+        const struct {
+            int section, line;
+            double minimum, maximum;
+            bool whole;
+            const char* what;
+        } checks[] = {
+            {601, 1, 0.00001, 10000, false, "ulokkeen nurjahduspituuden kerroin"},
+            {605, 1, 0, 1, true, "jännitystarkastelun kytkin"},
+            {605, 2, 0, 1, true, "siirtymätarkastelun kytkin"},
+            {605, 3, 0, 1, true, "nurjahdustarkastelun kytkin"},
+            {605, 4, 0, 1, true, "kiepahdustarkastelun kytkin"},
+            {606, 1, 0, 1, true, "y-suunnan nurjahduksen kytkin"},
+            {606, 2, 0, 1, true, "z-suunnan nurjahduksen kytkin"},
+            {606, 3, 1, 2, true, "y-suunnan nurjahduspituuden tapa"},
+            {606, 4, 1, 2, true, "z-suunnan nurjahduspituuden tapa"},
+            {608, 2, 0.01, 1.0, false, "kiepahduksen kuormitustapakerroin"},
+            {608, 3, 0.1, 10, false, "kiepahduksen hoikkuuden kerroin"},
+            {609, 1, 0.1, 10, false, "osavarmuusluku"},
+            {609, 2, 0.1, 10, false, "sallittujen jännitysten korotuskerroin"},
+            {609, 3, 0.1, 10, false, "osavarmuusluku"},
+        };
+        for (const auto& c : checks) {
+            const double v = state_.settingValues[c.section == 701 ? 9 : c.section - 601][c.line - 1];
+            if (v < c.minimum || v > c.maximum || (c.whole && v != std::floor(v)))
+                return FailAt(c.section, c.line, std::string(c.what) + " on " + Number(v) + "; sen pitää olla " +
+                                                     Number(c.minimum) + "..." + Number(c.maximum));
+        }
         return true;
     }
 
