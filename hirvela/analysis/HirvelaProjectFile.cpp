@@ -1,6 +1,7 @@
 // The project file "*.puu" of the timber program: a sectioned text, one value a line, rows as row
 // lines. Reading parses the whole file into a staging copy first and changes the document only
-// when every section has been read, so a damaged file never leaves a half-loaded model.
+// when every section has been read and checked, so a damaged file never leaves a half-loaded model;
+// what is wrong is told in words with the file's row.
 
 #include "hirvela/analysis/HIRVELA_data.h"
 

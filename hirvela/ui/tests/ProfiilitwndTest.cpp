@@ -381,7 +381,8 @@ TEST(TProjektiTiedotFRM, TextsAreStoredThroughTheDocument) {
         EXPECT_EQ(d.ModalResult(), platform::mrNone);
         d.CANCELbutton.Click();
     });
-    EXPECT_EQ(e.Boxes(), std::vector<std::string>{"VIRHE: Muut tiedot:"});
+    EXPECT_EQ(e.Boxes(), std::vector<std::string>{"VIRHE: Muut tiedot: rivi ei voi alkaa merkeillä \"[ ==== \", sillä "
+                                                  "tiedosto aloittaa niillä osan."});
     EXPECT_EQ(e.doc.projectTexts[0], "  Laskija; Oy ");
 
     // Every field emptied: stored empty (one blank, as the file writes it).
