@@ -47,7 +47,9 @@ struct Program {
         dir = fs::temp_directory_path() / ("hirvela-files-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        fs::copy(kInstalled, dir, fs::copy_options::recursive);
+        // The data beside the program; the executable itself is not run here.
+        for (const fs::directory_entry& e : fs::directory_iterator(kInstalled))
+            if (e.path().filename() != "Hirvela") fs::copy(e.path(), dir / e.path().filename(), fs::copy_options::recursive);
         platform::App().SetExeName((dir / "Hirvela").string());
         platform::App().SetParams({});
     }
