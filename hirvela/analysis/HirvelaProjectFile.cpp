@@ -377,7 +377,7 @@ private:
             {609, 3, 0.1, 10, false, "osavarmuusluku"},
         };
         for (const auto& c : checks) {
-            const double v = state_.settingValues[c.section == 701 ? 9 : c.section - 601][c.line - 1];
+            const double v = state_.settingValues[c.section - 601][c.line - 1];
             if (v < c.minimum || v > c.maximum || (c.whole && v != std::floor(v)))
                 return FailAt(c.section, c.line, std::string(c.what) + " on " + Number(v) + "; sen pitää olla " +
                                                      Number(c.minimum) + "..." + Number(c.maximum));
