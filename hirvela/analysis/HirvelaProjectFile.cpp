@@ -13,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,8 @@ private:
             !Value(201, 2, 0, 90, "sauvan kaltevuuskulma", "astetta", &state_.angle) ||
             !Value(201, 3, 100, 100000, "sauvan pituus", "mm", &state_.length))
             return false;
+        // The length as a save writes it, as the rows' positions are compared with it.
+        state_.length = std::strtod(Format("%.3f", state_.length).c_str(), nullptr);
         state_.memberName = file_.Line(201, 4);
         return true;
     }
@@ -224,13 +227,18 @@ private:
         if (lines > kMaxSectionRows) return FailCount(section, ("enintään " + std::to_string(kMaxSectionRows)).c_str());
         for (int i = 1; i <= lines; ++i) {
             const char* line = file_.Line(section, i);
-            Table one(1, 1);
-            if (section == 301) one.SetLayout(1, 1, 0);
-            if (one.AddFromLine(line) < 0 || one.count != 1) {
+            Table read(1, 1), one(1, 1);
+            if (section == 301) read.SetLayout(1, 1, 0), one.SetLayout(1, 1, 0);
+            if (read.AddFromLine(line) < 0 || read.count != 1) {
                 const std::string text = std::string(line).substr(0, 60);
                 return FailAt(section, i, text.empty() ? std::string("tyhjä rivi (") + what + ")"
                                                        : std::string(what) + " \"" + text + "\" ei ole luettavissa");
             }
+            // The row is checked and kept as a save writes it (its decimals), so that a project
+            // that opens also opens again after it is saved.
+            std::string saved;
+            read.FormatRow(0, &saved);
+            if (one.AddFromLine(saved) < 0 || one.count != 1) return FailAt(section, i, std::string(what) + " ei ole luettavissa");
             if (!check(one, i)) return false;
             table.AddBuiltRow(std::make_unique<ZELalkio>(*one.Row(0)));
         }
@@ -361,7 +369,7 @@ private:
             bool whole;
             const char* what;
         } checks[] = {
-            {601, 1, 0.00001, 10000, false, "ulokkeen nurjahduspituuden kerroin"},
+            {601, 1, 0, 10000, false, "ulokkeen nurjahduspituuden kerroin"},
             {605, 1, 0, 1, true, "jännitystarkastelun kytkin"},
             {605, 2, 0, 1, true, "siirtymätarkastelun kytkin"},
             {605, 3, 0, 1, true, "nurjahdustarkastelun kytkin"},

@@ -159,7 +159,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {501, "a;0;2;2;1;-1;-1;100;100.5\n", -501, "vähintään 1 mm pitkä"},
         {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon"},
         {601, "2\n2\n", -601, "on 2 riviä, pitää olla 1"},
-        {601, "0\n", -601, "ulokkeen nurjahduspituuden kerroin on 0; sen pitää olla 1e-05...10000"},
+        {601, "10001\n", -601, "ulokkeen nurjahduspituuden kerroin on 10001; sen pitää olla 0...10000"},
         {605, "1\n1\n2\n0\n", -605, "nurjahdustarkastelun kytkin on 2; sen pitää olla 0...1"},
         {609, "1.3\n1.0\n0\n", -609, "osavarmuusluku on 0; sen pitää olla 0.1...10"},
         {602, "300\n0\n-1\n0\n", -602, "mitoitusasetuksen arvo on -1;"},
@@ -188,6 +188,13 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     }
     // Nothing of the document changed: it saves the same text as before.
     EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
+    // Values are checked as a save writes them (three decimals), so that what opens also opens again
+    // after a save: a support 10.0004 mm from another is one 10 mm from it, at one place.
+    {
+        std::string why;
+        EXPECT_EQ(doc.Load(Variant(good, 211, " ;1;6111000;0\n ;1;6111000;10.0004\n").c_str(), &why), -211);
+        EXPECT_NE(why.find("kohdassa 10 mm on jo tuki"), std::string::npos) << why;
+    }
     std::string message;
     EXPECT_EQ(doc.Load(folder.Path("missing.puu").c_str(), &message), -4);
     EXPECT_NE(message.find("Tiedostoa ei ole."), std::string::npos) << message;
