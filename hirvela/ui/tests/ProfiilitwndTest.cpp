@@ -1,6 +1,7 @@
 // The cross-section library editor and the project texts dialog through scripts and file-dialog
-// doubles: inputs and their refusals, new and damaged libraries, writing back on closing with the
-// document's library read again, failed writes that keep the edits, and the project texts.
+// doubles: inputs and their refusals, new, empty and damaged libraries, edits kept in the dialog
+// until "OK" writes them with the document's library read again, cancelling with unsaved edits,
+// failed writes that keep the edits, and the project texts.
 #include "hirvela/ui/Profiilitwnd.h"
 #include "hirvela/ui/Projektitiedotwnd.h"
 
