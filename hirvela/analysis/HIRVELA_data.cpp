@@ -2,9 +2,13 @@
 
 #include "common/NameRules.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <numbers>
 #include <string>
 
@@ -27,38 +31,71 @@ void HIRVELA_data::NewModel() {
     projectText.Clear();
     projectText.fileName.clear();
     std::string library = ProgramFile(kLibraryName);
-    if (library.empty()) {
+    if (profiles.fileName.size() > 3 && platform::FileExists(profiles.fileName)) library = profiles.fileName;
+    // Without the library the design still has a section: the built-in one, with the reason told.
+    const std::string problem = library.empty() ? std::string() : ProfiiliVektori::ReadLibraryFile(library, profiles);
+    if (!problem.empty()) readProblems.push_back(problem);
+    if (library.empty() || !problem.empty()) {
+        profiles.Clear();
         profiles.AddFromLine(ProfiiliVektori::kFallbackRow);
-    } else {
-        if (profiles.fileName.size() > 3 && platform::FileExists(profiles.fileName)) library = profiles.fileName;
-        if (platform::FileExists(library)) profiles.ReadFile(library.c_str(), 1);
-        else profiles.AddFromLine(ProfiiliVektori::kFallbackRow);
     }
     if (profiles.count > 0) profiles.activeRow = 0;
+    for (const std::string& p : materials.problems) readProblems.push_back(p);
     LoadCaseDefaults(designCode);
 }
 
 void HIRVELA_data::LoadCaseDefaults(int code) {
     const std::string name = "KTjaKY" + std::to_string(code) + ".dat";
     const std::string path = ProgramFile(name.c_str());
-    bool fromFile = false;
-    if (!path.empty() && platform::FileExists(path)) {
-        CSVTiedosto file;
-        file.stripComments = 0;
-        file.scrambleForm = ScrambleForm::None;
-        if (file.Load(path.c_str()) == 0) {
-            auto readSection = [&file](int section, ZELsarakevektori& table) {
-                table.Clear();
-                const int lines = file.LineCount(section);
-                if (lines == 0 || lines > 5000) return false;
-                for (int i = 1; i <= lines; ++i)
-                    if (table.AddFromLine(file.Line(section, i)) < 0) return false;
-                return true;
-            };
-            fromFile = readSection(301, loads.cases) && readSection(401, loads.combinations);
+    // The file is optional: without it the code's built-in cases and combinations are used. One
+    // that is there but cannot be read whole is told, and the built-in ones are used.
+    std::error_code noFile;
+    if (path.empty() || !std::filesystem::exists(platform::NativePath(path), noFile)) {
+        loads.SetDefaults(code);
+        return;
+    }
+    std::string problem = platform::ReadFailureReason(path);
+    CSVTiedosto file;
+    file.stripComments = 0;
+    file.scrambleForm = ScrambleForm::None;
+    ZELsarakevektori cases(20, 20);
+    cases.SetLayout(1, 1, 0);
+    KuormaYhdVektori combinations(20, 20);
+    if (problem.empty() && file.Load(path.c_str()) != 0) problem = "Tiedostoa ei voi lukea.";
+    auto readSection = [&file, &problem](int section, ZELsarakevektori& table) {
+        const int lines = file.LineCount(section);
+        if (lines == 0 || lines > 5000) {
+            problem = "Tiedostosta puuttuu osa [ ==== " + std::to_string(section) + " ==== ], tai se on liian pitkä.";
+            return false;
+        }
+        for (int i = 1; i <= lines; ++i) {
+            if (table.AddFromLine(file.Line(section, i)) < 0) {
+                problem = "Osan [ ==== " + std::to_string(section) + " ==== ] rivi " + std::to_string(i) +
+                          " ei ole luettavissa.";
+                return false;
+            }
+        }
+        return true;
+    };
+    if (problem.empty() && readSection(301, cases) && readSection(401, combinations)) {
+        // A combination that names a case the file does not have would point past the case table.
+        for (int r = 0; r < combinations.count && problem.empty(); ++r) {
+            const int c = combinations.GetInt(r, KuormaYhdVektori::kCase);
+            if (combinations.GetInt(r, KuormaYhdVektori::kKind) == 0 && (c < 0 || c >= cases.count))
+                problem = "Yhdistelmän rivi " + std::to_string(r + 1) + " viittaa kuormitustapaukseen, jota ei ole.";
         }
     }
-    if (!fromFile) loads.SetDefaults(code);
+    if (!problem.empty()) {
+        readProblems.push_back(platform::ReadFailureMessage(path, problem) +
+                               "\nKäytetään ohjelman omia kuormitustapauksia ja -yhdistelmiä.");
+        loads.SetDefaults(code);
+        return;
+    }
+    loads.cases.Clear();
+    for (int r = 0; r < cases.count; ++r) loads.cases.AddBuiltRow(std::make_unique<ZELalkio>(*cases.Row(r)));
+    loads.combinations.Clear();
+    for (int r = 0; r < combinations.count; ++r)
+        loads.combinations.AddBuiltRow(std::make_unique<ZELalkio>(*combinations.Row(r)));
 }
 
 int HIRVELA_data::ActiveMaterial() const {

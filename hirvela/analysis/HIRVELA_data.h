@@ -20,6 +20,7 @@
 #include "hirvela/analysis/RakenneVektori.h"
 
 #include <string>
+#include <vector>
 
 class HIRVELA_data {
 public:
@@ -33,12 +34,16 @@ public:
     void NewModel();
     // Load cases and combinations of the code from "KTjaKY%d.dat" beside the program, or built in.
     void LoadCaseDefaults(int designCode);
-    // 0, or -1 when the file cannot be written (an existing file then stays as it was).
+    // 0, or -1 when the file cannot be written (an existing file then stays as it was; the reason
+    // is platform::LastWriteError()).
     int Save(const char* fileName);
     // The text that Save would write now: two equal texts are the same project.
     std::string ProjectFileText() const;
-    // 0; -1..-4 a file of another kind; minus the number of the first section that failed. On
-    // failure the document is left exactly as it was. message: the text to show ("" when none).
+    // 0; -1..-4 a file of another kind or one that cannot be read; minus the number of the first
+    // section that failed. Every value is checked as the dialog that edits it checks it (positions
+    // on the member, lengths, cases that exist, ...). On failure the document is left exactly as it
+    // was. message: the text to show ("" when none): the file, and what is wrong in words with the
+    // file's row and the error number.
     int Load(const char* fileName, std::string* message);
 
     void ProfileData(int* shape, double* dimensions) const;
@@ -74,6 +79,10 @@ public:
     // Printout: ready, project texts, structure, loads, design, reactions per combination, per load
     // case, buckling factors, material design values.
     int printout[9] = {1, 1, 1, 1, 1, 1, 1, 0, 0};
+    // Messages about the program's own data files (section library, material tables, load-case
+    // defaults) that could not be read when the document was made, at "Uusi malli" or at a code
+    // change; what each would have set is then the built-in value. The window shows and empties them.
+    std::vector<std::string> readProblems;
 
 private:
     // The project file's lines of the document as it is now.

@@ -1,21 +1,25 @@
 // The project file "*.puu" of the timber program: a sectioned text, one value a line, rows as row
 // lines. Reading parses the whole file into a staging copy first and changes the document only
-// when every section has been read, so a damaged file never leaves a half-loaded model.
+// when every section has been read and checked, so a damaged file never leaves a half-loaded model;
+// what is wrong is told in words with the file's row.
 
 #include "hirvela/analysis/HIRVELA_data.h"
 
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kMaxMessage = 255;
 // The most rows a section of a project may hold: far above any member's supports, loads, cases
 // and combinations, and low enough that a hostile file cannot keep the reader busy for long.
 constexpr int kMaxSectionRows = 5000;
@@ -82,67 +86,110 @@ struct ProjectState {
     ProfiiliVektori library{20, 20};
 };
 
+// The positions of the member's rows are checked as the structure and load dialogs check them:
+// the support and hinge codes the dialogs offer, every position on the member, no two supports or
+// two hinges at one place, a rigid support only at an end.
+constexpr double kNearRows = 10.0;  // mm: two supports or hinges closer than this are one place
+constexpr int kSupportCodes[4] = {6111000, 6011000, 6101000, 6111111};
+constexpr int kRigidSupport = 6111111;
+constexpr int kHingeCode = 6111110;
+
+std::string Number(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.10g", v);
+    return buffer;
+}
+
+// The load-case numbers a file may name, as the file numbers them (from 0).
+std::string CaseRange(int cases) {
+    if (cases <= 0) return "; tiedostossa ei ole kuormitustapauksia";
+    return "; tiedoston kuormitustapaukset ovat 0..." + std::to_string(cases - 1);
+}
+
 class ProjectReader {
 public:
-    ProjectReader(const CSVTiedosto& file, ProjectState& state) : file_(file), state_(state) {
+    ProjectReader(const CSVTiedosto& file, ProjectState& state, const MateriaaliTiedot& materials)
+        : file_(file), state_(state), materials_(materials) {
         state_.cases.SetLayout(1, 1, 0);
     }
 
     int Read() {
         if (ReadHeader() != 0) return error_;
-        const bool ok = ReadNumbers101() && ReadTexts() && ReadMember() &&
-                        ReadRows(211, state_.structure) && ReadRows(301, state_.cases) &&
-                        ReadCombinations() && ReadRows(501, state_.loads) && ReadSettings() &&
-                        ReadLibrary();
+        const bool ok = ReadNumbers101() && ReadTexts() && ReadMember() && ReadStructure() && ReadCases() &&
+                        ReadCombinations() && ReadLoads() && ReadSettings() && ReadLibrary();
         return ok ? 0 : error_;
     }
 
+    // What is wrong, in words, with the row of the file and the error number.
     std::string message;
 
 private:
     int Fail(int code, const std::string& text) {
         error_ = code;
-        message = text.substr(0, kMaxMessage);
+        message = text;
         return code;
     }
-    bool FailSection(int section, const char* detail) {
-        char buffer[300];
-        if (detail == nullptr) std::snprintf(buffer, sizeof buffer, "virhenumero = %d", section);
-        else std::snprintf(buffer, sizeof buffer, "virhenumero = %d (%s)", section, detail);
-        Fail(-section, buffer);
+    // The line of the file (1-based) that holds line i of a section.
+    int FileRow(int section, int i) const { return file_.SectionEnd(section) - file_.LineCount(section) + i; }
+    bool FailAt(int section, int i, const std::string& what) {
+        Fail(-section, "Rivi " + std::to_string(FileRow(section, i)) + ": " + what + " (virhenumero = " +
+                           std::to_string(section) + ").");
         return false;
     }
-    bool FailCount(int section) { return FailSection(section, "tietomäärä ei täsmää"); }
+    // A section whose number of lines is not what the program writes: missing, cut or added to.
+    bool FailCount(int section, const char* expected) {
+        std::string text;
+        if (!file_.HasSection(section))
+            text = "Tiedostosta puuttuu osa [ ==== " + std::to_string(section) +
+                   " ==== ]; tiedosto on katkennut tai vaurioitunut";
+        else
+            text = "Osassa [ ==== " + std::to_string(section) + " ==== ] (rivi " +
+                   std::to_string(file_.SectionEnd(section) - file_.LineCount(section)) + ") on " +
+                   std::to_string(file_.LineCount(section)) + " riviä, pitää olla " + expected;
+        Fail(-section, text + " (virhenumero = " + std::to_string(section) + ").");
+        return false;
+    }
+    bool FailCount(int section, int expected) { return FailCount(section, std::to_string(expected).c_str()); }
 
-    // Line i of a section as a number within bounds; false when it does not read.
-    bool Number(int section, int i, double minimum, double maximum, double* value) const {
-        std::string text = file_.Line(section, i);
-        return ParseBoundedNumber(text, value, minimum, maximum) == 0;
+    // Line i of a section as a number within bounds; otherwise the failure in words ("sauvan pituus
+    // on 0; sen pitää olla 100...100000 mm").
+    bool Value(int section, int i, double minimum, double maximum, const char* what, const char* unit, double* value) {
+        const std::string original = file_.Line(section, i);
+        std::string text = original;
+        const int r = ParseBoundedNumber(text, value, minimum, maximum);
+        if (r == 0) return true;
+        const std::string shown = original.substr(0, 30);
+        const std::string range = Number(minimum) + "..." + Number(maximum) + (unit[0] ? " " : "") + unit;
+        if (r == -2) return FailAt(section, i, std::string(what) + " on " + shown + "; sen pitää olla " + range);
+        if (shown.empty() || shown == " ") return FailAt(section, i, std::string(what) + " puuttuu");
+        return FailAt(section, i, std::string(what) + " \"" + shown + "\" ei ole luku (" + range + ")");
     }
 
     int ReadHeader() {
-        if (file_.LineCount(1) < 4) {
-            Fail(-4, HIRVELA_data::kNotProjectMessage);
-            return error_;
-        }
-        int e = 0;
-        if (std::string(file_.Line(1, 1)) != "HIRVELA") e = -1;
-        if (std::string(file_.Line(1, 2)) != "INPUTFILE") e = -2;
-        double version = 0.0;
-        if (!Number(1, 3, 2.0, 1000.0, &version) || version != 2.0) e = -3;
-        if (e == 0) return 0;
-        if (e == -1) return Fail(e, HIRVELA_data::kNotProjectMessage);
-        return Fail(e, "virhenumero = " + std::to_string(-e));
+        if (file_.LineCount(1) < 4) return Fail(-4, HIRVELA_data::kNotProjectMessage);
+        // The last line that is wrong names the error, as the error numbers have always gone.
+        std::string version = file_.Line(1, 3);
+        double v = 0.0;
+        if (ParseBoundedNumber(version, &v, 2.0, 1000.0) != 0 || v != 2.0)
+            return Fail(-3, "Tiedoston versio on " + std::string(file_.Line(1, 3)).substr(0, 30) +
+                                "; ohjelma lukee version 2.0 (virhenumero = 3).");
+        if (std::string(file_.Line(1, 2)) != "INPUTFILE")
+            return Fail(-2, "Tiedoston toinen rivi ei ole INPUTFILE: tiedosto ei ole HIRVELA 2.0 "
+                            "tallennustiedosto (virhenumero = 2).");
+        if (std::string(file_.Line(1, 1)) != "HIRVELA") return Fail(-1, HIRVELA_data::kNotProjectMessage);
+        return 0;
     }
 
     bool ReadNumbers101() {
-        if (file_.LineCount(101) != 4) return FailCount(101);
+        if (file_.LineCount(101) != 4) return FailCount(101, 4);
         const double bounds[4][2] = {{1, 3}, {10, 200}, {0, 1}, {0, 1}};
+        const char* names[4] = {"laskentanormi", "kuvaajien pisteiden määrä", "tietokytkin", "laajennuskytkin"};
         int* targets[4] = {&state_.designCode, &state_.curvePoints, &state_.informationSwitch,
                            &state_.expandAll};
         for (int i = 0; i < 4; ++i) {
             double v = 0.0;
-            if (!Number(101, i + 1, bounds[i][0], bounds[i][1], &v)) return FailSection(101, nullptr);
+            if (!Value(101, i + 1, bounds[i][0], bounds[i][1], names[i], "", &v)) return false;
+            if (v != std::floor(v)) return FailAt(101, i + 1, std::string(names[i]) + " " + Number(v) + " ei ole kokonaisluku");
             *targets[i] = static_cast<int>(v);
         }
         return true;
@@ -150,41 +197,155 @@ private:
 
     bool ReadTexts() {
         const int lines = file_.LineCount(102);
-        if (lines < 4) return FailCount(102);
+        if (lines < 4) return FailCount(102, "vähintään 4");
         for (int i = 0; i < 4; ++i) state_.texts[i] = file_.Line(102, i + 1);
         for (int i = 5; i <= lines; ++i) state_.texts[3] += std::string("\r\n") + file_.Line(102, i);
         return true;
     }
 
+    // The member as the structure dialog takes it: load width 10..10000 mm, angle 0..90 degrees,
+    // length 100..100000 mm.
     bool ReadMember() {
-        if (file_.LineCount(201) != 4) return FailCount(201);
-        if (!Number(201, 1, 0, 100000, &state_.loadWidth) || !Number(201, 2, 0, 90, &state_.angle) ||
-            !Number(201, 3, 1, 100000, &state_.length))
-            return FailSection(201, nullptr);
+        if (file_.LineCount(201) != 4) return FailCount(201, 4);
+        if (!Value(201, 1, 10, 10000, "kuormitusleveys", "mm", &state_.loadWidth) ||
+            !Value(201, 2, 0, 90, "sauvan kaltevuuskulma", "astetta", &state_.angle) ||
+            !Value(201, 3, 100, 100000, "sauvan pituus", "mm", &state_.length))
+            return false;
+        // The length as a save writes it, as the rows' positions are compared with it.
+        state_.length = std::strtod(Format("%.3f", state_.length).c_str(), nullptr);
         state_.memberName = file_.Line(201, 4);
         return true;
     }
 
-    bool ReadRows(int section, ZELsarakevektori& table) {
+    // Row lines of a table section, each checked by `check(row, i)` (row 0 of a table holding only
+    // that line, i its line in the section) before it joins the table; a line that does not split
+    // into the table's fields is named.
+    template <class Table, class Check>
+    bool ReadRows(int section, Table& table, const char* what, Check check) {
         table.Clear();
         const int lines = file_.LineCount(section);
-        if (lines > kMaxSectionRows) return FailCount(section);
+        if (lines > kMaxSectionRows) return FailCount(section, ("enintään " + std::to_string(kMaxSectionRows)).c_str());
         for (int i = 1; i <= lines; ++i) {
             const char* line = file_.Line(section, i);
-            const int r = table.AddFromLine(line);
-            if (r < 0) {
-                char buffer[300];
-                std::snprintf(buffer, sizeof buffer, "%d, rivi %d: pal=%d (%.200s)", section, i, r, line);
-                Fail(-section, buffer);
-                return false;
+            Table read(1, 1), one(1, 1);
+            if (section == 301) read.SetLayout(1, 1, 0), one.SetLayout(1, 1, 0);
+            if (read.AddFromLine(line) < 0 || read.count != 1) {
+                const std::string text = std::string(line).substr(0, 60);
+                return FailAt(section, i, text.empty() ? std::string("tyhjä rivi (") + what + ")"
+                                                       : std::string(what) + " \"" + text + "\" ei ole luettavissa");
             }
+            // The row is checked and kept as a save writes it (its decimals), so that a project
+            // that opens also opens again after it is saved.
+            std::string saved;
+            read.FormatRow(0, &saved);
+            if (one.AddFromLine(saved) < 0 || one.count != 1) return FailAt(section, i, std::string(what) + " ei ole luettavissa");
+            if (!check(one, i)) return false;
+            table.AddBuiltRow(std::make_unique<ZELalkio>(*one.Row(0)));
         }
         return true;
     }
 
+    bool ReadStructure() {
+        RakenneVektori& st = state_.structure;
+        const double L = state_.length;
+        return ReadRows(211, st, "tuen tai nivelen rivi", [&](const RakenneVektori& one, int i) {
+            const int kind = one.GetInt(0, 0), code = one.GetInt(0, 1);
+            const double x = one.GetDouble(0, 0);
+            auto fail = [&](const std::string& what) { return FailAt(211, i, what); };
+            if (kind != RakenneVektori::kSupport && kind != RakenneVektori::kHinge)
+                return fail("rivin laji " + std::to_string(kind) + " ei ole tuki (1) eikä nivel (2)");
+            const bool support = kind == RakenneVektori::kSupport;
+            const char* what = support ? "tuen" : "nivelen";
+            if (support && std::find(std::begin(kSupportCodes), std::end(kSupportCodes), code) == std::end(kSupportCodes))
+                return fail("tuen tyyppi " + std::to_string(code) + " on tuntematon");
+            if (!support && code != kHingeCode) return fail("nivelen koodi " + std::to_string(code) + " on tuntematon");
+            if (!(x >= 0.0 && x <= L))
+                return fail(std::string(what) + " paikka " + Number(x) + " mm on sauvan ulkopuolella (sauvan pituus " +
+                            Number(L) + " mm)");
+            if (code == kRigidSupport && x > 0.0 && x < L)
+                return fail("jäykkä tuki kohdassa " + Number(x) + " mm; jäykkä tuki voi olla vain sauvan päässä");
+            for (int o = 0; o < st.count; ++o) {
+                const int otherKind = st.GetInt(o, 0);
+                const double d = std::fabs(st.GetDouble(o, 0) - x);
+                if (otherKind == kind && d <= kNearRows)
+                    return fail(std::string("kohdassa ") + Number(x) + " mm on jo " + (support ? "tuki" : "nivel"));
+                if (otherKind != kind && d > 0.0 && d <= kNearRows)
+                    return fail(std::string(support ? "tuki" : "nivel") + " kohdassa " + Number(x) +
+                                " mm on liian lähellä " + (support ? "niveltä" : "tukea"));
+            }
+            return true;
+        });
+    }
+
+    int DurationClasses() const {
+        const int code = state_.designCode;
+        return code >= 1 && code <= 3 ? materials_.tables[code - 1].LineCount(1) : 0;
+    }
+
+    bool ReadCases() {
+        const int classes = DurationClasses();
+        return ReadRows(301, state_.cases, "kuormitustapauksen rivi", [&](const ZELsarakevektori& one, int i) {
+            const char* name = one.GetText(0, 0);
+            const int cls = one.GetInt(0, 0);
+            if (name == nullptr || std::string(name).empty() || std::string(name) == " ")
+                return FailAt(301, i, "kuormitustapauksen nimi puuttuu");
+            if (cls < 0 || (classes > 0 && cls >= classes))
+                return FailAt(301, i, "kuormitustapauksen aikaluokka " + std::to_string(cls + 1) + " on tuntematon");
+            return true;
+        });
+    }
+
     bool ReadCombinations() {
-        if (file_.LineCount(401) == 0) return FailSection(401, "KY-määrittelyt puuttuu");
-        return ReadRows(401, state_.combinations);
+        if (file_.LineCount(401) == 0) return FailCount(401, "vähintään 1 (kuormitusyhdistelmät puuttuvat)");
+        const int cases = state_.cases.count;
+        return ReadRows(401, state_.combinations, "kuormitusyhdistelmän rivi", [&](const KuormaYhdVektori& one, int i) {
+            auto fail = [&](const std::string& what) { return FailAt(401, i, what); };
+            const int kind = one.GetInt(0, KuormaYhdVektori::kKind), loadCase = one.GetInt(0, KuormaYhdVektori::kCase);
+            const double factor = one.GetDouble(0, 0);
+            if (kind != 0) {
+                if (kind < 1 || kind > 3) return fail("yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
+                return true;
+            }
+            if (loadCase < 0 || loadCase >= cases)
+                return fail("yhdistelmän kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(cases));
+            if (!(factor >= -1000.0 && factor <= 1000.0))
+                return fail("yhdistelmän kerroin " + Number(factor) + " ei ole välillä -1000...1000");
+            return true;
+        });
+    }
+
+    // Loads as the load dialog takes them: a case that exists, a known type and direction, every
+    // position on the member, a line or surface load at least 1 mm long, a value given.
+    bool ReadLoads() {
+        const double L = state_.length;
+        const int cases = state_.cases.count;
+        return ReadRows(501, state_.loads, "kuorman rivi", [&](const KuormaVektori& k, int i) {
+            auto fail = [&](const std::string& what) { return FailAt(501, i, what); };
+            const int loadCase = k.GetInt(0, KuormaVektori::kCase), type = k.GetInt(0, KuormaVektori::kType);
+            const int direction = k.GetInt(0, KuormaVektori::kDirection);
+            const int placement = k.GetInt(0, KuormaVektori::kPlacement);
+            const double q1 = k.GetDouble(0, KuormaVektori::kQ1), q2 = k.GetDouble(0, KuormaVektori::kQ2);
+            const double x1 = k.GetDouble(0, KuormaVektori::kX1), x2 = k.GetDouble(0, KuormaVektori::kX2);
+            if (loadCase < 0 || loadCase >= cases)
+                return fail("kuorman kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(cases));
+            if (type < KuormaVektori::kPoint || type > KuormaVektori::kSurface)
+                return fail("kuorman tyyppi " + std::to_string(type) + " on tuntematon");
+            if (direction == 0 || direction < -6 || direction > 6)
+                return fail("kuorman suunta " + std::to_string(direction) + " on tuntematon");
+            if (placement < 1 || placement > 3) return fail("kuorman sijoittelu " + std::to_string(placement) + " on tuntematon");
+            if (!(x1 >= 0.0 && x1 <= L))
+                return fail("kuorman paikka " + Number(x1) + " mm on sauvan ulkopuolella (sauvan pituus " + Number(L) +
+                            " mm)");
+            if (!std::isfinite(q1) || !std::isfinite(q2)) return fail("kuorman arvo ei ole luku");
+            if (type == KuormaVektori::kPoint) return q1 != 0.0 || fail("pistekuorman arvo on 0");
+            if (!(x2 >= 0.0 && x2 <= L))
+                return fail("kuorman loppupiste " + Number(x2) + " mm on sauvan ulkopuolella (sauvan pituus " +
+                            Number(L) + " mm)");
+            if (!(x2 - x1 >= 1.0))
+                return fail("kuorma alkaa kohdasta " + Number(x1) + " mm ja päättyy kohtaan " + Number(x2) +
+                            " mm; sen pitää olla vähintään 1 mm pitkä");
+            return q1 != 0.0 || q2 != 0.0 || fail("kuorman arvot ovat 0");
+        });
     }
 
     bool ReadSettings() {
@@ -192,15 +353,42 @@ private:
         const int counts[10] = {1, 4, 4, 4, 4, 4, 6, 3, 3, 6};
         for (int k = 0; k < 10; ++k) {
             const int section = sections[k];
-            if (file_.LineCount(section) != counts[k]) return FailCount(section);
+            if (file_.LineCount(section) != counts[k]) return FailCount(section, counts[k]);
             const double minimum = section == 701 ? 1.0 : 0.0;
             for (int i = 1; i <= counts[k]; ++i) {
-                if (!Number(section, i, minimum, 100000, &state_.settingValues[k][i - 1])) {
-                    char detail[40];
-                    std::snprintf(detail, sizeof detail, "%.30s", file_.Line(section, i));
-                    return FailSection(section, detail);
-                }
+                if (!Value(section, i, minimum, 100000, section == 701 ? "materiaalin tai käyttöluokan numero"
+                                                                       : "mitoitusasetuksen arvo",
+                           "", &state_.settingValues[k][i - 1]))
+                    return false;
             }
+        }
+        // The settings the design-settings dialog always checks, whatever its other choices.
+        const struct {
+            int section, line;
+            double minimum, maximum;
+            bool whole;
+            const char* what;
+        } checks[] = {
+            {601, 1, 0, 10000, false, "ulokkeen nurjahduspituuden kerroin"},
+            {605, 1, 0, 1, true, "jännitystarkastelun kytkin"},
+            {605, 2, 0, 1, true, "siirtymätarkastelun kytkin"},
+            {605, 3, 0, 1, true, "nurjahdustarkastelun kytkin"},
+            {605, 4, 0, 1, true, "kiepahdustarkastelun kytkin"},
+            {606, 1, 0, 1, true, "y-suunnan nurjahduksen kytkin"},
+            {606, 2, 0, 1, true, "z-suunnan nurjahduksen kytkin"},
+            {606, 3, 1, 2, true, "y-suunnan nurjahduspituuden tapa"},
+            {606, 4, 1, 2, true, "z-suunnan nurjahduspituuden tapa"},
+            {608, 2, 0.01, 1.0, false, "kiepahduksen kuormitustapakerroin"},
+            {608, 3, 0.1, 10, false, "kiepahduksen hoikkuuden kerroin"},
+            {609, 1, 0.1, 10, false, "osavarmuusluku"},
+            {609, 2, 0.1, 10, false, "sallittujen jännitysten korotuskerroin"},
+            {609, 3, 0.1, 10, false, "osavarmuusluku"},
+        };
+        for (const auto& c : checks) {
+            const double v = state_.settingValues[c.section - 601][c.line - 1];
+            if (v < c.minimum || v > c.maximum || (c.whole && v != std::floor(v)))
+                return FailAt(c.section, c.line, std::string(c.what) + " on " + Number(v) + "; sen pitää olla " +
+                                                     Number(c.minimum) + "..." + Number(c.maximum));
         }
         return true;
     }
@@ -210,14 +398,15 @@ private:
         // A project saved while no section was active has no library section: the library in use
         // stays, and the rest of the project is read.
         if (lines == 0) return true;
-        if (lines != 4) return FailCount(801);
+        if (lines != 4) return FailCount(801, 4);
         ProfiiliVektori& lib = state_.library;
         state_.hasLibrary = true;
         const std::string path = file_.Line(801, 1);
         bool matched = false;
-        if (path.size() > 0 && platform::FileExists(path) && lib.ReadFile(path.c_str(), 1) >= 0) {
+        if (path.size() > 0 && platform::FileExists(path) && ProfiiliVektori::ReadLibraryFile(path, lib).empty()) {
+            std::string text = file_.Line(801, 2);
             double v = 0.0;
-            if (Number(801, 2, 0, 1e9, &v)) {
+            if (ParseBoundedNumber(text, &v, 0, 1e9) == 0) {
                 const int row = static_cast<int>(v);
                 const char* name = lib.GetText(row, 0);
                 if (row >= 0 && row < lib.count && name != nullptr && std::string(name) == file_.Line(801, 3)) {
@@ -229,11 +418,9 @@ private:
         if (!matched) {
             lib.Clear();
             lib.fileName = "?";
-            if (lib.AddFromLine(file_.Line(801, 4)) < 0) {
-                char detail[40];
-                std::snprintf(detail, sizeof detail, "%.30s", file_.Line(801, 4));
-                return FailSection(801, detail);
-            }
+            const std::string reason = ProfiiliVektori::CheckRowLine(file_.Line(801, 4));
+            if (!reason.empty() || lib.AddFromLine(file_.Line(801, 4)) < 0)
+                return FailAt(801, 4, "poikkileikkaus: " + (reason.empty() ? std::string("rivi ei ole luettavissa") : reason));
             lib.activeRow = 0;
         }
         return true;
@@ -241,6 +428,7 @@ private:
 
     const CSVTiedosto& file_;
     ProjectState& state_;
+    const MateriaaliTiedot& materials_;
     int error_ = 0;
 };
 
@@ -322,15 +510,17 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
     CSVTiedosto file;
     file.stripComments = 0;
     file.scrambleForm = ScrambleForm::None;
-    if (fileName == nullptr || file.Load(fileName) != 0) {
-        if (message != nullptr) *message = kNotProjectMessage;
+    const std::string path = fileName != nullptr ? fileName : "";
+    // A file that cannot be read as a file (missing, a folder, a device, empty) is named with why.
+    if (!platform::ReadFailureReason(path).empty() || file.Load(fileName) != 0) {
+        if (message != nullptr) *message = platform::ReadFailureMessage(path, kNotProjectMessage);
         return -4;
     }
     ProjectState state;
-    ProjectReader reader(file, state);
+    ProjectReader reader(file, state, materials);
     const int e = reader.Read();
     if (e != 0) {
-        if (message != nullptr) *message = reader.message;
+        if (message != nullptr) *message = platform::ReadFailureMessage(path, reader.message);
         return e;
     }
 

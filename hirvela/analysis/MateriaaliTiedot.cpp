@@ -2,8 +2,11 @@
 
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 MateriaaliTiedot::MateriaaliTiedot() {
     // The tables are plain text whatever the running program's file habits.
@@ -15,12 +18,74 @@ MateriaaliTiedot::MateriaaliTiedot() {
 }
 
 void MateriaaliTiedot::LoadTables(const std::string& programPath) {
+    problems.clear();
     const std::string folder = platform::FolderOf(programPath);
     if (folder.empty() && programPath.find_first_of("\\/") == std::string::npos) return;
     for (int i = 0; i < 3; ++i) {
         const std::string path = platform::JoinPath(folder, kFileNames[i]);
-        if (platform::FileExists(path)) tables[i].Load(path.c_str());
+        std::error_code ec;
+        // Only the Eurocode table is installed; the other codes run without theirs.
+        if (!std::filesystem::exists(platform::NativePath(path), ec) && i != 2) continue;
+        std::string reason = platform::ReadFailureReason(path);
+        CSVTiedosto read;
+        read.stripComments = 0;
+        read.scrambleForm = ScrambleForm::None;
+        read.writesScrambled = false;
+        if (reason.empty() && read.Load(path.c_str()) != 0) reason = "Tiedostoa ei voi lukea.";
+        if (reason.empty()) reason = CheckTable(read, i + 1);
+        if (!reason.empty()) {
+            problems.push_back(platform::ReadFailureMessage(path, reason) +
+                               "\nMateriaalien lujuuksia ei ole, ja mitoitus jää tekemättä.");
+            continue;
+        }
+        tables[i] = read;
     }
+}
+
+std::string MateriaaliTiedot::CheckTable(const CSVTiedosto& t, int code) {
+    const int D = t.LineCount(1), S = t.LineCount(11), M = t.LineCount(21);
+    auto section = [](int s) { return "Osa [ ==== " + std::to_string(s) + " ==== ]"; };
+    if (D == 0) return section(1) + " (aikaluokat) puuttuu tai on tyhjä.";
+    if (S == 0) return section(11) + " (käyttöluokat) puuttuu tai on tyhjä.";
+    if (M == 0) return section(21) + " (materiaalit) puuttuu tai on tyhjä.";
+    if (t.LineCount(22) != 0 && t.LineCount(22) != M) return section(22) + ": joka materiaalilla pitää olla tyyppi.";
+    // A line of `fields` numbers separated by ';'.
+    auto numbers = [&t](int s, int line, int fields) {
+        const std::string text = t.Line(s, line);
+        std::size_t start = 0;
+        for (int f = 1; f <= fields; ++f) {
+            std::size_t end = text.find(';', start);
+            if ((end == std::string::npos) != (f == fields)) return false;
+            if (end == std::string::npos) end = text.size();
+            std::string field = text.substr(start, end - start);
+            if (ParseBoundedNumber(field, nullptr, -1e36, 1e36) != 0) return false;
+            start = end + 1;
+        }
+        return true;
+    };
+    // Sections may be left out (their values are then missing, or taken from type 1), but a
+    // section that is there must be whole: a line of numbers per material or service class, and
+    // a factor line per duration class.
+    bool anyValues = false;
+    for (int p = 31; p <= 39; ++p) {
+        for (int line = 1; line <= t.LineCount(p); ++line) {
+            anyValues = true;
+            if (!numbers(p, line, M))
+                return section(p) + " rivi " + std::to_string(line) + ": pitää olla " + std::to_string(M) +
+                       " lukua, yksi kullekin materiaalille.";
+        }
+    }
+    if (!anyValues) return "Taulukosta puuttuvat materiaalien ominaisarvot (osat 31-39).";
+    if (code >= 2 && t.LineCount(41) == 0) return section(41) + " (muunnoskertoimet) puuttuu.";
+    for (int s : {41, 42, 51, 52}) {
+        if (t.LineCount(s) == 0) continue;
+        if (t.LineCount(s) < D) return section(s) + " on vajaa: pitää olla rivi kullekin aikaluokalle.";
+        for (int line = 1; line <= D; ++line)
+            if (!numbers(s, line, S))
+                return section(s) + " rivi " + std::to_string(line) + ": pitää olla " + std::to_string(S) +
+                       " lukua, yksi kullekin käyttöluokalle.";
+    }
+    return "";
 }
 
 const CSVTiedosto* MateriaaliTiedot::Table(int designCode) const {

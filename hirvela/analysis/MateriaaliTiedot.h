@@ -14,13 +14,20 @@
 #include "common/CSVTiedosto.h"
 
 #include <string>
+#include <vector>
 
 class MateriaaliTiedot {
 public:
     MateriaaliTiedot();
 
-    // Loads each existing table file from the program's folder (program path: the executable).
+    // Loads each existing table file from the program's folder (program path: the executable). A
+    // table that is there but cannot be read whole, and the Eurocode table when it is missing (it
+    // is installed), leaves its code without a table and a message in `problems`.
     void LoadTables(const std::string& programPath);
+    // What is wrong with a table of a code, in words ("" when it is whole): the duration and service
+    // classes, the materials with a type each, the characteristic values of every material and
+    // the factor tables of the code, every value a number.
+    static std::string CheckTable(const CSVTiedosto& table, int designCode);
     // Mode 2: the characteristic value (codes 2, 3); otherwise the design value. 0 when missing.
     double DesignStrength(int property, int designCode, int material, int durationClass,
                           int serviceClass, int mode) const;
@@ -33,6 +40,7 @@ public:
     static constexpr const char* kFileNames[3] = {"Sallitut.dat", "Rajatila.dat", "Eurocode.dat"};
 
     CSVTiedosto tables[3];
+    std::vector<std::string> problems;  // messages of the last LoadTables
     int serviceClass[3] = {1, 1, 1};  // 1-based line of section 11, per code
     int material[3] = {1, 1, 1};      // 1-based line of section 21, per code
     double gammaM2 = 1.3;             // partial factor of code 2

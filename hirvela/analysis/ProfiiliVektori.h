@@ -7,6 +7,9 @@
 
 #include "common/ZELsarakevektori.h"
 
+#include <string>
+#include <vector>
+
 class ProfiiliVektori : public ZELsarakevektori {
 public:
     enum { kRectangle = 1, kCircle = 2 };
@@ -16,6 +19,21 @@ public:
     int InsertPosition(const ZELalkio& row) override;
 
     bool HasActiveRow() const { return activeRow >= 0 && activeRow < count; }
+
+    // What is wrong with a row line of a library, in words, as the library editor would refuse it
+    // (a name that reads back, a known shape, dimensions 1...10000 mm, twelve fields); "" when it
+    // is a row.
+    static std::string CheckRowLine(const std::string& line);
+    // True for a line of a library file that holds no row: a "//" comment or a blank line.
+    static bool IsNoteLine(const std::string& line);
+    // Reads a library file's lines (line ends removed), each row line checked. "" when read;
+    // otherwise the whole message for the user (the file, and what is wrong: missing, empty, too
+    // large, the line that is no row) and `lines` is as it was. A file without rows is refused
+    // unless allowEmpty.
+    static std::string ReadLibraryLines(const std::string& path, std::vector<std::string>& lines, bool allowEmpty);
+    // Reads a library file into the table (emptied first), its name and date kept: "" or the
+    // message, with the table then as it was.
+    static std::string ReadLibraryFile(const std::string& path, ProfiiliVektori& table);
 
     int activeRow = -1;
 };

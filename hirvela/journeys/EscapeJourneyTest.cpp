@@ -1,5 +1,5 @@
-// Escape in the timber program's dialogs on a real X screen: the structure and load dialogs end by
-// their "Peruuta", the load cases and combinations and the section library editor (no "Peruuta")
+// Escape in the timber program's dialogs on a real X screen: the structure and load dialogs and the
+// section library editor end by their "Peruuta", the load cases and combinations (no "Peruuta")
 // close as by their close box; the member and its loads stay as they were and the main window
 // takes input after each.
 

@@ -129,7 +129,8 @@ TEST(FloorJoistJourney, EnteredSearchedPrintedSavedAndReopened) {
     ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
     ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, damaged.string()));
     ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
-    EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", "~401, rivi 1")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", "~tyhjä rivi (kuormitusyhdistelmän rivi) (virhenumero = 401)"))
+        << hirvela.Describe();
     hirvela.Shot("damaged-project");
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
     EXPECT_TRUE(hirvela.FindWindow("palkki.puu")) << hirvela.Describe();

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The longest load-case name the list takes.
+constexpr std::size_t kMaxCaseNameLength = 80;
+
+
 constexpr const char* kReminder = "Muista vahvistaa muutokset \"Tallenna muutokset\"-painikkeella!";
 
 }  // namespace
@@ -142,7 +146,7 @@ void TKTjaKYFRM::Refuse(const std::string& text, const char* caption, platform::
     if (focus) focus->SetFocus();
 }
 
-std::string TKTjaKYFRM::EnteredName() const { return KTnimiCB.Text().substr(0, 80); }
+std::string TKTjaKYFRM::EnteredName() const { return KTnimiCB.Text(); }
 
 int TKTjaKYFRM::SameNamedCase(const std::string& name, int except) const {
     const ZELsarakevektori& cases = doc_->loads.cases;
@@ -161,8 +165,8 @@ void TKTjaKYFRM::LisaaNappi_KTClick() {
         return;
     }
     // The project file could not read back a name with ';', a line break or a header line.
-    if (!IsStorableName(name)) {
-        Refuse(Label1.Caption(), kError, platform::MessageIcon::Question, &KTnimiCB);
+    if (const std::string why = NameRefusal(Label1.Caption(), name, kMaxCaseNameLength); !why.empty()) {
+        Refuse(why, kError, platform::MessageIcon::Error, &KTnimiCB);
         return;
     }
     // Without a duration-class list (no material table) a new case takes the first class.
@@ -184,8 +188,8 @@ void TKTjaKYFRM::MuutaNappi_KTClick() {
         return;
     }
     // An empty name would make the stored project unreadable from its case table on.
-    if (name.empty() || !IsStorableName(name)) {
-        Refuse(Label1.Caption(), kError, platform::MessageIcon::Question, &KTnimiCB);
+    if (const std::string why = NameRefusal(Label1.Caption(), name, kMaxCaseNameLength); !why.empty()) {
+        Refuse(why, kError, platform::MessageIcon::Error, &KTnimiCB);
         return;
     }
     // A class the list cannot show (no table, or a hand-edited file) stays as it was.

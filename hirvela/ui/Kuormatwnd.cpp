@@ -317,10 +317,8 @@ std::string TKuormatFRM::LoadPicturePath(const HIRVELA_data& doc, int number) {
 
 void TKuormatFRM::ShowLoadPicture() {
     const int n = LoadPictureNumber();
-    // A missing or unreadable picture leaves the picture empty.
     const std::string path = doc_ && n >= 0 ? LoadPicturePath(*doc_, n) : "";
-    if (path.empty() || !KuormaKuva.LoadFromFile(path)) KuormaKuva.Clear();
-    KuormaKuva.Repaint();
+    ShowInstalledPicture(KuormaKuva, path, toldPictures_);
 }
 
 void TKuormatFRM::ComboBox2Change() {
@@ -397,11 +395,13 @@ double TKuormatFRM::Factor(bool moment) const { return InputFactor(kind_, moment
 void TKuormatFRM::OKbuttonClick() {
     if (!doc_) return;
     const PageControls p = Page();
-    std::string name = p.name->Text().substr(0, 59);
+    std::string name = p.name->Text();
     if (name.empty()) name = " ";
     // The project file splits rows at ';' and lines at breaks: such a name would spoil it.
-    if (!IsStorableName(name)) {
-        Refuse(p.nameLabel->Caption(), p.name);
+    const std::string why = NameRefusal(p.nameLabel->Caption(), name, kMaxNameLength);
+    if (!why.empty()) {
+        platform::Services().Messages().Show(why, kError, platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        p.name->SetFocus();
         SetModalResult(platform::mrNone);
         return;
     }

@@ -21,6 +21,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
 
+#include <set>
 #include <string>
 
 class HIRVELA_data;
@@ -113,6 +114,7 @@ public:
     platform::Image KuormaKuva{&KuvaPanel};
 
 private:
+    std::set<std::string> toldPictures_;  // guide pictures whose failure the user was told of
     // The controls of the page of one kind, so that line and surface loads share their code.
     struct PageControls {
         platform::Edit* name;

@@ -14,6 +14,7 @@
 #include "hirvela/ui/RakenneKuvat.h"
 #include "hirvela/ui/Tuloksetsivu.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ClipboardPicture.h"
 #include "platform/graphics/Metafile.h"
@@ -44,12 +45,15 @@ void Box(const std::string& text, const std::string& caption) {
 // Asked before "Uusi malli" or "Avaa..." replaces a project that has changed since it was last
 // opened or saved.
 constexpr const char* kUnsavedChangesQuestion =
-    "Mallissa on tallentamattomia muutoksia, jotka menetetään. Haluatko jatkaa ?";
+    "Mallissa on tallentamattomia muutoksia, jotka menetetään. Haluatko jatkaa?";
 
-// A save that failed: the writers keep the old file whole, and the user is told which one.
-void NotWritten(const std::string& path) {
-    Box("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.", "VIRHE");
+void ErrorBox(const std::string& text, const std::string& caption) {
+    platform::Services().Messages().Show(text, caption, MessageButtons::Ok, MessageIcon::Error);
 }
+
+// A save that failed: the writers keep the old file whole, and the user is told which file, why,
+// and whether an earlier file of that name is still there as it was.
+void NotWritten(const std::string& path) { ErrorBox(platform::WriteFailureMessage(path), "VIRHE"); }
 
 // The logo of the top bar: the program's name on a band of wood colour with a beam and its two
 // supports drawn underneath.
@@ -411,16 +415,13 @@ void TpaaikkunaFRM::FormShow() {
     LaskentaNormiCB.Items().Clear();
     for (const char* name : kDesignCodeNames) LaskentaNormiCB.Items().Add(name);
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
-    // A project named on the command line: a name of three characters or fewer, or one that names
-    // nothing on disk, is passed over without a word; a folder is tried and refused with the reader's
-    // box, as a damaged file is. The title names the file only when it was read.
-    std::error_code noSuchPath;
-    if (CommandLineFile.size() > 3 &&
-        (platform::FileExists(CommandLineFile) ||
-         std::filesystem::is_directory(CommandLineFile, noSuchPath))) {
+    // A project named on the command line: a name of three characters or fewer is passed over; any
+    // other is read, and one that cannot be (missing, a folder, damaged) is named with why. The
+    // title names the file only when it was read.
+    if (CommandLineFile.size() > 3) {
         std::string message;
         if (Data->Load(CommandLineFile.c_str(), &message) < 0) {
-            Box(message, "TIEDOSTOVIRHE");
+            ErrorBox(message, "TIEDOSTOVIRHE");
         } else {
             SetTitle(CommandLineFile.c_str());
             FillProjectFileMemo();
@@ -429,6 +430,13 @@ void TpaaikkunaFRM::FormShow() {
     }
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
     KeepSavedState();
+    ShowReadProblems();
+}
+
+void TpaaikkunaFRM::ShowReadProblems() {
+    std::vector<std::string> problems;
+    problems.swap(Data->readProblems);
+    for (const std::string& text : problems) ErrorBox(text, "VIRHE");
 }
 
 int TpaaikkunaFRM::SolveModel() {
@@ -494,7 +502,10 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
     // The change throws the loads and the material choices away: "Peruuta" keeps all of it, and
     // the list shows the code in force again.
     if (platform::Services().Messages().Show(
-            "Kuormat nollataan", "Laskentanormin vaihto:", MessageButtons::OkCancel) != platform::AnswerOk) {
+            "Kuormat nollataan: kuormat poistetaan, kuormitustapaukset ja -yhdistelmät palautetaan uuden normin "
+            "oletuksiksi, ja materiaalit ja käyttöluokat palautetaan ensimmäisiksi.\n"
+            "\"Peruuta\" säilyttää kaiken ennallaan.",
+            "Laskentanormin vaihto:", MessageButtons::OkCancel) != platform::AnswerOk) {
         LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
         return;
     }
@@ -506,6 +517,7 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
     Data->loads.filling = 1;
     Data->loads.Clear();
     Data->LoadCaseDefaults(Data->designCode);
+    ShowReadProblems();
     Data->loads.filling = 0;
     for (int code = 0; code < 3; ++code) {
         Data->materials.serviceClass[code] = 1;
@@ -516,8 +528,13 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
 }
 
 void TpaaikkunaFRM::FormCloseQuery(bool& canClose) {
-    canClose = platform::Services().Messages().Show("Haluatko varmasti lopettaa ?", "HUOMIO", MessageButtons::YesNo,
-                                                    MessageIcon::Question) != platform::AnswerNo;
+    // The question says when unsaved work would be lost; "Ei" (and closing the box) keeps the program.
+    const bool unsaved = Data->ProjectFileText() != savedState_;
+    const std::string question = unsaved ? "Mallissa on tallentamattomia muutoksia, jotka menetetään.\n"
+                                           "Haluatko varmasti lopettaa?"
+                                         : "Haluatko varmasti lopettaa?";
+    canClose = platform::Services().Messages().Show(question, "HUOMIO", MessageButtons::YesNo, MessageIcon::Question) ==
+               platform::AnswerYes;
 }
 
 void TpaaikkunaFRM::FormClose(platform::CloseAction&) {
@@ -1087,6 +1104,7 @@ void TpaaikkunaFRM::Uusimalli1Click() {
     if (!MayDiscardChanges()) return;
     Data->loads.Clear();
     Data->LoadCaseDefaults(Data->designCode);
+    ShowReadProblems();
     Data->structure.Reset();
     PageControl1.SetActivePage(&RakenneTAB);
     LastPage = &RakenneTAB;
@@ -1108,7 +1126,7 @@ void TpaaikkunaFRM::Avaa1Click() {
     if (!platform::Services().FileDialogs().Open(request)) return;
     std::string message;
     if (Data->Load(request.fileName.c_str(), &message) < 0) {
-        Box(message, "TIEDOSTOVIRHE");
+        ErrorBox(message, "TIEDOSTOVIRHE");
         return;
     }
     PageControl1.SetActivePage(&RakenneTAB);
@@ -1303,9 +1321,6 @@ bool AskBitmapFile(platform::FileDialogRequest& request) {
     return platform::Services().FileDialogs().Save(request);
 }
 
-void PictureNotSaved(const std::string& path) {
-    Box("Kuvaa ei voitu tallentaa tiedostoon " + path + ".", "VIRHE");
-}
 
 }  // namespace
 
@@ -1338,7 +1353,7 @@ void TpaaikkunaFRM::ExportPicture(bool loads, bool toFile) {
     }
     platform::Bitmap bitmap(width, height);
     draw(bitmap.GetCanvas());
-    if (bitmap.SaveToFile(request.fileName) != 0) PictureNotSaved(request.fileName);
+    if (bitmap.SaveToFile(request.fileName) != 0) NotWritten(request.fileName);
 }
 
 void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
@@ -1369,7 +1384,7 @@ void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
         platform::Metafile picture(width, height);
         draw(picture.GetCanvas());
         const int rc = ext == ".wmf" ? picture.SaveAsWmf(path) : picture.SaveToFile(path);
-        if (rc != 0) PictureNotSaved(path);
+        if (rc != 0) NotWritten(path);
         return;
     }
     const int width = TuloskuvaPB.ClientWidth();
@@ -1384,7 +1399,7 @@ void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
     if (!AskBitmapFile(request)) return;
     platform::Bitmap bitmap(width, height);
     draw(bitmap.GetCanvas());
-    if (bitmap.SaveToFile(request.fileName) != 0) PictureNotSaved(request.fileName);
+    if (bitmap.SaveToFile(request.fileName) != 0) NotWritten(request.fileName);
 }
 
 void TpaaikkunaFRM::Kuvaleikepydlle1Click() { ExportResultPicture(false); }

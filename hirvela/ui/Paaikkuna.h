@@ -60,6 +60,8 @@ public:
 
     // Form events.
     void FormCreate();
+    // Shows, one box each, what the document could not read of the program's own data files.
+    void ShowReadProblems();
     void FormShow();
     void PageControl1Change();
     void LaskentaNormiCBChange();

@@ -6,6 +6,7 @@
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/TextFormat.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
@@ -18,13 +19,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace {
 
 constexpr const char* kNewLibraryRow = "Esimerkki (45*95);1;45;95;0;0;0;0;0;0;0;0";
-constexpr std::size_t kMaxNameLength = 79;
-// A library file larger than this is not a library of this program.
-constexpr std::size_t kMaxLibraryBytes = 1024 * 1024;
+constexpr std::size_t kMaxSectionNameLength = 79;
 
 bool HasPath(const std::string& path) { return path.size() > 3; }
 bool ExistingFile(const std::string& path) { return HasPath(path) && platform::FileExists(path); }
@@ -37,11 +39,40 @@ std::string ProgramFolder(const HIRVELA_data* doc) {
     return doc ? platform::FolderOf(doc->programPath) : std::string();
 }
 
-void CopyRows(const ProfiiliVektori& from, ProfiiliVektori& to) {
-    to.Clear();
-    for (int r = 0; r < from.count; ++r) to.AddBuiltRow(std::make_unique<ZELalkio>(*from.Row(r)));
-    to.fileName = from.fileName;
-    to.fileDate = from.fileDate;
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = line.find(';', start);
+        fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return fields;
+        start = end + 1;
+    }
+}
+
+std::string ShortNumber(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+// The row line of an edited section. Fields the edit left as they were keep the file's own text
+// (its number forms, its reserved values); changed ones are written in their shortest form.
+std::string RowLine(const ZELalkio& row, const std::string& old) {
+    std::vector<std::string> fields = Fields(old);
+    if (fields.size() != 12) fields = Fields(kNewLibraryRow);
+    fields[0] = row.Text(0) ? row.Text(0) : "?";
+    auto set = [&fields](std::size_t i, double v) {
+        std::string text = fields[i];
+        double was = 0.0;
+        if (ParseBoundedNumber(text, &was, -1e300, 1e300) != 0 || was != v) fields[i] = ShortNumber(v);
+    };
+    set(1, row.Int(0));
+    set(2, row.Double(0));
+    set(3, row.Int(0) == ProfiiliVektori::kRectangle ? row.Double(1) : 0.0);
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? ";" : "") + fields[i];
+    return line;
 }
 
 }  // namespace
@@ -75,7 +106,6 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
     OKbutton.SetBounds(8, 384, 90, 28);
     CANCELbutton.SetBounds(106, 384, 90, 28);
     CANCELbutton.SetCancel(true);
-    CANCELbutton.SetVisible(false);
     HELPbutton.SetBounds(502, 384, 90, 28);
     // The add, change and delete buttons sit inside the group's lower edge.
     LisaaNappi.SetBounds(230, 340, 110, 28);
@@ -105,40 +135,63 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
         const std::string own = doc_->profiles.fileName;
         const std::string shipped = platform::JoinPath(ProgramFolder(doc_), HIRVELA_data::kLibraryName);
         if (ExistingFile(own)) {
-            if (ReadLibrary(own, *copy_)) copy_->activeRow = doc_->profiles.activeRow;
+            if (OpenLibrary(own)) copy_->activeRow = doc_->profiles.activeRow;
         } else if (!ProgramFolder(doc_).empty() && platform::FileExists(shipped)) {
-            if (ReadLibrary(shipped, *copy_)) copy_->activeRow = 0;
+            OpenLibrary(shipped);
         }
     }
     modified_ = 0;
 }
 
-bool TProfiilitFRM::ReadLibrary(const std::string& path, ProfiiliVektori& table) {
-    std::string text;
-    if (!platform::ReadTextFile(path, text, kMaxLibraryBytes)) {
-        Box("Poikkileikkauskirjastoa ei voi lukea (tiedosto puuttuu tai on liian suuri):\n" + path, kError,
-            platform::MessageIcon::Error);
+bool TProfiilitFRM::OpenLibrary(const std::string& path) {
+    std::vector<std::string> lines;
+    const std::string message = ProfiiliVektori::ReadLibraryLines(path, lines, true);
+    if (!message.empty()) {
+        Box(message, kError, platform::MessageIcon::Error);
         return false;
     }
-    ProfiiliVektori scratch(20, 20);
-    // Every line of the file may be a row: none may be left unread.
-    scratch.maxLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 2;
-    if (scratch.ReadFile(path, 1) != 0) {
-        Box("Poikkileikkauskirjasto on vioittunut, sitä ei lueta:\n" + path, kError,
-            platform::MessageIcon::Error);
-        return false;
-    }
-    CopyRows(scratch, table);
+    lines_ = std::move(lines);
+    path_ = path;
+    Rebuild();
+    copy_->activeRow = copy_->count > 0 ? 0 : -1;
+    modified_ = 0;
     return true;
 }
 
+void TProfiilitFRM::Rebuild() {
+    copy_->Clear();
+    rowLines_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (ProfiiliVektori::IsNoteLine(lines_[i])) continue;
+        ProfiiliVektori one(1, 1);
+        if (one.AddFromLine(lines_[i]) < 0 || one.count != 1) continue;
+        const int at = copy_->AddBuiltRow(std::make_unique<ZELalkio>(*one.Row(0)));
+        rowLines_.insert(rowLines_.begin() + at, static_cast<int>(i));
+    }
+    copy_->fileName = path_.empty() ? std::string("?") : path_;
+}
+
+int TProfiilitFRM::RowOfLine(int line) const {
+    for (std::size_t r = 0; r < rowLines_.size(); ++r)
+        if (rowLines_[r] == line) return static_cast<int>(r);
+    return 0;
+}
+
+bool TProfiilitFRM::ReadLibrary(const std::string& path, ProfiiliVektori& table) {
+    const std::string message = ProfiiliVektori::ReadLibraryFile(path, table);
+    if (message.empty()) return true;
+    Box(message, kError, platform::MessageIcon::Error);
+    return false;
+}
+
 bool TProfiilitFRM::WriteCopy() {
-    if (copy_->WriteFile(copy_->fileName) == 0) {
+    std::string text;
+    for (const std::string& line : lines_) text += line + "\n";
+    if (platform::WriteTextFile(path_, text)) {
         modified_ = 0;
         return true;
     }
-    Box("Poikkileikkauskirjastoa ei voi tallentaa:\n" + copy_->fileName, kError,
-        platform::MessageIcon::Error);
+    Box(platform::WriteFailureMessage(path_), kError, platform::MessageIcon::Error);
     return false;
 }
 
@@ -149,10 +202,11 @@ void TProfiilitFRM::EnableEditing(bool enabled) {
 }
 
 void TProfiilitFRM::FormShow() {
-    const std::string path = copy_->fileName;
+    const std::string path = path_;
     FillList(&path);
     ShowSelected();
-    if (copy_->count == 0) EnableEditing(false);
+    // A library file without rows can be filled; without a file there is nowhere to keep them.
+    EnableEditing(HasPath(path_));
 }
 
 void TProfiilitFRM::FillList(const std::string* path) {
@@ -218,11 +272,13 @@ void TProfiilitFRM::ComboBox1Change() { ShowShapeParameters(); }
 
 int TProfiilitFRM::ReadInput(ZELalkio* row) {
     std::string name = Edit1.Text();
-    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
     // The library file is split at ';' and by lines, and a line beginning "//" is a comment:
     // such a name would not read back.
-    if (name.empty() || name == " " || !IsStorableName(name) || name.rfind("//", 0) == 0) {
-        Box("Nimi ei ole kelvollinen!", kError, platform::MessageIcon::Question);
+    std::string why = NameRefusal(Label3.Caption(), name == " " ? std::string() : name, kMaxSectionNameLength);
+    if (why.empty() && name.rfind("//", 0) == 0)
+        why = "Poikkileikkauksen nimi: nimi ei voi alkaa merkeillä //, sillä kirjasto pitää sellaisen rivin huomautuksena.";
+    if (!why.empty()) {
+        Box("Nimi ei ole kelvollinen!\n" + why, kError, platform::MessageIcon::Error);
         Edit1.SetFocus();
         return -1;
     }
@@ -251,7 +307,13 @@ int TProfiilitFRM::ReadInput(ZELalkio* row) {
 void TProfiilitFRM::LisaaNappiClick() {
     ZELalkio row(1, 10, 1);
     if (ReadInput(&row) != 0) return;
-    copy_->activeRow = copy_->AddBuiltRow(std::make_unique<ZELalkio>(row));
+    // A new section goes after the last section row of the file, before any closing notes.
+    int after = -1;
+    for (int line : rowLines_) after = std::max(after, line);
+    const int at = after + 1;
+    lines_.insert(lines_.begin() + at, RowLine(row, ""));
+    Rebuild();
+    copy_->activeRow = RowOfLine(at);
     modified_ = 1;
     FillList(nullptr);
     ShowSelected();
@@ -262,8 +324,10 @@ void TProfiilitFRM::MuutaNappiClick() {
     if (selected < 0 || selected >= copy_->count) return;
     ZELalkio row(1, 10, 1);
     if (ReadInput(&row) != 0) return;
-    copy_->DeleteRow(selected);
-    copy_->activeRow = copy_->AddBuiltRow(std::make_unique<ZELalkio>(row));
+    const int line = rowLines_[static_cast<std::size_t>(selected)];
+    lines_[static_cast<std::size_t>(line)] = RowLine(row, lines_[static_cast<std::size_t>(line)]);
+    Rebuild();
+    copy_->activeRow = RowOfLine(line);
     modified_ = 1;
     FillList(nullptr);
     ShowSelected();
@@ -276,7 +340,8 @@ void TProfiilitFRM::PoistaNappiClick() {
     }
     const int selected = ListBox1.ItemIndex();
     if (selected < 0 || selected >= copy_->count) return;
-    copy_->DeleteRow(selected);
+    lines_.erase(lines_.begin() + rowLines_[static_cast<std::size_t>(selected)]);
+    Rebuild();
     copy_->activeRow = std::max(selected - 1, 0);
     modified_ = 1;
     FillList(nullptr);
@@ -293,21 +358,24 @@ void TProfiilitFRM::Button1Click() {
         ExistingFile(copy_->fileName) ? platform::FolderOf(copy_->fileName) : ProgramFolder(doc_);
     if (!platform::Services().FileDialogs().Open(request)) return;
     const std::string chosen = request.fileName;
-    // Unwritten edits go to their own file first; when that fails they stay here.
-    if (modified_ == 1 && ExistingFile(copy_->fileName) && !WriteCopy()) return;
-    if (!platform::FileExists(chosen)) {
-        ProfiiliVektori fresh(20, 20);
-        fresh.AddFromLine(kNewLibraryRow);
-        if (fresh.WriteFile(chosen) != 0) {
-            Box("Poikkileikkauskirjastoa ei voi tallentaa:\n" + chosen, kError, platform::MessageIcon::Error);
+    // Unsaved edits go to their own file first; when that fails they stay here.
+    if (modified_ == 1 && ExistingFile(path_) && !WriteCopy()) return;
+    // A name that holds nothing yet is a new library; anything else there is read as a library.
+    std::error_code ec;
+    if (!std::filesystem::exists(platform::NativePath(chosen), ec)) {
+        const std::string text = std::string(kNewLibraryRow) + "\n";
+        if (!platform::WriteTextFile(chosen, text)) {
+            Box(platform::WriteFailureMessage(chosen), kError, platform::MessageIcon::Error);
             return;
         }
-        CopyRows(fresh, *copy_);
+        lines_ = {kNewLibraryRow};
+        path_ = chosen;
+        Rebuild();
+        copy_->activeRow = 0;
     } else {
-        if (chosen == copy_->fileName) return;
-        if (!ReadLibrary(chosen, *copy_)) return;
+        if (chosen == path_) return;
+        if (!OpenLibrary(chosen)) return;
     }
-    copy_->activeRow = 0;
     FillList(&chosen);
     ShowSelected();
     modified_ = 0;
@@ -320,18 +388,21 @@ void TProfiilitFRM::CANCELbuttonClick() { SetModalResult(platform::mrCancel); }
 
 void TProfiilitFRM::FormCloseQuery(bool& canClose) {
     canClose = true;
-    if (modified_ == 1 && ExistingFile(copy_->fileName) && copy_->WriteFile(copy_->fileName) != 0) {
-        // The edits are only here: the user chooses whether to leave them.
-        const int answer = platform::Services().Messages().Show(
-            "Poikkileikkauskirjastoa ei voi tallentaa:\n" + copy_->fileName +
-                "\n\nSuljetaanko silti? Muutokset menetetään.",
-            kError, platform::MessageButtons::YesNo, platform::MessageIcon::Error);
-        if (answer != platform::AnswerYes) {
+    if (modified_ == 1) {
+        if (ModalResult() == platform::mrOk) {
+            // "OK" saves the edits; when that fails they stay in the dialog.
+            if (!WriteCopy()) {
+                canClose = false;
+                return;
+            }
+        } else if (platform::Services().Messages().Show(
+                       "Poikkileikkauskirjastoon tehdyt muutokset menetetään, koska niitä ei ole tallennettu.\n"
+                       "Suljetaanko silti?",
+                       kNotice, platform::MessageButtons::YesNo,
+                       platform::MessageIcon::Question) != platform::AnswerYes) {
             canClose = false;
             return;
         }
-    } else if (modified_ == 1 && ExistingFile(copy_->fileName)) {
-        modified_ = 0;
     }
     if (doc_ && ExistingFile(doc_->profiles.fileName)) {
         ProfiiliVektori& own = doc_->profiles;

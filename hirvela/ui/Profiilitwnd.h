@@ -1,12 +1,14 @@
 #pragma once
 // The cross-section library editor ("Poikkileikkauskirjastojen muokkaus"): edits a library file
-// ("*.pl1") through a copy of the library table, makes new library files and writes the edits
-// back when it closes; afterwards the document's own library is read again from its file. The
-// editor never changes which file the document's library uses.
+// ("*.pl1") and makes new library files. Edits stay in the dialog until "OK" writes them; the file
+// keeps its comment lines, its order and the number forms of every line not edited. "Peruuta",
+// Escape or the close box with unsaved edits ask first, and "Ei" keeps the dialog open. Afterwards
+// the document's own library is read again from its file. The editor never changes which file
+// the document's library uses.
 //
-// Every library is read into a scratch table first: a file that cannot be read, is damaged or is
-// too large shows a "VIRHE" box naming it and leaves the table as it was. A write that fails shows
-// a "VIRHE" box naming the file and keeps the edits.
+// A library that cannot be read (missing, a folder, too large, a line that is no section row)
+// shows a "VIRHE" box naming the file and why, and leaves the dialog as it was; an empty file is
+// a library to fill. A write that fails names the file and why, and keeps the edits.
 //
 // Usage:
 //   auto* d = platform::Form::New<TProfiilitFRM>(owner, doc);
@@ -27,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class HIRVELA_data;
 class QImage;
@@ -97,10 +100,22 @@ class TProfiilitFRM : public platform::Form {
 
   private:
     void EnableEditing(bool enabled);
-    // Writes the copy to its file: false (with the box) when that failed.
+    // Reads a library file into the dialog (an empty one too, to be filled): false, with the box
+    // naming the file and the reason, when it cannot be read; the dialog is then as it was.
+    bool OpenLibrary(const std::string& path);
+    // The copy's rows again from the file's lines; the list order is the library's ordering.
+    void Rebuild();
+    // The copy's row made from a line of the file.
+    int RowOfLine(int line) const;
+    // Writes the file's lines to its file: false (with the box) when that failed.
     bool WriteCopy();
 
     HIRVELA_data* doc_;
     std::unique_ptr<ProfiiliVektori> copy_;
+    // The library file as it will be written: its lines in its own order, comments and number forms
+    // kept; an edit changes only the line of its section.
+    std::vector<std::string> lines_;
+    std::vector<int> rowLines_;  // per row of the copy, its line in lines_
+    std::string path_;
     int modified_ = 0;
 };

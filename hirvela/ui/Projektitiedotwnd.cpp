@@ -50,8 +50,15 @@ bool TProjektiTiedotFRM::StoreTexts() {
     for (int i = 0; i < 4; ++i) {
         if (doc_->SetProjectText(i, texts[i]) != 0) {
             for (int j = 0; j < 4; ++j) doc_->projectTexts[j] = old[j];
-            platform::Services().Messages().Show(labels[i]->Caption(), "VIRHE", platform::MessageButtons::Ok,
-                                                 platform::MessageIcon::Question);
+            // A one-line field refuses a line break; any field a line that would start a section.
+            std::string head = labels[i]->Caption();
+            while (!head.empty() && (head.back() == ':' || head.back() == ' ')) head.pop_back();
+            const bool lineBreak = i < 3 && texts[i].find_first_of("\r\n") != std::string::npos;
+            const std::string why =
+                lineBreak ? "tekstissä ei voi olla rivinvaihtoa."
+                          : "rivi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.";
+            platform::Services().Messages().Show(head + ": " + why, "VIRHE", platform::MessageButtons::Ok,
+                                                 platform::MessageIcon::Error);
             fields[i]->SetFocus();
             return false;
         }

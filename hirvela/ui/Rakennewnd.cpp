@@ -212,10 +212,8 @@ std::string TRakenneFRM::GuidePicturePath(const HIRVELA_data& doc, int number) {
 }
 
 void TRakenneFRM::ShowGuidePicture() {
-    // A missing or unreadable picture leaves the picture empty.
     const std::string path = doc_ ? GuidePicturePath(*doc_, GuidePictureNumber()) : "";
-    if (path.empty() || !RakenneKuva.LoadFromFile(path)) RakenneKuva.Clear();
-    RakenneKuva.Repaint();
+    ShowInstalledPicture(RakenneKuva, path, toldPictures_);
 }
 
 void TRakenneFRM::Refuse(const std::string& text, platform::MessageIcon icon, platform::Control* focus) {
@@ -238,10 +236,11 @@ bool TRakenneFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const 
 }
 
 bool TRakenneFRM::ReadName(const platform::Edit& edit, const platform::Label& label, std::string* name) {
-    *name = edit.Text().substr(0, 59);
+    *name = edit.Text();
     if (name->empty()) *name = " ";
-    if (!IsStorableName(*name)) {
-        Refuse(label.Caption(), platform::MessageIcon::Question, const_cast<platform::Edit*>(&edit));
+    const std::string why = NameRefusal(label.Caption(), *name, kMaxNameLength);
+    if (!why.empty()) {
+        Refuse(why, platform::MessageIcon::Error, const_cast<platform::Edit*>(&edit));
         return false;
     }
     return true;

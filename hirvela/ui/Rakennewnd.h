@@ -20,6 +20,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Panel.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ public:
     platform::Image RakenneKuva{&KuvaPanel};
 
 private:
+    std::set<std::string> toldPictures_;  // guide pictures whose failure the user was told of
     // A number field as shown: an unchanged text gives back the exact stored value.
     struct Shown {
         std::string text;

@@ -1,9 +1,19 @@
 #include "hirvela/ui/TextFormat.h"
 
+#include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "common/ZELsarakevektori.h"
 
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Image.h"
+
 #include <cstdarg>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <cstdio>
 
 std::string FormatText(const char* format, ...) {
@@ -35,4 +45,58 @@ std::string FieldText(const std::string& stored) {
         shown += stored.substr(end, next - end);
         start = next;
     }
+}
+
+namespace {
+
+// A bitmap file states its own size in its header: one shorter than that was cut, and the picture
+// reader would show the part that is there without a word.
+bool CutBitmap(const std::string& path) {
+    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    unsigned char head[6] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[0] != 'B' || head[1] != 'M') return false;
+    const std::uintmax_t stated = head[2] | (head[3] << 8) | (head[4] << 16) | (std::uintmax_t{head[5]} << 24);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(platform::NativePath(path), ec);
+    return !ec && size < stated;
+}
+
+}  // namespace
+
+void ShowInstalledPicture(platform::Image& image, const std::string& path, std::set<std::string>& told) {
+    const bool cut = !path.empty() && CutBitmap(path);
+    if (!path.empty() && !cut && image.LoadFromFile(path)) {
+        image.Repaint();
+        return;
+    }
+    image.Clear();
+    image.Repaint();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_directory(platform::NativePath(platform::FolderOf(path)), ec) ||
+        !told.insert(path).second)
+        return;
+    platform::Services().Messages().Show(
+        platform::ReadFailureMessage(path, cut ? "Kuvatiedosto on katkennut." : "Tiedosto ei ole luettava kuva.") +
+            "\nOhjekuva jää näyttämättä.",
+        kError,
+        platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+std::string NameRefusal(const std::string& label, const std::string& name, std::size_t maxLength) {
+    std::string why;
+    if (name.empty())
+        why = "nimi puuttuu.";
+    else if (name.find(';') != std::string::npos)
+        why = "nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät.";
+    else if (name.find_first_of("\r\n") != std::string::npos)
+        why = "nimessä ei voi olla rivinvaihtoa.";
+    else if (!IsStorableName(name))
+        why = "nimi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.";
+    else if (maxLength > 0 && name.size() > maxLength)
+        why = "nimi on liian pitkä (" + std::to_string(name.size()) + " merkkiä); enintään " +
+              std::to_string(maxLength) + " merkkiä.";
+    if (why.empty()) return "";
+    std::string head = label;
+    while (!head.empty() && (head.back() == ':' || head.back() == ' ')) head.pop_back();
+    return head.empty() ? why : head + ": " + why;
 }

@@ -2,6 +2,8 @@
 // printf-style texts of the timber program's pages, tables and reports (their formats are the
 // program's own: "%.2f MPa (%.0f %%)" and the like). Longer results than 511 characters are cut.
 // Also the texts that its windows share: message-box captions and a table row's name.
+#include <cstddef>
+#include <set>
 #include <string>
 
 class ZELsarakevektori;
@@ -16,6 +18,25 @@ std::string RowText(const ZELsarakevektori& table, int row);
 // types there is stored as typed.
 std::string FieldText(const std::string& stored);
 
+// The longest name of a member, support, hinge or load that the windows take.
+inline constexpr std::size_t kMaxNameLength = 59;
+
 // Captions of the windows' message boxes.
 inline constexpr const char* kError = "VIRHE";
 inline constexpr const char* kNotice = "HUOMIO";
+
+namespace platform {
+class Image;
+}
+
+// Shows a dialog's guide picture from the program's folder. A picture that cannot be read leaves
+// the picture empty; where the program's folder is there (an installed program) the user is told
+// which file and why, once per file in `told` (the dialog's own set), as the picture belongs to
+// the installation.
+void ShowInstalledPicture(platform::Image& image, const std::string& path, std::set<std::string>& told);
+
+// Why a name typed into a field cannot be stored, in words after the field's label ("Kuorman
+// nimi/tunnus: nimessä ei voi olla puolipistettä ..."), or "" when it can: the project and library
+// files split rows at ';' and lines at line breaks, and a line "[ ==== " starts a section there.
+// maxLength 0: no limit.
+std::string NameRefusal(const std::string& label, const std::string& name, std::size_t maxLength);

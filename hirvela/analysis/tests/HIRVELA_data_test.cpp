@@ -85,6 +85,7 @@ TEST_F(Document, SavedProjectReadsBackIdentical) {
     doc.designCode = 3;
     doc.LoadCaseDefaults(3);
     doc.structure.length = 1234.5678;
+    doc.structure.DeleteBeyond(doc.structure.length);
     doc.structure.angle = 30;
     ASSERT_EQ(doc.SetMemberName("Kattopalkki P1"), 0);
     ASSERT_EQ(doc.SetProjectText(0, "Laskija; Matti"), 0);
@@ -115,54 +116,88 @@ struct BrokenProject {
     int section;
     const char* lines;  // replacement lines; null: the section removed
     int code;
-    const char* message;
+    const char* words;  // what the message says is wrong
 };
 
-TEST_F(Document, BrokenSectionsGiveTheirMessagesAndChangeNothing) {
+// Every damaged section is refused with its error number, the file, the row and what is wrong in
+// words; the document is as it was. Values are checked as the dialogs that edit them check them.
+TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
     const std::string good = Saved(doc, folder.Path("good.puu"));
     const BrokenProject cases[] = {
-        {1, "HIRVELA\nINPUTFILE\n2.1\n1.0\n", -3, "virhenumero = 3"},
-        {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "virhenumero = 2"},
+        {1, "HIRVELA\nINPUTFILE\n2.1\n1.0\n", -3, "versio on 2.1"},
+        {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "toinen rivi ei ole INPUTFILE"},
         {1, "WORD\nINPUTFILE\n2.0\n1.0\n", -1, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
         {1, "HIRVELA\nINPUTFILE\n", -4, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
-        {101, "4\n40\n0\n0\n", -101, "virhenumero = 101"},
-        {101, "2\n40\n0\n", -101, "virhenumero = 101 (tietomäärä ei täsmää)"},
-        {102, " \n \n", -102, "virhenumero = 102 (tietomäärä ei täsmää)"},
-        {201, "1000\n91\n6000\nPalkki\n", -201, "virhenumero = 201"},
-        {201, "1000\n0\n6000\n", -201, "virhenumero = 201 (tietomäärä ei täsmää)"},
-        {102, nullptr, -102, "virhenumero = 102 (tietomäärä ei täsmää)"},
-        {211, " ;1;6111000;0\n;1;6111000;0\n", -211, "211, rivi 2: pal=-1 (;1;6111000;0)"},
-        {301, "Omapaino;abc\n", -301, "301, rivi 1: pal=-2 (Omapaino;abc)"},
-        {401, nullptr, -401, "virhenumero = 401 (KY-määrittelyt puuttuu)"},
-        {401, "KY1;0;1;0;0\nKY1;0;0\n", -401, "401, rivi 2: pal=-1 (KY1;0;0)"},
-        {501, "a;0;1;2;1;x;0;100;0\n", -501, "501, rivi 1: pal=-2 (a;0;1;2;1;x;0;100;0)"},
-        {601, "2\n2\n", -601, "virhenumero = 601 (tietomäärä ei täsmää)"},
-        {602, "300\n0\n-1\n0\n", -602, "virhenumero = 602 (-1)"},
-        {603, "200\n0\n200\n", -603, "virhenumero = 603 (tietomäärä ei täsmää)"},
-        {604, "200\n0\n200\n100001\n", -604, "virhenumero = 604 (100001)"},
-        {605, "1\n1\n1\nyksi\n", -605, "virhenumero = 605 (yksi)"},
-        {606, "1\n0\n1\n1\n1\n", -606, "virhenumero = 606 (tietomäärä ei täsmää)"},
-        {609, "1.3\n1,0\n\n", -609, "virhenumero = 609 ()"},
-        {607, "1\n1\n0\n0\n400\n", -607, "virhenumero = 607 (tietomäärä ei täsmää)"},
+        {101, "4\n40\n0\n0\n", -101, "Rivi 7: laskentanormi on 4; sen pitää olla 1...3"},
+        {101, "2\n40\n0\n", -101, "on 3 riviä, pitää olla 4"},
+        {102, " \n \n", -102, "on 2 riviä, pitää olla vähintään 4"},
+        {102, nullptr, -102, "puuttuu osa [ ==== 102 ==== ]"},
+        {201, "1000\n91\n6000\nPalkki\n", -201, "kaltevuuskulma on 91; sen pitää olla 0...90 astetta"},
+        {201, "1000\n0\n6000\n", -201, "on 3 riviä, pitää olla 4"},
+        {201, "1000\n0\n0\nPalkki\n", -201, "sauvan pituus on 0; sen pitää olla 100...100000 mm"},
+        {201, "1000\n0\n-4000\nPalkki\n", -201, "sauvan pituus on -4000;"},
+        {201, "1000\n0\n1e308\nPalkki\n", -201, "sauvan pituus on 1e308;"},
+        {201, "1000\n0\nNaN\nPalkki\n", -201, "sauvan pituus \"NaN\" ei ole luku"},
+        {211, " ;1;6111000;0\n;1;6111000;0\n", -211, "tuen tai nivelen rivi \";1;6111000;0\" ei ole luettavissa"},
+        {211, " ;1;6111000;0\n ;1;6111000;9000\n", -211, "tuen paikka 9000 mm on sauvan ulkopuolella"},
+        {211, " ;1;6111000;-500\n ;1;6111000;6000\n", -211, "tuen paikka -500 mm on sauvan ulkopuolella"},
+        {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;6500\n", -211, "Rivi 24: nivelen paikka 6500 mm"},
+        {211, " ;1;6111111;3000\n ;1;6111000;6000\n", -211, "jäykkä tuki kohdassa 3000 mm"},
+        {211, " ;1;6111000;0\n ;1;6111000;5\n", -211, "kohdassa 5 mm on jo tuki"},
+        {211, " ;1;6111000;0\n ;2;6111110;8\n", -211, "nivel kohdassa 8 mm on liian lähellä tukea"},
+        {211, " ;1;6000000;0\n", -211, "tuen tyyppi 6000000 on tuntematon"},
+        {301, "Omapaino;abc\n", -301, "kuormitustapauksen rivi \"Omapaino;abc\" ei ole luettavissa"},
+        {401, nullptr, -401, "puuttuu osa [ ==== 401 ==== ]"},
+        {401, "KY1;0;1;0;0\nKY1;0;0\n", -401, "kuormitusyhdistelmän rivi \"KY1;0;0\" ei ole luettavissa"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;99;1.5\n", -401, "yhdistelmän kuormitustapausta 99 ei ole"},
+        {501, "a;0;1;2;1;x;0;100;0\n", -501, "kuorman rivi \"a;0;1;2;1;x;0;100;0\" ei ole luettavissa"},
+        {501, "a;99;1;2;1;-1;0;100;0\n", -501, "kuorman kuormitustapausta 99 ei ole; tiedoston kuormitustapaukset ovat 0..."},
+        {501, "a;0;1;2;1;-1;0;9000;0\n", -501, "kuorman paikka 9000 mm on sauvan ulkopuolella"},
+        {501, "a;0;2;2;1;-1;-1;100;7000\n", -501, "kuorman loppupiste 7000 mm"},
+        {501, "a;0;2;2;1;-1;-1;100;100.5\n", -501, "vähintään 1 mm pitkä"},
+        {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon"},
+        {601, "2\n2\n", -601, "on 2 riviä, pitää olla 1"},
+        {601, "10001\n", -601, "ulokkeen nurjahduspituuden kerroin on 10001; sen pitää olla 0...10000"},
+        {605, "1\n1\n2\n0\n", -605, "nurjahdustarkastelun kytkin on 2; sen pitää olla 0...1"},
+        {609, "1.3\n1.0\n0\n", -609, "osavarmuusluku on 0; sen pitää olla 0.1...10"},
+        {602, "300\n0\n-1\n0\n", -602, "mitoitusasetuksen arvo on -1;"},
+        {603, "200\n0\n200\n", -603, "on 3 riviä, pitää olla 4"},
+        {604, "200\n0\n200\n100001\n", -604, "arvo on 100001;"},
+        {605, "1\n1\n1\nyksi\n", -605, "\"yksi\" ei ole luku"},
+        {606, "1\n0\n1\n1\n1\n", -606, "on 5 riviä, pitää olla 4"},
+        {609, "1.3\n1,0\n\n", -609, "mitoitusasetuksen arvo puuttuu"},
+        {607, "1\n1\n0\n0\n400\n", -607, "on 5 riviä, pitää olla 6"},
         {608, "0\n0.07x5555555555555555555555555555555555\n1.15\n", -608,
-         "virhenumero = 608 (0.07x5555555555555555555555555)"},  // the line cut at 30 characters
-        {701, "1\n1\n1\n0\n1\n1\n", -701, "virhenumero = 701 (0)"},
-        {801, "x\n0\n", -801, "virhenumero = 801 (tietomäärä ei täsmää)"},
+         "\"0.07x5555555555555555555555555\" ei ole luku"},  // the line cut at 30 characters
+        {701, "1\n1\n1\n0\n1\n1\n", -701, "numero on 0;"},
+        {801, "x\n0\n", -801, "on 2 riviä, pitää olla 4"},
     };
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
         std::string message;
-        EXPECT_EQ(doc.Load(path.c_str(), &message), c.code) << c.section;
-        EXPECT_EQ(message, c.message) << c.section;
-        EXPECT_EQ(doc.projectText.fileName, folder.Path("good.puu")) << c.section;
-        EXPECT_EQ(doc.projectText.lines.Text(), good) << c.section;
+        EXPECT_EQ(doc.Load(path.c_str(), &message), c.code) << c.words;
+        EXPECT_EQ(message.rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << message;
+        EXPECT_NE(message.find(c.words), std::string::npos) << message;
+        if (c.code < -4) {
+            EXPECT_NE(message.find("(virhenumero = " + std::to_string(c.section) + ")"), std::string::npos) << message;
+        }
+        EXPECT_EQ(doc.projectText.fileName, folder.Path("good.puu")) << c.words;
+        EXPECT_EQ(doc.projectText.lines.Text(), good) << c.words;
     }
     // Nothing of the document changed: it saves the same text as before.
     EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
+    // Values are checked as a save writes them (three decimals), so that what opens also opens again
+    // after a save: a support 10.0004 mm from another is one 10 mm from it, at one place.
+    {
+        std::string why;
+        EXPECT_EQ(doc.Load(Variant(good, 211, " ;1;6111000;0\n ;1;6111000;10.0004\n").c_str(), &why), -211);
+        EXPECT_NE(why.find("kohdassa 10 mm on jo tuki"), std::string::npos) << why;
+    }
     std::string message;
     EXPECT_EQ(doc.Load(folder.Path("missing.puu").c_str(), &message), -4);
+    EXPECT_NE(message.find("Tiedostoa ei ole."), std::string::npos) << message;
     // A device or a fifo is no project: refused at once.
     ASSERT_EQ(::mkfifo(folder.Path("putki.puu").c_str(), 0600), 0);
     EXPECT_EQ(doc.Load(folder.Path("putki.puu").c_str(), &message), -4);
@@ -183,7 +218,7 @@ TEST_F(Document, BlankRowLinesAreRefusedNotReadAsRows) {
             std::ofstream(path, std::ios::binary) << text;
             std::string message;
             EXPECT_EQ(doc.Load(path.c_str(), &message), -section);
-            EXPECT_EQ(message, std::to_string(section) + ", rivi 1: pal=-1 ()");
+            EXPECT_NE(message.find(": tyhjä rivi ("), std::string::npos) << message;
             EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
         }
     }
@@ -207,23 +242,23 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
 
 TEST_F(Document, HostileFilesNeverCrash) {
     HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
     const std::string good = Saved(doc, folder.Path("h.puu"));
     std::string many;
-    for (int i = 0; i < 5000; ++i) many += " ;1;6111000;" + std::to_string(5000 - i) + "\n";
-    EXPECT_EQ(doc.Load(Variant(good, 211, many.c_str()).c_str(), nullptr), 0);
-    EXPECT_EQ(doc.structure.count, 5000);
-    EXPECT_EQ(doc.structure.GetDouble(0, 0), 1.0);  // ordered by position
-    many += " ;1;6111000;0\n";
+    for (int i = 0; i < 5000; ++i) many += " ;0;1;2;1;-1.0;0;" + std::to_string(5000 - i) + ";0\n";
+    EXPECT_EQ(doc.Load(Variant(good, 501, many.c_str()).c_str(), nullptr), 0);
+    EXPECT_EQ(doc.loads.count, 5000);
+    many += " ;0;1;2;1;-1.0;0;0;0\n";
     std::string message;
-    EXPECT_EQ(doc.Load(Variant(good, 211, many.c_str()).c_str(), &message), -211);
-    EXPECT_EQ(message, "virhenumero = 211 (tietomäärä ei täsmää)");
+    EXPECT_EQ(doc.Load(Variant(good, 501, many.c_str()).c_str(), &message), -501);
+    EXPECT_NE(message.find("on 5001 riviä, pitää olla enintään 5000"), std::string::npos) << message;
     const char* junk[] = {"[ ==== 1 ==== ]\n", "\x01\x02\xff;;;;\n", "[ ==== 101 ==== ]\n1e999\nnan\ninf\n0x10\n"};
     for (const char* text : junk) {
         const std::string path = folder.Path("junk.puu");
         std::ofstream(path, std::ios::binary) << text;
         EXPECT_LT(doc.Load(path.c_str(), nullptr), 0);
     }
-    EXPECT_EQ(doc.structure.count, 5000);
+    EXPECT_EQ(doc.loads.count, 5000);
 }
 
 TEST_F(Document, SaveNeverLeavesAHalfWrittenProject) {

@@ -72,8 +72,12 @@ TEST(TKTjaKYFRM, CasesAreAddedAndRenamedUnderUniqueStorableNames) {
         d.OKbutton.Click();
     });
     EXPECT_TRUE(t.closed);
-    EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"VIRHE: Samanniminen on jo olemassa!", "VIRHE: Kuormitustapauksen nimi:",
-                                                   "VIRHE: Samanniminen on jo olemassa!", "VIRHE: Kuormitustapauksen nimi:"}));
+    // A refused name says why.
+    EXPECT_EQ(t.Boxes(), (std::vector<std::string>{
+                             "VIRHE: Samanniminen on jo olemassa!",
+                             "VIRHE: Kuormitustapauksen nimi: nimessä ei voi olla puolipistettä (;), sillä tiedosto "
+                             "erottaa sillä kentät.",
+                             "VIRHE: Samanniminen on jo olemassa!", "VIRHE: Kuormitustapauksen nimi: nimi puuttuu."}));
     ASSERT_EQ(t.loads().cases.count, 7);
     EXPECT_EQ(t.CaseName(6), "Törmäys");
     EXPECT_EQ(t.loads().cases.GetInt(6, 0), 4);

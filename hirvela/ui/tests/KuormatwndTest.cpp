@@ -94,7 +94,7 @@ TEST(TKuormatFRM, BadInputIsRefusedWithTheFieldsLabel) {
     struct Case {
         int kind;
         const char* field;  // "name", "x1", "x2", "q1", "q2", "copy"
-        const char* text;
+        std::string text;
         std::vector<std::string> boxes;
     };
     const Case cases[] = {
@@ -105,8 +105,11 @@ TEST(TKuormatFRM, BadInputIsRefusedWithTheFieldsLabel) {
         {1, "q1", "0", {"VIRHE: Kuorma-arvoa ei ole annettu"}},
         {1, "copy", "99", {"VIRHE: Kopioinnin jako = ?"}},
         {1, "copy", "6001", {"VIRHE: Kopioinnin jako = ?"}},
-        {1, "name", "a;b", {"VIRHE: Kuorman nimi/tunnus:"}},
-        {2, "name", "rivi\nrivi", {"VIRHE: Kuorman nimi/tunnus:"}},
+        {1, "name", "a;b",
+         {"VIRHE: Kuorman nimi/tunnus: nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät."}},
+        {2, "name", "rivi\nrivi", {"VIRHE: Kuorman nimi/tunnus: nimessä ei voi olla rivinvaihtoa."}},
+        {1, "name", std::string(60, 'n'),
+         {"VIRHE: Kuorman nimi/tunnus: nimi on liian pitkä (60 merkkiä); enintään 59 merkkiä."}},
         {2, "x2", "1000.5", {"VIRHE: Kuorma liian lyhyt!"}},
         {2, "x1", "x", {"VIRHE: Kuorman alku x1 [mm]:", "VIRHE: Kuorma liian lyhyt!"}},
         {2, "q2", "kaksi", {"VIRHE: Kuorman ominaisarvo Q2 [kN/m]:"}},

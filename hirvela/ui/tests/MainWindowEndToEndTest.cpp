@@ -133,7 +133,8 @@ struct Joist {
         f.Uusimalli1.Click();
         services.messages.QueueAnswer(platform::AnswerOk);
         f.LaskentaNormiCB.UserSelect(2);
-        ASSERT_EQ(Boxes(), (std::vector<std::string>{"Laskentanormin vaihto:: Kuormat nollataan"}));
+        ASSERT_EQ(Boxes().size(), 1u);
+        ASSERT_EQ(Boxes()[0].rfind("Laskentanormin vaihto:: Kuormat nollataan", 0), 0u);
         ASSERT_EQ(f.LaskentaNormiCB.Text(), "Euronormi EC5 (ENV 1995-1-1)");
         services.messages.shown.clear();
 

@@ -104,15 +104,15 @@ TEST(MainWindow, StartsOnTheStructurePageOfANewDocument) {
 }
 
 TEST(MainWindow, ArgumentsThatNameNoProjectAreIgnoredOrReported) {
-    {  // too short or missing: nothing read, nothing said
-        for (const char* arg : {"a.p", "@missing.puu"}) {
+    {  // too short: nothing read, nothing said
+        for (const char* arg : {"a.p"}) {
             Window w({arg});
             TpaaikkunaFRM& f = w.Open();
             EXPECT_EQ(f.Caption(), "HIRVELA 2.0") << arg;
             EXPECT_TRUE(w.services.messages.shown.empty()) << arg;
         }
     }
-    for (const char* arg : {"@damaged.puu", "@"}) {  // a damaged file, a folder: one box
+    for (const char* arg : {"@damaged.puu", "@", "@missing.puu"}) {  // damaged, a folder, missing: one box
         Window w({arg});
         std::ofstream(w.File("damaged.puu")) << "no project here\n";
         TpaaikkunaFRM& f = w.Open();
@@ -237,7 +237,9 @@ TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterialsUnlessCancelle
     w.services.messages.QueueAnswer(platform::AnswerCancel);
     f.LaskentaNormiCB.UserSelect(2);
     ASSERT_EQ(w.services.messages.shown.size(), 1u);
-    EXPECT_EQ(w.services.messages.shown[0].text, "Kuormat nollataan");
+    EXPECT_EQ(w.services.messages.shown[0].text.rfind("Kuormat nollataan: ", 0), 0u);
+    EXPECT_NE(w.services.messages.shown[0].text.find("materiaalit"), std::string::npos);
+    EXPECT_NE(w.services.messages.shown[0].text.find("\"Peruuta\" säilyttää kaiken ennallaan."), std::string::npos);
     EXPECT_EQ(w.services.messages.shown[0].caption, "Laskentanormin vaihto:");
     EXPECT_EQ(w.services.messages.shown[0].buttons, platform::MessageButtons::OkCancel);
     EXPECT_EQ(f.Data->designCode, 2);
@@ -260,6 +262,8 @@ TEST(MainWindow, ChangingTheDesignCodeResetsLoadsCasesAndMaterialsUnlessCancelle
     EXPECT_GT(f.KuormaPuu.Count(), 0);
 }
 
+// The closing question says when unsaved work would be lost; "Ei" and closing the box keep the
+// window.
 TEST(MainWindow, NoToTheClosingQuestionKeepsTheWindow) {
     Window w;
     TpaaikkunaFRM& f = w.Open();
@@ -267,8 +271,18 @@ TEST(MainWindow, NoToTheClosingQuestionKeepsTheWindow) {
     w.services.messages.QueueAnswer(platform::AnswerNo);
     f.FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
-    EXPECT_EQ(w.services.messages.shown.back().text, "Haluatko varmasti lopettaa ?");
+    EXPECT_EQ(w.services.messages.shown.back().text, "Haluatko varmasti lopettaa?");
     EXPECT_EQ(w.services.messages.shown.back().caption, "HUOMIO");
+    w.services.messages.QueueAnswer(platform::AnswerCancel);
+    f.FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+
+    AddLoad(*f.Data, 0, 1, -1000, 3000, 0);
+    w.services.messages.QueueAnswer(platform::AnswerNo);
+    f.FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(w.services.messages.shown.back().text,
+              "Mallissa on tallentamattomia muutoksia, jotka menetetään.\nHaluatko varmasti lopettaa?");
     w.services.messages.QueueAnswer(platform::AnswerYes);
     f.FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);

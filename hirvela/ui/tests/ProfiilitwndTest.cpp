@@ -1,16 +1,21 @@
 // The cross-section library editor and the project texts dialog through scripts and file-dialog
-// doubles: inputs and their refusals, new and damaged libraries, writing back on closing with the
-// document's library read again, failed writes that keep the edits, and the project texts.
+// doubles: inputs and their refusals, new, empty and damaged libraries, edits kept in the dialog
+// until "OK" writes them with the document's library read again, cancelling with unsaved edits,
+// failed writes that keep the edits, and the project texts.
 #include "hirvela/ui/Profiilitwnd.h"
 #include "hirvela/ui/Projektitiedotwnd.h"
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 #include "platform/core/StringList.h"
+#include "platform/core/tests/FileFaults.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <sys/resource.h>
 #include <csignal>
@@ -75,7 +80,7 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
               Case{"Palkki", "0", "95", -2, 0}, Case{"Palkki", "10001", "95", -2, 0},
               Case{"Palkki", "45", "abc", -2, 0}, Case{"Palkki", "", "95", -2, 0},
               Case{" ", "45", "95", -1, 0}, Case{"", "45", "95", -1, 0}, Case{"a;b", "45", "95", -1, 0},
-              Case{"//a", "45", "95", -1, 0}, Case{longName.c_str(), "45", "95", 0, 45}}) {
+              Case{"//a", "45", "95", -1, 0}, Case{longName.c_str(), "45", "95", -1, 0}}) {
             d.Edit1.SetText(c.name);
             d.Parametri1E.SetText(c.b);
             d.Parametri2E.SetText(c.h);
@@ -83,7 +88,7 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
             if (c.result == 0) {
                 EXPECT_EQ(row.Double(0), c.width);
                 EXPECT_EQ(row.Int(0), 1);
-                EXPECT_EQ(std::string(row.Text(0)), std::string(c.name).substr(0, 79));
+                EXPECT_EQ(std::string(row.Text(0)), c.name);
             }
         }
         d.ComboBox1.UserSelect(1);
@@ -95,10 +100,17 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
         d.OKbutton.Click();
     });
     EXPECT_EQ(e.Boxes(),
-              (std::vector<std::string>{"VIRHE: B [mm]:", "VIRHE: B [mm]:", "VIRHE: H [mm]:",
-                                        "VIRHE: B [mm]:", "VIRHE: Nimi ei ole kelvollinen!",
-                                        "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: Nimi ei ole kelvollinen!",
-                                        "VIRHE: Nimi ei ole kelvollinen!", "VIRHE: D [mm]:"}));
+              (std::vector<std::string>{
+                  "VIRHE: B [mm]:", "VIRHE: B [mm]:", "VIRHE: H [mm]:", "VIRHE: B [mm]:",
+                  "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimi puuttuu.",
+                  "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimi puuttuu.",
+                  "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimessä ei voi olla puolipistettä (;), "
+                  "sillä tiedosto erottaa sillä kentät.",
+                  "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimi ei voi alkaa merkeillä //, sillä "
+                  "kirjasto pitää sellaisen rivin huomautuksena.",
+                  "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimi on liian pitkä (100 merkkiä); "
+                  "enintään 79 merkkiä.",
+                  "VIRHE: D [mm]:"}));
     // Nothing was added: the file is as it was.
     EXPECT_EQ(e.FileLines("oma.pl1").size(), 3u);
 }
@@ -120,10 +132,9 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
         EXPECT_EQ(d.ListBox1.ItemIndex(), 1);
         d.OKbutton.Click();
     });
+    // The file keeps its order; only the changed number is written anew.
     EXPECT_EQ(e.FileLines("oma.pl1"),
-              (std::vector<std::string>{
-                  "50*150;1;50.000;150.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000",
-                  "50*100;1;60.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000"}));
+              (std::vector<std::string>{"50*100;1;60;100;0;0;0;0;0;0;0;0", "50*150;1;50;150;0;0;0;0;0;0;0;0"}));
     EXPECT_EQ(e.doc.profiles.count, 2);
     EXPECT_EQ(e.doc.profiles.activeRow, 1);
     EXPECT_EQ(e.doc.profiles.GetDouble(1, 0), 60.0);
@@ -219,14 +230,13 @@ TEST(TProfiilitFRM, DamagedLibrariesAreNotRead) {
     EXPECT_EQ(e.services.messages.shown.size(), 5u);  // on opening and on closing
 }
 
-// Writes that fail keep the edits: a new library in a missing folder, and the edits on closing
-// (files limited to one byte), where the user chooses whether to leave them.
+// Writes that fail keep the edits: a new library in a missing folder, and the edits on "OK"
+// (files limited to one byte), which then keeps the dialog open with its edits.
 TEST(TProfiilitFRM, FailedWritesKeepTheEdits) {
     Editor e;
     e.folder.Write("oma.pl1", kLibrary);
     e.OwnLibrary("oma.pl1", 0);
     e.services.files.QueueOpen(e.folder.Path("puuttuva/uusi.pl1"));
-    e.services.messages.QueueAnswer(platform::AnswerNo);
     bool stillOpen = false;
     e.Run([&](TProfiilitFRM& d) {
         d.Button1.Click();
@@ -250,9 +260,94 @@ TEST(TProfiilitFRM, FailedWritesKeepTheEdits) {
     const std::vector<std::string> boxes = e.Boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_NE(boxes[0].find(e.folder.Path("puuttuva/uusi.pl1")), std::string::npos);
+    EXPECT_NE(boxes[0].find("Kansiota ei ole"), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[1].find(e.folder.Path("oma.pl1")), std::string::npos);
     EXPECT_EQ(e.FileLines("oma.pl1").size(), 4u);
     EXPECT_EQ(e.doc.profiles.count, 4);
+}
+
+// Edits stay in the dialog until "OK": "Peruuta" and Escape with unsaved edits ask first, "Ei"
+// keeps the dialog, "Kyllä" leaves the file byte for byte as it was. "OK" writes only the edited
+// line anew: the comment lines, the order and the other lines' number forms stay.
+TEST(TProfiilitFRM, EditsStayInTheDialogUntilOk) {
+    const std::string text =
+        "// Lähde: mittataulukko\n50*100;1;50.0;100.00;0;0;0;0;0;0;0;0\n// välihuomautus\n"
+        "45*95;1;45;95;0;0;0;0;0;0;0;0\n";
+    for (const bool escape : {false, true}) {
+        Editor e;
+        e.folder.Write("oma.pl1", text);
+        const std::string before = suite_test::ReadBytes(e.folder.Path("oma.pl1"));
+        e.OwnLibrary("oma.pl1", 0);
+        e.services.messages.QueueAnswer(platform::AnswerNo);
+        e.services.messages.QueueAnswer(platform::AnswerYes);
+        e.Run([&](TProfiilitFRM& d) {
+            EXPECT_TRUE(d.CANCELbutton.Visible());
+            d.ListBox1.UserSelect(0);
+            d.Parametri2E.SetText("120");
+            d.MuutaNappi.Click();
+            EXPECT_EQ(suite_test::ReadBytes(e.folder.Path("oma.pl1")), before);  // nothing written yet
+            auto close = [&] {
+                if (escape) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(d.Widget(), &press);
+                } else {
+                    d.CANCELbutton.Click();
+                }
+            };
+            close();
+            EXPECT_EQ(d.ModalResult(), platform::mrNone);  // "Ei": the edits stay
+            EXPECT_TRUE(d.Modified());
+            close();
+        });
+        ASSERT_EQ(e.services.messages.shown.size(), 2u);
+        EXPECT_NE(e.services.messages.shown[0].text.find("muutokset menetetään"), std::string::npos);
+        EXPECT_EQ(suite_test::ReadBytes(e.folder.Path("oma.pl1")), before) << escape;
+    }
+
+    Editor e;
+    e.folder.Write("oma.pl1", text);
+    e.OwnLibrary("oma.pl1", 0);
+    e.Run([&](TProfiilitFRM& d) {
+        d.ListBox1.UserSelect(0);  // 45*95, first in the library's order
+        d.Parametri2E.SetText("120");
+        d.Edit1.SetText("45*120");
+        d.MuutaNappi.Click();
+        d.OKbutton.Click();
+    });
+    EXPECT_TRUE(e.services.messages.shown.empty());
+    EXPECT_EQ(e.FileLines("oma.pl1"),
+              (std::vector<std::string>{"// Lähde: mittataulukko", "50*100;1;50.0;100.00;0;0;0;0;0;0;0;0",
+                                        "// välihuomautus", "45*120;1;45;120;0;0;0;0;0;0;0;0"}));
+}
+
+// An empty library file is a library to fill in the editor; on the design page it is refused with
+// its reason, and the library in use stays.
+TEST(TProfiilitFRM, AnEmptyLibraryCanBeFilledButNotUsed) {
+    Editor e;
+    e.folder.Write("oma.pl1", kLibrary);
+    e.OwnLibrary("oma.pl1", 0);
+    suite_test::WriteBytes(e.folder.Path("tyhja.pl1"), "");
+    e.services.files.QueueOpen(e.folder.Path("tyhja.pl1"));
+    e.Run([&](TProfiilitFRM& d) {
+        d.Button1.Click();
+        EXPECT_EQ(d.ListBox1.Items().Count(), 0);
+        ASSERT_TRUE(d.LisaaNappi.Enabled());
+        d.Edit1.SetText("90*315");
+        d.ComboBox1.UserSelect(0);
+        d.Parametri1E.SetText("90");
+        d.Parametri2E.SetText("315");
+        d.LisaaNappi.Click();
+        EXPECT_EQ(d.ListBox1.Items().ToVector(), std::vector<std::string>{"90*315"});
+        d.OKbutton.Click();
+    });
+    EXPECT_TRUE(e.services.messages.shown.empty());
+    EXPECT_EQ(e.FileLines("tyhja.pl1"), std::vector<std::string>{"90*315;1;90;315;0;0;0;0;0;0;0;0"});
+
+    suite_test::WriteBytes(e.folder.Path("tyhja.pl1"), "");
+    EXPECT_FALSE(TProfiilitFRM::ReadLibrary(e.folder.Path("tyhja.pl1"), e.doc.profiles));
+    ASSERT_EQ(e.services.messages.shown.size(), 1u);
+    EXPECT_NE(e.services.messages.shown[0].text.find("Tiedosto on tyhjä."), std::string::npos);
+    EXPECT_EQ(e.doc.profiles.count, 3);
 }
 
 TEST(TProjektiTiedotFRM, TextsAreStoredThroughTheDocument) {
@@ -287,7 +382,8 @@ TEST(TProjektiTiedotFRM, TextsAreStoredThroughTheDocument) {
         EXPECT_EQ(d.ModalResult(), platform::mrNone);
         d.CANCELbutton.Click();
     });
-    EXPECT_EQ(e.Boxes(), std::vector<std::string>{"VIRHE: Muut tiedot:"});
+    EXPECT_EQ(e.Boxes(), std::vector<std::string>{"VIRHE: Muut tiedot: rivi ei voi alkaa merkeillä \"[ ==== \", sillä "
+                                                  "tiedosto aloittaa niillä osan."});
     EXPECT_EQ(e.doc.projectTexts[0], "  Laskija; Oy ");
 
     // Every field emptied: stored empty (one blank, as the file writes it).

@@ -146,13 +146,23 @@ TEST(TRakenneFRM, UnchangedFieldsKeepTheirExactValuesAndCommasAreNumbers) {
 }
 
 TEST(TRakenneFRM, UnstorableNamesAreRefused) {
-    for (const char* name : {"a;b", "rivi\r\nrivi", "[ ==== 211 ==== ]"}) {
+    // Each refusal says why; a name over 59 characters is refused, not cut.
+    const struct {
+        std::string name;
+        const char* why;
+    } cases[] = {
+        {"a;b", "nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät."},
+        {"rivi\r\nrivi", "nimessä ei voi olla rivinvaihtoa."},
+        {"[ ==== 211 ==== ]", "nimi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan."},
+        {std::string(60, 't'), "nimi on liian pitkä (60 merkkiä); enintään 59 merkkiä."},
+    };
+    for (const auto& c : cases) {
         StructurePage p;
         p.Add("TUET: (2 kpl)", [&](TRakenneFRM& d) {
-            d.Edit11.SetText(name);
+            d.Edit11.SetText(c.name);
             d.OKbutton.Click();
         });
-        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Tuen nimi:"})) << name;
+        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{std::string("VIRHE: Tuen nimi: ") + c.why})) << c.name;
         EXPECT_EQ(p.m.doc.structure.count, 2);
     }
     StructurePage p;
@@ -160,7 +170,8 @@ TEST(TRakenneFRM, UnstorableNamesAreRefused) {
         d.Edit1.SetText("P;1");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Nimi/tunnus:"}));
+    EXPECT_EQ(p.Boxes(), (std::vector<std::string>{
+                             "VIRHE: Nimi/tunnus: nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät."}));
     EXPECT_EQ(p.m.doc.structure.name, "Palkki");
 }
 

@@ -1,0 +1,140 @@
+// A project file's values checked as the dialogs check them, on a real X screen: the example with a
+// support past the member's end and with a length of 0 is refused with the row and the value in
+// words and the open project stays; a section library edit cancelled leaves the library file byte
+// for byte; a load name the file cannot carry is refused with why; closing with unsaved work says
+// that it is lost and "Ei" keeps the program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "hirvela/journeys/JourneySteps.h"
+
+namespace {
+
+using namespace hirvelajourney;
+namespace fs = std::filesystem;
+
+const std::string kExample = "esimerkit/Valipohjan_palkki.puu";
+
+// The example with one piece of its text replaced, written beside it.
+void Variant(const fs::path& folder, const std::string& name, const std::string& from, const std::string& to) {
+    std::string text = ReadAll(folder / kExample);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(folder / name, std::ios::binary) << text;
+}
+
+TEST(FileChecksJourney, PositionsAndLengthsOfAFileAreCheckedAndTheProjectStays) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "tuki_ulkona.puu", " ;1;6111000;4000.000", " ;1;6111000;9000"));
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "pituus_nolla.puu", "0.00\n4000.000\n", "0.00\n0\n"));
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
+    const std::vector<std::string> structure = hirvela.Texts(kMain, "node");
+
+    const struct {
+        const char* file;
+        const char* words;
+        const char* shot;
+    } cases[] = {
+        {"tuki_ulkona.puu", "~Rivi 23: tuen paikka 9000 mm on sauvan ulkopuolella", "file-support-past-the-end"},
+        {"pituus_nolla.puu", "~sauvan pituus on 0; sen pitää olla 100...100000 mm", "file-length-zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+        ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / c.file).string()));
+        ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
+        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", c.words)) << hirvela.Describe();
+        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", std::string("~") + c.file)) << hirvela.Describe();
+        hirvela.Shot(c.shot);
+        ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
+        // The open project stays, under its own name.
+        EXPECT_TRUE(hirvela.FindWindow("Valipohjan_palkki.puu")) << hirvela.Describe();
+        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Kuormitus"));
+        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
+        EXPECT_EQ(hirvela.Texts(kMain, "node"), structure);
+    }
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+TEST(FileChecksJourney, ALibraryEditCancelledLeavesTheFileAsItWas) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path library = fs::path(hirvela.Folder()) / "Sahattu_puutavara.pl1";
+    const std::string before = ReadAll(library);
+    ASSERT_FALSE(before.empty());
+
+    const std::string editor = "Poikkileikkauskirjastojen muokkaus";
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tietokannat", "Poikkileikkaukset..."));
+    ASSERT_TRUE(hirvela.WaitWindow(editor)) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, editor, "Poikkileikkauksen nimi:", "45*300", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, editor, "H [mm]:", "300", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(editor, "button", "Lisää")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitFor(editor, "item", "45*300")) << hirvela.Describe();
+    EXPECT_EQ(ReadAll(library), before);  // the edit stays in the dialog
+
+    // Escape asks; "Ei" keeps the edit in the dialog.
+    Screen::Get().Key("Escape");
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("HUOMIO", "label", "~muutokset menetetään")) << hirvela.Describe();
+    hirvela.Shot("library-unsaved-question");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Ei"));
+    EXPECT_TRUE(hirvela.FindWindow(editor)) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find(editor, "item", "45*300")) << hirvela.Describe();
+
+    // "Peruuta", then "Kyllä": the edit goes and the library file is byte for byte as it was.
+    ASSERT_TRUE(hirvela.Click(editor, "button", "Peruuta")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
+    ASSERT_TRUE(hirvela.WaitWindowGone(editor)) << hirvela.Describe();
+    EXPECT_EQ(ReadAll(library), before);
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+TEST(FileChecksJourney, ARefusedNameSaysWhyAndClosingTellsOfUnsavedWork) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+
+    // A load name with ';' would split the project file's row: refused, with the reason.
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Kuormitus"));
+    ASSERT_TRUE(hirvela.Click(kMain, "node", "~: Omapaino")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(kMain, "button", "Muuta aktiivista")) << hirvela.Describe();
+    const std::string dialog = WaitDialog(hirvela);
+    ASSERT_FALSE(dialog.empty()) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Kuorman nimi/tunnus:", "Oma;paino", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~nimessä ei voi olla puolipistettä")) << hirvela.Describe();
+    hirvela.Shot("refused-load-name");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
+    EXPECT_TRUE(hirvela.FindWindow(dialog)) << hirvela.Describe();  // the dialog stays for a new name
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Kuorman nimi/tunnus:", "Oma paino", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(dialog)) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.WaitFor(kMain, "node", "~: Oma paino")) << hirvela.Describe();
+
+    // The renamed load is not saved: closing says so, and "Ei" keeps the program and the work.
+    ASSERT_TRUE(hirvela.CloseBox(kMain)) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("HUOMIO", "label", "~tallentamattomia muutoksia")) << hirvela.Describe();
+    hirvela.Shot("closing-with-unsaved-work");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Ei"));
+    EXPECT_TRUE(hirvela.Running());
+    EXPECT_TRUE(hirvela.Find(kMain, "node", "~: Oma paino")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.CloseBox(kMain)) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
+    // "Kyllä" ends the program by itself (its status may carry a leak report of a system library in
+    // a sanitizer build, so only the ending is looked at).
+    EXPECT_NE(hirvela.WaitExit(), -1) << hirvela.Output();
+}
+
+}  // namespace

@@ -1,0 +1,521 @@
+// Every command of the timber program that writes or reads a file, in one table, each tried against
+// the faults of a disk and of a file: a write into a folder that is a file, onto a read-only disk
+// and onto a full disk; a read of a missing, empty, cut or binary file and of a folder. Each must
+// name the file and the reason, leave an earlier file byte for byte, leave no temporary file, and
+// leave the open project, and what a data file would have set, as they were.
+//
+// The program runs from a copy of its installation in a scratch folder, so that the data files it
+// reads at start can be damaged there.
+#include "hirvela/ui/Kuormatwnd.h"
+#include "hirvela/ui/Paaikkuna.h"
+#include "hirvela/ui/Profiilitwnd.h"
+#include "hirvela/ui/Rakennewnd.h"
+
+#include "platform/core/tests/FileFaults.h"
+#include "platform/services/TestServices.h"
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace file_commands {
+
+namespace fs = std::filesystem;
+using suite_test::ReadFault;
+using suite_test::WriteFault;
+
+const fs::path kInstalled = fs::path(SUITE_INSTALL_ROOT) / "Hirvela";
+
+// The program started from a copy of its installation, with an optional project argument; Start
+// makes the window after the test has damaged what it reads.
+struct Program {
+    platform::TestServices services;
+    fs::path dir;
+    std::unique_ptr<TpaaikkunaFRM> form;
+
+    Program() {
+        dir = fs::temp_directory_path() / ("hirvela-files-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // The data beside the program; the executable itself is not run here.
+        for (const fs::directory_entry& e : fs::directory_iterator(kInstalled))
+            if (e.path().filename() != "Hirvela") fs::copy(e.path(), dir / e.path().filename(), fs::copy_options::recursive);
+        platform::App().SetExeName((dir / "Hirvela").string());
+        platform::App().SetParams({});
+    }
+    ~Program() {
+        form.reset();
+        platform::App().SetParams({});
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    TpaaikkunaFRM& Start(const std::string& argument = std::string()) {
+        if (!argument.empty()) platform::App().SetParams({argument});
+        form = std::make_unique<TpaaikkunaFRM>(nullptr);
+        form->FormShow();
+        return *form;
+    }
+    HIRVELA_data& Doc() { return *form->Data; }
+    std::string File(const std::string& name) const { return (dir / name).string(); }
+    // A project with a load, saved in the folder: the bytes of a good project file.
+    std::string GoodProject() {
+        HIRVELA_data doc((dir / "Hirvela").string());
+        doc.loads.AddFromLine("P;0;1;2;1;-1000;0;3000;0");
+        const std::string path = File("hyva.puu");
+        EXPECT_EQ(doc.Save(path.c_str()), 0);
+        return suite_test::ReadBytes(path);
+    }
+};
+
+// What the user may see of the project and of the data the program read: equal before and after
+// a command that failed.
+struct Snapshot {
+    std::string project, title, library, cases;
+    bool materials = false;
+    explicit Snapshot(TpaaikkunaFRM& f) : project(f.Data->ProjectFileText()), title(f.Caption()) {
+        std::string line;
+        for (int r = 0; r < f.Data->profiles.count; ++r) {
+            f.Data->profiles.FormatRow(r, &line);
+            library += line + "\n";
+        }
+        for (int r = 0; r < f.Data->loads.cases.count; ++r) {
+            f.Data->loads.cases.FormatRow(r, &line);
+            cases += line + "\n";
+        }
+        materials = f.Data->materials.HasTable(3);
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+struct Row {
+    const char* command;  // as the user knows it
+    bool writes;
+    std::vector<const char*> sites;  // the places in the code the row covers
+    const char* fileName;            // the file in the program's folder that the command writes or reads
+    // The command, on a started program, with `path` as the file the user names (or the program
+    // reads). A row that damages a file read at start starts the program itself.
+    std::function<void(Program&, const std::string& path)> run;
+    // What the open program has before the command (a page, a library), after the file was made.
+    std::function<void(Program&, const std::string& path)> prepare = nullptr;
+    bool startsItself = false;
+    // A write row whose command writes only a file that is not there yet.
+    bool newFileOnly = false;
+    // The file is shorter than the full disk's first short write: the disk fills at once.
+    bool smallFile = false;
+    // The command itself changes the project (a code change resets the loads): only what the file
+    // would have set is compared.
+    bool changesProject = false;
+    // Read faults that are no fault for this command (a missing file is made or replaced by
+    // built-in values, an empty library is one to fill), with what must hold instead.
+    std::vector<ReadFault> notFaults = {};
+    std::function<void(Program&, const std::string& path)> otherwise = nullptr;
+};
+
+std::vector<std::string> Texts(const Program& p) {
+    std::vector<std::string> out;
+    for (const auto& m : p.services.messages.shown) out.push_back(m.caption + ": " + m.text);
+    return out;
+}
+
+void ToDesignPage(TpaaikkunaFRM& f, Program& p) {
+    p.services.messages.QueueAnswer(platform::AnswerOk);
+    f.LaskentaNormiCB.UserSelect(2);
+    f.Data->loads.AddFromLine("q;0;2;2;1;-0.4;-0.4;0;6000");
+    f.Data->profiles.activeRow = 0;
+    f.PageControl1.UserSelectPage(&f.MitoitusTAB);
+    p.services.messages.shown.clear();
+}
+
+// The library editor with a script; closes it with "Peruuta" when the script leaves it open after
+// a failed save (answering that the edits may go).
+void LibraryEditor(Program& p, std::function<void(TProfiilitFRM&)> script) {
+    p.services.modal.Script<TProfiilitFRM>([&p, script](TProfiilitFRM& d) {
+        script(d);
+        if (d.ModalResult() == platform::mrNone) {
+            if (d.Modified()) p.services.messages.QueueAnswer(platform::AnswerYes);
+            d.CANCELbutton.Click();
+        }
+    });
+    p.form->Poikkileikkaukset1.Click();
+    platform::App().ProcessMessages();
+    // The question that let the edits go belongs to the script, not to the command.
+    auto& shown = p.services.messages.shown;
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [](const platform::ShownMessage& m) {
+                                   return m.text.find("muutokset menetetään") != std::string::npos;
+                               }),
+                shown.end());
+}
+
+// A library of three sections, as a file the program writes.
+const char* const kLibrary =
+    "// oma kirjasto\n50*100;1;50;100;0;0;0;0;0;0;0;0\n50*150;1;50;150;0;0;0;0;0;0;0;0\n"
+    "D 120;2;120;0;0;0;0;0;0;0;0;0\n";
+
+// The good bytes of a file a read row damages.
+std::string GoodBytes(Program& p, const std::string& name) {
+    const std::string ext = fs::path(name).extension().string();
+    if (ext == ".puu") return p.GoodProject();
+    if (ext == ".pl1" && name != HIRVELA_data::kLibraryName) return kLibrary;
+    if (name.rfind("KTjaKY", 0) == 0)
+        return "[ ==== 301 ==== ]\nOmapaino;0\nHyötykuorma;2\nLumi;3\n"
+               "[ ==== 401 ==== ]\nKY1;0;1;0;0.000\nKY1;0;0;0;1.150\nKY1;0;0;1;1.500\nKY1;0;0;2;1.500\n";
+    return suite_test::ReadBytes(p.dir / name);
+}
+
+void OpenResultsPage(Program& p, platform::PaintBox& box, int width) {
+    ToDesignPage(*p.form, p);
+    p.form->PageControl1.UserSelectPage(&p.form->TuloksetTAB);
+    box.SetAlign(platform::Dock::None);
+    box.SetBounds(0, 0, width, 300);
+    p.services.messages.shown.clear();
+}
+
+const std::vector<Row>& Table() {
+    auto saveAs = [](Program& p, const std::string& path) {
+        p.services.files.QueueSave(path);
+        p.form->Tallennanimell1.Click();
+    };
+    auto printout = [](Program& p, const std::string& path) {
+        p.services.files.QueueSave(path);
+        p.form->TallennaTulosBTN.Click();
+    };
+    auto toPrintoutPage = [](Program& p, const std::string&) { p.form->PageControl1.UserSelectPage(&p.form->PrintTAB); };
+    auto pictureBox = [](platform::PaintBox& box) {
+        box.SetAlign(platform::Dock::None);
+        box.SetBounds(0, 0, 400, 300);
+    };
+    static const std::vector<Row> rows = {
+        {.command = "Tiedosto > Tallenna nimellä...",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Tallennanimell1Click",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Save"},
+         .fileName = "projekti.puu",
+         .run = saveAs},
+        {.command = "Tiedosto > Tallenna",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Tallenna1Click"},
+         .fileName = "projekti.puu",
+         .run =
+             [](Program& p, const std::string& path) {
+                 // The project was opened from this file; "Tallenna" writes it again, or asks for a
+                 // name when the file is not there.
+                 p.Doc().projectText.fileName = path;
+                 if (!fs::exists(path)) p.services.files.QueueSave(path);
+                 p.form->Tallenna1.Click();
+             }},
+        {.command = "Tulostiedosto > Tallenna tiedostoon... (.rtf)",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TallennaTulosBTNClick"},
+         .fileName = "tuloste.rtf",
+         .run = printout,
+         .prepare = toPrintoutPage},
+        {.command = "Tulostiedosto > Tallenna tiedostoon... (.txt)",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TallennaTulosBTNClick"},
+         .fileName = "tuloste.txt",
+         .run = printout,
+         .prepare = toPrintoutPage},
+        {.command = "Rakenne: Kuva tiedostoon...",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportPicture"},
+         .fileName = "rakenne.bmp",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueSave(path);
+                 p.form->Kuvatiedostoon3.Click();
+             },
+         .prepare = [pictureBox](Program& p, const std::string&) { pictureBox(p.form->PaintBox1); }},
+        {.command = "Kuormitus: Kuva tiedostoon...",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportPicture"},
+         .fileName = "kuormat.bmp",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueSave(path);
+                 p.form->Kuvatiedostoon2.Click();
+             },
+         .prepare =
+             [pictureBox](Program& p, const std::string&) {
+                 p.Doc().loads.AddFromLine("P;0;1;2;1;-1000;0;3000;0");
+                 pictureBox(p.form->PaintBox2);
+             }},
+        {.command = "Voimasuure- ja siirtymäkäyrät: Kuva tiedostoon... (käyrä .wmf)",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportResultPicture"},
+         .fileName = "kayra.wmf",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueSave(path);
+                 p.form->Kuvatiedostoon1.Click();
+             },
+         .prepare = [](Program& p, const std::string&) { OpenResultsPage(p, p.form->KayratPB, 500); }},
+        {.command = "Voimasuure- ja siirtymäkäyrät: Kuva tiedostoon... (tukireaktiot .bmp)",
+         .writes = true,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportResultPicture"},
+         .fileName = "reaktiot.bmp",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueSave(path);
+                 p.form->Kuvatiedostoon1.Click();
+             },
+         .prepare =
+             [](Program& p, const std::string&) {
+                 OpenResultsPage(p, p.form->TuloskuvaPB, 400);
+                 for (int i = p.form->TuloslajiCB.Items().Count() - 1; i >= 0; --i) {
+                     if (static_cast<int>(p.Doc().quantities[i]) >= 100) {
+                         p.form->TuloslajiCB.UserSelect(i);
+                         break;
+                     }
+                 }
+                 ASSERT_TRUE(p.form->Panel23.Visible());  // the reactions picture, not a chart
+             }},
+        {.command = "Tietokannat > Poikkileikkaukset...: OK (kirjaston tallennus)",
+         .writes = true,
+         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::WriteCopy",
+                   "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::FormCloseQuery"},
+         .fileName = "oma.pl1",
+         .run =
+             [](Program& p, const std::string& path) {
+                 LibraryEditor(p, [&path](TProfiilitFRM& d) {
+                     // Under a "folder" that is a file there is no library to edit: the editor
+                     // then saves a new one there.
+                     if (!fs::exists(path)) {
+                         d.Button1.Click();
+                         return;
+                     }
+                     d.Edit1.SetText("90*315");
+                     d.Parametri1E.SetText("90");
+                     d.Parametri2E.SetText("315");
+                     d.LisaaNappi.Click();
+                     d.OKbutton.Click();
+                 });
+             },
+         .prepare =
+             [](Program& p, const std::string& path) {
+                 // The editor edits the document's own library, which this file is.
+                 if (fs::exists(path)) ASSERT_TRUE(TProfiilitFRM::ReadLibrary(path, p.Doc().profiles));
+                 else p.services.files.QueueOpen(path);
+             }},
+        {.command = "Tietokannat > Poikkileikkaukset...: Aktiivinen poikkileikkauskirjasto (uusi kirjasto)",
+         .writes = true,
+         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::Button1Click"},
+         .fileName = "uusi.pl1",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueOpen(path);
+                 LibraryEditor(p, [](TProfiilitFRM& d) {
+                     d.Button1.Click();
+                     d.OKbutton.Click();
+                 });
+             },
+         .newFileOnly = true,
+         .smallFile = true},
+
+        {.command = "Tiedosto > Avaa...",
+         .writes = false,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Avaa1Click",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Load"},
+         .fileName = "avattava.puu",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueOpen(path);
+                 p.form->Avaa1.Click();
+             }},
+        {.command = "Käynnistys projektitiedoston kanssa (Hirvela projekti.puu)",
+         .writes = false,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::FormShow"},
+         .fileName = "argumentti.puu",
+         .run = [](Program& p, const std::string& path) { p.Start(path); },
+         .startsItself = true},
+        {.command = "Mitoitus: Poikkileikkauskirjasto...",
+         .writes = false,
+         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::ReadLibrary",
+                   "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryLines"},
+         .fileName = "valittu.pl1",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueOpen(path);
+                 p.form->PLkirjastoBTN_mitoitus.Click();
+             },
+         .prepare = [](Program& p, const std::string&) { ToDesignPage(*p.form, p); }},
+        {.command = "Tietokannat > Poikkileikkaukset...: Aktiivinen poikkileikkauskirjasto (avaa kirjasto)",
+         .writes = false,
+         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::Button1Click"},
+         .fileName = "avattava.pl1",
+         .run =
+             [](Program& p, const std::string& path) {
+                 p.services.files.QueueOpen(path);
+                 LibraryEditor(p, [](TProfiilitFRM& d) {
+                     const int rows = d.ListBox1.Items().Count();
+                     d.Button1.Click();
+                     EXPECT_TRUE(d.ListBox1.Items().Count() == rows || d.ListBox1.Items().Count() <= 1);
+                     d.CANCELbutton.Click();
+                 });
+             },
+         // A name that holds nothing is a new library; an empty file is a library to fill.
+         .notFaults = {ReadFault::Missing, ReadFault::Empty},
+         .otherwise =
+             [](Program&, const std::string& path) {
+                 const std::string bytes = suite_test::ReadBytes(path);
+                 EXPECT_TRUE(bytes.empty() || bytes == "Esimerkki (45*95);1;45;95;0;0;0;0;0;0;0;0\n") << bytes;
+             }},
+        {.command = "Käynnistys: poikkileikkauskirjasto Sahattu_puutavara.pl1",
+         .writes = false,
+         .sites = {"hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryLines"},
+         .fileName = HIRVELA_data::kLibraryName,
+         .run =
+             [](Program& p, const std::string&) {
+                 p.Start();
+                 // Without its library the design has the built-in section, nothing from the file.
+                 ASSERT_EQ(p.Doc().profiles.count, 1);
+                 ProfiiliVektori builtIn(1, 1);
+                 builtIn.AddFromLine(ProfiiliVektori::kFallbackRow);
+                 std::string line, expected;
+                 p.Doc().profiles.FormatRow(0, &line);
+                 builtIn.FormatRow(0, &expected);
+                 EXPECT_EQ(line, expected);
+             },
+         .startsItself = true},
+        {.command = "Käynnistys: materiaalitaulukko Eurocode.dat",
+         .writes = false,
+         .sites = {"hirvela/analysis/MateriaaliTiedot.cpp:MateriaaliTiedot::LoadTables"},
+         .fileName = "Eurocode.dat",
+         .run =
+             [](Program& p, const std::string&) {
+                 p.Start();
+                 EXPECT_FALSE(p.Doc().materials.HasTable(3));  // no values from a damaged table
+             },
+         .startsItself = true},
+        {.command = "Laskentanormin vaihto: kuormitustapaukset KTjaKY3.dat",
+         .writes = false,
+         .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults"},
+         .fileName = "KTjaKY3.dat",
+         .run =
+             [](Program& p, const std::string&) {
+                 p.services.messages.QueueAnswer(platform::AnswerOk);
+                 p.form->LaskentaNormiCB.UserSelect(2);
+                 p.services.messages.shown.erase(p.services.messages.shown.begin());  // the question
+                 // The code's built-in cases, nothing from the file.
+                 KuormaVektori builtIn(20, 20);
+                 builtIn.SetDefaults(3);
+                 ASSERT_EQ(p.Doc().loads.cases.count, builtIn.cases.count);
+                 for (int r = 0; r < builtIn.cases.count; ++r)
+                     EXPECT_STREQ(p.Doc().loads.cases.GetText(r, 0), builtIn.cases.GetText(r, 0));
+             },
+         .changesProject = true,
+         // The file is optional: without it the code's own cases are used.
+         .notFaults = {ReadFault::Missing},
+         .otherwise = [](Program&, const std::string&) {}},
+        {.command = "Rakenne: tuen ikkunan ohjekuva",
+         .writes = false,
+         .sites = {"hirvela/ui/TextFormat.cpp:ShowInstalledPicture", "hirvela/ui/TextFormat.cpp:CutBitmap"},
+         .fileName = "Rakenneohje1.bmp",
+         .run =
+             [](Program& p, const std::string&) {
+                 p.services.modal.Script<TRakenneFRM>([](TRakenneFRM& d) {
+                     EXPECT_EQ(d.GuidePictureNumber(), 1);
+                     d.CANCELbutton.Click();
+                 });
+                 platform::Form::New<TRakenneFRM>(p.form.get(), -1, 2, &p.Doc())->ShowModal();
+                 platform::App().ProcessMessages();
+             }},
+        {.command = "Kuormitus: pistekuorman ikkunan ohjekuva",
+         .writes = false,
+         .sites = {"hirvela/ui/TextFormat.cpp:ShowInstalledPicture"},
+         .fileName = "kuormaohje1.bmp",
+         .run =
+             [](Program& p, const std::string&) {
+                 p.services.modal.Script<TKuormatFRM>([](TKuormatFRM& d) {
+                     EXPECT_EQ(d.LoadPictureNumber(), 1);
+                     d.CANCELbutton.Click();
+                 });
+                 platform::Form::New<TKuormatFRM>(p.form.get(), &p.Doc(), 0, -1, KuormaVektori::kPoint)->ShowModal();
+                 platform::App().ProcessMessages();
+             }},
+    };
+    return rows;
+}
+
+class FileCommands : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
+    const Row& row = Table()[GetParam()];
+    SCOPED_TRACE(row.command);
+    if (row.writes) {
+        for (const WriteFault fault : suite_test::kWriteFaults) {
+            SCOPED_TRACE(suite_test::Name(fault));
+            Program p;
+            TpaaikkunaFRM& f = p.Start();
+            const std::string earlier = fs::path(row.fileName).extension() == ".pl1"
+                                            ? std::string(kLibrary)
+                                            : std::string("aiempi tiedosto, joka ei saa muuttua\n");
+            suite_test::WriteFaultScope scope(fault, p.dir, row.fileName, row.newFileOnly ? std::string() : earlier);
+            if (fault == WriteFault::DiskFull && row.smallFile) platform::testing::InjectWriteFault(ENOSPC, 16);
+            const bool hadFile = fs::exists(scope.Path());
+            if (row.prepare) row.prepare(p, scope.Path());
+            const Snapshot before(f);
+            row.run(p, scope.Path());
+            const std::vector<std::string> texts = Texts(p);
+            ASSERT_EQ(texts.size(), 1u) << (texts.empty() ? "" : texts.back());
+            EXPECT_EQ(p.services.messages.shown[0].icon, platform::MessageIcon::Error);
+            EXPECT_NE(texts[0].find(scope.Path()), std::string::npos) << texts[0];
+            EXPECT_NE(texts[0].find(suite_test::ExpectedWriteReason(fault)), std::string::npos) << texts[0];
+            // "The earlier file is unchanged" only where there was one.
+            EXPECT_EQ(texts[0].find("ennallaan") != std::string::npos, hadFile) << texts[0];
+            EXPECT_TRUE(scope.EarlierFileUnchanged());
+            EXPECT_EQ(suite_test::TemporaryFilesIn(p.dir), std::vector<std::string>{});
+            EXPECT_TRUE(Snapshot(f) == before);
+        }
+        return;
+    }
+    for (const ReadFault fault : suite_test::kReadFaults) {
+        SCOPED_TRACE(suite_test::Name(fault));
+        Program p;
+        const std::string good = GoodBytes(p, row.fileName);
+        ASSERT_GT(good.size(), 20u);
+        if (!row.startsItself) p.Start();
+        std::unique_ptr<Snapshot> before;
+        if (!row.startsItself && !row.changesProject) {
+            if (row.prepare) row.prepare(p, "");
+            before = std::make_unique<Snapshot>(*p.form);
+        }
+        const std::string path = suite_test::MakeReadFault(fault, p.dir, row.fileName, good);
+        row.run(p, path);
+        if (std::find(row.notFaults.begin(), row.notFaults.end(), fault) != row.notFaults.end()) {
+            EXPECT_EQ(Texts(p), std::vector<std::string>{});
+            row.otherwise(p, path);
+            continue;
+        }
+        const std::vector<std::string> texts = Texts(p);
+        ASSERT_EQ(texts.size(), 1u) << (texts.empty() ? "" : texts.back());
+        EXPECT_EQ(p.services.messages.shown[0].icon, platform::MessageIcon::Error);
+        const std::string& text = p.services.messages.shown[0].text;
+        const std::string head = "Tiedostoa ei voitu lukea:\n" + path + "\n\n";
+        EXPECT_EQ(text.find(head), 0u) << text;
+        const char* words = fault == ReadFault::Missing  ? "Tiedostoa ei ole."
+                            : fault == ReadFault::Empty  ? "Tiedosto on tyhjä."
+                            : fault == ReadFault::Folder ? "Nimellä on kansio, ei tiedosto."
+                                                         : "";
+        EXPECT_NE(text.find(words, head.size()), std::string::npos) << text;
+        EXPECT_GT(text.size(), head.size() + 10) << text;  // a cut or binary file: what is wrong, in words
+        if (before) {
+            EXPECT_TRUE(Snapshot(*p.form) == *before);
+        }
+        EXPECT_EQ(p.form->Caption(), "HIRVELA 2.0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileCommands, ::testing::Range<std::size_t>(0, Table().size()));
+
+}  // namespace file_commands
