@@ -14,13 +14,21 @@ cd "$(dirname "$0")/.."
 members='(\\.|->)(Load|Save)[ \t]*\\('
 primitives='(^|[^A-Za-z0-9_])(WriteFileAtomically|AtomicFile|WriteTextFile|ReadTextFile|ReadFileBounded|OpenRegularFile|OpenRegularFileStream|LineReader|ChunkedLineReader|LoadFromFile|SaveToFile|SaveAsWmf|SaveRtf|LoadRtf|LoadRichEditFile|SaveReportPdf|PdfFileSink|LoadMain|LoadSecond|ReadFile|WriteFile|fopen|ifstream|ofstream|fstream|QFile|QSaveFile|QImageWriter|QPdfWriter)([^A-Za-z0-9_]|$)'
 
+# File calls that no command of the installed program reaches, each with the reason; every other
+# site needs a row.
+not_commands=(
+  # The frame solver can read its input from a file, but the program always hands it the text in
+  # memory; only the solver's own table tests use the file.
+  "hirvela/analysis/ReadFemInput.cpp:ReadFemInput"
+)
+
 status=0
 for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
   for program in $program; do
     table="$program/ui/tests/FileCommandsTest.cpp"
     sites=$(find "$program" -name '*.cpp' \
               -not -path '*/tests/*' -not -path '*/journeys/*' -not -path '*/fuzz/*' \
-              -not -path '*/bench/*' -not -path '*/datagen/*' | sort |
+              -not -path '*/bench/*' -not -path '*/datagen/*' -not -path '*/picturegen/*' | sort |
             xargs awk -v re="$primitives" -v members="$members" '
               FNR == 1 { fn = "" }
               # A definition starts in the first column: remember the name before its bracket.
@@ -36,6 +44,7 @@ for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
     missing=0
     while IFS= read -r site; do
       [ -n "$site" ] || continue
+      [[ " ${not_commands[*]} " == *" $site "* ]] && continue
       if [ ! -f "$table" ] || ! grep -qF "\"$site\"" "$table"; then
         [ $missing -eq 0 ] && echo "$program: file calls that no row of $table covers:"
         echo "  $site"
