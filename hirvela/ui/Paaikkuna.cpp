@@ -494,7 +494,7 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
     // The change throws the loads and the material choices away: "Peruuta" keeps all of it, and
     // the list shows the code in force again.
     if (platform::Services().Messages().Show(
-            "Kuormat nollataan", "Laskentanormin vaihto:", MessageButtons::OkCancel) != platform::AnswerOk) {
+            "Kuormat nollataan", "Laskentanormin vaihto:", MessageButtons::OkCancel, platform::MessageIcon::None, platform::MessageDefault::Decline) != platform::AnswerOk) {
         LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
         return;
     }
@@ -517,7 +517,7 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
 
 void TpaaikkunaFRM::FormCloseQuery(bool& canClose) {
     canClose = platform::Services().Messages().Show("Haluatko varmasti lopettaa ?", "HUOMIO", MessageButtons::YesNo,
-                                                    MessageIcon::Question) != platform::AnswerNo;
+                                                    MessageIcon::Question, platform::MessageDefault::Decline) != platform::AnswerNo;
 }
 
 void TpaaikkunaFRM::FormClose(platform::CloseAction&) {
@@ -1080,7 +1080,7 @@ void TpaaikkunaFRM::KeepSavedState() { savedState_ = Data->ProjectFileText(); }
 bool TpaaikkunaFRM::MayDiscardChanges() {
     if (Data->ProjectFileText() == savedState_) return true;
     return platform::Services().Messages().Show(kUnsavedChangesQuestion, "HUOMIO", MessageButtons::YesNo,
-                                                MessageIcon::Question) == platform::AnswerYes;
+                                                MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
 }
 
 void TpaaikkunaFRM::Uusimalli1Click() {

@@ -325,7 +325,7 @@ void TProfiilitFRM::FormCloseQuery(bool& canClose) {
         const int answer = platform::Services().Messages().Show(
             "Poikkileikkauskirjastoa ei voi tallentaa:\n" + copy_->fileName +
                 "\n\nSuljetaanko silti? Muutokset menetetään.",
-            kError, platform::MessageButtons::YesNo, platform::MessageIcon::Error);
+            kError, platform::MessageButtons::YesNo, platform::MessageIcon::Error, platform::MessageDefault::Decline);
         if (answer != platform::AnswerYes) {
             canClose = false;
             return;
