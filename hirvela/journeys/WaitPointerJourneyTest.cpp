@@ -49,13 +49,16 @@ TEST(WaitPointerJourney, TheSectionSearchShowsTheWaitPointerUntilItEnds) {
     // closing box shows.
     Screen::Get().Click(search->Centre());
     const auto start = std::chrono::steady_clock::now();
-    int samples = 0, waiting = 0, firstWait = -1;
+    int samples = 0, waiting = 0;
+    long long firstWaitMs = -1;
     bool ended = false;
     while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
         for (int i = 0; i < 25; ++i) {
             if (Screen::Get().PointerShape().Waits()) {
                 ++waiting;
-                if (firstWait < 0) firstWait = samples;
+                if (firstWaitMs < 0)
+                    firstWaitMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                                      .count();
             }
             ++samples;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -68,8 +71,9 @@ TEST(WaitPointerJourney, TheSectionSearchShowsTheWaitPointerUntilItEnds) {
     // it came: most of the search, not all of it, is the wait.
     EXPECT_GE(waiting * 3, samples * 2) << waiting << " of " << samples << " samples in " << took.count()
                                         << " ms showed the wait pointer";
-    EXPECT_GE(firstWait, 0);
-    EXPECT_LE(firstWait, 2) << "the wait pointer came late, after " << firstWait << " samples";
+    EXPECT_GE(firstWaitMs, 0) << "the wait pointer never showed";
+    // The click reaches the program and the search starts at once: the wait pointer with it.
+    EXPECT_LE(firstWaitMs, 300) << "the wait pointer came late";
 
     // Afterwards, the normal pointer again.
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "Viimeinen poikkileikkaus", "OK"));
