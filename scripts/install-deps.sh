@@ -11,7 +11,7 @@ pkgs=(
   qpdf poppler-utils locales xdg-utils
   libreoffice-writer-nogui libreoffice-draw-nogui imagemagick
   qt6-translations-l10n
-  xvfb libx11-dev libxtst-dev
+  xvfb libx11-dev libxtst-dev libxfixes-dev openbox
 )
 [ "${SUITE_WITH_CLANG:-0}" = 1 ] && pkgs+=(clang libclang-rt-14-dev)
 

@@ -64,7 +64,7 @@ TEST(DialogsJourney, EveryFormDialogClosesBothWaysAndTheMainWindowGoesOn) {
          {"OK", ""}},
         {"printout font", "Tulostiedosto",
          [](Program& p) { return p.Click(kMain, "button", "Tulostuksen kirjasinlaji/fontti..."); },
-         {"OK", "Peru"}},  // Qt's own dialog, in its own Finnish
+         {"OK", "Peruuta"}},  // Qt's own dialog, its cancel button read as the programs' own
     };
     for (const Command& c : commands) {
         for (const char* close : c.closes) {

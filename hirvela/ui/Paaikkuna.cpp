@@ -505,7 +505,8 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
             "Kuormat nollataan: kuormat poistetaan, kuormitustapaukset ja -yhdistelmät palautetaan uuden normin "
             "oletuksiksi, ja materiaalit ja käyttöluokat palautetaan ensimmäisiksi.\n"
             "\"Peruuta\" säilyttää kaiken ennallaan.",
-            "Laskentanormin vaihto:", MessageButtons::OkCancel) != platform::AnswerOk) {
+            "Laskentanormin vaihto:", MessageButtons::OkCancel, platform::MessageIcon::None,
+            platform::MessageDefault::Decline) != platform::AnswerOk) {
         LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
         return;
     }
@@ -533,8 +534,8 @@ void TpaaikkunaFRM::FormCloseQuery(bool& canClose) {
     const std::string question = unsaved ? "Mallissa on tallentamattomia muutoksia, jotka menetetään.\n"
                                            "Haluatko varmasti lopettaa?"
                                          : "Haluatko varmasti lopettaa?";
-    canClose = platform::Services().Messages().Show(question, "HUOMIO", MessageButtons::YesNo, MessageIcon::Question) ==
-               platform::AnswerYes;
+    canClose = platform::Services().Messages().Show(question, "HUOMIO", MessageButtons::YesNo, MessageIcon::Question,
+                                                    platform::MessageDefault::Decline) == platform::AnswerYes;
 }
 
 void TpaaikkunaFRM::FormClose(platform::CloseAction&) {
@@ -1097,7 +1098,7 @@ void TpaaikkunaFRM::KeepSavedState() { savedState_ = Data->ProjectFileText(); }
 bool TpaaikkunaFRM::MayDiscardChanges() {
     if (Data->ProjectFileText() == savedState_) return true;
     return platform::Services().Messages().Show(kUnsavedChangesQuestion, "HUOMIO", MessageButtons::YesNo,
-                                                MessageIcon::Question) == platform::AnswerYes;
+                                                MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
 }
 
 void TpaaikkunaFRM::Uusimalli1Click() {

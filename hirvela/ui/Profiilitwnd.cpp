@@ -399,7 +399,7 @@ void TProfiilitFRM::FormCloseQuery(bool& canClose) {
                        "Poikkileikkauskirjastoon tehdyt muutokset menetetään, koska niitä ei ole tallennettu.\n"
                        "Suljetaanko silti?",
                        kNotice, platform::MessageButtons::YesNo,
-                       platform::MessageIcon::Question) != platform::AnswerYes) {
+                       platform::MessageIcon::Question, platform::MessageDefault::Decline) != platform::AnswerYes) {
             canClose = false;
             return;
         }

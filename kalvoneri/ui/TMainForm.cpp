@@ -424,7 +424,7 @@ void TMainForm::PoistaNappiClick() {
         if (r == 111) {
             const int answer = platform::Services().Messages().Show(Text(31, 5), Text(31, 4),
                                                                     platform::MessageButtons::YesNo,
-                                                                    platform::MessageIcon::Question);
+                                                                    platform::MessageIcon::Question, platform::MessageDefault::Decline);
             const int keep = answer == platform::AnswerYes ? 0 : 1;
             const int a = Rakosash_RepairReferences(*data, keep);
             const int b = Ilmastointish_RepairReferences(*data, keep);
@@ -539,7 +539,7 @@ void TMainForm::ApplyCalculationModel(int model) {
 
 void TMainForm::FormCloseQuery(bool& canClose) {
     canClose = platform::Services().Messages().Show(Text(31, 1), Text(21, 1), platform::MessageButtons::YesNo,
-                                                    platform::MessageIcon::Question) == platform::AnswerYes;
+                                                    platform::MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
 }
 
 void TMainForm::FormClose(platform::CloseAction&) {
@@ -688,7 +688,7 @@ void TMainForm::LaskentaMalliCBChange() {
     if (previous == 1 && index == 0) {
         if (platform::Services().Messages().Show("Vaihdetaanko malliin vyöhykkeen III oletussäätiedot?", Text(21, 1),
                                                  platform::MessageButtons::YesNo,
-                                                 platform::MessageIcon::Question) == platform::AnswerYes)
+                                                 platform::MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes)
             LoadZoneWeather(3, true);
         Recalculate();
         return;

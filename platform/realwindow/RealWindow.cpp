@@ -19,6 +19,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <algorithm>
 #include <array>
@@ -337,6 +338,82 @@ QImage Screen::Grab(QRect r) const {
     }
     XDestroyImage(x);
     return out;
+}
+
+Screen::Pointer Screen::PointerShape() const {
+    Pointer pointer;
+    if (!Ready()) return pointer;
+    Display* d = Dpy(display_connection_);
+    XFixesCursorImage* image = XFixesGetCursorImage(d);
+    if (!image) return pointer;
+    if (image->name) pointer.name = image->name;
+    pointer.hotSpot = QPoint(image->xhot, image->yhot);
+    pointer.image = QImage(image->width, image->height, QImage::Format_ARGB32);
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            pointer.image.setPixel(x, y, static_cast<QRgb>(image->pixels[y * image->width + x]));
+    XFree(image);
+    return pointer;
+}
+
+bool Screen::Pointer::Waits() const {
+    if (image.isNull()) return false;
+    const QRect inner(image.width() / 4, image.height() / 4, image.width() / 2, image.height() / 2);
+    return inner.contains(hotSpot);
+}
+
+// --- WindowManager ------------------------------------------------------------------------------
+
+WindowManager::WindowManager() {
+    Screen& screen = Screen::Get();
+    if (!screen.Ready()) {
+        error_ = screen.Error();
+        return;
+    }
+    Display* d = XOpenDisplay(screen.DisplayName().c_str());
+    if (!d) {
+        error_ = "cannot connect to the screen " + screen.DisplayName();
+        return;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int devnull = ::open("/dev/null", O_RDWR);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        ::setenv("DISPLAY", screen.DisplayName().c_str(), 1);
+        ::execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    pid_ = pid;
+    // The window manager is up once it names itself on the root window.
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!ready_ && Clock::now() < deadline) {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                               &data) == Success && data) {
+            ready_ = count == 1;
+            XFree(data);
+        }
+        int status = 0;
+        if (!ready_ && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            error_ = "openbox ended at once (is it installed? scripts/install-deps.sh installs it)";
+            break;
+        }
+        if (!ready_) Sleep(50);
+    }
+    if (!ready_ && error_.empty()) error_ = "openbox did not come up within 10 s";
+    XCloseDisplay(d);
+}
+
+WindowManager::~WindowManager() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
 }
 
 // --- Program ------------------------------------------------------------------------------------
@@ -678,6 +755,42 @@ auto WithXWindow(const std::string& title, Use use) -> decltype(use(nullptr, ::W
 
 std::string Program::SystemTitle(const std::string& window) {
     return WithXWindow(window, [](Display* d, ::Window w) { return w ? TitleOf(d, w) : std::string(); });
+}
+
+namespace {
+// The window's own area on the screen and, with `withFrame`, the frame a window manager drew
+// around it (_NET_FRAME_EXTENTS: left, right, top, bottom).
+std::optional<QRect> XGeometry(Display* d, ::Window w, bool withFrame) {
+    if (!w) return std::nullopt;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return std::nullopt;
+    int x = 0, y = 0;
+    ::Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    QRect r(x, y, a.width, a.height);
+    if (!withFrame) return r;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success && data) {
+        if (count == 4) {
+            const long* e = reinterpret_cast<const long*>(data);
+            r.adjust(-static_cast<int>(e[0]), -static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+        }
+        XFree(data);
+    }
+    return r;
+}
+}  // namespace
+
+std::optional<QRect> Program::SystemFrame(const std::string& window) {
+    return WithXWindow(window, [](Display* d, ::Window w) { return XGeometry(d, w, true); });
+}
+
+std::optional<QRect> Program::SystemClient(const std::string& window) {
+    return WithXWindow(window, [](Display* d, ::Window w) { return XGeometry(d, w, false); });
 }
 
 bool Program::CloseBox(const std::string& window) {

@@ -1,8 +1,8 @@
 #pragma once
 // The real-window test driver: runs an installed program on a virtual X screen (Xvfb, no window
-// manager) and drives it as a person does, with pointer moves, clicks and keys sent through the X
-// server (XTest), so that whatever the window system would block or route elsewhere is blocked or
-// routed there too. The program shows what it lays out in the window map (platform/ui/WindowMap.h),
+// manager unless a journey starts one, see WindowManager) and drives it as a person does, with
+// pointer moves, clicks and keys sent through the X server (XTest), so that whatever the window
+// system would block or route elsewhere is blocked or routed there too. The program shows what it lays out in the window map (platform/ui/WindowMap.h),
 // and the driver finds controls there by kind and text rather than by fixed pixels.
 //
 //     realwindow::Program vaskila = realwindow::Program::Installed("Vaskila", "Vaskila",
@@ -73,6 +73,17 @@ public:
     // One key with modifiers: "Escape", "Return", "Tab", "F1", "ctrl+s", "alt+F4", "shift+Tab".
     void Key(const std::string& combo);
     QImage Grab(QRect r = QRect()) const;
+    // The pointer's shape as the X server shows it now (XFixes): the name a cursor theme gives it
+    // ("left_ptr"; empty for the frames of an animated one such as the wait pointer), its picture,
+    // which tells unnamed shapes apart, and its hot spot within the picture (at the tip of an
+    // arrow, in the middle of the wait pointer).
+    struct Pointer {
+        std::string name;
+        QImage image;
+        QPoint hotSpot;
+        bool Waits() const;  // the wait pointer: a shape pointing nowhere, its hot spot inside it
+    };
+    Pointer PointerShape() const;
 
 private:
     Screen();
@@ -83,6 +94,24 @@ private:
     std::string display_;
     void* display_connection_ = nullptr;
     int xvfb_pid_ = -1;
+    std::string error_;
+};
+
+// A window manager (Debian's openbox) on the virtual screen while the object lives, for journeys
+// that check what a window manager does with the programs' windows: frames, title bars and where
+// windows open. Without one the screen has no frames at all.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    bool Ready() const { return ready_; }
+    std::string Error() const { return error_; }
+
+private:
+    int pid_ = -1;
+    bool ready_ = false;
     std::string error_;
 };
 
@@ -132,6 +161,11 @@ public:
     bool SelectTab(const std::string& window, const std::string& tab, int ms = 3000);
     // The title the window system has for the window (what a window manager shows in its title bar).
     std::string SystemTitle(const std::string& window);
+    // Where the window lies on the screen as the X server has it, with the frame and title bar a
+    // window manager drew around it (none without a window manager); nothing when it is not shown.
+    std::optional<QRect> SystemFrame(const std::string& window);
+    // The same without the frame: the window's own area.
+    std::optional<QRect> SystemClient(const std::string& window);
     // Sends a close request to the window as a window manager's close box does.
     bool CloseBox(const std::string& window);
     // The windows and controls of the newest map as text, for a failing assertion's message.

@@ -1,5 +1,6 @@
 #include "platform/services/FittedMessageBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -15,6 +16,29 @@ namespace {
 // up to three buttons beside them.
 constexpr double kTitleFontScale = 1.25;
 constexpr int kTitleBarExtras = 160;  // pixels: icon, buttons and margins
+
+// The frame a window manager draws around a shown window (none without a window manager).
+QMargins FrameOf(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame a window about to be shown will get: the window manager has not framed it yet, so it
+// is taken to be as that of its owner or of another shown window of the program.
+QMargins ExpectedFrame(const QWidget& window, const QWidget* owner) {
+    if (owner && owner->isVisible()) {
+        const QMargins m = FrameOf(*owner);
+        if (!m.isNull()) return m;
+    }
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &window || !w->isVisible()) continue;
+        const QMargins m = FrameOf(*w);
+        if (!m.isNull()) return m;
+    }
+    return {};
+}
 }  // namespace
 
 int FittedMessageBox::TitleBarWidth(const QString& title, const QFont& font) {
@@ -24,31 +48,49 @@ int FittedMessageBox::TitleBarWidth(const QString& title, const QFont& font) {
     return QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtras;
 }
 
+bool FittedMessageBox::FitTitle(QMessageBox& box) {
+    int wanted = TitleBarWidth(box.windowTitle(), box.font());
+    if (const QScreen* s = box.screen()) wanted = std::min(wanted, s->availableGeometry().width() - 40);
+    if (wanted <= box.width()) return false;
+    const QLayout* layout = box.layout();
+    const int h = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(wanted) : box.height();
+    box.setFixedSize(wanted, h);
+    return true;
+}
+
+void FittedMessageBox::PlaceOnScreen(QWidget& window) {
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) owner = nullptr;
+    QScreen* screen = owner ? owner->screen() : window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame(window, owner);
+    QRect outer(QPoint(), window.size().grownBy(frame));
+    outer.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    // Wholly on the screen; a window larger than the screen keeps its title bar and left edge on it.
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+    // The window's own area goes there, inside the frame: a position given for the frame would be
+    // taken for the window's own area by a window manager that has not framed the window yet.
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
+}
+
 void FittedMessageBox::showEvent(QShowEvent* event) {
-    QMessageBox::showEvent(event);  // sizes the box to its text and places it
-    FitTitle(true);
+    QMessageBox::showEvent(event);  // sizes the box to its text
+    FitTitle(*this);
+    PlaceOnScreen(*this);
 }
 
 bool FittedMessageBox::event(QEvent* event) {
     // Qt sizes the box to its text again whenever its layout changes.
     const bool result = QMessageBox::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
-        FitTitle(false);
+        FitTitle(*this);
         // The new size asks for no further layout: the box and Qt would take turns for ever.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
     return result;
-}
-
-void FittedMessageBox::FitTitle(bool keepCentred) {
-    int wanted = TitleBarWidth(windowTitle(), font());
-    if (const QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width() - 40);
-    const int grow = wanted - width();
-    if (grow <= 0) return;
-    const int h =
-        layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height();
-    setFixedSize(wanted, h);
-    if (keepCentred) move(x() - grow / 2, y());
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
-// Qt's message box, wide enough for its whole title. Qt sizes a box by its text and allows only a
-// little room for the title, but the programs' refusal boxes carry the reason or the allowed range
-// in a title over a short text, and a window manager cuts a title its bar cannot hold
-// ("Tarki... arvo"). The box grows to hold the title as a window manager draws it, in a larger
-// bold font beside the window's icon and buttons, as far as the screen allows.
+// Qt's message box, wide enough for its whole title and placed on the screen. Qt sizes a box by
+// its text and allows only a little room for the title, but the programs' refusal boxes carry the
+// reason or the allowed range in a title over a short text, and a window manager cuts a title its
+// bar cannot hold ("Tarki... arvo"). The box grows to hold the title as a window manager draws it,
+// in a larger bold font beside the window's icon and buttons, as far as the screen allows; only
+// then, at its final size, is it centred on its owner (on the screen when it has none) and kept
+// wholly on the screen, title bar included.
 
 #include <QMessageBox>
 
@@ -14,14 +16,15 @@ class FittedMessageBox : public QMessageBox {
     explicit FittedMessageBox(QWidget* parent = nullptr) : QMessageBox(parent) {}
     // The width in pixels that shows `title` whole in a window manager's title bar.
     static int TitleBarWidth(const QString& title, const QFont& font);
+    // Widens any message box (Qt's own questions too) to its title; true when it grew.
+    static bool FitTitle(QMessageBox& box);
+    // Centres a window about to be shown on its owner, or on the screen without one, with its
+    // frame as the window manager will draw it wholly on the screen.
+    static void PlaceOnScreen(QWidget& window);
 
   protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
-
-  private:
-    // Grows the box to its title's width; the first time it stays centred where Qt placed it.
-    void FitTitle(bool keepCentred);
 };
 
 }  // namespace platform

@@ -9,6 +9,11 @@ namespace platform {
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageIcon { None, Information, Question, Error };
 
+// The button that Enter presses in a question. A question whose "Kyllä"/"OK" would drop unsaved
+// changes, reset entered values, delete or close over unsaved work names Decline ("Ei",
+// "Peruuta"), so that a hasty Enter keeps the work.
+enum class MessageDefault { Accept, Decline };
+
 // The answer codes of the window system the programs were written for; code compares them.
 enum MessageAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
 
@@ -16,10 +21,17 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     // Shows `text` under `caption` (both Windows-1252) and returns the button pressed; closing the
-    // box without a button gives Cancel, or No for a Yes/No box.
+    // box without a button gives Cancel, or No for a Yes/No box. Enter presses Yes or OK.
     virtual int Show(const std::string& text, const std::string& caption,
                      MessageButtons buttons = MessageButtons::Ok,
                      MessageIcon icon = MessageIcon::None) = 0;
+    // The same with the button that Enter presses named. A service that answers for nobody (a
+    // batch run's lines on standard error) has no button to press and answers as Show does.
+    virtual int Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                     MessageIcon icon, MessageDefault enter) {
+        (void)enter;
+        return Show(text, caption, buttons, icon);
+    }
 };
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QLocale>
@@ -22,8 +24,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -73,6 +80,11 @@ bool NoPersonCanAnswer() {
 
 int QtMessages::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
                      MessageIcon icon) {
+    return Show(text, caption, buttons, icon, MessageDefault::Accept);
+}
+
+int QtMessages::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                     MessageIcon icon, MessageDefault enter) {
     if (NoPersonCanAnswer()) AbortUnscripted("message box without a display: \"" + caption + "\": \"" + text + "\"");
     AnswerPointer answering;
     FittedMessageBox box(QApplication::activeWindow());
@@ -96,8 +108,11 @@ int QtMessages::Show(const std::string& text, const std::string& caption, Messag
             box.setEscapeButton(QMessageBox::No);
             break;
     }
-    // The cancel button reads as a Finnish system box has it; Qt's translation shortens it ("Peru").
+    // The cancel button reads as a Finnish system box has it, also where Qt's translation is not
+    // loaded ("Peru" there).
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText("Peruuta");
+    if (enter == MessageDefault::Decline && buttons != MessageButtons::Ok)
+        box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
     switch (box.exec()) {
         case QMessageBox::Ok: return AnswerOk;
         case QMessageBox::Yes: return AnswerYes;
@@ -106,7 +121,22 @@ int QtMessages::Show(const std::string& text, const std::string& caption, Messag
     }
 }
 
+QString FinnishFileSize(qint64 bytes) {
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    // Qt's Finnish has "31 tavut" for bytes, where Finnish counts in the partitive: "31 tavua".
+    if (bytes < 1024) return finnish.toString(bytes) + (bytes == 1 ? QStringLiteral(" tavu") : QStringLiteral(" tavua"));
+    return finnish.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QString FinnishFileDate(const QDateTime& time) {
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(time, QLocale::ShortFormat);
+}
+
 namespace {
+
+// The columns of Qt's file list.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
 
 // Qt's file list writes dates and sizes in the process locale, which the programs keep as it is
 // for numbers ("15 Dec 2026 08:43", "1.66 KiB"); the list shows them as a Finnish user reads them.
@@ -117,19 +147,84 @@ class FinnishFileList : public QIdentityProxyModel {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         const QModelIndex source = mapToSource(index);
         if (role == Qt::DisplayRole && files && source.isValid()) {
-            const QLocale finnish(QLocale::Finnish, QLocale::Finland);
-            if (index.column() == kSizeColumn && !files->isDir(source))
-                return finnish.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
-            if (index.column() == kDateColumn)
-                return finnish.toString(files->lastModified(source), QLocale::ShortFormat);
+            if (index.column() == kSizeColumn && !files->isDir(source)) return FinnishFileSize(files->size(source));
+            if (index.column() == kDateColumn) return FinnishFileDate(files->lastModified(source));
         }
         return QIdentityProxyModel::data(index, role);
     }
-
-  private:
-    static constexpr int kSizeColumn = 1;
-    static constexpr int kDateColumn = 3;
 };
+
+// Qt sizes the file list's columns for English texts ("10/29/81 02:02PM"): the Finnish date and
+// size get the room their longest forms take, so that no date is cut short.
+void WidenFileColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view || !view->header() || view->header()->count() <= kDateColumn) return;
+    const QFontMetrics metrics(view->font());
+    // Room for the cell's margins and the header's sort arrow.
+    const int extra = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 28;
+    const QString longestDate = FinnishFileDate(QDateTime(QDate(2026, 12, 28), QTime(20, 58)));
+    const QString longestSize = FinnishFileSize(1023);
+    QHeaderView* header = view->header();
+    header->resizeSection(kDateColumn, std::max(header->sectionSize(kDateColumn),
+                                                metrics.horizontalAdvance(longestDate) + extra));
+    header->resizeSection(kSizeColumn, std::max(header->sectionSize(kSizeColumn),
+                                                metrics.horizontalAdvance(longestSize) + extra));
+    // The dialog grows, as far as the screen allows, until the list shows all its columns.
+    int columns = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c)) columns += header->sectionSize(c);
+    const int missing = columns + view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth() -
+                        view->width();
+    const QScreen* screen = dialog.screen();
+    if (missing <= 0 || !screen) return;
+    const int width = std::min(dialog.width() + missing, screen->availableGeometry().width() - 40);
+    if (width <= dialog.width()) return;
+    dialog.resize(width, dialog.height());
+    FittedMessageBox::PlaceOnScreen(dialog);
+}
+
+// Qt's own dialogs fitted as the programs' own are: its message boxes (the file dialog's question
+// before replacing a file) wide enough for their titles and placed on the screen, the file list's
+// columns wide enough for their Finnish texts.
+class QtDialogFitter : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::LayoutRequest) || !object->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(object);
+        if (!window->isWindow()) return false;
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box && !dynamic_cast<FittedMessageBox*>(box)) {
+            // The box sizes itself to its text as it shows and whenever its layout changes; only
+            // then is its size known.
+            if (type == QEvent::LayoutRequest && !box->isVisible()) return false;
+            static_cast<QObject*>(box)->event(event);
+            FittedMessageBox::FitTitle(*box);
+            if (type == QEvent::Show) {
+                FittedMessageBox::PlaceOnScreen(*box);
+            } else {
+                // The new size asks for no further layout: the box and Qt would take turns for ever.
+                QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
+            }
+            return true;
+        }
+        if (type == QEvent::Show)
+            if (auto* files = qobject_cast<QFileDialog*>(window)) WidenFileColumns(*files);
+        return false;
+    }
+};
+
+}  // namespace
+
+void FitQtDialogs() {
+    static QPointer<QObject> fitter;
+    if (fitter || !QCoreApplication::instance()) return;
+    fitter = new QtDialogFitter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(fitter);
+}
+
+namespace {
 
 // Qt's dialogs take the default locale for what they show in words (file types); it is Finnish
 // while one is open and the process's own again afterwards.

@@ -1,6 +1,9 @@
 #pragma once
 // The real services on Qt: what a person sees and answers when a program runs.
 
+#include <QString>
+#include <QtGlobal>
+
 #include <memory>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "platform/services/PrinterService.h"
 #include "platform/services/ShellService.h"
 
+class QDateTime;
 class QPrinter;
 
 namespace platform {
@@ -26,7 +30,19 @@ class QtMessages : public MessageService {
 public:
     int Show(const std::string& text, const std::string& caption, MessageButtons buttons,
              MessageIcon icon) override;
+    int Show(const std::string& text, const std::string& caption, MessageButtons buttons, MessageIcon icon,
+             MessageDefault enter) override;
 };
+
+// Sizes and dates in the file dialog's list as a Finnish user reads them: "31 tavua", "1,7 kt",
+// "28.12.2026 20.58".
+QString FinnishFileSize(qint64 bytes);
+QString FinnishFileDate(const QDateTime& time);
+
+// Fits Qt's own dialogs as the programs' own are, for the whole program: its message boxes (the
+// file dialog's question before replacing a file) show their whole titles and open centred on
+// their owners, wholly on the screen; the file list's columns hold their Finnish texts.
+void FitQtDialogs();
 
 class QtFileDialogs : public FileDialogService {
 public:

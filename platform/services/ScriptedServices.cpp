@@ -20,6 +20,11 @@ ScriptedMessages::ScriptedMessages(UnscriptedHandler unscripted)
 
 int ScriptedMessages::Show(const std::string& text, const std::string& caption,
                            MessageButtons buttons, MessageIcon icon) {
+    return Show(text, caption, buttons, icon, MessageDefault::Accept);
+}
+
+int ScriptedMessages::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                           MessageIcon icon, MessageDefault enter) {
     int answer = AnswerOk;
     if (buttons != MessageButtons::Ok) {
         if (answers_.empty()) {
@@ -30,7 +35,7 @@ int ScriptedMessages::Show(const std::string& text, const std::string& caption,
             answers_.pop_front();
         }
     }
-    shown.push_back({text, caption, buttons, icon, answer});
+    shown.push_back({text, caption, buttons, icon, enter, answer});
     return answer;
 }
 

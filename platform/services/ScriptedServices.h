@@ -33,6 +33,7 @@ struct ShownMessage {
     std::string caption;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    MessageDefault enter = MessageDefault::Accept;  // the button Enter would have pressed
     int answer = 0;
 };
 
@@ -44,6 +45,8 @@ public:
     void QueueAnswer(int answer) { answers_.push_back(answer); }
     int Show(const std::string& text, const std::string& caption, MessageButtons buttons,
              MessageIcon icon) override;
+    int Show(const std::string& text, const std::string& caption, MessageButtons buttons, MessageIcon icon,
+             MessageDefault enter) override;
 
     std::vector<ShownMessage> shown;
     size_t PendingAnswers() const { return answers_.size(); }

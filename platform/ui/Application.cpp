@@ -23,22 +23,31 @@ Application& App() {
 }
 
 namespace {
-// The words of Qt's file list that its Finnish translation lacks: the translation has them under
-// the file dialog's name, while Qt asks for them under the icon provider's.
-class FileTypeWords : public QTranslator {
+// Qt's own words where its Finnish translation lacks them or says them otherwise: the file list's
+// words, which the translation has under the file dialog's name while Qt asks for them under the
+// icon provider's, and the cancel button, which the translation shortens to "Peru" while the
+// programs' own buttons and every Finnish desktop read "Peruuta".
+class FinnishWords : public QTranslator {
   public:
     using QTranslator::QTranslator;
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*, int) const override {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 || !sourceText) return {};
+        if (!context || !sourceText) return {};
         struct Word {
+            const char* context;
             const char* english;
             const char* finnish;
         };
         static constexpr Word kWords[] = {
-            {"Folder", "Kansio"}, {"Drive", "Asema"}, {"Shortcut", "Pikakuvake"}, {"Unknown", "Tuntematon"}};
+            {"QAbstractFileIconProvider", "Folder", "Kansio"},
+            {"QAbstractFileIconProvider", "Drive", "Asema"},
+            {"QAbstractFileIconProvider", "Shortcut", "Pikakuvake"},
+            {"QAbstractFileIconProvider", "Unknown", "Tuntematon"},
+            {"QPlatformTheme", "Cancel", "Peruuta"},
+        };
         for (const Word& w : kWords)
-            if (qstrcmp(sourceText, w.english) == 0) return QString::fromLatin1(w.finnish);
+            if (qstrcmp(context, w.context) == 0 && qstrcmp(sourceText, w.english) == 0)
+                return QString::fromLatin1(w.finnish);
         return {};
     }
 };
@@ -55,7 +64,7 @@ void LoadTranslation() {
         return;
     }
     QCoreApplication::installTranslator(t);
-    QCoreApplication::installTranslator(new FileTypeWords(QCoreApplication::instance()));
+    QCoreApplication::installTranslator(new FinnishWords(QCoreApplication::instance()));
     translator = t;
 }
 }  // namespace
@@ -70,6 +79,7 @@ void Application::Initialize(int& argc, char** argv) {
     params_.clear();
     for (int i = 1; i < argc; ++i) params_.push_back(FromQt(QString::fromLocal8Bit(argv[i])));
     LoadTranslation();
+    FitQtDialogs();
     StartWindowMap();
 }
 

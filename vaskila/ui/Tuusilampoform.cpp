@@ -454,7 +454,7 @@ void Tuusilampoform::FormCloseQuery(bool& canClose) {
     const std::size_t end = question.find_first_of("?.!");
     if (!HasUnsavedChanges() && end != std::string::npos) question.resize(end + 1);
     canClose = platform::Services().Messages().Show(question, caption, MessageButtons::YesNo,
-                                                    MessageIcon::Question) == platform::AnswerYes;
+                                                    MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
 }
 
 // ---- Project commands ----
@@ -622,7 +622,7 @@ bool Tuusilampoform::MayDiscardChanges() {
     return platform::Services().Messages().Show(
                "Projektin muutoksia ei ole tallennettu.\n"
                "Jatketaanko? Tallentamattomat muutokset menetetään.",
-               caption, MessageButtons::YesNo, MessageIcon::Question) == platform::AnswerYes;
+               caption, MessageButtons::YesNo, MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
 }
 
 bool Tuusilampoform::SaveProject(std::string path) {
@@ -783,7 +783,7 @@ void Tuusilampoform::MuutaKerrosClick() {
 void Tuusilampoform::PoistaKerrosClick() {
     PageControl1.SetActivePage(&TabSheet1);
     if (platform::Services().Messages().Show(Text(2004, 7), Text(2004, 8), MessageButtons::YesNo,
-                                             MessageIcon::Question) != platform::AnswerYes) {
+                                             MessageIcon::Question, platform::MessageDefault::Decline) != platform::AnswerYes) {
         return;
     }
     if (DeleteKerros(this, KerrosTaulukko, *data_) == 1) RefreshStructure();
@@ -841,7 +841,7 @@ void Tuusilampoform::PoistaLjaKClick() {
     cases.GetCase(row - 1, &name, nullptr);
     if (platform::Services().Messages().Show(
             "Poistetaanko tarkasteluhetki " + std::to_string(row) + " \"" + name + "\"?",
-            "Tarkasteluhetken poisto", MessageButtons::YesNo, MessageIcon::Question) != platform::AnswerYes) {
+            "Tarkasteluhetken poisto", MessageButtons::YesNo, MessageIcon::Question, platform::MessageDefault::Decline) != platform::AnswerYes) {
         return;
     }
     if (DeleteLjaKCase(this, LjaKtaulukko, *data_) == 1) RefreshResults();

@@ -1,5 +1,5 @@
 // A small program for the platform's real-window tests: a main window whose buttons open a modal
-// form, ask a question and count clicks, and (with the argument "mdi") a frame with a child window
+// form, ask a question (one of them before work would be dropped) and count clicks, and (with the argument "mdi") a frame with a child window
 // that follows the pointer. Its windows are what the tests click through on a real X screen.
 
 #include <memory>
@@ -25,6 +25,17 @@ using platform::Label;
 std::string Ask(const std::string& question) {
     const int answer = platform::Services().Messages().Show(question, "Kysymys", platform::MessageButtons::YesNo,
                                                             platform::MessageIcon::Question);
+    return answer == platform::AnswerYes ? "Kyllä" : "Ei";
+}
+
+// The question before unsaved work would be dropped, under the project's file name as the energy
+// programs ask it: "Ei" keeps the work, so Enter answers it.
+const char* const kProjectFile = "/home/suunnittelija/projektit/2026/Asuinkerrostalo_Rantakatu_12/ulkoseina_US1_lisaeristys.lam";
+
+std::string AskToDropWork() {
+    const int answer = platform::Services().Messages().Show(
+        "Projektin muutoksia ei ole tallennettu.\nJatketaanko? Tallentamattomat muutokset menetetään.", kProjectFile,
+        platform::MessageButtons::YesNo, platform::MessageIcon::Question, platform::MessageDefault::Decline);
     return answer == platform::AnswerYes ? "Kyllä" : "Ei";
 }
 
@@ -87,9 +98,12 @@ public:
             r.title = "Tallenna nimellä";
             r.filter = "Projektit (*.lam)|*.lam";
             r.defaultExt = "lam";
+            r.overwritePrompt = true;
             r.initialDir = platform::App().ExeName().substr(0, platform::App().ExeName().rfind('/'));
             Tulos.SetCaption(platform::Services().FileDialogs().Save(r) ? "Tallennettu: " + r.fileName : "Ei tallennettu");
         };
+        uusiBTN.SetBounds(270, 50, 120, 28);
+        uusiBTN.OnClick = [this] { Tulos.SetCaption("Uusi: " + AskToDropWork()); };
         KirjoitusE.SetBounds(10, 50, 250, 24);
         KirjoitusE.OnChange = [this] { Kaiku.SetCaption("Kirjoitettu: " + KirjoitusE.Text()); };
         Laskuri.SetBounds(10, 90, 250, 20);
@@ -105,6 +119,7 @@ public:
     Button laskeBTN{this, "Laske"};
     Button kysymysBTN{this, "Kysymys"};
     Button tallennaBTN{this, "Tallenna..."};
+    Button uusiBTN{this, "Uusi"};
     platform::Edit KirjoitusE{this};
     Label Laskuri{this, "Painettu: 0"};
     Label Tulos{this, "-"};

@@ -102,12 +102,12 @@ TEST_F(ModalJourney, FormOverFormAndQuestionOverFormSpeakFinnishAndGiveEverythin
     ASSERT_TRUE(demo.Click("Testiohjelma", "button", "Tallenna..."));
     ASSERT_TRUE(demo.WaitWindow("Tallenna nimellä"));
     demo.Shot("demo-file-dialog", "Tallenna nimellä");
-    EXPECT_TRUE(demo.Find("Tallenna nimellä", "button", "Peru")) << demo.Describe();
+    EXPECT_TRUE(demo.Find("Tallenna nimellä", "button", "Peruuta")) << demo.Describe();
     EXPECT_TRUE(demo.Find("Tallenna nimellä", "label", "Lähde:"));
     EXPECT_FALSE(demo.Find("Tallenna nimellä", "button", "Cancel"));
     // The filter names its pattern once.
     EXPECT_TRUE(demo.Find("Tallenna nimellä", "combo", "Projektit (*.lam)")) << demo.Describe();
-    ASSERT_TRUE(demo.Click("Tallenna nimellä", "button", "Peru"));
+    ASSERT_TRUE(demo.Click("Tallenna nimellä", "button", "Peruuta"));
     ASSERT_TRUE(demo.WaitWindowGone("Tallenna nimellä"));
     EXPECT_TRUE(demo.WaitFor("Testiohjelma", "label", "Ei tallennettu", 3000));
     ASSERT_TRUE(demo.Click("Testiohjelma", "button", "Tallenna..."));

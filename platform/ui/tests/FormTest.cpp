@@ -315,6 +315,8 @@ TEST(Application, InitializeKeepsArgumentsAndNumbersInTheCLocale) {
     // Qt's own dialogs speak Finnish, also the words of the file list that Qt's translation lacks.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("L\xc3\xa4hde:"));
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Kansio"));
+    // Qt's own cancel buttons (file, font and print dialogs) read as the programs' own.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Peruuta"));
     App().SetParams({});
 }
 

@@ -1,4 +1,5 @@
-// The pointer while a command works, and message boxes wide enough for their titles.
+// The pointer while a command works, and message boxes wide enough for their titles, placed on
+// the screen over their owners.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -105,6 +106,38 @@ TEST(MessageBoxSize, TheWholeTitleFitsBesideTheWindowButtons) {
     }
     QApplication::processEvents();
     EXPECT_EQ(fitted.size(), plain.size());
+}
+
+TEST(MessageBoxPlace, CentredOnItsOwnerAndWhollyOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* where;
+        QPoint ownerAt;  // the owner's top left corner
+        bool centred;    // the box can lie centred on its owner
+    };
+    const Case cases[] = {
+        {"owner in the middle", area.center() - QPoint(200, 150), true},
+        {"owner at the top left corner", area.topLeft(), false},
+        {"owner past the bottom right corner", area.bottomRight() - QPoint(100, 60), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        QWidget owner;
+        owner.setGeometry(QRect(c.ownerAt, QSize(400, 300)));
+        owner.show();
+        FittedMessageBox box(&owner);
+        box.setWindowTitle(QStringLiteral("/home/suunnittelija/projektit/2026/Asuinkerrostalo_Rantakatu_12/"
+                                          "ulkoseina_US1_lisaeristys.lam"));
+        box.setText(QStringLiteral("Projektin muutoksia ei ole tallennettu."));
+        box.show();
+        QApplication::processEvents();
+        EXPECT_GT(box.width(), owner.width()) << "the title widens the box past its owner";
+        EXPECT_TRUE(area.contains(box.frameGeometry())) << "box at " << box.x() << "," << box.y();
+        if (c.centred) {
+            EXPECT_NEAR(box.frameGeometry().center().x(), owner.frameGeometry().center().x(), 1);
+            EXPECT_NEAR(box.frameGeometry().center().y(), owner.frameGeometry().center().y(), 1);
+        }
+    }
 }
 
 }  // namespace
