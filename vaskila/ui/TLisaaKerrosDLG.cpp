@@ -150,8 +150,8 @@ TLisaaKerrosDLG::TLisaaKerrosDLG(platform::Form* owner, int layerIndex, KAIKKI_d
         canClose = platform::Services().Messages().Show(
                        "Materiaalikirjaston muutoksia ei ole tallennettu.\n"
                        "Suljetaanko tallentamatta? Muutokset eiv\xE4t tallennu kirjastotiedostoon.",
-                       Text(1104, 1), platform::MessageButtons::YesNo,
-                       platform::MessageIcon::Question) == platform::AnswerYes;
+                       Text(1104, 1), platform::MessageButtons::YesNo, platform::MessageIcon::Question,
+                       platform::MessageDefault::Decline) == platform::AnswerYes;
     };
 }
 

@@ -638,7 +638,8 @@ bool Tuusilampoform::SaveProject(std::string path) {
         // replaced only when the user says so.
         if (platform::FileExists(path) &&
             platform::Services().Messages().Show(path + "\non jo olemassa.\nKorvataanko se?", Text(2001, 21),
-                                                 MessageButtons::YesNo, MessageIcon::Question) != platform::AnswerYes) {
+                                                 MessageButtons::YesNo, MessageIcon::Question,
+                                                 platform::MessageDefault::Decline) != platform::AnswerYes) {
             return false;
         }
     }
