@@ -124,8 +124,9 @@ public:
     // section the file has (a file cut before it). Those parts were not read; the caller tells the
     // user and starts them from a new model's values. Empty for a whole file.
     std::vector<int> missingSections;
-    // The file's last section when the file ends before the last section written: a file cut
-    // short may have lost the end of this section too. 0 when the file ends where it should.
+    // The file's last section when the file ends before the last section written, or inside it (it
+    // is then also the one missing section): a file cut short may have lost the end of this
+    // section. 0 when the file ends where it should.
     int cutSection = 0;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written

@@ -117,6 +117,13 @@ void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int
         missing.push_back(s.number);
     }
     if (last >= 0 && last < n - 1) cutIn = kWrittenSections[last].number;
+    // The last section is the consumption data, written with all its lines: a file that ends
+    // inside it lost the rest of it.
+    constexpr int kLastSectionLines = 3;
+    if (last == n - 1 && file.LineCount(kWrittenSections[last].number) < kLastSectionLines) {
+        cutIn = kWrittenSections[last].number;
+        missing.push_back(cutIn);
+    }
 }
 
 }  // namespace

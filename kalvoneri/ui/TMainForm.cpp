@@ -329,7 +329,12 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
             text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
         text += "\n\nNämä rivit puuttuvat mallista.";
     }
-    if (!data->missingSections.empty()) {
+    if (data->missingSections.size() == 1 && data->missingSections[0] == data->cutSection) {
+        // Cut inside its last section: every part is there but the end of that one.
+        if (!text.empty()) text += "\n\n";
+        text += "Tiedosto " + path + " päättyy kesken: osan \"" + nameOf(data->cutSection) +
+                "\" loppu puuttuu.\n\nPuuttuvat tiedot alkavat uuden mallin arvoista tai tyhjinä.";
+    } else if (!data->missingSections.empty()) {
         if (!text.empty()) text += "\n\n";
         text += (data->cutSection != 0 ? "Tiedosto " + path + " päättyy kesken. Siitä puuttuvat:\n"
                                        : "Tiedostosta " + path + " puuttuvat:\n");

@@ -343,6 +343,12 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         const std::size_t header = whole.find("[ ==== " + std::to_string(section) + " ==== ]");
         return whole.substr(0, whole.find(';', header) + 1);
     };
+    // Cut after the header of the last section and `lines` of its lines.
+    auto lastLines = [&whole](int lines) {
+        std::size_t end = whole.find('\n', whole.find("[ ==== 727 ==== ]"));
+        for (int i = 0; i < lines; ++i) end = whole.find('\n', end + 1);
+        return whole.substr(0, end + 1);
+    };
     const std::vector<int> fromPrices = {701, 702, 703, 704, 705, 709, 710, 711, 712, 713,
                                          714, 715, 716, 721, 722, 723, 724, 725, 726, 727};
     auto from = [&fromPrices](std::vector<int> head, int first) {
@@ -362,6 +368,8 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         {"cut inside the temperature groups", inside(201), from({302, 401, 502, 602}, 701), 201, {{201, 1}}},
         {"cut inside the parameters", inside(705), from({}, 709), 705, {{705, 1}}},
         {"cut before the last section", before(727), {727}, 726, {}},
+        {"cut inside the last section", lastLines(1), {727}, 727, {}},
+        {"cut after the last header", lastLines(0), {727}, 727, {}},
         {"kind and version alone", kAccepted, from({3, 102, 201, 302, 401, 502, 602}, 701), 2, {}},
         {"a section lost in the middle",
          before(702) + whole.substr(whole.find("[ ==== 703 ==== ]")),

@@ -376,6 +376,11 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
          "arvoista "
          "tai tyhjinä. Myös osa \"järjestelmien tarkastusvuodet\" voi olla vajaa." +
              keep},
+        // The template's first 254 lines: the last section lost its end.
+        {"inside the consumption data", whole.substr(0, whole.find('\n', whole.find("[ ==== 727 ==== ]") + 18) + 1),
+         "Tiedosto %s päättyy kesken: osan \"kulutustiedot\" loppu puuttuu.\n\nPuuttuvat tiedot alkavat uuden "
+         "mallin arvoista tai tyhjinä." +
+             keep},
     };
     Start({Example()});
     for (const auto& c : cases) {
