@@ -119,6 +119,9 @@ public:
     // appliances, 705 parameters, 101 older spaces): the caller tells the user before the project
     // is saved over the file without them. Empty when every row was read.
     std::map<int, int> droppedRows;
+    // Rows of a space row that the last LoadProject left out, by section (401 components, 502
+    // ventilation and hot water, 602 appliances): they are kept as rows without a space.
+    std::map<int, int> rowsWithoutSpace;
     // Sections of the file that the last LoadProject found missing, in write order: every section
     // this program writes into each project, and a row section that would come after the last
     // section the file has (a file cut before it). Those parts were not read; the caller tells the

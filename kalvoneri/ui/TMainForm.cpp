@@ -328,6 +328,14 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         for (const auto& [name, count] : lost)
             text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
         text += "\n\nNämä rivit puuttuvat mallista.";
+        if (!data->rowsWithoutSpace.empty()) {
+            static const std::map<int, const char*> kRows = {
+                {401, "rakenneosat"}, {502, "ilmanvaihto ja lämmin käyttövesi"}, {602, "sähkölaitteet"}};
+            text += "\n\nPuuttuvan tilan rivit ovat nyt kohdassa \"Osat ilman tilaa\":\n";
+            for (const auto& [section, count] : data->rowsWithoutSpace)
+                text += "\n" + std::string(kRows.at(section)) + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
+            text += "\n\nTallennettaessa ne tallentuvat osina ilman tilaa; liitä ne tiloihin tai poista ne.";
+        }
     }
     if (data->missingSections.size() == 1 && data->missingSections[0] == data->cutSection) {
         // Cut inside its last section: every part is there but the end of that one.

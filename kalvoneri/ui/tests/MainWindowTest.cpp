@@ -842,3 +842,31 @@ TEST_F(MainWindow, MissingLanguageAndWeatherFilesShowNoTextAndKeepTheGroups) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged space row: the message names the rows it leaves without a space and what a save does.
+TEST_F(MainWindow, ADamagedSpaceRowTellsWhichRowsAreLeftWithoutASpace) {
+    std::string whole;
+    ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", whole));
+    const std::size_t row = whole.find('\n', whole.find("[ ==== 102 ==== ]")) + 1;
+    whole.replace(row, whole.find('\n', row) - row, "Rikki");
+    const std::string path = Scratch() + "/rikki.ene";
+    ASSERT_TRUE(platform::WriteTextFile(path, whole));
+    Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(path);
+    form->FileOpen();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    const std::string told = MessageTexts()[0];
+    EXPECT_NE(told.find("tilat: 1 rivi"), std::string::npos) << told;
+    EXPECT_NE(told.find("kohdassa \"Osat ilman tilaa\":\n\nrakenneosat: " +
+                        std::to_string(form->data->rowsWithoutSpace[401]) + " riviä"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("Tallennettaessa ne tallentuvat osina ilman tilaa"), std::string::npos) << told;
+    for (int r = 0; r < form->data->components.count; ++r)
+        EXPECT_EQ(form->data->components.GetInt(r, rakosa::kSpace), -1);
+}
+
+}  // namespace
