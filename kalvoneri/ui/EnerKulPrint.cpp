@@ -32,14 +32,21 @@ void Tell(const std::string& text) {
     platform::Services().Messages().Show(text, kCaption, platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
-void FillProjectText(platform::RichEdit& edit, const CSVTiedosto& texts, int section) {
+// A project text as the printout shows it. Blank lines at its end are left out: the report
+// program would carry an empty paragraph past the text's box onto a page of its own. A text with
+// nothing in it prints `whenEmpty`, so that its heading never stands alone.
+void FillProjectText(platform::RichEdit& edit, const CSVTiedosto& texts, int section, const char* whenEmpty) {
     edit.Clear();
     edit.SetTabStops(kProjectTextTabs);
-    for (int i = 1; i <= texts.LineCount(section); ++i) {
+    int last = texts.LineCount(section);
+    auto blank = [](const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; };
+    while (last >= 1 && blank(texts.Line(section, last))) --last;
+    for (int i = 1; i <= last; ++i) {
         std::string line = texts.Line(section, i);
         if (line.size() > 255) line.resize(255);
         edit.Lines().Add(line);
     }
+    if (last < 1) edit.Lines().Add(whenEmpty);
 }
 
 bool SaveRichText(const platform::RichEdit& edit, const std::string& path) {
@@ -170,8 +177,8 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     Chart1.Draw(bitmap.GetCanvas(), {0, 0, kChartWidth, kChartHeight});
 
     const int kept = viewCode;
-    FillProjectText(REtulos1, container->projectTexts, 100);
-    FillProjectText(REtulos3, container->projectTexts, 102);
+    FillProjectText(REtulos1, container->projectTexts, 100, "Ei projektin tietoja.");
+    FillProjectText(REtulos3, container->projectTexts, 102, "Ei lisätietoja.");
     RefreshResults();
 
     // The result text keeps the view's own tab stops in the printout; the clipboard gets it too.

@@ -170,6 +170,20 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
     }
 }
 
+// Blank lines at the end of a project text are not printed (an empty paragraph would run past the
+// text's box onto a page of its own), and an empty text says so under its heading.
+TEST_F(PrintJob, ProjectTextsEndWithTheirLastLineAndAnEmptyOneSaysSo) {
+    data.projectTexts.AppendLine(100, " ");
+    data.projectTexts.AppendLine(100, "");
+    data.projectTexts.DeleteSection(102, 0);
+    SelectView(734);
+    form->Tulostalaskelmat1Click();
+    const std::string project = Read("file1.rtf");
+    EXPECT_NE(project.find("Testi\\par"), std::string::npos) << project;
+    EXPECT_EQ(project.find("\\par\n\\par\n\\par"), std::string::npos) << project;
+    EXPECT_NE(Read("file3.rtf").find("Ei lis\\'e4tietoja."), std::string::npos) << Read("file3.rtf");
+}
+
 TEST_F(PrintJob, ShortScriptsKeepTheirLinesAndScrambledOnesStayScrambled) {
     Write("printout2.dat", "[ ==== 12 ==== ]\na\nb\n[ ==== 201 ==== ]\nx\n");
     SelectView(734);
