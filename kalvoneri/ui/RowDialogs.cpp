@@ -6,6 +6,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 
@@ -55,6 +56,13 @@ QImage PlaceholderPicture() {
 bool ReadPreviewPicture(const std::string& path, QImage& picture) {
     if (!platform::FileExists(path)) return false;
     return platform::ReadPictureFile(path, picture);
+}
+
+void TellUnreadPicture(const KieliSanasto& vocabulary, const std::string& path) {
+    platform::Services().Messages().Show(
+        platform::ReadFailureMessage(path, "Tiedosto ei ole BMP- tai PNG-kuva, jonka ohjelma osaa lukea.") +
+            "\n\nKuvan tilalla näytetään tyhjä kuva.",
+        vocabulary.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 std::string LibraryButtonCaption(const std::string& libraryFile, const std::string& none) {

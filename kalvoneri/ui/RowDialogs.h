@@ -41,6 +41,9 @@ void FitPreview(platform::Image& image, const platform::Control& panel, int widt
 QImage PlaceholderPicture();
 // Reads a BMP or PNG picture; false for a missing file, another kind or one too large to read.
 bool ReadPreviewPicture(const std::string& path, QImage& picture);
+// Tells that a row's picture file could not be read: the file and why; the preview shows the
+// placeholder instead.
+void TellUnreadPicture(const KieliSanasto& vocabulary, const std::string& path);
 
 // The library file's name for its button: `none` when it has fewer than 3 characters, the name
 // itself up to 48 characters, longer ones as "... / <folder> / <file>": the folder tells libraries

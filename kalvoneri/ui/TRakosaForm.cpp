@@ -383,6 +383,7 @@ void TRakosaForm::ShowPicture() {
     if (name.size() <= 2) return;
     QImage image;
     if (!ReadPreviewPicture(name, image)) {
+        TellUnreadPicture(data_->vocabulary, name);
         image = PlaceholderPicture();
         Ekuvannimi.SetText("?");
     }

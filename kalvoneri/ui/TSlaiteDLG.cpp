@@ -319,11 +319,8 @@ void TSlaiteDLG::ShowPicture() {
     const std::string name = Ekuvannimi.Text();
     if (name.size() <= 2) return;
     QImage image;
-    if (!platform::FileExists(name)) {
-        platform::Services().Messages().Show(data_->vocabulary.Text(323, 6), data_->vocabulary.Text(21, 2),
-                                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
-        image = PlaceholderPicture();
-    } else if (!ReadPreviewPicture(name, image)) {
+    if (!ReadPreviewPicture(name, image)) {
+        TellUnreadPicture(data_->vocabulary, name);
         image = PlaceholderPicture();
     }
     ShowPreview(Image1, image, &pictureWidth_, &pictureHeight_);

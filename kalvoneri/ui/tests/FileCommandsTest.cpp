@@ -229,6 +229,19 @@ const ReadRow kReadRows[] = {
          platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
      },
      [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
+    // Qt reads what it can of a cut picture and shows it.
+    {"Rakenneosa > kirjaston rakenteen kuva", {"kalvoneri/ui/RowDialogs.cpp:ReadPreviewPicture"}, nullptr, "kuvakkeet.bmp",
+     false, {ReadFault::Cut},
+     [](FileCommands& t, const std::string& path) {
+         RakOsaVektori& library = t.Data().structureLibrary;
+         const char* texts[rakosa::kTexts] = {"Kuvallinen", path.c_str(), "?", "?", "?"};
+         const int row = library.AddRow(texts, nullptr, nullptr);  // rows keep their order by group
+         t.services.modal.Script<TRakosaForm>([row](TRakosaForm& d) {
+             d.CBkirjastorakenne.UserSelect(row);
+             d.CloseModal();
+         });
+         platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
+     }},
     {"Lämpötilaryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines"}, nullptr, "default.kau",
      false, {},
      [](FileCommands& t, const std::string& path) {
