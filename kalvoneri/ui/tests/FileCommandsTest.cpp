@@ -10,6 +10,9 @@
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TMainForm.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/ui/TPohjaMallitFRM.h"
+#include "kalvoneri/ui/TSlaiteDLG.h"
+#include "kalvoneri/ui/TSunRyhmaDLG.h"
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
 #include "kalvoneri/ui/TRakosaForm.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
@@ -55,7 +58,11 @@ public:
     fs::path Folder() const { return scratch.Dir() / "Kalvoneri"; }
     fs::path UserFolder() const { return scratch.Dir() / "omat"; }
     std::string Program() const { return (Folder() / "Kalvoneri").string(); }
-    std::string Installed(const std::string& name) const { return suite_test::ReadBytes(fs::path(kInstall) / name); }
+    // The bytes of a good file: an installed one, or ("src:...") one of the source tree.
+    std::string Installed(const std::string& name) const {
+        if (name.rfind("src:", 0) == 0) return suite_test::ReadBytes(fs::path(SUITE_SOURCE_DIR) / name.substr(4));
+        return suite_test::ReadBytes(fs::path(kInstall) / name);
+    }
 
     // The main window as the program starts it, without its template offer.
     void Start() {
@@ -133,14 +140,15 @@ void ExportToCertificate(FileCommands& t, const std::string&) {
     t.form->SpeedButton8.Click();
 }
 
-// Presses a button of the temperature group dialog that the tool bar's "Lämpötila" opens, then
-// closes the dialog.
-void InTemperatureGroup(FileCommands& t, platform::Button TLjaKryhmaDLG::*button) {
-    t.services.modal.Script<TLjaKryhmaDLG>([button](TLjaKryhmaDLG& d) {
+// Presses a button of the group dialog that a tool bar button opens ("Lämpötila" the temperature
+// group's, "Säteily" the radiation group's), then closes the dialog.
+template <class Dialog>
+void InGroupDialog(FileCommands& t, platform::Button Dialog::*button, platform::SpeedButton TMainForm::*open) {
+    t.services.modal.Script<Dialog>([button](Dialog& d) {
         (d.*button).Click();
         d.CloseModal();
     });
-    t.form->SpeedButton1.Click();
+    (t.form.get()->*open).Click();
 }
 
 const WriteRow kWriteRows[] = {
@@ -165,7 +173,7 @@ const WriteRow kWriteRows[] = {
      "ryhma.csv",
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueSave(path);
-         InTemperatureGroup(t, &TLjaKryhmaDLG::SaveToDB);
+         InGroupDialog(t, &TLjaKryhmaDLG::SaveToDB, &TMainForm::SpeedButton1);
      }},
 };
 
@@ -242,11 +250,35 @@ const ReadRow kReadRows[] = {
          });
          platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
      }},
+    {"Säteilyryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines"}, nullptr,
+     "src:kalvoneri/model/fuzz/corpus/databases/radiation.sun", false, {},
+     [](FileCommands& t, const std::string& path) {
+         t.services.files.QueueOpen(path);
+         InGroupDialog(t, &TSunRyhmaDLG::HaeFromDB, &TMainForm::SpeedButton2);
+     }},
+    {"Sähkölaite > Laitekirjasto-painike", {"kalvoneri/ui/RowDialogs.cpp:ReadLibrary"}, nullptr, "laitteet.sah", false, {},
+     [](FileCommands& t, const std::string& path) {
+         t.services.files.QueueOpen(path);
+         t.services.modal.Script<TSlaiteDLG>([](TSlaiteDLG& d) {
+             d.BTNrakennekirjasto.Click();
+             d.CloseModal();
+         });
+         int request = -1;
+         platform::Form::New<TSlaiteDLG>(t.form.get(), t.form->data.get(), &request, -1)->ShowModal();
+     },
+     [](FileCommands& t) { return Rows(t.Data().applianceLibrary); }},
+    {"Tiedosto > Avaa mallipohja", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::LoadProject"},
+     "mallit/omakotitalo.ene", "mallit/omakotitalo.ene", false, {},
+     [](FileCommands& t, const std::string&) {
+         t.services.modal.Script<TPohjaMallitFRM>([](TPohjaMallitFRM& d) { d.Button1.Click(); });
+         t.form->Avaamallipohja1.Click();
+     },
+     {}, true},
     {"Lämpötilaryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines"}, nullptr, "default.kau",
      false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);
-         InTemperatureGroup(t, &TLjaKryhmaDLG::HaeFromDB);
+         InGroupDialog(t, &TLjaKryhmaDLG::HaeFromDB, &TMainForm::SpeedButton1);
      }},
     {"Tulokset > Tulosta (tulostuspohja)", {"kalvoneri/ui/EnerKulPrint.cpp:ReadReportScript"}, "previewer/printout2.dat",
      "previewer/printout2.dat", false,
