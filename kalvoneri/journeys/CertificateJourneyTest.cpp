@@ -92,24 +92,6 @@ void OpenCertificate(Program& p) {
     ASSERT_EQ(ModalTitle(p), kCertificate) << p.Describe();
 }
 
-// Waits for a message box whose text holds `part`, checks that it also names `also`, keeps its
-// picture and closes it with its own OK (the dialog under it has one too).
-void Acknowledge(Program& p, const std::string& part, const std::string& also, const std::string& shot) {
-    ASSERT_TRUE(p.WaitFor("", "label", "~" + part, 15000)) << p.Describe();
-    for (const auto& w : p.Windows())
-        for (const auto& label : w.items)
-            if (label.kind == "label" && label.text.find(part) != std::string::npos) {
-                EXPECT_NE(label.text.find(also), std::string::npos) << label.text;
-                p.Shot(shot);
-                for (const auto& button : w.items)
-                    if (button.kind == "button" && button.text == "OK") Screen::Get().Click(button.Centre());
-                for (int waited = 0; waited < 5000 && p.Find("", "label", "~" + part); waited += 100)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                EXPECT_FALSE(p.Find("", "label", "~" + part)) << "the message stayed\n" << p.Describe();
-                return;
-            }
-}
-
 TEST(CertificateJourney, TextsTypedSavedReopenedAndExportedAsTypedValidTenYearsOn) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = Program::Installed("Kalvoneri", "Kalvoneri");
@@ -207,6 +189,22 @@ TEST(CertificateJourney, TextsTypedSavedReopenedAndExportedAsTypedValidTenYearsO
     ASSERT_TRUE(p.Click(kCertificate, "button", "Peruuta"));
     ASSERT_TRUE(p.WaitWindowGone(kCertificate)) << p.Describe();
     ExpectMainWindowTakesInput(p);
+}
+
+// A building started from a template is a new project: its certificate is issued today.
+TEST(CertificateJourney, ATemplateIsDatedAsANewProject) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse);
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    OpenCertificate(p);
+    const auto issued = EditBeside(p, kCertificate, "Todistuksen antamispäivä:");
+    const auto validUntil = EditBeside(p, kCertificate, "Viimeinen voimassaolopäivä:");
+    ASSERT_TRUE(issued && validUntil) << p.Describe();
+    EXPECT_EQ(issued->text, ShortDate(0));
+    EXPECT_EQ(validUntil->text, ShortDate(10));
+    p.Shot("certificate-template", kCertificate);
+    Screen::Get().Key("Escape");
+    ASSERT_TRUE(p.WaitWindowGone(kCertificate)) << p.Describe();
 }
 
 TEST(CertificateJourney, AProjectCutShortNamesWhatItLacks) {

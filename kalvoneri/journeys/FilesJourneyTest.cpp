@@ -40,7 +40,7 @@ TEST(FilesJourney, SaveAsNewAndReopenGiveTheSameResultsAndADamagedFileChangesNot
     // A damaged project: the message names it; the open project, its caption and results stay.
     ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
     ChooseFile(p, "Projektin avaaminen", p.Folder() + "/rikki.ene");
-    const auto message = p.WaitFor("", "label", "~Tiedostoformaatti vanha tai tuntematon!!!");
+    const auto message = p.WaitFor("", "label", "~Tiedostoformaatti vanha tai tuntematon");
     ASSERT_TRUE(message) << p.Describe();
     EXPECT_NE(message->text.find("rikki.ene"), std::string::npos) << message->text;
     p.Shot("damaged-project");

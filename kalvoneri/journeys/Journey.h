@@ -113,4 +113,22 @@ inline void ChooseFile(Program& p, const std::string& title, const std::string& 
     ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
 }
 
+// Waits for a message box whose text holds `part`, checks that it also names `also`, keeps its
+// picture and closes it with its own OK (the dialog under it has one too).
+inline void Acknowledge(Program& p, const std::string& part, const std::string& also, const std::string& shot) {
+    ASSERT_TRUE(p.WaitFor("", "label", "~" + part, 15000)) << p.Describe();
+    for (const auto& w : p.Windows())
+        for (const auto& label : w.items)
+            if (label.kind == "label" && label.text.find(part) != std::string::npos) {
+                EXPECT_NE(label.text.find(also), std::string::npos) << label.text;
+                p.Shot(shot);
+                for (const auto& button : w.items)
+                    if (button.kind == "button" && button.text == "OK") Screen::Get().Click(button.Centre());
+                for (int waited = 0; waited < 5000 && p.Find("", "label", "~" + part); waited += 100)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                EXPECT_FALSE(p.Find("", "label", "~" + part)) << "the message stayed\n" << p.Describe();
+                return;
+            }
+}
+
 }  // namespace kalvoneri_journey

@@ -1,12 +1,17 @@
 // The energy program's figures in real windows: a wall's U value doubled in its dialog raises the
 // heating energy that the results window shows, and "Tulosta" writes through the report program a
-// PDF whose January and year figures are the window's.
+// PDF whose January and year figures are the window's; the house template's printout, read page
+// by page, holds no heading alone and no source references, and the print box says which script
+// line was left out.
 
 #include "Journey.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,28 @@ std::vector<std::string> CollapsedLines(const std::string& text) {
         lines.push_back(collapsed);
     }
     return lines;
+}
+
+// What a command writes on its standard output.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The text of each page of a PDF (poppler's pdfinfo and pdftotext).
+std::vector<std::string> PageTexts(const std::string& pdf) {
+    const std::string info = Output("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    const int pages = at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+    std::vector<std::string> texts;
+    for (int page = 1; page <= pages; ++page)
+        texts.push_back(Output("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -"));
+    return texts;
 }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
@@ -85,6 +112,47 @@ TEST(ResultsJourney, DoubledWallUValueRaisesTheHeatingAndThePrintoutShowsTheWind
     p.Settle();
     EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
     EXPECT_EQ(ResultText(p), after);
+    ExpectMainWindowTakesInput(p);
+}
+
+TEST(ResultsJourney, TheHouseTemplatesPrintoutReadsPageByPageAndTheBoxNamesTheLineLeftOut) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    // A line the report program cannot run, at the end of the script of this view.
+    Program p = StartOn(kHouse, [](const std::string& folder) {
+        std::ofstream(folder + "/previewer/printout2.dat", std::ios::binary | std::ios::app) << "PDFTextOutt(0;1;\"x\")\r\n";
+    });
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    const std::string pdf = p.Folder() + "/previewer/tulokset.pdf";
+    ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
+    ASSERT_TRUE(p.WaitWindow("Tulostus", 30000)) << p.Describe();
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi")) << p.Describe();
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~printout.dat, group 400")) << p.Describe();
+    EXPECT_FALSE(p.Find("Tulostus", "label", "~QIODevice")) << p.Describe();
+    EXPECT_FALSE(p.Find("Tulostus", "label", "~tila ")) << p.Describe();
+    p.Shot("printout-box");
+    ASSERT_TRUE(p.Click("Tulostus", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("Tulostus"));
+
+    // Page by page: every page holds more than the running head, the page number and one heading.
+    const std::vector<std::string> pages = PageTexts(pdf);
+    ASSERT_GE(pages.size(), 2u) << "no printout at " << pdf;
+    std::string all;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        int body = 0;
+        for (const std::string& line : CollapsedLines(pages[i]))
+            if (!line.empty() && line.find("Kokonaisenergiankulutus - ") == std::string::npos &&
+                line.find("Sivu ") != 0 && line.find_first_not_of("0123456789.") != std::string::npos)
+                ++body;
+        EXPECT_GT(body, 1) << pages[i];
+        all += pages[i];
+    }
+    // What the customer reads: a plain description with decimal commas, no source references.
+    for (const char* source : {"E_luku", "vaskila/model", "anssilaukkarinen", "10.512", "Rse 0.04"})
+        EXPECT_EQ(all.find(source), std::string::npos) << source;
+    EXPECT_NE(all.find("10,5 kWh/(m2 a)"), std::string::npos) << all;
+    EXPECT_NE(all.find("Ei lisätietoja."), std::string::npos) << all;
+    Output("pdftoppm -r 60 -png '" + pdf + "' '" + p.ShotFolder() + "/printout-page'");
     ExpectMainWindowTakesInput(p);
 }
 

@@ -1,7 +1,13 @@
 #include "kalvoneri/model/KaikkiData.h"
 
+#include "common/NameRules.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <cstdio>
 #include <ctime>
@@ -34,6 +40,116 @@ std::string Today() {
 
 // Index of the last '\' or '/' of a path, or npos.
 std::size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/"); }
+
+constexpr const char* kBinaryFile = "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.";
+constexpr const char* kCutFile = "Tiedosto päättyy kesken.";
+
+bool HasNul(const platform::StringList& lines) {
+    for (int i = 0; i < lines.Count(); ++i)
+        if (lines.Get(i).find('\0') != std::string::npos) return true;
+    return false;
+}
+
+// What keeps a row library from being used, in words; empty when every row was read. A file without a
+// single row, or with a row whose name is not a name of two or more characters (a binary file), is no
+// library either.
+std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
+    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
+    const int read = library.ReadFile(path, 1);
+    std::string problem;
+    // The file opens (checked above): a failed read is a row that does not split.
+    if (read < 0)
+        problem = "Rivi " + std::to_string(library.RowCount() + 1) + " on virheellinen tai vajaa.";
+    else if (library.RowCount() == 0)
+        problem = "Tiedostossa ei ole yhtään kirjaston riviä.";
+    // A row is written with all its fields: one with fewer was cut (the reader would fill the
+    // missing ones with defaults). A line in brackets is a note on the row after it, so a file
+    // that ends with a note lost that row.
+    const int fields = library.textCount + library.doubleCount + library.intCount;
+    platform::StringList lines;
+    if (problem.empty() && lines.LoadFromFile(path)) {
+        bool endsWithNote = false;
+        for (int i = 0; i < lines.Count() && problem.empty(); ++i) {
+            const std::string& line = lines.Get(i);
+            if (line.empty()) continue;
+            endsWithNote = line[0] == '[';
+            if (endsWithNote) continue;
+            const long found = 1 + std::count(line.begin(), line.end(), ';');
+            if (found < fields)
+                problem = "Rivi " + std::to_string(i + 1) + " on vajaa: siinä on " + std::to_string(found) +
+                          " kenttää, kirjaston rivissä " + std::to_string(fields) + ". Tiedosto voi päättyä kesken.";
+        }
+        if (problem.empty() && endsWithNote) problem = "Tiedosto päättyy huomautukseen ilman sen riviä: se päättyy kesken.";
+    }
+    for (int r = 0; problem.empty() && r < library.RowCount(); ++r) {
+        const std::string_view name = library.GetText(r, 0);
+        if (name.size() < 2 || !IsStorableName(name) ||
+            std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+            problem = "Rivin " + std::to_string(r + 1) + " nimi on virheellinen: tiedosto ei ole kirjasto.";
+    }
+    return problem;
+}
+
+// Reads a weather file's temperature (201) and radiation (302) rows into the tables given, which
+// check them; empty when the file is whole, else what is wrong with it.
+std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, SateilyVektori& radiation,
+                            std::vector<std::string>& temperatureLines, std::vector<std::string>& radiationLines) {
+    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
+    CSVTiedosto weather;
+    weather.stripComments = 0;
+    if (weather.Load(path.c_str()) != 0) return "Tiedostoa ei voitu lukea: se on liian suuri tai sitä ei voi avata.";
+    if (HasNul(weather.lines)) return kBinaryFile;
+    if (weather.LineCount(201) < 1) return "Tiedostosta puuttuvat lämpötilatiedot (osa 201).";
+    if (weather.LineCount(302) < 1) return "Tiedostosta puuttuvat säteilytiedot (osa 302); tiedosto voi päättyä kesken.";
+    struct Part {
+        int section;
+        ZELvektori* table;
+        std::vector<std::string>* lines;
+    };
+    for (const Part& part : {Part{201, &periods, &temperatureLines}, Part{302, &radiation, &radiationLines}}) {
+        for (int i = 1; i <= weather.LineCount(part.section); ++i) {
+            const std::string line = weather.Line(part.section, i);
+            if (part.table->AddFromLine(line) < 0)
+                return "Osan " + std::to_string(part.section) + " rivi " + std::to_string(i) + " on virheellinen:\n" +
+                       line.substr(0, 80);
+            part.lines->push_back(line);
+        }
+    }
+    // Every group holds the months of the first: a group with fewer was cut short.
+    const int months = periods.PeriodCount(0);
+    if (months < 1) return "Tiedostossa ei ole yhtään kuukautta.";
+    for (int k = 1; k < periods.GroupCount(); ++k)
+        if (periods.PeriodCount(k) != months)
+            return "Lämpötilaryhmässä " + std::to_string(k) + " on " + std::to_string(periods.PeriodCount(k)) +
+                   " jaksoa, kuukausia on " + std::to_string(months) + "; tiedosto voi päättyä kesken.";
+    for (int k = 0; k < radiation.GroupCount(); ++k)
+        if (radiation.GroupRowCount(k) != months)
+            return "Säteilyryhmässä " + std::to_string(k + 1) + " on " + std::to_string(radiation.GroupRowCount(k)) +
+                   " jaksoa, kuukausia on " + std::to_string(months) + "; tiedosto voi päättyä kesken.";
+    return std::string();
+}
+
+}  // namespace
+
+std::string ReadLibraryFile(ZELvektori& library, const std::string& path) {
+    // The rows and name of the library in use, put back when the new file cannot be used: rows
+    // before a bad line would make a library that is not the file.
+    std::vector<std::string> kept;
+    for (int r = 0; r < library.RowCount(); ++r) {
+        std::string line;
+        library.FormatRow(r, &line, 3);
+        kept.push_back(line);
+    }
+    const std::string keptName = library.fileName;
+    std::string problem = ReadLibraryRows(library, path);
+    if (problem.empty()) return problem;
+    library.RecordTable::Clear();
+    for (const std::string& line : kept) library.AddFromLine(line);
+    library.fileName = keptName;
+    return platform::ReadFailureMessage(path, problem);
+}
+
+namespace {
 
 }  // namespace
 
@@ -87,35 +203,102 @@ void KaikkiData::NewModel(const std::string& programFile) {
 
 void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     programPath = programFile;
+    startFileProblems.clear();
+    structureLibraryProblem.clear();
+    applianceLibraryProblem.clear();
     // Path of a start file beside the program, or "" when the program path has no folder.
     auto pathOf = [&](const std::string& name) {
         std::string path = name;
         return ProgramFilePath(path, 1, 0) < 0 ? std::string() : path;
     };
+    auto tell = [&](const std::string& path, const std::string& reason) {
+        startFileProblems.push_back(platform::ReadFailureMessage(path, reason));
+    };
 
-    std::string path = pathOf("lang001.dat");
-    if (!path.empty()) vocabulary.LoadMain(path.c_str());
-    path = pathOf("lang101.dat");
-    if (!path.empty()) vocabulary.LoadSecond(path.c_str());
+    // A language file that cannot be read whole is not taken: its last section tells it ended.
+    struct Language {
+        const char* name;
+        bool main;
+        int lastSection;
+    };
+    for (const Language& l : {Language{"lang001.dat", true, 3101}, Language{"lang101.dat", false, 411}}) {
+        const std::string path = pathOf(l.name);
+        if (path.empty()) continue;
+        std::string reason = platform::ReadFailureReason(path);
+        KieliSanasto read = vocabulary;
+        if (reason.empty() && (l.main ? read.LoadMain(path) : read.LoadSecond(path)) != 0) reason = "Tiedostoa ei voitu avata.";
+        if (reason.empty() && HasNul(l.main ? read.mainLines : read.secondLines)) reason = kBinaryFile;
+        if (reason.empty() && (l.main ? read.HasSection(l.lastSection) : read.HasSection2(l.lastSection)) == 0)
+            reason = std::string(kCutFile) + " Siitä puuttuu osa " + std::to_string(l.lastSection) + ".";
+        if (reason.empty())
+            vocabulary = std::move(read);
+        else
+            tell(path, reason);
+    }
 
-    path = pathOf("default.kau");
+    std::string path = pathOf("default.kau");
     if (!path.empty()) {
-        ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, 2), -1, nullptr, 0);
-        ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, 3), -1, nullptr, 0);
+        std::string reason = platform::ReadFailureReason(path);
+        for (int line : {2, 3}) {
+            if (!reason.empty()) break;
+            const int read = ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, line), -1, nullptr, 0);
+            if (read == -1) reason = "Tiedostoa ei voitu avata.";
+            else if (read < 0) reason = "Tiedostossa on virheellinen rivi (koodi " + std::to_string(read) + ").";
+        }
+        if (!reason.empty()) tell(path, reason);
     }
 
     path = pathOf(vocabulary.Text(12, 1));
-    if (!path.empty()) applianceLibrary.ReadFile(path.c_str(), 1);
+    if (!path.empty()) applianceLibraryProblem = ReadLibraryFile(applianceLibrary, path);
+    if (!applianceLibraryProblem.empty()) startFileProblems.push_back(applianceLibraryProblem);
 
-    // The catalogue and the shading file may be missing: their stores are then empty.
-    templateCatalogue.Clear();
-    path = pathOf(vocabulary.Text(12, 2));
-    if (!path.empty() && templateCatalogue.Load(path.c_str()) != 0) templateCatalogue.Clear();
+    // The catalogue and the shading file may be missing: their stores are then empty. One that is
+    // there and cannot be read is told, and its store stays empty too.
+    auto readOptional = [&](CSVTiedosto& file, const std::string& path, const std::vector<int>& sections) {
+        file.Clear();
+        std::error_code error;
+        if (path.empty() || !std::filesystem::exists(platform::NativePath(path), error)) return false;
+        std::string reason = platform::ReadFailureReason(path);
+        if (reason.empty() && file.Load(path.c_str()) != 0) reason = "Tiedostoa ei voitu avata.";
+        if (reason.empty() && HasNul(file.lines)) reason = kBinaryFile;
+        for (int section : sections)
+            if (reason.empty() && !file.HasSection(section))
+                reason = std::string(kCutFile) + " Siitä puuttuu osa " + std::to_string(section) + ".";
+        if (reason.empty()) return true;
+        // A folder under the name is not "missing": it is told like a damaged file.
+        tell(path, reason);
+        file.Clear();
+        return false;
+    };
+    // Each class of the catalogue (a line of section 100) has its templates and their files.
+    const std::string catalogue = pathOf(vocabulary.Text(12, 2));
+    if (readOptional(templateCatalogue, catalogue, {100}) && templateCatalogue.LineCount(100) < 1) {
+        tell(catalogue, "Luettelossa ei ole yhtään mallipohjien luokkaa; se voi päättyä kesken.");
+        templateCatalogue.Clear();
+    } else if (templateCatalogue.HasSection(100)) {
+        std::vector<int> sections;
+        for (int k = 1; k <= templateCatalogue.LineCount(100); ++k) {
+            sections.push_back(100 + k);
+            sections.push_back(200 + k);
+        }
+        // Every template the catalogue names is there: a name cut short is not.
+        if (readOptional(templateCatalogue, catalogue, sections)) {
+            std::string missing;
+            for (int k = 1; k <= templateCatalogue.LineCount(100) && missing.empty(); ++k)
+                for (int i = 1; i <= templateCatalogue.LineCount(200 + k) && missing.empty(); ++i) {
+                    std::string file = templateCatalogue.Line(200 + k, i);
+                    if (ProgramFilePath(file, 1, 1) != 1) missing = templateCatalogue.Line(200 + k, i);
+                }
+            if (!missing.empty()) {
+                tell(catalogue, "Luettelon mallipohjaa " + missing + " ei ole; luettelo voi päättyä kesken.");
+                templateCatalogue.Clear();
+            }
+        }
+    }
 
     shadingTables.Clear();
-    shadingSource.Clear();
-    path = pathOf(vocabulary.Text(12, 3));
-    if (!path.empty() && shadingSource.Load(path.c_str()) == 0) {
+    // The last table ends the file: a file without it was cut.
+    if (readOptional(shadingSource, pathOf(vocabulary.Text(12, 3)), {31})) {
         for (int section : {11, 12, 13, 21, 31}) {
             const int lines = shadingSource.LineCount(section);
             for (int i = 1; i <= lines; ++i) {
@@ -124,12 +307,11 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
                 shadingTables.AddFromLine(line.c_str());
             }
         }
-    } else {
-        shadingSource.Clear();
     }
 
     path = pathOf(vocabulary.Text(12, 4));
-    if (!path.empty()) structureLibrary.ReadFile(path.c_str(), 1);
+    if (!path.empty()) structureLibraryProblem = ReadLibraryFile(structureLibrary, path);
+    if (!structureLibraryProblem.empty()) startFileProblems.push_back(structureLibraryProblem);
 
     radiation.defaultGroupName = vocabulary.Text(301, 1);
     for (int o = 0; o < sateily::kOrientations; ++o) radiation.orientationNames[o] = vocabulary.Text(301, o + 2);
@@ -159,7 +341,20 @@ void KaikkiData::ResetParameters() {
     for (int i = 0; i < 4; ++i) projectTexts.AppendLine(306, "-");
     for (const char* line : {"Lahti", "Kaukolämpö", " "}) projectTexts.AppendLine(307, line);
 
-    LoadWeatherData(3);
+    if (std::string problem = LoadWeatherData(3); !problem.empty())
+        startFileProblems.push_back(problem + "\n\nMallissa ei ole säätietoja; laskennan tulokset eivät ole oikeita.");
+}
+
+void KaikkiData::DateUndatedCertificate() {
+    constexpr int kIssued = 12, kValidUntil = 13;
+    if (projectTexts.LineCount(101) < kValidUntil) return;
+    auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    std::string issued = projectTexts.Line(101, kIssued);
+    if (blank(issued)) {
+        issued = Today();
+        projectTexts.ReplaceLine(101, kIssued, issued);
+    }
+    if (blank(projectTexts.Line(101, kValidUntil))) projectTexts.ReplaceLine(101, kValidUntil, CertificateValidUntil(issued));
 }
 
 std::string KaikkiData::CertificateValidUntil(const std::string& issued) {
@@ -175,19 +370,30 @@ std::string KaikkiData::CertificateValidUntil(const std::string& issued) {
     return std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
 }
 
-void KaikkiData::LoadWeatherData(int zone) {
+std::string KaikkiData::WeatherDataProblem(int zone) const {
     std::string path = "Saatiedot_" + std::to_string(calculationModel + 1) + std::to_string(zone) + ".dat";
-    if (ProgramFilePath(path, 1, 1) != 1) return;
-    CSVTiedosto weather;
-    weather.stripComments = 0;
-    if (weather.Load(path.c_str()) != 0) return;
-    // A row that does not parse is left out; the rows after it are still read.
-    if (const int n = weather.LineCount(201); n > 0) {
-        periods.Clear();
-        for (int i = 1; i <= n; ++i) periods.AddFromLine(weather.Line(201, i));
-    }
-    if (const int n = weather.LineCount(302); n > 0) {
-        radiation.Clear();
-        for (int i = 1; i <= n; ++i) radiation.AddFromLine(weather.Line(302, i));
-    }
+    if (ProgramFilePath(path, 1, 0) < 0) return std::string();
+    TarkHetVektori readPeriods{20, 20};
+    SateilyVektori readRadiation{20, 20};
+    std::vector<std::string> temperatureLines, radiationLines;
+    const std::string problem = ReadWeatherFile(path, readPeriods, readRadiation, temperatureLines, radiationLines);
+    return problem.empty() ? problem : platform::ReadFailureMessage(path, problem);
+}
+
+std::string KaikkiData::LoadWeatherData(int zone) {
+    std::string path = "Saatiedot_" + std::to_string(calculationModel + 1) + std::to_string(zone) + ".dat";
+    if (ProgramFilePath(path, 1, 0) < 0) return std::string();
+    // Read and checked whole first: a file cut or damaged half way would leave the months of one
+    // zone beside the radiation of another.
+    TarkHetVektori readPeriods{20, 20};
+    SateilyVektori readRadiation{20, 20};
+    std::vector<std::string> temperatureLines, radiationLines;
+    if (const std::string problem = ReadWeatherFile(path, readPeriods, readRadiation, temperatureLines, radiationLines);
+        !problem.empty())
+        return platform::ReadFailureMessage(path, problem);
+    periods.Clear();
+    for (const std::string& line : temperatureLines) periods.AddFromLine(line);
+    radiation.Clear();
+    for (const std::string& line : radiationLines) radiation.AddFromLine(line);
+    return std::string();
 }

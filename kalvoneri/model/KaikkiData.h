@@ -27,6 +27,10 @@
 #include <string>
 #include <vector>
 
+// Reads a row library (structures, appliances) from a file: empty when every row was read, else
+// the message that names the file and what is wrong, the library then as it was before.
+std::string ReadLibraryFile(ZELvektori& library, const std::string& path);
+
 class KaikkiData {
 public:
     // Members with their defaults, then ResetParameters; no file is read (programPath is "?").
@@ -70,8 +74,16 @@ public:
     void NewModel(const std::string& programFile);
     // Sets programPath and reads the language files, the default temperature groups, the
     // libraries, the template catalogue and the shading tables from the program folder. A missing
-    // file leaves its store empty.
+    // file leaves its store empty; a file that is there and cannot be read leaves its store empty
+    // too and is told in startFileProblems.
     void LoadProgramFiles(const std::string& programFile);
+    // What the last NewModel or LoadProgramFiles could not read: one message a file, naming the
+    // file and what is wrong, for the window to show. Empty when every file was read.
+    std::vector<std::string> startFileProblems;
+    // Why the start-up structure and appliance libraries could not be read (the message that names
+    // the file), for the dialogs that use them to tell when they open; empty when read or missing.
+    std::string structureLibraryProblem;
+    std::string applianceLibraryProblem;
     // Parameter and project-text defaults, then the zone III weather data. A new certificate is
     // issued today and valid for kCertificateYears.
     void ResetParameters();
@@ -79,13 +91,22 @@ public:
     // kCertificateYears later, 28 February for 29 February in a common year. A text that is no
     // such date comes back unchanged.
     static std::string CertificateValidUntil(const std::string& issued);
+    // A project without certificate dates (a template) gets those of a new project: issued today
+    // and valid for kCertificateYears. Real dates stay; a blank validity after a real issue date
+    // becomes its term.
+    void DateUndatedCertificate();
     // Replaces a bare file name by its path in the program folder (where = 3: its "previewer"
     // subfolder). Returns -1 when programPath has no folder (name unchanged), 1 when mustExist is 1
     // and the file exists, else 0.
     int ProgramFilePath(std::string& fileName, int where, int mustExist) const;
-    // Reads "Saatiedot_<model + 1><zone>.dat" from the program folder when it exists: its section
-    // 201, when not empty, replaces the temperature groups, its section 302 the radiation groups.
-    void LoadWeatherData(int zone);
+    // Reads "Saatiedot_<model + 1><zone>.dat" from the program folder: its section 201 replaces
+    // the temperature groups, its section 302 the radiation groups. A file that is missing, cut or
+    // damaged changes nothing; the answer is then the message that names the file and what is
+    // wrong (empty when the data was read, or when programPath has no folder).
+    std::string LoadWeatherData(int zone);
+    // The same check without reading anything into the model: empty when the zone's weather file
+    // would be read whole.
+    std::string WeatherDataProblem(int zone) const;
 
     // Project file "*.ene" (KaikkiDataProject.cpp). LoadProject reads a project of kind 7, version
     // 20 or later, with the sections of older versions, into the model: 1 when read, 0 when the
@@ -98,13 +119,17 @@ public:
     // appliances, 705 parameters, 101 older spaces): the caller tells the user before the project
     // is saved over the file without them. Empty when every row was read.
     std::map<int, int> droppedRows;
+    // Rows of a space row that the last LoadProject left out, by section (401 components, 502
+    // ventilation and hot water, 602 appliances): they are kept as rows without a space.
+    std::map<int, int> rowsWithoutSpace;
     // Sections of the file that the last LoadProject found missing, in write order: every section
     // this program writes into each project, and a row section that would come after the last
     // section the file has (a file cut before it). Those parts were not read; the caller tells the
     // user and starts them from a new model's values. Empty for a whole file.
     std::vector<int> missingSections;
-    // The file's last section when the file ends before the last section written: a file cut
-    // short may have lost the end of this section too. 0 when the file ends where it should.
+    // The file's last section when the file ends before the last section written, or inside it (it
+    // is then also the one missing section): a file cut short may have lost the end of this
+    // section. 0 when the file ends where it should.
     int cutSection = 0;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written

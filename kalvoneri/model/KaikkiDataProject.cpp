@@ -4,6 +4,8 @@
 
 #include "kalvoneri/model/KaikkiData.h"
 
+#include "kalvoneri/model/ReferenceRepair.h"
+
 #include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
@@ -117,6 +119,13 @@ void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int
         missing.push_back(s.number);
     }
     if (last >= 0 && last < n - 1) cutIn = kWrittenSections[last].number;
+    // The last section is the consumption data, written with all its lines: a file that ends
+    // inside it lost the rest of it.
+    constexpr int kLastSectionLines = 3;
+    if (last == n - 1 && file.LineCount(kWrittenSections[last].number) < kLastSectionLines) {
+        cutIn = kWrittenSections[last].number;
+        missing.push_back(cutIn);
+    }
 }
 
 }  // namespace
@@ -195,6 +204,7 @@ int KaikkiData::SaveProject(const std::string& path) {
 
 int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) {
     droppedRows.clear();
+    rowsWithoutSpace.clear();
     missingSections.clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
@@ -208,7 +218,9 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
 
     FindMissingSections(f, missingSections, cutSection);
 
-    auto report = [this, log](int section, int line, int code, const std::string& text) {
+    std::vector<int> droppedSpaces;  // file order, 0-based, of the space rows left out
+    auto report = [this, log, &droppedSpaces](int section, int line, int code, const std::string& text) {
+        if (section == 101 || section == 102) droppedSpaces.push_back(line - 1);
         ++droppedRows[section];
         if (!log) return;
         const std::string shown = std::string(text.c_str()).substr(0, kMaxLoggedLine);
@@ -263,6 +275,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     }
     if (f.LineCount(102) > 0) {
         spaces.Clear();
+        droppedSpaces.clear();  // the current rows replace the older ones
         readRows(spaces, 102);
     }
     if (f.LineCount(201) > 0) {
@@ -353,6 +366,24 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
 
     for (const TextSection& s : kTextSections) ReplaceTexts(f, s.file, projectTexts, s.texts);
     ReplaceTexts(f, 901, projectTexts, 100);
+
+    // The rows of a space left out would point at the space after it, or at none: they become
+    // rows without a space, and the references to the spaces after it move down. Counted by the
+    // section that holds them, for the caller to tell.
+    std::sort(droppedSpaces.begin(), droppedSpaces.end());
+    for (auto it = droppedSpaces.rbegin(); it != droppedSpaces.rend(); ++it) {
+        const int space = *it;
+        const std::pair<int, ZELvektori*> tables[] = {{401, &components}, {502, &ventilation}, {602, &appliances}};
+        const int columns[] = {rakosa::kSpace, iv::kSpace, slaite::kSpace};
+        for (int t = 0; t < 3; ++t)
+            for (int r = 0; r < tables[t].second->count; ++r)
+                if (tables[t].second->GetInt(r, columns[t]) == space) ++rowsWithoutSpace[tables[t].first];
+        spaces.deletedRow = space;
+        Rakosash_RepairReferences(*this, 1);
+        Ilmastointish_RepairReferences(*this, 1);
+        Slaitesh_RepairReferences(*this, 1);
+        spaces.deletedRow = -1;
+    }
     return 1;
 }
 

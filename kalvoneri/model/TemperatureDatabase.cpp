@@ -7,7 +7,10 @@
 #include "platform/core/TextFile.h"
 
 #include <cstdio>
+#include <cerrno>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include <vector>
 
@@ -30,7 +33,8 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
                             [&](const char* g) { return table.FindGroupByName(g); }, parse, header);
 }
 
-int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path, const char* groupName) {
+int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path, const char* groupName,
+                             int* osError) {
     const int header = table.GroupHeaderIndex(k);
     if (header < 0) return -2;
     if (path == nullptr) return -1;
@@ -48,12 +52,14 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
                 ";90.0;50.0;" + platform::FormatFixed(table.GetDouble(row, tarkhet::kDuration), 3) +
                 "\r\n";
     }
-    // A read-only file keeps its content: the atomic rename below would replace it regardless.
+    // A file the user may not write keeps its content: the atomic rename below would replace it
+    // regardless. Asked of the system without opening the file, so nothing is written to it.
     const std::filesystem::path target = platform::NativePath(path);
-    if (std::filesystem::exists(target)) {
-        std::FILE* f = std::fopen(target.c_str(), "ab");
-        if (f == nullptr) return -1;
-        std::fclose(f);
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        if (osError != nullptr) *osError = errno;
+        return -1;
     }
-    return platform::WriteFileAtomically(target, text) ? 0 : -1;
+    if (platform::WriteFileAtomically(target, text)) return 0;
+    if (osError != nullptr) *osError = platform::LastWriteError();
+    return -1;
 }

@@ -26,7 +26,7 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
 
 // Writes group k as a temperature database: the group-name line (groupName when given, else the
 // header's name), then one line per period, each ended by CR LF. The file is replaced whole or not at all; an existing
-// file that may not be written stays as it was. Returns 0, -1 when the file cannot be written, -2
-// when there is no group k.
+// file that may not be written stays as it was. Returns 0, -1 when the file cannot be written (why,
+// as a system error number, in *osError when given), -2 when there is no group k.
 int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path,
-                             const char* groupName = nullptr);
+                             const char* groupName = nullptr, int* osError = nullptr);

@@ -5,6 +5,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 
 #include <vector>
@@ -63,8 +64,11 @@ bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::
 std::string CancelMarker(const KieliSanasto& vocabulary) { return vocabulary.Text(202, 3); }
 
 void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path) {
-    platform::Services().Messages().Show(FillIn(vocabulary.Text(232, 2), path), vocabulary.Text(21, 1),
-                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    // The file and why; a file that opens and gives no period is told by the group's own text.
+    const std::string text = platform::ReadFailureMessage(path, "Tiedostosta ei saatu luettua yhtään jaksoa.") +
+                             "\n\nRyhmän tiedot jäivät ennalleen.";
+    platform::Services().Messages().Show(text, vocabulary.Text(21, 1), platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
 }
 
 std::string FillIn(std::string_view text, std::string_view value) {

@@ -18,8 +18,7 @@
 #include "platform/richtext/RtfWriter.h"
 #include "platform/services/Services.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 namespace {
 
@@ -33,26 +32,35 @@ void Tell(const std::string& text) {
     platform::Services().Messages().Show(text, kCaption, platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
-void FillProjectText(platform::RichEdit& edit, const CSVTiedosto& texts, int section) {
+// A project text as the printout shows it. Blank lines at its end are left out: the report
+// program would carry an empty paragraph past the text's box onto a page of its own. A text with
+// nothing in it prints `whenEmpty`, so that its heading never stands alone.
+void FillProjectText(platform::RichEdit& edit, const CSVTiedosto& texts, int section, const char* whenEmpty) {
     edit.Clear();
     edit.SetTabStops(kProjectTextTabs);
-    for (int i = 1; i <= texts.LineCount(section); ++i) {
+    int last = texts.LineCount(section);
+    auto blank = [](const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; };
+    while (last >= 1 && blank(texts.Line(section, last))) --last;
+    for (int i = 1; i <= last; ++i) {
         std::string line = texts.Line(section, i);
         if (line.size() > 255) line.resize(255);
         edit.Lines().Add(line);
     }
+    if (last < 1) edit.Lines().Add(whenEmpty);
 }
 
 bool SaveRichText(const platform::RichEdit& edit, const std::string& path) {
     return platform::SaveRtf(platform::NativePath(path), platform::FromQTextDocument(*edit.Document())) == 0;
 }
 
-// A report script is a text file; a file with NUL bytes is something else.
-bool LooksLikeText(const std::string& path) {
-    std::ifstream in(platform::NativePath(path), std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.find('\0') == std::string::npos;
+// What keeps the report script from being used, in words; empty when it was read. A report
+// script is a text file; a file with NUL bytes is something else.
+std::string ReadReportScript(CSVTiedosto& script, const std::string& path) {
+    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
+    if (script.Load(path) != 0) return "Tiedostoa ei voitu avata.";
+    if (script.lines.Text().find('\0') != std::string::npos)
+        return "Tiedosto ei ole tulostuspohja: siinä on binääritietoa.";
+    return std::string();
 }
 
 std::string DateText(const platform::Date& d) {
@@ -63,8 +71,12 @@ std::string DateText(const platform::Date& d) {
 
 bool TEnerKulForm::WritePrintFile(const std::string& name, const std::function<bool(const std::string&)>& write) {
     std::string path = name;
-    if (container->ProgramFilePath(path, 3, 0) < 0 || !write(path)) {
-        Tell("Tulostustiedostoa ei voitu kirjoittaa:\n" + path);
+    if (container->ProgramFilePath(path, 3, 0) < 0) {
+        Tell("Tulostetta ei tehty.\n\n" + platform::WriteFailureMessage(path, ENOENT));
+        return false;
+    }
+    if (!write(path)) {
+        Tell("Tulostetta ei tehty.\n\n" + platform::WriteFailureMessage(path));
         return false;
     }
     return true;
@@ -72,16 +84,60 @@ bool TEnerKulForm::WritePrintFile(const std::string& name, const std::function<b
 
 namespace {
 
-// What the report program wrote on standard error, as lines to show: its own name in front of each
-// line is dropped, and a long list ends with how many lines were left out.
-std::string ReportProgramLines(const std::string& errors) {
-    constexpr std::size_t kShownLines = 15;
+// The report program's exit statuses that mean its documents were written: with every line, or
+// with the script lines it named on standard error left out.
+constexpr int kPrinted = 0;
+constexpr int kPrintedWithoutLines = 4;
+
+// What the report program wrote on standard error, in two lists: the script lines it left out
+// ("<file>, group G, row R: <reason> = <line>") and its other notes. Its own name in front of a
+// line is dropped; a line without the name is the program's only when it names a script line, so
+// that Qt's own diagnostics on the same stream never reach the user.
+struct ReportProgramLines {
+    std::vector<std::string> leftOut;
+    std::vector<std::string> notes;
+};
+
+// "<file>, group G, row R: ..." with whole numbers G and R.
+bool NamesScriptLine(const std::string& line) {
+    std::size_t at = line.find(", group ");
+    if (at == 0 || at == std::string::npos || line.find(',') < at) return false;
+    auto number = [&](std::size_t from) {
+        std::size_t end = from;
+        if (end < line.size() && line[end] == '-') ++end;
+        const std::size_t digits = end;
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+        return end > digits ? end : std::string::npos;
+    };
+    at = number(at + 8);
+    if (at == std::string::npos || line.compare(at, 6, ", row ") != 0) return false;
+    at = number(at + 6);
+    return at != std::string::npos && line.compare(at, 2, ": ") == 0;
+}
+
+ReportProgramLines SplitReportProgramLines(const std::string& errors) {
     const std::string text = platform::IsUtf8(errors) ? platform::Utf8ToCp1252(errors) : errors;
-    std::vector<std::string> lines;
+    ReportProgramLines out;
     for (std::string line : platform::SplitLines(text)) {
-        if (line.rfind("Previewer: ", 0) == 0) line.erase(0, 11);
-        if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
+        bool named = false;
+        for (const char* prefix : {"Sivuri: ", "Previewer: "})
+            if (line.rfind(prefix, 0) == 0) {
+                line.erase(0, std::string(prefix).size());
+                named = true;
+                break;
+            }
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (NamesScriptLine(line))
+            out.leftOut.push_back(line);
+        else if (named)
+            out.notes.push_back(line);
     }
+    return out;
+}
+
+// Lines as the message shows them: a long list ends with how many lines were not shown.
+std::string ShownLines(const std::vector<std::string>& lines) {
+    constexpr std::size_t kShownLines = 15;
     std::string shown;
     for (std::size_t i = 0; i < lines.size() && i < kShownLines; ++i) shown += (i ? "\n" : "") + lines[i];
     if (lines.size() > kShownLines) shown += "\n(" + std::to_string(lines.size() - kShownLines) + " riviä lisää)";
@@ -91,17 +147,26 @@ std::string ReportProgramLines(const std::string& errors) {
 }  // namespace
 
 void TEnerKulForm::ReportProgramEnded(int status, const std::string& errors) {
+    const ReportProgramLines lines = SplitReportProgramLines(errors);
     std::string text;
-    if (status < 0) {
-        text = "Tulostusohjelma keskeytyi, eikä tuloste valmistunut.";
-    } else if (status > 0) {
-        text = "Tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) + "), eikä tuloste ehkä valmistunut.";
+    if (status == kPrinted || status == kPrintedWithoutLines) {
+        // The report program never waits for a person: what it could not do (a line it could not
+        // draw, a PDF the desktop could not open) it writes on standard error, and is told here.
+        if (lines.leftOut.empty() && lines.notes.empty()) return;
+        text = "Tuloste tehtiin.";
+        if (const std::size_t n = lines.leftOut.size(); n > 0)
+            text += " Siitä jäi pois " + std::to_string(n) + (n == 1 ? " tulostuspohjan rivi" : " tulostuspohjan riviä") +
+                    ", joita tulostusohjelma ei voinut suorittaa:\n\n" + ShownLines(lines.leftOut);
+        if (!lines.notes.empty()) text += "\n\nTulostusohjelma ilmoitti:\n" + ShownLines(lines.notes);
+    } else {
+        text = status < 0 ? "Tulostetta ei tehty: tulostusohjelma keskeytyi."
+                          : "Tulostetta ei tehty: tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) + ").";
+        std::vector<std::string> reasons = lines.notes;
+        reasons.insert(reasons.end(), lines.leftOut.begin(), lines.leftOut.end());
+        text += reasons.empty() ? std::string("\nTulostusohjelma ei kertonut syytä.")
+                                : "\n\nSyy tulostusohjelman mukaan:\n" + ShownLines(reasons);
     }
-    // The report program never waits for a person: what it could not do (a line it could not
-    // draw, a PDF the desktop could not open) it writes on standard error, and is told here.
-    if (const std::string said = ReportProgramLines(errors); !said.empty())
-        text += (text.empty() ? "" : "\n\n") + std::string("Tulostusohjelma ilmoitti:\n") + said;
-    if (!text.empty()) Tell(text);
+    Tell(text);
 }
 
 void TEnerKulForm::Tulostalaskelmat1Click() {
@@ -112,8 +177,8 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     Chart1.Draw(bitmap.GetCanvas(), {0, 0, kChartWidth, kChartHeight});
 
     const int kept = viewCode;
-    FillProjectText(REtulos1, container->projectTexts, 100);
-    FillProjectText(REtulos3, container->projectTexts, 102);
+    FillProjectText(REtulos1, container->projectTexts, 100, "Ei projektin tietoja.");
+    FillProjectText(REtulos3, container->projectTexts, 102, "Ei lisätietoja.");
     RefreshResults();
 
     // The result text keeps the view's own tab stops in the printout; the clipboard gets it too.
@@ -135,8 +200,8 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
 
     std::string scriptPath = kept == 1051 || kept < 100 ? "printout1.dat" : "printout2.dat";
     container->ProgramFilePath(scriptPath, 3, 0);
-    if (!platform::FileExists(scriptPath) || !LooksLikeText(scriptPath) || script.Load(scriptPath) != 0) {
-        Tell("Tulostuspohjaa ei voitu lukea:\n" + scriptPath);
+    if (const std::string reason = ReadReportScript(script, scriptPath); !reason.empty()) {
+        Tell("Tulostetta ei tehty.\n\n" + platform::ReadFailureMessage(scriptPath, reason));
         finish();
         return;
     }

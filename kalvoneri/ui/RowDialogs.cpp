@@ -3,8 +3,10 @@
 #include "common/KieliSanasto.h"
 #include "common/NameRules.h"
 #include "common/ZELvektori.h"
+#include "kalvoneri/model/KaikkiData.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 
@@ -56,10 +58,18 @@ bool ReadPreviewPicture(const std::string& path, QImage& picture) {
     return platform::ReadPictureFile(path, picture);
 }
 
+void TellUnreadPicture(const KieliSanasto& vocabulary, const std::string& path) {
+    platform::Services().Messages().Show(
+        platform::ReadFailureMessage(path, "Tiedosto ei ole BMP- tai PNG-kuva, jonka ohjelma osaa lukea.") +
+            "\n\nKuvan tilalla näytetään tyhjä kuva.",
+        vocabulary.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
 std::string LibraryButtonCaption(const std::string& libraryFile, const std::string& none) {
     if (libraryFile.size() < 3) return none;
     if (libraryFile.size() <= 48) return libraryFile;
-    return libraryFile.substr(0, 3) + " ... / ... /" + platform::FileNameOf(libraryFile);
+    const std::string folder = platform::FileNameOf(platform::FolderOf(libraryFile));
+    return "... / " + (folder.empty() ? std::string() : folder + " / ") + platform::FileNameOf(libraryFile);
 }
 
 bool IsAbsoluteName(const std::string& name) {
@@ -97,22 +107,22 @@ void OpenLibraryDocument(const std::string& libraryFile, const std::string& docu
 }
 
 bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,
-                 const std::string& failureText) {
-    // A file without a single row, or with a row whose name is not a name of two or more
-    // characters (a binary file), is no library either.
-    bool read = library.ReadFile(path, 1) == 0 && library.RowCount() > 0;
-    for (int r = 0; read && r < library.RowCount(); ++r) {
-        const std::string_view name = library.GetText(r, 0);
-        read = name.size() >= 2 && IsStorableName(name) &&
-               std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+                 std::string& problem) {
+    const std::string failed = ReadLibraryFile(library, path);
+    if (failed.empty()) {
+        problem.clear();
+        return true;
     }
-    if (read) return true;
-    // Rows before a bad line would make a library that is not the file: keep none.
-    library.RecordTable::Clear();
-    library.fileName = path;
-    platform::Services().Messages().Show(FillIn(failureText, path), vocabulary.Text(21, 1),
-                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::Services().Messages().Show(failed + "\n\nKäytössä on edelleen aiempi kirjasto.", vocabulary.Text(21, 1),
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Error);
     return false;
+}
+
+void TellUnreadLibrary(const KieliSanasto& vocabulary, const std::string& problem) {
+    if (problem.empty()) return;
+    platform::Services().Messages().Show(problem + "\n\nKirjastoa ei ole käytössä; valitse kirjasto sen painikkeesta.",
+                                         vocabulary.Text(21, 1), platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
 }
 
 void ShowStoredNumber(NumberField& field, double stored, int decimals) {

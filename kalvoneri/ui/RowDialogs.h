@@ -41,10 +41,13 @@ void FitPreview(platform::Image& image, const platform::Control& panel, int widt
 QImage PlaceholderPicture();
 // Reads a BMP or PNG picture; false for a missing file, another kind or one too large to read.
 bool ReadPreviewPicture(const std::string& path, QImage& picture);
+// Tells that a row's picture file could not be read: the file and why; the preview shows the
+// placeholder instead.
+void TellUnreadPicture(const KieliSanasto& vocabulary, const std::string& path);
 
 // The library file's name for its button: `none` when it has fewer than 3 characters, the name
-// itself up to 48 characters, longer ones as the first three characters, " ... \ ... \" and the
-// file's name.
+// itself up to 48 characters, longer ones as "... / <folder> / <file>": the folder tells libraries
+// of the same name apart. The button's hint holds the whole path.
 std::string LibraryButtonCaption(const std::string& libraryFile, const std::string& none);
 // A name that a library row gives relative to the library file: the library's folder joined with
 // it (the name alone when the library file has no folder). Absolute names stay when
@@ -60,10 +63,13 @@ bool IsAbsoluteName(const std::string& name);
 // file, another kind, or a too short document or context.
 void OpenLibraryDocument(const std::string& libraryFile, const std::string& document, const std::string& context);
 
-// Reads a library file into the table, replacing its rows. A file that cannot be read or holds
-// no row leaves the table empty and shows `failureText` (with "%s" for the file) captioned vocabulary 21/1.
+// Reads a library file into the table, replacing its rows, and clears `problem` (why the library
+// in use could not be read). A file that cannot be read or holds no row leaves the table as it was
+// and is told, naming the file and what is wrong, captioned vocabulary 21/1.
 bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,
-                 const std::string& failureText);
+                 std::string& problem);
+// Tells, when a dialog that uses the library opens, that the library could not be read.
+void TellUnreadLibrary(const KieliSanasto& vocabulary, const std::string& problem);
 
 // Fills a number field from a stored value ("%.*f"); the unchanged text gives back the stored
 // value exactly, but only when that value is inside the field's range (else it is read as typed).

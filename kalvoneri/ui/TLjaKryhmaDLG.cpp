@@ -4,6 +4,7 @@
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 
 #include <cmath>
@@ -193,8 +194,9 @@ void TLjaKryhmaDLG::SaveToDBClick() {
     request.defaultExt = "csv";
     request.filter = v.Text(232, 3);
     if (!platform::Services().FileDialogs().Save(request)) return;
-    if (WriteTemperatureDatabase(*periods_, group_, request.fileName.c_str(), name.c_str()) != 0)
-        platform::Services().Messages().Show(FillIn(v.Text(232, 6), request.fileName), v.Text(21, 1),
+    int osError = 0;
+    if (WriteTemperatureDatabase(*periods_, group_, request.fileName.c_str(), name.c_str(), &osError) != 0)
+        platform::Services().Messages().Show(platform::WriteFailureMessage(request.fileName, osError), v.Text(21, 1),
                                              platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 

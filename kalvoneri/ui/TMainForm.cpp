@@ -32,6 +32,10 @@ constexpr int kDesignOutdoorTemperature = 241;
 // Design outdoor temperature of climate zones I to IV, degrees C.
 constexpr double kZoneDesignTemperature[] = {-26.0, -29.0, -32.0, -38.0};
 
+// What is wrong with a file that opens but is not read as a project.
+constexpr const char* kNotAProject =
+    "Tiedostoformaatti vanha tai tuntematon: tiedosto ei ole Kalvonerin projekti, tai se on vaurioitunut.";
+
 bool HasProjectExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos) return false;
@@ -80,7 +84,7 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
         {&SpeedButton2, "Säteily", "Säteilytiedot", 70, 4},
         {&SpeedButton3, "Tila", "Lämmitetty tila", 70, 12},
         {&SpeedButton9, nullptr, "Lämmitystehon laskennan asetukset", 48, 4},
-        {&SpeedButton8, nullptr, "Energiatodistuksen asetukset ja  luonti", 48, 18},
+        {&SpeedButton8, nullptr, "Energiatodistuksen asetukset ja luonti", 48, 18},
     };
     int x = 8;
     for (const ToolButton& b : toolButtons) {
@@ -192,14 +196,20 @@ void TMainForm::FormShow() {
     }
     Recalculate();
     ApplyTexts();
+    // The project's name, as every file command leaves it: a new model is "Nimetön".
+    UpdateCaption();
+    // The logo may be left out of an installation; one that is there and is no picture is told.
     std::string logo = "logo1.bmp";
-    if (data->ProgramFilePath(logo, 0, 1) == 1) Image1.LoadFromFile(logo);
+    std::error_code error;
+    if (data->ProgramFilePath(logo, 0, 0) >= 0 && std::filesystem::exists(platform::NativePath(logo), error) &&
+        !Image1.LoadFromFile(logo))
+        data->startFileProblems.push_back(platform::ReadFailureMessage(logo, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea."));
     ApplyCalculationModel(data->calculationModel);
+    TellStartFileProblems();
     if (!rejectedArgument_.empty()) {
-        platform::Services().Messages().Show("Tiedostoa " + rejectedArgument_ +
-                                                 " ei voitu lukea; ohjelma aloittaa uuden mallin.",
-                                             Text(21, 1), platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Error);
+        platform::Services().Messages().Show(
+            platform::ReadFailureMessage(rejectedArgument_, kNotAProject) + "\n\nOhjelma aloittaa uuden mallin.",
+            Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         rejectedArgument_.clear();
     }
     if (!argumentNotWhole_.empty()) {
@@ -219,6 +229,8 @@ void TMainForm::OpenTemplate() {
     platform::Form::New<TPohjaMallitFRM>(this, &path, data.get())->ShowModal();
     if (path.size() < 4) return;
     if (ReadProject(path) != 1) return;
+    // A building started from a template is a new project: its certificate is dated as one.
+    data->DateUndatedCertificate();
     SelectGroup(kModelTree);
     Recalculate();
     data->projectFile.fileName.clear();
@@ -251,7 +263,9 @@ int TMainForm::ReadProject(const std::string& path) {
         if (read != 1) data->projectFile.fileName.clear();
     }
     if (read != 1) {
-        platform::Services().Messages().Show("Tiedostoformaatti vanha tai tuntematon!!!\n" + path, Text(21, 1));
+        platform::Services().Messages().Show(platform::ReadFailureMessage(path, kNotAProject) +
+                                                 "\n\nAvoin malli on ennallaan.",
+                                             Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return 0;
     }
     SetLines({&log, &data->projectFile.lines});
@@ -314,8 +328,21 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         for (const auto& [name, count] : lost)
             text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
         text += "\n\nNämä rivit puuttuvat mallista.";
+        if (!data->rowsWithoutSpace.empty()) {
+            static const std::map<int, const char*> kRows = {
+                {401, "rakenneosat"}, {502, "ilmanvaihto ja lämmin käyttövesi"}, {602, "sähkölaitteet"}};
+            text += "\n\nPuuttuvan tilan rivit ovat nyt kohdassa \"Osat ilman tilaa\":\n";
+            for (const auto& [section, count] : data->rowsWithoutSpace)
+                text += "\n" + std::string(kRows.at(section)) + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
+            text += "\n\nTallennettaessa ne tallentuvat osina ilman tilaa; liitä ne tiloihin tai poista ne.";
+        }
     }
-    if (!data->missingSections.empty()) {
+    if (data->missingSections.size() == 1 && data->missingSections[0] == data->cutSection) {
+        // Cut inside its last section: every part is there but the end of that one.
+        if (!text.empty()) text += "\n\n";
+        text += "Tiedosto " + path + " päättyy kesken: osan \"" + nameOf(data->cutSection) +
+                "\" loppu puuttuu.\n\nPuuttuvat tiedot alkavat uuden mallin arvoista tai tyhjinä.";
+    } else if (!data->missingSections.empty()) {
         if (!text.empty()) text += "\n\n";
         text += (data->cutSection != 0 ? "Tiedosto " + path + " päättyy kesken. Siitä puuttuvat:\n"
                                        : "Tiedostosta " + path + " puuttuvat:\n");
@@ -547,21 +574,49 @@ void TMainForm::FormClose(platform::CloseAction&) {
     Timer1.SetEnabled(false);
 }
 
-void TMainForm::LoadZoneWeather(int zone, bool check) {
-    if (zone < 1 || zone > 4) return;
+bool TMainForm::LoadZoneWeather(int zone, bool check) {
+    if (zone < 1 || zone > 4) return false;
+    // A weather file that cannot be read changes nothing, the design temperature included; that is
+    // told before the group counts, which a model without its weather data never has.
+    if (const std::string problem = data->WeatherDataProblem(zone); !problem.empty()) {
+        platform::Services().Messages().Show(problem + "\n\nSäätiedot ja mitoituslämpötila jäivät ennalleen.",
+                                             Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return false;
+    }
     if (check && !HasDefaultGroupCounts()) {
         platform::Services().Messages().Show("Säätietoja oletusmäärästä poikkeava määrä, vaihda säätiedot yksitellen!",
                                              Text(21, 1));
-        return;
+        return false;
     }
-    data->LoadWeatherData(zone);
+    if (const std::string problem = data->LoadWeatherData(zone); !problem.empty()) {
+        // The file changed after the check.
+        platform::Services().Messages().Show(problem + "\n\nSäätiedot ja mitoituslämpötila jäivät ennalleen.",
+                                             Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return false;
+    }
     data->parameters.Set(kDesignOutdoorTemperature, kZoneDesignTemperature[zone - 1]);
     SelectGroup(kTemperatureTree);
     Recalculate();
+    return true;
+}
+
+void TMainForm::TellStartFileProblems() {
+    if (data->startFileProblems.empty()) return;
+    std::string text;
+    for (const std::string& problem : data->startFileProblems) text += (text.empty() ? "" : "\n\n") + problem;
+    data->startFileProblems.clear();
+    platform::Services().Messages().Show(text, Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 void TMainForm::FileNew() {
+    // A new model without its weather data would give wrong figures: the open project stays.
+    if (const std::string problem = data->WeatherDataProblem(3); !problem.empty()) {
+        platform::Services().Messages().Show(problem + "\n\nUutta mallia ei aloitettu; avoin malli on ennallaan.",
+                                             Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return;
+    }
     data->NewModel(data->programPath);
+    TellStartFileProblems();
     LoadZoneWeather(3, false);
     ShowGroup(activeType);
     Recalculate();
@@ -594,11 +649,10 @@ void TMainForm::FileOpen() {
     UpdateCaption();
 }
 
-// A save that failed: the file, why, and that the file on disk is as it was.
+// A save that failed: the file, why, and that the file on disk is as it was when there was one.
 void TMainForm::TellSaveFailed(const std::string& path) {
-    platform::Services().Messages().Show("Tiedostoon " + path + " ei voitu kirjoittaa; tiedosto on ennallaan.\n" +
-                                             platform::WriteFailureReason(path, platform::LastWriteError()),
-                                         Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    platform::Services().Messages().Show("Tallennus epäonnistui.\n\n" + platform::WriteFailureMessage(path), Text(21, 1),
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 void TMainForm::FileSave() {
@@ -615,6 +669,8 @@ void TMainForm::FileSaveAs() {
     request.title = Text(152, 8);
     request.filter = Text(152, 1);
     request.defaultExt = "ene";
+    // Another project of the chosen name is replaced only when the user says so.
+    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     std::string path = request.fileName;
     if (!HasProjectExtension(path)) {
@@ -622,6 +678,12 @@ void TMainForm::FileSaveAs() {
         const std::size_t slash = path.find_last_of("/\\");
         if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
         path += ".ene";
+        // The dialog asked about the name it gave, not about this one.
+        if (platform::FileExists(path) &&
+            platform::Services().Messages().Show("Tiedosto " + path + " on jo olemassa.\n\nKorvataanko se tällä mallilla?",
+                                                 Text(152, 8), platform::MessageButtons::YesNo,
+                                                 platform::MessageIcon::Question) != platform::AnswerYes)
+            return;
     }
     if (data->SaveProject(path) != 0) {
         TellSaveFailed(path);

@@ -71,8 +71,11 @@ public:
     void FormClose(platform::CloseAction& action);
 
     // Loads the default weather data of climate zone 1 to 4 and its design outdoor temperature;
-    // with `check`, only while the project holds the default group counts.
-    void LoadZoneWeather(int zone, bool check);
+    // with `check`, only while the project holds the default group counts. false (nothing changed,
+    // the user told) when the weather file cannot be read or the check refused.
+    bool LoadZoneWeather(int zone, bool check);
+    // Shows what the start files the model was built from could not give, once.
+    void TellStartFileProblems();
     void FileNew();
     void FileOpen();
     void FileSave();

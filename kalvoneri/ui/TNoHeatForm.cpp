@@ -1,8 +1,13 @@
 #include "kalvoneri/ui/TNoHeatForm.h"
 
+#include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/services/Services.h"
 
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <span>
 
@@ -150,7 +155,21 @@ bool TNoHeatForm::IsNew() const { return request_ < 0 || request_ >= spaces_->Ro
 
 void TNoHeatForm::LoadInformation(platform::RichEdit& edit, int line) {
     std::string path = data_->vocabulary.Text(250, line);
-    const bool found = data_->ProgramFilePath(path, 0, 1) == 1 && edit.LoadFromFile(path);
+    // The information text may be left out of an installation; one that is there and cannot be
+    // read is told.
+    std::error_code error;
+    const bool there = data_->ProgramFilePath(path, 0, 0) >= 0 && std::filesystem::exists(platform::NativePath(path), error);
+    // An empty file or one with NUL bytes is no text either, though the reader would show it.
+    std::string reason = there ? platform::ReadFailureReason(path) : std::string();
+    std::string bytes;
+    if (there && reason.empty() &&
+        (platform::ReadFileBounded(platform::NativePath(path), platform::kMaxRtfBytes, bytes) != 0 ||
+         bytes.find('\0') != std::string::npos || !edit.LoadFromFile(path)))
+        reason = "Tiedosto ei ole RTF-teksti, jonka ohjelma osaa lukea.";
+    const bool found = there && reason.empty();
+    if (there && !found)
+        platform::Services().Messages().Show(platform::ReadFailureMessage(path, reason), data_->vocabulary.Text(21, 1),
+                                             platform::MessageButtons::Ok, platform::MessageIcon::Error);
     edit.SetVisible(found);
     if (found) edit.SetSelStart(0);  // read from its beginning
 }

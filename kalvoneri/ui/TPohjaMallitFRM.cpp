@@ -68,8 +68,9 @@ void TPohjaMallitFRM::Button1Click() {
     if (j >= 0 && catalogue.LineCount(201 + k) >= j + 1) {
         const std::string name = catalogue.Line(201 + k, j + 1);
         const std::string path = platform::JoinPath(platform::FolderOf(data_->programPath), name);
-        // Only a file: an empty line would name the program folder itself.
-        if (!name.empty() && platform::FileExists(path)) *path_ = path;
+        // An empty line would name the program folder itself. A template that is missing or cannot
+        // be read is named, with the reason, by the project reader.
+        if (!name.empty()) *path_ = path;
     }
     SetModalResult(platform::mrOk);
 }

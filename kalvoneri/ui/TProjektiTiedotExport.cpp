@@ -7,9 +7,11 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -108,16 +110,33 @@ void TProjektiTiedotFRM::BitBtn1Click() {
     std::string folder = kFolder;
     const bool hasFolder = data_->ProgramFilePath(folder, 0, 0) >= 0;
     const std::string exchange = platform::JoinPath(folder, kExchangeFile);
+    const std::string notSent = "\n\nEnergiatodistuksen tietoja ei siirretty.";
     std::error_code error;
     bool written = false;
+    // A file in place of the certificate program's folder: the figures cannot be written there.
+    if (hasFolder && std::filesystem::exists(platform::NativePath(folder), error) &&
+        !std::filesystem::is_directory(platform::NativePath(folder), error)) {
+        say(platform::WriteFailureMessage(exchange, ENOTDIR) + notSent, platform::MessageIcon::Error);
+        return;
+    }
+    // The certificate program's exchange file, when its folder has one, gets the figures in the
+    // sections it has; every exchange file has its main section, so a file without it is not one.
     if (hasFolder && std::filesystem::exists(platform::NativePath(exchange), error)) {
         CSVTiedosto file;
         file.stripComments = 1;
-        // Every certificate exchange file has its main section; anything else is not one.
-        const bool readable = platform::FileExists(exchange) && file.Load(exchange) == 0 && file.HasSection(201);
-        if (readable) WriteExchangeFile(file);
-        if (!readable || file.Save(nullptr) != 0) {
-            say(FillIn(v.Text(32, 5), exchange), platform::MessageIcon::Error);
+        std::string reason = platform::ReadFailureReason(exchange);
+        if (reason.empty() && file.Load(exchange) != 0) reason = "Tiedostoa ei voitu avata.";
+        if (reason.empty() && file.lines.Text().find('\0') != std::string::npos)
+            reason = "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.";
+        if (reason.empty() && !file.HasSection(201))
+            reason = "Tiedosto ei ole energiatodistuksen siirtotiedosto: siitä puuttuu osa 201.";
+        if (!reason.empty()) {
+            say(platform::ReadFailureMessage(exchange, reason) + notSent, platform::MessageIcon::Error);
+            return;
+        }
+        WriteExchangeFile(file);
+        if (file.Save(nullptr) != 0) {
+            say(platform::WriteFailureMessage(exchange) + notSent, platform::MessageIcon::Error);
             return;
         }
         written = true;

@@ -250,6 +250,7 @@ void TRakosaForm::FormShow() {
     }
 
     FillLibraryCombo();
+    TellUnreadLibrary(v, data_->structureLibraryProblem);
     SetTemperatureListEnabled(lastSpace_ < spaces_->CountOfKind(tila::kHeated));
     PageControl1.SetActivePageIndex(0);
     VaskilaBTN.SetEnabled(platform::FileExists(VaskilaProgram()));
@@ -295,7 +296,7 @@ void TRakosaForm::BTNrakennekirjastoClick() {
     request.defaultExt = "rak";
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
-    ReadLibrary(v, *library_, request.fileName, v.Text(182, 2));
+    ReadLibrary(v, *library_, request.fileName, data_->structureLibraryProblem);
     FillLibraryCombo();
 }
 
@@ -304,7 +305,10 @@ void TRakosaForm::FillLibraryCombo() {
     names.reserve(static_cast<std::size_t>(library_->RowCount()));
     for (int r = 0; r < library_->RowCount(); ++r) names.emplace_back(library_->GetText(r, rakosa::kName));
     CBkirjastorakenne.Items().Assign(names);
-    if (library_->fileName.size() >= 3) BTNrakennekirjasto.SetCaption(LibraryButtonCaption(library_->fileName, "?"));
+    if (library_->fileName.size() >= 3) {
+        BTNrakennekirjasto.SetCaption(LibraryButtonCaption(library_->fileName, "?"));
+        BTNrakennekirjasto.SetHint(library_->fileName);
+    }
 }
 
 int TRakosaForm::ChosenLibraryRow() const {
@@ -379,6 +383,7 @@ void TRakosaForm::ShowPicture() {
     if (name.size() <= 2) return;
     QImage image;
     if (!ReadPreviewPicture(name, image)) {
+        TellUnreadPicture(data_->vocabulary, name);
         image = PlaceholderPicture();
         Ekuvannimi.SetText("?");
     }

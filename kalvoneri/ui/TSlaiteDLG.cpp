@@ -189,6 +189,7 @@ void TSlaiteDLG::FormShow() {
             FitPicture();
     }
     FillLibraryCombo();
+    TellUnreadLibrary(v, data_->applianceLibraryProblem);
     PageControl1.SetActivePageIndex(0);
     if (IsNew() && space_ >= 0) CBtila.SetEnabled(false);
     Enimi.SetFocus();
@@ -255,7 +256,7 @@ void TSlaiteDLG::BTNrakennekirjastoClick() {
     request.defaultExt = "sah";
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
-    ReadLibrary(data_->vocabulary, *library_, request.fileName, data_->vocabulary.Text(323, 7));
+    ReadLibrary(data_->vocabulary, *library_, request.fileName, data_->applianceLibraryProblem);
     FillLibraryCombo();
 }
 
@@ -265,6 +266,7 @@ void TSlaiteDLG::FillLibraryCombo() {
     for (int r = 0; r < library_->RowCount(); ++r) names.emplace_back(library_->GetText(r, slaite::kName));
     CBkirjastorakenne.Items().Assign(names);
     BTNrakennekirjasto.SetCaption(LibraryButtonCaption(library_->fileName, "?"));
+    BTNrakennekirjasto.SetHint(library_->fileName);
 }
 
 int TSlaiteDLG::ChosenLibraryRow() const {
@@ -317,11 +319,8 @@ void TSlaiteDLG::ShowPicture() {
     const std::string name = Ekuvannimi.Text();
     if (name.size() <= 2) return;
     QImage image;
-    if (!platform::FileExists(name)) {
-        platform::Services().Messages().Show(data_->vocabulary.Text(323, 6), data_->vocabulary.Text(21, 2),
-                                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
-        image = PlaceholderPicture();
-    } else if (!ReadPreviewPicture(name, image)) {
+    if (!ReadPreviewPicture(name, image)) {
+        TellUnreadPicture(data_->vocabulary, name);
         image = PlaceholderPicture();
     }
     ShowPreview(Image1, image, &pictureWidth_, &pictureHeight_);

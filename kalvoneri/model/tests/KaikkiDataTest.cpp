@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,8 +17,8 @@ std::string Header(int n) { return "[ ==== " + std::to_string(n) + " ==== ]\n"; 
 void WriteStartFiles(const ScratchFolder& f, const std::string& currency = "Euro") {
     f.Write("lang001.dat", "// screen texts\n" + Header(12) + "laitteet.sah\nmallit.dat\nvarjostus.dat\nrakenteet.rak\n" +
                                Header(301) + "Ryhmä\nVaaka\nE\nL\nP\nI\nKO\nKA\nLO\nLU\n" + Header(351) +
-                               "Asunto\nPerusjakso\nLämpötila 1\n" + currency + "\n");
-    f.Write("lang101.dat", Header(1) + "tuloste\n");
+                               "Asunto\nPerusjakso\nLämpötila 1\n" + currency + "\n" + Header(3101) + "ohje.pdf\n");
+    f.Write("lang101.dat", Header(1) + "tuloste\n" + Header(411) + "loppu\n");
     std::string kau = "[TARKASTELUHETKI]\nOletus;-1.0;-1.0;-1.0;-1.0;-1.0\n";
     for (int m = 1; m <= 12; ++m) kau += "kk" + std::to_string(m) + ";-5.0;21.0;90.0;50.0;730.0\n";
     f.Write("default.kau", kau);
@@ -82,6 +84,28 @@ TEST(KaikkiData, CertificateIsValidTenYearsFromItsIssue) {
         EXPECT_EQ(KaikkiData::CertificateValidUntil(c.issued), c.validUntil) << c.issued;
 }
 
+// A template's blank dates become a new certificate's; its real dates stay.
+TEST(KaikkiData, UndatedCertificateIsDatedAsANewOne) {
+    KaikkiData fresh;
+    const std::string today = fresh.projectTexts.Line(101, 12);
+    const struct {
+        const char *issued, *validUntil, *wantIssued, *wantValid;
+    } cases[] = {
+        {" ", " ", today.c_str(), fresh.projectTexts.Line(101, 13)},
+        {"1.6.2020", "1.6.2030", "1.6.2020", "1.6.2030"},
+        {"1.6.2020", " ", "1.6.2020", "1.6.2030"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.issued);
+        KaikkiData data;
+        data.projectTexts.ReplaceLine(101, 12, c.issued);
+        data.projectTexts.ReplaceLine(101, 13, c.validUntil);
+        data.DateUndatedCertificate();
+        EXPECT_EQ(std::string(data.projectTexts.Line(101, 12)), c.wantIssued);
+        EXPECT_EQ(std::string(data.projectTexts.Line(101, 13)), c.wantValid);
+    }
+}
+
 TEST(KaikkiData, ProgramFilePath) {
     KaikkiData data;
     std::string name = "pict1.bmp";
@@ -135,29 +159,60 @@ TEST(KaikkiData, NewModelReadsTheStartFiles) {
     EXPECT_EQ(data.currency, "Suomen markka ja eu");  // cut to 19 characters
 }
 
-TEST(KaikkiData, WeatherFileReplacesGroupsByModelAndZone) {
+TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
     ScratchFolder f;
     WriteStartFiles(f);
-    std::string weather = "// source notes before the first section\n" + Header(201) + "Perus;-1.000;1.000;-1.000;-1\n";
-    for (int m = 1; m <= 12; ++m) weather += "kk;744;0;0;-1\n";
-    weather += Header(302) + "Vyöhyke;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n" + "tammi;744;1;2;3;4;5;6;7;8;9;-1\n" +
-               "rikki;x;1;2;3;4;5;6;7;8;9;-1\n";
-    f.Write("Saatiedot_13.dat", weather);
-    std::string study = Header(201) + "Opiskelu;-1;1;-1;-1\n";
-    f.Write("Saatiedot_22.dat", study);
-
+    // A weather file of one temperature and one radiation group, twelve months each.
+    auto weather = [](const std::string& group, int temperatureMonths, int radiationMonths) {
+        std::string text = "// source notes before the first section\n" + Header(201) + group + ";-1.000;1.000;-1.000;-1\n";
+        for (int m = 1; m <= temperatureMonths; ++m) text += "kk;744;0;0;-1\n";
+        if (radiationMonths < 0) return text;
+        text += Header(302) + "Vyöhyke;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n";
+        for (int m = 1; m <= radiationMonths; ++m) text += "kk;744;1;2;3;4;5;6;7;8;9;-1\n";
+        return text;
+    };
+    f.Write("Saatiedot_13.dat", weather("Perus", 12, 12));
     KaikkiData data;
     data.NewModel(f.Path("Kalvoneri"));
+    EXPECT_EQ(data.startFileProblems, std::vector<std::string>{});
     EXPECT_EQ(data.periods.count, 13);  // the default.kau groups are gone
     EXPECT_EQ(data.periods.GroupCount(), 1);
-    EXPECT_EQ(data.radiation.count, 2);  // the bad row is left out
+    EXPECT_EQ(data.radiation.count, 13);
     EXPECT_EQ(data.radiation.SumOrientation(0, 9, 1), 9.0);
 
+    // A damaged file of zone 2 in the study model: nothing changes, and the answer names the
+    // file and what is wrong.
     data.calculationModel = 1;
-    data.LoadWeatherData(2);
-    EXPECT_EQ(data.periods.count, 1);
+    const std::string path = f.Path("Saatiedot_22.dat");
+    const struct {
+        const char* what;
+        std::string text;  // the file; empty: none
+        const char* reason;
+    } cases[] = {
+        {"missing", "", "Tiedostoa ei ole."},
+        {"no radiation", weather("Opiskelu", 12, -1), "osa 302"},
+        {"a bad row", weather("Opiskelu", 12, 12) + "rikki;x;1;2;3;4;5;6;7;8;9;-1\n", "rivi 14"},
+        {"a short radiation group", weather("Opiskelu", 12, 6), "kesken"},
+        {"binary", std::string("\x7f" "ELF\0\1\2", 7), "binääri"},
+    };
+    auto rows = [](ZELvektori& t) {
+        std::string out;
+        for (int r = 0; r < t.RowCount(); ++r) out += KaikkiData::RowLine(t, r) + "\n";
+        return out;
+    };
+    const std::string periods = rows(data.periods), radiation = rows(data.radiation);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        if (!c.text.empty()) f.Write("Saatiedot_22.dat", c.text);
+        const std::string told = data.LoadWeatherData(2);
+        EXPECT_EQ(told.rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(data.WeatherDataProblem(2), told);
+        EXPECT_EQ(rows(data.periods), periods);
+        EXPECT_EQ(rows(data.radiation), radiation);
+    }
+    f.Write("Saatiedot_22.dat", weather("Opiskelu", 12, 12));
+    EXPECT_EQ(data.LoadWeatherData(2), "");
     EXPECT_STREQ(data.periods.GetText(0, 0), "Opiskelu");
-    EXPECT_EQ(data.radiation.count, 2);  // no section 302: radiation as it was
-    data.LoadWeatherData(4);             // no such file: nothing changes
-    EXPECT_EQ(data.periods.count, 1);
 }

@@ -343,6 +343,12 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         const std::size_t header = whole.find("[ ==== " + std::to_string(section) + " ==== ]");
         return whole.substr(0, whole.find(';', header) + 1);
     };
+    // Cut after the header of the last section and `lines` of its lines.
+    auto lastLines = [&whole](int lines) {
+        std::size_t end = whole.find('\n', whole.find("[ ==== 727 ==== ]"));
+        for (int i = 0; i < lines; ++i) end = whole.find('\n', end + 1);
+        return whole.substr(0, end + 1);
+    };
     const std::vector<int> fromPrices = {701, 702, 703, 704, 705, 709, 710, 711, 712, 713,
                                          714, 715, 716, 721, 722, 723, 724, 725, 726, 727};
     auto from = [&fromPrices](std::vector<int> head, int first) {
@@ -362,6 +368,8 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         {"cut inside the temperature groups", inside(201), from({302, 401, 502, 602}, 701), 201, {{201, 1}}},
         {"cut inside the parameters", inside(705), from({}, 709), 705, {{705, 1}}},
         {"cut before the last section", before(727), {727}, 726, {}},
+        {"cut inside the last section", lastLines(1), {727}, 727, {}},
+        {"cut after the last header", lastLines(0), {727}, 727, {}},
         {"kind and version alone", kAccepted, from({3, 102, 201, 302, 401, 502, 602}, 701), 2, {}},
         {"a section lost in the middle",
          before(702) + whole.substr(whole.find("[ ==== 703 ==== ]")),
@@ -475,4 +483,43 @@ TEST(ProjectFile, RowSectionOfManyLinesIsReadInReasonableTime) {
     ASSERT_EQ(data.LoadProject(f.Write("suuri.ene", kAccepted + Section(602) + rows), nullptr), 1);
     EXPECT_EQ(data.appliances.count, lines);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+// A space row that does not parse takes its rows out of the space, not into the space after it.
+TEST(ProjectFile, RowsOfADamagedSpaceBecomeRowsWithoutASpace) {
+    ScratchFolder f;
+    KaikkiData saved;
+    FillModel(saved);  // spaces A, B and Varasto; the last component, ventilation and appliance are B's
+    ASSERT_EQ(saved.SaveProject(f.Path("p.ene")), 0);
+    std::string whole;
+    ASSERT_TRUE(platform::ReadTextFile(f.Path("p.ene"), whole));
+    // The rows of a space in the saved model, by section.
+    auto rowsOf = [&saved](int space) {
+        std::map<int, int> rows;
+        for (int r = 0; r < saved.components.count; ++r) rows[401] += saved.components.GetInt(r, rakosa::kSpace) == space;
+        for (int r = 0; r < saved.ventilation.count; ++r) rows[502] += saved.ventilation.GetInt(r, iv::kSpace) == space;
+        for (int r = 0; r < saved.appliances.count; ++r) rows[602] += saved.appliances.GetInt(r, slaite::kSpace) == space;
+        std::erase_if(rows, [](const auto& row) { return row.second == 0; });
+        return rows;
+    };
+    const struct {
+        const char* damaged;  // the space whose row is cut to its name
+        int space;
+        int bRowsSpace;  // where B's rows point after the read
+    } cases[] = {{"Asunto A", 0, 0}, {"Asunto B", 1, -1}, {"Varasto", 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        std::string file = whole;
+        const std::size_t at = file.find(std::string(c.damaged) + ";", file.find("[ ==== 102 ==== ]"));
+        file.replace(at, file.find('\n', at) - at, "Rikki");
+        KaikkiData data;
+        ASSERT_EQ(data.LoadProject(f.Write("rikki.ene", file), nullptr), 1);
+        EXPECT_EQ(data.droppedRows, (std::map<int, int>{{102, 1}}));
+        EXPECT_EQ(data.spaces.count, 2);
+        EXPECT_EQ(data.components.GetInt(data.components.count - 1, rakosa::kSpace), c.bRowsSpace);
+        EXPECT_EQ(data.ventilation.GetInt(data.ventilation.count - 1, iv::kSpace), c.bRowsSpace);
+        EXPECT_EQ(data.appliances.GetInt(data.appliances.count - 1, slaite::kSpace), c.bRowsSpace);
+        EXPECT_EQ(data.rowsWithoutSpace, rowsOf(c.space));
+        EXPECT_EQ(data.components.count, saved.components.count);  // every row kept
+    }
 }

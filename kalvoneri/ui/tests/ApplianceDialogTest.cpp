@@ -182,18 +182,25 @@ TEST_F(ApplianceDialog, LibraryRowsCopyWhatTheyGive) {
     EXPECT_EQ(I(row, slaite::kHeatLoadUnit), 1);
 }
 
-TEST_F(ApplianceDialog, UnreadableLibraryNamesTheFileAndLeavesNoRows) {
+TEST_F(ApplianceDialog, UnreadableLibraryNamesTheFileAndKeepsTheLibraryInUse) {
     const std::string path = scratch.Write("rikki.sah", "Laite;?;?\n");
+    const int rows = data.applianceLibrary.RowCount();
+    const std::string inUse = data.applianceLibrary.fileName;
+    ASSERT_GT(rows, 0);
     services.files.QueueOpen(path);
     Run(-1, [&](TSlaiteDLG& d) {
+        const std::string caption = d.BTNrakennekirjasto.Caption();
         d.BTNrakennekirjasto.Click();
-        EXPECT_EQ(d.CBkirjastorakenne.Items().Count(), 0);
-        EXPECT_EQ(d.BTNrakennekirjasto.Caption(), path.size() > 48 ? path.substr(0, 3) + " ... / ... /rikki.sah" : path);
+        EXPECT_EQ(d.CBkirjastorakenne.Items().Count(), rows);
+        EXPECT_EQ(d.BTNrakennekirjasto.Caption(), caption);
+        EXPECT_EQ(d.BTNrakennekirjasto.Hint(), inUse);
         d.CANCELnappi.Click();
     });
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find(path), std::string::npos);
-    EXPECT_EQ(data.applianceLibrary.RowCount(), 0);
+    EXPECT_EQ(services.messages.shown[0].text.rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\nRivi 1 on ", 0), 0u)
+        << services.messages.shown[0].text;
+    EXPECT_EQ(data.applianceLibrary.RowCount(), rows);
+    EXPECT_EQ(data.applianceLibrary.fileName, inUse);
 }
 
 TEST_F(ApplianceDialog, UnchangedRoundedValuesKeepTheirDigits) {

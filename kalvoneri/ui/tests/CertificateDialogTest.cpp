@@ -648,18 +648,24 @@ TEST_F(CertificateExport, FailuresSayWhatHappenedAndStartNothingUnsound) {
              InstallProgram();
              scratch.Write("energiatodistus/tulokset.dat", "");
          },
-         [&] { return FillIn(Text(32, 5), Exchange()); }, false, false},
+         [&] { return "Tiedostoa ei voitu lukea:\n" + Exchange() + "\n\n"; }, false, false},
         {"a binary exchange file", [&] {
              InstallProgram();
              scratch.Write("energiatodistus/tulokset.dat", std::string("\x7f" "ELF\0\x01\x02\xff\xfe", 9));
          },
-         [&] { return FillIn(Text(32, 5), Exchange()); }, false, false},
+         [&] { return "Tiedostoa ei voitu lukea:\n" + Exchange() + "\n\n"; }, false, false},
         {"an exchange folder", [&] {
              InstallProgram();
              std::filesystem::remove(Exchange());
              std::filesystem::create_directories(Exchange());
          },
-         [&] { return FillIn(Text(32, 5), Exchange()); }, false, false},
+         [&] { return "Tiedostoa ei voitu lukea:\n" + Exchange() + "\n\n"; }, false, false},
+        {"a file in place of the certificate folder", [&] {
+             InstallProgram();
+             std::filesystem::remove_all(folder);
+             scratch.Write("energiatodistus", "x");
+         },
+         [&] { return "Tiedostoa ei voitu kirjoittaa:\n" + Exchange() + "\n\nKansiota ei ole: " + folder; }, false, false},
         {"a program that does not start", [&] {
              InstallProgram();
              services.shell.succeed = false;
@@ -682,8 +688,12 @@ TEST_F(CertificateExport, FailuresSayWhatHappenedAndStartNothingUnsound) {
         if (expected.empty()) {
             EXPECT_TRUE(services.messages.shown.empty());
         } else {
+            // The whole message, or its beginning where it goes on with the reason in words.
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, expected);
+            EXPECT_EQ(services.messages.shown[0].text.substr(0, expected.size()), expected);
+            if (expected.rfind("Tiedostoa ei voitu", 0) == 0) {
+                EXPECT_NE(services.messages.shown[0].text.find("tietoja ei siirretty."), std::string::npos);
+            }
         }
         EXPECT_EQ(services.shell.started.size(), c.started ? 1u : 0u);
         EXPECT_EQ(bytes() != before, c.written);

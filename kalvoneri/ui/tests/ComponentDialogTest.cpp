@@ -242,7 +242,10 @@ TEST_F(ComponentDialog, LibraryRowsCopyOnlyTheValuesTheyGive) {
     int i[rakosa::kInts] = {4, 0, -1, -1, 0, 0};
     lib.AddRow(t, d, i);
     Run(1, 0, 0, [&](TRakosaForm& f) {
-        EXPECT_EQ(f.BTNrakennekirjasto.Caption(), lib.fileName.substr(0, 3) + " ... / ... /" + std::string(60, 'k') + ".rak");
+        // A long path shows the library's folder and name; the hint holds the whole path.
+        EXPECT_EQ(f.BTNrakennekirjasto.Caption(),
+                  "... / " + scratch.Dir().filename().string() + " / " + std::string(60, 'k') + ".rak");
+        EXPECT_EQ(f.BTNrakennekirjasto.Hint(), lib.fileName);
         f.Edit2.SetText("0.9");
         f.CBkirjastorakenne.UserSelect(0);
         EXPECT_EQ(f.Edit1.Text(), "Kirjaston ikkuna");
@@ -262,7 +265,9 @@ TEST_F(ComponentDialog, LibraryRowsCopyOnlyTheValuesTheyGive) {
     EXPECT_DOUBLE_EQ(data.components.GetDouble(row, rakosa::kU), 0.9);
 }
 
-TEST_F(ComponentDialog, UnreadableLibrariesLeaveAnEmptyListAndNameTheFile) {
+TEST_F(ComponentDialog, UnreadableLibrariesKeepTheLibraryInUseAndNameTheFile) {
+    const int rows = data.structureLibrary.RowCount();
+    ASSERT_GT(rows, 0);
     const std::vector<std::pair<std::string, std::string>> files = {
         {"binaari.rak", std::string("\x00\x01\x02\xff;;\x00", 7)},
         {"tyhja.rak", ""},
@@ -276,12 +281,12 @@ TEST_F(ComponentDialog, UnreadableLibrariesLeaveAnEmptyListAndNameTheFile) {
         services.files.QueueOpen(path);
         Run(1, 0, 0, [&](TRakosaForm& d) {
             d.BTNrakennekirjasto.Click();
-            EXPECT_EQ(d.CBkirjastorakenne.Items().Count(), 0);
+            EXPECT_EQ(d.CBkirjastorakenne.Items().Count(), rows);
             d.CANCELnappi.Click();
         });
-        EXPECT_EQ(data.structureLibrary.RowCount(), 0);
+        EXPECT_EQ(data.structureLibrary.RowCount(), rows);
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_NE(services.messages.shown[0].text.find(path), std::string::npos);
+        EXPECT_EQ(services.messages.shown[0].text.rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u);
     }
     // The shipped library reads, and a name of 2,000 characters in it does no harm.
     std::string line = "Ikkuna;?;?;?;" + std::string(2000, 's') +

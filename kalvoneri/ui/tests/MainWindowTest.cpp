@@ -89,7 +89,10 @@ TEST_F(MainWindow, StartUpShowsTemperatureTreeAndResultsOnce) {
     ASSERT_NE(form->results, nullptr);
     EXPECT_EQ(form->results->State(), platform::WindowState::Maximized);
     EXPECT_EQ(form->recalculations, 1);
-    EXPECT_EQ(form->Caption(), Text(11, 1));
+    // The caption names the project, as every file command leaves it.
+    const std::string caption = form->Caption();
+    EXPECT_EQ(caption.rfind(Text(11, 3) + " ", 0), 0u) << caption;
+    EXPECT_NE(caption.find("talo.ene"), std::string::npos) << caption;
     EXPECT_TRUE(form->Timer1.Enabled());
 
     // The first tick offers the templates once; cancelled, the argument's project stays.
@@ -99,7 +102,7 @@ TEST_F(MainWindow, StartUpShowsTemperatureTreeAndResultsOnce) {
     EXPECT_FALSE(form->Timer1.Enabled());
     EXPECT_EQ(services.modal.shown.size(), 1u);
     EXPECT_EQ(form->data->projectFile.fileName, example);
-    EXPECT_EQ(form->Caption(), Text(11, 1));
+    EXPECT_EQ(form->Caption(), caption);
 }
 
 TEST_F(MainWindow, ShortArgumentIsIgnored) {
@@ -214,6 +217,7 @@ TEST_F(MainWindow, ShippedWeatherFilesHoldTheDefaultGroupCounts) {
 
 TEST_F(MainWindow, ZoneDefaultsOnlyForDefaultGroupCounts) {
     Start();
+    form->data->calculationModel = 1;  // the study model has every zone
     form->LoadZoneWeather(4, true);
     EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -38.0);
     EXPECT_EQ(form->activeType, TMainForm::kTemperatureTree);
@@ -254,7 +258,11 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
         services.messages.shown.clear();
         services.files.QueueOpen(path);
         form->FileOpen();
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!\n" + path});
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << MessageTexts()[0];
+        EXPECT_NE(MessageTexts()[0].find(path == empty ? "Tiedosto on tyhjä." : "Tiedostoformaatti vanha tai tuntematon"),
+                  std::string::npos);
+        EXPECT_NE(MessageTexts()[0].find("Avoin malli on ennallaan."), std::string::npos);
         EXPECT_EQ(form->data->projectFile.fileName, upper);
         EXPECT_EQ(form->data->projectFile.lines.Lines(), image);
         EXPECT_EQ(form->data->components.count, components);
@@ -277,7 +285,8 @@ TEST_F(MainWindow, ATemplateThatCannotBeReadKeepsTheOpenProject) {
     services.modal.Script<TPohjaMallitFRM>([](TPohjaMallitFRM& d) { d.Button1.Click(); });
     form->OpenTemplate();
     ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoformaatti vanha tai tuntematon!!!\n", 0), 0u);
+    EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n", 0), 0u);
+    EXPECT_NE(MessageTexts()[0].find("Tiedostoformaatti vanha tai tuntematon"), std::string::npos);
     EXPECT_NE(MessageTexts()[0].find("rikki.ene"), std::string::npos);
     EXPECT_EQ(form->data->projectFile.fileName, example);
     EXPECT_DOUBLE_EQ(form->data->components.GetDouble(0, rakosa::kU), 0.5);
@@ -367,6 +376,11 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
          "arvoista "
          "tai tyhjinä. Myös osa \"järjestelmien tarkastusvuodet\" voi olla vajaa." +
              keep},
+        // The template's first 254 lines: the last section lost its end.
+        {"inside the consumption data", whole.substr(0, whole.find('\n', whole.find("[ ==== 727 ==== ]") + 18) + 1),
+         "Tiedosto %s päättyy kesken: osan \"kulutustiedot\" loppu puuttuu.\n\nPuuttuvat tiedot alkavat uuden "
+         "mallin arvoista tai tyhjinä." +
+             keep},
     };
     Start({Example()});
     for (const auto& c : cases) {
@@ -400,16 +414,33 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
 
 TEST_F(MainWindow, SaveAsWritesTheProjectExtensionAndAFailedSaveKeepsTheFile) {
     Start();
+    // "p" becomes p.ene, which "p.txt" wrote: replaced only after a question (the dialog asked
+    // about "p", not about p.ene).
     for (const char* name : {"p.txt", "p", "q.Ene"}) {
         SCOPED_TRACE(name);
+        if (std::string(name) == "p") services.messages.QueueAnswer(platform::AnswerYes);
         services.files.QueueSave(Scratch() + "/" + name);
         form->FileSaveAs();
+        EXPECT_TRUE(services.files.requests.back().overwritePrompt);
     }
     EXPECT_TRUE(std::filesystem::exists(Scratch() + "/p.ene"));
     EXPECT_FALSE(std::filesystem::exists(Scratch() + "/p"));
     EXPECT_FALSE(std::filesystem::exists(Scratch() + "/p.txt"));
     EXPECT_TRUE(std::filesystem::exists(Scratch() + "/q.Ene"));
-    EXPECT_TRUE(services.messages.shown.empty());
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].find(Scratch() + "/p.ene on jo olemassa"), std::string::npos);
+    services.messages.shown.clear();
+    // Ei keeps the other project byte for byte, and the open project keeps its name.
+    const std::string other = Scratch() + "/toinen.ene";
+    ASSERT_TRUE(platform::WriteTextFile(other, "toinen projekti\n"));
+    services.messages.QueueAnswer(platform::AnswerNo);
+    services.files.QueueSave(Scratch() + "/toinen");
+    form->FileSaveAs();
+    std::string otherBytes;
+    ASSERT_TRUE(platform::ReadTextFile(other, otherBytes));
+    EXPECT_EQ(otherBytes, "toinen projekti\n");
+    EXPECT_EQ(form->data->projectFile.fileName, Scratch() + "/q.Ene");
+    services.messages.shown.clear();
 
     // Onto a folder named like a project: a message naming it, the last saved name stays.
     const std::string folder = Scratch() + "/kansio.ene";
@@ -768,13 +799,15 @@ TEST_F(MainWindow, UnreadableProjectsLeaveANewModel) {
         Start({path});
         EXPECT_EQ(form->data->projectFile.fileName, "");
         EXPECT_EQ(form->data->spaces.count, 1);  // the new model's default space
-        EXPECT_EQ(MessageTexts(),
-                  std::vector<std::string>{"Tiedostoa " + path + " ei voitu lukea; ohjelma aloittaa uuden mallin."});
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << MessageTexts()[0];
+        EXPECT_NE(MessageTexts()[0].find("Ohjelma aloittaa uuden mallin."), std::string::npos);
         services.messages.shown.clear();
 
         services.files.QueueOpen(path);
         form->FileOpen();
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Tiedostoformaatti vanha tai tuntematon!!!\n" + path});
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << MessageTexts()[0];
         EXPECT_EQ(form->data->projectFile.fileName, "");
         EXPECT_EQ(form->data->spaces.count, 1);
         services.messages.shown.clear();
@@ -786,17 +819,54 @@ TEST_F(MainWindow, MissingLanguageAndWeatherFilesShowNoTextAndKeepTheGroups) {
     // A program folder with nothing in it.
     platform::App().SetExeName(Scratch() + "/Kalvoneri");
     Start();
-    EXPECT_EQ(form->Caption(), KieliSanasto::kNoText);
+    // One message names every start file that is missing.
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    for (const char* name : {"lang001.dat", "lang101.dat", "default.kau", "Saatiedot_13.dat"})
+        EXPECT_NE(MessageTexts()[0].find(Scratch() + "/" + name + "\n\nTiedostoa ei ole."), std::string::npos) << name;
+    services.messages.shown.clear();
+    EXPECT_EQ(form->Caption(), std::string(KieliSanasto::kNoText) + " " + KieliSanasto::kNoText);
     EXPECT_EQ(form->Asetukset1.Caption(), KieliSanasto::kNoText);
     EXPECT_EQ(form->Ohje1.Caption(), KieliSanasto::kNoText);
 
     const std::vector<double> before = Weather(*form->data);
     form->data->calculationModel = 1;
-    form->LoadZoneWeather(2, false);
-    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -29.0);
+    // Without its weather file a zone changes nothing, its design temperature included.
+    EXPECT_FALSE(form->LoadZoneWeather(2, false));
+    EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -32.0);
     EXPECT_EQ(Weather(*form->data), before);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].find(Scratch() + "/Saatiedot_22.dat"), std::string::npos);
+    services.messages.shown.clear();
     form->Ohjelmaohjetiedosto1.Click();
     EXPECT_TRUE(services.shell.opened.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged space row: the message names the rows it leaves without a space and what a save does.
+TEST_F(MainWindow, ADamagedSpaceRowTellsWhichRowsAreLeftWithoutASpace) {
+    std::string whole;
+    ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", whole));
+    const std::size_t row = whole.find('\n', whole.find("[ ==== 102 ==== ]")) + 1;
+    whole.replace(row, whole.find('\n', row) - row, "Rikki");
+    const std::string path = Scratch() + "/rikki.ene";
+    ASSERT_TRUE(platform::WriteTextFile(path, whole));
+    Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(path);
+    form->FileOpen();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    const std::string told = MessageTexts()[0];
+    EXPECT_NE(told.find("tilat: 1 rivi"), std::string::npos) << told;
+    EXPECT_NE(told.find("kohdassa \"Osat ilman tilaa\":\n\nrakenneosat: " +
+                        std::to_string(form->data->rowsWithoutSpace[401]) + " riviä"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("Tallennettaessa ne tallentuvat osina ilman tilaa"), std::string::npos) << told;
+    for (int r = 0; r < form->data->components.count; ++r)
+        EXPECT_EQ(form->data->components.GetInt(r, rakosa::kSpace), -1);
 }
 
 }  // namespace

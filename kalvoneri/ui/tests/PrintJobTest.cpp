@@ -121,7 +121,8 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
     EXPECT_TRUE(services.messages.shown.empty());
 
     // A report program that ends well and says nothing is not reported; one that fails, or that
-    // says on standard error what it could not do, is: with its own lines, without its name.
+    // says on standard error what it could not do, is: with its own lines, without its name. Lines
+    // on standard error that are not the program's (Qt's own diagnostics) are never shown.
     ASSERT_TRUE(services.shell.started[0].onExit);
     struct Case {
         int status;
@@ -141,7 +142,14 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
         {0, "Previewer: Tiedoston avaus: Tiedostoa /x/tulokset.pdf ei voitu avata: ei ohjelmaa.\n",
          {"Tulostusohjelma ilmoitti:\nTiedoston avaus: Tiedostoa /x/tulokset.pdf"}},
         {4, "Previewer: printout.dat, group 201, row 7: Unknown function = PDFX(1)\n",
-         {"tila 4", "printout.dat, group 201, row 7", "\xe4"}},
+         {"Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi", "\n\nprintout.dat, group 201, row 7: Unknown"}},
+        {4,
+         "QIODevice::write (QFile, \"x\"): device not open\nSivuri: printout.dat, group 201, row 2: Unknown function = "
+         "A()\nprintout.dat, group 300, row 4: Picture file missing = PDFDrawPicture(\"x.bmp\")\n",
+         {"jäi pois 2 tulostuspohjan riviä", "group 201, row 2", "group 300, row 4"}},
+        {0, "QIODevice::write (QFile, \"x\"): device not open\n", {}},
+        {5, "Sivuri: Tiedostoa tulokset.pdf ei voitu kirjoittaa: levy on täynnä.\nQt: something\n",
+         {"Tulostetta ei tehty", "tila 5", "Syy tulostusohjelman mukaan:\nTiedostoa tulokset.pdf"}},
         {4, many, {"rivi 15\n(5 riviä lisää)"}},
     };
     for (const Case& c : cases) {
@@ -156,7 +164,24 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
         for (const std::string& part : c.told)
             EXPECT_NE(services.messages.shown[0].text.find(part), std::string::npos) << services.messages.shown[0].text;
         EXPECT_EQ(services.messages.shown[0].text.find("Previewer:"), std::string::npos);
+        EXPECT_EQ(services.messages.shown[0].text.find("Sivuri:"), std::string::npos);
+        EXPECT_EQ(services.messages.shown[0].text.find("QIODevice"), std::string::npos);
+        EXPECT_EQ(services.messages.shown[0].text.find("Qt:"), std::string::npos);
     }
+}
+
+// Blank lines at the end of a project text are not printed (an empty paragraph would run past the
+// text's box onto a page of its own), and an empty text says so under its heading.
+TEST_F(PrintJob, ProjectTextsEndWithTheirLastLineAndAnEmptyOneSaysSo) {
+    data.projectTexts.AppendLine(100, " ");
+    data.projectTexts.AppendLine(100, "");
+    data.projectTexts.DeleteSection(102, 0);
+    SelectView(734);
+    form->Tulostalaskelmat1Click();
+    const std::string project = Read("file1.rtf");
+    EXPECT_NE(project.find("Testi\\par"), std::string::npos) << project;
+    EXPECT_EQ(project.find("\\par\n\\par\n\\par"), std::string::npos) << project;
+    EXPECT_NE(Read("file3.rtf").find("Ei lis\\'e4tietoja."), std::string::npos) << Read("file3.rtf");
 }
 
 TEST_F(PrintJob, ShortScriptsKeepTheirLinesAndScrambledOnesStayScrambled) {

@@ -332,7 +332,9 @@ TEST_F(Settings, TemplateChooserOffersTheShippedCatalogue) {
     EXPECT_EQ(RunChooser([](TPohjaMallitFRM& d) { d.Button2.Click(); }), "");
 }
 
-TEST_F(Settings, TemplateChooserGivesNoPathForMissingOrUnlistedFiles) {
+// A listed template is handed on even when it is missing, so that the reader names it and why;
+// an empty line or a template without a file line gives no path.
+TEST_F(Settings, TemplateChooserHandsOnListedFilesAndNoPathForEmptyOrUnlistedOnes) {
     const std::string notProject = Scratch() + "/roskaa.ene";
     std::ofstream(notProject) << "ei projekti\n";
     const std::string relative = std::filesystem::relative(notProject, kalvoneri_test::kInstall).string();
@@ -347,7 +349,8 @@ TEST_F(Settings, TemplateChooserGivesNoPathForMissingOrUnlistedFiles) {
         std::string path;
     };
     const std::vector<Case> cases = {
-        {0, 0, ""}, {0, 1, ""}, {0, 3, ""}, {0, 2, platform::JoinPath(kalvoneri_test::kInstall, relative)},
+        {0, 0, platform::JoinPath(kalvoneri_test::kInstall, "mallit/ei_ole.ene")}, {0, 1, ""}, {0, 3, ""},
+        {0, 2, platform::JoinPath(kalvoneri_test::kInstall, relative)},
         {1, 0, platform::JoinPath(kalvoneri_test::kInstall, "mallit/omakotitalo.ene")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -1,0 +1,106 @@
+// Files the energy program depends on, damaged, in real windows: weather data that cannot be read
+// changes nothing when a new model or a zone's defaults would take it and is named; a structure
+// library that cannot be read is named at start and again when the component dialog opens; Save As
+// onto another project asks first and "Ei" keeps that project byte for byte.
+
+#include "Journey.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using namespace kalvoneri_journey;
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DamagedFilesJourney, WeatherDataThatCannotBeReadChangesNothingAndIsNamed) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse);
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    const std::string results = ResultText(p);
+    ASSERT_NE(Figures(results, "Vuosi"), "");
+
+    // The weather file cut in half while the program runs.
+    const std::string weather = p.Folder() + "/Saatiedot_13.dat";
+    const std::string whole = Bytes(weather);
+    std::ofstream(weather, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+
+    Command(p, "Tiedosto", "Aloita uusi");
+    Acknowledge(p, "Uutta mallia ei aloitettu", "Saatiedot_13.dat", "weather-new-model");
+    p.Settle();
+    EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
+    ShowTree(p, true);
+    EXPECT_TRUE(p.Find(kMain, "node", "Asuinkerros")) << "the open project was replaced\n" << p.Describe();
+
+    Command(p, "Säätiedot", "Lataa vyöhykkeen III oletussäätiedot");
+    Acknowledge(p, "Säätiedot ja mitoituslämpötila jäivät ennalleen", "Saatiedot_13.dat", "weather-zone");
+    p.Settle();
+    EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
+    ExpectMainWindowTakesInput(p);
+}
+
+TEST(DamagedFilesJourney, AStructureLibraryThatCannotBeReadIsToldWhenTheComponentDialogOpens) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = Program::Installed("Kalvoneri", "Kalvoneri", {"mallit/omakotitalo.ene"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/rakenteet.rak", std::ios::binary | std::ios::trunc) << std::string("\x7f" "ELF\0\1\2", 7);
+    });
+    const std::string library = "rakenteet.rak";
+    // At start, before the template chooser.
+    Acknowledge(p, "Tiedostoa ei voitu lukea", library, "library-at-start");
+    ASSERT_TRUE(p.WaitWindow("Mallipohjat")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mallipohjat", "item", kHouse)) << p.Describe();
+    ASSERT_TRUE(p.Click("Mallipohjat", "button", "Avaa"));
+    ASSERT_TRUE(p.WaitWindowGone("Mallipohjat"));
+
+    // "Muuta" on a component: the dialog that uses the library names it again.
+    ShowTree(p, true);
+    ASSERT_TRUE(p.Click(kMain, "node", "Ulkoseinä")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
+    Acknowledge(p, "Tiedostoa ei voitu lukea", library, "library-in-dialog");
+    ASSERT_TRUE(p.WaitWindow("Rakenneosan muuttaminen")) << p.Describe();
+    EXPECT_TRUE(p.Find("Rakenneosan muuttaminen", "button", "Valitse kirjasto...")) << p.Describe();
+    p.Shot("library-dialog", "Rakenneosan muuttaminen");
+    ASSERT_TRUE(p.Click("Rakenneosan muuttaminen", "button", "Peruuta"));
+    ASSERT_TRUE(p.WaitWindowGone("Rakenneosan muuttaminen")) << p.Describe();
+    ExpectMainWindowTakesInput(p);
+}
+
+TEST(DamagedFilesJourney, SaveAsOntoAnotherProjectAsksAndEiKeepsIt) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    const std::string otherBytes = "[ ==== 1 ==== ]\n7\n[ ==== 2 ==== ]\n20\n";
+    Program p = StartOn(kHouse, [&otherBytes](const std::string& folder) {
+        std::ofstream(folder + "/toinen.ene", std::ios::binary) << otherBytes;
+    });
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    const std::string other = p.Folder() + "/toinen.ene";
+
+    Command(p, "Tiedosto", "Tallenna nimellä...");
+    const std::string title = "Projektin tallentaminen";
+    ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
+    ASSERT_TRUE(p.Click(title, "edit", "~")) << p.Describe();
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type(other);
+    Screen::Get().Key("Return");
+    // The question names the project that would be replaced; "Ei" keeps it.
+    ASSERT_TRUE(p.WaitFor("", "label", "~toinen.ene", 10000)) << p.Describe();
+    p.Shot("save-as-question");
+    ASSERT_TRUE(p.Click("", "button", "Ei") || p.Click("", "button", "No")) << p.Describe();
+    p.Settle();
+    if (p.FindWindow(title)) {
+        Screen::Get().Key("Escape");
+        ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
+    }
+    EXPECT_EQ(Bytes(other), otherBytes);
+    EXPECT_FALSE(p.FindWindow("toinen.ene")) << "the caption names the other project\n" << p.Describe();
+    ExpectMainWindowTakesInput(p);
+}
+
+}  // namespace
