@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 # Also any call of a Load or Save member (the shared library's CSV, vocabulary and list files), except
 # the file dialogs' Save, which only asks for a name.
 members='(\\.|->)(Load|Save)[ \t]*\\('
-primitives='(^|[^A-Za-z0-9_])(WriteFileAtomically|AtomicFile|WriteTextFile|ReadTextFile|ReadFileBounded|OpenRegularFile|OpenRegularFileStream|LineReader|ChunkedLineReader|LoadFromFile|SaveToFile|SaveAsWmf|SaveRtf|LoadRtf|LoadRichEditFile|SaveReportPdf|PdfFileSink|LoadMain|LoadSecond|ReadFile|WriteFile|fopen|ifstream|ofstream|fstream|QFile|QSaveFile|QImageWriter|QPdfWriter)([^A-Za-z0-9_]|$)'
+primitives='(^|[^A-Za-z0-9_])(WriteFileAtomically|AtomicFile|WriteTextFile|ReadTextFile|ReadFileBounded|OpenRegularFile|OpenRegularFileStream|LineReader|ChunkedLineReader|LoadFromFile|SaveToFile|SaveAsWmf|SaveRtf|LoadRtf|LoadRichEditFile|ReadPictureFile|SaveReportPdf|PdfFileSink|LoadMain|LoadSecond|ReadFile|WriteFile|fopen|ifstream|ofstream|fstream|QFile|QSaveFile|QImageWriter|QPdfWriter)([^A-Za-z0-9_]|$)'
 
 # File calls that no command of the installed program reaches, each with the reason; every other
 # site needs a row.
@@ -26,7 +26,7 @@ status=0
 for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
   for program in $program; do
     table="$program/ui/tests/FileCommandsTest.cpp"
-    sites=$(find "$program" -name '*.cpp' \
+    sites=$(find "$program" \( -name '*.cpp' -o -name '*.h' \) \
               -not -path '*/tests/*' -not -path '*/journeys/*' -not -path '*/fuzz/*' \
               -not -path '*/bench/*' -not -path '*/datagen/*' -not -path '*/picturegen/*' | sort |
             xargs awk -v re="$primitives" -v members="$members" '
@@ -37,6 +37,10 @@ for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
                 if (name ~ /^[A-Za-z_~][A-Za-z_0-9:~<>]*$/) fn = name
               }
               /^[ \t]*(\/\/|#)/ { next }
+              # Declarations (of headers mostly) name a routine without calling it.
+              /^[ \t]*(class|struct) / || /= (default|delete);[ \t]*$/ { next }
+              /^[ \t]*((virtual|static|inline|explicit|friend) )*[A-Za-z_][A-Za-z_0-9:<>]*[ *&]+[A-Za-z_~][A-Za-z_0-9]*\(.*\)[ a-z]*(= *[a-z0-9]+)?;[ \t]*$/ { next }
+              /^[ \t]*~?[A-Za-z_][A-Za-z_0-9]*\(.*\)( = (default|delete))?;[ \t]*$/ { next }
               { line = $0; sub(/\/\/.*/, "", line); hit = line ~ re || (line ~ members && line !~ /FileDialogs\(\)/) }
               hit && fn != "" { print FILENAME ":" fn }
               hit && fn == "" { print FILENAME ":(file scope)" }

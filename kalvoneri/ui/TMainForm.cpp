@@ -682,7 +682,8 @@ void TMainForm::FileSaveAs() {
         if (platform::FileExists(path) &&
             platform::Services().Messages().Show("Tiedosto " + path + " on jo olemassa.\n\nKorvataanko se tällä mallilla?",
                                                  Text(152, 8), platform::MessageButtons::YesNo,
-                                                 platform::MessageIcon::Question) != platform::AnswerYes)
+                                                 platform::MessageIcon::Question,
+                                                 platform::MessageDefault::Decline) != platform::AnswerYes)
             return;
     }
     if (data->SaveProject(path) != 0) {

@@ -337,6 +337,21 @@ void PdfEngine::DrawRichLines(const RichDocument& doc, double x, double y, doubl
     const int nextHeight = MmX(std::max(1.0, bottom - nextTop));
     auto pages = PaginateLines(*lines, firstHeight, nextHeight);
     if (band_ != Band::Body) pages.resize(1);
+    // Blank lines at the end of a text (the empty paragraph a rich-text file ends with) that do not
+    // fit the box show nothing: they start no page of their own, which would hold only the band's
+    // heading.
+    auto blank = [&](std::size_t line) {
+        for (const RichFragment& f : lines->lines[line].fragments)
+            if (f.text.find_first_not_of(" \t") != std::string::npos) return false;
+        return true;
+    };
+    while (pages.size() > 1) {
+        const auto [from, to] = pages.back();
+        bool allBlank = true;
+        for (std::size_t l = from; l < to && allBlank; ++l) allBlank = blank(l);
+        if (!allBlank) break;
+        pages.pop_back();
+    }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) NewPage();
         const double top = i == 0 ? y : nextTop;

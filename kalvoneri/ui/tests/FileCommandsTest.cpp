@@ -250,7 +250,7 @@ const ReadRow kReadRows[] = {
          });
          platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
      }},
-    {"Säteilyryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines"}, nullptr,
+    {"Säteilyryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines", "kalvoneri/model/DatabaseLines.h:ReadDatabaseFile", "kalvoneri/model/DatabaseLines.h:ReadDatabaseLines"}, nullptr,
      "src:kalvoneri/model/fuzz/corpus/databases/radiation.sun", false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);
@@ -274,7 +274,7 @@ const ReadRow kReadRows[] = {
          t.form->Avaamallipohja1.Click();
      },
      {}, true},
-    {"Lämpötilaryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines"}, nullptr, "default.kau",
+    {"Lämpötilaryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines", "kalvoneri/model/DatabaseLines.h:ReadDatabaseFile", "kalvoneri/model/DatabaseLines.h:ReadDatabaseLines"}, nullptr, "default.kau",
      false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);

@@ -208,6 +208,25 @@ TEST(PdfEngine, RichTextLongerThanItsBoxContinuesOnNewPages) {
     EXPECT_EQ(partSink.Texts(0), std::vector<std::string>{"Lämpöhävi"});
 }
 
+// A text that fills its box but for the empty paragraphs it ends with makes no page that would
+// hold only the band's heading; a text with words past the box still goes on.
+TEST(PdfEngine, BlankLinesAtTheEndOfATextStartNoPage) {
+    for (const bool wordAtEnd : {false, true}) {
+        SCOPED_TRACE(wordAtEnd ? "a word after the blank lines" : "blank lines only");
+        PdfEngine pdf;
+        pdf.FileName = "unused.pdf";
+        pdf.BeginDoc();
+        RichDocument doc = LongReport(3);
+        for (int i = 0; i < 40; ++i) doc.AddLine("", RichFormat{}, {});
+        if (wordAtEnd) doc.AddLine("Loppu", RichFormat{}, {});
+        pdf.DrawRichText(doc, 0, 0, 100, 30, 0, -1, 0xFFFFFF);
+        if (wordAtEnd)
+            EXPECT_GE(pdf.PageCount(), 2);
+        else
+            EXPECT_EQ(pdf.PageCount(), 1);
+    }
+}
+
 TEST(PdfEngine, FileAppearsOnlyWhenComplete) {
     const fs::path dir = TempDir("pdf_engine_files");
     PdfEngine pdf;
