@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -58,12 +59,12 @@ bool FittedMessageBox::FitTitle(QMessageBox& box) {
     return true;
 }
 
-void FittedMessageBox::PlaceOnScreen(QWidget& window) {
+QRect FittedMessageBox::PlaceFor(const QWidget& window) {
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (owner && !owner->isVisible()) owner = nullptr;
     QScreen* screen = owner ? owner->screen() : window.screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return window.geometry();
     const QRect area = screen->availableGeometry();
     const QMargins frame = ExpectedFrame(window, owner);
     QRect outer(QPoint(), window.size().grownBy(frame));
@@ -73,7 +74,32 @@ void FittedMessageBox::PlaceOnScreen(QWidget& window) {
     outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
     // The window's own area goes there, inside the frame: a position given for the frame would be
     // taken for the window's own area by a window manager that has not framed the window yet.
-    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
+    return QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size());
+}
+
+void FittedMessageBox::PlaceOnScreen(QWidget& window) {
+    window.setGeometry(PlaceFor(window));
+    // A window manager may frame the window before the place given here reaches it and put it at
+    // the screen's corner, title bar above the screen. Once framed, a window that is not where it
+    // belongs is moved there, with the real frame; a window already there is left alone.
+    for (const int ms : {30, 150, 400}) {
+        QTimer::singleShot(ms, &window, [w = &window] {
+            const QRect place = PlaceFor(*w);
+            if (w->isVisible() && w->geometry() != place) w->setGeometry(place);
+        });
+    }
+}
+
+void FittedMessageBox::setVisible(bool visible) {
+    // The box is sized and placed before its window is made, so that the window manager meets it
+    // where it belongs; the show event places it again at its final size.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_WState_Created)) {
+        ensurePolished();
+        adjustSize();
+        FitTitle(*this);
+        setGeometry(PlaceFor(*this));
+    }
+    QMessageBox::setVisible(visible);
 }
 
 void FittedMessageBox::showEvent(QShowEvent* event) {
@@ -86,7 +112,8 @@ bool FittedMessageBox::event(QEvent* event) {
     // Qt sizes the box to its text again whenever its layout changes.
     const bool result = QMessageBox::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
-        FitTitle(*this);
+        // A box that grows once shown is centred again at its new size.
+        if (FitTitle(*this)) PlaceOnScreen(*this);
         // The new size asks for no further layout: the box and Qt would take turns for ever.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }

@@ -21,8 +21,11 @@ class FittedMessageBox : public QMessageBox {
     // Centres a window about to be shown on its owner, or on the screen without one, with its
     // frame as the window manager will draw it wholly on the screen.
     static void PlaceOnScreen(QWidget& window);
+    // Where PlaceOnScreen puts the window's own area (without the frame).
+    static QRect PlaceFor(const QWidget& window);
 
   protected:
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 };

@@ -200,10 +200,10 @@ class QtDialogFitter : public QObject {
             // then is its size known.
             if (type == QEvent::LayoutRequest && !box->isVisible()) return false;
             static_cast<QObject*>(box)->event(event);
-            FittedMessageBox::FitTitle(*box);
-            if (type == QEvent::Show) {
-                FittedMessageBox::PlaceOnScreen(*box);
-            } else {
+            const bool grew = FittedMessageBox::FitTitle(*box);
+            // Placed at its final size: as it shows, and again when it grows once shown.
+            if (type == QEvent::Show || grew) FittedMessageBox::PlaceOnScreen(*box);
+            if (type != QEvent::Show) {
                 // The new size asks for no further layout: the box and Qt would take turns for ever.
                 QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
             }
