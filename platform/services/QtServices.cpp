@@ -136,6 +136,7 @@ namespace {
 
 // The columns of Qt's file list.
 constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
 // Qt's file list writes dates and sizes in the process locale, which the programs keep as it is
@@ -154,8 +155,8 @@ class FinnishFileList : public QIdentityProxyModel {
     }
 };
 
-// Qt sizes the file list's columns for English texts ("10/29/81 02:02PM"): the Finnish date and
-// size get the room their longest forms take, so that no date is cut short.
+// Qt sizes the file list's columns for English texts ("10/29/81 02:02PM"): the Finnish date, size
+// and text-file type get the room their longest forms take, so that none is cut short.
 void WidenFileColumns(QFileDialog& dialog) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view || !view->header() || view->header()->count() <= kDateColumn) return;
@@ -169,6 +170,9 @@ void WidenFileColumns(QFileDialog& dialog) {
                                                 metrics.horizontalAdvance(longestDate) + extra));
     header->resizeSection(kSizeColumn, std::max(header->sectionSize(kSizeColumn),
                                                 metrics.horizontalAdvance(longestSize) + extra));
+    // The programs' files are text files: their type reads "perustekstiasiakirja" in Finnish.
+    header->resizeSection(kTypeColumn, std::max(header->sectionSize(kTypeColumn),
+                                                metrics.horizontalAdvance(QStringLiteral("perustekstiasiakirja")) + extra));
     // The dialog grows, as far as the screen allows, until the list shows all its columns.
     int columns = 0;
     for (int c = 0; c < header->count(); ++c)

@@ -104,14 +104,14 @@ TEST_F(WindowManagerJourney, QtsOwnDialogsSpeakWholeFinnish) {
     demo.Shot("wm-file-dialog", "Tallenna nimellä");
     EXPECT_TRUE(demo.Find("Tallenna nimellä", "button", "Peruuta")) << demo.Describe();
 
-    // The file's row: its size in Finnish, its size and date whole in their columns.
+    // The file's row: its size in Finnish, its size, type and date whole in their columns.
     const std::optional<realwindow::Item> name = demo.Find("Tallenna nimellä", "cell", "vanha.lam");
     ASSERT_TRUE(name);
     const auto window = demo.FindWindow("Tallenna nimellä");
     ASSERT_TRUE(window);
     int cells = 0;
     for (const realwindow::Item& cell : window->items) {
-        if (cell.kind != "cell" || cell.Row() != name->Row() || (cell.Col() != 1 && cell.Col() != 3)) continue;
+        if (cell.kind != "cell" || cell.Row() != name->Row() || cell.Col() < 1 || cell.Col() > 3) continue;
         ++cells;
         SCOPED_TRACE("column " + std::to_string(cell.Col()) + ": " + cell.text);
         if (cell.Col() == 1) {
@@ -119,7 +119,7 @@ TEST_F(WindowManagerJourney, QtsOwnDialogsSpeakWholeFinnish) {
         }
         EXPECT_GE(cell.rect.width(), realwindow::TextWidth(cell.text) + 6) << "the text is cut";
     }
-    EXPECT_EQ(cells, 2) << demo.Describe();
+    EXPECT_EQ(cells, 3) << demo.Describe();
 
     // Qt's question before it replaces a file: its whole title, on the screen over the dialog.
     Screen::Get().Type("vanha.lam");
