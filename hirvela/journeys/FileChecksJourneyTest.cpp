@@ -137,4 +137,46 @@ TEST(FileChecksJourney, ARefusedNameSaysWhyAndClosingTellsOfUnsavedWork) {
     EXPECT_NE(hirvela.WaitExit(), -1) << hirvela.Output();
 }
 
+// The design settings and material choices of a file are checked by the rules their dialogs use:
+// a buckling-length factor of 0 (which would switch the buckling check off) or a material the
+// table does not have is refused at open with its row, and the open project and its design stay.
+TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndTheProjectStays) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "kerroin_nolla.puu", "[ ==== 607 ==== ]\n1.00\n", "[ ==== 607 ==== ]\n0\n"));
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "materiaali_99.puu", "1\n1\n6\n[ ==== 801", "1\n1\n99\n[ ==== 801"));
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    const std::vector<std::string> design = hirvela.Texts(kMain, "node");
+    ASSERT_FALSE(design.empty()) << hirvela.Describe();
+
+    const struct {
+        const char* file;
+        const char* words;
+        const char* shot;
+    } cases[] = {
+        {"kerroin_nolla.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 0; sen pitää olla 0.01...10000",
+         "file-buckling-factor-zero"},
+        {"materiaali_99.puu", "~Rivi 96: normin 3 materiaali on 99; sen pitää olla kokonaisluku 1...20",
+         "file-material-unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+        ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / c.file).string()));
+        ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
+        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", c.words)) << hirvela.Describe();
+        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", std::string("~") + c.file)) << hirvela.Describe();
+        hirvela.Shot(c.shot);
+        ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
+        // The open project stays, under its own name, with the same design.
+        EXPECT_TRUE(hirvela.FindWindow("Valipohjan_palkki.puu")) << hirvela.Describe();
+        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
+        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+        EXPECT_EQ(hirvela.Texts(kMain, "node"), design);
+    }
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
 }  // namespace
