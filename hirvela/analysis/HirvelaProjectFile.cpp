@@ -323,12 +323,17 @@ private:
             const double factor = one.GetDouble(0, 0);
             if (kind != 0) {
                 if (kind < 1 || kind > 3) return fail("yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
+                // The own allowed displacement, stored negated.
+                if (!valuerule::kOwnLimit.Accepts(-factor))
+                    return fail("yhdistelmän oma sallittu siirtymä on " + Number(-factor) + "; sen pitää olla " +
+                                valuerule::kOwnLimit.Allowed() + " mm");
                 return true;
             }
             if (loadCase < 0 || loadCase >= cases)
                 return fail("yhdistelmän kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(cases));
-            if (!(factor >= -1000.0 && factor <= 1000.0))
-                return fail("yhdistelmän kerroin " + Number(factor) + " ei ole välillä -1000...1000");
+            if (!valuerule::kCombinationFactor.Accepts(factor))
+                return fail("yhdistelmän kerroin on " + Number(factor) + "; sen pitää olla " +
+                            valuerule::kCombinationFactor.Allowed());
             return true;
         });
     }
@@ -355,7 +360,15 @@ private:
             if (!(x1 >= 0.0 && x1 <= L))
                 return fail("kuorman paikka " + Number(x1) + " mm on sauvan ulkopuolella (sauvan pituus " + Number(L) +
                             " mm)");
-            if (!std::isfinite(q1) || !std::isfinite(q2)) return fail("kuorman arvo ei ole luku");
+            // The values as the load dialog shows them, in its units.
+            const double unit = KuormaVektori::InputFactor(type, std::abs(direction) > 3);
+            for (const double q : {q1, q2}) {
+                if (!std::isfinite(q)) return fail("kuorman arvo ei ole luku");
+                if (!valuerule::kLoadValue.Accepts(q / unit))
+                    return fail("kuorman arvo on " + Number(q / unit) + "; sen pitää olla " + valuerule::kLoadValue.Allowed() +
+                                (std::abs(direction) > 3 ? " kNm" : " kN") +
+                                (type == KuormaVektori::kLine ? "/m" : type == KuormaVektori::kSurface ? "/m2" : ""));
+            }
             if (type == KuormaVektori::kPoint) return q1 != 0.0 || fail("pistekuorman arvo on 0");
             if (!(x2 >= 0.0 && x2 <= L))
                 return fail("kuorman loppupiste " + Number(x2) + " mm on sauvan ulkopuolella (sauvan pituus " +

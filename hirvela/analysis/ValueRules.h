@@ -61,6 +61,12 @@ inline constexpr ValueRule kLateralLength{1, 100000, 2, false, 0, true};
 inline constexpr ValueRule kKk1{0.01, 1.0, 3};
 inline constexpr ValueRule kMRel{0.1, 10, 3};
 inline constexpr ValueRule kStressFactor{0.1, 10, 3};
+// Rows of the project: a load's value in the units the load dialog shows (kN, kN/m, kN/m2 ...;
+// KuormaVektori::InputFactor), a case's factor in a combination, and a combination's own allowed
+// displacement (mm, 0 none).
+inline constexpr ValueRule kLoadValue{-1000000, 1000000, 6};
+inline constexpr ValueRule kCombinationFactor{-1000, 1000, 3};
+inline constexpr ValueRule kOwnLimit{0.001, 1000, 3, false, 0, true};
 }  // namespace valuerule
 
 // One value line of a project file: its section and line there, its rule, its name in messages,
