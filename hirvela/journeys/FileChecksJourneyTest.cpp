@@ -158,7 +158,7 @@ TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndThePro
     } cases[] = {
         {"kerroin_nolla.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 0; sen pitää olla 0.01...10000",
          "file-buckling-factor-zero"},
-        {"materiaali_99.puu", "~Rivi 96: normin 3 materiaali on 99; sen pitää olla kokonaisluku 1...20",
+        {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sen pitää olla kokonaisluku 1...20",
          "file-material-unknown"},
     };
     for (const auto& c : cases) {
