@@ -179,4 +179,42 @@ TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndThePro
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 
+// A buckling-length factor is kept in a project with two decimals: one the file would keep as 0.00
+// is refused by the settings dialog as the file's reader refuses it, and 0.5 is taken and saved;
+// the printout's question after a save reads as a sentence.
+TEST(FileChecksJourney, AFactorTheFileCannotKeepIsRefusedInTheSettingsDialog) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    ASSERT_TRUE(hirvela.Click(kMain, "button", "Asetukset...", 1)) << hirvela.Describe();
+    const std::string dialog = WaitDialog(hirvela);
+    ASSERT_EQ(dialog, "Mitoitusasetukset") << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Kerroin:", "0,004")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "Kerroin:")) << hirvela.Describe();
+    hirvela.Shot("settings-factor-too-small");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
+    ASSERT_TRUE(hirvela.FindWindow(dialog)) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Kerroin:", "0,5")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(dialog)) << hirvela.Describe();
+
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Tallenna nimellä..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "kerroin.puu").string()));
+    ASSERT_TRUE(hirvela.WaitWindow("kerroin.puu")) << hirvela.Describe();
+    EXPECT_NE(ReadAll(folder / "kerroin.puu").find("[ ==== 607 ==== ]\n0.50\n"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Tulostiedosto"));
+    ASSERT_TRUE(hirvela.Click(kMain, "button", "Tallenna tiedostoon...")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "tuloste.txt").string()));
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("HUOMIO", "label", "Haluatko avata tiedoston editoriin?")) << hirvela.Describe();
+    hirvela.Shot("printout-editor-question");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Ei"));
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
 }  // namespace
