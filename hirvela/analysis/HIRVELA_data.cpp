@@ -1,6 +1,7 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 
 #include "common/NameRules.h"
+#include "hirvela/analysis/DataFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 
@@ -54,18 +55,16 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
         loads.SetDefaults(code);
         return;
     }
-    std::string problem = platform::ReadFailureReason(path);
     CSVTiedosto file;
-    file.stripComments = 0;
-    file.scrambleForm = ScrambleForm::None;
+    std::string problem = LoadWholeDataFile(path, file);
+    if (problem.empty()) problem = MissingSection(file, kLoadCaseSections);
     ZELsarakevektori cases(20, 20);
     cases.SetLayout(1, 1, 0);
     KuormaYhdVektori combinations(20, 20);
-    if (problem.empty() && file.Load(path.c_str()) != 0) problem = "Tiedostoa ei voi lukea.";
     auto readSection = [&file, &problem](int section, ZELsarakevektori& table) {
         const int lines = file.LineCount(section);
-        if (lines == 0 || lines > 5000) {
-            problem = "Tiedostosta puuttuu osa [ ==== " + std::to_string(section) + " ==== ], tai se on liian pitkä.";
+        if (lines > 5000) {
+            problem = "Osa [ ==== " + std::to_string(section) + " ==== ] on liian pitkä.";
             return false;
         }
         for (int i = 1; i <= lines; ++i) {
@@ -77,7 +76,7 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
         }
         return true;
     };
-    if (problem.empty() && readSection(301, cases) && readSection(401, combinations)) {
+    if (problem.empty() && readSection(kLoadCaseSections[0], cases) && readSection(kLoadCaseSections[1], combinations)) {
         // A combination that names a case the file does not have would point past the case table.
         for (int r = 0; r < combinations.count && problem.empty(); ++r) {
             const int c = combinations.GetInt(r, KuormaYhdVektori::kCase);

@@ -18,6 +18,7 @@
 #include "hirvela/analysis/MitoitusAsetukset.h"
 #include "hirvela/analysis/ProfiiliVektori.h"
 #include "hirvela/analysis/RakenneVektori.h"
+#include "hirvela/analysis/ValueRules.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class HIRVELA_data {
 public:
     static constexpr const char* kLibraryName = "Sahattu_puutavara.pl1";
     static constexpr const char* kNotProjectMessage = "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!";
+    // The sections of a load-case file "KTjaKY%d.dat": the cases, then the combinations.
+    static constexpr int kLoadCaseSections[2] = {301, 401};
 
     explicit HIRVELA_data(const std::string& programPath);
     HIRVELA_data(const HIRVELA_data&) = delete;
@@ -87,6 +90,8 @@ public:
 private:
     // The project file's lines of the document as it is now.
     void BuildProjectFile(CSVTiedosto& file) const;
+    // The value lines of a section, each as its rule writes it.
+    void AddValues(CSVTiedosto& file, int section) const;
     // The file beside the program with the given name ("" when the program path has no folder).
     std::string ProgramFile(const char* name) const;
     int ActiveMaterial() const;

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <map>
+#include <span>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,12 +26,6 @@ namespace {
 // The most rows a section of a project may hold: far above any member's supports, loads, cases
 // and combinations, and low enough that a hostile file cannot keep the reader busy for long.
 constexpr int kMaxSectionRows = 5000;
-
-std::string Format(const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 std::string FormatInt(int value) { return std::to_string(value); }
 
@@ -73,15 +70,14 @@ void AddRows(CSVTiedosto& file, int section, const ZELsarakevektori& table) {
 
 // Everything a project file carries, read into a staging area before it reaches the document.
 struct ProjectState {
-    int designCode = 0, curvePoints = 0, informationSwitch = 0, expandAll = 0;
+    std::vector<double> values = std::vector<double>(ProjectValues().size());  // by ProjectValues()
     std::string texts[4];
-    double loadWidth = 0, angle = 0, length = 0;
+    double length = 0;
     std::string memberName;
     RakenneVektori structure{20, 20};
     ZELsarakevektori cases{20, 20};
     KuormaYhdVektori combinations{20, 20};
     KuormaVektori loads{20, 20};
-    double settingValues[10][6] = {};  // sections 601..609, 701 by index 0..9
     bool hasLibrary = false;
     ProfiiliVektori library{20, 20};
 };
@@ -115,7 +111,7 @@ public:
 
     int Read() {
         if (ReadHeader() != 0) return error_;
-        const bool ok = ReadNumbers101() && ReadTexts() && ReadMember() && ReadStructure() && ReadCases() &&
+        const bool ok = NoRepeatedSection() && ReadValues(101, 4) && ReadTexts() && ReadMember() && ReadStructure() && ReadCases() &&
                         ReadCombinations() && ReadLoads() && ReadSettings() && ReadLibrary();
         return ok ? 0 : error_;
     }
@@ -151,18 +147,61 @@ private:
     }
     bool FailCount(int section, int expected) { return FailCount(section, std::to_string(expected).c_str()); }
 
-    // Line i of a section as a number within bounds; otherwise the failure in words ("sauvan pituus
-    // on 0; sen pitää olla 100...100000 mm").
-    bool Value(int section, int i, double minimum, double maximum, const char* what, const char* unit, double* value) {
+    // Line i of a section as a value its rule takes, kept as a save writes it; otherwise the
+    // failure in words ("sauvan pituus on 0; sen pitää olla 100...100000 mm").
+    bool Value(int section, int i, const ValueRule& rule, const char* what, const char* unit, double* value) {
         const std::string original = file_.Line(section, i);
         std::string text = original;
-        const int r = ParseBoundedNumber(text, value, minimum, maximum);
-        if (r == 0) return true;
+        const int r = ParseBoundedNumber(text, value, -std::numeric_limits<double>::max(),
+                                         std::numeric_limits<double>::max());
         const std::string shown = original.substr(0, 30);
-        const std::string range = Number(minimum) + "..." + Number(maximum) + (unit[0] ? " " : "") + unit;
-        if (r == -2) return FailAt(section, i, std::string(what) + " on " + shown + "; sen pitää olla " + range);
+        const std::string allowed = rule.Allowed() + (unit[0] ? " " : "") + unit;
+        if (r == 0 && rule.Accepts(*value)) {
+            *value = rule.Rounded(*value);
+            return true;
+        }
+        if (r == 0 || r == -2) return FailAt(section, i, std::string(what) + " on " + shown + "; sen pitää olla " + allowed);
         if (shown.empty() || shown == " ") return FailAt(section, i, std::string(what) + " puuttuu");
-        return FailAt(section, i, std::string(what) + " \"" + shown + "\" ei ole luku (" + range + ")");
+        return FailAt(section, i, std::string(what) + " \"" + shown + "\" ei ole luku (" + allowed + ")");
+    }
+
+    // The value lines of a section, each by its own rule; `lines` the section's line count.
+    bool ReadValues(int section, int lines) {
+        if (file_.LineCount(section) != lines) return FailCount(section, lines);
+        const std::span<const ProjectValue> values = ProjectValues();
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const ProjectValue& p = values[k];
+            if (p.section != section) continue;
+            if (!Value(section, p.line, RuleOf(p, materials_), p.what, p.unit, &state_.values[k])) return false;
+        }
+        return true;
+    }
+    double Get(int section, int line) const {
+        const std::span<const ProjectValue> values = ProjectValues();
+        for (std::size_t k = 0; k < values.size(); ++k)
+            if (values[k].section == section && values[k].line == line) return state_.values[k];
+        return 0.0;
+    }
+
+    // Two headers of one number: the reader would take the last one and drop the first silently.
+    // The error number is that of the section.
+    bool NoRepeatedSection() {
+        std::map<int, int> seen;
+        for (int i = 0; i < file_.lines.Count(); ++i) {
+            const std::string& line = file_.lines.Get(i);
+            if (!CSVTiedosto::IsHeader(line)) continue;
+            const long number = std::strtol(line.c_str() + CSVTiedosto::kHeaderPrefix.size(), nullptr, 10);
+            if (number < 1 || number > 99999) continue;  // a number no section of a project has
+            const auto [at, added] = seen.emplace(static_cast<int>(number), i + 1);
+            if (!added) {
+                Fail(static_cast<int>(-number), "Rivi " + std::to_string(i + 1) + ": osa [ ==== " + std::to_string(number) +
+                                            " ==== ] on tiedostossa toiseen kertaan (ensimmäisen kerran rivillä " +
+                                            std::to_string(at->second) + ") (virhenumero = " + std::to_string(number) +
+                                            ").");
+                return false;
+            }
+        }
+        return true;
     }
 
     int ReadHeader() {
@@ -180,21 +219,6 @@ private:
         return 0;
     }
 
-    bool ReadNumbers101() {
-        if (file_.LineCount(101) != 4) return FailCount(101, 4);
-        const double bounds[4][2] = {{1, 3}, {10, 200}, {0, 1}, {0, 1}};
-        const char* names[4] = {"laskentanormi", "kuvaajien pisteiden määrä", "tietokytkin", "laajennuskytkin"};
-        int* targets[4] = {&state_.designCode, &state_.curvePoints, &state_.informationSwitch,
-                           &state_.expandAll};
-        for (int i = 0; i < 4; ++i) {
-            double v = 0.0;
-            if (!Value(101, i + 1, bounds[i][0], bounds[i][1], names[i], "", &v)) return false;
-            if (v != std::floor(v)) return FailAt(101, i + 1, std::string(names[i]) + " " + Number(v) + " ei ole kokonaisluku");
-            *targets[i] = static_cast<int>(v);
-        }
-        return true;
-    }
-
     bool ReadTexts() {
         const int lines = file_.LineCount(102);
         if (lines < 4) return FailCount(102, "vähintään 4");
@@ -203,16 +227,11 @@ private:
         return true;
     }
 
-    // The member as the structure dialog takes it: load width 10..10000 mm, angle 0..90 degrees,
-    // length 100..100000 mm.
+    // The member as the structure dialog takes it, and its name.
     bool ReadMember() {
-        if (file_.LineCount(201) != 4) return FailCount(201, 4);
-        if (!Value(201, 1, 10, 10000, "kuormitusleveys", "mm", &state_.loadWidth) ||
-            !Value(201, 2, 0, 90, "sauvan kaltevuuskulma", "astetta", &state_.angle) ||
-            !Value(201, 3, 100, 100000, "sauvan pituus", "mm", &state_.length))
-            return false;
+        if (!ReadValues(201, 4)) return false;
         // The length as a save writes it, as the rows' positions are compared with it.
-        state_.length = std::strtod(Format("%.3f", state_.length).c_str(), nullptr);
+        state_.length = Get(201, 3);
         state_.memberName = file_.Line(201, 4);
         return true;
     }
@@ -278,7 +297,7 @@ private:
     }
 
     int DurationClasses() const {
-        const int code = state_.designCode;
+        const int code = static_cast<int>(Get(101, 1));
         return code >= 1 && code <= 3 ? materials_.tables[code - 1].LineCount(1) : 0;
     }
 
@@ -304,12 +323,17 @@ private:
             const double factor = one.GetDouble(0, 0);
             if (kind != 0) {
                 if (kind < 1 || kind > 3) return fail("yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
+                // The own allowed displacement, stored negated.
+                if (!valuerule::kOwnLimit.Accepts(-factor))
+                    return fail("yhdistelmän oma sallittu siirtymä on " + Number(-factor) + "; sen pitää olla " +
+                                valuerule::kOwnLimit.Allowed() + " mm");
                 return true;
             }
             if (loadCase < 0 || loadCase >= cases)
                 return fail("yhdistelmän kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(cases));
-            if (!(factor >= -1000.0 && factor <= 1000.0))
-                return fail("yhdistelmän kerroin " + Number(factor) + " ei ole välillä -1000...1000");
+            if (!valuerule::kCombinationFactor.Accepts(factor))
+                return fail("yhdistelmän kerroin on " + Number(factor) + "; sen pitää olla " +
+                            valuerule::kCombinationFactor.Allowed());
             return true;
         });
     }
@@ -336,7 +360,15 @@ private:
             if (!(x1 >= 0.0 && x1 <= L))
                 return fail("kuorman paikka " + Number(x1) + " mm on sauvan ulkopuolella (sauvan pituus " + Number(L) +
                             " mm)");
-            if (!std::isfinite(q1) || !std::isfinite(q2)) return fail("kuorman arvo ei ole luku");
+            // The values as the load dialog shows them, in its units.
+            const double unit = KuormaVektori::InputFactor(type, std::abs(direction) > 3);
+            for (const double q : {q1, q2}) {
+                if (!std::isfinite(q)) return fail("kuorman arvo ei ole luku");
+                if (!valuerule::kLoadValue.Accepts(q / unit))
+                    return fail("kuorman arvo on " + Number(q / unit) + "; sen pitää olla " + valuerule::kLoadValue.Allowed() +
+                                (std::abs(direction) > 3 ? " kNm" : " kN") +
+                                (type == KuormaVektori::kLine ? "/m" : type == KuormaVektori::kSurface ? "/m2" : ""));
+            }
             if (type == KuormaVektori::kPoint) return q1 != 0.0 || fail("pistekuorman arvo on 0");
             if (!(x2 >= 0.0 && x2 <= L))
                 return fail("kuorman loppupiste " + Number(x2) + " mm on sauvan ulkopuolella (sauvan pituus " +
@@ -349,46 +381,18 @@ private:
     }
 
     bool ReadSettings() {
-        const int sections[10] = {601, 602, 603, 604, 605, 606, 607, 608, 609, 701};
-        const int counts[10] = {1, 4, 4, 4, 4, 4, 6, 3, 3, 6};
-        for (int k = 0; k < 10; ++k) {
-            const int section = sections[k];
-            if (file_.LineCount(section) != counts[k]) return FailCount(section, counts[k]);
-            const double minimum = section == 701 ? 1.0 : 0.0;
-            for (int i = 1; i <= counts[k]; ++i) {
-                if (!Value(section, i, minimum, 100000, section == 701 ? "materiaalin tai käyttöluokan numero"
-                                                                       : "mitoitusasetuksen arvo",
-                           "", &state_.settingValues[k][i - 1]))
-                    return false;
-            }
+        for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) {
+            int lines = 0;
+            for (const ProjectValue& p : ProjectValues()) lines += p.section == section ? 1 : 0;
+            if (!ReadValues(section, lines)) return false;
         }
-        // The settings the design-settings dialog always checks, whatever its other choices.
-        const struct {
-            int section, line;
-            double minimum, maximum;
-            bool whole;
-            const char* what;
-        } checks[] = {
-            {601, 1, 0, 10000, false, "ulokkeen nurjahduspituuden kerroin"},
-            {605, 1, 0, 1, true, "jännitystarkastelun kytkin"},
-            {605, 2, 0, 1, true, "siirtymätarkastelun kytkin"},
-            {605, 3, 0, 1, true, "nurjahdustarkastelun kytkin"},
-            {605, 4, 0, 1, true, "kiepahdustarkastelun kytkin"},
-            {606, 1, 0, 1, true, "y-suunnan nurjahduksen kytkin"},
-            {606, 2, 0, 1, true, "z-suunnan nurjahduksen kytkin"},
-            {606, 3, 1, 2, true, "y-suunnan nurjahduspituuden tapa"},
-            {606, 4, 1, 2, true, "z-suunnan nurjahduspituuden tapa"},
-            {608, 2, 0.01, 1.0, false, "kiepahduksen kuormitustapakerroin"},
-            {608, 3, 0.1, 10, false, "kiepahduksen hoikkuuden kerroin"},
-            {609, 1, 0.1, 10, false, "osavarmuusluku"},
-            {609, 2, 0.1, 10, false, "sallittujen jännitysten korotuskerroin"},
-            {609, 3, 0.1, 10, false, "osavarmuusluku"},
-        };
-        for (const auto& c : checks) {
-            const double v = state_.settingValues[c.section - 601][c.line - 1];
-            if (v < c.minimum || v > c.maximum || (c.whole && v != std::floor(v)))
-                return FailAt(c.section, c.line, std::string(c.what) + " on " + Number(v) + "; sen pitää olla " +
-                                                     Number(c.minimum) + "..." + Number(c.maximum));
+        // A fixed buckling length in use is one the settings dialog takes, never the unset 0.
+        for (int axis = 0; axis < 2; ++axis) {
+            if (Get(606, 3 + axis) == 2 && Get(607, 3 + axis) == 0.0)
+                return FailAt(607, 3 + axis, std::string(axis == 0 ? "y" : "z") +
+                                                 "-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään; sen pitää olla " +
+                                                 Number(valuerule::kFixedLength.minimum) + "..." +
+                                                 Number(valuerule::kFixedLength.maximum) + " mm");
         }
         return true;
     }
@@ -434,44 +438,28 @@ private:
 
 }  // namespace
 
+void HIRVELA_data::AddValues(CSVTiedosto& file, int section) const {
+    for (const ProjectValue& p : ProjectValues())
+        if (p.section == section) file.AppendLine(section, RuleOf(p, materials).Written(p.get(*this)));
+}
+
 void HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
     file.Clear();
     file.stripComments = 0;
     file.scrambleForm = ScrambleForm::None;
     file.writesScrambled = false;
     for (const char* line : {"HIRVELA", "INPUTFILE", "2.0", "1.0"}) file.AppendLine(1, line);
-    for (int v : {designCode, curvePoints, informationSwitch, expandAll})
-        file.AppendLine(101, FormatInt(v).c_str());
+    AddValues(file, 101);
     for (int i = 0; i < 4; ++i) AddTextLines(file, 102, projectTexts[i], i == 3);
-    file.AppendLine(201, Format("%.2f", structure.loadWidth).c_str());
-    file.AppendLine(201, Format("%.2f", structure.angle).c_str());
     // The length carries as many decimals as the load and support positions, so that a load at
     // the member's end is still on the member after the project is read back.
-    file.AppendLine(201, Format("%.3f", structure.length).c_str());
+    AddValues(file, 201);
     AddTextLines(file, 201, structure.name, false);
     if (structure.count > 0) AddRows(file, 211, structure);
     if (loads.cases.count > 0) AddRows(file, 301, loads.cases);
     if (loads.combinations.count > 0) AddRows(file, 401, loads.combinations);
     if (loads.count > 0) AddRows(file, 501, loads);
-    const MitoitusAsetukset& s = settings;
-    file.AppendLine(601, Format("%.2f", s.cantileverFactor).c_str());
-    for (int c = 0; c < 3; ++c)
-        for (double v : {s.criteria[c].yRelative, s.criteria[c].yAbsolute, s.criteria[c].zRelative,
-                         s.criteria[c].zAbsolute})
-            file.AppendLine(602 + c, Format("%.2f", v).c_str());
-    for (int v : {s.stressChecks, s.displacementChecks, s.bucklingChecks, s.lateralBucklingChecks})
-        file.AppendLine(605, FormatInt(v).c_str());
-    for (int v : {s.yBuckling, s.zBuckling, s.yLengthMode, s.zLengthMode}) file.AppendLine(606, FormatInt(v).c_str());
-    for (double v : {s.yLengthFactor, s.zLengthFactor, s.yFixedLength, s.zFixedLength, s.yEccentricity,
-                     s.zEccentricity})
-        file.AppendLine(607, Format("%.2f", v).c_str());
-    file.AppendLine(608, Format("%.2f", s.lateralLength).c_str());
-    file.AppendLine(608, Format("%.3f", s.kk1).c_str());
-    file.AppendLine(608, Format("%.3f", s.mRel).c_str());
-    for (double v : {materials.gammaM2, materials.raising1, materials.gammaM3})
-        file.AppendLine(609, Format("%.3f", v).c_str());
-    for (int v : materials.serviceClass) file.AppendLine(701, FormatInt(v).c_str());
-    for (int v : materials.material) file.AppendLine(701, FormatInt(v).c_str());
+    for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) AddValues(file, section);
     if (profiles.HasActiveRow()) {
         file.AppendLine(801, profiles.fileName.c_str());
         file.AppendLine(801, FormatInt(profiles.activeRow).c_str());
@@ -529,14 +517,9 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
     chosenQuantity = -1;
     chosenEntry = 0;
     solved = 0;
-    designCode = state.designCode;
-    curvePoints = state.curvePoints;
-    informationSwitch = state.informationSwitch;
-    expandAll = state.expandAll;
+    const std::span<const ProjectValue> values = ProjectValues();
+    for (std::size_t k = 0; k < values.size(); ++k) values[k].set(*this, state.values[k]);
     for (int i = 0; i < 4; ++i) projectTexts[i] = state.texts[i];
-    structure.loadWidth = state.loadWidth;
-    structure.angle = state.angle;
-    structure.length = state.length;
     structure.name = state.memberName;
     structure.selectedRow = -1;
     CopyRows(state.structure, structure);
@@ -546,34 +529,6 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
     loads.selectedRow = -1;
     loads.visibleCase = -1;
     CopyRows(state.loads, loads);
-    const double(&v)[10][6] = state.settingValues;
-    MitoitusAsetukset& s = settings;
-    s.cantileverFactor = v[0][0];
-    for (int c = 0; c < 3; ++c) s.criteria[c] = {v[1 + c][0], v[1 + c][1], v[1 + c][2], v[1 + c][3]};
-    s.stressChecks = static_cast<int>(v[4][0]);
-    s.displacementChecks = static_cast<int>(v[4][1]);
-    s.bucklingChecks = static_cast<int>(v[4][2]);
-    s.lateralBucklingChecks = static_cast<int>(v[4][3]);
-    s.yBuckling = static_cast<int>(v[5][0]);
-    s.zBuckling = static_cast<int>(v[5][1]);
-    s.yLengthMode = static_cast<int>(v[5][2]);
-    s.zLengthMode = static_cast<int>(v[5][3]);
-    s.yLengthFactor = v[6][0];
-    s.zLengthFactor = v[6][1];
-    s.yFixedLength = v[6][2];
-    s.zFixedLength = v[6][3];
-    s.yEccentricity = v[6][4];
-    s.zEccentricity = v[6][5];
-    s.lateralLength = v[7][0];
-    s.kk1 = v[7][1];
-    s.mRel = v[7][2];
-    materials.gammaM2 = v[8][0];
-    materials.raising1 = v[8][1];
-    materials.gammaM3 = v[8][2];
-    for (int i = 0; i < 3; ++i) {
-        materials.serviceClass[i] = static_cast<int>(v[9][i]);
-        materials.material[i] = static_cast<int>(v[9][3 + i]);
-    }
     if (state.hasLibrary) {
         CopyRows(state.library, profiles);
         profiles.fileName = state.library.fileName;

@@ -56,6 +56,14 @@ int KuormaVektori::InsertPosition(const ZELalkio& row) {
     return lo;
 }
 
+double KuormaVektori::InputFactor(int type, bool moment) {
+    switch (type) {
+        case kPoint: return moment ? 1000000.0 : 1000.0;
+        case kLine: return moment ? 1000.0 : 1.0;
+        default: return moment ? 1.0 : 0.001;
+    }
+}
+
 int KuormaVektori::Clear() {
     ZELsarakevektori::Clear();
     selectedRow = -1;

@@ -22,6 +22,8 @@ public:
 
     KuormaVektori(int capacity, int growth);
     int InsertPosition(const ZELalkio& row) override;
+    // Stored unit per unit the load dialog shows: kN, kNm, kN/m, kNm/m, kN/m2, kNm/m2 to N and mm.
+    static double InputFactor(int type, bool moment);
 
     // Removes all loads; selected row -1, filling flag 0. The case and combination tables stay.
     int Clear();

@@ -1,9 +1,11 @@
 #include "hirvela/analysis/MateriaaliTiedot.h"
 
 #include "common/TextRoutines.h"
+#include "hirvela/analysis/DataFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -26,12 +28,8 @@ void MateriaaliTiedot::LoadTables(const std::string& programPath) {
         std::error_code ec;
         // Only the Eurocode table is installed; the other codes run without theirs.
         if (!std::filesystem::exists(platform::NativePath(path), ec) && i != 2) continue;
-        std::string reason = platform::ReadFailureReason(path);
         CSVTiedosto read;
-        read.stripComments = 0;
-        read.scrambleForm = ScrambleForm::None;
-        read.writesScrambled = false;
-        if (reason.empty() && read.Load(path.c_str()) != 0) reason = "Tiedostoa ei voi lukea.";
+        std::string reason = LoadWholeDataFile(path, read);
         if (reason.empty()) reason = CheckTable(read, i + 1);
         if (!reason.empty()) {
             problems.push_back(platform::ReadFailureMessage(path, reason) +
@@ -42,13 +40,45 @@ void MateriaaliTiedot::LoadTables(const std::string& programPath) {
     }
 }
 
+int MateriaaliTiedot::FactorSection(int designCode, int property, int type) {
+    if (designCode == 2) return property == 7 ? 42 : 41;
+    return 40 + type;
+}
+
+std::vector<int> MateriaaliTiedot::RequiredSections(const CSVTiedosto& t, int code) {
+    std::vector<int> sections = {1, 11, 21, 22};
+    for (int p = 1; p <= 9; ++p) sections.push_back(PropertySection(p));
+    if (code == 2) {
+        sections.push_back(FactorSection(2, 1, 1));
+        sections.push_back(FactorSection(2, 7, 1));
+    } else if (code == 3) {
+        // The kmod and kdef tables of every material type the table has.
+        std::vector<int> types;
+        for (int m = 1; m <= t.LineCount(21); ++m) {
+            std::string text = m <= t.LineCount(22) ? t.Line(22, m) : "";
+            double v = 1.0;
+            if (ParseBoundedNumber(text, &v, 0.0, 10.0) != 0) v = 1.0;
+            const int type = std::max(1, static_cast<int>(std::floor(v)));
+            if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+        }
+        std::sort(types.begin(), types.end());
+        if (types.empty()) types.push_back(1);
+        for (int type : types) sections.push_back(FactorSection(3, 1, type));
+        for (int type : types) sections.push_back(DeformationSection(type));
+    }
+    return sections;
+}
+
 std::string MateriaaliTiedot::CheckTable(const CSVTiedosto& t, int code) {
     const int D = t.LineCount(1), S = t.LineCount(11), M = t.LineCount(21);
     auto section = [](int s) { return "Osa [ ==== " + std::to_string(s) + " ==== ]"; };
-    if (D == 0) return section(1) + " (aikaluokat) puuttuu tai on tyhjä.";
-    if (S == 0) return section(11) + " (käyttöluokat) puuttuu tai on tyhjä.";
-    if (M == 0) return section(21) + " (materiaalit) puuttuu tai on tyhjä.";
-    if (t.LineCount(22) != 0 && t.LineCount(22) != M) return section(22) + ": joka materiaalilla pitää olla tyyppi.";
+    if (std::string missing = MissingSection(t, RequiredSections(t, code)); !missing.empty()) return missing;
+    if (t.LineCount(22) != M) return section(22) + ": joka materiaalilla pitää olla tyyppi.";
+    for (int m = 1; m <= M; ++m) {
+        std::string text = t.Line(22, m);
+        if (ParseBoundedNumber(text, nullptr, 0.0, 10.0) != 0)
+            return section(22) + " rivi " + std::to_string(m) + ": materiaalin tyyppi pitää olla luku 0...10.";
+    }
     // A line of `fields` numbers separated by ';'.
     auto numbers = [&t](int s, int line, int fields) {
         const std::string text = t.Line(s, line);
@@ -63,22 +93,20 @@ std::string MateriaaliTiedot::CheckTable(const CSVTiedosto& t, int code) {
         }
         return true;
     };
-    // Sections may be left out (their values are then missing, or taken from type 1), but a
-    // section that is there must be whole: a line of numbers per material or service class, and
-    // a factor line per duration class.
-    bool anyValues = false;
-    for (int p = 31; p <= 39; ++p) {
-        for (int line = 1; line <= t.LineCount(p); ++line) {
-            anyValues = true;
-            if (!numbers(p, line, M))
-                return section(p) + " rivi " + std::to_string(line) + ": pitää olla " + std::to_string(M) +
+    // Every section the values are read from is whole: a line of numbers per material (code 1 one
+    // per duration and service class), and a factor line per duration class.
+    for (int p = 1; p <= 9; ++p) {
+        const int s = PropertySection(p);
+        const int lines = code == 1 ? D * S : 1;
+        if (t.LineCount(s) < lines)
+            return section(s) + " on vajaa: pitää olla " + std::to_string(lines) + " riviä.";
+        for (int line = 1; line <= lines; ++line)
+            if (!numbers(s, line, M))
+                return section(s) + " rivi " + std::to_string(line) + ": pitää olla " + std::to_string(M) +
                        " lukua, yksi kullekin materiaalille.";
-        }
     }
-    if (!anyValues) return "Taulukosta puuttuvat materiaalien ominaisarvot (osat 31-39).";
-    if (code >= 2 && t.LineCount(41) == 0) return section(41) + " (muunnoskertoimet) puuttuu.";
-    for (int s : {41, 42, 51, 52}) {
-        if (t.LineCount(s) == 0) continue;
+    for (int s : RequiredSections(t, code)) {
+        if (s <= PropertySection(9)) continue;
         if (t.LineCount(s) < D) return section(s) + " on vajaa: pitää olla rivi kullekin aikaluokalle.";
         for (int line = 1; line <= D; ++line)
             if (!numbers(s, line, S))
@@ -86,6 +114,14 @@ std::string MateriaaliTiedot::CheckTable(const CSVTiedosto& t, int code) {
                        " lukua, yksi kullekin käyttöluokalle.";
     }
     return "";
+}
+
+ValueRule MateriaaliTiedot::ChoiceRule(int designCode, int section) const {
+    const CSVTiedosto* t = Table(designCode);
+    const int count = t != nullptr ? t->LineCount(section) : 0;
+    // Without the code's table there is nothing to choose from, and the project's choice for that
+    // code is kept as it is.
+    return ValueRule{1, count > 0 ? static_cast<double>(count) : 100000.0, 0, true};
 }
 
 const CSVTiedosto* MateriaaliTiedot::Table(int designCode) const {
@@ -131,22 +167,22 @@ double MateriaaliTiedot::DesignStrength(int p, int code, int m, int d, int s, in
     if (m <= 0 || d <= 0 || s <= 0 || m > M || d > D || s > S) return 0.0;
     double value = 0.0;
     if (code == 1) {
-        if (!Value(*t, 30 + p, (d - 1) * S + s, M, m, &value)) return 0.0;
+        if (!Value(*t, PropertySection(p), (d - 1) * S + s, M, m, &value)) return 0.0;
         return p == 7 ? value : value * raising1;
     }
     double fk = 0.0;
-    if (!Value(*t, 30 + p, 1, M, m, &fk)) fk = 0.0;
+    if (!Value(*t, PropertySection(p), 1, M, m, &fk)) fk = 0.0;
     double factor = 1.0, divisor = 1.0;
     if (code == 2) {
         factor = 0.0;
-        if (!Value(*t, p == 7 ? 42 : 41, d, S, s, &factor)) factor = 0.0;
+        if (!Value(*t, FactorSection(2, p, 1), d, S, s, &factor)) factor = 0.0;
         divisor = p == 7 ? 1.0 : gammaM2;
     } else {
         int type = MaterialType(code, m);
-        if (p != 7 && t->LineCount(40 + type) == 0) type = 1;
+        if (p != 7 && t->LineCount(FactorSection(3, p, type)) == 0) type = 1;
         if (p != 7) {
             double kmod = 0.0;
-            if (Value(*t, 40 + type, d, S, s, &kmod)) factor = kmod;
+            if (Value(*t, FactorSection(3, p, type), d, S, s, &kmod)) factor = kmod;
         }
         divisor = p == 7 ? 1.0 : gammaM3;
     }
@@ -161,7 +197,7 @@ double MateriaaliTiedot::DeformationFactor(int m, int d, int s) const {
     const int M = t.LineCount(21), D = t.LineCount(1), S = t.LineCount(11);
     if (m <= 0 || d <= 0 || s <= 0 || m > M || d > D || s > S) return 0.0;
     int type = MaterialType(3, m);
-    if (t.LineCount(50 + type) == 0) type = 1;
+    if (t.LineCount(DeformationSection(type)) == 0) type = 1;
     double value = 0.0;
-    return Value(t, 50 + type, d, S, s, &value) ? value : 0.0;
+    return Value(t, DeformationSection(type), d, S, s, &value) ? value : 0.0;
 }

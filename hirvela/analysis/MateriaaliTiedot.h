@@ -12,6 +12,7 @@
 // Vy, 6 modulus for stability, 7 modulus for displacements, 8 bending My, 9 shear Vz.
 
 #include "common/CSVTiedosto.h"
+#include "hirvela/analysis/ValueRules.h"
 
 #include <string>
 #include <vector>
@@ -24,10 +25,21 @@ public:
     // table that is there but cannot be read whole, and the Eurocode table when it is missing (it
     // is installed), leaves its code without a table and a message in `problems`.
     void LoadTables(const std::string& programPath);
-    // What is wrong with a table of a code, in words ("" when it is whole): the duration and service
-    // classes, the materials with a type each, the characteristic values of every material and
-    // the factor tables of the code, every value a number.
+    // What is wrong with a table of a code, in words ("" when it is whole): every section of
+    // RequiredSections there, the materials with a type each, the values of every material and
+    // the factor lines of every duration class, every value a number.
     static std::string CheckTable(const CSVTiedosto& table, int designCode);
+    // The sections the design values of a code are read from (below), which a table must have to
+    // be taken: the classes, the materials and their types, the nine properties, and the factor
+    // tables of the code (code 3: the kmod and kdef tables of every material type it lists).
+    static std::vector<int> RequiredSections(const CSVTiedosto& table, int designCode);
+    static int PropertySection(int property) { return 30 + property; }
+    // kmod of code 2 (41; property 7 42) and code 3 (40 + material type).
+    static int FactorSection(int designCode, int property, int type);
+    static int DeformationSection(int type) { return 50 + type; }
+    // The material (section 21) or service-class (section 11) choices of a code: 1 to the number
+    // of lines of that section of its table.
+    ValueRule ChoiceRule(int designCode, int section) const;
     // Mode 2: the characteristic value (codes 2, 3); otherwise the design value. 0 when missing.
     double DesignStrength(int property, int designCode, int material, int durationClass,
                           int serviceClass, int mode) const;

@@ -137,4 +137,84 @@ TEST(FileChecksJourney, ARefusedNameSaysWhyAndClosingTellsOfUnsavedWork) {
     EXPECT_NE(hirvela.WaitExit(), -1) << hirvela.Output();
 }
 
+// The design settings and material choices of a file are checked by the rules their dialogs use:
+// a buckling-length factor of 0 (which would switch the buckling check off) or a material the
+// table does not have is refused at open with its row, and the open project and its design stay.
+TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndTheProjectStays) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "kerroin_nolla.puu", "[ ==== 607 ==== ]\n1.00\n", "[ ==== 607 ==== ]\n0\n"));
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "materiaali_99.puu", "1\n1\n6\n[ ==== 801", "1\n1\n99\n[ ==== 801"));
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    const std::vector<std::string> design = hirvela.Texts(kMain, "node");
+    ASSERT_FALSE(design.empty()) << hirvela.Describe();
+
+    const struct {
+        const char* file;
+        const char* words;
+        const char* shot;
+    } cases[] = {
+        {"kerroin_nolla.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 0; sen pitää olla 0.01...10000",
+         "file-buckling-factor-zero"},
+        {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sen pitää olla kokonaisluku 1...20",
+         "file-material-unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+        ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / c.file).string()));
+        ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
+        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", c.words)) << hirvela.Describe();
+        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", std::string("~") + c.file)) << hirvela.Describe();
+        hirvela.Shot(c.shot);
+        ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
+        // The open project stays, under its own name, with the same design.
+        EXPECT_TRUE(hirvela.FindWindow("Valipohjan_palkki.puu")) << hirvela.Describe();
+        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
+        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+        EXPECT_EQ(hirvela.Texts(kMain, "node"), design);
+    }
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// A buckling-length factor is kept in a project with two decimals: one the file would keep as 0.00
+// is refused by the settings dialog as the file's reader refuses it, and 0.5 is taken and saved;
+// the printout's question after a save reads as a sentence.
+TEST(FileChecksJourney, AFactorTheFileCannotKeepIsRefusedInTheSettingsDialog) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    ASSERT_TRUE(hirvela.Click(kMain, "button", "Asetukset...", 1)) << hirvela.Describe();
+    const std::string dialog = WaitDialog(hirvela);
+    ASSERT_EQ(dialog, "Mitoitusasetukset") << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Kerroin:", "0,004")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "Kerroin:")) << hirvela.Describe();
+    hirvela.Shot("settings-factor-too-small");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
+    ASSERT_TRUE(hirvela.FindWindow(dialog)) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Kerroin:", "0,5")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(dialog)) << hirvela.Describe();
+
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Tallenna nimellä..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "kerroin.puu").string()));
+    ASSERT_TRUE(hirvela.WaitWindow("kerroin.puu")) << hirvela.Describe();
+    EXPECT_NE(ReadAll(folder / "kerroin.puu").find("[ ==== 607 ==== ]\n0.50\n"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Tulostiedosto"));
+    ASSERT_TRUE(hirvela.Click(kMain, "button", "Tallenna tiedostoon...")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "tuloste.txt").string()));
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("HUOMIO", "label", "Haluatko avata tiedoston editoriin?")) << hirvela.Describe();
+    hirvela.Shot("printout-editor-question");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Ei"));
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
 }  // namespace

@@ -337,7 +337,9 @@ void TKTjaKYFRM::MuutaNappi_KYClick() {
         // An unchanged cell keeps the exact stored factor, not the two decimals it showed.
         if (at < shownFactors_.size() && text == shownFactors_[at]) {
             factors[at] = storedFactors_[at];
-        } else if (ParseBoundedNumber(text, &factors[at], -1000, 1000) != 0) {
+        } else if (ParseBoundedNumber(text, &factors[at], valuerule::kCombinationFactor.minimum,
+                                      valuerule::kCombinationFactor.maximum) != 0 ||
+                   !valuerule::kCombinationFactor.Accepts(factors[at])) {
             StringGrid1.SetRow(c);
             Refuse(StringGrid1.Cells(0, c), kError, platform::MessageIcon::Question, &StringGrid1);
             return;
@@ -354,7 +356,8 @@ void TKTjaKYFRM::MuutaNappi_KYClick() {
         std::string text = KYsallUCB.Text();
         if (!shownOwnLimit_.empty() && text == shownOwnLimit_) {
             own = std::fabs(storedOwnLimit_);
-        } else if (ParseBoundedNumber(text, &own, 0.001, 1000) != 0) {
+        } else if (ParseBoundedNumber(text, &own, valuerule::kOwnLimit.minimum, valuerule::kOwnLimit.maximum) != 0 ||
+                   !valuerule::kOwnLimit.Accepts(own)) {
             Refuse("KY:n oma sallittu siirtymä = ?", kError, platform::MessageIcon::Question, &KYsallUCB);
             return;
         }

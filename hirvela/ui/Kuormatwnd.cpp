@@ -23,15 +23,6 @@ constexpr const char* kMomentDirections[6] = {
     "x-akselin ympäri (Paikalliskoord.)", "y-akselin ympäri (Paikalliskoord.)", "z-akselin ympäri (Paikalliskoord.)"};
 constexpr const char* kAlong = "Rakennepituutta kohden (x-akseli)";
 
-// Stored unit per displayed unit: kN, kNm, kN/m, kNm/m, kN/m2, kNm/m2 to N and mm.
-double InputFactor(int kind, bool moment) {
-    switch (kind) {
-        case KuormaVektori::kPoint: return moment ? 1000000.0 : 1000.0;
-        case KuormaVektori::kLine: return moment ? 1000.0 : 1.0;
-        default: return moment ? 1.0 : 0.001;
-    }
-}
-
 void FillPositions(platform::ComboBox* box, double L) {
     box->Items().Clear();
     for (int j = 0; j <= 20; ++j) box->Items().Add(FormatText("%.0f", j * 0.05 * L));
@@ -180,7 +171,7 @@ void TKuormatFRM::FormShow() {
 
     FillPositions(p.x1, L);
     if (p.x2) FillPositions(p.x2, L);
-    const double factor = InputFactor(kind_, type == 1);
+    const double factor = KuormaVektori::InputFactor(kind_, type == 1);
     if (kind_ == KuormaVektori::kPoint) {
         if (!stored) {
             KopioiPisteKuormatCheck.SetChecked(false);
@@ -263,7 +254,7 @@ void TKuormatFRM::UpdateValueLabels() {
     const std::string t2 = p.q2 ? p.q2->Text() : "";
     const bool moment = p.type->ItemIndex() == 1;
     const KuormaVektori& k = doc_->loads;
-    const double shown = 1.0 / InputFactor(kind_, moment);
+    const double shown = 1.0 / KuormaVektori::InputFactor(kind_, moment);
     ZELlukuvektori values(40, 40);
     values.order = 2;
     for (int r = 0; r < k.count; ++r) {
@@ -390,7 +381,7 @@ int TKuormatFRM::DirectionCode() const {
     return i <= 2 ? 3 * t + i + 1 : 2 - (3 * t + i);
 }
 
-double TKuormatFRM::Factor(bool moment) const { return InputFactor(kind_, moment); }
+double TKuormatFRM::Factor(bool moment) const { return KuormaVektori::InputFactor(kind_, moment); }
 
 void TKuormatFRM::OKbuttonClick() {
     if (!doc_) return;
@@ -428,7 +419,8 @@ bool TKuormatFRM::StorePoint(const std::string& name) {
     double x1 = 0, value = 0, spacing = 0;
     bool x1Same = false, valueSame = false, spacingSame = false;
     if (!ReadNumber(ComboBox4, x1_, Label4.Caption(), 0, L, &x1, &x1Same)) return false;
-    if (!ReadNumber(ComboBox5, q1_, Label5.Caption(), -1000000, 1000000, &value, &valueSame)) return false;
+    if (!ReadNumber(ComboBox5, q1_, Label5.Caption(), valuerule::kLoadValue.minimum, valuerule::kLoadValue.maximum, &value,
+                    &valueSame)) return false;
     // An unchanged value of an unchanged type is stored back exactly.
     const bool sameClass = row_ >= 0 && (std::abs(storedDirection_) > 3) == moment;
     const double q1 = valueSame && sameClass ? storedQ1_ : value * factor;
@@ -502,8 +494,9 @@ bool TKuormatFRM::StoreDistributed(const std::string& name) {
     if (!ok) return false;
     double v1 = 0, v2 = 0;
     bool q1Same = false, q2Same = false;
-    if (!ReadNumber(*p.q1, q1_, p.q1Label->Caption(), -1000000, 1000000, &v1, &q1Same)) return false;
-    if (!ReadNumber(*p.q2, q2_, p.q2Label->Caption(), -1000000, 1000000, &v2, &q2Same)) return false;
+    const ValueRule& loadValue = valuerule::kLoadValue;
+    if (!ReadNumber(*p.q1, q1_, p.q1Label->Caption(), loadValue.minimum, loadValue.maximum, &v1, &q1Same)) return false;
+    if (!ReadNumber(*p.q2, q2_, p.q2Label->Caption(), loadValue.minimum, loadValue.maximum, &v2, &q2Same)) return false;
     // Unchanged fields of an unchanged type are stored back exactly (a stored "to the end" too).
     const bool sameClass = row_ >= 0 && (std::abs(storedDirection_) > 3) == moment;
     const double q1 = q1Same && sameClass ? storedQ1_ : v1 * factor;

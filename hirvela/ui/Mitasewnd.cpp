@@ -34,7 +34,8 @@ TMitAseFRM::TMitAseFRM(platform::Form* owner, int page, HIRVELA_data* doc)
         check.SetBounds(8, 6, 300, 22);
         eccLabel.SetBounds(330, 8, 110, 20);
         ecc.SetBounds(440, 4, 110, 26);
-        for (int i = 1; i <= 8; ++i) ecc.Items().Add(FormatText("L/%.0f", 50.0 * i));
+        const ValueRule& e = valuerule::kEccentricity;
+        for (double v = e.minimum; v <= e.maximum; v += e.step) ecc.Items().Add(FormatText("L/%.0f", v));
         factorRB.SetBounds(8, 36, 590, 22);
         factorLabel.SetBounds(30, 66, 200, 20);
         factor.SetBounds(240, 62, 110, 26);
@@ -114,8 +115,8 @@ void TMitAseFRM::ShowNumber(platform::ComboBox& box, const char* format, double 
 }
 
 void TMitAseFRM::ShowDivisor(platform::ComboBox& box, double divisor, int firstItemDivisor, ShownList& shown) {
-    // Item k is the divisor 50 (k + offset); a divisor that no item is (a hand-edited project)
-    // shows nothing chosen and is kept while the list is left alone.
+    // Item k is the divisor 50 (k + offset); a divisor that no item is shows nothing chosen and
+    // is kept while the list is left alone.
     const int offset = firstItemDivisor / 50;
     const double k = std::trunc(divisor * 0.02) - offset;
     int index = -1;
@@ -151,8 +152,9 @@ void TMitAseFRM::FormShow() {
         else YnurjPituusRB.SetChecked(true);
         if (s.zLengthMode == 1) ZnurjKerroinRB.SetChecked(true);
         else ZnurjPituusRB.SetChecked(true);
-        ShowDivisor(EpakYCB, s.yEccentricity, 50, yEcc_);
-        ShowDivisor(EpakZCB, s.zEccentricity, 50, zEcc_);
+        const int firstEccentricity = static_cast<int>(valuerule::kEccentricity.minimum);
+        ShowDivisor(EpakYCB, s.yEccentricity, firstEccentricity, yEcc_);
+        ShowDivisor(EpakZCB, s.zEccentricity, firstEccentricity, zEcc_);
         ShowNumber(NurjKerrYCB, "%.2f", s.yLengthFactor, yFactor_);
         ShowNumber(NurjKerrZCB, "%.2f", s.zLengthFactor, zFactor_);
         ShowNumber(LcYCB, "%.1f", s.yFixedLength, yLength_);
@@ -210,7 +212,8 @@ void TMitAseFRM::FormShow() {
             for (int d = 0; d < 2; ++d) {
                 rel[d][i]->Items().Clear();
                 rel[d][i]->Items().Add(kNotChecked);
-                for (int k = 1; k <= 10; ++k) rel[d][i]->Items().Add(FormatText("L/%.0f", 50.0 * k));
+                const ValueRule& r = valuerule::kRelativeLimit;
+                for (double v = r.minimum; v <= r.maximum; v += r.step) rel[d][i]->Items().Add(FormatText("L/%.0f", v));
                 ShowDivisor(*rel[d][i], d == 0 ? lim.yRelative : lim.zRelative, 0, relative_[d][i]);
                 ShowAbsolute(*abs[d][i], d == 0 ? lim.yAbsolute : lim.zAbsolute, absolute_[d][i]);
             }
@@ -294,14 +297,16 @@ void TMitAseFRM::Refuse(const std::string& text, platform::Control* focus) {
     if (focus) focus->SetFocus();
 }
 
-bool TMitAseFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& message, double lo,
-                            double hi, double* value) {
+bool TMitAseFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& message,
+                            const ValueRule& rule, double* value) {
     std::string text = box.Text();
-    if (!shown.text.empty() && text == shown.text && shown.value >= lo && shown.value <= hi) {
+    if (!shown.text.empty() && text == shown.text && rule.Accepts(shown.value)) {
         *value = shown.value;
         return true;
     }
-    if (ParseBoundedNumber(text, value, lo, hi) != 0) {
+    // The value's own rule, which the project reader checks too: a value the file would keep as
+    // 0.00 is refused here as well.
+    if (ParseBoundedNumber(text, value, rule.minimum, rule.maximum) != 0 || !rule.Accepts(*value)) {
         Refuse(message, &box);
         return false;
     }
@@ -313,7 +318,7 @@ bool TMitAseFRM::ReadAbsolute(platform::ComboBox& box, const Shown& shown, const
         *value = 0.0;
         return true;
     }
-    return ReadNumber(box, shown, message, 0.00001, 10000, value);
+    return ReadNumber(box, shown, message, valuerule::kAbsoluteLimit, value);
 }
 
 bool TMitAseFRM::ReadDivisor(const platform::ComboBox& box, const ShownList& shown, int firstItemDivisor,
@@ -339,12 +344,13 @@ int TMitAseFRM::StorePage(int page, int store) {
         double yFactor = s.yLengthFactor, zFactor = s.zLengthFactor, yLength = s.yFixedLength, zLength = s.zFixedLength;
         double yEcc = 0, zEcc = 0;
         const bool yf = YnurjKerroinRB.Checked(), zf = ZnurjKerroinRB.Checked();
-        if (yf && !ReadNumber(NurjKerrYCB, yFactor_, NurjKerrYLabel.Caption(), 0.00001, 10000, &yFactor)) return -1;
-        if (!yf && !ReadNumber(LcYCB, yLength_, LcYLabel.Caption(), 100, 100000, &yLength)) return -1;
-        if (zf && !ReadNumber(NurjKerrZCB, zFactor_, NurjKerrZLabel.Caption(), 0.00001, 10000, &zFactor)) return -1;
-        if (!zf && !ReadNumber(LcZCB, zLength_, LcZLabel.Caption(), 100, 100000, &zLength)) return -1;
-        ReadDivisor(EpakYCB, yEcc_, 50, &yEcc);
-        ReadDivisor(EpakZCB, zEcc_, 50, &zEcc);
+        if (yf && !ReadNumber(NurjKerrYCB, yFactor_, NurjKerrYLabel.Caption(), valuerule::kBucklingFactor, &yFactor)) return -1;
+        if (!yf && !ReadNumber(LcYCB, yLength_, LcYLabel.Caption(), valuerule::kFixedLength, &yLength)) return -1;
+        if (zf && !ReadNumber(NurjKerrZCB, zFactor_, NurjKerrZLabel.Caption(), valuerule::kBucklingFactor, &zFactor)) return -1;
+        if (!zf && !ReadNumber(LcZCB, zLength_, LcZLabel.Caption(), valuerule::kFixedLength, &zLength)) return -1;
+        const int firstEccentricity = static_cast<int>(valuerule::kEccentricity.minimum);
+        ReadDivisor(EpakYCB, yEcc_, firstEccentricity, &yEcc);
+        ReadDivisor(EpakZCB, zEcc_, firstEccentricity, &zEcc);
         if (store) {
             s.yBuckling = YnurjCheck.Checked() ? 1 : 0;
             s.yEccentricity = yEcc;
@@ -361,10 +367,10 @@ int TMitAseFRM::StorePage(int page, int store) {
     }
     if (page == 2) {
         double lk = 0.0, mRel = s.mRel, kk1 = s.kk1;
-        if (!KiepahdusTuentaVali2RB.Checked() && !ReadNumber(LkCB, lk_, LkLabel.Caption(), 1, 100000, &lk)) return -1;
+        if (!KiepahdusTuentaVali2RB.Checked() && !ReadNumber(LkCB, lk_, LkLabel.Caption(), valuerule::kLateralLength, &lk)) return -1;
         if (code == 3) {
-            if (!ReadNumber(Kk1CB, kk_, Label9.Caption(), 0.1, 10, &mRel)) return -1;
-        } else if (!ReadNumber(Kk1CB, kk_, Label9.Caption(), 0.01, 1.0, &kk1)) {
+            if (!ReadNumber(Kk1CB, kk_, Label9.Caption(), valuerule::kMRel, &mRel)) return -1;
+        } else if (!ReadNumber(Kk1CB, kk_, Label9.Caption(), valuerule::kKk1, &kk1)) {
             return -1;
         }
         if (store) {
@@ -376,7 +382,7 @@ int TMitAseFRM::StorePage(int page, int store) {
     }
     if (page == 3) {
         double cantilever = 0;
-        if (!ReadNumber(UlokeKerroinCB, cantilever_, UlokeKerroinLabel.Caption(), 0.00001, 10000, &cantilever)) return -1;
+        if (!ReadNumber(UlokeKerroinCB, cantilever_, UlokeKerroinLabel.Caption(), valuerule::kCantileverFactor, &cantilever)) return -1;
         platform::ComboBox* rel[2][3] = {{&Ylperehto1CB, &Ylperehto2CB, &Ylperehto3CB},
                                          {&Zlperehto1CB, &Zlperehto2CB, &Zlperehto3CB}};
         platform::ComboBox* abs[2][3] = {{&Yabsoluuttinen1CB, &Yabsoluuttinen2CB, &Yabsoluuttinen3CB},
@@ -405,7 +411,7 @@ int TMitAseFRM::StorePage(int page, int store) {
     }
     if (page == 4) {
         double value = 0;
-        if (!ReadNumber(OsaVarmuusCB, gamma_, OsaVarmuusLabel.Caption(), 0.1, 10, &value)) return -1;
+        if (!ReadNumber(OsaVarmuusCB, gamma_, OsaVarmuusLabel.Caption(), valuerule::kStressFactor, &value)) return -1;
         if (store) {
             MateriaaliTiedot& m = doc_->materials;
             if (code == 1) m.raising1 = value;

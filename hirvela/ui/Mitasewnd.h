@@ -10,6 +10,7 @@
 //   auto* d = platform::Form::New<TMitAseFRM>(mainForm, 3, doc);   // the displacement page
 //   d->ShowModal();                                                // frees itself; design again
 
+#include "hirvela/analysis/ValueRules.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -110,7 +111,7 @@ public:
     platform::Label UehtoL13{&PanelZ3};
     platform::ComboBox Zlperehto3CB{&PanelZ3, platform::ComboStyle::DropDownList};
     platform::ComboBox Zabsoluuttinen3CB{&PanelZ3, platform::ComboStyle::DropDown};
-    platform::Label UlokeKerroinLabel{&TabSheet3, "Ulokkeiden sallittun siirtymän (suhteellisen) korotuskerroin:"};
+    platform::Label UlokeKerroinLabel{&TabSheet3, "Ulokkeiden sallitun siirtymän (suhteellisen) korotuskerroin:"};
     platform::ComboBox UlokeKerroinCB{&TabSheet3, platform::ComboStyle::DropDown};
 
     // Page 4.
@@ -135,7 +136,7 @@ private:
     void ShowNumber(platform::ComboBox& box, const char* format, double value, Shown& shown);
     void ShowDivisor(platform::ComboBox& box, double divisor, int firstItemDivisor, ShownList& shown);
     void ShowAbsolute(platform::ComboBox& box, double value, Shown& shown);
-    bool ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& message, double lo, double hi,
+    bool ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& message, const ValueRule& rule,
                     double* value);
     bool ReadAbsolute(platform::ComboBox& box, const Shown& shown, const std::string& message, double* value);
     // The divisor of a list: the stored one when untouched; 0 and false when nothing is chosen.

@@ -1287,7 +1287,7 @@ void TpaaikkunaFRM::TallennaTulosBTNClick() {
         NotWritten(path);
         return;
     }
-    if (platform::Services().Messages().Show("Haluatko avata tiedoston editoriin ?", "HUOMIO", MessageButtons::YesNo,
+    if (platform::Services().Messages().Show("Haluatko avata tiedoston editoriin?", "HUOMIO", MessageButtons::YesNo,
                                              MessageIcon::Question) != platform::AnswerYes)
         return;
     // The shell tells the user itself when the file cannot be opened.

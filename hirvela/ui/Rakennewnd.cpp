@@ -246,6 +246,14 @@ bool TRakenneFRM::ReadName(const platform::Edit& edit, const platform::Label& la
     return true;
 }
 
+bool TRakenneFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const platform::Label& label,
+                             const ValueRule& rule, double* value) {
+    if (!ReadNumber(box, shown, label, rule.minimum, rule.maximum, value)) return false;
+    if (rule.Accepts(*value)) return true;
+    Refuse(label.Caption(), platform::MessageIcon::Question, &box);
+    return false;
+}
+
 void TRakenneFRM::OKbuttonClick() {
     if (!doc_) return;
     bool stored = false;
@@ -260,12 +268,12 @@ bool TRakenneFRM::StoreMember() {
     KuormaVektori& loads = doc_->loads;
     std::string name;
     double L = 0, angle = 0, ridge = -1, width = 0;
-    if (!ReadName(Edit1, Label1, &name) || !ReadNumber(ComboBox2, length_, Label2, 100, 100000, &L) ||
-        !ReadNumber(ComboBox3, angle_, Label3, 0, 90, &angle)) {
+    if (!ReadName(Edit1, Label1, &name) || !ReadNumber(ComboBox2, length_, Label2, valuerule::kLength, &L) ||
+        !ReadNumber(ComboBox3, angle_, Label3, valuerule::kAngle, &angle)) {
         return false;
     }
     if (CheckBox1.Checked() && !ReadNumber(ComboBox4, ridge_, Label4, 0, L, &ridge)) return false;
-    if (ComboBox5.Visible() && !ReadNumber(ComboBox5, width_, Label5, 10, 10000, &width)) return false;
+    if (ComboBox5.Visible() && !ReadNumber(ComboBox5, width_, Label5, valuerule::kLoadWidth, &width)) return false;
 
     const double L0 = st.length;
     int endSupport = -1;

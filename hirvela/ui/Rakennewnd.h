@@ -9,6 +9,7 @@
 //   auto* d = platform::Form::New<TRakenneFRM>(owner, -1, 2, doc);   // a new support
 //   d->ShowModal();                                                  // frees itself on closing
 
+#include "hirvela/analysis/ValueRules.h"
 #include "platform/services/MessageService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -89,6 +90,9 @@ private:
     void ShowNumber(platform::ComboBox& box, const char* format, double value, Shown& shown);
     // Reads a field within [lo, hi]; on failure the field's label in a "VIRHE" box and the focus.
     bool ReadNumber(platform::ComboBox& box, const Shown& shown, const platform::Label& label, double lo, double hi,
+                    double* value);
+    // The same for a value the project file stores, by the rule its reader checks.
+    bool ReadNumber(platform::ComboBox& box, const Shown& shown, const platform::Label& label, const ValueRule& rule,
                     double* value);
     // The name as stored: cut to 59 characters, empty made " "; false (with the box) when the
     // project file could not carry it.

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 #include <fstream>
 
 namespace {
@@ -78,6 +80,24 @@ TEST_F(Document, LoadCaseFilesAndTheirFallback) {
     doc.LoadCaseDefaults(2);
     EXPECT_EQ(doc.loads.cases.count, 4);  // the built-in set of code 2
     EXPECT_EQ(doc.loads.combinations.CountCombinations(), 4);
+    // Taken only whole: a file cut inside its last number, or binary data, is named for what it is.
+    const std::string whole = "[ ==== 301 ==== ]\nOma;0\nLumi;2\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;0;0;1;1.500\n";
+    const struct {
+        std::string bytes;
+        const char* words;
+    } damaged[] = {
+        {whole.substr(0, whole.size() - 5), "päättyy kesken rivin \"KY1;0;0;1;1\""},
+        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + whole, "binääritietoa"},
+        {"[ ==== 301 ==== ]\nOma;0\n", "puuttuu osa [ ==== 401 ==== ]"},
+    };
+    for (const auto& d : damaged) {
+        std::ofstream(folder.Path("KTjaKY2.dat"), std::ios::binary | std::ios::trunc) << d.bytes;
+        doc.readProblems.clear();
+        doc.LoadCaseDefaults(2);
+        ASSERT_EQ(doc.readProblems.size(), 1u) << d.words;
+        EXPECT_NE(doc.readProblems[0].find(d.words), std::string::npos) << doc.readProblems[0];
+        EXPECT_EQ(doc.loads.cases.count, 4);
+    }
 }
 
 TEST_F(Document, SavedProjectReadsBackIdentical) {
@@ -130,7 +150,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "toinen rivi ei ole INPUTFILE"},
         {1, "WORD\nINPUTFILE\n2.0\n1.0\n", -1, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
         {1, "HIRVELA\nINPUTFILE\n", -4, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
-        {101, "4\n40\n0\n0\n", -101, "Rivi 7: laskentanormi on 4; sen pitää olla 1...3"},
+        {101, "4\n40\n0\n0\n", -101, "Rivi 7: laskentanormi on 4; sen pitää olla kokonaisluku 1...3"},
         {101, "2\n40\n0\n", -101, "on 3 riviä, pitää olla 4"},
         {102, " \n \n", -102, "on 2 riviä, pitää olla vähintään 4"},
         {102, nullptr, -102, "puuttuu osa [ ==== 102 ==== ]"},
@@ -158,20 +178,30 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {501, "a;0;2;2;1;-1;-1;100;7000\n", -501, "kuorman loppupiste 7000 mm"},
         {501, "a;0;2;2;1;-1;-1;100;100.5\n", -501, "vähintään 1 mm pitkä"},
         {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon"},
+        {501, "a;0;1;2;1;-2000000000;0;100;0\n", -501, "kuorman arvo on -2000000; sen pitää olla -1000000...1000000 kN"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1001\n", -401, "yhdistelmän kerroin on 1001; sen pitää olla -1000...1000"},
+        {401, "KY1;0;2;0;-5000\nKY1;0;0;0;1\n", -401, "yhdistelmän oma sallittu siirtymä on 5000; sen pitää olla 0 tai 0.001...1000 mm"},
         {601, "2\n2\n", -601, "on 2 riviä, pitää olla 1"},
-        {601, "10001\n", -601, "ulokkeen nurjahduspituuden kerroin on 10001; sen pitää olla 0...10000"},
+        {601, "10001\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 10001; sen pitää olla 0.01...10000"},
         {605, "1\n1\n2\n0\n", -605, "nurjahdustarkastelun kytkin on 2; sen pitää olla 0...1"},
-        {609, "1.3\n1.0\n0\n", -609, "osavarmuusluku on 0; sen pitää olla 0.1...10"},
-        {602, "300\n0\n-1\n0\n", -602, "mitoitusasetuksen arvo on -1;"},
+        {609, "1.3\n1.0\n0\n", -609, "osavarmuusluku (Euronormi EC5) on 0; sen pitää olla 0.1...10"},
+        {602, "300\n0\n-1\n0\n", -602, "ehdon 1 z-suunnan suhteellinen raja L/x on -1; sen pitää olla 0 tai 50...500 50:n välein"},
         {603, "200\n0\n200\n", -603, "on 3 riviä, pitää olla 4"},
-        {604, "200\n0\n200\n100001\n", -604, "arvo on 100001;"},
+        {604, "200\n0\n200\n100001\n", -604, "ehdon 3 z-suunnan absoluuttinen raja on 100001; sen pitää olla 0 tai 0.01...10000 mm"},
         {605, "1\n1\n1\nyksi\n", -605, "\"yksi\" ei ole luku"},
         {606, "1\n0\n1\n1\n1\n", -606, "on 5 riviä, pitää olla 4"},
-        {609, "1.3\n1,0\n\n", -609, "mitoitusasetuksen arvo puuttuu"},
+        {609, "1.3\n1,0\n\n", -609, "osavarmuusluku (Euronormi EC5) puuttuu"},
         {607, "1\n1\n0\n0\n400\n", -607, "on 5 riviä, pitää olla 6"},
         {608, "0\n0.07x5555555555555555555555555555555555\n1.15\n", -608,
          "\"0.07x5555555555555555555555555\" ei ole luku"},  // the line cut at 30 characters
-        {701, "1\n1\n1\n0\n1\n1\n", -701, "numero on 0;"},
+        {701, "1\n1\n1\n0\n1\n1\n", -701, "materiaali (RakMk B10 sallitut jännitykset) on 0;"},
+        // A factor the file keeps as 0.00 would switch a check off.
+        {601, "0.004\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 0.004"},
+        {607, "0\n1\n0\n0\n400\n400\n", -607, "Rivi 80: y-suunnan nurjahduspituuden kerroin on 0; sen pitää olla 0.01...10000"},
+        {606, "1\n0\n2\n1\n", -607, "y-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään"},
+        // A section twice: the reader would silently take the second.
+        {201, "1000\n0\n6000\nPalkki\n[ ==== 201 ==== ]\n1000\n0\n5000\nToinen\n", -201,
+         "Rivi 21: osa [ ==== 201 ==== ] on tiedostossa toiseen kertaan (ensimmäisen kerran rivillä 16)"},
         {801, "x\n0\n", -801, "on 2 riviä, pitää olla 4"},
     };
     for (const BrokenProject& c : cases) {
@@ -181,7 +211,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         EXPECT_EQ(message.rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << message;
         EXPECT_NE(message.find(c.words), std::string::npos) << message;
         if (c.code < -4) {
-            EXPECT_NE(message.find("(virhenumero = " + std::to_string(c.section) + ")"), std::string::npos) << message;
+            EXPECT_NE(message.find("(virhenumero = " + std::to_string(-c.code) + ")"), std::string::npos) << message;
         }
         EXPECT_EQ(doc.projectText.fileName, folder.Path("good.puu")) << c.words;
         EXPECT_EQ(doc.projectText.lines.Text(), good) << c.words;
@@ -202,6 +232,64 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     ASSERT_EQ(::mkfifo(folder.Path("putki.puu").c_str(), 0600), 0);
     EXPECT_EQ(doc.Load(folder.Path("putki.puu").c_str(), &message), -4);
     EXPECT_EQ(doc.Load("/dev/zero", &message), -4);
+}
+
+// Every value line of a project is checked by the rule its dialog reads it with: a value just
+// outside the rule is refused with its row and its name, and the bounds themselves are taken.
+TEST_F(Document, EveryValueIsCheckedByTheRuleItsDialogUses) {
+    folder.CopyShipped("Eurocode.dat");
+    HIRVELA_data doc(folder.ProgramPath());
+    ASSERT_TRUE(doc.materials.HasTable(3));
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    platform::StringList lines;
+    lines.SetText(good);
+    // The project with one value line replaced; `row` receives its 1-based row.
+    auto withValue = [&](const ProjectValue& p, const std::string& text, int* row) {
+        platform::StringList changed = lines;
+        int header = 0;
+        while (header < changed.Count() && changed.Get(header) != CSVTiedosto::HeaderLine(p.section)) ++header;
+        *row = header + p.line + 1;
+        changed.Put(header + p.line, text);
+        const std::string path = folder.Path("value.puu");
+        std::ofstream(path, std::ios::binary) << changed.Text();
+        return path;
+    };
+    auto number = [](double v) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.10g", v);
+        return std::string(buffer);
+    };
+    int walked = 0;
+    for (const ProjectValue& p : ProjectValues()) {
+        SCOPED_TRACE(p.what);
+        const ValueRule rule = RuleOf(p, doc.materials);
+        const double unit = rule.whole ? 1.0 : rule.step > 0 ? rule.step : std::pow(10.0, -rule.decimals);
+        std::vector<double> outside = {rule.maximum + unit, -unit};
+        if (rule.minimum - unit != 0.0) outside.push_back(rule.minimum - unit);
+        if (rule.whole && rule.maximum > rule.minimum) outside.push_back(rule.minimum + 0.5);
+        if (rule.step > 0) outside.push_back(rule.minimum + rule.step / 2);
+        if (rule.zeroAllowed) outside.push_back(rule.minimum * 0.4);  // 0 means "not set", a small value no
+        else if (rule.minimum > 0) outside.push_back(0.0);
+        for (double v : outside) {
+            int row = 0;
+            const std::string path = withValue(p, number(v), &row);
+            std::string message;
+            EXPECT_EQ(doc.Load(path.c_str(), &message), -p.section) << v;
+            EXPECT_NE(message.find("Rivi " + std::to_string(row) + ": " + p.what), std::string::npos) << v << message;
+        }
+        for (double v : {rule.minimum, rule.maximum}) {
+            int row = 0;
+            const std::string path = withValue(p, rule.Written(v), &row);
+            std::string message;
+            doc.Load(path.c_str(), &message);  // another value may not fit it (a length and its supports)
+            EXPECT_EQ(message.find("Rivi " + std::to_string(row) + ":"), std::string::npos) << v << message;
+        }
+        ++walked;
+    }
+    EXPECT_EQ(walked, 46);  // every value line of sections 101, 201, 601..609 and 701
+    // The material choices are those of the installed table: 20 materials, 3 service classes.
+    EXPECT_EQ(RuleOf(ProjectValues()[45], doc.materials).maximum, 20);
+    EXPECT_EQ(RuleOf(ProjectValues()[42], doc.materials).maximum, 3);
 }
 
 // A blank line, or one that a NUL byte starts, in a table section is no row with an empty name
@@ -295,7 +383,8 @@ TEST_F(Document, DesignStrengthsWithSizeFactors) {
     folder.CopyShipped("Eurocode.dat");
     folder.Write("Rajatila.dat",
                  "[ ==== 1 ==== ]\nP\n[ ==== 11 ==== ]\n1\n[ ==== 21 ==== ]\nL\n[ ==== 22 ==== ]\n2\n"
-                 "[ ==== 31 ==== ]\n30\n[ ==== 34 ==== ]\n20\n[ ==== 37 ==== ]\n12000\n"
+                 "[ ==== 31 ==== ]\n30\n[ ==== 32 ==== ]\n1\n[ ==== 33 ==== ]\n1\n[ ==== 34 ==== ]\n20\n"
+                 "[ ==== 35 ==== ]\n1\n[ ==== 36 ==== ]\n1\n[ ==== 37 ==== ]\n12000\n[ ==== 38 ==== ]\n1\n[ ==== 39 ==== ]\n1\n"
                  "[ ==== 41 ==== ]\n1\n[ ==== 42 ==== ]\n1\n");
     HIRVELA_data doc(folder.ProgramPath());
     auto useSection = [&doc](const char* line) {

@@ -5,7 +5,12 @@
 #include "hirvela/analysis/MitoitusAsetukset.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
+#include "platform/core/TextFile.h"
+#include "platform/core/tests/FileFaults.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -21,15 +26,15 @@ const char* kSmallTable =
     "[ ==== 41 ==== ]\n0.5;0.6;0.7\n0.8;0.9;1.0\n"
     "[ ==== 42 ==== ]\n0.25;0.5;0.75\n1;1.25;1.5\n";
 
+// The small table as the tables of all three codes, as it is (the start-up check would refuse it:
+// it lacks most property sections), to try the lookups and their fallbacks.
+void SetTables(MateriaaliTiedot& m, const std::string& text) {
+    for (CSVTiedosto& t : m.tables) t.SetLines(platform::StringList(platform::SplitLines(text)));
+}
+
 class Materials : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder.Write("Sallitut.dat", kSmallTable);
-        folder.Write("Rajatila.dat", kSmallTable);
-        folder.Write("Eurocode.dat", kSmallTable);
-        tables.LoadTables(folder.ProgramPath());
-    }
-    TestFolder folder{"materials"};
+    void SetUp() override { SetTables(tables, kSmallTable); }
     MateriaaliTiedot tables;
 };
 
@@ -56,9 +61,8 @@ TEST_F(Materials, DesignValuesOfEachCode) {
 }
 
 TEST_F(Materials, CodeThreeFallsBackToTypeOneKmod) {
-    folder.Write("Eurocode.dat", std::string(kSmallTable).substr(0, std::string(kSmallTable).find("[ ==== 42")));
     MateriaaliTiedot t;
-    t.LoadTables(folder.ProgramPath());
+    SetTables(t, std::string(kSmallTable).substr(0, std::string(kSmallTable).find("[ ==== 42")));
     EXPECT_DOUBLE_EQ(t.DesignStrength(1, 3, 2, 2, 1, 1), 2 * 0.8 / 1.3);  // section 41
 }
 
@@ -88,6 +92,35 @@ TEST(ShippedEurocodeTable, LoadsWithSourcedValues) {
     EXPECT_DOUBLE_EQ(t.DeformationFactor(C24, 1, 3), 2.0);
     EXPECT_DOUBLE_EQ(t.DeformationFactor(GL24h, 5, 2), 0.8);
     EXPECT_EQ(t.MaterialType(3, GL24h), 2);
+}
+
+// A table is taken only whole: every section a design value is read from is there, and the file
+// does not end inside a row. Otherwise the code has no table and the reason is told at start.
+TEST(ShippedEurocodeTable, CutOrDamagedTableIsRefusedAndNamed) {
+    TestFolder folder("cut");
+    folder.CopyShipped("Eurocode.dat");
+    const std::string whole = suite_test::ReadBytes(folder.Dir() / "Eurocode.dat");
+    const std::size_t kdef = whole.find("[ ==== 51 ==== ]");
+    ASSERT_NE(kdef, std::string::npos);
+    const struct {
+        std::string bytes;
+        const char* words;
+    } damaged[] = {
+        {whole.substr(0, kdef), "puuttuu osa [ ==== 51 ==== ]"},   // cut after the kmod sections
+        {whole.substr(0, kdef + 8), "päättyy kesken rivin \"[ ==== 5\""},  // inside a header
+        {whole.substr(0, whole.rfind("[ ==== 52 ==== ]")), "puuttuu osa [ ==== 52 ==== ]"},  // glulam kdef
+        {whole.substr(0, whole.size() - 3), "päättyy kesken rivin"},
+        {std::string("\0\x01\x02", 3) + whole, "binääritietoa"},
+    };
+    for (const auto& d : damaged) {
+        std::ofstream(folder.Path("Eurocode.dat"), std::ios::binary | std::ios::trunc) << d.bytes;
+        MateriaaliTiedot t;
+        t.LoadTables(folder.ProgramPath());
+        EXPECT_FALSE(t.HasTable(3)) << d.words;
+        ASSERT_EQ(t.problems.size(), 1u) << d.words;
+        EXPECT_NE(t.problems[0].find(d.words), std::string::npos) << t.problems[0];
+        EXPECT_NE(t.problems[0].find("Eurocode.dat"), std::string::npos) << t.problems[0];
+    }
 }
 
 TEST(MitoitusAsetukset, DisplacementUtilisation) {

@@ -389,7 +389,8 @@ const std::vector<Row>& Table() {
          .startsItself = true},
         {.command = "Käynnistys: materiaalitaulukko Eurocode.dat",
          .writes = false,
-         .sites = {"hirvela/analysis/MateriaaliTiedot.cpp:MateriaaliTiedot::LoadTables"},
+         .sites = {"hirvela/analysis/MateriaaliTiedot.cpp:MateriaaliTiedot::LoadTables",
+                   "hirvela/analysis/DataFile.cpp:LoadWholeDataFile"},
          .fileName = "Eurocode.dat",
          .run =
              [](Program& p, const std::string&) {
@@ -399,7 +400,8 @@ const std::vector<Row>& Table() {
          .startsItself = true},
         {.command = "Laskentanormin vaihto: kuormitustapaukset KTjaKY3.dat",
          .writes = false,
-         .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults"},
+         .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults",
+                   "hirvela/analysis/DataFile.cpp:LoadWholeDataFile"},
          .fileName = "KTjaKY3.dat",
          .run =
              [](Program& p, const std::string&) {

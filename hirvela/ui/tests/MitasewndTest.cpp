@@ -82,6 +82,18 @@ TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
         d.OKbutton.Click();
     });
     EXPECT_EQ(t.Boxes().back(), "VIRHE: Kerroin:");
+    // A factor the project file would keep as 0.00 (the check then off) is refused as the file's
+    // reader refuses it; the smallest the file keeps is taken.
+    for (const char* factor : {"0.004", "0,01"}) {
+        t.services.messages.shown.clear();
+        t.Run(1, [factor](TMitAseFRM& d) {
+            d.NurjKerrYCB.SetText(factor);
+            d.OKbutton.Click();
+        });
+        const bool small = std::string(factor) == "0.004";
+        EXPECT_EQ(t.Boxes(), small ? std::vector<std::string>{"VIRHE: Kerroin:"} : std::vector<std::string>{});
+        EXPECT_EQ(t.s().yLengthFactor, small ? 1.0 : 0.01);
+    }
     t.Run(1, [](TMitAseFRM& d) {
         d.ZnurjPituusRB.UserClick();
         d.OKbutton.Click();
@@ -222,7 +234,7 @@ TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
         d.UlokeKerroinCB.SetText("0");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(ec.Boxes(), std::vector<std::string>{"VIRHE: Ulokkeiden sallittun siirtymän (suhteellisen) korotuskerroin:"});
+    EXPECT_EQ(ec.Boxes(), std::vector<std::string>{"VIRHE: Ulokkeiden sallitun siirtymän (suhteellisen) korotuskerroin:"});
     EXPECT_EQ(ec.s().criteria[2].yRelative, 200.0);  // nothing of the page stored
 }
 
