@@ -29,7 +29,7 @@ std::string ProjectContentReason(int code) {
     }
 }
 
-std::string CodeLine(int code) { return "\n\nErrorcode " + std::to_string(code); }
+std::string CodeLine(int code) { return "\n\nVirhekoodi " + std::to_string(code); }
 
 // The fields of a climate-case line, in file order.
 const char* const kCaseFields[] = {"nimi",
@@ -125,4 +125,35 @@ std::string StartFileMessage(const std::vector<StartFileProblem>& problems) {
         text += "\n\n" + platform::ReadFailureMessage(p.path, reason);
     }
     return text;
+}
+
+std::string LayerLimitMessage() {
+    const std::string n = std::to_string(TKerrosVektori::kMaxLayers);
+    return "Rakenteessa on jo " + n + " kerrosta: uutta kerrosta ei lisätty.\nProjektitiedostoon mahtuu enintään " + n +
+           " kerrosta.";
+}
+
+std::string CaseLimitMessage() {
+    const std::string n = std::to_string(TLjaKvektori::kMaxCases);
+    return "Tarkasteluhetkiä on jo " + n + ": uutta tarkasteluhetkeä ei lisätty.\nProjektitiedostoon mahtuu enintään " +
+           n + " tarkasteluhetkeä.";
+}
+
+std::string MaterialLimitMessage() {
+    const std::string n = std::to_string(TKerrosVektori::kMaxMaterials);
+    return "Materiaalikirjastossa on jo " + n + " materiaalia: uutta materiaalia ei lisätty.\n"
+           "Kirjastotiedostoon mahtuu enintään " + n + " materiaalia.";
+}
+
+std::string ProjectTooLargeMessage(const std::string& path) {
+    return "Tiedostoa ei voitu kirjoittaa:\n" + path + "\n\nProjektitiedostoon mahtuu enintään " +
+           std::to_string(TKerrosVektori::kMaxLayers) + " kerrosta, " + std::to_string(TLjaKvektori::kMaxCases) +
+           " tarkasteluhetkeä ja " + std::to_string(KAIKKI_data::kProjectTextLimits[4]) +
+           " merkkiä muita tietoja.\nMitään ei kirjoitettu.";
+}
+
+std::string LinesLeftOutMessage(const std::string& path, int linesRead, int linesLeftOut, const std::string& what) {
+    return "Tiedostosta luettiin vain " + std::to_string(linesRead) + " ensimmäistä riviä:\n" + path + "\n\n" +
+           std::to_string(linesLeftOut) + (linesLeftOut == 1 ? " rivi jäi" : " riviä jäi") + " lukematta: " + what +
+           " luetaan tiedostosta enintään " + std::to_string(linesRead) + " riviltä.";
 }

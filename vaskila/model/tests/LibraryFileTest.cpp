@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -153,6 +154,35 @@ TEST_F(LibraryFile, TextExportImportsBackTheSameLibrary) {
     EXPECT_EQ(back.fileName, path);
     EXPECT_EQ(back.ImportLibraryText(folder_.Write("tyhja.txt", "")), -3);
     EXPECT_EQ(back.count, lib.count);
+}
+
+// What a library can hold it writes and reads back; more is neither written nor read, and a text
+// file longer than the import takes says how many lines were left out.
+TEST_F(LibraryFile, HoldsAsManyMaterialsAsItsFileCounts) {
+    TKerrosVektori lib(40, 20);
+    for (int i = 0; i < TKerrosVektori::kMaxMaterials; ++i) AddMaterial(lib, "M", nullptr, nullptr, 1, 1, 1, 1, 1, 1);
+    const std::string full = folder_.File("taysi.mab");
+    ASSERT_EQ(lib.WriteLibrary(full.c_str()), 0);
+    TKerrosVektori back(40, 20);
+    ASSERT_EQ(back.ReadLibrary(full), 0);
+    EXPECT_EQ(back.count, TKerrosVektori::kMaxMaterials);
+
+    AddMaterial(lib, "Liikaa", nullptr, nullptr, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(lib.WriteLibrary(folder_.File("liikaa.mab").c_str()), -2);
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("liikaa.mab")));
+    // Two blocks that add up to more than a library holds are a damaged file.
+    const std::string one = ReadBytes(full);
+    const std::string block = one.substr(4, one.size() - 12);
+    const std::string twice = folder_.Write("kaksi.mab", one.substr(0, 4) + block + block + std::string(8, '\0'));
+    EXPECT_EQ(back.ReadLibrary(twice), -2);
+    EXPECT_EQ(back.count, TKerrosVektori::kMaxMaterials);
+
+    std::string text;
+    for (int i = 0; i < TKerrosVektori::kMaxTextImportLines + 3; ++i) text += "M" + std::to_string(i) + ";;;1;1;1;1;1;1\n";
+    int bad = 0, leftOut = 0;
+    ASSERT_EQ(back.ImportLibraryText(folder_.Write("pitka.txt", text), &bad, &leftOut), 0);
+    EXPECT_EQ(back.count, TKerrosVektori::kMaxTextImportLines);
+    EXPECT_EQ(leftOut, 3);
 }
 
 namespace {
