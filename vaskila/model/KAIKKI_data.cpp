@@ -33,6 +33,9 @@ constexpr std::size_t LargestTextBlock() {
     return size;
 }
 static_assert(LargestTextBlock() <= static_cast<std::size_t>(kMaxSkippedBlock));
+// The same for the layer block at its largest: every layer with a bridge part, both named in full.
+static_assert(4 + TKerrosVektori::kMaxLayers * (61 + 57 + 2 * TKerrosVektori::kMaxNameLength) <=
+              static_cast<std::size_t>(kMaxSkippedBlock));
 
 }  // namespace
 
@@ -221,6 +224,12 @@ std::string KAIKKI_data::ProjectImage() const {
 
 bool KAIKKI_data::FitsProjectFile() const {
     if (structure->count > TKerrosVektori::kMaxLayers || cases->count > TLjaKvektori::kMaxCases) return false;
+    for (int i = 0; i < structure->count; ++i) {
+        std::string layer, bridge;
+        structure->GetLayer(i, &layer, nullptr, nullptr);
+        structure->GetBridge(i, &bridge, nullptr, nullptr);
+        if (std::max(layer.size(), bridge.size()) > TKerrosVektori::kMaxNameLength) return false;
+    }
     for (int i = 0; i < kProjectTexts; ++i) {
         const char* t = projectTexts->Text(i);
         if (t && std::strlen(t) > kProjectTextLimits[i]) return false;

@@ -66,8 +66,8 @@ public:
     // (nothing written) when the project holds more than its file keeps (FitsProjectFile). The
     // structure's file name becomes path.
     int SaveProject(const std::string& path);
-    // True when the project holds no more layers, climate cases and text than a project file
-    // keeps and its readers take back.
+    // True when the project holds no more layers, climate cases, text and no longer names than a
+    // project file keeps and its readers take back.
     bool FitsProjectFile() const;
     // The bytes SaveProject writes: two projects with equal images save alike, so the window
     // compares images to learn whether there is unsaved work.

@@ -28,6 +28,7 @@
 
 #include "common/ZELsarakevektori.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -81,6 +82,11 @@ public:
     // A material library holds at most this many materials: its file counts them in 16 bits. The
     // library dialog adds none beyond it and the reader refuses a file of more.
     static constexpr int kMaxMaterials = 32767;
+    // Names of materials, layers and bridge parts are held up to this length (characters): the
+    // library's readers refuse longer ones, and so does the project reader, so that a structure of
+    // kMaxLayers layers stays within the block size every reader of a project file passes over.
+    // The dialogs take 59 typed characters.
+    static constexpr std::size_t kMaxNameLength = 255;
 
     TKerrosVektori(int capacity, int growth);
     ~TKerrosVektori() override;

@@ -17,8 +17,6 @@
 
 namespace {
 
-// Names are held up to this length (characters); longer ones are cut when written to a library.
-constexpr std::size_t kMaxName = 255;
 // Longest info-file name or help text an int16 length can carry.
 constexpr std::size_t kMaxLibraryText = 32766;
 // Material text files: the longest line read whole (characters). A line holds a name of up to
@@ -33,7 +31,8 @@ std::string TextOf(const ZELalkio& row, int column) {
 
 // Splits one material text line into name; info file; help; thickness; conductivity; permeability;
 // price; density; style. Text fields may be empty (an absent text is written as an empty field).
-// 0, -1 (a field missing or a number field empty) or -2 (a number that does not parse).
+// 0, -1 (a field missing or a number field empty, or a name longer than a library holds) or -2 (a
+// number that does not parse).
 int SplitMaterialLine(const std::string& line, std::string texts[3], double numbers[5], int& style) {
     std::size_t start = 0;
     for (int k = 0; k < 9; ++k) {
@@ -44,6 +43,7 @@ int SplitMaterialLine(const std::string& line, std::string texts[3], double numb
         const bool lineEnded = end >= line.size() || line[end] == '\n';
         start = lineEnded ? line.size() + 1 : end + 1;
         if (k < 3) {
+            if (k == TKerrosVektori::kName && field.size() > TKerrosVektori::kMaxNameLength) return -1;
             texts[k] = field;
             continue;
         }
@@ -112,7 +112,7 @@ int TKerrosVektori::WriteLibrary(const char* path) {
     payload.I16(static_cast<std::int16_t>(materials));
     for (int i = 0; i < materials; ++i) {
         const ZELalkio& row = *rows_[i];
-        std::string name = TextOf(row, kName).substr(0, kMaxName);
+        std::string name = TextOf(row, kName).substr(0, kMaxNameLength);
         std::string info = TextOf(row, kInfoFile).substr(0, kMaxLibraryText);
         std::string help = TextOf(row, kHelpText).substr(0, kMaxLibraryText);
         const bool extended = info.size() >= 2 && help.size() >= 2;
@@ -180,7 +180,7 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 damaged = !in.I16(n) || n == 0;
                 if (!damaged) {
                     extended = n < 0;
-                    damaged = !in.Text(name, std::abs(static_cast<int>(n)));
+                    damaged = !in.Text(name, std::abs(static_cast<int>(n))) || name.size() > kMaxNameLength;
                 }
                 if (!damaged && extended) {
                     std::int16_t len = 0;
@@ -435,6 +435,7 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             std::int32_t hasBridge = 0;
             if (!ReadPart(in, name, values, ints) || !in.I32(hasBridge)) return false;
             if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
+            if (name.size() > kMaxNameLength || bridgeName.size() > kMaxNameLength) return false;
             if (ints[kStyle] >= 10000) continue;
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);

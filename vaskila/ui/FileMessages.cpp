@@ -77,7 +77,8 @@ std::string LibraryTextMessage(const std::string& path, int line) {
     std::string reason = "Tiedostossa ei ole yhtään materiaaliriviä.";
     if (line > 0) {
         reason = "Rivi " + std::to_string(line) +
-                 ": kenttä puuttuu tai ei ole luku.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
+                 ": kenttä puuttuu tai ei ole luku, tai nimi on yli " +
+                 std::to_string(TKerrosVektori::kMaxNameLength) + " merkkiä.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
                  "lämmönjohtavuus;vesihöyrynläpäisevyys;hinta;tiheys;tyyli.";
     }
     return platform::ReadFailureMessage(path, reason) + "\nKäytössä oleva kirjasto on ennallaan.";

@@ -277,6 +277,7 @@ TEST_F(ProjectFile, ProjectAtEveryLimitOpensEqual) {
          }},
         {"free text", [](KAIKKI_data& p) { p.projectTexts->SetText(4, (std::string(p.projectTexts->Text(4)) + "x").c_str()); }},
         {"short text", [](KAIKKI_data& p) { p.projectTexts->SetText(3, std::string(21, 't').c_str()); }},
+        {"layer name", [](KAIKKI_data& p) { p.structure->Row(7)->SetField(TKerrosVektori::kName, std::string(256, 'k').c_str(), nullptr, nullptr); }},
     };
     for (const Beyond& b : beyond) {
         SCOPED_TRACE(b.what);
