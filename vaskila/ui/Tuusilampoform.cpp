@@ -1298,8 +1298,13 @@ void Tuusilampoform::KerrosTaulukkoRowMoved(int from, int to) {
     bool full = false;
     if (a >= 0 && a <= last && b >= 0) {
         d.copyLayerOnMove = KerrosTaulukko.DropShift().ctrl ? 1 : 0;
-        if (d.copyLayerOnMove) full = s.count >= TKerrosVektori::kMaxLayers || s.CopyLayer(a, b) != 0;
-        else s.MoveLayer(a, b);
+        // A structure that holds all the layers a project keeps takes no copy.
+        full = d.copyLayerOnMove && s.count >= TKerrosVektori::kMaxLayers;
+        if (d.copyLayerOnMove) {
+            if (!full) s.CopyLayer(a, b);
+        } else {
+            s.MoveLayer(a, b);
+        }
         d.copyLayerOnMove = 0;
     }
     FillKerrosGrid(KerrosTaulukko, d);
@@ -1316,8 +1321,12 @@ void Tuusilampoform::LjaKtaulukkoRowMoved(int from, int to) {
     bool full = false;
     if (a >= 0 && a <= last && b >= 0) {
         d.copyCaseOnMove = LjaKtaulukko.DropShift().ctrl ? 1 : 0;
-        if (d.copyCaseOnMove) full = c.count >= TLjaKvektori::kMaxCases || c.CopyCase(a, b) != 0;
-        else c.MoveCase(a, b);
+        full = d.copyCaseOnMove && c.count >= TLjaKvektori::kMaxCases;
+        if (d.copyCaseOnMove) {
+            if (!full) c.CopyCase(a, b);
+        } else {
+            c.MoveCase(a, b);
+        }
         d.copyCaseOnMove = 0;
     }
     FillLjaKGrid(this, LjaKtaulukko, d);
