@@ -67,7 +67,7 @@ TEST_F(FailurePathsJourney, SaveAsIntoAFolderThatCannotTakeTheFileSaysWhy) {
     EXPECT_TRUE(p.Find("VIRHE", "label", "~" + target)) << p.Describe();
     EXPECT_TRUE(p.Find("VIRHE", "label", "~muistio.txt on tiedosto, ei kansio")) << p.Describe();
     EXPECT_TRUE(p.Find("VIRHE", "label", "~Mitään ei kirjoitettu")) << p.Describe();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~Errorcode -1")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Virhekoodi -1")) << p.Describe();
     ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
@@ -93,7 +93,7 @@ TEST_F(FailurePathsJourney, CaseFileWithABadLineNamesLineAndFieldAndKeepsTheCase
     EXPECT_TRUE(p.Find("VIRHE", "label", "~pakkaset.csv")) << p.Describe();
     EXPECT_TRUE(p.Find("VIRHE", "label", "~Rivi 2, kenttä 3 (sisälämpötila): arvo ei ole luku."))
         << p.Describe();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~Errorcode -2")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Virhekoodi -2")) << p.Describe();
     ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     p.Settle();

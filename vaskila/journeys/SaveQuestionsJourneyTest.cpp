@@ -138,7 +138,10 @@ TEST_F(SaveQuestionsJourney, FailedLibrarySaveUnderANewNameChangesNoName) {
     EXPECT_TRUE(p.Find("Materiaalikirjasto", "button", "~materials.txt")) << p.Describe();
     EXPECT_FALSE(p.Find("Materiaalikirjasto", "button", "~uusi.mab")) << p.Describe();
     EXPECT_FALSE(std::filesystem::exists(target));
+    // The import was never written: closing asks before the edits are left unsaved.
     ASSERT_TRUE(p.CloseBox("Materiaalikirjasto"));
+    ASSERT_NO_FATAL_FAILURE(
+        vaskila_journey::AnswerBox(p, "Materiaalikirjaston muutoksia ei ole tallennettu", "Kyllä"));
     ASSERT_TRUE(p.WaitWindowGone("Materiaalikirjasto")) << p.Describe();
 }
 

@@ -335,7 +335,7 @@ TEST_F(VaskilaJourney, DamagedProjectThroughOpenIsNamedAndTheOpenProjectStays) {
     p.Shot("damaged-project", "VIRHE");
     EXPECT_TRUE(p.Find("VIRHE", "label", "~rikki.lam")) << p.Describe();
     EXPECT_TRUE(p.Find("VIRHE", "label", "~päättyy kesken")) << p.Describe();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~Errorcode -2")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Virhekoodi -2")) << p.Describe();
     ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     EXPECT_EQ(p.FindWindow(kMain)->Title(), caption);

@@ -40,3 +40,17 @@ bool ChunkedLineReader::Next(std::string& piece, std::size_t maxChars) {
     lineEnded_ = piece.back() == '\n';
     return true;
 }
+
+int ChunkedLineReader::CountRemainingLines() {
+    int lines = 0;
+    int counted = line_;  // a line that has been counted, or begun by the reader
+    std::string piece;
+    while (Next(piece, 4096)) {
+        if (line_ == counted) continue;
+        if (piece.find_first_not_of(" \t\n") != std::string::npos) {
+            ++lines;
+            counted = line_;
+        }
+    }
+    return lines;
+}

@@ -30,6 +30,9 @@ public:
     bool Next(std::string& piece, std::size_t maxChars);
     // The file's line (from 1) that the last piece came from, so that a reader can name it.
     int LineNumber() const { return line_; }
+    // Reads to the end of the file and counts the lines still to come that hold more than blanks
+    // (the rest of a line already begun is not counted): what a reader with a line limit left out.
+    int CountRemainingLines();
 
 private:
     std::FILE* file_ = nullptr;

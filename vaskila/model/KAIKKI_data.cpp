@@ -5,6 +5,7 @@
 #include "vaskila/model/BinaryIO.h"
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +24,18 @@ int WholePart(double v) {
 }
 
 bool HasLamExtension(const std::string& name) { return platform::LowerExtensionOf(name) == ".lam"; }
+
+// The text block at its largest: the count, and each text with its length and zero byte. The
+// structure and case readers pass over it by its size, so it must stay within what they skip.
+constexpr std::size_t LargestTextBlock() {
+    std::size_t size = 4;
+    for (std::size_t limit : KAIKKI_data::kProjectTextLimits) size += 4 + limit + 1;
+    return size;
+}
+static_assert(LargestTextBlock() <= static_cast<std::size_t>(kMaxSkippedBlock));
+// The same for the layer block at its largest: every layer with a bridge part, both named in full.
+static_assert(4 + TKerrosVektori::kMaxLayers * (61 + 57 + 2 * TKerrosVektori::kMaxNameLength) <=
+              static_cast<std::size_t>(kMaxSkippedBlock));
 
 }  // namespace
 
@@ -209,7 +222,24 @@ std::string KAIKKI_data::ProjectImage() const {
     return out.Bytes();
 }
 
+bool KAIKKI_data::FitsProjectFile() const {
+    if (structure->count > TKerrosVektori::kMaxLayers || cases->count > TLjaKvektori::kMaxCases) return false;
+    for (int i = 0; i < structure->count; ++i) {
+        std::string layer, bridge;
+        structure->GetLayer(i, &layer, nullptr, nullptr);
+        structure->GetBridge(i, &bridge, nullptr, nullptr);
+        if (std::max(layer.size(), bridge.size()) > TKerrosVektori::kMaxNameLength) return false;
+    }
+    for (int i = 0; i < kProjectTexts; ++i) {
+        const char* t = projectTexts->Text(i);
+        if (t && std::strlen(t) > kProjectTextLimits[i]) return false;
+    }
+    return true;
+}
+
 int KAIKKI_data::SaveProject(const std::string& path) {
+    // A file the readers would refuse is not written: the project stays unsaved, and says why.
+    if (!FitsProjectFile()) return -2;
     if (!WriteFileAtomically(path, ProjectImage())) return -1;
     structure->fileName = path;
     return 0;
@@ -261,6 +291,8 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
                 for (std::int32_t i = 0; ok && i < k; ++i) {
                     std::string text;
                     ok = in.Text32(text);
+                    // A text longer than the page takes was not written by this program.
+                    if (ok && i < kProjectTexts) ok = text.size() <= kProjectTextLimits[i];
                     if (ok && i < kProjectTexts) projectTexts->SetText(i, text.c_str());
                 }
             } else {

@@ -33,6 +33,11 @@ struct StartFileProblem {
 class KAIKKI_data {
 public:
     static constexpr int kProjectTexts = 5;
+    // The most characters each project text keeps: four one-line texts and the free text (its
+    // lines separated by CR LF). The page takes no more, and the reader refuses a file with more.
+    // The free text's limit keeps the text block small enough for every reader of the project
+    // file to pass over it.
+    static constexpr std::size_t kProjectTextLimits[kProjectTexts] = {50, 50, 50, 20, 100000};
 
     explicit KAIKKI_data(const std::string& programPath);
     ~KAIKKI_data();
@@ -57,9 +62,13 @@ public:
     // number keeps the value the structure has.
     void ApplyVocabularyDefaults();
     // Writes the whole project file (through a temporary file; the old file stays when anything
-    // fails). 0, or -1 when it could not be written (LastWriteError of BinaryIO.h tells why). The
+    // fails). 0; -1 when it could not be written (LastWriteError of BinaryIO.h tells why); -2
+    // (nothing written) when the project holds more than its file keeps (FitsProjectFile). The
     // structure's file name becomes path.
     int SaveProject(const std::string& path);
+    // True when the project holds no more layers, climate cases, text and no longer names than a
+    // project file keeps and its readers take back.
+    bool FitsProjectFile() const;
     // The bytes SaveProject writes: two projects with equal images save alike, so the window
     // compares images to learn whether there is unsaved work.
     std::string ProjectImage() const;
@@ -80,6 +89,9 @@ public:
     int resultHumidityUnit = 1;  // 1 vapour content, 2 vapour pressure, 3 relative humidity
     int copyLayerOnMove = 0;     // 1 while Ctrl is held: dragging a layer row copies it
     int copyCaseOnMove = 0;      // the same for climate-case rows
+    // 1 while the material library holds edits that are not in its file: a failed save keeps it,
+    // so that the next opening of the library still asks before the edits are dropped.
+    int libraryChanged = 0;
     std::string currentFileName;  // empty: no current project file
     std::string programFileName;
     std::string startFileName;

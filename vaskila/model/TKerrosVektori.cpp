@@ -53,7 +53,7 @@ int TKerrosVektori::InsertPosition(const ZELalkio&) {
 
 int TKerrosVektori::CopyLayer(int index, int position) {
     const ZELalkio* row = Row(index);
-    if (!row || position < 0 || position > count) return -1;
+    if (!row || position < 0 || position > count || count >= kMaxLayers) return -1;
     auto copy = std::make_unique<ZELalkio>(*row);  // deep: the bridge part is copied too
     pendingInsert = position;
     AddBuiltRow(std::move(copy));

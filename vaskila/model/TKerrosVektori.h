@@ -28,6 +28,7 @@
 
 #include "common/ZELsarakevektori.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -74,6 +75,18 @@ public:
     static constexpr int kSaturationEntries = 151;
     // Markka per euro, the rate of the prices in library files.
     static constexpr double kMarkkaPerEuro = 5.94573;
+    // A project file holds at most this many layers. Every way of adding a layer stops here, the
+    // project writer refuses a structure of more and the readers take no file of more, so that a
+    // structure the program holds can always be saved and opened again.
+    static constexpr int kMaxLayers = 200;
+    // A material library holds at most this many materials: its file counts them in 16 bits. The
+    // library dialog adds none beyond it and the reader refuses a file of more.
+    static constexpr int kMaxMaterials = 32767;
+    // Names of materials, layers and bridge parts are held up to this length (characters): the
+    // library's readers refuse longer ones, and so does the project reader, so that a structure of
+    // kMaxLayers layers stays within the block size every reader of a project file passes over.
+    // The dialogs take 59 typed characters.
+    static constexpr std::size_t kMaxNameLength = 255;
 
     TKerrosVektori(int capacity, int growth);
     ~TKerrosVektori() override;
@@ -91,7 +104,8 @@ public:
     int SetInsertPosition(int position);
     // Hands out the pending position once, else appends.
     int InsertPosition(const ZELalkio& newRow) override;
-    // Adds a copy of a layer (with its own copy of the bridge part) at a position. 0 or -1.
+    // Adds a copy of a layer (with its own copy of the bridge part) at a position. 0, or -1 for a
+    // bad index or position, or a table that already holds kMaxLayers rows.
     int CopyLayer(int index, int position);
     // Moves a layer with its bridge part so that it ends at index `to` (count means the last). 0/-1.
     int MoveLayer(int from, int to);
@@ -183,7 +197,8 @@ public:
 
     // Writes all rows as a ".mab" library, to path when given, else to the table's file name. The
     // file is replaced only when the whole library was written, and only then does a given path
-    // become the table's file name. 0, or -1 when it cannot be written.
+    // become the table's file name. 0, -1 when it cannot be written, -2 (nothing written) when the
+    // table holds more than kMaxMaterials rows.
     int WriteLibrary(const char* path = nullptr);
     // Replaces the rows by the materials of a ".mab" file. 0 (the file name becomes path), -1 cannot
     // open, -2 wrong magic number or a damaged or truncated file; on any failure the table is left
@@ -193,8 +208,10 @@ public:
     int ExportLibraryText(const std::string& path) const;
     // Replaces the rows by the materials of a material text file. 0; -1 cannot be opened; -2 a
     // line does not read (its number in *badLine); -3 the file holds no material. On any failure
-    // the table is left as it was.
-    int ImportLibraryText(const std::string& path, int* badLine = nullptr);
+    // the table is left as it was. At most kMaxTextImportLines lines are read; *linesLeftOut
+    // learns how many lines with text came after them.
+    int ImportLibraryText(const std::string& path, int* badLine = nullptr, int* linesLeftOut = nullptr);
+    static constexpr int kMaxTextImportLines = 1000;
     // Reads the layers and bridge parts of an older project file (magic 11001 or 11011). 0, -1
     // cannot open, -2 no end block or damaged, -3 wrong magic; the structure is unchanged on failure.
     int ImportLegacyFile(const std::string& path);

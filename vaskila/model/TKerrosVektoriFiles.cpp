@@ -17,16 +17,11 @@
 
 namespace {
 
-// Names are held up to this length (characters); longer ones are cut when written to a library.
-constexpr std::size_t kMaxName = 255;
 // Longest info-file name or help text an int16 length can carry.
 constexpr std::size_t kMaxLibraryText = 32766;
-// A project file holds at most this many layers.
-constexpr std::int32_t kMaxSavedLayers = 200;
-// Material text files: lines taken at most, and the longest line read whole (characters). A line
-// holds a name of up to 255 characters, two texts and six numbers, so lines must not be cut at a
-// few hundred characters, or a library exported to text would not import back.
-constexpr int kMaxTextLines = 1000;
+// Material text files: the longest line read whole (characters). A line holds a name of up to
+// 255 characters, two texts and six numbers, so lines must not be cut at a few hundred characters,
+// or a library exported to text would not import back.
 constexpr std::size_t kTextLinePiece = 65536;
 
 std::string TextOf(const ZELalkio& row, int column) {
@@ -36,7 +31,8 @@ std::string TextOf(const ZELalkio& row, int column) {
 
 // Splits one material text line into name; info file; help; thickness; conductivity; permeability;
 // price; density; style. Text fields may be empty (an absent text is written as an empty field).
-// 0, -1 (a field missing or a number field empty) or -2 (a number that does not parse).
+// 0, -1 (a field missing or a number field empty, or a name longer than a library holds) or -2 (a
+// number that does not parse).
 int SplitMaterialLine(const std::string& line, std::string texts[3], double numbers[5], int& style) {
     std::size_t start = 0;
     for (int k = 0; k < 9; ++k) {
@@ -47,6 +43,7 @@ int SplitMaterialLine(const std::string& line, std::string texts[3], double numb
         const bool lineEnded = end >= line.size() || line[end] == '\n';
         start = lineEnded ? line.size() + 1 : end + 1;
         if (k < 3) {
+            if (k == TKerrosVektori::kName && field.size() > TKerrosVektori::kMaxNameLength) return -1;
             texts[k] = field;
             continue;
         }
@@ -108,12 +105,14 @@ void TKerrosVektori::ResetFileSettings() {
 
 int TKerrosVektori::WriteLibrary(const char* path) {
     const std::string target = path ? std::string(path) : fileName;
-    const int materials = std::min(count, 32767);  // the count is an int16
+    // The count is an int16: a library of more is not written at all rather than written in part.
+    if (count > kMaxMaterials) return -2;
+    const int materials = count;
     ByteWriter payload;
     payload.I16(static_cast<std::int16_t>(materials));
     for (int i = 0; i < materials; ++i) {
         const ZELalkio& row = *rows_[i];
-        std::string name = TextOf(row, kName).substr(0, kMaxName);
+        std::string name = TextOf(row, kName).substr(0, kMaxNameLength);
         std::string info = TextOf(row, kInfoFile).substr(0, kMaxLibraryText);
         std::string help = TextOf(row, kHelpText).substr(0, kMaxLibraryText);
         const bool extended = info.size() >= 2 && help.size() >= 2;
@@ -172,7 +171,8 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 break;
             }
             std::int16_t materials = 0;
-            damaged = !in.I16(materials);
+            // Several blocks may add up: a file of more materials than a library holds is refused.
+            damaged = !in.I16(materials) || count + materials > kMaxMaterials;
             for (int k = 0; !damaged && k < materials; ++k) {
                 std::int16_t n = 0;
                 std::string name, info, help;
@@ -180,7 +180,7 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 damaged = !in.I16(n) || n == 0;
                 if (!damaged) {
                     extended = n < 0;
-                    damaged = !in.Text(name, std::abs(static_cast<int>(n)));
+                    damaged = !in.Text(name, std::abs(static_cast<int>(n))) || name.size() > kMaxNameLength;
                 }
                 if (!damaged && extended) {
                     std::int16_t len = 0;
@@ -226,8 +226,9 @@ int TKerrosVektori::ExportLibraryText(const std::string& path) const {
     return WriteFileAtomically(path, text) ? 0 : -1;
 }
 
-int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine) {
+int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int* linesLeftOut) {
     if (badLine) *badLine = 0;
+    if (linesLeftOut) *linesLeftOut = 0;
     ChunkedLineReader reader;
     if (!reader.Open(path)) return -1;
     TKerrosVektori backup(capacity, growth);
@@ -236,7 +237,8 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine) {
     pendingInsert = -1;
     const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
     std::string line;
-    for (int taken = 0; taken < kMaxTextLines && reader.Next(line, kTextLinePiece); ++taken) {
+    int taken = 0;
+    for (; taken < kMaxTextImportLines && reader.Next(line, kTextLinePiece); ++taken) {
         std::string texts[3];
         double v[5] = {};
         int style = 0;
@@ -259,6 +261,7 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine) {
         CopyFrom(backup);
         return -3;
     }
+    if (taken == kMaxTextImportLines && linesLeftOut) *linesLeftOut = reader.CountRemainingLines();
     fileName = path;
     return 0;
 }
@@ -318,6 +321,8 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
                 std::string name;
                 if (!in.I16(n) || !in.Text(name, n)) return -2;
                 if (d > 0 && number > 0 && lambda > 0 && delta > 0) {
+                    // Several blocks may add up: more layers than a structure holds is damage.
+                    if (count >= kMaxLayers) return -2;
                     const char* texts[] = {name.c_str(), nullptr, nullptr};
                     const double values[] = {d, lambda, delta, price / rate, density};
                     const int ints[] = {style, number, 1};
@@ -422,7 +427,7 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
         }
         std::int32_t layers = 0;
         // More layers than a structure holds is a damaged file, refused whole.
-        if (!in.I32(layers) || layers < 0 || layers > kMaxSavedLayers) return false;
+        if (!in.I32(layers) || layers < 0 || layers > kMaxLayers) return false;
         for (int k = 0; k < layers; ++k) {
             std::string name, bridgeName;
             double values[5], bridge[5];
@@ -430,6 +435,7 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             std::int32_t hasBridge = 0;
             if (!ReadPart(in, name, values, ints) || !in.I32(hasBridge)) return false;
             if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
+            if (name.size() > kMaxNameLength || bridgeName.size() > kMaxNameLength) return false;
             if (ints[kStyle] >= 10000) continue;
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);

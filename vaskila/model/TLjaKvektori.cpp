@@ -70,7 +70,7 @@ int TLjaKvektori::GetBoundaryConditions(int index, int outsideFirst, double& tem
 
 int TLjaKvektori::CopyCase(int index, int position) {
     const ZELalkio* row = Row(index);
-    if (!row || position < 0 || position > count) return -1;
+    if (!row || position < 0 || position > count || count >= kMaxCases) return -1;
     auto copy = std::make_unique<ZELalkio>(*row);
     pendingInsert = position;
     AddBuiltRow(std::move(copy));
@@ -105,7 +105,9 @@ int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
     std::vector<double> values(kValueCount);
     std::string line;
     int result = 0;
-    for (int taken = 0; taken < kMaxTextFileLines; ++taken) {
+    int taken = 0;
+    bool full = false;
+    for (; taken < kMaxTextFileLines; ++taken) {
         if (!reader.Next(line, kTextFilePiece)) break;
         if (line[0] == '[' && !reader.Next(line, kTextFilePiece)) break;
         const int split = SplitTypedFields(';', line, kTypes, &texts, &values, nullptr, 0);
@@ -128,12 +130,20 @@ int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
             if (*rh > 100.0) *rh = 100.0;
         }
         if (values[kDuration] >= 0.0) {
+            // A table that holds all the cases a project keeps takes no more: this line and the
+            // rest are left out, and counted.
+            if (count >= kMaxCases) {
+                full = true;
+                break;
+            }
             const char* name[] = {texts[0].c_str()};
             AddRow(name, values.data(), nullptr);
         } else {
             setName = texts[0];
         }
     }
+    if (result == 0 && fault && (full || taken == kMaxTextFileLines))
+        fault->linesLeftOut = (full ? 1 : 0) + reader.CountRemainingLines();
     FixCurrentCase();
     return result;
 }

@@ -32,6 +32,8 @@ struct CaseFileFault {
     int line = 0;
     int field = 0;
     bool noCases = false;
+    // A file read whole up to the line limit: the lines with text after the limit, not read.
+    int linesLeftOut = 0;
 };
 
 class TLjaKvektori : public ZELsarakevektori {
@@ -51,6 +53,9 @@ public:
     // (characters, the line end included).
     static constexpr int kMaxTextFileLines = 366;
     static constexpr int kTextFilePiece = 255;
+    // A project file holds at most this many cases. Every way of adding a case stops here, the
+    // project writer refuses more and the reader takes no file of more.
+    static constexpr int kMaxCases = 400;
 
     TLjaKvektori(int capacity, int growth);
     ~TLjaKvektori() override;
@@ -71,13 +76,15 @@ public:
     // that does not exist. Returns 0.
     int GetBoundaryConditions(int index, int outsideFirst, double& temperature1,
                               double& temperature2, double& humidity1, double& humidity2) const;
-    // Adds a copy of a case at a position 0..count. 0, or -1 for a bad case or position.
+    // Adds a copy of a case at a position 0..count. 0, or -1 for a bad case or position, or a
+    // table that already holds kMaxCases cases.
     int CopyCase(int index, int position);
     // Moves a case so that it ends at index `to` (to == count means the last case). 0, or -1.
     int MoveCase(int from, int to);
     // Appends the cases of a climate-case text file. 0, -1 (cannot open) or the splitter's negative
     // code of the first line that does not split (the cases before it stay); `fault`, when given,
-    // learns that line and its first field that could not be read.
+    // learns that line and its first field that could not be read, or how many lines were left
+    // out after kMaxTextFileLines lines (or once the table held kMaxCases cases).
     int ReadTextFile(const std::string& path, CaseFileFault* fault = nullptr);
 
     // Reads the climate periods of an older project file (11001: one period, 11011: twelve months)

@@ -11,8 +11,6 @@
 
 namespace {
 
-// A project file holds at most this many climate cases.
-constexpr std::int32_t kMaxSavedCases = 400;
 constexpr std::int32_t kProjectMagic = 11020;
 constexpr std::int32_t kLegacyOnePeriod = 11001;
 constexpr std::int32_t kLegacyTwelveMonths = 11011;
@@ -119,7 +117,7 @@ int TLjaKvektori::ParseSaveFile(BinaryReader& in) {
         }
         std::int32_t cases = 0;
         // More cases than a project holds is a damaged file, refused whole.
-        if (!in.I32(cases) || cases < 0 || cases > kMaxSavedCases) return false;
+        if (!in.I32(cases) || cases < 0 || cases > kMaxCases) return false;
         for (int k = 0; k < cases; ++k) {
             std::string name;
             double values[kValueCount];

@@ -5,7 +5,9 @@
 
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
+#include "vaskila/model/KAIKKI_data.h"
 
+#include <cmath>
 #include <cstdio>
 
 std::string FormatValue(const char* format, double value) {
@@ -14,13 +16,19 @@ std::string FormatValue(const char* format, double value) {
     return buffer;
 }
 
+std::string FormatQuantity(double value, int decimals) {
+    char format[16];
+    std::snprintf(format, sizeof format, std::fabs(value) >= 1e6 ? "%%.%de" : "%%.%df", decimals);
+    return FormatValue(format, value);
+}
+
 bool IsStorableFieldName(std::string_view name) {
     return IsStorableName(name) && name.find('\t') == std::string_view::npos;
 }
 
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption) {
     platform::Services().Messages().Show(label.Caption(), caption, platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Question);
+                                         platform::MessageIcon::Information);
     edit.SetFocus();
 }
 
@@ -38,7 +46,7 @@ std::string RefusedNumberText(const std::string& label, const std::string& typed
 void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
                        double minimum, double maximum) {
     platform::Services().Messages().Show(RefusedNumberText(label.Caption(), edit.Text(), minimum, maximum), caption,
-                                         platform::MessageButtons::Ok, platform::MessageIcon::Question);
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
     edit.SetFocus();
 }
 
@@ -46,11 +54,28 @@ bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t li
     const std::string text = grid.Cells(col, row);
     if (text.size() <= limit) return false;
     grid.SetCells(col, row, text.substr(0, limit));
-    std::string label = grid.Cells(0, row);
+    ShowTextCut(grid.Cells(0, row), limit);
+    return true;
+}
+
+void ShowTextCut(const std::string& fieldLabel, std::size_t limit) {
+    std::string label = fieldLabel;
     while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
     const std::string n = std::to_string(limit);
     platform::Services().Messages().Show(
         label + ": enintään " + n + " merkkiä.\nTeksti on lyhennetty " + n + " merkkiin.",
         "Liian pitkä teksti", platform::MessageButtons::Ok, platform::MessageIcon::Information);
-    return true;
+}
+
+bool MayDropLibraryEdits(const KAIKKI_data& data) {
+    return platform::Services().Messages().Show(
+               "Materiaalikirjaston muutoksia ei ole tallennettu:\n" + data.library->fileName +
+                   "\n\nLuetaanko toinen kirjasto? Tallentamattomat muutokset menetetään.",
+               data.vocabulary->Text(2003, 2), platform::MessageButtons::YesNo, platform::MessageIcon::Question,
+               platform::MessageDefault::Decline) == platform::AnswerYes;
+}
+
+void ShowLimitReached(const std::string& text) {
+    platform::Services().Messages().Show(text, "Enimmäismäärä täynnä", platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Information);
 }

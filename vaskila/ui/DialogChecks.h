@@ -7,16 +7,22 @@
 #include "platform/ui/StringGrid.h"
 
 #include <string>
+
+class KAIKKI_data;
 #include <string_view>
 
 // A number written with a printf format such as "%.3f".
 std::string FormatValue(const char* format, double value);
+// A result with `decimals` decimals, or in exponent form once it is a million or more (a layer of
+// next to no conductivity gives a resistance of twenty digits, which no one can read).
+std::string FormatQuantity(double value, int decimals);
 
 // True for a name a case or layer line carries and reads back (the shared rule), and without a TAB,
 // which a one-line name field does not take.
 bool IsStorableFieldName(std::string_view name);
 
-// Shows the label's caption under `caption` with the question icon and puts the focus on the edit.
+// Shows the label's caption under `caption` and puts the focus on the edit. A refusal asks
+// nothing: it carries the information icon, as every refusal of the program does.
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption);
 // The same for a number field: the message also says what is wrong with the text typed and which
 // values are allowed.
@@ -30,3 +36,11 @@ std::string RefusedNumberText(const std::string& label, const std::string& typed
 // once, and the user is told (the row's label in column 0 names the field), so that what the cell
 // shows is what is stored. true when the text was cut.
 bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t limit);
+// Tells the user that the text of the field with this label was cut back to `limit` characters.
+void ShowTextCut(const std::string& fieldLabel, std::size_t limit);
+// Tells the user that nothing was added: a table holds all that its file keeps. `text` says which
+// table, its limit and what was not added.
+void ShowLimitReached(const std::string& text);
+// Asks before another library replaces a material library with edits not in its file; the default
+// answer keeps them. true when the user lets them go.
+bool MayDropLibraryEdits(const KAIKKI_data& data);

@@ -29,7 +29,7 @@ std::string ProjectContentReason(int code) {
     }
 }
 
-std::string CodeLine(int code) { return "\n\nErrorcode " + std::to_string(code); }
+std::string CodeLine(int code) { return "\n\nVirhekoodi " + std::to_string(code); }
 
 // The fields of a climate-case line, in file order.
 const char* const kCaseFields[] = {"nimi",
@@ -77,7 +77,8 @@ std::string LibraryTextMessage(const std::string& path, int line) {
     std::string reason = "Tiedostossa ei ole yhtään materiaaliriviä.";
     if (line > 0) {
         reason = "Rivi " + std::to_string(line) +
-                 ": kenttä puuttuu tai ei ole luku.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
+                 ": kenttä puuttuu tai ei ole luku, tai nimi on yli " +
+                 std::to_string(TKerrosVektori::kMaxNameLength) + " merkkiä.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
                  "lämmönjohtavuus;vesihöyrynläpäisevyys;hinta;tiheys;tyyli.";
     }
     return platform::ReadFailureMessage(path, reason) + "\nKäytössä oleva kirjasto on ennallaan.";
@@ -125,4 +126,35 @@ std::string StartFileMessage(const std::vector<StartFileProblem>& problems) {
         text += "\n\n" + platform::ReadFailureMessage(p.path, reason);
     }
     return text;
+}
+
+std::string LayerLimitMessage() {
+    const std::string n = std::to_string(TKerrosVektori::kMaxLayers);
+    return "Rakenteessa on jo " + n + " kerrosta: uutta kerrosta ei lisätty.\nProjektitiedostoon mahtuu enintään " + n +
+           " kerrosta.";
+}
+
+std::string CaseLimitMessage() {
+    const std::string n = std::to_string(TLjaKvektori::kMaxCases);
+    return "Tarkasteluhetkiä on jo " + n + ": uutta tarkasteluhetkeä ei lisätty.\nProjektitiedostoon mahtuu enintään " +
+           n + " tarkasteluhetkeä.";
+}
+
+std::string MaterialLimitMessage() {
+    const std::string n = std::to_string(TKerrosVektori::kMaxMaterials);
+    return "Materiaalikirjastossa on jo " + n + " materiaalia: uutta materiaalia ei lisätty.\n"
+           "Kirjastotiedostoon mahtuu enintään " + n + " materiaalia.";
+}
+
+std::string ProjectTooLargeMessage(const std::string& path) {
+    return "Tiedostoa ei voitu kirjoittaa:\n" + path + "\n\nProjektitiedostoon mahtuu enintään " +
+           std::to_string(TKerrosVektori::kMaxLayers) + " kerrosta, " + std::to_string(TLjaKvektori::kMaxCases) +
+           " tarkasteluhetkeä ja " + std::to_string(KAIKKI_data::kProjectTextLimits[4]) +
+           " merkkiä muita tietoja.\nMitään ei kirjoitettu.";
+}
+
+std::string LinesLeftOutMessage(const std::string& path, int linesRead, int linesLeftOut, const std::string& what) {
+    return "Tiedostosta luettiin vain " + std::to_string(linesRead) + " ensimmäistä riviä:\n" + path + "\n\n" +
+           std::to_string(linesLeftOut) + (linesLeftOut == 1 ? " rivi jäi" : " riviä jäi") + " lukematta: " + what +
+           " luetaan tiedostosta enintään " + std::to_string(linesRead) + " riviltä.";
 }

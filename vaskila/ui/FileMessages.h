@@ -32,3 +32,13 @@ std::string CaseFileMessage(const std::string& path, int code, const CaseFileFau
 // The files the program reads at start (language files, default climate cases, material library,
 // saturation table, recent files) that could not be used, each named with what is wrong.
 std::string StartFileMessage(const std::vector<StartFileProblem>& problems);
+
+// A table that already holds all its file keeps: nothing was added, and how many the file keeps.
+std::string LayerLimitMessage();
+std::string CaseLimitMessage();
+std::string MaterialLimitMessage();
+// A project that holds more than its file keeps was not written.
+std::string ProjectTooLargeMessage(const std::string& path);
+// A text file read up to its reader's line limit: how many lines were read and how many were left
+// out; `what` names what the lines hold ("Tarkasteluhetket").
+std::string LinesLeftOutMessage(const std::string& path, int linesRead, int linesLeftOut, const std::string& what);

@@ -3,6 +3,7 @@
 #include "common/TextRoutines.h"
 #include "platform/ui/Strings.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/ui/DialogChecks.h"
 
 #include <string>
 
@@ -25,10 +26,45 @@ int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Me
 }
 
 namespace {
-constexpr std::size_t kProjectTextLimits[4] = {50, 50, 50, 20};
+constexpr auto& kProjectTextLimits = KAIKKI_data::kProjectTextLimits;
+constexpr int kFreeText = 4;
 }  // namespace
 
 std::size_t ProjectTextLength(int row) { return row >= 0 && row < 4 ? kProjectTextLimits[row] : 0; }
+
+std::string FreeTextOf(const platform::Memo& memo) {
+    const std::vector<std::string> lines = platform::SplitLines(memo.Text());
+    std::string whole;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) whole += "\r\n";
+        whole += lines[i];
+    }
+    return whole;
+}
+
+bool LimitFreeText(platform::Memo& memo, const std::string& label) {
+    const std::size_t limit = kProjectTextLimits[kFreeText];
+    const std::vector<std::string> lines = platform::SplitLines(memo.Text());
+    std::string kept;       // the memo's text up to the limit, lines separated by '\n'
+    std::size_t stored = 0;  // what the project keeps of it, CR LF counting two
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t separator = i > 0 ? 2 : 0;
+        if (stored + separator + lines[i].size() <= limit) {
+            if (i > 0) kept += '\n';
+            kept += lines[i];
+            stored += separator + lines[i].size();
+            continue;
+        }
+        if (stored + separator <= limit) {
+            if (i > 0) kept += '\n';
+            kept += lines[i].substr(0, limit - stored - separator);
+        }
+        memo.SetText(kept);
+        ShowTextCut(label, limit);
+        return true;
+    }
+    return false;
+}
 
 int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
     ZELalkio* texts = data.projectTexts.get();
@@ -44,12 +80,8 @@ int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::M
         texts->SetField(r, text.c_str(), nullptr, nullptr);
     }
     // Lines separated by CR LF, as project files hold the free text.
-    const std::vector<std::string> lines = platform::SplitLines(memo.Text());
-    std::string whole;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) whole += "\r\n";
-        whole += lines[i];
-    }
-    texts->SetField(4, whole.c_str(), nullptr, nullptr);
+    std::string whole = FreeTextOf(memo);
+    if (whole.size() > kProjectTextLimits[kFreeText]) whole.resize(kProjectTextLimits[kFreeText]);
+    texts->SetField(kFreeText, whole.c_str(), nullptr, nullptr);
     return 0;
 }

@@ -11,13 +11,20 @@
 #include "platform/ui/StringGrid.h"
 
 #include <cstddef>
+#include <string>
 
 class KAIKKI_data;
 
 int InitProjectTextsPage(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
 int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
-// Texts 0..2 keep 50 characters and text 3 keeps 20; line breaks and TABs become blanks and an
-// empty cell stores a single blank. The memo is kept whole, its lines separated by CR LF.
+// Each text keeps the characters of KAIKKI_data::kProjectTextLimits; line breaks and TABs of the
+// short texts become blanks and an empty cell stores a single blank. The memo's lines are
+// separated by CR LF.
 int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
 // The characters the short text of grid row 0..3 keeps.
 std::size_t ProjectTextLength(int row);
+// The memo's text as the project keeps it.
+std::string FreeTextOf(const platform::Memo& memo);
+// A free text typed or pasted beyond what the project keeps is cut back to it at once, and the
+// user is told under the memo's label. true when the text was cut.
+bool LimitFreeText(platform::Memo& memo, const std::string& label);

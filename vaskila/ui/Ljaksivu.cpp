@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/GridWidths.h"
 
 #include <cstdio>
@@ -90,6 +91,10 @@ int FillLjaKGrid(platform::Form*, platform::StringGrid& grid, KAIKKI_data& data)
 }
 
 int AddLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data) {
+    if (data.cases->count >= TLjaKvektori::kMaxCases) {
+        ShowLimitReached(CaseLimitMessage());
+        return 0;
+    }
     platform::Form::New<TKosteusjalampo>(owner, -1, &data)->ShowModal();
     FillLjaKGrid(owner, grid, data);
     return 0;
@@ -276,7 +281,7 @@ void TKosteusjalampo::okBTNClick() {
         platform::Services().Messages().Show(
             name + ": suhteellinen kosteus " + FormatValue("%.1f", rh) +
                 " %.\nSallitut arvot: suhteellinen kosteus yli 0 % ja enint\xE4\xE4n 100 %.",
-            tooHumid, platform::MessageButtons::Ok, platform::MessageIcon::Question);
+            tooHumid, platform::MessageButtons::Ok, platform::MessageIcon::Information);
         edit.SetFocus();
     };
     if (!(values[2] > 0.0 && values[2] <= 100.0)) {

@@ -189,6 +189,7 @@ void QuickReportBase::FillShared(int correctionSection, int figureSection, int p
         captions.push_back(" ");
         for (int line = 6; line <= 11; ++line) captions.push_back(Text2(figureSection, line));
         const double z = s.TotalVapourResistance();
+        const double rt = s.CorrectedThermalResistance();
         values = {
             platform::FormatFixed(s.UValue(), 3) + " W/m2K",
             platform::FormatFixed(s.TotalThickness(), 3) + " mm",
@@ -199,7 +200,8 @@ void QuickReportBase::FillShared(int correctionSection, int figureSection, int p
             FormatExpLower(z, 3) + " m2hPa/g",
             // Without vapour resistance (no included layer) the inverse has no meaning.
             z > 0.0 ? FormatExpLower(1.0 / z, 3) + " g/m2hPa" : std::string("---"),
-            platform::FormatFixed(s.CorrectedThermalResistance(), 3) + " m2K/W",
+            // A resistance of next to no conductivity reads in exponent form, as in the window.
+            (std::fabs(rt) >= 1e6 ? FormatExpLower(rt, 3) : platform::FormatFixed(rt, 3)) + " m2K/W",
             platform::FormatFixed(s.rse, 3) + " m2K/W",
             platform::FormatFixed(s.rsi, 3) + " m2K/W",
             platform::FormatFixed(s.angle, 3),

@@ -9,6 +9,7 @@
 #include "platform/ui/StringGrid.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/GridWidths.h"
 #include "vaskila/ui/LayerStyle.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
@@ -157,6 +158,10 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
 }
 
 int AddKerros(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data) {
+    if (data.structure && data.structure->count >= TKerrosVektori::kMaxLayers) {
+        ShowLimitReached(LayerLimitMessage());
+        return 0;
+    }
     return OpenLayerDialog(owner, grid, data, kNewLayer);
 }
 
@@ -266,7 +271,7 @@ int FillStructureDataGrid(platform::StringGrid& grid, KAIKKI_data& data) {
     const double z = s.TotalVapourResistance();
     grid.SetCells(1, 7, included ? FormatValue("%.3e m2hPa/g", z) : unknown);
     grid.SetCells(1, 8, included && z > 0.0 ? FormatValue("%.3e g/m2hPa", 1.0 / z) : unknown);
-    grid.SetCells(1, 9, included ? FormatValue("%.3f m2K/W", s.CorrectedThermalResistance()) : unknown);
+    grid.SetCells(1, 9, included ? FormatQuantity(s.CorrectedThermalResistance(), 3) + " m2K/W" : unknown);
     grid.SetCells(1, 10, layers ? FormatValue("%.2f kg", s.TotalWeight()) : unknown);
     grid.SetCells(1, 11, layers ? FormatValue("%.2f euro", s.TotalCost()) : unknown);
     return 0;

@@ -164,7 +164,7 @@ void TAsetuksetFRM::okBTNClick() {
         const bool changed = text != shown_[i];
         if (ParseBoundedNumber(text, &values[i], 0.0, 100.0) != 0) {
             platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), combos[i]->Text(), 0.0, 100.0),
-                                                 caption, platform::MessageButtons::Ok, platform::MessageIcon::Question);
+                                                 caption, platform::MessageButtons::Ok, platform::MessageIcon::Information);
             combos[i]->SetFocus();
             return;
         }

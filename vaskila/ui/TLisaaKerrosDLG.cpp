@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/LayerStyle.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 
@@ -40,7 +41,8 @@ TLisaaKerrosDLG::TLisaaKerrosDLG(platform::Form* owner, int layerIndex, KAIKKI_d
       structure_(layerIndex == -2 ? nullptr : data->structure.get()),
       library_(data->library.get()),
       layerIndex_(layerIndex),
-      mode_(layerIndex >= 0 ? 1 : 2) {
+      mode_(layerIndex >= 0 ? 1 : 2),
+      libraryChanged_(data->libraryChanged) {
     if (!structure_) mode_ = 3;
     const std::string folder = data_->ProgramFolder();
     if (mode_ == 3 && !folder.empty() && platform::FileExists(platform::JoinPath(folder, "helpedit.key"))) {
@@ -150,7 +152,7 @@ TLisaaKerrosDLG::TLisaaKerrosDLG(platform::Form* owner, int layerIndex, KAIKKI_d
         canClose = platform::Services().Messages().Show(
                        "Materiaalikirjaston muutoksia ei ole tallennettu.\n"
                        "Suljetaanko tallentamatta? Muutokset eiv\xE4t tallennu kirjastotiedostoon.",
-                       Text(1104, 1), platform::MessageButtons::YesNo, platform::MessageIcon::Question,
+                       Text(2003, 2), platform::MessageButtons::YesNo, platform::MessageIcon::Question,
                        platform::MessageDefault::Decline) == platform::AnswerYes;
     };
 }
@@ -376,12 +378,12 @@ void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, in
                                    double maximum) {
     platform::Services().Messages().Show(RefusedNumberText(grid.Cells(0, row), grid.Cells(2, row), minimum, maximum),
                                          Text(1104, captionLine), platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Question);
+                                         platform::MessageIcon::Information);
 }
 
-void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int captionLine, bool questionIcon) {
+void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int captionLine) {
     platform::Services().Messages().Show(grid.Cells(0, row), Text(1104, captionLine), platform::MessageButtons::Ok,
-                                         questionIcon ? platform::MessageIcon::Question : platform::MessageIcon::None);
+                                         platform::MessageIcon::Information);
 }
 
 int TLisaaKerrosDLG::ReadLayerGrid() {
@@ -409,16 +411,16 @@ int TLisaaKerrosDLG::ReadLayerGrid() {
         return -1;
     }
     if (!nameStorable) {
-        Refuse(kerrostiedGRID, kNameRow, 1, true);
+        Refuse(kerrostiedGRID, kNameRow, 1);
         return -1;
     }
     if (Maintainer()) {
         if (!ReadText(kerrostiedGRID, kInfoRow, layerShown_[kInfoRow], fullInfo_, info)) {
-            Refuse(kerrostiedGRID, kInfoRow, 1, true);
+            Refuse(kerrostiedGRID, kInfoRow, 1);
             return -1;
         }
         if (!ReadText(kerrostiedGRID, kHelpRow, layerShown_[kHelpRow], fullHelp_, help)) {
-            Refuse(kerrostiedGRID, kHelpRow, 1, true);
+            Refuse(kerrostiedGRID, kHelpRow, 1);
             return -1;
         }
     }
@@ -555,7 +557,7 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
         return -1;
     }
     if (!storable) {
-        Refuse(KSarvoGrid, kNameRow, 7, true);
+        Refuse(KSarvoGrid, kNameRow, 7);
         return -1;
     }
     const char* texts[] = {name.c_str(), nullptr, nullptr};
@@ -636,6 +638,10 @@ void TLisaaKerrosDLG::TyylinKuvaPaint(platform::PaintSurface& surface) {
 
 void TLisaaKerrosDLG::LisaaOrMuutaClick() {
     if (mode_ == 3) {
+        if (library_->count >= TKerrosVektori::kMaxMaterials) {
+            ShowLimitReached(MaterialLimitMessage());
+            return;
+        }
         if (ReadLayerGrid() != 0) return;
         const int position = ComboBox1.ItemIndex() + 1;
         StoreRow(3, position);

@@ -164,7 +164,7 @@ private:
     // to 59 characters. False for a text a ';'-separated line cannot hold.
     bool ReadText(const platform::StringGrid& grid, int row, const Shown& shown, const std::string& full,
                   std::string& text) const;
-    void Refuse(const platform::StringGrid& grid, int row, int captionLine, bool questionIcon);
+    void Refuse(const platform::StringGrid& grid, int row, int captionLine);
     // A number that did not read or lies outside its range: what is wrong and what is allowed.
     void RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, double minimum, double maximum);
     int BridgeRow(BridgeField field) const;
@@ -189,7 +189,7 @@ private:
     std::unique_ptr<ZELalkio> bridgeRow_;
     int shareOption_ = 1;
     int extraOption_ = 0;
-    int libraryChanged_ = 0;
+    int& libraryChanged_;  // the data root's mark: it outlives the dialog
     int thermalUnit_ = 1;
     int vapourUnit_ = 1;
     bool settingOptions_ = false;  // check boxes set by ShowBridgeGrid: their handlers keep still

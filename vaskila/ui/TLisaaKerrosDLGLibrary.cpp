@@ -112,13 +112,15 @@ bool TLisaaKerrosDLG::SaveLibrary() {
 void TLisaaKerrosDLG::OpenLibrary() {
     platform::FileDialogRequest request = LibraryFileRequest("*.mab", true);
     if (!platform::Services().FileDialogs().Open(request)) return;
-    // Changes not saved stay in memory rather than being dropped by the new library.
-    if (mode_ == 3 && libraryChanged_ == 1 && !SaveLibrary()) return;
+    // Changes not saved are not dropped by the new library: the editor writes them first (and a
+    // failed write keeps them), the layer dialog asks.
+    if (libraryChanged_ == 1 && (mode_ == 3 ? !SaveLibrary() : !MayDropLibraryEdits(*data_))) return;
     const int result = library_->ReadLibrary(request.fileName);
     if (result != 0) {
         ShowError(*data_, LibraryReadMessage(request.fileName, result));
         return;
     }
+    libraryChanged_ = 0;
     FillLibraryCombo();
 }
 
@@ -209,12 +211,18 @@ void TLisaaKerrosDLG::TtoBClick() {
     platform::FileDialogRequest request = LibraryFileRequest("*.txt", true);
     if (platform::Services().FileDialogs().Open(request)) {
         if (libraryChanged_ == 0 || SaveLibrary()) {
-            int badLine = 0;
-            const int result = library_->ImportLibraryText(request.fileName, &badLine);
+            int badLine = 0, leftOut = 0;
+            const int result = library_->ImportLibraryText(request.fileName, &badLine, &leftOut);
             if (result == 0) {
                 // The imported materials are not in any library file yet.
                 libraryChanged_ = 1;
                 FillLibraryCombo();
+                if (leftOut > 0) {
+                    platform::Services().Messages().Show(
+                        LinesLeftOutMessage(request.fileName, TKerrosVektori::kMaxTextImportLines, leftOut,
+                                            "Materiaalit"),
+                        Text(2003, 2), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+                }
             } else if (result == -1) {
                 ShowError(*data_, LibraryReadMessage(request.fileName, result));
             } else {

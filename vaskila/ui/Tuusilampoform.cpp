@@ -258,6 +258,8 @@ void Tuusilampoform::LayOut() {
     StaticText3.SetAlign(Dock::Bottom);
     StaticText3.SetHeight(22);
     LTmuutaMemo.SetAlign(Dock::Client);
+    // A free text typed or pasted beyond what the project keeps is cut back at once, with a word.
+    LTmuutaMemo.OnChange = [this] { LimitFreeText(LTmuutaMemo, StaticText3.Caption()); };
 
     // Commands.
     Uusi1.OnClick = [this] { Uusi1Click(); };
@@ -646,7 +648,8 @@ bool Tuusilampoform::SaveProject(std::string path) {
     const int r = d.SaveProject(path);
     if (r < 0) {
         // The old file stays; the recent list and the caption stay too.
-        ShowSaveError(path, LastWriteError(), r);
+        if (r == -2) ShowFileError(ProjectTooLargeMessage(path));
+        else ShowSaveError(path, LastWriteError(), r);
         return false;
     }
     AddRecentFile(path);
@@ -682,12 +685,20 @@ void Tuusilampoform::UpdateRecentFilesMenu() {
     platform::MenuItem* items[kRecentEntries] = {&ViimeisinFile1, &ViimeisinFile2, &ViimeisinFile3, &ViimeisinFile4};
     const CSVTiedosto& list = *data_->recentFiles;
     const int n = list.LineCount(kRecentSection);
+    auto fileNameOf = [&list](int line) {
+        std::string name = list.Line(kRecentSection, line);
+        return ShortenPathForDisplay(name, -1);
+    };
     for (int k = 1; k <= kRecentEntries; ++k) {
         platform::MenuItem* item = items[k - 1];
         if (k <= n) {
             std::string path = list.Line(kRecentSection, k);
-            std::string name = path;
-            item->SetCaption(ShortenPathForDisplay(name, -1));
+            std::string name = fileNameOf(k);
+            // Two projects of the same name in different folders are told apart by their paths.
+            bool shared = false;
+            for (int other = 1; other <= std::min(n, kRecentEntries) && !shared; ++other)
+                shared = other != k && fileNameOf(other) == name;
+            item->SetCaption(shared ? ShortenPathForDisplay(path, 79) : name);
             item->SetVisible(true);
         } else {
             item->SetCaption(" ");
@@ -868,6 +879,11 @@ void Tuusilampoform::HaeFromDBClick() {
     }
     RefreshResults();
     ShowSetName();
+    if (fault.linesLeftOut > 0) {
+        platform::Services().Messages().Show(
+            LinesLeftOutMessage(request.fileName, TLjaKvektori::kMaxTextFileLines, fault.linesLeftOut, "Tarkasteluhetket"),
+            Text(2001, 7), MessageButtons::Ok, MessageIcon::Information);
+    }
 }
 
 void Tuusilampoform::Materiaalitietokannat1Click() { EditMaterialLibrary(this, *data_); }
@@ -1040,9 +1056,11 @@ void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
     // A mode without a library file of its own keeps the library in use; one that is there but
     // cannot be read is named, and the library in use stays too.
     std::error_code ec;
-    if (std::filesystem::exists(platform::NativePath(file), ec)) {
+    if (std::filesystem::exists(platform::NativePath(file), ec) &&
+        (data_->libraryChanged == 0 || MayDropLibraryEdits(*data_))) {
         const int r = data_->library->ReadLibrary(file);
         if (r != 0) ShowFileError(LibraryReadMessage(file, r));
+        else data_->libraryChanged = 0;
     }
     if (setWeights) {
         data_->structure->weightLower = lower;
@@ -1277,14 +1295,21 @@ void Tuusilampoform::KerrosTaulukkoRowMoved(int from, int to) {
     const int last = s.count - 1;
     const int a = from - 1;
     const int b = std::min(to - 1, last);
+    bool full = false;
     if (a >= 0 && a <= last && b >= 0) {
         d.copyLayerOnMove = KerrosTaulukko.DropShift().ctrl ? 1 : 0;
-        if (d.copyLayerOnMove) s.CopyLayer(a, b);
-        else s.MoveLayer(a, b);
+        // A structure that holds all the layers a project keeps takes no copy.
+        full = d.copyLayerOnMove && s.count >= TKerrosVektori::kMaxLayers;
+        if (d.copyLayerOnMove) {
+            if (!full) s.CopyLayer(a, b);
+        } else {
+            s.MoveLayer(a, b);
+        }
         d.copyLayerOnMove = 0;
     }
     FillKerrosGrid(KerrosTaulukko, d);
     RefreshStructure();
+    if (full) ShowLimitReached(LayerLimitMessage());
 }
 
 void Tuusilampoform::LjaKtaulukkoRowMoved(int from, int to) {
@@ -1293,14 +1318,20 @@ void Tuusilampoform::LjaKtaulukkoRowMoved(int from, int to) {
     const int last = c.count - 1;
     const int a = from - 1;
     const int b = std::min(to - 1, last);
+    bool full = false;
     if (a >= 0 && a <= last && b >= 0) {
         d.copyCaseOnMove = LjaKtaulukko.DropShift().ctrl ? 1 : 0;
-        if (d.copyCaseOnMove) c.CopyCase(a, b);
-        else c.MoveCase(a, b);
+        full = d.copyCaseOnMove && c.count >= TLjaKvektori::kMaxCases;
+        if (d.copyCaseOnMove) {
+            if (!full) c.CopyCase(a, b);
+        } else {
+            c.MoveCase(a, b);
+        }
         d.copyCaseOnMove = 0;
     }
     FillLjaKGrid(this, LjaKtaulukko, d);
     RefreshResults();
+    if (full) ShowLimitReached(CaseLimitMessage());
 }
 
 // Delete removes a layer or a climate case only when its grid itself has the focus: never while

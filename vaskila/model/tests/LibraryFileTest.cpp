@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -155,6 +157,58 @@ TEST_F(LibraryFile, TextExportImportsBackTheSameLibrary) {
     EXPECT_EQ(back.count, lib.count);
 }
 
+// What a library can hold it writes and reads back; more is neither written nor read, and a text
+// file longer than the import takes says how many lines were left out.
+TEST_F(LibraryFile, HoldsAsManyMaterialsAsItsFileCounts) {
+    TKerrosVektori lib(40, 20);
+    for (int i = 0; i < TKerrosVektori::kMaxMaterials; ++i) AddMaterial(lib, "M", nullptr, nullptr, 1, 1, 1, 1, 1, 1);
+    const std::string full = folder_.File("taysi.mab");
+    ASSERT_EQ(lib.WriteLibrary(full.c_str()), 0);
+    TKerrosVektori back(40, 20);
+    ASSERT_EQ(back.ReadLibrary(full), 0);
+    EXPECT_EQ(back.count, TKerrosVektori::kMaxMaterials);
+
+    AddMaterial(lib, "Liikaa", nullptr, nullptr, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(lib.WriteLibrary(folder_.File("liikaa.mab").c_str()), -2);
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("liikaa.mab")));
+    // Two blocks that add up to more than a library holds are a damaged file.
+    const std::string one = ReadBytes(full);
+    const std::string block = one.substr(4, one.size() - 12);
+    const std::string twice = folder_.Write("kaksi.mab", one.substr(0, 4) + block + block + std::string(8, '\0'));
+    EXPECT_EQ(back.ReadLibrary(twice), -2);
+    EXPECT_EQ(back.count, TKerrosVektori::kMaxMaterials);
+
+    std::string text;
+    for (int i = 0; i < TKerrosVektori::kMaxTextImportLines + 3; ++i) text += "M" + std::to_string(i) + ";;;1;1;1;1;1;1\n";
+    int bad = 0, leftOut = 0;
+    ASSERT_EQ(back.ImportLibraryText(folder_.Write("pitka.txt", text), &bad, &leftOut), 0);
+    EXPECT_EQ(back.count, TKerrosVektori::kMaxTextImportLines);
+    EXPECT_EQ(leftOut, 3);
+
+    // Names longer than a library holds are refused from either file, never cut.
+    const std::string longName(TKerrosVektori::kMaxNameLength + 1, 'n');
+    EXPECT_EQ(back.ImportLibraryText(folder_.Write("nimi.txt", "A;;;1;1;1;1;1;1\n" + longName + ";;;1;1;1;1;1;1\n"), &bad), -2);
+    EXPECT_EQ(bad, 2);
+    TKerrosVektori named(40, 20);
+    AddMaterial(named, "Lyhyt", nullptr, nullptr, 1, 1, 1, 1, 1, 1);
+    const std::string image = folder_.Write("nimi.mab", "");
+    ASSERT_EQ(named.WriteLibrary(image.c_str()), 0);
+    std::string bytes = ReadBytes(image);
+    // The record's name "Lyhyt" (length field 6) made 300 characters long, the block size with it.
+    const std::size_t at = bytes.find("Lyhyt");
+    bytes.replace(at - 2, 2, std::string("\x2d\x01", 2));
+    bytes.replace(at, 5, std::string(300, 'n'));
+    const std::int32_t size = static_cast<std::int32_t>(bytes.size() - 20);
+    std::memcpy(&bytes[8], &size, 4);
+    EXPECT_EQ(back.ReadLibrary(folder_.Write("pitka.mab", bytes)), -2);
+    bytes.replace(at, 300, std::string(255, 'n'));
+    bytes.replace(at - 2, 2, std::string("\x00\x01", 2));
+    const std::int32_t fits = static_cast<std::int32_t>(bytes.size() - 20);
+    std::memcpy(&bytes[8], &fits, 4);
+    EXPECT_EQ(back.ReadLibrary(folder_.Write("sopiva.mab", bytes)), 0);
+    EXPECT_EQ(back.GetText(0, 0), std::string(255, 'n'));
+}
+
 namespace {
 
 // An older project file: two periods' worth of climate values (P), surface resistances, layers
@@ -251,4 +305,18 @@ TEST_F(LibraryFile, OlderProjectFilesGiveLayersBridgesAndPeriods) {
         ASSERT_EQ(s.count, 1);
     }
     EXPECT_EQ(s.ImportLegacyFile(folder_.Write("x.dat", std::string(8, '\0'))), -3);
+
+    // Layer blocks add up: up to the layers a structure holds they are read, beyond it the file is
+    // refused whole (each block gives two layers).
+    std::int32_t size = 0;
+    std::memcpy(&size, bytes.data() + 8, 4);
+    const std::string layers = bytes.substr(4, 8 + static_cast<std::size_t>(size));
+    for (int blocks : {TKerrosVektori::kMaxLayers / 2, TKerrosVektori::kMaxLayers / 2 + 1}) {
+        std::string many = bytes.substr(0, 4);
+        for (int i = 0; i < blocks; ++i) many += layers;
+        many += std::string(8, '\0');
+        const bool fits = 2 * blocks <= TKerrosVektori::kMaxLayers;
+        EXPECT_EQ(s.ImportLegacyFile(folder_.Write("monta.dat", many)), fits ? 0 : -2);
+        EXPECT_EQ(s.count, fits ? 2 * blocks : 2 * (blocks - 1));
+    }
 }

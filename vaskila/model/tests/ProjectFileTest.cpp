@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include <sys/stat.h>
@@ -225,15 +226,74 @@ TEST_F(ProjectFile, DamagedFilesLeaveTheProjectAsItWas) {
     unchanged();
 }
 
-TEST_F(ProjectFile, MoreThan200LayersIsRefused) {
+// A project filled to every limit the windows allow saves and opens equal. One beyond a limit is
+// not written at all, and a file beyond one (made by another writer) is refused whole.
+TEST_F(ProjectFile, ProjectAtEveryLimitOpensEqual) {
     KAIKKI_data d("Vaskila");
-    for (int i = 0; i < 201; ++i) AddLayer(*d.structure, "Kerros", 1, 1.0);
-    const std::string path = folder_.File("iso.lam");
+    TKerrosVektori& s = *d.structure;
+    // Names typed keep 59 characters; a library material gives its whole name, up to 255.
+    const std::string name(255, 'k');
+    for (int i = 0; i < TKerrosVektori::kMaxLayers; ++i) {
+        AddLayer(s, name.c_str(), 10.0 + i, 0.04, 1e-4, i % 2, 12.5, 30.0);
+        const char* texts[] = {name.c_str(), nullptr, nullptr};
+        const double values[] = {0.004, 0.12, 10.0, 250.0, 450.0};
+        const int ints[] = {2, 3, 0};
+        s.SetBridge(i, texts, values, ints);
+    }
+    const std::string caseName(254, 'c');  // a case file's line piece, less its line end
+    for (int i = 0; i < TLjaKvektori::kMaxCases; ++i) {
+        const char* texts[] = {caseName.c_str()};
+        const double values[] = {-20.0 + i * 0.1, 21.0, 90.0, 40.0, 24.0};
+        d.cases->AddRow(texts, values, nullptr);
+    }
+    d.cases->setName = std::string(200, 's');        // the set name field's length
+    s.deltaUExplanation = std::string(32767, 'e');    // the longest text an edit field takes
+    for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i) {
+        std::string text(KAIKKI_data::kProjectTextLimits[i], 't');
+        if (i == 4)
+            for (std::size_t at = 70; at + 1 < text.size(); at += 80) text.replace(at, 2, "\r\n");
+        d.projectTexts->SetText(i, text.c_str());
+    }
+    ASSERT_TRUE(d.FitsProjectFile());
+    const std::string path = folder_.File("taysi.lam");
     ASSERT_EQ(d.SaveProject(path), 0);
     KAIKKI_data e("Vaskila");
-    AddLayer(*e.structure, "Oma", 10, 1.0);
-    EXPECT_EQ(e.LoadProject(path), -2);
-    EXPECT_EQ(e.structure->count, 1);
+    ASSERT_EQ(e.LoadProject(path), 0);
+    EXPECT_EQ(e.structure->count, TKerrosVektori::kMaxLayers);
+    EXPECT_EQ(e.cases->count, TLjaKvektori::kMaxCases);
+    EXPECT_EQ(e.ProjectImage(), d.ProjectImage());
+
+    struct Beyond {
+        const char* what;
+        std::function<void(KAIKKI_data&)> grow;
+    };
+    const Beyond beyond[] = {
+        {"layer", [](KAIKKI_data& p) { AddLayer(*p.structure, "Liikaa", 1, 1.0); }},
+        {"case",
+         [](KAIKKI_data& p) {
+             const char* texts[] = {"Liikaa"};
+             const double values[] = {0, 20, 50, 50, 1};
+             p.cases->AddRow(texts, values, nullptr);
+         }},
+        {"free text", [](KAIKKI_data& p) { p.projectTexts->SetText(4, (std::string(p.projectTexts->Text(4)) + "x").c_str()); }},
+        {"short text", [](KAIKKI_data& p) { p.projectTexts->SetText(3, std::string(21, 't').c_str()); }},
+        {"layer name", [](KAIKKI_data& p) { p.structure->Row(7)->SetField(TKerrosVektori::kName, std::string(256, 'k').c_str(), nullptr, nullptr); }},
+    };
+    for (const Beyond& b : beyond) {
+        SCOPED_TRACE(b.what);
+        KAIKKI_data big("Vaskila");
+        ASSERT_EQ(big.LoadProject(path), 0);
+        b.grow(big);
+        EXPECT_FALSE(big.FitsProjectFile());
+        const std::string over = folder_.File("yli.lam");
+        EXPECT_EQ(big.SaveProject(over), -2);
+        EXPECT_FALSE(std::filesystem::exists(over));
+        KAIKKI_data other("Vaskila");
+        AddLayer(*other.structure, "Oma", 10, 1.0);
+        EXPECT_NE(other.LoadProject(folder_.Write("kasin.lam", big.ProjectImage())), 0);
+        EXPECT_EQ(other.structure->count, 1);
+        EXPECT_EQ(other.cases->count, 0);
+    }
 }
 
 TEST_F(ProjectFile, FailedSaveIsReportedAndKeepsTheOldFile) {

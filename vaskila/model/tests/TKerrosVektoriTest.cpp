@@ -61,6 +61,10 @@ TEST(LayerTable, CopiedLayerOwnsItsOwnBridgePart) {
     EXPECT_DOUBLE_EQ(values[TKerrosVektori::kBridgeShare], 15.0);
     EXPECT_EQ(s.CopyLayer(4, 0), -1);
     EXPECT_EQ(s.CopyLayer(0, 5), -1);
+    // A structure that holds all the layers a project keeps takes no copy.
+    while (s.count < TKerrosVektori::kMaxLayers) ASSERT_EQ(s.CopyLayer(0, 0), 0);
+    EXPECT_EQ(s.CopyLayer(0, 0), -1);
+    EXPECT_EQ(s.count, TKerrosVektori::kMaxLayers);
 }
 
 TEST(LayerTable, InsertPositionIsUsedOnceAndBadPositionsAreRefused) {

@@ -75,9 +75,25 @@ TEST_F(ClimateFile, TakesAtMost366LinesAndKeepsValidCurrentCase) {
     AddCase(cases_, "B", 0);
     AddCase(cases_, "C", 0);
     cases_.currentCase = 2;
-    EXPECT_EQ(cases_.ReadTextFile(folder_.Write("vuosi.txt", text)), 0);
+    CaseFileFault fault;
+    EXPECT_EQ(cases_.ReadTextFile(folder_.Write("vuosi.txt", text + "\n  \n"), &fault), 0);
     EXPECT_EQ(cases_.count, 3 + 366);
     EXPECT_EQ(cases_.currentCase, 2);
+    // The lines after the limit are counted for the user; blank lines at the end are not lines.
+    EXPECT_EQ(fault.linesLeftOut, 400 - 366);
+    fault = {};
+    cases_.RecordTable::Clear();
+    std::string exact;
+    for (int i = 0; i < 366; ++i) exact += "Päivä;-5;21;80;40;24\n";
+    EXPECT_EQ(cases_.ReadTextFile(folder_.Write("tasan.txt", exact), &fault), 0);
+    EXPECT_EQ(fault.linesLeftOut, 0);
+    // A table that holds all the cases a project keeps takes no more from a file.
+    while (cases_.count < TLjaKvektori::kMaxCases) AddCase(cases_, "T", 0);
+    EXPECT_EQ(cases_.ReadTextFile(folder_.Write("kolme.txt", "A;1;2;3;4;5\nB;1;2;3;4;5\nC;1;2;3;4;5\n"), &fault),
+              0);
+    EXPECT_EQ(cases_.count, TLjaKvektori::kMaxCases);
+    EXPECT_EQ(fault.linesLeftOut, 3);
+    EXPECT_EQ(cases_.CopyCase(0, 0), -1);
 }
 
 TEST_F(ClimateFile, LongLineIsReadInPieces) {

@@ -335,7 +335,8 @@ std::vector<Row> Table() {
           "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Open",
           "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Next",
           "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Close",
-          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::~ChunkedLineReader"},
+          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::~ChunkedLineReader",
+          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::CountRemainingLines"},
          "ilmastot.csv", Where::Chosen, [](Bench&) { return Bench::CasesBytes(); }, nullptr,
          [](Bench& b, const std::string& path) {
              b.services.files.QueueOpen(path);

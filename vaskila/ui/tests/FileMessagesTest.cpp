@@ -25,7 +25,7 @@ TEST(SaveFailureMessage, NamesTheFileTheReasonAndTheCode) {
         EXPECT_EQ(
             SaveFailureMessage("/koti/insinööri/talo.lam", c.error, -1),
             "Tiedostoa ei voitu kirjoittaa:\n/koti/insinööri/talo.lam\n\n" + c.reason +
-                "\nMitään ei kirjoitettu.\n\nErrorcode -1")
+                "\nMitään ei kirjoitettu.\n\nVirhekoodi -1")
             << c.error;
     }
 }

@@ -327,7 +327,7 @@ TEST_F(LayerDialog, BadValuesNameTheirRowAndStoreNothing) {
             ASSERT_EQ(services.messages.shown.size(), 1u);
             EXPECT_EQ(services.messages.shown[0].text.substr(0, label.size()), label);
             EXPECT_EQ(services.messages.shown[0].caption, Id(1104, c.bridge ? 7 : 1));
-            EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Question);
+            EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
         } else {
             EXPECT_TRUE(services.messages.shown.empty());
         }

@@ -237,14 +237,17 @@ TEST_F(LibraryDialog, ImportAsksForLibraryNameAndLeavesTextFile) {
     EXPECT_EQ(ReadBytes(text), before);
     EXPECT_EQ(services.files.requests.back().filter, Id(2003, 1));
 
+    // The import of the first opening is still unsaved: the next import writes it first.
     const std::string target = PathOf("uusi.mab");
     services.files.QueueOpen(text);
+    services.files.QueueSave(PathOf("ensin.mab"));
     services.files.QueueSave(target);
     Run([](TLisaaKerrosDLG& d) {
         d.TtoB.Click();
         d.KerrosDLGOK.Click();
     });
     EXPECT_EQ(ReadBytes(text), before);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("ensin.mab")));
     EXPECT_EQ(data.library->fileName, target);
     TKerrosVektori back(15, 5);
     ASSERT_EQ(back.ReadLibrary(target), 0);
@@ -262,10 +265,54 @@ TEST_F(LibraryDialog, FailedWriteIsReportedAndChangesStayInMemory) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text,
               "Tiedostoa ei voitu kirjoittaa:\n" + PathOf("ei/ole/materials.mab") +
-                  "\n\nKansiota ei ole: " + PathOf("ei/ole") + "\nMitään ei kirjoitettu.\n\nErrorcode -1");
+                  "\n\nKansiota ei ole: " + PathOf("ei/ole") + "\nMitään ei kirjoitettu.\n\nVirhekoodi -1");
     EXPECT_EQ(services.messages.shown[0].caption, Id(2001, 5));
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(data.library->count, 2);
+
+    // The edits stay marked unsaved: Escape on the next opening asks, and "Ei" keeps the dialog.
+    services.messages.shown.clear();
+    services.messages.QueueAnswer(platform::AnswerNo);
+    services.messages.QueueAnswer(platform::AnswerYes);
+    Run([](TLisaaKerrosDLG& d) {
+        EXPECT_EQ(d.LibraryChanged(), 1);
+        d.Close();
+        EXPECT_EQ(d.ModalResult(), platform::mrNone);
+        d.Close();
+    });
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[0].text.find("Materiaalikirjaston muutoksia ei ole tallennettu."), 0u);
+    EXPECT_EQ(services.messages.shown[0].caption, Id(2003, 2));
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Question);
+    EXPECT_EQ(data.library->count, 2);
+
+    // Another library chosen in the layer dialog asks first too; "Ei" keeps the edited one.
+    services.messages.shown.clear();
+    services.messages.QueueAnswer(platform::AnswerNo);
+    services.files.QueueOpen(libraryPath);
+    services.modal.Script<TLisaaKerrosDLG>([](TLisaaKerrosDLG& d) {
+        d.VaihdaKirjasto.Click();
+        d.Close();
+    });
+    AddKerros(&window, grid, data);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(data.library->count, 2);
+    EXPECT_EQ(data.libraryChanged, 1);
+}
+
+TEST_F(LibraryDialog, FullLibraryTakesNoNewMaterial) {
+    while (data.library->count < TKerrosVektori::kMaxMaterials) AddTo(*data.library, "M", 1.0, 1.0, 1.0);
+    Run([](TLisaaKerrosDLG& d) {
+        d.ComboBox1.UserSelect(0);
+        d.LisaaOrMuuta.Click();
+        EXPECT_EQ(d.LibraryChanged(), 0);
+    });
+    EXPECT_EQ(data.library->count, TKerrosVektori::kMaxMaterials);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "Materiaalikirjastossa on jo 32767 materiaalia: uutta materiaalia ei lisätty.\nKirjastotiedostoon "
+              "mahtuu enintään 32767 materiaalia.");
 }
 
 TEST_F(LibraryDialog, OpeningLibrariesSoundAndDamaged) {
@@ -304,7 +351,7 @@ TEST_F(LibraryDialog, OpeningLibrariesSoundAndDamaged) {
             EXPECT_NE(text.find(c.code == -1 ? "Tiedostoa ei ole." : "ei ole materiaalikirjasto"), std::string::npos)
                 << text;
             EXPECT_NE(
-                text.find("Käytössä oleva kirjasto on ennallaan.\n\nErrorcode " + std::to_string(c.code)),
+                text.find("Käytössä oleva kirjasto on ennallaan.\n\nVirhekoodi " + std::to_string(c.code)),
                 std::string::npos)
                 << text;
             EXPECT_STREQ(data.library->GetText(0, 0), "Betoni");

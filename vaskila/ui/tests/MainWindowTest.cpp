@@ -2,6 +2,7 @@
 // (section, line), a default climate-case file, the scripted services.
 
 #include "common/CSVTiedosto.h"
+#include "common/TextRoutines.h"
 #include "common/ProgramProfile.h"
 #include "platform/core/TextFile.h"
 #include "platform/core/tests/TestFiles.h"
@@ -10,6 +11,8 @@
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/ui/Ljaksivu.h"
+#include "vaskila/ui/Raksivu.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
@@ -174,7 +177,7 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const std::string code = "Errorcode " + std::to_string(c.code);
+        const std::string code = "Virhekoodi " + std::to_string(c.code);
         window.reset();
         services.messages.shown.clear();
         Tuusilampoform& w = Start(c.path);
@@ -279,7 +282,7 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     services.messages.shown.erase(services.messages.shown.begin());  // the question about the layer
     EXPECT_EQ(services.messages.shown[0].text,
               "Tiedostoa ei voitu lukea:\n" + Path("vaara.LAM") +
-                  "\n\nTiedosto ei ole Vaskilan projektitiedosto.\n\nErrorcode -3");
+                  "\n\nTiedosto ei ole Vaskilan projektitiedosto.\n\nVirhekoodi -3");
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(w.Caption(), caption);
     EXPECT_EQ(w.Data().structure->count, 1);
@@ -301,7 +304,7 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].text,
                   "Tiedostoa ei voitu kirjoittaa:\n" + f.path + "\n\n" + f.reason +
-                      "\nMitään ei kirjoitettu.\n\nErrorcode -1");
+                      "\nMitään ei kirjoitettu.\n\nVirhekoodi -1");
         EXPECT_EQ(services.messages.shown[0].caption, "2001/5");
     }
     EXPECT_TRUE(Recent().empty());
@@ -415,9 +418,101 @@ TEST_F(MainWindowTest, CaseImportWithABadLineNamesLineAndField) {
               "Tiedostoa ei voitu lukea:\n" + Path("ilmasto2.csv") +
                   "\n\nRivi 2, kenttä 3 (sisälämpötila): arvo ei ole luku.\nRivillä on oltava "
                   "nimi;ulkolämpötila;sisälämpötila;ulkoilman RH;sisäilman RH;tunnit.\nTarkasteluhetket ovat "
-                  "ennallaan.\n\nErrorcode -2");
+                  "ennallaan.\n\nVirhekoodi -2");
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(w.Data().cases->count, 1);
+}
+
+// A file longer than the import takes: the cases of its first lines come in, and the user is told
+// how many lines were left out.
+TEST_F(MainWindowTest, CaseImportLongerThanTheLimitSaysHowManyLinesWereLeftOut) {
+    Tuusilampoform& w = Start();
+    {
+        std::ofstream out(Path("vuosi.csv"));
+        for (int i = 1; i <= 450; ++i) out << "Päivä " << i << ";-8;21;85;35;24\n";
+    }
+    services.files.QueueOpen(Path("vuosi.csv"));
+    w.HaeFromDBClick();
+    EXPECT_EQ(w.Data().cases->count, TLjaKvektori::kMaxTextFileLines);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "Tiedostosta luettiin vain 366 ensimmäistä riviä:\n" + Path("vuosi.csv") +
+                  "\n\n84 riviä jäi lukematta: Tarkasteluhetket luetaan tiedostosta enintään 366 riviltä.");
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+}
+
+// What the window holds it saves and opens again: every way of adding a layer or a case stops at
+// what the project file keeps, with a word, and a free text pasted longer is cut back to it.
+TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
+    Tuusilampoform& w = Start();
+    KAIKKI_data& d = w.Data();
+    const char* layer[] = {"Villa", nullptr, nullptr};
+    const double values[] = {100.0, 0.04, 7.2e-4, 0.0, 0.0};
+    const int ints[] = {1, 0, 1};
+    while (d.structure->count < TKerrosVektori::kMaxLayers) d.structure->AddRow(layer, values, ints);
+    const char* caseName[] = {"Kevät"};
+    const double climate[] = {5.0, 20.0, 70.0, 40.0, 24.0};
+    while (d.cases->count < TLjaKvektori::kMaxCases) d.cases->AddRow(caseName, climate, nullptr);
+    FillKerrosGrid(w.KerrosTaulukko, d);
+    FillLjaKGrid(&w, w.LjaKtaulukko, d);
+    w.RefreshStructure();
+    platform::Shift ctrl;
+    ctrl.ctrl = true;
+    struct Way {
+        const char* what;
+        std::function<void()> add;
+        std::string message;
+    };
+    const std::string layers = "Rakenteessa on jo 200 kerrosta: uutta kerrosta ei lisätty.\nProjektitiedostoon mahtuu "
+                               "enintään 200 kerrosta.";
+    const std::string cases = "Tarkasteluhetkiä on jo 400: uutta tarkasteluhetkeä ei lisätty.\nProjektitiedostoon "
+                              "mahtuu enintään 400 tarkasteluhetkeä.";
+    const Way ways[] = {
+        {"Lisää kerros", [&] { w.LisaaKerros.Click(); }, layers},
+        {"the new-layer row", [&] { w.KerrosTaulukko.SetRow(w.KerrosTaulukko.RowCount() - 1); w.MuutaKerrosClick(); }, layers},
+        {"a layer dropped with Control", [&] { w.KerrosTaulukko.UserDragRow(1, 2, ctrl); }, layers},
+        {"Lisää tarkasteluhetki", [&] { w.LisaaLjaK.Click(); }, cases},
+        {"a case dropped with Control", [&] { w.LjaKtaulukko.UserDragRow(1, 2, ctrl); }, cases},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        services.messages.shown.clear();
+        way.add();
+        EXPECT_EQ(d.structure->count, TKerrosVektori::kMaxLayers);
+        EXPECT_EQ(d.cases->count, TLjaKvektori::kMaxCases);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, way.message);
+        EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+    }
+    // A free text longer than the project keeps is cut back at once, with a word.
+    services.messages.shown.clear();
+    const std::size_t limit = KAIKKI_data::kProjectTextLimits[4];
+    w.LTmuutaMemo.SetText(std::string(limit - 5, 'x') + "\nyyyyyyyy");
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.find(Id(501, 2) + ": enintään 100000 merkkiä."), 0u);
+    EXPECT_EQ(w.LTmuutaMemo.Text(), std::string(limit - 5, 'x') + "\nyyy");
+
+    services.files.QueueSave(Path("taysi.lam"));
+    w.Tallennanimell1Click();
+    KAIKKI_data back(Path("Vaskila"));
+    ASSERT_EQ(back.LoadProject(Path("taysi.lam")), 0);
+    EXPECT_EQ(back.ProjectImage(), d.ProjectImage());
+}
+
+// Two recent projects of one name in different folders are told apart by their paths.
+TEST_F(MainWindowTest, RecentProjectsOfOneNameShowTheirPaths) {
+    std::filesystem::create_directories(folder_.Dir());
+    {
+        std::ofstream out(folder_.Dir() / "lastfiles.dat");
+        out << "[ ==== 11 ==== ]\n" << Path("a/proj.lam") << "\n" << Path("b/proj.lam") << "\n"
+            << Path("c/muu.lam") << "\n[ ==== 999 ==== ]\n";
+    }
+    Tuusilampoform& w = Start();
+    std::string first = Path("a/proj.lam"), second = Path("b/proj.lam");
+    EXPECT_EQ(w.ViimeisinFile1.Caption(), ShortenPathForDisplay(first, 79));
+    EXPECT_EQ(w.ViimeisinFile2.Caption(), ShortenPathForDisplay(second, 79));
+    EXPECT_NE(w.ViimeisinFile1.Caption(), w.ViimeisinFile2.Caption());
+    EXPECT_EQ(w.ViimeisinFile3.Caption(), "muu.lam");
 }
 
 // The short texts take no more characters than the project keeps: typed longer, the cell is cut
@@ -627,7 +722,7 @@ TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
     services.messages.QueueAnswer(platform::AnswerYes);
     w.Avaa1Click();
     ASSERT_EQ(services.messages.shown.size(), 2u);
-    EXPECT_NE(services.messages.shown[1].text.find("\nErrorcode -"), std::string::npos);
+    EXPECT_NE(services.messages.shown[1].text.find("\nVirhekoodi -"), std::string::npos);
     EXPECT_EQ(w.Data().structure->count, 1);
     EXPECT_EQ(w.Data().cases->count, 1);
     EXPECT_STREQ(w.Data().projectTexts->Text(0), "Kohde");

@@ -106,6 +106,10 @@ TEST_F(StructurePage, DataGridOfWorkedExample) {
     EXPECT_EQ(sheet.Cells(1, 9), "3.997 m2K/W");
     EXPECT_EQ(sheet.Cells(1, 10), "9.50 kg");
     EXPECT_EQ(sheet.Cells(1, 11), "17.00 euro");
+    // A layer of next to no conductivity: a resistance of twenty digits reads in exponent form.
+    AddTo(*data.structure, "Tyhjiö", 20.0, 1e-20, 7.2e-4, 0.0, 0.0);
+    FillStructureDataGrid(sheet, data);
+    EXPECT_EQ(sheet.Cells(1, 9), "2.000e+18 m2K/W");
 }
 
 TEST_F(StructurePage, DeleteKerrosOnlyOnLayerRows) {

@@ -1,0 +1,173 @@
+// The heat and moisture program at the limits of its files, on a real X screen: a wall at the most
+// layers a project file keeps is saved and opened again, and adding beyond it is refused with a
+// word; a library save that failed leaves its edits marked unsaved, so the next opening asks
+// before Escape drops them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+
+#include "platform/realwindow/RealWindow.h"
+#include "vaskila/journeys/JourneySteps.h"
+
+namespace {
+
+using realwindow::Program;
+using realwindow::Screen;
+using vaskila_journey::AnswerBox;
+using vaskila_journey::AnswerFileDialog;
+using vaskila_journey::Command;
+using vaskila_journey::kMainWindow;
+
+constexpr int kLayerLimit = 200;
+
+// A project file of `layers` layers of 10 mm board and one January case, as the program writes
+// one: magic, the structure's settings and layers, the case, the end block.
+std::string ProjectFile(int layers) {
+    std::string out;
+    auto i32 = [&out](std::int32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    auto f64 = [&out](double v) { out.append(reinterpret_cast<const char*>(&v), 8); };
+    auto text = [&](const std::string& t) {
+        i32(static_cast<std::int32_t>(t.size() + 1));
+        out += t;
+        out += '\0';
+    };
+    auto block = [&](std::int32_t id, const std::function<void()>& payload) {
+        i32(id);
+        const std::size_t sizeAt = out.size();
+        i32(0);
+        payload();
+        const auto size = static_cast<std::int32_t>(out.size() - sizeAt - 4);
+        std::memcpy(&out[sizeAt], &size, 4);
+    };
+    i32(11020);
+    block(101, [&] {
+        for (double v : {0.0, 0.04, 0.13, 90.0, 1.0}) f64(v);
+        i32(1);
+    });
+    block(111, [&] {
+        i32(layers);
+        for (int k = 0; k < layers; ++k) {
+            text("Levy " + std::to_string(k + 1));
+            for (double v : {10.0, 0.5, 1e-4, 0.0, 500.0}) f64(v);
+            for (std::int32_t v : {5, 0, 1, 0}) i32(v);  // style, count, included, no bridge
+        }
+    });
+    block(201, [&] {
+        i32(1);
+        text("Tammikuu");
+        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) f64(v);
+    });
+    i32(0);
+    i32(0);
+    return out;
+}
+
+class FileLimitsJourney : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error(); }
+
+    static std::string UValue(Program& p) {
+        const auto label = p.WaitFor(kMainWindow, "label", "~U-arvo = ", 3000);
+        return label ? label->text : std::string();
+    }
+};
+
+// One layer short of the limit: "Lisää kerros" adds the last one from the library, a further one
+// is refused with the limit named, and the wall of 200 layers is saved and opened again whole.
+TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"raja.lam"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/raja.lam", std::ios::binary) << ProjectFile(kLayerLimit - 1);
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    const std::string before = UValue(p);
+    ASSERT_NE(before, "");
+
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää kerros")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("Kerrosten lisäys")) << p.Describe();
+    p.Settle();
+    const auto combo = p.WaitFor("Kerrosten lisäys", "combo", "~", 3000);
+    ASSERT_TRUE(combo) << p.Describe();
+    ASSERT_TRUE(p.Click("Kerrosten lisäys", "combo", combo->text)) << p.Describe();
+    p.Settle();
+    Screen::Get().Type("Vaneri 6");
+    Screen::Get().Key("Return");
+    p.Settle();
+    ASSERT_TRUE(p.Click("Kerrosten lisäys", "button", "Lisää kerros")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("Anna uuden kerroksen paikka")) << p.Describe();
+    ASSERT_TRUE(p.Click("Anna uuden kerroksen paikka", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("Kerrosten lisäys")) << p.Describe();
+    p.Settle();
+    const std::string full = UValue(p);
+    EXPECT_NE(full, before) << "the 200th layer did not change the U value";
+
+    // One more: refused before any dialog opens, and the wall stays as it is.
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää kerros")) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(AnswerBox(p, "Rakenteessa on jo 200 kerrosta", "OK", "layer-limit"));
+    EXPECT_FALSE(p.FindWindow("Kerrosten lisäys")) << p.Describe();
+    EXPECT_EQ(UValue(p), full);
+
+    const std::string saved = p.Folder() + "/raja200.lam";
+    Command(p, "Tiedosto", {"Tallenna nimellä..."});
+    AnswerFileDialog(p, "Tallenna projekti nimellä", saved);
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    ASSERT_TRUE(std::filesystem::is_regular_file(saved));
+
+    // A new project, then the saved wall opened again: the same U value, no error.
+    Command(p, "Tiedosto", {"Uusi"});
+    ASSERT_TRUE(p.WaitFor(kMainWindow, "label", "U-arvo = ? W/m2K", 5000)) << p.Describe();
+    Command(p, "Tiedosto", {"Avaa..."});
+    AnswerFileDialog(p, "Avaa projekti", saved);
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    EXPECT_EQ(UValue(p), full);
+    EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("raja200.lam"), std::string::npos);
+    p.Shot("layer-limit-reopened", kMainWindow);
+}
+
+// The library's folder gone before "Tallenna ja palaa": the error names it and the dialog closes,
+// but the edits stay marked unsaved. Escape on the next opening asks; "Ei" keeps the dialog and
+// "Kyllä" closes it.
+TEST_F(FileLimitsJourney, FailedLibrarySaveStillAsksAtEscapeOnTheNextOpening) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"});
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    const std::string library = "Materiaalikirjasto";
+    Command(p, "Tietokannat", {"Materiaalikirjasto..."});
+    ASSERT_TRUE(p.WaitWindow(library)) << p.Describe();
+    p.Settle();
+    ASSERT_TRUE(p.Click(library, "button", "Poista")) << p.Describe();
+    p.Settle();
+
+    std::filesystem::remove_all(p.Folder() + "/lamda_n");
+    ASSERT_TRUE(p.Click(library, "button", "Tallenna ja palaa")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
+    p.Settle();
+    p.Shot("library-save-failed", "VIRHE");
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Kansiota ei ole")) << p.Describe();
+    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
+    ASSERT_TRUE(p.WaitWindowGone(library)) << p.Describe();
+
+    Command(p, "Tietokannat", {"Materiaalikirjasto..."});
+    ASSERT_TRUE(p.WaitWindow(library)) << p.Describe();
+    p.Settle();
+    Screen::Get().Key("Escape");
+    ASSERT_NO_FATAL_FAILURE(AnswerBox(p, "Materiaalikirjaston muutoksia ei ole tallennettu", "Ei",
+                                      "library-unsaved-question"));
+    ASSERT_TRUE(p.FindWindow(library)) << "Ei closed the library dialog\n" << p.Describe();
+    Screen::Get().Key("Escape");
+    ASSERT_NO_FATAL_FAILURE(AnswerBox(p, "Materiaalikirjaston muutoksia ei ole tallennettu", "Kyllä"));
+    ASSERT_TRUE(p.WaitWindowGone(library)) << p.Describe();
+    EXPECT_TRUE(p.SelectTab(kMainWindow, "Tulokset", 5000)) << p.Describe();
+}
+
+}  // namespace
