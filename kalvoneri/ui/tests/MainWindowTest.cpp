@@ -540,10 +540,11 @@ TEST_F(MainWindow, CalculationModelSwitchesWeatherAndCommands) {
     EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -38.0);
     EXPECT_TRUE(enabled() == study);
 
-    // "Aloita uusi" keeps the model and the zone and starts from zone III data.
+    // "Aloita uusi" keeps the model and starts from zone III data, in zone III: no zone is kept
+    // that the data does not show.
     form->FileNew();
     EXPECT_EQ(form->data->calculationModel, 1);
-    EXPECT_EQ(form->data->climateZone, 4);
+    EXPECT_EQ(form->data->climateZone, 3);
     EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -32.0);
     EXPECT_EQ(Weather(*form->data), ZoneWeather(1, 3));
 
