@@ -12,7 +12,7 @@ namespace {
 
 using namespace kalvoneri_journey;
 
-std::string Bytes(const std::string& path) {
+std::string FileBytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -37,7 +37,7 @@ TEST(TemperatureGroupSaveJourney, SavingOntoAnExistingFileAsksAndEnterKeepsIt) {
     Program p = StartOn(kHouse);
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
     const std::string startFile = p.Folder() + "/default.kau";
-    const std::string before = Bytes(startFile);
+    const std::string before = FileBytesOf(startFile);
     ASSERT_FALSE(before.empty());
 
     ShowTree(p, false);
@@ -56,7 +56,7 @@ TEST(TemperatureGroupSaveJourney, SavingOntoAnExistingFileAsksAndEnterKeepsIt) {
         Screen::Get().Key("Escape");
         ASSERT_TRUE(p.WaitWindowGone(kSaveDialog)) << p.Describe();
     }
-    EXPECT_EQ(Bytes(startFile), before);
+    EXPECT_EQ(FileBytesOf(startFile), before);
     ASSERT_TRUE(p.FindWindow(kGroupDialog)) << p.Describe();
 
     // "Kyllä" replaces it with the group.
@@ -64,7 +64,7 @@ TEST(TemperatureGroupSaveJourney, SavingOntoAnExistingFileAsksAndEnterKeepsIt) {
     ASSERT_TRUE(p.Click("", "button", "Kyllä") || p.Click("", "button", "Yes")) << p.Describe();
     ASSERT_TRUE(p.WaitWindowGone(kSaveDialog)) << p.Describe();
     p.Settle();
-    const std::string after = Bytes(startFile);
+    const std::string after = FileBytesOf(startFile);
     EXPECT_NE(after, before);
     EXPECT_NE(after.find("mmitetty tila"), std::string::npos);  // the group's name, in the file's code page
 
