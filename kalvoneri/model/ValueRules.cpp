@@ -25,8 +25,13 @@ std::string FirstProblem(const ZELalkio& row, std::initializer_list<Check> check
 }  // namespace
 
 std::string RuleNumber(double value) {
-    if (std::fabs(value) < 1e15 && value == std::floor(value)) return platform::FormatInt(static_cast<long long>(value));
-    return platform::FormatShortest(value);
+    if (!(std::fabs(value) < 1e15)) return platform::FormatShortest(value);
+    if (value == std::floor(value)) return platform::FormatInt(static_cast<long long>(value));
+    // Decimals written out ("0.00001", not "1e-05"), as many as the value needs up to ten.
+    std::string text = platform::FormatFixed(value, 10);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "0" || text == "-0" ? platform::FormatShortest(value) : text;
 }
 
 ValueRule ApplianceUseRule(int useCode) {

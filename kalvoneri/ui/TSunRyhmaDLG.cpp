@@ -150,7 +150,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         platform::Services().Messages().Show(
             "Tiedostosta " + request.fileName + " puuttui " + std::to_string(lacking) + " jakson säteilytiedot (" +
                 std::to_string(basePeriods - lacking) + " jaksoa " + std::to_string(basePeriods) +
-                ":stä luettiin).\n\nPuuttuville jaksoille tuli säteilyksi 0. Tarkista ne tai lue toinen tiedosto.",
+                ":sta luettiin).\n\nPuuttuville jaksoille tuli säteilyksi 0. Tarkista ne tai lue toinen tiedosto.",
             v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
