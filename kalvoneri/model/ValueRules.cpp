@@ -108,7 +108,9 @@ std::string VentilationRowProblem(const ZELalkio& row) {
                                                  {iv::kDaysPerWeek, &valuerule::kDaysPerWeek},
                                                  {iv::kRunFactor, &valuerule::kRunFactor},
                                                  {iv::kSpecificPower, &valuerule::kSpecificPower}});
-            const int device = row.Int(iv::kSystemType);
+            // A system type the dialog does not know it shows, and checks, as supply and exhaust.
+            int device = row.Int(iv::kSystemType);
+            if (device < iv::kSupplyExhaust || device > iv::kHeatPumpHeating) device = iv::kSupplyExhaust;
             if (why.empty() && device == iv::kSupplyExhaust)
                 why = FirstProblem(row, {{iv::kRecoveryEfficiency, &valuerule::kRecoveryEfficiency}});
             if (why.empty() && (device == iv::kHeatPumpHotWater || device == iv::kHeatPumpHeating))
