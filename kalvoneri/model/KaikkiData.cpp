@@ -198,12 +198,17 @@ void KaikkiData::NewModel(const std::string& programFile) {
     const int kind = tila::kHeated;
     spaces.AddRow(texts, d, &kind);
 
+    // The new model gets zone III's weather data and design temperature, so its zone is III too: a
+    // zone kept from before would be one no window shows, and the study model would later load
+    // its weather over the data the user sees.
+    climateZone = 3;
     ResetParameters();
 }
 
 void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     programPath = programFile;
     startFileProblems.clear();
+    templateCatalogueProblem.clear();
     structureLibraryProblem.clear();
     applianceLibraryProblem.clear();
     // Path of a start file beside the program, or "" when the program path has no folder.
@@ -272,6 +277,7 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     };
     // Each class of the catalogue (a line of section 100) has its templates and their files.
     const std::string catalogue = pathOf(vocabulary.Text(12, 2));
+    const std::size_t toldBefore = startFileProblems.size();
     if (readOptional(templateCatalogue, catalogue, {100}) && templateCatalogue.LineCount(100) < 1) {
         tell(catalogue, "Luettelossa ei ole yhtään mallipohjien luokkaa; se voi päättyä kesken.");
         templateCatalogue.Clear();
@@ -296,9 +302,22 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
         }
     }
 
+    // A catalogue that gives no template leaves the chooser empty: the chooser says why.
+    if (!catalogue.empty() && !templateCatalogue.HasSection(100))
+        templateCatalogueProblem = startFileProblems.size() > toldBefore ? startFileProblems.back()
+                                                                         : platform::ReadFailureMessage(catalogue);
+
     shadingTables.Clear();
-    // The last table ends the file: a file without it was cut.
-    if (readOptional(shadingSource, pathOf(vocabulary.Text(12, 3)), {31})) {
+    // The last table ends the file: a file without it was cut. Without the file no window's
+    // shading can be computed, and windows count as unshaded: that is told, as is a damaged file.
+    const std::string shading = pathOf(vocabulary.Text(12, 3));
+    const std::size_t shadingToldBefore = startFileProblems.size();
+    const bool shadingRead = readOptional(shadingSource, shading, {31});
+    if (!shading.empty() && !shadingRead) {
+        if (startFileProblems.size() == shadingToldBefore) tell(shading, "");
+        startFileProblems.back() += "\n\n" + std::string(kNoShading);
+    }
+    if (shadingRead) {
         for (int section : {11, 12, 13, 21, 31}) {
             const int lines = shadingSource.LineCount(section);
             for (int i = 1; i <= lines; ++i) {

@@ -70,12 +70,14 @@ public:
     int climateZone = 3;             // weather zone 1-4
 
     // Starts a new model: empties the model tables, reads the start files beside the program,
-    // adds the default space and resets the parameters (which loads the zone III weather).
+    // adds the default space and resets the parameters (which loads the zone III weather); the
+    // zone becomes III, the calculation model stays.
     void NewModel(const std::string& programFile);
     // Sets programPath and reads the language files, the default temperature groups, the
     // libraries, the template catalogue and the shading tables from the program folder. A missing
-    // file leaves its store empty; a file that is there and cannot be read leaves its store empty
-    // too and is told in startFileProblems.
+    // file leaves its store empty (a missing shading file is told in startFileProblems, since
+    // windows then count as unshaded); a file that is there and cannot be read leaves its store
+    // empty too and is told in startFileProblems.
     void LoadProgramFiles(const std::string& programFile);
     // What the last NewModel or LoadProgramFiles could not read: one message a file, naming the
     // file and what is wrong, for the window to show. Empty when every file was read.
@@ -84,6 +86,14 @@ public:
     // the file), for the dialogs that use them to tell when they open; empty when read or missing.
     std::string structureLibraryProblem;
     std::string applianceLibraryProblem;
+    // Why the template catalogue gives no template (the message that names the file, also when it
+    // is missing), for the chooser to tell; empty when the catalogue was read.
+    std::string templateCatalogueProblem;
+    // Whether a window's shading can be computed: the shading tables were read. A window with
+    // shading angles then counts as unshaded, which is told at start and marked on the window.
+    bool HasShadingTables() const { return shadingTables.count > 0; }
+    static constexpr const char* kNoShading =
+        "Ikkunoiden varjostusta ei voida laskea: ikkunat lasketaan varjostamattomina.";
     // Parameter and project-text defaults, then the zone III weather data. A new certificate is
     // issued today and valid for kCertificateYears.
     void ResetParameters();
@@ -113,7 +123,10 @@ public:
     // file cannot be read or is not such a project (the model and projectFile are then untouched).
     // A row that does not parse is left out, counted in droppedRows and, when a log is given,
     // reported by a line "ryhmaID=<section>, rivi <line>: pal=<code> (<line text>)".
+    // A file with a value that the dialog editing it would refuse is not read either (0): the value
+    // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);
+    std::string refusedValue;
     // Rows that the last LoadProject left out, by section of the file (102 spaces, 201 temperature
     // groups, 301/302 radiation, 401 components, 501/502 ventilation and hot water, 602
     // appliances, 705 parameters, 101 older spaces): the caller tells the user before the project

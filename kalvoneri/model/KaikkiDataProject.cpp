@@ -5,6 +5,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 
 #include "kalvoneri/model/ReferenceRepair.h"
+#include "kalvoneri/model/ValueRules.h"
 
 #include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +25,8 @@ constexpr int kFileVersion = 20;
 constexpr int kRowPrecision = 3;
 constexpr std::size_t kMaxFileCurrency = 18;  // characters of the currency taken from a file
 constexpr std::size_t kMaxLoggedLine = 200;   // characters of a bad line shown in the log
+constexpr int kDesignOutdoorKey = 241;        // parameters of the design temperatures
+constexpr int kDesignIndoorKey = 245;
 
 // Project-text sections of the file and the sections of projectTexts they hold.
 struct TextSection {
@@ -128,6 +132,83 @@ void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int
     }
 }
 
+// The first value of the file that the dialog editing it would refuse: the section, the row and
+// what is wrong, or "" when every value keeps its rule. Rows that do not parse are left to the
+// reader, which leaves them out and tells so; the older sections' columns that the file does not
+// set are not the file's values.
+std::string FindRefusedValue(const CSVTiedosto& f, double radiationFactor) {
+    auto where = [](int section, int line, const char* name) {
+        std::string text = "Osion " + std::to_string(section) + " rivi " + std::to_string(line);
+        if (name != nullptr && name[0] != '\0' && std::string(name) != "?") text += " (" + std::string(name) + ")";
+        return text + ": ";
+    };
+    // Each row through a scratch table of the model table's own layout.
+    auto rows = [&](auto& scratch, int section, auto problemOf) -> std::string {
+        for (int i = 1, n = f.LineCount(section); i <= n; ++i) {
+            scratch.Clear();
+            const int r = scratch.AddFromLine(f.Line(section, i));
+            if (r < 0) continue;
+            const ZELalkio& row = *scratch.Row(r);
+            if (std::string why = problemOf(row); !why.empty()) return where(section, i, row.Text(0)) + why;
+        }
+        return {};
+    };
+    std::string why;
+    {
+        TilaVektori spaces(1, 1);
+        why = rows(spaces, 102, SpaceRowProblem);
+    }
+    if (why.empty()) {
+        TarkHetVektori periods(1, 1);
+        why = rows(periods, 201, PeriodRowProblem);
+    }
+    if (why.empty()) {
+        SateilyVektori radiation(1, 1);
+        why = rows(radiation, 302, [radiationFactor](const ZELalkio& row) { return RadiationRowProblem(row, radiationFactor); });
+    }
+    if (why.empty()) {
+        RakOsaVektori components(1, 1);
+        why = rows(components, 401, ComponentRowProblem);
+    }
+    if (why.empty()) {
+        IvVektori ventilation(1, 1);
+        why = rows(ventilation, 502, VentilationRowProblem);
+    }
+    if (why.empty()) {
+        SlaiteVektori appliances(1, 1);
+        why = rows(appliances, 602, ApplianceRowProblem);
+    }
+    if (!why.empty()) return why;
+
+    // The calculation settings: the energy price, then the gain utilisation's a0 and tau0.
+    const std::pair<int, const ValueRule*> settings[] = {
+        {1, &valuerule::kEnergyPrice}, {3, &valuerule::kGainA0}, {4, &valuerule::kGainTau0}};
+    for (const auto& [line, rule] : settings)
+        if (f.LineCount(701) >= line)
+            if (std::string problem = RuleProblem(*rule, LeadingDouble(LineOf(f, 701, line))); !problem.empty())
+                return where(701, line, nullptr) + problem;
+
+    // The parameters that dialogs edit, each on its own line "key;value".
+    double outdoor = 0.0, indoor = 0.0;
+    int outdoorLine = 0, indoorLine = 0;
+    for (int i = 1, n = f.LineCount(705); i <= n; ++i) {
+        ZELlukuparivektori pair(1, 1);
+        if (pair.AddFromLine(f.Line(705, i)) < 0 || pair.count != 1) continue;
+        const int key = pair.keys[0];
+        const double value = pair.values[0];
+        const ValueRule* rule = ParameterRule(key);
+        if (rule == nullptr) continue;
+        if (std::string problem = RuleProblem(*rule, value); !problem.empty()) return where(705, i, nullptr) + problem;
+        if (key == kDesignOutdoorKey) outdoor = value, outdoorLine = i;
+        if (key == kDesignIndoorKey) indoor = value, indoorLine = i;
+    }
+    if (outdoorLine > 0 && indoorLine > 0 && !(indoor >= outdoor + 1.0))
+        return where(705, indoorLine, nullptr) + valuerule::kDesignIndoor.what + " on " +
+               platform::FormatFixed(indoor, 1) + "; sallittu on vähintään 1 astetta yli ulkolämpötilan (" +
+               platform::FormatFixed(outdoor, 1) + ")";
+    return {};
+}
+
 }  // namespace
 
 std::string KaikkiData::RowLine(ZELvektori& table, int row) {
@@ -205,6 +286,7 @@ int KaikkiData::SaveProject(const std::string& path) {
 int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) {
     droppedRows.clear();
     rowsWithoutSpace.clear();
+    refusedValue.clear();
     missingSections.clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
@@ -212,6 +294,13 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     if (projectFile.Load(path.c_str()) != 0) return 0;
     const CSVTiedosto& f = projectFile;
     if (LeadingInt(LineOf(f, 1, 1)) != kFileKind || LeadingInt(LineOf(f, 2, 1)) < kFileVersion) {
+        projectFile = std::move(previous);
+        return 0;
+    }
+
+    // A value that its dialog would refuse refuses the file: the open project stays as it was.
+    refusedValue = FindRefusedValue(f, radiationUnit == 2 ? 3.6 : 1.0);
+    if (!refusedValue.empty()) {
         projectFile = std::move(previous);
         return 0;
     }

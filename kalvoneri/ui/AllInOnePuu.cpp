@@ -88,9 +88,15 @@ int AllInOnePuu::FillTree(platform::Form*, platform::TreeView& tree, KaikkiData&
     auto addComponents = [&](platform::TreeNode* heading, int space, bool warn) {
         for (int r : componentRows.Of(space)) {
             const int group = components.GetInt(r, rakosa::kGroup);
+            // A window with shading angles whose shading cannot be computed (no shading tables)
+            // counts as unshaded: marked like a row that lacks data.
+            const bool unshaded = components.GetInt(r, rakosa::kOrientation) > 0 && !data.HasShadingTables() &&
+                                  (components.GetDouble(r, rakosa::kOverhangAngle) > 0.0 ||
+                                   components.GetDouble(r, rakosa::kSideFinAngle) > 0.0 ||
+                                   components.GetDouble(r, rakosa::kHorizonAngle) > 0.0);
             const bool missing = !(components.GetDouble(r, rakosa::kArea) > 0.0) ||
                                  components.GetInt(r, rakosa::kTemperatureGroup) < 1 ||
-                                 !(components.GetDouble(r, rakosa::kPieces) > 0.0);
+                                 !(components.GetDouble(r, rakosa::kPieces) > 0.0) || unshaded;
             Add(tree, heading, Warned(warn && missing, RowName(components, r)), group - 1, kComponent, group, r);
         }
     };

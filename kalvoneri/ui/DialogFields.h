@@ -4,7 +4,7 @@
 // rule for the names that go into ';'-separated files, the radiation display unit and the manual.
 //
 // Usage (inside a dialog):
-//   fields_ = {{&Edit6, &Label6, 0, 1000000}, {&Edit3, &Label3, -50, 100}};
+//   fields_ = {EditField(Edit6, Label6, valuerule::kPeriodLength), ComboField(Box3, Label3, valuerule::kIndoorTemperature)};
 //   ShowNumber(fields_[0], buffer[0]);                   // "%.2f", remembered as shown
 //   double v[2];
 //   if (!ReadNumbers(data->vocabulary, fields_, v)) return;   // box with the label, focus there
@@ -14,6 +14,7 @@
 #include "common/CSVTiedosto.h"
 #include "common/KieliSanasto.h"
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
@@ -45,13 +46,23 @@ struct NumberField {
     void Focus() { combo != nullptr ? combo->SetFocus() : edit->SetFocus(); }
 };
 
+// A number field on an edit or on a combo box that also takes typed text, with its label; its range
+// and factor are those of the value's rule, which the project reader checks too.
+NumberField EditField(platform::Edit& edit, platform::Label& label, const ValueRule& rule);
+NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const ValueRule& rule);
+
+// What a refused number field says: the field's label, what is wrong with the typed text (missing,
+// not a number, outside the range) and the range allowed.
+std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum);
+
 // Fills the edit with stored / factor written with `decimals` decimals and remembers both.
 void ShowNumber(NumberField& field, double stored, int decimals = 2);
 
 // Reads the fields in order into values (stored units). A field whose text is still the one shown
 // gives back its stored value exactly. The first field that is not a number or out of its range
 // shows its label's caption in a box captioned vocabulary 21/2 with the question icon, takes the
-// focus, and the result is false; values are then not written at all.
+// focus, and the result is false; values are then not written at all. The box says what is
+// wrong and what is allowed (RefusedNumberText).
 bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, double* values);
 
 // True for a group or period name that our ';'-separated files carry and read back: not empty,

@@ -19,6 +19,7 @@
 #include "platform/services/Services.h"
 
 #include <cerrno>
+#include <string_view>
 
 namespace {
 
@@ -28,8 +29,8 @@ constexpr const char* kCaption = "Tulostus";
 const std::vector<double> kProjectTextTabs{100, 175, 225, 300, 375};
 const std::vector<double> kPrintedResultTabs{120, 220, 320, 420, 520, 620, 720};
 
-void Tell(const std::string& text) {
-    platform::Services().Messages().Show(text, kCaption, platform::MessageButtons::Ok, platform::MessageIcon::Error);
+void Tell(const std::string& text, platform::MessageIcon icon = platform::MessageIcon::Error) {
+    platform::Services().Messages().Show(text, kCaption, platform::MessageButtons::Ok, icon);
 }
 
 // A project text as the printout shows it. Blank lines at its end are left out: the report
@@ -118,19 +119,17 @@ bool NamesScriptLine(const std::string& line) {
 ReportProgramLines SplitReportProgramLines(const std::string& errors) {
     const std::string text = platform::IsUtf8(errors) ? platform::Utf8ToCp1252(errors) : errors;
     ReportProgramLines out;
+    // Only the report program's own lines say something about the script and its files; Qt's
+    // warnings about the environment (which it passes on under "Qt: ") and whatever a library
+    // writes without the prefix do not.
+    constexpr std::string_view kOwn = "Previewer: ";
+    constexpr std::string_view kQt = "Qt: ";
     for (std::string line : platform::SplitLines(text)) {
-        bool named = false;
-        for (const char* prefix : {"Sivuri: ", "Previewer: "})
-            if (line.rfind(prefix, 0) == 0) {
-                line.erase(0, std::string(prefix).size());
-                named = true;
-                break;
-            }
+        if (line.rfind(kOwn, 0) != 0) continue;
+        line.erase(0, kOwn.size());
+        if (line.rfind(kQt, 0) == 0) continue;
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        if (NamesScriptLine(line))
-            out.leftOut.push_back(line);
-        else if (named)
-            out.notes.push_back(line);
+        (NamesScriptLine(line) ? out.leftOut : out.notes).push_back(line);
     }
     return out;
 }
@@ -155,9 +154,14 @@ void TEnerKulForm::ReportProgramEnded(int status, const std::string& errors) {
         if (lines.leftOut.empty() && lines.notes.empty()) return;
         text = "Tuloste tehtiin.";
         if (const std::size_t n = lines.leftOut.size(); n > 0)
-            text += " Siitä jäi pois " + std::to_string(n) + (n == 1 ? " tulostuspohjan rivi" : " tulostuspohjan riviä") +
-                    ", joita tulostusohjelma ei voinut suorittaa:\n\n" + ShownLines(lines.leftOut);
+            text += " Siitä jäi pois " + std::to_string(n) +
+                    (n == 1 ? " tulostuspohjan rivi, jota" : " tulostuspohjan riviä, joita") +
+                    " tulostusohjelma ei voinut suorittaa:\n\n" + ShownLines(lines.leftOut);
         if (!lines.notes.empty()) text += "\n\nTulostusohjelma ilmoitti:\n" + ShownLines(lines.notes);
+        // The printout was made: one with lines left out is faulty, one with a note alone (such as
+        // that no PDF viewer is installed) is whole.
+        Tell(text, lines.leftOut.empty() ? platform::MessageIcon::Information : platform::MessageIcon::Error);
+        return;
     } else {
         text = status < 0 ? "Tulostetta ei tehty: tulostusohjelma keskeytyi."
                           : "Tulostetta ei tehty: tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) + ").";

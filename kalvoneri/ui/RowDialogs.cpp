@@ -60,7 +60,7 @@ bool ReadPreviewPicture(const std::string& path, QImage& picture) {
 
 void TellUnreadPicture(const KieliSanasto& vocabulary, const std::string& path) {
     platform::Services().Messages().Show(
-        platform::ReadFailureMessage(path, "Tiedosto ei ole BMP- tai PNG-kuva, jonka ohjelma osaa lukea.") +
+        platform::ReadFailureMessage(path, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea (esimerkiksi BMP, PNG, JPEG tai GIF).") +
             "\n\nKuvan tilalla näytetään tyhjä kuva.",
         vocabulary.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
@@ -135,16 +135,6 @@ void ShowTypedText(NumberField& field, const std::string& text) {
     field.stored = 0.0;
     field.shown = std::string(1, '\0');  // no text of an edit: always read as typed
     field.SetText(text);
-}
-
-NumberField EditField(platform::Edit& edit, platform::Label& label, double minimum, double maximum) {
-    return NumberField{&edit, &label, minimum, maximum};
-}
-
-NumberField ComboField(platform::ComboBox& combo, platform::Label& label, double minimum, double maximum) {
-    NumberField field{nullptr, &label, minimum, maximum};
-    field.combo = &combo;
-    return field;
 }
 
 std::vector<std::string> NumberSteps(double first, double last, double step, int decimals) {

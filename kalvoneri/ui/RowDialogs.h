@@ -77,8 +77,5 @@ void ShowStoredNumber(NumberField& field, double stored, int decimals);
 // Fills a number field with a text that OK reads as typed (the defaults of a new row).
 void ShowTypedText(NumberField& field, const std::string& text);
 
-// A number field on an edit or on a combo box that also takes typed text, with its label and range.
-NumberField EditField(platform::Edit& edit, platform::Label& label, double minimum, double maximum);
-NumberField ComboField(platform::ComboBox& combo, platform::Label& label, double minimum, double maximum);
 // The pick list first, first + step, ... up to last, written with `decimals` decimals.
 std::vector<std::string> NumberSteps(double first, double last, double step, int decimals);

@@ -43,8 +43,8 @@ TAsetuksetFRM::TAsetuksetFRM(platform::Form* owner, int /*mode*/, KaikkiData* da
     for (const char* item : {"1", "0.8"}) ComboBox1.Items().Add(item);
     for (const char* item : {"16", "28"}) ComboBox2.Items().Add(item);
     for (const char* item : {"0.00", "0.07"}) ComboBox3.Items().Add(item);
-    fields_ = {ComboField(ComboBox1, Label1, 0.0, 100.0), ComboField(ComboBox2, Label2, 0.0, 100.0),
-               ComboField(ComboBox3, Label3, 0.0, 1000000.0)};
+    fields_ = {ComboField(ComboBox1, Label1, valuerule::kGainA0), ComboField(ComboBox2, Label2, valuerule::kGainTau0),
+               ComboField(ComboBox3, Label3, valuerule::kEnergyPrice)};
 
     OKnappi.OnClick = [this] { OKnappiClick(); };
     CANCELnappi.OnClick = [this] { CANCELnappiClick(); };

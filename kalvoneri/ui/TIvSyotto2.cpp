@@ -128,21 +128,21 @@ TIvSyotto2::TIvSyotto2(platform::Form* owner, KaikkiData* data, IvVektori* table
     JateilmaL.SetCaption("Poistoilmalämpöpumpun jäteilman lämpötila [C]:");
     LampokerroinL.SetCaption("Poistoilmalämpöpumpun vuotuinen lämpökerroin:");
 
-    fields_[kAirChange] = ComboField(ComboBox11, IlmanvaihtoL, 0, 100);
-    fields_[kAirFlow] = EditField(Edit1, VfL, 0, 1000000);
-    fields_[kHoursPerDay] = ComboField(ComboBox2, PaivaL, 0, 24);
-    fields_[kDaysPerWeek] = ComboField(ComboBox1, ViikkoL, 0, 7);
-    fields_[kRunFactor] = ComboField(ComboBox5, KerroinL, 0, 10);
-    fields_[kSpecificPower] = EditField(Edit2, TehoL, 0, 10000);
-    fields_[kEfficiency] = EditField(Edit4, HyotysuhdeL, 0, 100);
-    fields_[kWasteAir] = ComboField(ComboBox7, JateilmaL, -20, 20);
-    fields_[kCop] = ComboField(ComboBox8, LampokerroinL, 2, 20);
-    fields_[kSetPoint] = ComboField(ComboBox4, AsetusarvoL, 0, 30);
-    fields_[kRatio] = ComboField(ComboBox3, SuhdeL, 0, 1);
-    fields_[kConsumption] = ComboField(ComboBox31a, KulutusL, 0, 1000000);
-    fields_[kHotTemperature] = ComboField(ComboBox32, KuumaL, 0, 200);
-    fields_[kColdTemperature] = ComboField(ComboBox33, KylmaL, -200, 200);
-    fields_[kHeatLoadShare] = ComboField(ComboBox34, KuormaL, 0, 100);
+    fields_[kAirChange] = ComboField(ComboBox11, IlmanvaihtoL, valuerule::kAirChangeRate);
+    fields_[kAirFlow] = EditField(Edit1, VfL, valuerule::kAirFlow);
+    fields_[kHoursPerDay] = ComboField(ComboBox2, PaivaL, valuerule::kHoursPerDay);
+    fields_[kDaysPerWeek] = ComboField(ComboBox1, ViikkoL, valuerule::kDaysPerWeek);
+    fields_[kRunFactor] = ComboField(ComboBox5, KerroinL, valuerule::kRunFactor);
+    fields_[kSpecificPower] = EditField(Edit2, TehoL, valuerule::kSpecificPower);
+    fields_[kEfficiency] = EditField(Edit4, HyotysuhdeL, valuerule::kRecoveryEfficiency);
+    fields_[kWasteAir] = ComboField(ComboBox7, JateilmaL, valuerule::kWasteAirTemperature);
+    fields_[kCop] = ComboField(ComboBox8, LampokerroinL, valuerule::kHeatPumpCop);
+    fields_[kSetPoint] = ComboField(ComboBox4, AsetusarvoL, valuerule::kSupplySetPoint);
+    fields_[kRatio] = ComboField(ComboBox3, SuhdeL, valuerule::kFlowRatio);
+    fields_[kConsumption] = ComboField(ComboBox31a, KulutusL, valuerule::kWaterConsumption);
+    fields_[kHotTemperature] = ComboField(ComboBox32, KuumaL, valuerule::kHotWaterTemperature);
+    fields_[kColdTemperature] = ComboField(ComboBox33, KylmaL, valuerule::kColdWaterTemperature);
+    fields_[kHeatLoadShare] = ComboField(ComboBox34, KuormaL, valuerule::kWaterHeatLoadShare);
 
     OKnappi.OnClick = [this] { OKnappiClick(); };
     CANCELnappi.OnClick = [this] { CANCELnappiClick(); };

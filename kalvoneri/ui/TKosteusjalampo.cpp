@@ -22,8 +22,8 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int editable, double* bu
     okBTN.SetDefault(true);
     Peruuta.SetCancel(true);
 
-    fields_ = {NumberField{&Edit6, &Label6, 0.0, 1000000.0}, NumberField{&Edit3, &Label3, -50.0, 100.0},
-               NumberField{&Edit2, &Label2, -50.0, 100.0}};
+    fields_ = {EditField(Edit6, Label6, valuerule::kPeriodLength), EditField(Edit3, Label3, valuerule::kIndoorTemperature),
+               EditField(Edit2, Label2, valuerule::kOutdoorTemperature)};
 
     okBTN.OnClick = [this] { okBTNClick(); };
     Peruuta.OnClick = [this] { PeruutaClick(); };

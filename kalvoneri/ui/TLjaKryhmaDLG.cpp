@@ -193,6 +193,9 @@ void TLjaKryhmaDLG::SaveToDBClick() {
     request.initialDir = DatabaseFolder(*data_, 153, 2);
     request.defaultExt = "csv";
     request.filter = v.Text(232, 3);
+    // An existing file, such as the program's own start-up month list, is replaced only when the
+    // user says so.
+    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     int osError = 0;
     if (WriteTemperatureDatabase(*periods_, group_, request.fileName.c_str(), name.c_str(), &osError) != 0)

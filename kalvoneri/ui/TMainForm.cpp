@@ -36,6 +36,12 @@ constexpr double kZoneDesignTemperature[] = {-26.0, -29.0, -32.0, -38.0};
 constexpr const char* kNotAProject =
     "Tiedostoformaatti vanha tai tuntematon: tiedosto ei ole Kalvonerin projekti, tai se on vaurioitunut.";
 
+// Why a project file was not read: the value its dialog would refuse, or that it is no project.
+std::string NotReadReason(const KaikkiData& data) {
+    if (data.refusedValue.empty()) return kNotAProject;
+    return "Tiedostossa on arvo, jota ohjelma ei hyväksy:\n" + data.refusedValue + ".";
+}
+
 bool HasProjectExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos) return false;
@@ -56,7 +62,10 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     // A project named on the command line; one that cannot be read leaves the new model, and the
     // user is told when the window shows rather than finding an empty building without a word.
     if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4) {
-        if (data->LoadProject(app.ParamStr(1), nullptr) != 1) rejectedArgument_ = app.ParamStr(1);
+        if (data->LoadProject(app.ParamStr(1), nullptr) != 1) {
+            rejectedArgument_ = app.ParamStr(1);
+            rejectedReason_ = NotReadReason(*data);
+        }
         else if (!data->droppedRows.empty() || !data->missingSections.empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
@@ -208,7 +217,7 @@ void TMainForm::FormShow() {
     TellStartFileProblems();
     if (!rejectedArgument_.empty()) {
         platform::Services().Messages().Show(
-            platform::ReadFailureMessage(rejectedArgument_, kNotAProject) + "\n\nOhjelma aloittaa uuden mallin.",
+            platform::ReadFailureMessage(rejectedArgument_, rejectedReason_) + "\n\nOhjelma aloittaa uuden mallin.",
             Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         rejectedArgument_.clear();
     }
@@ -263,7 +272,7 @@ int TMainForm::ReadProject(const std::string& path) {
         if (read != 1) data->projectFile.fileName.clear();
     }
     if (read != 1) {
-        platform::Services().Messages().Show(platform::ReadFailureMessage(path, kNotAProject) +
+        platform::Services().Messages().Show(platform::ReadFailureMessage(path, NotReadReason(*data)) +
                                                  "\n\nAvoin malli on ennallaan.",
                                              Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return 0;

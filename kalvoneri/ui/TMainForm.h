@@ -167,6 +167,7 @@ private:
   // The program argument that could not be read, or that was read without some of its rows or
   // sections; the first show says so once.
   std::string rejectedArgument_;
+  std::string rejectedReason_;   // why it was not read
   std::string argumentNotWhole_;
   std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
   void Message(int line);

@@ -114,34 +114,25 @@ TNoHeatForm::TNoHeatForm(platform::Form* owner, KaikkiData* data, TilaVektori* s
     FillList(ComboBox31, {"0.0", "0.7", "1.0"});
     FillList(ComboBox32, {"21.0", "23.0"});
     FillList(ComboBox33, {"3.0", "5.0"});
-
-    auto edit = [](platform::Edit& e, platform::Label& l, double lo, double hi) {
-        return NumberField{&e, &l, lo, hi};
-    };
-    auto combo = [](platform::ComboBox& c, platform::Label& l, double lo, double hi) {
-        NumberField f{nullptr, &l, lo, hi};
-        f.combo = &c;
-        return f;
-    };
-    fields_ = {edit(RakenneTilavuusE, RakenneTilavuusL, 0.1, 1000000.0),
-               edit(NoHeatm3E, NoHeatm3L, 0.1, 1000000000.0),
-               edit(PintaAlam2E, PintaAlam2L, 0.1, 1000000.0),
-               combo(SisaTehoCB, SisaTehoL, 0.0, 1000.0),
-               combo(LampokasiteettiCB, LampokasiteettiL, 0.0, 1000000000.0),
-               combo(ComboBox1, N50L, 0.1, 20.0),
-               combo(HyotysuhdeCB, HyotysuhdeL, 0.1, 100.0),
-               edit(EnergianHintaE, EnergianHintaL, 0.0, 1000000.0),
-               combo(Qkehitys1E, Qkehitys1L, 0.0, 1000000.0),
-               combo(Qkehitys2E, Qkehitys2L, 0.0, 1000000.0),
-               combo(Qkehitys3E, Qkehitys3L, 0.0, 1000000.0),
-               combo(Qvesi1E, Qvesi1L, 0.0, 1000000.0),
-               combo(Qvesi2E, Qvesi2L, 0.0, 1000000.0),
-               combo(Qvesi3E, Qvesi3L, 0.0, 1000000.0),
-               combo(Kuorma1CB, Kuorma1L, 0.0, 100.0),
-               combo(Kuorma2CB, Kuorma2L, 0.0, 100.0),
-               combo(ComboBox31, Jaahdytys1L, 0.01, 1.0),
-               combo(ComboBox32, Jaahdytys2L, 1.0, 30.0),
-               combo(ComboBox33, Jaahdytys3L, 0.1, 10.0)};
+    fields_ = {EditField(RakenneTilavuusE, RakenneTilavuusL, valuerule::kBuildingVolume),
+               EditField(NoHeatm3E, NoHeatm3L, valuerule::kHeatedVolume),
+               EditField(PintaAlam2E, PintaAlam2L, valuerule::kGrossArea),
+               ComboField(SisaTehoCB, SisaTehoL, valuerule::kPersonsHeat),
+               ComboField(LampokasiteettiCB, LampokasiteettiL, valuerule::kHeatCapacity),
+               ComboField(ComboBox1, N50L, valuerule::kLeakageN50),
+               ComboField(HyotysuhdeCB, HyotysuhdeL, valuerule::kHeatingEfficiency),
+               EditField(EnergianHintaE, EnergianHintaL, valuerule::kHeatingPrice),
+               ComboField(Qkehitys1E, Qkehitys1L, valuerule::kHeatingGeneration),
+               ComboField(Qkehitys2E, Qkehitys2L, valuerule::kHeatingOther),
+               ComboField(Qkehitys3E, Qkehitys3L, valuerule::kHeatingStorage),
+               ComboField(Qvesi1E, Qvesi1L, valuerule::kWaterGeneration),
+               ComboField(Qvesi2E, Qvesi2L, valuerule::kWaterCirculation),
+               ComboField(Qvesi3E, Qvesi3L, valuerule::kWaterStorage),
+               ComboField(Kuorma1CB, Kuorma1L, valuerule::kHeatingLossShare),
+               ComboField(Kuorma2CB, Kuorma2L, valuerule::kWaterLossShare),
+               ComboField(ComboBox31, Jaahdytys1L, valuerule::kCoolingEfficiency),
+               ComboField(ComboBox32, Jaahdytys2L, valuerule::kCoolingSetPoint),
+               ComboField(ComboBox33, Jaahdytys3L, valuerule::kCoolingCop)};
 
     okBTN.OnClick = [this] { okBTNClick(); };
     PeruutaBTN.OnClick = [this] { PeruutaBTNClick(); };

@@ -15,7 +15,6 @@ namespace {
 constexpr int kKey[TPaaTiedotFRM::kFieldCount] = {241, 242, 243, 244, 245, 246, 247, 248, 251, 252};
 // Decimals each field is shown with.
 constexpr int kDecimals[TPaaTiedotFRM::kFieldCount] = {1, 2, 2, 2, 2, 1, 1, 2, 2, 2};
-constexpr double kMaxIndoor = 50.0;
 
 void SetParameter(ZELlukuparivektori& parameters, int key, double value) {
     double old = 0.0;
@@ -25,9 +24,9 @@ void SetParameter(ZELlukuparivektori& parameters, int key, double value) {
         parameters.Add(key, value);
 }
 
-// The box OK shows for a refused field: the field's label under vocabulary 21/2.
-void Refuse(const KieliSanasto& v, platform::Label& label, platform::Control& field) {
-    platform::Services().Messages().Show(label.Caption(), v.Text(21, 2), platform::MessageButtons::Ok,
+// The box OK shows for a refused field under vocabulary 21/2: the field's label, or what is wrong.
+void Refuse(const KieliSanasto& v, const std::string& text, platform::Control& field) {
+    platform::Services().Messages().Show(text, v.Text(21, 2), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Question);
     field.SetFocus();
 }
@@ -83,18 +82,11 @@ TPaaTiedotFRM::TPaaTiedotFRM(platform::Form* owner, int mode, KaikkiData* data)
     FillList(ComboBox8, {"0.0", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70", "0.80", "0.90", "1.00",
                          "2.00", "3.00"});
 
-    auto field = [](platform::ComboBox& box, platform::Label& label, double minimum, double maximum,
-                    double factor = 1.0) {
-        NumberField f = ComboField(box, label, minimum, maximum);
-        f.factor = factor;
-        return f;
-    };
     // The indoor temperature's minimum is set from the outdoor temperature when OK reads them.
-    fields_ = {field(ComboBox1, Label6, -50.0, 50.0),    field(ComboBox2, Label3, 0.01, 1.0),
-               field(ComboBox3, Label4, 0.01, 1.0),      field(ComboBox4, Label5, 0.01, 1.0),
-               field(ComboBox5, Label7, -49.0, kMaxIndoor), field(ComboBox6, Label8, 0.0, 21.0),
-               field(ComboBox7, Label9, 0.0, 10.0, 0.001), field(ComboBox8, Label11, 0.0, 10000.0, 0.001),
-               field(ComboBox9, Label10, 0.1, 100.0),    field(ComboBox10, Label12, 0.1, 100.0)};
+    platform::ComboBox* const boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5,
+                                         &ComboBox6, &ComboBox7, &ComboBox8, &ComboBox9, &ComboBox10};
+    platform::Label* const labels[] = {&Label6, &Label3, &Label4, &Label5, &Label7, &Label8, &Label9, &Label11, &Label10, &Label12};
+    for (int f = 0; f < kFieldCount; ++f) fields_[f] = ComboField(*boxes[f], *labels[f], *ParameterRule(kKey[f]));
 
     okBTN.OnClick = [this] { okBTNClick(); };
     PeruutaBTN.OnClick = [this] { PeruutaBTNClick(); };
@@ -148,7 +140,8 @@ int TPaaTiedotFRM::StoreInput() {
     indoor.minimum = values[kOutdoor] + 1.0;
     if (!ReadNumbers(v, fields.subspan(kIndoor), values + kIndoor)) return 1;
     if (!(values[kIndoor] >= indoor.minimum && values[kIndoor] <= indoor.maximum)) {
-        Refuse(v, *indoor.label, *indoor.combo);
+        Refuse(v, RefusedNumberText(indoor.label->Caption(), indoor.Text(), indoor.minimum, indoor.maximum),
+               *indoor.combo);
         return 1;
     }
 
@@ -158,7 +151,7 @@ int TPaaTiedotFRM::StoreInput() {
     for (auto [lines, label, memo] : {std::tuple{&opening, &Label1, &Memo1}, std::tuple{&closing, &Label2, &Memo2}})
         for (const std::string& line : *lines)
             if (!IsStorableText(line, false)) {
-                Refuse(v, *label, *memo);
+                Refuse(v, label->Caption(), *memo);
                 return 1;
             }
 

@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
 
 #include "platform/core/Paths.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 
@@ -56,6 +57,11 @@ void TPohjaMallitFRM::FormShow() {
     ComboBox1.SetItemIndex(categories > 0 ? 0 : -1);
     ListTemplates(0);
     ListBox1.SetFocus();
+    // An empty chooser says which file it lacks, and why.
+    if (categories == 0 && !data_->templateCatalogueProblem.empty())
+        platform::Services().Messages().Show(data_->templateCatalogueProblem + "\n\nValittavana ei ole mallipohjia.",
+                                             data_->vocabulary.Text(21, 1), platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Error);
 }
 
 void TPohjaMallitFRM::ComboBox1Change() { ListTemplates(ComboBox1.ItemIndex()); }

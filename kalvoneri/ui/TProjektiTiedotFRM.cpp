@@ -349,7 +349,7 @@ void TProjektiTiedotFRM::ShowStoredValues() {
         e->SetText(text(kMainTexts, line++));
     Edit6.SetText(std::to_string(p.GetRounded(202)));
 
-    area_ = NumberField{&Edit21, &Label4, 0.0, 1000000.0};
+    area_ = EditField(Edit21, Label4, valuerule::kCertificateArea);
     ShowNumber(area_, p.GetDouble(204), 1);
     Edit22.SetText(std::to_string(p.GetRounded(205)));
     checked(CheckBox1, 211);
@@ -551,18 +551,21 @@ int TProjektiTiedotFRM::StoreInput() {
     // 1. The numbers, in the order of the form, the first bad one refused.
     double dwellings = 0.0, persons = 0.0, area = 0.0;
     std::string text = Edit6.Text();
-    int code = ParseBoundedNumber(text, &dwellings, 1.0, 6.0);
+    int code = ParseBoundedNumber(text, &dwellings, valuerule::kDwellings.minimum, valuerule::kDwellings.maximum);
     if (code != 0) {
         bringToFront(TabSheet1);
-        refuse(Label10.Caption(), Edit6);
+        refuse(RefusedNumberText(Label10.Caption(), Edit6.Text(), valuerule::kDwellings.minimum,
+                                 valuerule::kDwellings.maximum),
+               Edit6);
         return code;
     }
     bringToFront(TabSheet2);
     if (!ReadNumbers(v, std::span<NumberField>(&area_, 1), &area)) return -1;
     text = Edit22.Text();
-    code = ParseBoundedNumber(text, &persons, 0.0, 1000000.0);
+    code = ParseBoundedNumber(text, &persons, valuerule::kPersons.minimum, valuerule::kPersons.maximum);
     if (code != 0) {
-        refuse(Label6.Caption(), Edit22);
+        refuse(RefusedNumberText(Label6.Caption(), Edit22.Text(), valuerule::kPersons.minimum, valuerule::kPersons.maximum),
+               Edit22);
         return code;
     }
     std::array<double, 45> savings = {};
@@ -579,11 +582,13 @@ int TProjektiTiedotFRM::StoreInput() {
                     continue;
                 }
                 if (text.empty() || text == " ") continue;
-                code = ParseBoundedNumber(text, &savings[i], 0.0, 1000000.0);
+                code = ParseBoundedNumber(text, &savings[i], valuerule::kSaving.minimum, valuerule::kSaving.maximum);
                 if (code != 0) {
                     PageControl1.SetActivePage(&TabSheet4);
                     PageControl2.SetActivePage(pages[pg].page);
-                    refuse(pages[pg].page->Caption() + ", " + Label22.Caption(), e);
+                    refuse(RefusedNumberText(pages[pg].page->Caption() + ", " + Label22.Caption(), e.Text(),
+                                             valuerule::kSaving.minimum, valuerule::kSaving.maximum),
+                           e);
                     return code;
                 }
             }

@@ -120,15 +120,15 @@ TRakosaForm::TRakosaForm(platform::Form* owner, KaikkiData* data, int mode, int 
     ComboBox5.Items().Assign(NumberSteps(0, 60, 10, 0));
     ComboBox6.Items().Assign(NumberSteps(0, 60, 10, 0));
 
-    fields_[kU] = EditField(Edit2, UarvoL, 0.00001, 1000.0);
-    fields_[kArea] = EditField(Edit3, AlaL, 0.0, 1000000.0);
-    fields_[kCount] = ComboField(ComboBox1, MaaraL, 0.0, 1000.0);
-    fields_[kG] = ComboField(ComboBox2, GarvoL, 0.0, 1.0);
-    fields_[kFrame] = ComboField(ComboBox3, KarmiL, 0.0, 1.0);
-    fields_[kHorizon] = ComboField(ComboBox4, HorisonttiL, 0.0, 45.0);
-    fields_[kOverhang] = ComboField(ComboBox5, YlavarjoL, 0.0, 60.0);
-    fields_[kSide] = ComboField(ComboBox6, SivuvarjoL, 0.0, 60.0);
-    for (int m = 0; m < 12; ++m) fields_[kCurtain1 + m] = EditField(*curtains_[m], VerhoL, 0.0, 1.0);
+    fields_[kU] = EditField(Edit2, UarvoL, valuerule::kComponentU);
+    fields_[kArea] = EditField(Edit3, AlaL, valuerule::kComponentArea);
+    fields_[kCount] = ComboField(ComboBox1, MaaraL, valuerule::kComponentPieces);
+    fields_[kG] = ComboField(ComboBox2, GarvoL, valuerule::kWindowG);
+    fields_[kFrame] = ComboField(ComboBox3, KarmiL, valuerule::kWindowFrame);
+    fields_[kHorizon] = ComboField(ComboBox4, HorisonttiL, valuerule::kHorizonAngle);
+    fields_[kOverhang] = ComboField(ComboBox5, YlavarjoL, valuerule::kOverhangAngle);
+    fields_[kSide] = ComboField(ComboBox6, SivuvarjoL, valuerule::kSideFinAngle);
+    for (int m = 0; m < 12; ++m) fields_[kCurtain1 + m] = EditField(*curtains_[m], VerhoL, valuerule::kCurtainFactor);
 
     ShowImage(PlaceholderPicture());
 

@@ -18,16 +18,6 @@ constexpr int kDeviceNameLength = 59;
 
 bool IsAnnual(int code) { return code == slaite::kAnnual || code == slaite::kAnnualPerArea; }
 
-// The largest usage of a basis: hours in a day, week or month, else a percentage.
-double UsageBound(int code) {
-    switch (code) {
-        case slaite::kHoursPerDay: return 24.0;
-        case slaite::kHoursPerWeek: return 168.0;
-        case slaite::kHoursPerMonth: return 744.0;
-        default: return 100.0;
-    }
-}
-
 }  // namespace
 
 TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, int space)
@@ -84,10 +74,10 @@ TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, in
     CBmaara.Items().Assign({"1", "2", "3", "4", "5", "10"});
     KuormaCB.Items().Assign({"0.00", "50.00", "60.00", "100.00"});
 
-    fields_[kConsumption] = ComboField(CBkulutusteho, powerCaption_, 0, 1000000);
-    fields_[kUsage] = ComboField(CBpaallapros, usageCaption_, 0, 100);
-    fields_[kCount] = ComboField(CBmaara, MaaraL, 0, 1000);
-    fields_[kHeatLoad] = ComboField(KuormaCB, heatCaption_, 0, 100);
+    fields_[kConsumption] = ComboField(CBkulutusteho, powerCaption_, valuerule::kAppliancePower);
+    fields_[kUsage] = ComboField(CBpaallapros, usageCaption_, ApplianceUseRule(slaite::kPercent));
+    fields_[kCount] = ComboField(CBmaara, MaaraL, valuerule::kApplianceCount);
+    fields_[kHeatLoad] = ComboField(KuormaCB, heatCaption_, valuerule::kHeatLoadShare);
 
     ShowPreview(Image1, PlaceholderPicture(), &pictureWidth_, &pictureHeight_);
 
@@ -154,10 +144,10 @@ void TSlaiteDLG::FormShow() {
     basisCode_ = code;
 
     ShowStoredNumber(fields_[kConsumption], d[slaite::kPower], 2);
-    fields_[kUsage].maximum = UsageBound(code);
+    fields_[kUsage].maximum = ApplianceUseRule(code).maximum;
     ShowStoredNumber(fields_[kUsage], d[slaite::kUse], 3);
     ShowStoredNumber(fields_[kCount], d[slaite::kCount], 2);
-    fields_[kHeatLoad].maximum = heatBasis == 1 ? 1000000.0 : 100.0;
+    fields_[kHeatLoad].maximum = (heatBasis == 1 ? valuerule::kHeatLoadPower : valuerule::kHeatLoadShare).maximum;
     ShowStoredNumber(fields_[kHeatLoad], d[slaite::kHeatLoad], 2);
 
     if (IsAnnual(code)) {
@@ -228,7 +218,7 @@ void TSlaiteDLG::ComboBox1Change() {
     std::string text = CBpaallapros.Text();
     std::string result = "?";
     double value = 0.0;
-    if (ParseBoundedNumber(text, &value, 0.0, UsageBound(before)) == 0) {
+    if (ParseBoundedNumber(text, &value, 0.0, ApplianceUseRule(before).maximum) == 0) {
         double percent = value;
         if (before == slaite::kHoursPerDay) percent = value * 100.0 / 24.0;
         if (before == slaite::kHoursPerWeek) percent = value * 100.0 / 168.0;
@@ -294,7 +284,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
             ComboBox1.SetItemIndex(code);
             ComboBox2.SetItemIndex(0);
             ShowUsage(true);
-            fields_[kUsage].maximum = UsageBound(code);
+            fields_[kUsage].maximum = ApplianceUseRule(code).maximum;
             ShowStoredNumber(fields_[kUsage], usage, 3);
         }
     }
@@ -338,8 +328,8 @@ void TSlaiteDLG::OKnappiClick() {
     }
     PageControl1.SetActivePageIndex(0);
     const bool heatShare = ComboBox3.ItemIndex() <= 0;
-    fields_[kUsage].maximum = UsageBound(basisCode_);
-    fields_[kHeatLoad].maximum = heatShare ? 100.0 : 1000000.0;
+    fields_[kUsage].maximum = ApplianceUseRule(basisCode_).maximum;
+    fields_[kHeatLoad].maximum = (heatShare ? valuerule::kHeatLoadShare : valuerule::kHeatLoadPower).maximum;
     powerCaption_.SetCaption(ComboBox2.Text());
     usageCaption_.SetCaption(ComboBox1.Text());
     heatCaption_.SetCaption(ComboBox3.Text());

@@ -130,7 +130,8 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         return;
     }
     for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
-    // A short file: the missing periods get rows without radiation.
+    // A short file: the missing periods get rows without radiation, and the user is told how many.
+    const int lacking = basePeriods - radiation_->GroupRowCount(group_);
     const double zeros[sateily::kDoubles] = {};
     const char* empty[] = {""};
     while (radiation_->GroupRowCount(group_) < basePeriods) radiation_->AddRow(empty, zeros, &rowValue);
@@ -145,6 +146,12 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     }
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
+    if (lacking > 0)
+        platform::Services().Messages().Show(
+            "Tiedostosta " + request.fileName + " puuttui " + std::to_string(lacking) + " jakson säteilytiedot (" +
+                std::to_string(basePeriods - lacking) + " jaksoa " + std::to_string(basePeriods) +
+                ":sta luettiin).\n\nPuuttuville jaksoille tuli säteilyksi 0. Tarkista ne tai lue toinen tiedosto.",
+            v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void TSunRyhmaDLG::OKnappiClick() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -148,7 +149,10 @@ TEST(KaikkiData, NewModelReadsTheStartFiles) {
     EXPECT_EQ(data.applianceLibrary.count, 1);
     EXPECT_EQ(data.structureLibrary.count, 1);
     EXPECT_EQ(data.structureLibrary.GetDouble(0, rakosa::kU), 0.17);
-    EXPECT_EQ(data.templateCatalogue.lines.Count(), 0);  // missing: empty, not a failure
+    EXPECT_EQ(data.templateCatalogue.lines.Count(), 0);  // missing: empty, not a failure at start
+    // ... but the chooser, left without templates, names the file.
+    EXPECT_EQ(data.templateCatalogueProblem, "Tiedostoa ei voitu lukea:\n" + f.Path("mallit.dat") + "\n\nTiedostoa ei ole.");
+    EXPECT_TRUE(data.HasShadingTables());
     // Shading: two rows of table 21, the note cut, the bad row of table 31 left out.
     ASSERT_EQ(data.shadingTables.count, 2);
     EXPECT_EQ(data.shadingTables.GetInt(1, 0), 21);
@@ -157,6 +161,21 @@ TEST(KaikkiData, NewModelReadsTheStartFiles) {
     EXPECT_EQ(data.radiation.defaultGroupName, "Ryhmä");
     EXPECT_EQ(data.radiation.orientationNames[8], "LU");
     EXPECT_EQ(data.currency, "Suomen markka ja eu");  // cut to 19 characters
+}
+
+// Without the shading file no window's shading can be computed: windows count as unshaded, and the
+// start says so, naming the file.
+TEST(KaikkiData, AMissingShadingFileIsToldAtStart) {
+    ScratchFolder f;
+    WriteStartFiles(f);
+    std::filesystem::remove(f.Path("varjostus.dat"));
+    KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
+    EXPECT_FALSE(data.HasShadingTables());
+    const std::string told = "Tiedostoa ei voitu lukea:\n" + f.Path("varjostus.dat") + "\n\nTiedostoa ei ole.\n\n" +
+                             KaikkiData::kNoShading;
+    const auto& problems = data.startFileProblems;
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), told), 1);
 }
 
 TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {

@@ -76,7 +76,7 @@ void FillModel(KaikkiData& data) {
     testmodel::AddSpace(data, "Asunto A");
     testmodel::AddSpace(data, "Asunto B", 3, false);
     const char* st[] = {"Varasto"};
-    const double sd[tila::kDoubles] = {50.5, 0, 0, 0, 20.125, 0, 60, 40, 0.8, 0.09};
+    const double sd[tila::kDoubles] = {50.5, 0, 0, 0, 20.125, 0, 60, 40, 0.8, 0.09, 0, 0, 0, 0, 0, -0.7, 23, 1, 2.5, 3};
     const int other = tila::kOther;
     data.spaces.AddRow(st, sd, &other);
     const char* ct[] = {"Ovi", "/kuvat/ovi.bmp", "x", "y", "z"};
@@ -122,7 +122,7 @@ TEST(ProjectFile, SavedModelsLoadBackTheSame) {
 
         KaikkiData loaded;
         platform::StringList log;
-        ASSERT_EQ(loaded.LoadProject(path, &log), 1);
+        ASSERT_EQ(loaded.LoadProject(path, &log), 1) << loaded.refusedValue;
         EXPECT_EQ(log.Count(), 0) << log.Get(0);
         ExpectSameModel(saved, loaded);
         EXPECT_EQ(loaded.projectFile.fileName, path);
@@ -380,7 +380,7 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KaikkiData data;
-        ASSERT_EQ(data.LoadProject(f.Write("p.ene", c.file), nullptr), 1);
+        ASSERT_EQ(data.LoadProject(f.Write("p.ene", c.file), nullptr), 1) << data.refusedValue;
         EXPECT_EQ(data.missingSections, c.missing);
         EXPECT_EQ(data.cutSection, c.cut);
         EXPECT_EQ(data.droppedRows, c.dropped);
@@ -452,14 +452,14 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
     const std::string longLine(100000, '7');
     const std::string file =
         kAccepted + Section(3, {longLine, longLine}) +
-        Section(102, {"A;" + longLine + ";1", "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;0;0;77;1;1;1;extra;fields", "C;1;2"}) +
+        Section(102, {"A;" + longLine + ";1", "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;77;1;1;1;extra;fields", "C;1;2"}) +
         Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;99;50;-7;0;0",
                       "Ikkuna;?;?;?;?;1;2;0;0;1;0.5;0.7;0;1;1;1;1;1;1;1;1;1;1;1;1;4;-5;1;3;7;12"}) +
         Section(502, {"IV;?;0.9;150;220;60;17;24;7;1;6111111;6111111;2;99;1;0", "V;?;1;1;1;1;1;1;1;1;1;1;3;0;-4;9"}) +
         Section(602, {"L;?;?;?;100;50;1;80;-5;0;0", "M;?;?;?;100;50;1;80;0;0;99"}) + Section(701, {longLine}) +
         Section(705, {longLine, "x;y", "248"});
     platform::StringList log;
-    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", file), &log), 1);
+    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", file), &log), 1) << data.refusedValue;
     EXPECT_EQ(data.spaces.count, 1);
     EXPECT_EQ(data.calculationModel, 0);
     ASSERT_GE(log.Count(), 2);
@@ -513,7 +513,7 @@ TEST(ProjectFile, RowsOfADamagedSpaceBecomeRowsWithoutASpace) {
         const std::size_t at = file.find(std::string(c.damaged) + ";", file.find("[ ==== 102 ==== ]"));
         file.replace(at, file.find('\n', at) - at, "Rikki");
         KaikkiData data;
-        ASSERT_EQ(data.LoadProject(f.Write("rikki.ene", file), nullptr), 1);
+        ASSERT_EQ(data.LoadProject(f.Write("rikki.ene", file), nullptr), 1) << data.refusedValue;
         EXPECT_EQ(data.droppedRows, (std::map<int, int>{{102, 1}}));
         EXPECT_EQ(data.spaces.count, 2);
         EXPECT_EQ(data.components.GetInt(data.components.count - 1, rakosa::kSpace), c.bRowsSpace);

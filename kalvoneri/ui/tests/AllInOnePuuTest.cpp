@@ -178,6 +178,28 @@ TEST_F(Puu, ShowsTheSpacesWithTheirRowsAndTheRowsWithoutASpace) {
     EXPECT_EQ(puu.NodeSpace(tree()), -1);
 }
 
+// A window with shading angles is marked when the shading tables are missing: its shading cannot be
+// computed and it counts as unshaded. Without angles, or with the tables, there is nothing to mark.
+TEST_F(Puu, AShadedWindowIsMarkedWhenItsShadingCannotBeComputed) {
+    ASSERT_TRUE(data.HasShadingTables());
+    AddComponent("Eteläikkuna", 4, 0, 1, 2.0, 1.0);
+    const int window = data.components.count - 1;
+    const int south = 5;
+    data.components.SetRowField(window, rakosa::kOrientation, nullptr, nullptr, &south);
+    auto shown = [&] {
+        Fill();
+        const auto lines = Dump();
+        return std::find(lines.begin(), lines.end(), "      3 (!!!)  Eteläikkuna") != lines.end();
+    };
+    EXPECT_FALSE(shown());
+    data.components.Row(window)->SetDouble(rakosa::kOverhangAngle, 30.0);
+    EXPECT_FALSE(shown());
+    data.shadingTables.Clear();
+    EXPECT_TRUE(shown());
+    data.components.Row(window)->SetDouble(rakosa::kOverhangAngle, 0.0);
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(Puu, FillsWithoutCrashWhenRowsReferToSpacesOrGroupsThatDoNotExist) {
     AddComponent("Kadonnut", 9, 7, 99, 1.0, 1.0);
     AddComponent("Negatiivinen", 0, -5, -3, 1.0, 1.0);

@@ -133,7 +133,7 @@ TEST_F(ApplianceDialog, LimitsDependOnTheBasis) {
         EXPECT_EQ(data.appliances.RowCount(), rows + (c.stored ? 1 : 0));
         if (!c.stored) {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, expected);
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, expected));
         }
     }
 }

@@ -236,7 +236,7 @@ TEST_F(CertificateDialog, RefusesTheFirstBadFieldWithItsMessageAndStoresNothing)
             c.edit(d);
             d.okBTN.Click();
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, c.message(d));
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, c.message(d)));
             EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
             d.PeruutaBTN.Click();
         });

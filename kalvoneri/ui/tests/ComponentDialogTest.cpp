@@ -200,7 +200,7 @@ TEST_F(ComponentDialog, FieldsAreCheckedInOrderAndNothingIsStoredOnAFailure) {
             data.components.DeleteRow(data.components.lastStoredRow);
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, expected);
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, expected));
             EXPECT_EQ(Lines(data.components), before);
         }
     }

@@ -15,6 +15,21 @@ TEST(GroupNameRule, RefusesWhatTheDatabaseLinesCannotCarry) {
     for (const auto& [name, storable] : cases) EXPECT_EQ(IsStorableGroupName(name), storable) << name;
 }
 
+// A refused number says what is wrong with the text and the range allowed, in full numbers.
+TEST(RefusedNumber, SaysWhatIsWrongAndWhatIsAllowed) {
+    const struct {
+        const char* typed;
+        double minimum, maximum;
+        const char* text;
+    } cases[] = {
+        {"-110", 0, 1000000, "Pinta-ala [m2]: \"-110\" ei ole sallittu arvo.\nSallitut arvot: 0 ... 1000000."},
+        {"abc", 0.00001, 1000, "Pinta-ala [m2]: \"abc\" ei ole luku.\nSallitut arvot: 0.00001 ... 1000."},
+        {"", -50, 100, "Pinta-ala [m2]: arvo puuttuu.\nSallitut arvot: -50 ... 100."},
+        {"1e400", 0.1, 20, "Pinta-ala [m2]: \"1e400\" ei ole sallittu arvo.\nSallitut arvot: 0.1 ... 20."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RefusedNumberText("Pinta-ala [m2]:", c.typed, c.minimum, c.maximum), c.text);
+}
+
 TEST_F(UiTest, TheManualOpensAsAPdfThroughTheShellOrAsHelpAtItsContext) {
     ASSERT_TRUE(OpenManual(data, 231));
     ASSERT_EQ(services.shell.opened.size(), 1u);

@@ -212,12 +212,13 @@ const ReadRow kReadRows[] = {
      "lang101.dat", true, {}, StartProgram},
     {"Käynnistys: kuukausijako", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "default.kau",
      "default.kau", true, {}, StartProgram},
-    // The template catalogue and the shading tables may be left out of an installation.
+    // The template catalogue may be left out of an installation: the chooser names it when it
+    // opens empty. A missing shading file is told at start, since windows then count as unshaded.
     {"Käynnistys: mallipohjien luettelo", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "mallit.dat",
      "mallit.dat", true, {ReadFault::Missing}, StartProgram,
      [](FileCommands& t) { return std::to_string(t.Data().templateCatalogue.lines.Count()); }},
     {"Käynnistys: varjostustaulukot", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "varjostus.dat",
-     "varjostus.dat", true, {ReadFault::Missing}, StartProgram,
+     "varjostus.dat", true, {}, StartProgram,
      [](FileCommands& t) { return Rows(t.Data().shadingTables); }},
     {"Käynnistys: rakennekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"}, "rakenteet.rak", "rakenteet.rak",
      true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},

@@ -128,6 +128,8 @@ TEST_F(GroupDialog, SavedGroupReadsBackIntoAnotherGroup) {
     EXPECT_EQ(suite_test::ScratchFolder::Read(file), "Lahti;-1.0;-1.0;-1.0;-1.0;-1.0\r\nTammikuu;-6.000;21.000;90.0;50.0;744.000\r\n");
     EXPECT_EQ(services.files.requests.back().title, Text(152, 11));
     EXPECT_EQ(services.files.requests.back().filter, Text(232, 3));
+    // Another file of the name, such as the start-up month list, is replaced only when the user says so.
+    EXPECT_TRUE(services.files.requests.back().overwritePrompt);
 
     // Into group 2: the file's temperatures, the base's names and hours, the rest from the base.
     const std::string base2 = t.GetText(t.PeriodRow(0, 2), 0);
@@ -286,6 +288,12 @@ TEST_F(SunDialog, AShortFileIsPaddedToTheBasePeriods) {
         if (i > 2) { EXPECT_EQ(r.GetDouble(h + i, sateily::kSouth), 0.0); }
     }
     EXPECT_EQ(std::string(r.GetText(h, 0)), "Lyhyt");
+    // The user is told how many periods the file lacked.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(path + " puuttui 10 jakson"), std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].text.find("(2 jaksoa 12:sta luettiin)"), std::string::npos)
+        << services.messages.shown[0].text;
 }
 
 TEST_F(SunDialog, ADamagedFileLeavesTheGroupAsItWas) {

@@ -105,6 +105,31 @@ TEST_F(MainWindow, StartUpShowsTemperatureTreeAndResultsOnce) {
     EXPECT_EQ(form->Caption(), caption);
 }
 
+// A chooser left without templates says which file it lacks; one with templates says nothing.
+TEST_F(MainWindow, AnEmptyTemplateChooserNamesTheCatalogue) {
+    Start();
+    const std::string problem = "Tiedostoa ei voitu lukea:\n/x/mallit.dat\n\nTiedostoa ei ole.";
+    form->data->templateCatalogueProblem = problem;
+    for (bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "with templates");
+        if (empty) form->data->templateCatalogue.Clear();
+        services.messages.shown.clear();
+        int listed = -1;
+        services.modal.Script<TPohjaMallitFRM>([&](TPohjaMallitFRM& d) {
+            listed = d.ListBox1.Items().Count();
+            d.Button2.Click();
+        });
+        form->OpenTemplate();
+        EXPECT_EQ(listed == 0, empty);
+        if (!empty) {
+            EXPECT_TRUE(services.messages.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        EXPECT_EQ(MessageTexts()[0].rfind(problem, 0), 0u) << MessageTexts()[0];
+    }
+}
+
 TEST_F(MainWindow, ShortArgumentIsIgnored) {
     Start({"a.en"});
     EXPECT_EQ(form->data->projectFile.fileName, "");
@@ -253,15 +278,31 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
     ASSERT_TRUE(platform::WriteTextFile(fake, "ei projekti\n"));
     const std::string empty = Scratch() + "/tyhja.ene";
     ASSERT_TRUE(platform::WriteTextFile(empty, ""));
-    for (const std::string& path : {fake, empty}) {
+    // The project with a wall's area of -110 m2, which the component dialog would refuse.
+    const std::string negative = Scratch() + "/negatiivinen.ene";
+    {
+        KaikkiData other;
+        ASSERT_EQ(other.LoadProject(upper, nullptr), 1);
+        int wall = 0;
+        while (wall < other.components.count && other.components.GetInt(wall, rakosa::kGroup) != 2) ++wall;
+        ASSERT_LT(wall, other.components.count);
+        other.components.Row(wall)->SetDouble(rakosa::kArea, -110.0);
+        ASSERT_EQ(other.SaveProject(negative), 0);
+    }
+    for (const std::string& path : {fake, empty, negative}) {
         SCOPED_TRACE(path);
         services.messages.shown.clear();
         services.files.QueueOpen(path);
         form->FileOpen();
         ASSERT_EQ(MessageTexts().size(), 1u);
         EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << MessageTexts()[0];
-        EXPECT_NE(MessageTexts()[0].find(path == empty ? "Tiedosto on tyhjä." : "Tiedostoformaatti vanha tai tuntematon"),
-                  std::string::npos);
+        const char* reason = path == empty      ? "Tiedosto on tyhjä."
+                             : path == negative ? "Tiedostossa on arvo, jota ohjelma ei hyväksy:\nOsion 401 rivi "
+                                                : "Tiedostoformaatti vanha tai tuntematon";
+        EXPECT_NE(MessageTexts()[0].find(reason), std::string::npos) << MessageTexts()[0];
+        if (path == negative) {
+            EXPECT_NE(MessageTexts()[0].find("pinta-ala [m2] on -110; sallittu on 0 ... 1000000."), std::string::npos);
+        }
         EXPECT_NE(MessageTexts()[0].find("Avoin malli on ennallaan."), std::string::npos);
         EXPECT_EQ(form->data->projectFile.fileName, upper);
         EXPECT_EQ(form->data->projectFile.lines.Lines(), image);
@@ -540,10 +581,11 @@ TEST_F(MainWindow, CalculationModelSwitchesWeatherAndCommands) {
     EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -38.0);
     EXPECT_TRUE(enabled() == study);
 
-    // "Aloita uusi" keeps the model and the zone and starts from zone III data.
+    // "Aloita uusi" keeps the model and starts from zone III data, in zone III: no zone is kept
+    // that the data does not show.
     form->FileNew();
     EXPECT_EQ(form->data->calculationModel, 1);
-    EXPECT_EQ(form->data->climateZone, 4);
+    EXPECT_EQ(form->data->climateZone, 3);
     EXPECT_DOUBLE_EQ(form->data->parameters.GetDouble(241), -32.0);
     EXPECT_EQ(Weather(*form->data), ZoneWeather(1, 3));
 

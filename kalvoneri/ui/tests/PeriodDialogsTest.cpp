@@ -62,7 +62,7 @@ TEST_F(PeriodDialog, OutdoorTemperatureTextsAreCheckedAndTheRefusalNamesTheField
         } else {
             EXPECT_EQ(result, platform::mrCancel);
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, Text(221, 3));
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, Text(221, 3)));
             EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
             EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Question);
             EXPECT_EQ(buffer[2], -6.0);  // nothing stored
@@ -77,7 +77,7 @@ TEST_F(PeriodDialog, DurationLimitsAndFieldOrderWhenEditable) {
         d.Edit2.SetText("-99");  // also wrong, but checked after the duration
         d.okBTN.Click();
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0].text, d.Label6.Caption());
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, d.Label6.Caption()));
         d.Edit6.SetText("1000000");
         d.Edit2.SetText("-5");
         d.Edit1.SetText("Tammikuu 2");
@@ -165,7 +165,7 @@ TEST_F(RowDialog, ANegativeValueIsRefusedNamingItsField) {
         d.Edit7.SetText("-1");
         d.okBTN.Click();
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0].text, d.Label7.Caption());
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, d.Label7.Caption()));
         EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
         EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Question);
     });

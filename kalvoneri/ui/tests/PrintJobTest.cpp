@@ -142,13 +142,15 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
         {0, "Previewer: Tiedoston avaus: Tiedostoa /x/tulokset.pdf ei voitu avata: ei ohjelmaa.\n",
          {"Tulostusohjelma ilmoitti:\nTiedoston avaus: Tiedostoa /x/tulokset.pdf"}},
         {4, "Previewer: printout.dat, group 201, row 7: Unknown function = PDFX(1)\n",
-         {"Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi", "\n\nprintout.dat, group 201, row 7: Unknown"}},
+         {"Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi, jota", "\n\nprintout.dat, group 201, row 7: Unknown"}},
         {4,
-         "QIODevice::write (QFile, \"x\"): device not open\nSivuri: printout.dat, group 201, row 2: Unknown function = "
-         "A()\nprintout.dat, group 300, row 4: Picture file missing = PDFDrawPicture(\"x.bmp\")\n",
-         {"jäi pois 2 tulostuspohjan riviä", "group 201, row 2", "group 300, row 4"}},
+         "QIODevice::write (QFile, \"x\"): device not open\nPreviewer: printout.dat, group 201, row 2: Unknown function = "
+         "A()\nPreviewer: printout.dat, group 300, row 4: Picture file missing = PDFDrawPicture(\"x.bmp\")\n"
+         "printout.dat, group 301, row 1: not the report program's line\n",
+         {"jäi pois 2 tulostuspohjan riviä, joita", "group 201, row 2", "group 300, row 4"}},
         {0, "QIODevice::write (QFile, \"x\"): device not open\n", {}},
-        {5, "Sivuri: Tiedostoa tulokset.pdf ei voitu kirjoittaa: levy on täynnä.\nQt: something\n",
+        {0, "Previewer: Qt: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-x'\n", {}},
+        {5, "Previewer: Tiedostoa tulokset.pdf ei voitu kirjoittaa: levy on täynnä.\nPreviewer: Qt: something\n",
          {"Tulostetta ei tehty", "tila 5", "Syy tulostusohjelman mukaan:\nTiedostoa tulokset.pdf"}},
         {4, many, {"rivi 15\n(5 riviä lisää)"}},
     };
@@ -167,6 +169,11 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
         EXPECT_EQ(services.messages.shown[0].text.find("Sivuri:"), std::string::npos);
         EXPECT_EQ(services.messages.shown[0].text.find("QIODevice"), std::string::npos);
         EXPECT_EQ(services.messages.shown[0].text.find("Qt:"), std::string::npos);
+        EXPECT_EQ(services.messages.shown[0].text.find("not the report program's"), std::string::npos);
+        // A printout that was made whole, with a note only, is no error.
+        const std::string& told = services.messages.shown[0].text;
+        const bool whole = told.rfind("Tuloste tehtiin.", 0) == 0 && told.find("jäi pois") == std::string::npos;
+        EXPECT_EQ(services.messages.shown[0].icon == platform::MessageIcon::Error, !whole);
     }
 }
 

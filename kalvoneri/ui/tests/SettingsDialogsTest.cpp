@@ -125,7 +125,7 @@ TEST_F(Settings, CalculationSettingsRefuseBadInputNamingTheField) {
             continue;
         }
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0].text, label);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
         EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
         EXPECT_DOUBLE_EQ(data.periods.a0, 0.75);
         EXPECT_DOUBLE_EQ(data.periods.tau0, 15.0);
@@ -265,7 +265,7 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
             continue;
         }
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0].text, label);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
         EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
         EXPECT_EQ(Section(data.projectTexts, 100), texts);
         EXPECT_EQ(Parameters(), parameters);
@@ -302,7 +302,7 @@ TEST_F(Settings, StoredValuesOutOfRangeAreCheckedEvenWhenUnchanged) {
             d.PeruutaBTN.Click();
         });
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0].text, label);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
         EXPECT_TRUE(Section(data.projectTexts, 100).empty());
         EXPECT_DOUBLE_EQ(data.parameters.GetDouble(c.key), c.stored);
     }

@@ -127,7 +127,7 @@ TEST_F(SpaceDialog, BadInputIsRefusedWithItsMessageAndNothingChanges) {
         });
         EXPECT_EQ(result, 0);
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0].text, expected);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, expected));
         EXPECT_EQ(Lines(data.spaces), before);
         EXPECT_EQ(data.spaces.insertedRow, -1);
     }

@@ -20,6 +20,20 @@ namespace kalvoneri_test {
 
 inline const std::string kInstall = std::string(SUITE_INSTALL_ROOT) + "/Kalvoneri";
 
+// A refusal box of a number field: it names the field by its label and says what was wrong and what
+// is allowed ("Pinta-ala [m2]: \"-1\" ei ole sallittu arvo.\nSallitut arvot: 0 ... 1000000."). Other
+// refusals (a name, a choice) are the expected text itself.
+inline ::testing::AssertionResult IsRefusal(const std::string& text, const std::string& expected) {
+    if (text == expected) return ::testing::AssertionSuccess();
+    std::string name = expected;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    if (text.rfind(name + ": ", 0) == 0 && text.find("\nSallitut arvot: ") != std::string::npos &&
+        (text.find(" ei ole luku.") != std::string::npos || text.find(" ei ole sallittu arvo.") != std::string::npos ||
+         text.find("arvo puuttuu.") != std::string::npos))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text << "\" is no refusal of \"" << expected << "\"";
+}
+
 // The form that holds the tree in the main window, reduced to the tree.
 class TreeHost : public platform::Form {
 public:

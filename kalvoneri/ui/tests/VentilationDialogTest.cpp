@@ -193,7 +193,7 @@ TEST_F(VentilationDialog, LimitsAreInclusiveAndARefusalStoresNothing) {
         EXPECT_EQ(data.ventilation.RowCount(), rows + (c.label == nullptr ? 1 : 0));
         if (c.label != nullptr) {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, expected);
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, expected));
         }
     }
 }

@@ -1,0 +1,51 @@
+// Values the dialogs would refuse, in real windows: a project whose wall has an area of -110 m2 is
+// not opened, the box names the section, the row, the value and what is allowed, and the open project
+// stays; the component dialog refuses the same value saying what is wrong and what is allowed.
+
+#include "Journey.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using namespace kalvoneri_journey;
+
+TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefusesIt) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse, [](const std::string& folder) {
+        std::ifstream in(folder + "/mallit/omakotitalo.ene", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t wall = text.find(";?;?;?;?;0.181;110.000;");
+        if (wall != std::string::npos) text.replace(text.find("110.000", wall), 7, "-110.000");
+        std::ofstream(folder + "/negatiivinen.ene", std::ios::binary) << text;
+    });
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    const std::string results = ResultText(p);
+    ASSERT_NE(Figures(results, "Vuosi"), "");
+
+    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
+    ChooseFile(p, "Projektin avaaminen", p.Folder() + "/negatiivinen.ene");
+    Acknowledge(p, "Osion 401 rivi", "pinta-ala [m2] on -110; sallittu on 0 ... 1000000", "refused-project");
+    p.Settle();
+    EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
+    EXPECT_EQ(ResultText(p), results) << "the open project changed";
+
+    // The component dialog says the same of the same value.
+    ShowTree(p, true);
+    ASSERT_TRUE(p.Click(kMain, "node", "Ulkoseinä")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
+    const std::string dialog = "Rakenneosan muuttaminen";
+    ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
+    TypeInto(p, dialog, "110.000", "-110");
+    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
+    Acknowledge(p, "\"-110\" ei ole sallittu arvo.", "Sallitut arvot: 0 ... 1000000.", "refused-area");
+    ASSERT_TRUE(p.FindWindow(dialog)) << "the dialog closed\n" << p.Describe();
+    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta"));
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
+    ExpectMainWindowTakesInput(p);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// A project file holds only what the dialogs would take: every value a dialog edits, set just outside
+// its range in a saved project, refuses the file with its section, row and what is allowed, and the
+// open project stays as it was.
+
+#include "EngineTestModel.h"
+#include "TestFiles.h"
+#include "kalvoneri/model/ValueRules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The first row of a table whose integer column holds the value.
+int RuleRowWith(const ZELvektori& table, int column, int value) {
+    for (int r = 0; r < table.count; ++r)
+        if (table.GetInt(r, column) == value) return r;
+    return -1;
+}
+
+void SetRuleDouble(ZELvektori& table, int row, int column, double value) {
+    ASSERT_GE(row, 0);
+    table.SetRowField(row, column, nullptr, &value, nullptr);
+}
+
+// A model with a row of every kind the dialogs edit: spaces, walls and a window, natural and
+// mechanical ventilation, hot water, appliances, periods and radiation.
+void BuildRuleModel(KaikkiData& data) {
+    testmodel::AddWeather(data);
+    testmodel::AddSpace(data, "Asunto");
+}
+
+struct Case {
+    const char* name;
+    int section;
+    ValueRule rule;
+    std::function<void(KaikkiData&, double)> set;  // stores the value in the model
+    // A value below the range that is a mark of the file instead (a negative period length is a
+    // group's header, a negative supply set point no supply-air heating) is not tried.
+    bool below = true;
+};
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    auto space = [&](int column, const ValueRule& rule) {
+        cases.push_back({rule.what, 102, rule, [column](KaikkiData& d, double v) { SetRuleDouble(d.spaces, 0, column, v); }});
+    };
+    space(tila::kBuildingVolume, valuerule::kBuildingVolume);
+    space(tila::kVolume, valuerule::kHeatedVolume);
+    space(tila::kGrossArea, valuerule::kGrossArea);
+    space(tila::kPersonsHeat, valuerule::kPersonsHeat);
+    space(tila::kHeatCapacity, valuerule::kHeatCapacity);
+    space(tila::kLeakageN50, valuerule::kLeakageN50);
+    space(tila::kHeatingEfficiency, valuerule::kHeatingEfficiency);
+    space(tila::kHeatingPrice, valuerule::kHeatingPrice);
+    space(tila::kHeatingGeneration, valuerule::kHeatingGeneration);
+    space(tila::kHeatingOther, valuerule::kHeatingOther);
+    space(tila::kHeatingStorage, valuerule::kHeatingStorage);
+    space(tila::kWaterGeneration, valuerule::kWaterGeneration);
+    space(tila::kWaterCirculation, valuerule::kWaterCirculation);
+    space(tila::kWaterStorage, valuerule::kWaterStorage);
+    space(tila::kHeatingLossShare, valuerule::kHeatingLossShare);
+    space(tila::kWaterLossShare, valuerule::kWaterLossShare);
+    space(tila::kCoolingEfficiency, valuerule::kCoolingEfficiency);
+    space(tila::kCoolingSetPoint, valuerule::kCoolingSetPoint);
+    space(tila::kCoolingCop, valuerule::kCoolingCop);
+
+    auto component = [&](bool window, int column, const ValueRule& rule) {
+        cases.push_back({rule.what, 401, rule, [window, column](KaikkiData& d, double v) {
+                             const int r = RuleRowWith(d.components, rakosa::kGroup, window ? rakosa::kWindowGroup : 2);
+                             SetRuleDouble(d.components, r, column, v);
+                         }});
+    };
+    component(false, rakosa::kU, valuerule::kComponentU);
+    component(false, rakosa::kArea, valuerule::kComponentArea);
+    component(false, rakosa::kPieces, valuerule::kComponentPieces);
+    component(true, rakosa::kG, valuerule::kWindowG);
+    component(true, rakosa::kFrameFactor, valuerule::kWindowFrame);
+    component(true, rakosa::kHorizonAngle, valuerule::kHorizonAngle);
+    component(true, rakosa::kOverhangAngle, valuerule::kOverhangAngle);
+    component(true, rakosa::kSideFinAngle, valuerule::kSideFinAngle);
+    component(true, rakosa::kCurtainJanuary + 6, valuerule::kCurtainFactor);
+
+    auto ventilation = [&](int kind, int column, const ValueRule& rule, int device = iv::kSupplyExhaust) {
+        cases.push_back({rule.what, 502, rule, [kind, column, device](KaikkiData& d, double v) {
+                             const int r = RuleRowWith(d.ventilation, iv::kKind, kind);
+                             const int type = kind == iv::kMechanical ? device : -1;
+                             d.ventilation.SetRowField(r, iv::kSystemType, nullptr, nullptr, &type);
+                             // A heat pump's columns in place of the recovery months.
+                             if (device == iv::kHeatPumpHotWater || device == iv::kHeatPumpHeating) {
+                                 SetRuleDouble(d.ventilation, r, iv::kWasteAirTemperature, 0.0);
+                                 SetRuleDouble(d.ventilation, r, iv::kHeatPumpCop, 3.0);
+                             }
+                             SetRuleDouble(d.ventilation, r, column, v);
+                         }});
+    };
+    ventilation(iv::kNatural, iv::kAirChangeRate, valuerule::kAirChangeRate);
+    ventilation(iv::kMechanical, iv::kAirFlow, valuerule::kAirFlow);
+    ventilation(iv::kMechanical, iv::kHoursPerDay, valuerule::kHoursPerDay);
+    ventilation(iv::kMechanical, iv::kDaysPerWeek, valuerule::kDaysPerWeek);
+    ventilation(iv::kMechanical, iv::kRunFactor, valuerule::kRunFactor);
+    ventilation(iv::kMechanical, iv::kSpecificPower, valuerule::kSpecificPower);
+    ventilation(iv::kMechanical, iv::kRecoveryEfficiency, valuerule::kRecoveryEfficiency);
+    ventilation(iv::kMechanical, iv::kSupplySetPoint, valuerule::kSupplySetPoint);
+    cases.back().below = false;
+    ventilation(iv::kMechanical, iv::kFlowRatio, valuerule::kFlowRatio);
+    ventilation(iv::kMechanical, iv::kWasteAirTemperature, valuerule::kWasteAirTemperature, iv::kHeatPumpHeating);
+    ventilation(iv::kMechanical, iv::kHeatPumpCop, valuerule::kHeatPumpCop, iv::kHeatPumpHotWater);
+    ventilation(iv::kHotWater, iv::kConsumption, valuerule::kWaterConsumption);
+    ventilation(iv::kHotWater, iv::kHotTemperature, valuerule::kHotWaterTemperature);
+    ventilation(iv::kHotWater, iv::kColdTemperature, valuerule::kColdWaterTemperature);
+    ventilation(iv::kHotWater, iv::kHeatLoadShare, valuerule::kWaterHeatLoadShare);
+
+    auto appliance = [&](int column, const ValueRule& rule) {
+        cases.push_back({rule.what, 602, rule, [column](KaikkiData& d, double v) { SetRuleDouble(d.appliances, 0, column, v); }});
+    };
+    appliance(slaite::kPower, valuerule::kAppliancePower);
+    appliance(slaite::kUse, ApplianceUseRule(slaite::kPercent));
+    appliance(slaite::kCount, valuerule::kApplianceCount);
+    appliance(slaite::kHeatLoad, valuerule::kHeatLoadShare);
+    for (int code : {slaite::kHoursPerDay, slaite::kHoursPerWeek, slaite::kHoursPerMonth})
+        cases.push_back({"appliance use by the hour", 602, ApplianceUseRule(code), [code](KaikkiData& d, double v) {
+                             d.appliances.SetRowField(0, slaite::kUseCode, nullptr, nullptr, &code);
+                             SetRuleDouble(d.appliances, 0, slaite::kUse, v);
+                         }});
+    cases.push_back({"heat load in watts", 602, valuerule::kHeatLoadPower, [](KaikkiData& d, double v) {
+                         const int unit = 1;
+                         d.appliances.SetRowField(0, slaite::kHeatLoadUnit, nullptr, nullptr, &unit);
+                         SetRuleDouble(d.appliances, 0, slaite::kHeatLoad, v);
+                     }});
+
+    // Row 14 is the first period of group 1, row 1 the first radiation row.
+    for (auto [column, rule] : {std::pair{tarkhet::kDuration, &valuerule::kPeriodLength}, std::pair{tarkhet::kIndoor, &valuerule::kIndoorTemperature},
+                                std::pair{tarkhet::kOutdoor, &valuerule::kOutdoorTemperature}})
+        cases.push_back({rule->what, 201, *rule, [column](KaikkiData& d, double v) { SetRuleDouble(d.periods, 14, column, v); },
+                         column != tarkhet::kDuration});
+    cases.push_back({"radiation", 302, RadiationRule(3.6), [](KaikkiData& d, double v) { SetRuleDouble(d.radiation, 1, 5, v); }});
+
+    cases.push_back({valuerule::kEnergyPrice.what, 701, valuerule::kEnergyPrice, [](KaikkiData& d, double v) { d.energyPrice = v; }});
+    cases.push_back({valuerule::kGainA0.what, 701, valuerule::kGainA0, [](KaikkiData& d, double v) { d.periods.a0 = v; }});
+    cases.push_back({valuerule::kGainTau0.what, 701, valuerule::kGainTau0, [](KaikkiData& d, double v) { d.periods.tau0 = v; }});
+    for (int key : {202, 204, 205, 241, 242, 243, 244, 245, 246, 247, 248, 251, 252, 301, 349})
+        cases.push_back({ParameterRule(key)->what, 705, *ParameterRule(key),
+                         [key](KaikkiData& d, double v) { d.parameters.Set(key, v); }});
+    return cases;
+}
+
+TEST(ValueRules, AValueJustOutsideItsRangeRefusesTheProjectAndKeepsTheOpenOne) {
+    ScratchFolder f;
+    KaikkiData open;
+    open.NewModel(f.Path("Kalvoneri"));
+    BuildRuleModel(open);
+    const std::string openPath = f.Path("auki.ene");
+    ASSERT_EQ(open.SaveProject(openPath), 0);
+    const std::string openSpaces = KaikkiData::RowLine(open.spaces, 0);
+    const int openComponents = open.components.count;
+
+    // The model as built is accepted.
+    {
+        KaikkiData whole;
+        whole.NewModel(f.Path("Kalvoneri"));
+        BuildRuleModel(whole);
+        ASSERT_EQ(whole.SaveProject(f.Path("ehja.ene")), 0);
+        ASSERT_EQ(open.LoadProject(f.Path("ehja.ene"), nullptr), 1) << open.refusedValue;
+        ASSERT_EQ(open.LoadProject(openPath, nullptr), 1);
+    }
+
+    for (const Case& c : Cases()) {
+        // A step the file keeps (3 decimals in rows, 5 in parameters), in the unit the dialog shows.
+        // (the largest values are written with 7 significant digits).
+        const double step = c.section == 705 ? 0.01 : 0.01 / c.rule.factor;
+        for (double shown : {c.rule.minimum - step, c.rule.maximum + std::max(step, c.rule.maximum * 1e-5)}) {
+            if (shown < c.rule.minimum && !c.below) continue;
+            SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(shown));
+            KaikkiData bad;
+            bad.NewModel(f.Path("Kalvoneri"));
+            BuildRuleModel(bad);
+            c.set(bad, shown * c.rule.factor);
+            ASSERT_EQ(bad.SaveProject(f.Path("vaara.ene")), 0);
+
+            EXPECT_EQ(open.LoadProject(f.Path("vaara.ene"), nullptr), 0);
+            const std::string& why = open.refusedValue;
+            EXPECT_EQ(why.rfind("Osion " + std::to_string(c.section) + " rivi ", 0), 0u) << why;
+            EXPECT_NE(why.find(c.rule.what), std::string::npos) << why;
+            EXPECT_NE(why.find("sallittu on"), std::string::npos) << why;
+            EXPECT_EQ(open.projectFile.fileName, openPath);
+            EXPECT_EQ(KaikkiData::RowLine(open.spaces, 0), openSpaces);
+            EXPECT_EQ(open.components.count, openComponents);
+        }
+    }
+}
+
+TEST(ValueRules, MarksAndFormsTheDialogsAllowAreRead) {
+    ScratchFolder f;
+    KaikkiData saved;
+    saved.NewModel(f.Path("Kalvoneri"));
+    BuildRuleModel(saved);
+    // A space without cooling keeps its efficiency negative; a coefficient of 0 is no coefficient;
+    // a mechanical row without supply-air heating keeps the set point's mark.
+    SetRuleDouble(saved.spaces, 0, tila::kCoolingEfficiency, -0.7);
+    SetRuleDouble(saved.spaces, 0, tila::kCoolingCop, 0.0);
+    const int mechanical = RuleRowWith(saved.ventilation, iv::kKind, iv::kMechanical);
+    SetRuleDouble(saved.ventilation, mechanical, iv::kSupplySetPoint, -15.0);
+    // Window values on a wall are not the wall's.
+    SetRuleDouble(saved.components, RuleRowWith(saved.components, rakosa::kGroup, 2), rakosa::kG, -3.0);
+    ASSERT_EQ(saved.SaveProject(f.Path("merkit.ene")), 0);
+    KaikkiData loaded;
+    EXPECT_EQ(loaded.LoadProject(f.Path("merkit.ene"), nullptr), 1) << loaded.refusedValue;
+    EXPECT_TRUE(loaded.refusedValue.empty());
+}
+
+TEST(ValueRules, TheDesignIndoorTemperatureIsAboveTheOutdoorOne) {
+    ScratchFolder f;
+    KaikkiData saved;
+    saved.NewModel(f.Path("Kalvoneri"));
+    saved.parameters.Set(241, -20.0);
+    saved.parameters.Set(245, -19.5);
+    ASSERT_EQ(saved.SaveProject(f.Path("mitoitus.ene")), 0);
+    KaikkiData loaded;
+    EXPECT_EQ(loaded.LoadProject(f.Path("mitoitus.ene"), nullptr), 0);
+    EXPECT_NE(loaded.refusedValue.find("vähintään 1 astetta yli ulkolämpötilan"), std::string::npos) << loaded.refusedValue;
+}
+
+}  // namespace
