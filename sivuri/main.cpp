@@ -2,6 +2,7 @@
 // for script authors when "XQ_user.dat" lies beside it.
 
 #include "common/ProgramProfile.h"
+#include "platform/services/QtServices.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/BatchMessages.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -28,10 +30,26 @@ std::filesystem::path ProgramFile(const char* argv0) {
     return self;
 }
 
+constexpr const char* kNeedsScreen = "the mode for script authors (XQ_user.dat beside the program) needs a screen, and ";
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+// Why the screen that Qt was to open is not there: the display named cannot be reached, or the
+// platform the caller chose shows nothing.
+std::string ScreenNotReached() {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string platform = chosen ? chosen : "";
+    if (platform.find("offscreen") != 0 && platform.find("minimal") != 0) {
+        if (x && *x) return std::string("the display ") + x + " cannot be reached";
+        if (wayland && *wayland) return std::string("the display ") + wayland + " cannot be reached";
+    }
+    return "the platform chosen (QT_QPA_PLATFORM=" + platform + ") shows none";
 }
 
 // Qt's own warnings are lines on standard error too, each under the program's name and marked as
@@ -51,42 +69,54 @@ void QtLine(QtMsgType type, const QMessageLogContext& /*context*/, const QString
 int main(int argc, char** argv) {
     SetProgram(Program::Sivuri);
     qInstallMessageHandler(QtLine);
+    std::error_code ec;
+    const bool interactive = std::filesystem::is_regular_file(
+        ProgramFile(argc > 0 ? argv[0] : nullptr).parent_path() / KAIKKI_data::kInteractiveMarker, ec);
     // A print job started on a server, in a terminal or by a build has no screen; it writes its
     // documents all the same, on Qt's offscreen platform, also when the display it names cannot be
-    // reached. Only the mode for script authors needs a screen, and says so when there is none. A
+    // reached. Only the mode for script authors needs a screen, and says so when there is none or
+    // the one named cannot be reached (Qt falls back to offscreen then, instead of aborting). A
     // platform the caller chose is kept.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     if (!(chosen && *chosen)) {
-        std::error_code ec;
-        const bool interactive = std::filesystem::is_regular_file(
-            ProgramFile(argc > 0 ? argv[0] : nullptr).parent_path() / KAIKKI_data::kInteractiveMarker, ec);
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         if (!HasDisplay()) {
             if (interactive) {
-                std::cerr << TSetupFRM::kStderrPrefix << "the mode for script authors ("
-                          << KAIKKI_data::kInteractiveMarker
-                          << " beside the program) needs a screen, and none is open (DISPLAY is not set)"
-                          << std::endl;
+                std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "none is open (DISPLAY is not set)" << std::endl;
                 return TSetupFRM::kExitNoScreen;
             }
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        } else if (!interactive && !(wayland && *wayland)) {
+        } else if (!(wayland && *wayland)) {
             ::setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);  // the next one when X cannot be reached
         }
     }
     platform::Application& app = platform::App();
-    app.Initialize(argc, argv);
-    app.SetTitle("Sivuri");
     int status = 0;
-    {
-        TSetupFRM form(nullptr);
-        // A batch run never waits for a person: what would be a message box (a PDF the desktop
-        // could not open, also after the window has closed) is a line on standard error.
-        if (!form.Data() || form.Data()->interactive == 0)
-            platform::Services().Install(
-                std::unique_ptr<platform::MessageService>(new BatchMessages(TSetupFRM::kProgramName)));
-        const int code = app.Run(form);
-        status = code != 0 ? code : form.exitStatus;
+    try {
+        app.Initialize(argc, argv);
+        app.SetTitle("Sivuri");
+        if (interactive && platform::NoPersonCanAnswer()) {
+            std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << ScreenNotReached() << std::endl;
+            status = TSetupFRM::kExitNoScreen;
+        } else {
+            TSetupFRM form(nullptr);
+            // A batch run never waits for a person: what would be a message box (a PDF the desktop
+            // could not open, also after the window has closed) is a line on standard error, and
+            // without a screen a document is not shown at all.
+            if (!form.Data() || form.Data()->interactive == 0) {
+                platform::Services().Install(
+                    std::unique_ptr<platform::MessageService>(new BatchMessages(TSetupFRM::kProgramName)));
+                if (platform::NoPersonCanAnswer())
+                    platform::Services().Install(std::unique_ptr<platform::ShellService>(new ScreenlessShell));
+            }
+            const int code = app.Run(form);
+            status = code != 0 ? code : form.exitStatus;
+        }
+    } catch (...) {
+        // What fails before or around the run (the script too large to load) ends it the same way.
+        std::cerr << TSetupFRM::kStderrPrefix << "the run stopped: " << ZELtulkki::StopReason(std::current_exception())
+                  << std::endl;
+        status = TSetupFRM::kExitFailed;
     }
     app.Shutdown();
     return status;

@@ -134,6 +134,11 @@ platform::Brush PdfEngine::CanvasBrush(bool filled) const {
     return b;
 }
 
+bool PdfEngine::OnPage(double x, double y) const {
+    const auto [ox, oy] = Origin();
+    return WithinPageReach(x) && WithinPageReach(y) && WithinPageReach(ox + x) && WithinPageReach(oy + y);
+}
+
 void PdfEngine::Record(Op op) {
     if (!open_) return;  // nothing to draw on before BeginDoc
     switch (band_) {
@@ -195,7 +200,8 @@ double PdfEngine::TextWidth(const std::string& text) {
     return measure_->TextWidth(text) / static_cast<double>(kPageUnitsPerMm);
 }
 
-void PdfEngine::TextOut(double x, double y, const std::string& text) {
+bool PdfEngine::TextOut(double x, double y, const std::string& text) {
+    if (!OnPage(x, y)) return false;
     if (inPara_) {
         // A paragraph: the text wrapped from x to the band's right edge, going on below.
         RichDocument doc;
@@ -210,7 +216,7 @@ void PdfEngine::TextOut(double x, double y, const std::string& text) {
         doc.AddLine(text, f);
         const double height = band_ == Band::Body ? BandHeight() - y : 1e6;
         DrawRichLines(doc, x, y, BandWidth() - x, std::max(1.0, height), 0.0, 0xFFFFFF);
-        return;
+        return true;
     }
     const auto [ox, oy] = Origin();
     const int lx = MmX(ox + x), ly = MmY(oy + y);
@@ -220,15 +226,16 @@ void PdfEngine::TextOut(double x, double y, const std::string& text) {
         c.SetBackgroundMode(BackgroundMode::Transparent);
         c.TextOut(lx, ly, ExpandPagePlaceholders(text, page.number, page.count, page.date, page.time));
     });
+    return true;
 }
 
-void PdfEngine::TextOutAnchored(double x, double y, const std::string& text, double anchor) {
+bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, double anchor) {
     if (inPara_ || anchor == 0.0) {
         // A paragraph draws its text as given (its forms are not expanded), so its width is the
         // measure.
-        TextOut(x - anchor * TextWidth(text), y, text);
-        return;
+        return TextOut(x - anchor * TextWidth(text), y, text);
     }
+    if (!OnPage(x, y)) return false;
     const auto [ox, oy] = Origin();
     const int lx = MmX(ox + x), ly = MmY(oy + y);
     const platform::Font font = CanvasFont();
@@ -240,9 +247,11 @@ void PdfEngine::TextOutAnchored(double x, double y, const std::string& text, dou
         const int left = lx - static_cast<int>(std::lround(anchor * c.TextWidth(widest)));
         c.TextOut(left, ly, ExpandPagePlaceholders(text, page.number, page.count, page.date, page.time));
     });
+    return true;
 }
 
-void PdfEngine::Line(double x1, double y1, double x2, double y2) {
+bool PdfEngine::Line(double x1, double y1, double x2, double y2) {
+    if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
     const auto [ox, oy] = Origin();
     const Point a{MmX(ox + x1), MmY(oy + y1)}, b{MmX(ox + x2), MmY(oy + y2)};
     const platform::Pen pen = CanvasPen();
@@ -251,23 +260,30 @@ void PdfEngine::Line(double x1, double y1, double x2, double y2) {
         c.MoveTo(a.x, a.y);
         c.LineTo(b.x, b.y);
     });
+    return true;
 }
 
-void PdfEngine::Rectangle(double x1, double y1, double x2, double y2, bool filled) {
+bool PdfEngine::Rectangle(double x1, double y1, double x2, double y2, bool filled) {
+    if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
     const auto [ox, oy] = Origin();
     const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
     Record(BoxShape(box, CanvasPen(), CanvasBrush(filled), &Canvas::Rectangle));
+    return true;
 }
 
-void PdfEngine::Ellipse(double x1, double y1, double x2, double y2, bool filled) {
+bool PdfEngine::Ellipse(double x1, double y1, double x2, double y2, bool filled) {
+    if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
     const auto [ox, oy] = Origin();
     const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
     Record(BoxShape(box, CanvasPen(), CanvasBrush(filled), &Canvas::Ellipse));
+    return true;
 }
 
-void PdfEngine::Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled) {
+bool PdfEngine::Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled) {
     const int last = std::min(lastIndex, static_cast<int>(points.size()) - 1);
-    if (last < 1) return;
+    if (last < 1) return true;
+    for (int i = 0; i <= last; ++i)
+        if (!OnPage(points[static_cast<std::size_t>(i)].first, points[static_cast<std::size_t>(i)].second)) return false;
     const auto [ox, oy] = Origin();
     std::vector<Point> pts;
     for (int i = 0; i <= last; ++i) {
@@ -281,6 +297,7 @@ void PdfEngine::Polygon(const std::vector<std::pair<double, double>>& points, in
         c.SetBrush(brush);
         c.Polygon(pts);
     });
+    return true;
 }
 
 void PdfEngine::RecordImage(double x, double y, double width, double height, const Bitmap& picture) {
@@ -290,12 +307,15 @@ void PdfEngine::RecordImage(double x, double y, double width, double height, con
     Record([box, bitmap](Canvas& c, const PageInfo&) { c.StretchDraw(box.left, box.top, box.right, box.bottom, *bitmap); });
 }
 
-void PdfEngine::DrawImage(double x, double y, const Bitmap& picture) {
+bool PdfEngine::DrawImage(double x, double y, const Bitmap& picture) {
+    if (!OnPage(x, y)) return false;
     RecordImage(x, y, picture.Width() * 25.4 / std::max(1, InputXRes), picture.Height() * 25.4 / std::max(1, InputYRes),
                 picture);
+    return true;
 }
 
-void PdfEngine::DrawImage(double x1, double y1, double x2, double y2, const Bitmap& picture) {
+bool PdfEngine::DrawImage(double x1, double y1, double x2, double y2, const Bitmap& picture) {
+    if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
     const double left = std::min(x1, x2), top = std::min(y1, y2);
     const double boxW = std::abs(x2 - x1), boxH = std::abs(y2 - y1);
     const double ownW = picture.Width() * 25.4 / std::max(1, InputXRes);
@@ -317,12 +337,15 @@ void PdfEngine::DrawImage(double x1, double y1, double x2, double y2, const Bitm
     }
     RecordImage(x, y, w, h, picture);
     if (ImageSettings.Frame) Rectangle(left, top, left + boxW, top + boxH, false);
+    return true;
 }
 
-void PdfEngine::DrawRichText(const RichDocument& text, double x1, double y1, double x2, double y2, int startPos,
+bool PdfEngine::DrawRichText(const RichDocument& text, double x1, double y1, double x2, double y2, int startPos,
                              int endPos, RichColor backgroundColor) {
+    if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
     DrawRichLines(CharacterRange(text, startPos, endPos), std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
                   std::abs(y2 - y1), 0.0, backgroundColor);
+    return true;
 }
 
 void PdfEngine::DrawRichLines(const RichDocument& doc, double x, double y, double width, double height,

@@ -20,6 +20,10 @@
 //
 // Pages are kept until EndDoc, which writes the whole file through a temporary file beside it and
 // renames it into place, so a failed run never leaves a half-written PDF under the final name.
+//
+// The drawing operations return false, and draw nothing, when a position or size lies beyond what
+// the page can hold (kPageReachMm from the paper's corner, platform/report/PageSink.h): such a
+// value comes from a script's arithmetic, and drawn at the paper's edge it would pass for a result.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -129,33 +133,33 @@ public:
     void NewPage();
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
-    void TextOut(double x, double y, const std::string& text);
+    bool TextOut(double x, double y, const std::string& text);
     double TextWidth(const std::string& text);
     // Text whose point `anchor` of its width (0 left, 0.5 centre, 1 right) lies at x. A text that
     // holds page-number forms is measured with both forms replaced by the digits of the
     // document's page count, and the date and time forms by their values, so that it sits at one
     // place on every page and where a plain text of its printed width would sit.
-    void TextOutAnchored(double x, double y, const std::string& text, double anchor);
+    bool TextOutAnchored(double x, double y, const std::string& text, double anchor);
     // Text given between BeginPara and EndPara is wrapped at the band's right edge and goes on
     // below, on new pages when the band is full.
     void BeginPara();
     void EndPara();
 
-    void Line(double x1, double y1, double x2, double y2);
-    void Rectangle(double x1, double y1, double x2, double y2, bool filled);
-    void Ellipse(double x1, double y1, double x2, double y2, bool filled);
+    bool Line(double x1, double y1, double x2, double y2);
+    bool Rectangle(double x1, double y1, double x2, double y2, bool filled);
+    bool Ellipse(double x1, double y1, double x2, double y2, bool filled);
     // The points 0 to lastIndex (mm pairs), closed; nothing for fewer than two points.
-    void Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled);
+    bool Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled);
 
     // A picture at its own size (InputXRes, InputYRes) with its top-left corner at (x, y).
-    void DrawImage(double x, double y, const Bitmap& picture);
+    bool DrawImage(double x, double y, const Bitmap& picture);
     // A picture in a rectangle, placed by ImageSettings.
-    void DrawImage(double x1, double y1, double x2, double y2, const Bitmap& picture);
+    bool DrawImage(double x1, double y1, double x2, double y2, const Bitmap& picture);
     // Rich text in a rectangle, characters startPos to endPos (-1: to the end; every paragraph
     // counts one character for its break), on a background colour (0xFFFFFF: none). Text longer
     // than the rectangle goes on over new pages, in the same columns from the band's top down to
     // the rectangle's bottom.
-    void DrawRichText(const RichDocument& text, double x1, double y1, double x2, double y2, int startPos,
+    bool DrawRichText(const RichDocument& text, double x1, double y1, double x2, double y2, int startPos,
                       int endPos, RichColor backgroundColor);
 
     void BeginHeader();
@@ -182,6 +186,8 @@ private:
     };
 
     void Record(Op op);
+    // Whether a point (mm in the band being drawn) lies within the page's reach.
+    bool OnPage(double x, double y) const;
     // Origin of the band being drawn, in mm from the paper's top-left corner.
     std::pair<double, double> Origin() const;
     platform::Font CanvasFont() const;

@@ -13,8 +13,14 @@
 
 namespace platform {
 
-int MmX(double mm) { return static_cast<int>(std::lround(mm * kPageUnitsPerMm)); }
-int MmY(double mm) { return -static_cast<int>(std::lround(mm * kPageUnitsPerMm)); }
+bool WithinPageReach(double mm) { return mm >= -kPageReachMm && mm <= kPageReachMm; }
+
+int MmX(double mm) {
+    if (!WithinPageReach(mm)) mm = mm < 0 ? -kPageReachMm : kPageReachMm;
+    return static_cast<int>(std::lround(mm * kPageUnitsPerMm));
+}
+
+int MmY(double mm) { return -MmX(mm); }
 
 Rect MmBox(double left, double top, double width, double height) {
     return {MmX(left), MmY(top), MmX(left + width), MmY(top + height)};

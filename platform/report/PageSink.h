@@ -24,6 +24,12 @@ namespace platform {
 class AtomicFileDevice;
 
 constexpr int kPageUnitsPerMm = 100;
+// How far from the paper's corner a position may lie (mm): a kilometre, far beyond any paper and
+// well inside the mapping's integers, with room for a margin and a box's size on top. A position
+// beyond it cannot be placed on the page; callers that take positions from outside refuse it.
+constexpr double kPageReachMm = 1.0e6;
+bool WithinPageReach(double mm);
+// Positions beyond the reach (and NaN) map to the reach, off any paper, never back onto it.
 int MmX(double mm);
 int MmY(double mm);
 // A box given in mm from the page's top-left corner, as page-mapping logical units.

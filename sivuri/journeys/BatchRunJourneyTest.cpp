@@ -233,7 +233,8 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
                                "[ ==== 201 ==== ]\nPDFBeginDoc(\"merkit.pdf\";1)\n" +
                                Utf8(u8"PDFTextOut(0;0;\"Lämmönjohtavuus λ ≤ 0,04\")\n") +
                                "if(x >)\nPDFTextOut(1/0;10;\"EI PIIRRETA\")\nn = " + sum +
-                               "\nPDFTextOut(0;20;\"Summa \"+FTOS(n;0))\nPDFEndDoc()\n";
+                               "\nPDFTextOut(0;20;\"Summa \"+FTOS(n;0))\nPDFTextOut(1e308;30;\"KAUKANA\")\n"
+                               "PDFTextOut(42949722.96;30;\"KIERTAA\")\nPDFDrawLine(1e308;1e308;10;10)\nPDFEndDoc()\n";
     const auto started = std::chrono::steady_clock::now();
     Program p = StartBatch({{"printout.dat", script}});
     EXPECT_EQ(p.WaitExit(30000), 4) << p.Output();
@@ -244,6 +245,9 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
         "printout.dat, group 201, row 2: Characters that Windows-1252 lacks print as ? = PDFTextOut(0;0;",
         "printout.dat, group 201, row 3: Condition lacks an operand = if(x >)",
         "printout.dat, group 201, row 4: Arguments do not evaluate = PDFTextOut(1/0;10;",
+        "printout.dat, group 201, row 7: Position or size too far outside the page = PDFTextOut(1e308;30;",
+        "printout.dat, group 201, row 8: Position or size too far outside the page = PDFTextOut(42949722.96;30;",
+        "printout.dat, group 201, row 9: Position or size too far outside the page = PDFDrawLine(1e308;1e308;10;10)",
     };
     ASSERT_EQ(lines.size(), std::size(expected)) << p.Output();
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -252,12 +256,15 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
     const std::string text = realwindow::PdfText(p.Folder() + "/merkit.pdf");
     EXPECT_NE(text.find("Summa " + std::to_string((sum.size() + 1) / 2)), std::string::npos) << text;
     EXPECT_EQ(text.find("EI PIIRRETA"), std::string::npos) << text;
+    EXPECT_EQ(text.find("KAUKANA"), std::string::npos) << text;
+    EXPECT_EQ(text.find("KIERTAA"), std::string::npos) << text;
+    RenderPages(p.Folder() + "/merkit.pdf", "batch-far-positions");
 }
 
 // Started where there is no screen at all (a server, a terminal, a build machine: no DISPLAY, no
 // platform chosen) or with a display that cannot be reached, a batch run still writes its PDF, and
 // every line it writes on standard error begins with the program's name. The mode for script
-// authors says that it needs a screen.
+// authors says that it needs a screen, also when the display it names cannot be reached.
 TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     namespace fs = std::filesystem;
     const fs::path installed = fs::path(realwindow::InstallRoot()) / "Kalvoneri" / "previewer";
@@ -272,6 +279,9 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         fs::remove_all(folder);
         fs::copy(installed, folder, fs::copy_options::recursive);
         std::ofstream(folder / "printout.dat", std::ios::binary) << script;
+        // A picture whose damage the picture library itself writes about.
+        std::ofstream(folder / "vika.png", std::ios::binary)
+            << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(40, 'x');
         if (author) std::ofstream(folder / "XQ_user.dat") << "";
         const std::string command = "cd '" + folder.string() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
@@ -298,9 +308,23 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     const std::string text = realwindow::PdfText((okFolder / "tulos.pdf").string());
     EXPECT_NE(text.find(Utf8(u8"Ilman näyttöä")), std::string::npos) << text;
 
-    auto [faulty, faultyFolder] = run("faulty", good + "PDFTextOt(1;1;\"x\")\n", false);
+    // A damaged picture and a document the script asks to show: with no screen to show it on, that
+    // is told too, and the library's own words about the picture stand in its line.
+    auto [faulty, faultyFolder] =
+        run("faulty",
+            "[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFDrawImage(1;1;\"vika.png\";1)\n"
+            "PDFTextOt(1;1;\"x\")\nPDFOpenAfterCreate(1)\nPDFEndDoc()\n",
+            false);
     EXPECT_EQ(faulty.status, 4) << faulty.errors;
-    EXPECT_NE(faulty.errors.find("Previewer: printout.dat, group 201, row 4: Unknown function"), std::string::npos)
+    EXPECT_NE(faulty.errors.find("Previewer: printout.dat, group 201, row 3: Unknown function"), std::string::npos)
+        << faulty.errors;
+    EXPECT_NE(faulty.errors.find("Previewer: printout.dat, group 201, row 2: Picture file cannot be read: "),
+              std::string::npos)
+        << faulty.errors;
+    EXPECT_NE(faulty.errors.find("(not a picture: libpng error: "), std::string::npos) << faulty.errors;
+    EXPECT_NE(faulty.errors.find("Previewer: Tiedoston avaus: Tiedostoa " + (faultyFolder / "tulos.pdf").string() +
+                                 " ei avattu: n\xc3\xa4ytt\xc3\xb6\xc3\xa4 ei ole."),
+              std::string::npos)
         << faulty.errors;
     EXPECT_TRUE(everyLineNamed(faulty.errors)) << faulty.errors;
 
@@ -313,9 +337,19 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     auto [author, authorFolder] = run("author", good, true);
     EXPECT_EQ(author.status, 7) << author.errors;
     EXPECT_NE(author.errors.find("Previewer: "), std::string::npos);
-    EXPECT_NE(author.errors.find("needs a screen"), std::string::npos) << author.errors;
+    EXPECT_NE(author.errors.find("needs a screen, and none is open"), std::string::npos) << author.errors;
     EXPECT_FALSE(fs::exists(authorFolder / "tulos.pdf"));
-    for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder}) fs::remove_all(f);
+
+    // The mode for script authors with a display that cannot be reached ends the same way.
+    auto [staleAuthor, staleAuthorFolder] = run("stale-author", good, true, ":97");
+    EXPECT_EQ(staleAuthor.status, 7) << staleAuthor.errors;
+    EXPECT_NE(staleAuthor.errors.find("Previewer: the mode for script authors (XQ_user.dat beside the program) needs "
+                                      "a screen, and the display :97 cannot be reached"),
+              std::string::npos)
+        << staleAuthor.errors;
+    EXPECT_TRUE(everyLineNamed(staleAuthor.errors)) << staleAuthor.errors;
+    EXPECT_FALSE(fs::exists(staleAuthorFolder / "tulos.pdf"));
+    for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder, staleAuthorFolder}) fs::remove_all(f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 //   t.Run(201, record);
 //   for (int r = 0; r < t.pdfCommands.count; ++r) ... t.pdfCommands.Code(r) ...
 //   if (t.RowLimitReached()) ...
+//   if (!t.Failure().empty()) ...            // the run stopped on a failure inside, at that line
 //   for (const std::string& f : t.Faults()) ...   // "printout.dat, group 201, row 7: ... = line"
 //
 // A script can name files to read and write (pictures, rich texts, the PDF), but it can never
@@ -26,6 +27,7 @@
 #include "sivuri/script/MuuttujaVektori.h"
 #include "sivuri/script/ZEL_Kaava.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +83,14 @@ public:
     void Run(int group, const int* switches = nullptr);
     // Whether the last run stopped at the row limit.
     bool RowLimitReached() const { return rowLimitReached_; }
+    // What stopped the last run before its end (memory ran out, say), as FaultText naming the
+    // line it was running; empty when the run reached its end or the row limit.
+    const std::string& Failure() const { return failure_; }
+    // Whether the last run stopped before its end, at the row limit or on a failure: a document
+    // still open then is not whole.
+    bool Cut() const { return rowLimitReached_ || !failure_.empty(); }
+    // A failure that ended a run, in words: "out of memory", or what it says of itself.
+    static std::string StopReason(std::exception_ptr failure);
     // The passes of the row loop in the last run (each counts toward the row limit).
     int PassesOfLastRun() const { return lastPasses_; }
     // The lines of the last run that were passed over, in the order met, each as FaultText; the
@@ -143,6 +153,7 @@ private:
 
     CalcCmdsCSV emptyFile_;
     bool rowLimitReached_ = false;
+    std::string failure_;
     int lastPasses_ = 0;
     std::vector<std::string> faults_;
     std::vector<std::string> loadFaults_;

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -113,6 +114,18 @@ std::string ZELtulkki::FaultText(const std::string& where, std::string_view what
     return text;
 }
 
+std::string ZELtulkki::StopReason(std::exception_ptr failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "unknown failure";
+}
+
 void ZELtulkki::Fault(const RunState& s, std::string_view what) {
     std::string text = FaultText(Where(s.file, s.group, s.row), what, s.line ? *s.line : std::string());
     TraceLine("ERROR: " + text);
@@ -122,6 +135,7 @@ void ZELtulkki::Fault(const RunState& s, std::string_view what) {
 void ZELtulkki::Run(int group, const int* switches) {
     if (group < 1) return;
     rowLimitReached_ = false;
+    failure_.clear();
     faults_.clear();
     if (traceOn == 1) {
         trace.DeleteSection(kTraceSection, 0);
@@ -143,73 +157,81 @@ void ZELtulkki::Run(int group, const int* switches) {
     s.group = group;
     s.size = File(0).LineCount(group);
 
-    std::string line;
+    std::string line, lineStart;
     int passes = 0;
-    for (;;) {
-        s.jump = 0;
-        if (s.row >= 1 && s.row <= s.size) {
-            line = File(s.file).Line(s.group, s.row);
-            TrimText(line);
-            s.line = &line;
-            int code = ClassifyScriptLine(line);
+    // Anything that throws inside (memory running out under a text that keeps doubling) ends the
+    // run at its line, which is named; what was recorded before it stays for the caller.
+    try {
+        for (;;) {
+            s.jump = 0;
+            if (s.row >= 1 && s.row <= s.size) {
+                line = File(s.file).Line(s.group, s.row);
+                TrimText(line);
+                s.line = &line;
+                int code = ClassifyScriptLine(line);
 
-            if (code == kLineBlockOpen || code == kLineBlockClose) {
-                const int delta = code == kLineBlockOpen ? 1 : -1;
-                if (s.skipping)
-                    s.skipBraces += delta;
-                else if (LoopEntry* loop = s.CurrentLoop())
-                    loop->braces += delta;
-            }
-            bool skipped = false;
-            if (s.skipping && s.row > s.skipStart) {
-                code = kLineNone;
-                skipped = true;
-                if (s.skipBraces < 1) s.skipping = false;  // after this line
-            }
-            if (!skipped && !s.skipping && code != kLineWhile) {
-                const LoopEntry* loop = s.CurrentLoop();
-                if (loop && loop->braces < 1) s.jump = loop->row;
-            }
-            if (code > kLineNone) {
-                if (traceOn == 1) TraceLine(RowTraceLine(s.file, s.group, s.row, code, line));
-                if (line.size() > kMaxLineLength) {
-                    // Named by its start only: the whole line would be megabytes in every report.
-                    std::string start = line.substr(0, 60) + "...";
-                    s.line = &start;
-                    Fault(s, "Line longer than " + std::to_string(kMaxLineLength >> 20) + " MB, passed over");
-                    s.line = &line;
-                } else {
-                    ExecuteStatement(s, code, line);
+                if (code == kLineBlockOpen || code == kLineBlockClose) {
+                    const int delta = code == kLineBlockOpen ? 1 : -1;
+                    if (s.skipping)
+                        s.skipBraces += delta;
+                    else if (LoopEntry* loop = s.CurrentLoop())
+                        loop->braces += delta;
+                }
+                bool skipped = false;
+                if (s.skipping && s.row > s.skipStart) {
+                    code = kLineNone;
+                    skipped = true;
+                    if (s.skipBraces < 1) s.skipping = false;  // after this line
+                }
+                if (!skipped && !s.skipping && code != kLineWhile) {
+                    const LoopEntry* loop = s.CurrentLoop();
+                    if (loop && loop->braces < 1) s.jump = loop->row;
+                }
+                if (code > kLineNone) {
+                    if (traceOn == 1) TraceLine(RowTraceLine(s.file, s.group, s.row, code, line));
+                    if (line.size() > kMaxLineLength) {
+                        // Named by its start only: the whole line would be megabytes in every report.
+                        lineStart = line.substr(0, 60) + "...";
+                        s.line = &lineStart;
+                        Fault(s, "Line longer than " + std::to_string(kMaxLineLength >> 20) + " MB, passed over");
+                        s.line = &line;
+                    } else {
+                        ExecuteStatement(s, code, line);
+                    }
                 }
             }
-        }
 
-        ++s.row;
-        if (s.jump > 0) s.row = s.jump;
-        ++passes;
+            ++s.row;
+            if (s.jump > 0) s.row = s.jump;
+            ++passes;
 
-        if (s.row > s.size && !s.calls.empty()) {
-            TraceLine(Format("End of group %d in file %d (line %d>%d)", s.group, s.file, s.row, s.size));
-            // Loops of the ending group end with it.
-            while (!s.loops.empty() && s.loops.back().level >= s.Level()) s.loops.pop_back();
-            const CallEntry back = s.calls.back();
-            s.calls.pop_back();
-            s.file = back.file;
-            s.group = back.group;
-            s.row = back.row + 1;
-            TraceLine(Format("Returning to the calling file %d to the group %d in line %d", s.file,
-                             s.group, s.row));
-            s.size = File(s.file).LineCount(s.group);
-            LoadVariablesIntoEvaluator(s.file, s.evaluator);
+            if (s.row > s.size && !s.calls.empty()) {
+                TraceLine(Format("End of group %d in file %d (line %d>%d)", s.group, s.file, s.row, s.size));
+                // Loops of the ending group end with it.
+                while (!s.loops.empty() && s.loops.back().level >= s.Level()) s.loops.pop_back();
+                const CallEntry back = s.calls.back();
+                s.calls.pop_back();
+                s.file = back.file;
+                s.group = back.group;
+                s.row = back.row + 1;
+                TraceLine(Format("Returning to the calling file %d to the group %d in line %d", s.file,
+                                 s.group, s.row));
+                s.size = File(s.file).LineCount(s.group);
+                LoadVariablesIntoEvaluator(s.file, s.evaluator);
+            }
+            // The run ends when the entry group is done; a called group that ends returns first, also
+            // when its caller's call was the caller's last line.
+            if (s.file == 0 && s.row > s.size && s.calls.empty()) break;
+            if (passes >= rowLimit) {
+                TraceLine(Format("MAXIMUM LINES (%d) EXECUTED", rowLimit));
+                rowLimitReached_ = true;
+                break;
+            }
         }
-        // The run ends when the entry group is done; a called group that ends returns first, also
-        // when its caller's call was the caller's last line.
-        if (s.file == 0 && s.row > s.size && s.calls.empty()) break;
-        if (passes >= rowLimit) {
-            TraceLine(Format("MAXIMUM LINES (%d) EXECUTED", rowLimit));
-            rowLimitReached_ = true;
-            break;
-        }
+    } catch (...) {
+        const std::string reason = StopReason(std::current_exception());
+        failure_ = FaultText(Where(s.file, s.group, s.row), "Run stopped: " + reason, s.line ? *s.line : std::string());
+        TraceLine("ERROR: " + failure_);
     }
     lastPasses_ = passes;
     if (s.record[kRecordDraw] > 0) drawCommands.ComputeBounds();

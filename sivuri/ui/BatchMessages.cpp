@@ -1,6 +1,7 @@
 #include "sivuri/ui/BatchMessages.h"
 
 #include "platform/core/cp1252.h"
+#include "platform/services/Services.h"
 
 #include <iostream>
 
@@ -31,4 +32,15 @@ int BatchMessages::Show(const std::string& text, const std::string& caption, pla
             return platform::AnswerNo;
     }
     return platform::AnswerCancel;
+}
+
+bool ScreenlessShell::OpenDocument(const std::string& path) {
+    platform::Services().Messages().Show("Tiedostoa\n" + path + "\nei avattu: näyttöä ei ole.", "Tiedoston avaus",
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return false;
+}
+
+bool ScreenlessShell::StartProgram(const std::string& /*program*/, const std::vector<std::string>& /*arguments*/,
+                                   const std::string& /*workingDir*/) {
+    return false;
 }

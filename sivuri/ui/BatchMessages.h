@@ -6,11 +6,15 @@
 //
 // Usage (main, batch mode):
 //   platform::Services().Install(std::unique_ptr<platform::MessageService>(new BatchMessages("Previewer")));
+//   if (platform::NoPersonCanAnswer())   // no screen: documents cannot be shown
+//       platform::Services().Install(std::unique_ptr<platform::ShellService>(new ScreenlessShell));
 
 #include "platform/services/MessageService.h"
+#include "platform/services/ShellService.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 class BatchMessages : public platform::MessageService {
   public:
@@ -26,4 +30,14 @@ class BatchMessages : public platform::MessageService {
 
   private:
     std::string program_;
+};
+
+// The shell of a batch run without a screen: a document the script asks to open is not shown, and
+// that is told through the message service (a line under the program's name), not left unsaid.
+// The report program starts no programs.
+class ScreenlessShell : public platform::ShellService {
+  public:
+    bool OpenDocument(const std::string& path) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingDir) override;
 };

@@ -3,16 +3,24 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/report/PageSink.h"
 #include "platform/richtext/RichDocument.h"
 #include "platform/richtext/RtfReader.h"
 #include "sivuri/script/ScriptText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// Why a drawing of a script line was passed over when the page cannot hold its place.
+constexpr const char* kOutsidePage = "Position or size too far outside the page";
 
 // What keeps a file from being read, in the platform's words when the file itself is at fault
 // (empty, a folder, no permission), else what the reader found.
@@ -41,6 +49,59 @@ std::string Unreadable(const char* kind, const std::string& file) {
     if (!std::filesystem::exists(platform::NativePath(file), ec)) return std::string(kind) + " missing: " + file;
     return std::string(kind) + " cannot be read: " + file + " (" + platform::ReadFailureReason(file) + ")";
 }
+
+// What a library writes straight onto standard error while a picture is read: libpng's messages
+// about a damaged file reach no handler of the program's, and would stand on standard error
+// without the program's name. Kept instead, to be told as the reason the picture was not drawn.
+// The pipe never blocks the writer: what does not fit is dropped.
+class StderrCapture {
+  public:
+    StderrCapture() {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        std::fflush(stderr);
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ < 0 || ::dup2(ends[1], STDERR_FILENO) < 0) {
+            if (saved_ >= 0) ::close(saved_);
+            saved_ = -1;
+            ::close(ends[0]);
+        } else {
+            read_ = ends[0];
+        }
+        ::close(ends[1]);
+    }
+    ~StderrCapture() {
+        Restore();
+        if (read_ >= 0) ::close(read_);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    // Puts standard error back and gives what was written meanwhile, its lines joined by blanks.
+    std::string Take() {
+        Restore();
+        std::string text;
+        char buffer[1024];
+        ssize_t n;
+        while (read_ >= 0 && (n = ::read(read_, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+        for (char& c : text)
+            if (c == '\n' || c == '\r') c = ' ';
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+
+  private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    int saved_ = -1;
+    int read_ = -1;
+};
 
 platform::RichColor ColorOf(const PdfCmdsVektori& list, int row) {
     return platform::RichRgb(list.GetInt(row, 1), list.GetInt(row, 2), list.GetInt(row, 3));
@@ -81,25 +142,38 @@ void PdfCommandPlayer::Play() {
     coordinates_.clear();
     openDocuments_ = 0;
     cutDocument_.clear();
-    for (int row = 0; row < interpreter_.pdfCommands.count; ++row) PlayRecord(row);
-    if (openDocuments_ > 0) {
-        if (interpreter_.RowLimitReached())
-            DropCutDocument();
-        else
-            EndOpenDocument();
+    failure_.clear();
+    const int count = interpreter_.pdfCommands.count;
+    int row = 0;
+    // Anything that throws (memory running out) ends the play at its command: the documents
+    // written before it stay, the one open then is not written.
+    try {
+        for (; row < count; ++row) PlayRecord(row);
+        if (openDocuments_ > 0) {
+            if (interpreter_.Cut())
+                DropCutDocument();
+            else
+                EndOpenDocument();
+        }
+    } catch (...) {
+        const std::string what = "Run stopped: " + ZELtulkki::StopReason(std::current_exception());
+        failure_ = row < count ? LineText(row, what) : what + " while " + engine_.FileName + " was written";
+        if (openDocuments_ > 0) DropCutDocument();
     }
     coordinates_.clear();
 }
 
-void PdfCommandPlayer::BeginDocument(const std::string& fileName) {
+void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     // The file is replaced only when the new document is written; a target that exists but is no
     // regular file (a folder, a device) is refused, and what follows has no document to go to.
     std::error_code ec;
     const std::filesystem::path target = platform::NativePath(fileName);
     const bool exists = std::filesystem::exists(target, ec);
     if (fileName.empty() || (exists && !std::filesystem::is_regular_file(target, ec))) {
-        // The platform's reason from the path itself: a folder under the name, or no name.
-        failures_.push_back(platform::WriteFailureMessage(fileName, 0));
+        // A line without a name is named itself; otherwise the platform's reason from the path: a
+        // folder under the name.
+        failures_.push_back(fileName.empty() ? LineText(row, "Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä.")
+                                             : platform::WriteFailureMessage(fileName, 0));
         if (openDocuments_ > 0) EndOpenDocument();
         return;
     }
@@ -136,18 +210,32 @@ void PdfCommandPlayer::DropCutDocument() {
     }
 }
 
-void PdfCommandPlayer::PassedOver(int row, const std::string& what) {
+std::string PdfCommandPlayer::LineText(int row, const std::string& what) const {
     const CommandSource* source = interpreter_.pdfCommands.Source(row);
     const char* name = interpreter_.pdfCommands.GetText(row, 2);
-    passedOver_.push_back(
-        source ? ZELtulkki::FaultText(source->where, what, source->line)
-               : ZELtulkki::FaultText("PDF command " + std::to_string(row + 1), what, name ? name : ""));
+    return source ? ZELtulkki::FaultText(source->where, what, source->line)
+                  : ZELtulkki::FaultText("PDF command " + std::to_string(row + 1), what, name ? name : "");
 }
+
+void PdfCommandPlayer::PassedOver(int row, const std::string& what) { passedOver_.push_back(LineText(row, what)); }
 
 void PdfCommandPlayer::PlayRecord(int row) {
     const PdfCmdsVektori& list = interpreter_.pdfCommands;
     auto d = [&list, row](int c) { return list.GetDouble(row, c); };
     auto i = [&list, row](int c) { return list.GetInt(row, c); };
+    // A drawing the engine refused lies too far outside the page; the line is named, as one whose
+    // arguments do not evaluate.
+    auto drawn = [this, row](bool done) {
+        if (!done) PassedOver(row, kOutsidePage);
+    };
+    auto heldByPage = [this, row, &d](int values) {
+        for (int c = 0; c < values; ++c)
+            if (!platform::WithinPageReach(d(c))) {
+                PassedOver(row, kOutsidePage);
+                return false;
+            }
+        return true;
+    };
     platform::PdfEngine& e = engine_;
     switch (list.Code(row)) {
     case 101: {
@@ -173,9 +261,9 @@ void PdfCommandPlayer::PlayRecord(int row) {
         const double x = d(0);
         // Centred and right-aligned text is measured as it is printed, page numbers included.
         if (alignment_ == 2 || alignment_ == 3)
-            e.TextOutAnchored(x, d(1), text, alignment_ == 2 ? 0.5 : 1.0);
+            drawn(e.TextOutAnchored(x, d(1), text, alignment_ == 2 ? 0.5 : 1.0));
         else
-            e.TextOut(x, d(1), text);
+            drawn(e.TextOut(x, d(1), text));
         break;
     }
     case 109: e.Pen.Color = ColorOf(list, row); break;
@@ -201,9 +289,9 @@ void PdfCommandPlayer::PlayRecord(int row) {
     case 115: e.ImageSettings.Frame = i(1) != 0; break;
     case 116: e.ImageSettings.Stretch = i(1) != 0; break;
     case 117: e.ImageSettings.KeepAspectRatio = i(1) != 0; break;
-    case 118: e.Line(d(0), d(1), d(2), d(3)); break;
-    case 119: e.Ellipse(d(0), d(1), d(2), d(3), i(1) >= 1); break;
-    case 120: e.Rectangle(d(0), d(1), d(2), d(3), i(1) >= 1); break;
+    case 118: drawn(e.Line(d(0), d(1), d(2), d(3))); break;
+    case 119: drawn(e.Ellipse(d(0), d(1), d(2), d(3), i(1) >= 1)); break;
+    case 120: drawn(e.Rectangle(d(0), d(1), d(2), d(3), i(1) >= 1)); break;
     case 121: coordinates_.clear(); break;
     case 122: coordinates_.emplace_back(d(0), d(1)); break;
     case 123: {
@@ -214,7 +302,7 @@ void PdfCommandPlayer::PlayRecord(int row) {
         n = std::min(n, kMaxPolygonPoints - 1);
         if (n > 2) {
             std::vector<std::pair<double, double>> points(coordinates_.begin(), coordinates_.begin() + n + 1);
-            e.Polygon(points, n, i(2) > 0);
+            drawn(e.Polygon(points, n, i(2) > 0));
         }
         coordinates_.clear();
         break;
@@ -227,14 +315,18 @@ void PdfCommandPlayer::PlayRecord(int row) {
             break;
         }
         platform::Bitmap picture;
-        if (picture.LoadFromFile(file) != platform::Bitmap::kOk) {
-            PassedOver(row, "Picture file cannot be read: " + file + " (" + ContentReason(file, "not a picture") + ")");
+        StderrCapture libraryLines;
+        const int loaded = picture.LoadFromFile(file);
+        const std::string told = libraryLines.Take();
+        if (loaded != platform::Bitmap::kOk) {
+            const std::string found = told.empty() ? "not a picture" : "not a picture: " + told;
+            PassedOver(row, "Picture file cannot be read: " + file + " (" + ContentReason(file, found.c_str()) + ")");
             break;
         }
         if (list.Code(row) == 124)
-            e.DrawImage(d(0), d(1), picture);
+            drawn(e.DrawImage(d(0), d(1), picture));
         else
-            e.DrawImage(d(0), d(1), d(2), d(3), picture);
+            drawn(e.DrawImage(d(0), d(1), d(2), d(3), picture));
         break;
     }
     case 126: e.NewPage(); break;
@@ -259,15 +351,15 @@ void PdfCommandPlayer::PlayRecord(int row) {
         if (read == platform::kRtfDamaged)
             PassedOver(row, "Rich-text file damaged, drawn as far as it could be read: " + file);
         if (list.Code(row) == 127) {
-            e.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF);
+            drawn(e.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF));
         } else {
             const double x2 = d(2) < 0 ? bandWidth_ : d(2);
             const double y2 = d(3) < 0 ? bandHeight_ : d(3);
-            e.DrawRichText(doc, d(0), d(1), x2, y2, 0, -1, 0xFFFFFF);
+            drawn(e.DrawRichText(doc, d(0), d(1), x2, y2, 0, -1, 0xFFFFFF));
         }
         break;
     }
-    case 129: BeginDocument(FileOf(row)); break;
+    case 129: BeginDocument(row, FileOf(row)); break;
     case 130:
         // An end without a document changes nothing.
         if (openDocuments_ > 0) EndOpenDocument();
@@ -276,11 +368,13 @@ void PdfCommandPlayer::PlayRecord(int row) {
     case 132: e.EndHeader(); break;
     case 133: e.BeginFooter(); break;
     case 134: e.EndFooter(); break;
-    case 135: e.Line(0, e.Page.HeaderHeight - 1, bandWidth_, e.Page.HeaderHeight - 1); break;
-    case 136: e.Line(0, 1, bandWidth_, 1); break;
+    case 135: drawn(e.Line(0, e.Page.HeaderHeight - 1, bandWidth_, e.Page.HeaderHeight - 1)); break;
+    case 136: drawn(e.Line(0, 1, bandWidth_, 1)); break;
     case 137: e.BackgroundColor = ColorOf(list, row); break;
     case 138: e.Preferences.OpenAfterCreate = i(1) != 0; break;
     case 139:
+        // Margins the page cannot hold would carry everything after them off it: not taken.
+        if (!heldByPage(4)) break;
         e.Page.TopMargin = d(0);
         e.Page.BottomMargin = d(1);
         e.Page.LeftMargin = d(2);
@@ -289,6 +383,7 @@ void PdfCommandPlayer::PlayRecord(int row) {
         break;
     case 140:
         // The band height and the rich-text box keep their size until the margins change.
+        if (!heldByPage(2)) break;
         e.Page.HeaderHeight = d(0);
         e.Page.FooterHeight = d(1);
         break;

@@ -5,9 +5,10 @@
 // "PDFBeginDoc" record and is written when it ends (the engine writes through a temporary file
 // and renames it into place, so an earlier file of that name survives a failed run).
 //
-// A list whose run stopped at the interpreter's row limit is cut off: the documents that ended
-// before the cut are written whole, and the one still open at the cut is not written. An older
-// file under that name is removed, so that no earlier PDF is taken for this run's output.
+// A list whose run stopped before its end (the interpreter's row limit, a failure inside it) is cut
+// off: the documents that ended before the cut are written whole, and the one still open at the
+// cut is not written. An older file under that name is removed, so that no earlier PDF is taken
+// for this run's output. A failure while the list is played ends the play in the same way.
 //
 // Usage:
 //   platform::PdfEngine engine;
@@ -37,13 +38,17 @@ public:
 
   // What went wrong, one line each (a target that is a folder, a file that could not be written).
   const std::vector<std::string>& Failures() const { return failures_; }
-  // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable),
-  // each named by the script line it came from, as ZELtulkki::FaultText.
+  // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable, a
+  // place too far outside the page), each named by the script line it came from, as
+  // ZELtulkki::FaultText.
   const std::vector<std::string>& PassedOver() const { return passedOver_; }
   // Documents written.
   int DocumentsWritten() const { return written_; }
   // The file of the document open when a cut-off list ended (not written), or empty.
   const std::string& CutDocument() const { return cutDocument_; }
+  // What stopped the play before the list's end (memory ran out), naming the command's script
+  // line; empty when it played to the end. The document open then is the cut document.
+  const std::string& Failure() const { return failure_; }
 
   // "<PAGE>", "<PAGECOUNT>", "<DATE>" and "<TIME>" become the engine's page-number, page-count,
   // date and time forms; texts of any length are kept whole.
@@ -56,7 +61,9 @@ protected:
 private:
     void PlayRecord(int row);
     void PassedOver(int row, const std::string& what);
-    void BeginDocument(const std::string& fileName);
+    // "<script line's place>: <what> = <line>" for a command.
+    std::string LineText(int row, const std::string& what) const;
+    void BeginDocument(int row, const std::string& fileName);
     void EndOpenDocument();
     void DropCutDocument();
     // The record's file name, resolved against the program's folder unless it is a whole path.
@@ -69,6 +76,7 @@ private:
     std::vector<std::string> passedOver_;
     int written_ = 0;
     std::string cutDocument_;
+    std::string failure_;
 
     // Render state (mm).
     double bandWidth_ = 0.0, bandHeight_ = 0.0;

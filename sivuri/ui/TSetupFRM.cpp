@@ -7,7 +7,9 @@
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <set>
 
 TSetupFRM::TSetupFRM(platform::Form* owner) : Form(owner) {
@@ -64,9 +66,25 @@ void TSetupFRM::FormShow() {
         return;
     }
     // Nobody reads the script text or the trace of a batch run in the window, and a long script
-    // would spend most of the run filling them: both stay empty.
-    RunBatch();
+    // would spend most of the run filling them: both stay empty. Whatever happens inside, the run
+    // ends: a batch run that stopped and waited would wait for nobody.
+    try {
+        RunBatch();
+    } catch (...) {
+        ReportStop(std::current_exception());
+    }
     Close();
+}
+
+void TSetupFRM::ReportStop(std::exception_ptr failure) noexcept {
+    try {
+        Report(kExitFailed, "the run stopped: " + ZELtulkki::StopReason(failure));
+    } catch (...) {
+        // No room left even for the words: the line without them.
+        std::fputs(kStderrPrefix, stderr);
+        std::fputs("the run stopped\n", stderr);
+    }
+    exitStatus = kExitFailed;
 }
 
 void TSetupFRM::Report(int status, const std::string& problem) {
@@ -104,26 +122,33 @@ void TSetupFRM::RunBatch() {
         return;
     }
     RunCommandsBTNClick();
-    const bool cut = interpreter.RowLimitReached();
-    if (cut) Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) + " executed rows");
+    const bool limit = interpreter.RowLimitReached();
+    if (limit) Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) + " executed rows");
     // Every line passed over is named once, by file, group and row, however often a loop met it.
     std::set<std::string> told;
     const auto tell = [this, &told](const std::string& fault) {
         if (told.insert(fault).second) Report(kExitScriptError, fault);
     };
     for (const std::string& fault : interpreter.Faults()) tell(fault);
+    if (!interpreter.Failure().empty()) Report(kExitFailed, interpreter.Failure());
 
     // The documents that ended before a cut are whole and are written; the one open at the cut
     // is not (the player says which).
     TZELpdfcommandsFRM window(this, &interpreter);
     window.Render();
     for (const std::string& passed : window.PassedOver()) tell(passed);
+    if (!window.Failure().empty()) Report(kExitFailed, window.Failure());
     if (!window.CutDocument().empty()) Report(kExitRowLimit, TZELpdfcommandsFRM::CutDocumentText(window.CutDocument()));
     for (const std::string& failure : window.Failures()) Report(kExitWriteFailed, failure);
-    if (window.DocumentsWritten() == 0 && window.Failures().empty() && !cut)
+    const bool failed = !interpreter.Failure().empty() || !window.Failure().empty();
+    if (window.DocumentsWritten() == 0 && window.Failures().empty() && !limit && !failed)
         Report(kExitNoDocument, "the script wrote no PDF document");
-    // A write failure ranks above script errors in the exit status; a cut run stays a cut run.
-    if (!window.Failures().empty() && !cut) exitStatus = kExitWriteFailed;
+    // A failure inside ranks first in the exit status, a write failure above script errors; a run
+    // cut at the row limit stays a cut run.
+    if (failed)
+        exitStatus = kExitFailed;
+    else if (!window.Failures().empty() && !limit)
+        exitStatus = kExitWriteFailed;
 }
 
 void TSetupFRM::LoadDataBTNClick() { ShowSetup(); }
@@ -133,13 +158,24 @@ void TSetupFRM::RunCommandsBTNClick() {
     ZELtulkki& interpreter = *data_->interpreter;
     const int record[3] = {1, 1, 1};
     interpreter.Run(201, record);
-    if (data_->interactive == 1) ShowTrace();
+    if (data_->interactive != 1) return;
+    // The trace names it too, but a run that stopped before its end is told at once.
+    if (!interpreter.Failure().empty())
+        platform::Services().Messages().Show("The script run stopped before its end:\n" + interpreter.Failure(), "Sivuri",
+                                             platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    ShowTrace();
 }
 
 void TSetupFRM::ShowTrace() {
     CommandsMemo.Lines().Clear();
-    if (data_ && data_->interpreter->traceOn == 1)
+    if (!(data_ && data_->interpreter->traceOn == 1)) return;
+    try {
         CommandsMemo.Lines().Assign(data_->interpreter->trace.lines.Lines());
+    } catch (const std::bad_alloc&) {
+        // The trace holds every value a run gave its variables; after a run that ran out of memory
+        // it may not fit once more into the window.
+        CommandsMemo.Lines().Assign({"The trace is too large to show: out of memory"});
+    }
 }
 
 void TSetupFRM::Button1Click() {

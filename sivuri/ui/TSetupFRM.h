@@ -11,7 +11,9 @@
 // written is named with the platform's reason. A script line passed over (an unknown function, arguments that
 // do not evaluate, a missing picture) is one line on standard error naming its file, group, row
 // and text; the documents are still written with everything else, and the status is
-// kExitScriptError. A script without such lines writes nothing on standard error.
+// kExitScriptError. A script without such lines writes nothing on standard error. Anything that
+// stops the run inside (memory running out) ends it too: the line it was running is named, the
+// documents ended before it are written, the status is kExitFailed.
 //
 // Usage (main):
 //   TSetupFRM form(nullptr);
@@ -26,6 +28,7 @@
 #include "platform/ui/Panel.h"
 #include "sivuri/ui/KAIKKI_data.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,8 @@ public:
       kExitWriteFailed = 5,  // a document could not be written
       kExitNoDocument = 6,   // the script wrote no document
       kExitNoScreen = 7,     // the mode for script authors was asked for without a screen
+      kExitFailed = 8,       // the run stopped on a failure inside it (memory ran out), named with its
+                             // line where known; only documents ended before it were written
   };
   // The name that begins every line the program writes on standard error: the name the energy
   // program starts it by.
@@ -84,6 +89,8 @@ private:
     void RunBatch();
     void ShowTrace();
     void Report(int status, const std::string& problem);
+    // Ends a batch run that something inside stopped: its line on standard error, kExitFailed.
+    void ReportStop(std::exception_ptr failure) noexcept;
     // The message of a report script that is there but cannot be read: the file and why.
     std::string StartFileProblem() const;
 

@@ -54,7 +54,7 @@ TZELpdfcommandsFRM::TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpr
 }
 
 std::string TZELpdfcommandsFRM::CutDocumentText(const std::string& fileName) {
-    return "the script stopped at the row limit before " + fileName +
+    return "the script stopped before " + fileName +
            " was ended: it was not written, and any older file of that name was removed";
 }
 
@@ -70,10 +70,13 @@ void TZELpdfcommandsFRM::Render() {
     passedOver_ = player.PassedOver();
     written_ = player.DocumentsWritten();
     cutDocument_ = player.CutDocument();
+    failure_ = player.Failure();
     for (const std::string& p : passedOver_)
         interpreter_->trace.AppendLine(ZELtulkki::kTraceSection, "ERROR: " + p);
-    if (Visible() && (!failures_.empty() || !cutDocument_.empty() || !passedOver_.empty())) {
+    if (!failure_.empty()) interpreter_->trace.AppendLine(ZELtulkki::kTraceSection, "ERROR: " + failure_);
+    if (Visible() && (!failure_.empty() || !failures_.empty() || !cutDocument_.empty() || !passedOver_.empty())) {
         std::string text;
+        if (!failure_.empty()) text += failure_ + "\n";
         if (!cutDocument_.empty()) text += CutDocumentText(cutDocument_) + "\n";
         for (const std::string& f : failures_) text += f + "\n";
         for (const std::string& p : passedOver_) text += p + "\n";

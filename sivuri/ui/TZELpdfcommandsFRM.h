@@ -29,16 +29,18 @@ public:
     TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpreter);
 
     // Plays the recorded PDF list on the engine. A render in the shown window reports what failed,
-    // a document cut off by the row limit and the commands passed over in a message box; the
-    // commands passed over also go into the interpreter's trace as "ERROR:" lines.
+    // what stopped it, a document cut off and the commands passed over in a message box; the
+    // commands passed over and what stopped it also go into the interpreter's trace as "ERROR:" lines.
     void Render();
     static void ReplacePlaceholders(std::string& text);
     const std::vector<std::string>& Failures() const { return failures_; }
     int DocumentsWritten() const { return written_; }
     // Commands of the render that drew nothing or only part, named by their script lines.
     const std::vector<std::string>& PassedOver() const { return passedOver_; }
-    // The document left unwritten because the run stopped at the row limit while it was open.
+    // The document left unwritten because the run stopped (the row limit, a failure) while it was open.
     const std::string& CutDocument() const { return cutDocument_; }
+    // What stopped the render before the list's end (memory ran out), naming the script line.
+    const std::string& Failure() const { return failure_; }
     // What the user is told about that document.
     static std::string CutDocumentText(const std::string& fileName);
 
@@ -76,4 +78,5 @@ private:
     std::vector<std::string> passedOver_;
     int written_ = 0;
     std::string cutDocument_;
+    std::string failure_;
 };

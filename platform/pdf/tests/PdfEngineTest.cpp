@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <sched.h>
@@ -128,6 +129,51 @@ TEST(PdfEngine, ShapesFollowPenBrushAndPointLimits) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].pen.style, PenStyle::Dash);
     EXPECT_EQ(lines[0].pen.width, 53);  // two 96-dpi pixels in 0.01 mm
+}
+
+// A place that the page's mapping cannot hold is refused with nothing drawn, never wrapped or
+// clamped onto the paper; places off the paper within its reach are drawn where they are.
+TEST(PdfEngine, PlacesTooFarOutsideThePageAreRefused) {
+    const double far = 1e308, wraps = 42949722.96;  // the last would wrap to 60 mm in 0.01 mm integers
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    PdfEngine pdf;
+    pdf.FileName = "unused.pdf";
+    ASSERT_EQ(pdf.BeginDoc(), kPdfOk);
+    Bitmap picture(4, 4, 24);
+    const struct {
+        const char* what;
+        std::function<bool()> draw;
+    } refused[] = {
+        {"text", [&] { return pdf.TextOut(far, 30, "x"); }},
+        {"wrapping text", [&] { return pdf.TextOut(wraps, 30, "x"); }},
+        {"centred text", [&] { return pdf.TextOutAnchored(20, nan, "x", 0.5); }},
+        {"line from a far corner", [&] { return pdf.Line(far, far, 10, 10); }},
+        {"rectangle", [&] { return pdf.Rectangle(0, 0, -far, 10, true); }},
+        {"ellipse", [&] { return pdf.Ellipse(0, 0, 10, wraps, false); }},
+        {"polygon", [&] { return pdf.Polygon({{0, 0}, {10, 0}, {10, far}, {0, 0}}, 3, true); }},
+        {"picture", [&] { return pdf.DrawImage(wraps, 0, picture); }},
+        {"picture in a box", [&] { return pdf.DrawImage(0, 0, 10, far, picture); }},
+        {"rich text", [&] { return pdf.DrawRichText(RichDocument{}, 0, 0, far, 10, 0, -1, 0xFFFFFF); }},
+    };
+    for (const auto& r : refused) EXPECT_FALSE(r.draw()) << r.what;
+    pdf.BeginPara();
+    EXPECT_FALSE(pdf.TextOut(far, 0, "paragraph"));
+    pdf.EndPara();
+    EXPECT_TRUE(pdf.Line(-100, -100, 400, 500));  // off the paper, within reach: drawn as given
+    RecordingSink sink;
+    ASSERT_EQ(pdf.EndDoc(sink), kPdfOk);
+    const RecordingCanvas& page = *sink.pages[0];
+    EXPECT_TRUE(sink.Texts(0).empty());
+    for (RecordKind kind : {RecordKind::Rectangle, RecordKind::Ellipse, RecordKind::Polygon, RecordKind::Image})
+        EXPECT_TRUE(page.RecordsOf(kind).empty());
+    const auto lines = page.RecordsOf(RecordKind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points[0].x, MmX(10 - 100));  // the default 10 mm margin
+
+    // The mapping itself never wraps a far place back onto the paper.
+    EXPECT_EQ(MmX(wraps), MmX(kPageReachMm));
+    EXPECT_EQ(MmX(-far), MmX(-kPageReachMm));
+    EXPECT_EQ(MmY(nan), MmY(kPageReachMm));
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "sivuri/ui/BatchMessages.h"
 
+#include "platform/services/TestServices.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +25,17 @@ TEST(BatchMessages, EachBoxIsOneLineAndNoQuestionIsAnsweredYes) {
               platform::AnswerCancel);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Previewer: Otsikko: Rivi kaksi\nPreviewer: Q: Poistetaanko?\nPreviewer: Q: Jatketaanko?\n");
+}
+
+// Without a screen a document the script asks to open is not shown, and that is told as a line.
+TEST(BatchMessages, WithoutAScreenADocumentIsNotShownAndThatIsTold) {
+    platform::TestServices services;
+    ScreenlessShell shell;
+    EXPECT_FALSE(shell.OpenDocument("/x/tulos.pdf"));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].caption, "Tiedoston avaus");
+    EXPECT_EQ(services.messages.shown[0].text, "Tiedostoa\n/x/tulos.pdf\nei avattu: näyttöä ei ole.");
+    EXPECT_FALSE(shell.StartProgram("/bin/true", {}, ""));
 }
 
 }  // namespace

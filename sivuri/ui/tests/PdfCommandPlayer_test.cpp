@@ -150,6 +150,29 @@ TEST(PdfCommandPlayer, MarginsBandsAndTheHeaderLine) {
     EXPECT_EQ(lines[1].points[0].y, platform::MmY(297.000254000508 - 10 - 5 + 1));
 }
 
+// A place too far outside the page is named by its line, as arguments that do not evaluate are,
+// and nothing is drawn for it; margins that would carry everything off the page are not taken.
+TEST(PdfCommandPlayer, PlacesTooFarOutsideThePageAreNamed) {
+    Played p(
+        "PDFBeginDoc(\"a.pdf\")\nPDFTextOut(1e308;30;\"far\")\nPDFTextOut(42949722.96;30;\"wraps\")\n"
+        "PDFDrawLine(1e308;1e308;10;10)\nPDFSetMargins1(1e308;0;0;0)\nPDFSetMargins2(0;-1e300)\n"
+        "PDFClearCoords()\nPDFAddCoords(0;0)\nPDFAddCoords(10;0)\nPDFAddCoords(10;1e9)\nPDFAddCoords(0;0)\n"
+        "PDFDrawPolygon(3;1)\nPDFTextOut(5;5;\"near\")\n");
+    const std::string why = ": Position or size too far outside the page = ";
+    EXPECT_EQ(p.player->PassedOver(),
+              (std::vector<std::string>{"printout.dat, group 201, row 2" + why + "PDFTextOut(1e308;30;\"far\")",
+                                        "printout.dat, group 201, row 3" + why + "PDFTextOut(42949722.96;30;\"wraps\")",
+                                        "printout.dat, group 201, row 4" + why + "PDFDrawLine(1e308;1e308;10;10)",
+                                        "printout.dat, group 201, row 5" + why + "PDFSetMargins1(1e308;0;0;0)",
+                                        "printout.dat, group 201, row 6" + why + "PDFSetMargins2(0;-1e300)",
+                                        "printout.dat, group 201, row 12" + why + "PDFDrawPolygon(3;1)"}));
+    EXPECT_EQ(p.Document(0).Texts(0), std::vector<std::string>{"near"});
+    EXPECT_TRUE(p.Document(0).Of(0, RecordKind::Line).empty());
+    EXPECT_TRUE(p.Document(0).Of(0, RecordKind::Polygon).empty());
+    // The margins kept their defaults: the text lies 10 mm + 5 mm in from the paper's left edge.
+    EXPECT_EQ(p.Document(0).Of(0, RecordKind::Text)[0].points[0].x, platform::MmX(15));
+}
+
 TEST(PdfCommandPlayer, PicturesAndRichTexts) {
     UiFolder f;
     platform::Bitmap picture(60, 40, 24);
@@ -181,17 +204,35 @@ TEST(PdfCommandPlayer, PicturesAndRichTexts) {
     EXPECT_EQ(last.back(), "Rivi 150");
 }
 
+// What the picture library writes straight onto standard error about a damaged file becomes the
+// reason its line names, instead of a line without the program's name.
+TEST(PdfCommandPlayer, APictureLibrarysOwnWordsBecomeTheReason) {
+    UiFolder f;
+    f.Write("vika.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(40, 'x'));
+    testing::internal::CaptureStderr();
+    Played p("PDFBeginDoc(\"a.pdf\")\nPDFDrawImage(1;1;\"" + f.Path("vika.png") + "\")\n");
+    const std::string stray = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stray.find("libpng"), std::string::npos) << stray;
+    ASSERT_EQ(p.player->PassedOver().size(), 1u);
+    EXPECT_NE(p.player->PassedOver()[0].find("(not a picture: libpng error: "), std::string::npos)
+        << p.player->PassedOver()[0];
+}
+
 TEST(PdfCommandPlayer, TargetsThatAreNoFileAreRefused) {
     UiFolder f;
     std::filesystem::create_directories(f.Dir() / "kansio.pdf");
     auto t = Recorded(f,
                       "[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio.pdf\")\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n"
+                      "PDFBeginDoc(\"\")\nPDFEndDoc()\n"
                       "PDFBeginDoc(\"oikea.pdf\")\nPDFTextOut(1;1;\"y\")\nPDFEndDoc()\n");
     platform::PdfEngine engine;
     PdfCommandPlayer player(*t, engine);
     player.Play();
-    ASSERT_EQ(player.Failures().size(), 1u);
+    ASSERT_EQ(player.Failures().size(), 2u);
     EXPECT_NE(player.Failures()[0].find("kansio.pdf"), std::string::npos);
+    // A document without a name: its line, and that the name is empty.
+    EXPECT_EQ(player.Failures()[1],
+              "printout.dat, group 201, row 4: Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä. = PDFBeginDoc(\"\")");
     EXPECT_TRUE(std::filesystem::is_directory(f.Dir() / "kansio.pdf"));
     EXPECT_EQ(player.DocumentsWritten(), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "oikea.pdf"));

@@ -1,5 +1,6 @@
 // The program shell: start files, the batch run with its exit statuses, and the interactive mode.
 
+#include "AllocationLimit.h"
 #include "UiFolder.h"
 
 #include "platform/services/TestServices.h"
@@ -112,6 +113,69 @@ TEST_F(Shell, RowLimitWritesTheDocumentsEndedBeforeIt) {
         EXPECT_EQ(RunTool("pdftotext '" + pdf + "' -", &text), 0);
         EXPECT_NE(text.find(w.text), std::string::npos) << w.name << ": " << text;
     }
+}
+
+// Memory that runs out inside a batch run, while the script runs or while its documents are drawn,
+// ends the run at once: the line named, the documents ended before it written, status 8.
+TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
+    const std::string before = "[ ==== 101 ==== ]\nstring s = \"x\"\n[ ==== 201 ==== ]\n"
+                               "PDFBeginDoc(\"eka.pdf\";1)\nPDFTextOut(10;10;\"Eka\")\nPDFEndDoc()\n"
+                               "PDFBeginDoc(\"toka.pdf\";1)\nPDFTextOut(10;10;\"Toka\")\n";
+    const struct {
+        const char* name;
+        std::string script;
+        const char* named;  // the problem that names where the run stopped
+    } cases[] = {
+        {"the script", before + "while(1)\n{\ns = s + s\n}\nPDFEndDoc()\n",
+         "printout.dat, group 201, row 8: Run stopped: out of memory = s = s + s"},
+        {"the drawing", before + "PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)\nPDFEndDoc()\n",
+         "printout.dat, group 201, row 6: Run stopped: out of memory = PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
+    };
+    for (const auto& c : cases) {
+        UiFolder f;
+        platform::App().SetExeName(f.Program());
+        f.Write("printout.dat", c.script);
+        f.Write("iso.rtf", "{\\rtf1 " + std::string(6 << 20, 'a') + "}");
+        f.Write("toka.pdf", "%PDF-1.4 an earlier run's document\n");
+        TSetupFRM form(nullptr);
+        {
+            AllocationLimit limit(4 << 20);
+            form.Show();
+        }
+        EXPECT_EQ(form.exitStatus, TSetupFRM::kExitFailed) << c.name;
+        EXPECT_EQ(form.Data(), nullptr) << c.name << ": the run did not end";
+        EXPECT_NE(std::find(form.problems.begin(), form.problems.end(), c.named), form.problems.end())
+            << c.name << ": " << ::testing::PrintToString(form.problems);
+        EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(f.Dir() / "toka.pdf")) << c.name;
+    }
+}
+
+// A script author whose run runs out of memory is told so, and the program goes on.
+TEST_F(Shell, AFailureInsideIsToldToTheScriptAuthor) {
+    folder.Write("printout.dat", "[ ==== 101 ==== ]\nstring s = \"x\"\n[ ==== 201 ==== ]\n"
+                                 "while(1)\n{\ns = s + s\n}\n");
+    folder.Write("XQ_user.dat", "");
+    TSetupFRM form(nullptr);
+    form.Show();
+    {
+        AllocationLimit limit(8 << 20);
+        form.RunCommandsBTN.Click();
+    }
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string stopped = "printout.dat, group 201, row 3: Run stopped: out of memory = s = s + s";
+    EXPECT_NE(services.messages.shown[0].text.find(stopped), std::string::npos) << services.messages.shown[0].text;
+    // The trace holds every doubled text: it no longer fits into the window, and says so.
+    EXPECT_EQ(form.CommandsMemo.Lines().ToVector(),
+              std::vector<std::string>{"The trace is too large to show: out of memory"});
+    EXPECT_NE(std::find(form.Data()->interpreter->trace.lines.Lines().begin(),
+                        form.Data()->interpreter->trace.lines.Lines().end(), "ERROR: " + stopped),
+              form.Data()->interpreter->trace.lines.Lines().end());
+    EXPECT_TRUE(form.Visible());
+    form.LoadDataBTN.Click();
+    EXPECT_EQ(form.SetupMemo.Lines().Count(), 7);
+    form.QuitBTN.Click();
+    EXPECT_EQ(form.Data(), nullptr);
 }
 
 TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
