@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -65,9 +66,32 @@ public:
     }
 
 private:
-    int Measure(const std::string& text, const Font& font) {
+    int Measure(std::string_view text, const Font& font) {
         canvas_.SetFont(font);
         return canvas_.TextWidth(text);
+    }
+
+    // A font's line height and ascent in logical units. Every line asks for them, most often of
+    // the font of the line before, so the last few fonts' are kept.
+    struct FontMetrics {
+        Font font;
+        int height;
+        int ascent;
+    };
+    const FontMetrics& Metrics(const Font& font) {
+        for (const FontMetrics& m : metrics_)
+            if (m.font == font) return m;
+        canvas_.SetFont(font);
+        FontMetrics m{font, canvas_.TextHeight("Ag"),
+                      static_cast<int>(std::lround(qtconvert::TextAscentPixels(font) * perPxY_))};
+        if (metrics_.size() < kKeptMetrics) {
+            metrics_.push_back(std::move(m));
+            return metrics_.back();
+        }
+        FontMetrics& oldest = metrics_[nextMetrics_];
+        nextMetrics_ = (nextMetrics_ + 1) % kKeptMetrics;
+        oldest = std::move(m);
+        return oldest;
     }
 
     void StartLine() {
@@ -88,16 +112,13 @@ private:
         int ascent = 0, below = 0;
         std::vector<int> ascents;
         for (RichFragment& f : line_.fragments) {
-            canvas_.SetFont(f.font);
-            const int h = canvas_.TextHeight("Ag");
-            const int a = static_cast<int>(std::lround(qtconvert::TextAscentPixels(f.font) * perPxY_));
-            ascents.push_back(a);
-            ascent = std::max(ascent, a);
-            below = std::max(below, h - a);
+            const FontMetrics& m = Metrics(f.font);
+            ascents.push_back(m.ascent);
+            ascent = std::max(ascent, m.ascent);
+            below = std::max(below, m.height - m.ascent);
         }
         if (line_.fragments.empty()) {
-            canvas_.SetFont(RichFont(doc_, markFormat_));
-            line_.height = canvas_.TextHeight("Ag");
+            line_.height = Metrics(RichFont(doc_, markFormat_)).height;
         } else {
             line_.height = ascent + below;
             for (std::size_t i = 0; i < line_.fragments.size(); ++i) line_.fragments[i].descent = ascent - ascents[i];
@@ -148,18 +169,52 @@ private:
             Place(word, format, false, w);
             return;
         }
-        // A word wider than the box: cut it where it stops fitting.
-        std::string rest = word;
-        while (!rest.empty()) {
-            std::size_t n = 1;
-            while (n < rest.size() && Measure(rest.substr(0, n + 1), font) <= width_ - x_) ++n;
-            Place(rest.substr(0, n), format, false);
-            rest.erase(0, n);
-            if (!rest.empty()) {
+        // A word wider than the box: cut it where it stops fitting, line after line. The lines of
+        // one word hold about as many characters each, so each cut is first looked for where the
+        // one before fell.
+        std::size_t from = 0;
+        Cut cut{1, -1};
+        while (from < word.size()) {
+            cut = FittingPrefix(std::string_view(word).substr(from), font, width_ - x_, cut.length);
+            Place(word.substr(from, cut.length), format, false, cut.width);
+            from += cut.length;
+            if (from < word.size()) {
                 FinishLine();
                 wrapped_ = true;
             }
         }
+    }
+
+    struct Cut {
+        std::size_t length;
+        int width;  // -1 where it was not measured
+    };
+
+    // The longest start of `text` (at least one character, so that every line takes some) no
+    // wider than `room`. A start is never narrower than a shorter one, so the length is searched:
+    // from `guess` on in growing steps until one fits and a longer one does not, then by halving
+    // between them. Only starts about as long as the answer are measured, so a long word costs in
+    // proportion to its length rather than its square.
+    Cut FittingPrefix(std::string_view text, const Font& font, int room, std::size_t guess) {
+        std::size_t lo = 1;                // fits (one character always goes)
+        std::size_t hi = text.size() + 1;  // does not fit (past the end: none found yet)
+        int loWidth = -1;
+        auto probe = [&](std::size_t n) {
+            if (n <= 1) return true;
+            const int w = Measure(text.substr(0, n), font);
+            if (w > room) {
+                hi = n;
+                return false;
+            }
+            lo = n;
+            loWidth = w;
+            return true;
+        };
+        if (probe(std::clamp<std::size_t>(guess, 1, text.size())))
+            for (std::size_t step = 1; lo < text.size() && hi > text.size(); step *= 2)
+                probe(std::min(text.size(), lo + step));
+        while (hi - lo > 1) probe(lo + (hi - lo) / 2);
+        return {lo, loWidth};
     }
 
     void Place(const std::string& text, const RichFormat& format, bool blank, int width = -1) {
@@ -192,6 +247,9 @@ private:
     int trailingBlank_ = 0;
     bool wrapped_ = false;  // the current line began where a paragraph was wrapped
     const RichFormat* lastFormat_ = nullptr;
+    static constexpr std::size_t kKeptMetrics = 8;
+    std::vector<FontMetrics> metrics_;
+    std::size_t nextMetrics_ = 0;  // the kept metrics replaced next, once all places are taken
 };
 
 }  // namespace

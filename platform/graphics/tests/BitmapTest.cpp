@@ -67,6 +67,8 @@ TEST_F(BitmapFiles, RowsArePaddedToFourBytes) {
     const std::string b = bmp.ToBmpBytes();
     EXPECT_EQ(b.size(), 54u + 2u * 12u);
     EXPECT_EQ(U32(b, 34), 24u);  // image bytes
+    EXPECT_EQ(b.substr(54 + 9, 3), std::string(3, '\0'));
+    EXPECT_EQ(b.substr(54 + 21, 3), std::string(3, '\0'));
 }
 
 TEST_F(BitmapFiles, EveryDepthReadsBackAsDrawn) {
@@ -167,6 +169,64 @@ TEST_F(BitmapFiles, DamagedFilesGiveCodesNotCrashes) {
         const int rc = bmp.LoadFromFile(Path(c.name));
         EXPECT_LT(rc, 0) << c.name;
         EXPECT_EQ(bmp.Width(), 2) << c.name;
+    }
+}
+
+// An 8-bit run-length BMP of the given size with a black and white palette: a white run at the
+// start of the bottom row, then the end-of-picture mark, so that the file stays a few dozen bytes
+// whatever size it declares.
+std::string RunLengthBmp(std::uint32_t width, std::uint32_t height) {
+    std::string b;
+    auto put32 = [&b](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const std::string runs{static_cast<char>(std::min<std::uint32_t>(width, 255)), 1, 0, 1};
+    const std::uint32_t offset = 14 + 40 + 8;
+    b += "BM";
+    put32(offset + static_cast<std::uint32_t>(runs.size()));
+    put32(0);
+    put32(offset);
+    put32(40);
+    put32(width);
+    put32(height);
+    put32(1 | (8 << 16));  // one plane, 8 bits
+    put32(1);              // BI_RLE8
+    put32(static_cast<std::uint32_t>(runs.size()));
+    put32(3780);
+    put32(3780);
+    put32(2);
+    put32(0);
+    put32(0x000000);
+    put32(0xFFFFFF);
+    return b + runs;
+}
+
+// A run-length file can be tiny and still declare any size: the size is checked against the limits
+// before any pixel is allocated, so a few bytes claiming millions of rows cost nothing.
+TEST_F(BitmapFiles, RunLengthPicturesAreTakenWithinTheSizeLimits) {
+    const struct {
+        std::uint32_t width, height;
+        int rc;
+    } cases[] = {
+        {7, 3, Bitmap::kOk},
+        {Bitmap::kMaxSide, 2, Bitmap::kOk},
+        {7, 4214082, Bitmap::kTooLarge},
+        {Bitmap::kMaxSide + 1, 1, Bitmap::kTooLarge},
+        {8192, 8192, Bitmap::kTooLarge},  // each side allowed, too many pixels together
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        WriteBytes(Path("rle.bmp"), RunLengthBmp(c.width, c.height));
+        Bitmap bmp(2, 2);
+        ASSERT_EQ(bmp.LoadFromFile(Path("rle.bmp")), c.rc);
+        if (c.rc != Bitmap::kOk) {
+            EXPECT_EQ(bmp.Width(), 2);
+            continue;
+        }
+        EXPECT_EQ(bmp.Width(), static_cast<int>(c.width));
+        EXPECT_EQ(bmp.Height(), static_cast<int>(c.height));
+        EXPECT_EQ(bmp.Pixel(0, bmp.Height() - 1), colors::kWhite);  // the run, on the bottom row
+        EXPECT_EQ(bmp.Pixel(0, 0), colors::kBlack);                 // past the end: the first colour
     }
 }
 
