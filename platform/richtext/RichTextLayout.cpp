@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -15,7 +17,7 @@ constexpr int kTwipsPerPixel = 15;     // 1440 twips per inch over 96 pixels per
 // One piece of a paragraph to place: a word, a run of blanks, or a tab.
 struct Piece {
     enum Kind { Word, Blanks, Tab } kind;
-    std::string text;
+    std::string_view text;  // in the run's text
     const RichFormat* format;
 };
 
@@ -33,7 +35,7 @@ std::vector<Piece> SplitParagraph(const RichParagraph& p) {
             const bool blank = t[i] == ' ';
             std::size_t j = i;
             while (j < t.size() && t[j] != '\t' && (t[j] == ' ') == blank) ++j;
-            pieces.push_back({blank ? Piece::Blanks : Piece::Word, t.substr(i, j - i), &run.format});
+            pieces.push_back({blank ? Piece::Blanks : Piece::Word, std::string_view(t).substr(i, j - i), &run.format});
             i = j;
         }
     }
@@ -44,7 +46,9 @@ class LineBuilder {
 public:
     LineBuilder(Canvas& canvas, const RichDocument& doc, int width, double unitsPerPixelX,
                 double unitsPerPixelY, RichTextLines& out)
-        : canvas_(canvas), doc_(doc), width_(width), perPxX_(unitsPerPixelX), perPxY_(unitsPerPixelY), out_(out) {}
+        : canvas_(canvas), doc_(doc), width_(width), perPxX_(unitsPerPixelX), perPxY_(unitsPerPixelY), out_(out) {
+        fonts_.reserve(kKeptFonts);
+    }
 
     void Paragraph(const RichParagraph& p, const RichFormat& markFormat) {
         tabs_ = &p.tabStops;
@@ -66,32 +70,57 @@ public:
     }
 
 private:
-    int Measure(std::string_view text, const Font& font) {
-        canvas_.SetFont(font);
-        return canvas_.TextWidth(text);
+    // What the layout keeps of a font: its line height and ascent (measured when first asked for)
+    // and the widths of short texts, in logical units. Measuring goes through Qt's text shaping,
+    // slow beside everything else here, and a document asks again and again for the same: every
+    // line for its fonts' heights, and widths of the same gaps, common words and, in a narrow box,
+    // single characters. Most often in the font asked for last, so the last few fonts' are kept.
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct FontInfo {
+        Font font;
+        int height = -1;  // -1 until measured
+        int ascent = 0;
+        std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;
+    };
+    static constexpr std::size_t kKeptFonts = 8;
+    static constexpr std::size_t kKeptLength = 32;    // longer texts are measured each time
+    static constexpr std::size_t kKeptWidths = 4096;  // a font's widths are forgotten past this
+
+    FontInfo& Info(const Font& font) {
+        for (FontInfo& f : fonts_)
+            if (f.font == font) return f;
+        if (fonts_.size() < kKeptFonts) return fonts_.emplace_back(FontInfo{font, -1, 0, {}});
+        FontInfo& oldest = fonts_[nextFont_];
+        nextFont_ = (nextFont_ + 1) % kKeptFonts;
+        oldest = FontInfo{font, -1, 0, {}};
+        return oldest;
     }
 
-    // A font's line height and ascent in logical units. Every line asks for them, most often of
-    // the font of the line before, so the last few fonts' are kept.
-    struct FontMetrics {
-        Font font;
-        int height;
-        int ascent;
-    };
-    const FontMetrics& Metrics(const Font& font) {
-        for (const FontMetrics& m : metrics_)
-            if (m.font == font) return m;
-        canvas_.SetFont(font);
-        FontMetrics m{font, canvas_.TextHeight("Ag"),
-                      static_cast<int>(std::lround(qtconvert::TextAscentPixels(font) * perPxY_))};
-        if (metrics_.size() < kKeptMetrics) {
-            metrics_.push_back(std::move(m));
-            return metrics_.back();
+    const FontInfo& LineMetrics(const Font& font) {
+        FontInfo& f = Info(font);
+        if (f.height < 0) {
+            canvas_.SetFont(font);
+            f.height = canvas_.TextHeight("Ag");
+            f.ascent = static_cast<int>(std::lround(qtconvert::TextAscentPixels(font) * perPxY_));
         }
-        FontMetrics& oldest = metrics_[nextMetrics_];
-        nextMetrics_ = (nextMetrics_ + 1) % kKeptMetrics;
-        oldest = std::move(m);
-        return oldest;
+        return f;
+    }
+
+    int Measure(std::string_view text, const Font& font) {
+        if (text.size() > kKeptLength) {
+            canvas_.SetFont(font);
+            return canvas_.TextWidth(text);
+        }
+        auto& widths = Info(font).widths;
+        if (const auto kept = widths.find(text); kept != widths.end()) return kept->second;
+        canvas_.SetFont(font);
+        const int width = canvas_.TextWidth(text);
+        if (widths.size() >= kKeptWidths) widths.clear();
+        widths.emplace(text, width);
+        return width;
     }
 
     void StartLine() {
@@ -112,13 +141,13 @@ private:
         int ascent = 0, below = 0;
         std::vector<int> ascents;
         for (RichFragment& f : line_.fragments) {
-            const FontMetrics& m = Metrics(f.font);
+            const FontInfo& m = LineMetrics(f.font);
             ascents.push_back(m.ascent);
             ascent = std::max(ascent, m.ascent);
             below = std::max(below, m.height - m.ascent);
         }
         if (line_.fragments.empty()) {
-            line_.height = Metrics(RichFont(doc_, markFormat_)).height;
+            line_.height = LineMetrics(RichFont(doc_, markFormat_)).height;
         } else {
             line_.height = ascent + below;
             for (std::size_t i = 0; i < line_.fragments.size(); ++i) line_.fragments[i].descent = ascent - ascents[i];
@@ -158,7 +187,7 @@ private:
         (void)format;
     }
 
-    void Word(const std::string& word, const RichFormat& format) {
+    void Word(std::string_view word, const RichFormat& format) {
         const Font font = RichFont(doc_, format);
         int w = Measure(word, font);
         if (x_ + w > width_ && x_ > 0) {
@@ -169,13 +198,10 @@ private:
             Place(word, format, false, w);
             return;
         }
-        // A word wider than the box: cut it where it stops fitting, line after line. The lines of
-        // one word hold about as many characters each, so each cut is first looked for where the
-        // one before fell.
+        // A word wider than the box: cut it where it stops fitting, line after line.
         std::size_t from = 0;
-        Cut cut{1, -1};
         while (from < word.size()) {
-            cut = FittingPrefix(std::string_view(word).substr(from), font, width_ - x_, cut.length);
+            const Cut cut = FittingPrefix(word.substr(from), font, width_ - x_, from == 0 ? w : -1);
             Place(word.substr(from, cut.length), format, false, cut.width);
             from += cut.length;
             if (from < word.size()) {
@@ -187,37 +213,47 @@ private:
 
     struct Cut {
         std::size_t length;
-        int width;  // -1 where it was not measured
+        int width;
     };
 
     // The longest start of `text` (at least one character, so that every line takes some) no
-    // wider than `room`. A start is never narrower than a shorter one, so the length is searched:
-    // from `guess` on in growing steps until one fits and a longer one does not, then by halving
-    // between them. Only starts about as long as the answer are measured, so a long word costs in
-    // proportion to its length rather than its square.
-    Cut FittingPrefix(std::string_view text, const Font& font, int room, std::size_t guess) {
-        std::size_t lo = 1;                // fits (one character always goes)
-        std::size_t hi = text.size() + 1;  // does not fit (past the end: none found yet)
-        int loWidth = -1;
+    // wider than `room`; `width` is the whole text's where already measured, else -1. A start is
+    // never narrower than a shorter one, so the length is searched, and only starts about as long
+    // as the answer are measured: a long word costs in proportion to its length rather than its
+    // square. The search begins where the characters' own widths, added up, reach the room (Qt's
+    // width of the whole start differs from that sum by kerning and rounding only), goes on in
+    // growing steps until one start fits and a longer one does not, and then halves between them.
+    Cut FittingPrefix(std::string_view text, const Font& font, int room, int width) {
+        if (width >= 0 && (width <= room || text.size() == 1)) return {text.size(), width};
+        std::size_t guess = 0;
+        for (long long sum = 0; guess < text.size(); ++guess) {
+            sum += Measure(text.substr(guess, 1), font);
+            if (sum > room) break;
+        }
+        std::size_t lo = 1;  // fits (one character always goes)
+        std::size_t hi = width >= 0 ? text.size() : text.size() + 1;  // does not fit (past the end: none known)
+        int loWidth = -1;    // the width of the first `lo` characters, once measured
         auto probe = [&](std::size_t n) {
-            if (n <= 1) return true;
             const int w = Measure(text.substr(0, n), font);
-            if (w > room) {
+            if (w > room && n > 1) {
                 hi = n;
                 return false;
             }
             lo = n;
             loWidth = w;
-            return true;
+            // One character wider than the room goes alone: two are wider still.
+            if (w > room) hi = 2;
+            return w <= room;
         };
-        if (probe(std::clamp<std::size_t>(guess, 1, text.size())))
-            for (std::size_t step = 1; lo < text.size() && hi > text.size(); step *= 2)
-                probe(std::min(text.size(), lo + step));
+        if (probe(std::clamp<std::size_t>(guess, 1, hi - 1)))
+            for (std::size_t step = 1; hi - lo > 1; step *= 2)
+                if (!probe(std::min(hi - 1, lo + step))) break;
         while (hi - lo > 1) probe(lo + (hi - lo) / 2);
+        if (loWidth < 0) loWidth = Measure(text.substr(0, lo), font);
         return {lo, loWidth};
     }
 
-    void Place(const std::string& text, const RichFormat& format, bool blank, int width = -1) {
+    void Place(std::string_view text, const RichFormat& format, bool blank, int width = -1) {
         const Font font = RichFont(doc_, format);
         if (width < 0) width = Measure(text, font);
         if (lastFormat_ != nullptr && *lastFormat_ == format && !line_.fragments.empty()) {
@@ -247,9 +283,8 @@ private:
     int trailingBlank_ = 0;
     bool wrapped_ = false;  // the current line began where a paragraph was wrapped
     const RichFormat* lastFormat_ = nullptr;
-    static constexpr std::size_t kKeptMetrics = 8;
-    std::vector<FontMetrics> metrics_;
-    std::size_t nextMetrics_ = 0;  // the kept metrics replaced next, once all places are taken
+    std::vector<FontInfo> fonts_;
+    std::size_t nextFont_ = 0;  // the kept font replaced next, once all places are taken
 };
 
 }  // namespace
