@@ -187,14 +187,24 @@ private:
         (void)format;
     }
 
+    // The width of a word, or -1 where it is wider than the box. A long word is measured in
+    // growing starts first: once a start is wider than the box, so is the word, and Qt's cost of
+    // measuring a text grows faster than its length.
+    int WordWidth(std::string_view word, const Font& font) {
+        if (width_ > 0)
+            for (std::size_t n = 1024; n < word.size(); n *= 4)
+                if (Measure(word.substr(0, n), font) > width_) return -1;
+        return Measure(word, font);
+    }
+
     void Word(std::string_view word, const RichFormat& format) {
         const Font font = RichFont(doc_, format);
-        int w = Measure(word, font);
-        if (x_ + w > width_ && x_ > 0) {
+        const int w = WordWidth(word, font);
+        if ((w < 0 || x_ + w > width_) && x_ > 0) {
             FinishLine();
             wrapped_ = true;
         }
-        if (w <= width_ || width_ <= 0) {
+        if (w >= 0 && (w <= width_ || width_ <= 0)) {
             Place(word, format, false, w);
             return;
         }

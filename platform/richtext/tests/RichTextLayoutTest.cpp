@@ -67,7 +67,7 @@ TEST(RichTextLayout, LongWordIsCutWhereItStopsFitting) {
     PageCanvas c;
     std::string word;
     unsigned seed = 7;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 1100; ++i) {  // past the start a long word is first measured by
         seed = seed * 1103515245u + 12345u;
         word += "iIlWMm\xE4.0k"[(seed >> 16) % 10];
     }
