@@ -3,6 +3,7 @@
 // run-length picture that is taken.
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/tests/RunLengthBmp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,33 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// An 8-bit run-length BMP of the given size: one white run, then the end-of-picture mark.
-std::string RunLengthBmp(std::uint32_t width, std::uint32_t height) {
-    std::string b;
-    auto put32 = [&b](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    const std::string runs{static_cast<char>(width < 255 ? width : 255), 1, 0, 1};
-    const std::uint32_t offset = 14 + 40 + 8;
-    b += "BM";
-    put32(offset + static_cast<std::uint32_t>(runs.size()));
-    put32(0);
-    put32(offset);
-    put32(40);
-    put32(width);
-    put32(height);
-    put32(1 | (8 << 16));  // one plane, 8 bits
-    put32(1);              // BI_RLE8
-    put32(static_cast<std::uint32_t>(runs.size()));
-    put32(3780);
-    put32(3780);
-    put32(2);
-    put32(0);
-    put32(0x000000);
-    put32(0xFFFFFF);
-    return b + runs;
-}
+using platform::testing::RunLengthBmp;
 
 // The file in a folder of its own, removed afterwards.
 struct ScratchFile {
