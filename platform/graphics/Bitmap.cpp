@@ -118,7 +118,8 @@ bool BmpHoldsItsPixels(const std::string& head, long long fileSize, long long wi
 }
 
 bool SizeAllowed(long long width, long long height) {
-    return width >= 0 && height >= 0 && width * height <= Bitmap::kMaxPixels;
+    return width >= 0 && height >= 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
+           width * height <= Bitmap::kMaxPixels;
 }
 
 }  // namespace

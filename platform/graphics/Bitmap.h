@@ -29,10 +29,15 @@ class Bitmap {
     static constexpr int kOk = 0;
     static constexpr int kCannotOpen = -1;  // file missing or not writable
     static constexpr int kBadFormat = -2;   // not a picture this reader takes, or damaged
-    static constexpr int kTooLarge = -3;    // more pixels than kMaxPixels
-    // Largest picture taken, in pixels (a 16384 x 16384 bitmap); bigger sizes are refused so a
-    // damaged header cannot make us allocate without bound.
-    static constexpr long long kMaxPixels = 16384LL * 16384LL;
+    static constexpr int kTooLarge = -3;    // a side longer than kMaxSide or more than kMaxPixels
+    // Largest picture taken. The suite's pictures are logos, drawings and screenshots for pages
+    // and windows: a side of 16384 pixels is more than a page's at 1200 dpi, and 32 Mi pixels
+    // (128 MB as held, 4 bytes a pixel) are the most the picture readers allocate for a colour
+    // picture anyway.
+    // Bigger sizes are refused before any pixel is allocated, so that a few bytes of damaged or
+    // run-length header cannot make us allocate, fill and copy hundreds of megabytes.
+    static constexpr int kMaxSide = 16384;
+    static constexpr long long kMaxPixels = 32LL * 1024 * 1024;
 
     Bitmap();
     Bitmap(int width, int height, int bitsPerPixel = 24);

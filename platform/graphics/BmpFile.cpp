@@ -56,10 +56,13 @@ std::string EncodeBmp(const QImage& source, int bits) {
         Put32(out, 0x001F);
     }
 
+    // The rows are written in place into the file's bytes, sized once; the padding stays zero.
+    out.resize(offset + imageBytes, '\0');
+    auto* pixels = reinterpret_cast<unsigned char*>(out.data() + offset);
     for (std::uint32_t row = 0; row < height; ++row) {
         const QRgb* line =
             reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(height - 1 - row)));
-        const std::size_t start = out.size();
+        unsigned char* at = pixels + static_cast<std::size_t>(row) * rowBytes;
         for (std::uint32_t x = 0; x < width; ++x) {
             const QRgb px = line[x];
             const std::uint32_t r = static_cast<std::uint32_t>(qRed(px));
@@ -70,15 +73,16 @@ std::string EncodeBmp(const QImage& source, int bits) {
                 const std::uint32_t r5 = (r * 31 + 127) / 255;
                 const std::uint32_t g6 = (g * 63 + 127) / 255;
                 const std::uint32_t b5 = (b * 31 + 127) / 255;
-                Put16(out, (r5 << 11) | (g6 << 5) | b5);
+                const std::uint32_t v = (r5 << 11) | (g6 << 5) | b5;
+                *at++ = static_cast<unsigned char>(v & 0xFF);
+                *at++ = static_cast<unsigned char>(v >> 8);
             } else {
-                out.push_back(static_cast<char>(b));
-                out.push_back(static_cast<char>(g));
-                out.push_back(static_cast<char>(r));
-                if (bits == 32) out.push_back(0);
+                *at++ = static_cast<unsigned char>(b);
+                *at++ = static_cast<unsigned char>(g);
+                *at++ = static_cast<unsigned char>(r);
+                if (bits == 32) *at++ = 0;
             }
         }
-        while (out.size() - start < rowBytes) out.push_back(0);
     }
     return out;
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -14,7 +17,7 @@ constexpr int kTwipsPerPixel = 15;     // 1440 twips per inch over 96 pixels per
 // One piece of a paragraph to place: a word, a run of blanks, or a tab.
 struct Piece {
     enum Kind { Word, Blanks, Tab } kind;
-    std::string text;
+    std::string_view text;  // in the run's text
     const RichFormat* format;
 };
 
@@ -32,7 +35,7 @@ std::vector<Piece> SplitParagraph(const RichParagraph& p) {
             const bool blank = t[i] == ' ';
             std::size_t j = i;
             while (j < t.size() && t[j] != '\t' && (t[j] == ' ') == blank) ++j;
-            pieces.push_back({blank ? Piece::Blanks : Piece::Word, t.substr(i, j - i), &run.format});
+            pieces.push_back({blank ? Piece::Blanks : Piece::Word, std::string_view(t).substr(i, j - i), &run.format});
             i = j;
         }
     }
@@ -43,7 +46,9 @@ class LineBuilder {
 public:
     LineBuilder(Canvas& canvas, const RichDocument& doc, int width, double unitsPerPixelX,
                 double unitsPerPixelY, RichTextLines& out)
-        : canvas_(canvas), doc_(doc), width_(width), perPxX_(unitsPerPixelX), perPxY_(unitsPerPixelY), out_(out) {}
+        : canvas_(canvas), doc_(doc), width_(width), perPxX_(unitsPerPixelX), perPxY_(unitsPerPixelY), out_(out) {
+        fonts_.reserve(kKeptFonts);
+    }
 
     void Paragraph(const RichParagraph& p, const RichFormat& markFormat) {
         tabs_ = &p.tabStops;
@@ -65,9 +70,57 @@ public:
     }
 
 private:
-    int Measure(const std::string& text, const Font& font) {
+    // What the layout keeps of a font: its line height and ascent (measured when first asked for)
+    // and the widths of short texts, in logical units. Measuring goes through Qt's text shaping,
+    // slow beside everything else here, and a document asks again and again for the same: every
+    // line for its fonts' heights, and widths of the same gaps, common words and, in a narrow box,
+    // single characters. Most often in the font asked for last, so the last few fonts' are kept.
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct FontInfo {
+        Font font;
+        int height = -1;  // -1 until measured
+        int ascent = 0;
+        std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;
+    };
+    static constexpr std::size_t kKeptFonts = 8;
+    static constexpr std::size_t kKeptLength = 32;    // longer texts are measured each time
+    static constexpr std::size_t kKeptWidths = 4096;  // a font's widths are forgotten past this
+
+    FontInfo& Info(const Font& font) {
+        for (FontInfo& f : fonts_)
+            if (f.font == font) return f;
+        if (fonts_.size() < kKeptFonts) return fonts_.emplace_back(FontInfo{font, -1, 0, {}});
+        FontInfo& oldest = fonts_[nextFont_];
+        nextFont_ = (nextFont_ + 1) % kKeptFonts;
+        oldest = FontInfo{font, -1, 0, {}};
+        return oldest;
+    }
+
+    const FontInfo& LineMetrics(const Font& font) {
+        FontInfo& f = Info(font);
+        if (f.height < 0) {
+            canvas_.SetFont(font);
+            f.height = canvas_.TextHeight("Ag");
+            f.ascent = static_cast<int>(std::lround(qtconvert::TextAscentPixels(font) * perPxY_));
+        }
+        return f;
+    }
+
+    int Measure(std::string_view text, const Font& font) {
+        if (text.size() > kKeptLength) {
+            canvas_.SetFont(font);
+            return canvas_.TextWidth(text);
+        }
+        auto& widths = Info(font).widths;
+        if (const auto kept = widths.find(text); kept != widths.end()) return kept->second;
         canvas_.SetFont(font);
-        return canvas_.TextWidth(text);
+        const int width = canvas_.TextWidth(text);
+        if (widths.size() >= kKeptWidths) widths.clear();
+        widths.emplace(text, width);
+        return width;
     }
 
     void StartLine() {
@@ -88,16 +141,13 @@ private:
         int ascent = 0, below = 0;
         std::vector<int> ascents;
         for (RichFragment& f : line_.fragments) {
-            canvas_.SetFont(f.font);
-            const int h = canvas_.TextHeight("Ag");
-            const int a = static_cast<int>(std::lround(qtconvert::TextAscentPixels(f.font) * perPxY_));
-            ascents.push_back(a);
-            ascent = std::max(ascent, a);
-            below = std::max(below, h - a);
+            const FontInfo& m = LineMetrics(f.font);
+            ascents.push_back(m.ascent);
+            ascent = std::max(ascent, m.ascent);
+            below = std::max(below, m.height - m.ascent);
         }
         if (line_.fragments.empty()) {
-            canvas_.SetFont(RichFont(doc_, markFormat_));
-            line_.height = canvas_.TextHeight("Ag");
+            line_.height = LineMetrics(RichFont(doc_, markFormat_)).height;
         } else {
             line_.height = ascent + below;
             for (std::size_t i = 0; i < line_.fragments.size(); ++i) line_.fragments[i].descent = ascent - ascents[i];
@@ -137,32 +187,83 @@ private:
         (void)format;
     }
 
-    void Word(const std::string& word, const RichFormat& format) {
+    // The width of a word, or -1 where it is wider than the box. A long word is measured in
+    // growing starts first: once a start is wider than the box, so is the word, and Qt's cost of
+    // measuring a text grows faster than its length.
+    int WordWidth(std::string_view word, const Font& font) {
+        if (width_ > 0)
+            for (std::size_t n = 1024; n < word.size(); n *= 4)
+                if (Measure(word.substr(0, n), font) > width_) return -1;
+        return Measure(word, font);
+    }
+
+    void Word(std::string_view word, const RichFormat& format) {
         const Font font = RichFont(doc_, format);
-        int w = Measure(word, font);
-        if (x_ + w > width_ && x_ > 0) {
+        const int w = WordWidth(word, font);
+        if ((w < 0 || x_ + w > width_) && x_ > 0) {
             FinishLine();
             wrapped_ = true;
         }
-        if (w <= width_ || width_ <= 0) {
+        if (w >= 0 && (w <= width_ || width_ <= 0)) {
             Place(word, format, false, w);
             return;
         }
-        // A word wider than the box: cut it where it stops fitting.
-        std::string rest = word;
-        while (!rest.empty()) {
-            std::size_t n = 1;
-            while (n < rest.size() && Measure(rest.substr(0, n + 1), font) <= width_ - x_) ++n;
-            Place(rest.substr(0, n), format, false);
-            rest.erase(0, n);
-            if (!rest.empty()) {
+        // A word wider than the box: cut it where it stops fitting, line after line.
+        std::size_t from = 0;
+        while (from < word.size()) {
+            const Cut cut = FittingPrefix(word.substr(from), font, width_ - x_, from == 0 ? w : -1);
+            Place(word.substr(from, cut.length), format, false, cut.width);
+            from += cut.length;
+            if (from < word.size()) {
                 FinishLine();
                 wrapped_ = true;
             }
         }
     }
 
-    void Place(const std::string& text, const RichFormat& format, bool blank, int width = -1) {
+    struct Cut {
+        std::size_t length;
+        int width;
+    };
+
+    // The longest start of `text` (at least one character, so that every line takes some) no
+    // wider than `room`; `width` is the whole text's where already measured, else -1. A start is
+    // never narrower than a shorter one, so the length is searched, and only starts about as long
+    // as the answer are measured: a long word costs in proportion to its length rather than its
+    // square. The search begins where the characters' own widths, added up, reach the room (Qt's
+    // width of the whole start differs from that sum by kerning and rounding only), goes on in
+    // growing steps until one start fits and a longer one does not, and then halves between them.
+    Cut FittingPrefix(std::string_view text, const Font& font, int room, int width) {
+        if (width >= 0 && (width <= room || text.size() == 1)) return {text.size(), width};
+        std::size_t guess = 0;
+        for (long long sum = 0; guess < text.size(); ++guess) {
+            sum += Measure(text.substr(guess, 1), font);
+            if (sum > room) break;
+        }
+        std::size_t lo = 1;  // fits (one character always goes)
+        std::size_t hi = width >= 0 ? text.size() : text.size() + 1;  // does not fit (past the end: none known)
+        int loWidth = -1;    // the width of the first `lo` characters, once measured
+        auto probe = [&](std::size_t n) {
+            const int w = Measure(text.substr(0, n), font);
+            if (w > room && n > 1) {
+                hi = n;
+                return false;
+            }
+            lo = n;
+            loWidth = w;
+            // One character wider than the room goes alone: two are wider still.
+            if (w > room) hi = 2;
+            return w <= room;
+        };
+        if (probe(std::clamp<std::size_t>(guess, 1, hi - 1)))
+            for (std::size_t step = 1; hi - lo > 1; step *= 2)
+                if (!probe(std::min(hi - 1, lo + step))) break;
+        while (hi - lo > 1) probe(lo + (hi - lo) / 2);
+        if (loWidth < 0) loWidth = Measure(text.substr(0, lo), font);
+        return {lo, loWidth};
+    }
+
+    void Place(std::string_view text, const RichFormat& format, bool blank, int width = -1) {
         const Font font = RichFont(doc_, format);
         if (width < 0) width = Measure(text, font);
         if (lastFormat_ != nullptr && *lastFormat_ == format && !line_.fragments.empty()) {
@@ -192,6 +293,8 @@ private:
     int trailingBlank_ = 0;
     bool wrapped_ = false;  // the current line began where a paragraph was wrapped
     const RichFormat* lastFormat_ = nullptr;
+    std::vector<FontInfo> fonts_;
+    std::size_t nextFont_ = 0;  // the kept font replaced next, once all places are taken
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "LittleEndian.h"
+#include "RunLengthBmp.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Metafile.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using testing::U16;
 using testing::U32;
+using testing::RunLengthBmp;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -67,6 +69,8 @@ TEST_F(BitmapFiles, RowsArePaddedToFourBytes) {
     const std::string b = bmp.ToBmpBytes();
     EXPECT_EQ(b.size(), 54u + 2u * 12u);
     EXPECT_EQ(U32(b, 34), 24u);  // image bytes
+    EXPECT_EQ(b.substr(54 + 9, 3), std::string(3, '\0'));
+    EXPECT_EQ(b.substr(54 + 21, 3), std::string(3, '\0'));
 }
 
 TEST_F(BitmapFiles, EveryDepthReadsBackAsDrawn) {
@@ -167,6 +171,35 @@ TEST_F(BitmapFiles, DamagedFilesGiveCodesNotCrashes) {
         const int rc = bmp.LoadFromFile(Path(c.name));
         EXPECT_LT(rc, 0) << c.name;
         EXPECT_EQ(bmp.Width(), 2) << c.name;
+    }
+}
+
+// A run-length file can be tiny and still declare any size: the size is checked against the limits
+// before any pixel is allocated, so a few bytes claiming millions of rows cost nothing.
+TEST_F(BitmapFiles, RunLengthPicturesAreTakenWithinTheSizeLimits) {
+    const struct {
+        std::uint32_t width, height;
+        int rc;
+    } cases[] = {
+        {7, 3, Bitmap::kOk},
+        {Bitmap::kMaxSide, 2, Bitmap::kOk},
+        {7, 4214082, Bitmap::kTooLarge},
+        {Bitmap::kMaxSide + 1, 1, Bitmap::kTooLarge},
+        {8192, 8192, Bitmap::kTooLarge},  // each side allowed, too many pixels together
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        WriteBytes(Path("rle.bmp"), RunLengthBmp(c.width, c.height));
+        Bitmap bmp(2, 2);
+        ASSERT_EQ(bmp.LoadFromFile(Path("rle.bmp")), c.rc);
+        if (c.rc != Bitmap::kOk) {
+            EXPECT_EQ(bmp.Width(), 2);
+            continue;
+        }
+        EXPECT_EQ(bmp.Width(), static_cast<int>(c.width));
+        EXPECT_EQ(bmp.Height(), static_cast<int>(c.height));
+        EXPECT_EQ(bmp.Pixel(0, bmp.Height() - 1), colors::kWhite);  // the run, on the bottom row
+        EXPECT_EQ(bmp.Pixel(0, 0), colors::kBlack);                 // past the end: the first colour
     }
 }
 

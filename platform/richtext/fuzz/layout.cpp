@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t after = platform::DrawRichTextLines(page, lines, from, platform::Rect{0, 0, width, -lineHeight * 2});
             if (after <= from || after > lines.size()) std::abort();
             from = after;
+            page.ClearRecords();  // what was drawn is not looked at; keeping it only costs time
         }
     }
     return 0;

@@ -60,6 +60,46 @@ TEST(RichTextLayout, WrapsInsideTheWidthKeepingEveryWordAndAlignment) {
     EXPECT_NEAR(right.x + c.TextWidth("oikealle"), width, 2);
 }
 
+// A word wider than the box is cut where it stops fitting: every piece but the last fits and would
+// not with one character more, at any width and size. The characters differ in width, so the
+// pieces differ in length.
+TEST(RichTextLayout, LongWordIsCutWhereItStopsFitting) {
+    PageCanvas c;
+    std::string word;
+    unsigned seed = 7;
+    for (int i = 0; i < 1100; ++i) {  // past the start a long word is first measured by
+        seed = seed * 1103515245u + 12345u;
+        word += "iIlWMm\xE4.0k"[(seed >> 16) % 10];
+    }
+    for (const int halfPoints : {2, 16, 24}) {
+        for (const int width : {1, 250, 700, 3000}) {
+            SCOPED_TRACE(std::to_string(halfPoints) + " half points, width " + std::to_string(width));
+            RichFormat format;
+            format.halfPoints = halfPoints;
+            RichDocument doc;
+            doc.AddLine(word, format);
+            const RichTextLines lines = LayoutRichText(c, doc, width);
+            ASSERT_GT(lines.size(), 1u);
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(lines.lines[i].fragments.size(), 1u) << i;
+                const RichFragment& f = lines.lines[i].fragments[0];
+                ASSERT_FALSE(f.text.empty()) << i;
+                ASSERT_EQ(f.text, word.substr(at, f.text.size())) << i;
+                at += f.text.size();
+                c.SetFont(f.font);
+                if (f.text.size() > 1) {
+                    EXPECT_LE(c.TextWidth(f.text), width) << i;
+                }
+                if (at < word.size()) {
+                    EXPECT_GT(c.TextWidth(f.text + word[at]), width) << i;
+                }
+            }
+            EXPECT_EQ(at, word.size());
+        }
+    }
+}
+
 TEST(RichTextLayout, LongTextSplitsOverBoxesLineByLine) {
     PageCanvas c;
     RichDocument doc;
