@@ -124,7 +124,8 @@ TEST(ResultsJourney, TheHouseTemplatesPrintoutReadsPageByPageAndTheBoxNamesTheLi
     const std::string pdf = p.Folder() + "/previewer/tulokset.pdf";
     ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
     ASSERT_TRUE(p.WaitWindow("Tulostus", 30000)) << p.Describe();
-    EXPECT_TRUE(p.Find("Tulostus", "label", "~Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi")) << p.Describe();
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi"))
+        << p.Describe() << p.Output();
     EXPECT_TRUE(p.Find("Tulostus", "label", "~printout.dat, group 400")) << p.Describe();
     EXPECT_FALSE(p.Find("Tulostus", "label", "~QIODevice")) << p.Describe();
     EXPECT_FALSE(p.Find("Tulostus", "label", "~tila ")) << p.Describe();

@@ -212,8 +212,15 @@ void Screen::Press(QPoint p, int button) { Button(p, button, true); }
 void Screen::Release(QPoint p, int button) { Button(p, button, false); }
 
 void Screen::Click(QPoint p, int button) {
-    Press(p, button);
-    Release(p, button);
+    if (!Ready()) return;
+    MoveTo(p);
+    // Press and release reach the X server together, as a quick click: on a busy machine a gap
+    // between them would let a list that opens on the press (a drop-down list) take the late
+    // release as the choice of the item under the pointer.
+    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), False, CurrentTime);
+    XSync(Dpy(display_connection_), False);
+    Pause();
 }
 
 void Screen::DoubleClick(QPoint p) {
