@@ -18,9 +18,13 @@
 
 namespace platform {
 
-// How many times slower than on an idle machine work goes now: the tasks that want a processor
-// per processor, at least 1. Both the tasks runnable at this moment and the last minute's average
-// count, so a load that has just begun and one that comes and goes are both seen.
+// How many times slower than on an idle machine work goes now, from the tasks that want a
+// processor per processor. Both the tasks runnable at this moment and the last minute's average
+// count, so a load that has just begun and one that comes and goes are both seen. A step passes
+// through several programs (the program, the X server, the one that waits for it), each of which
+// waits for its turn, so it slows down more than its share of a processor alone: beside 16 busy
+// tasks and the test programs on 8 processors (load 40) the journeys took 7-8 times as long as on
+// an idle machine, which 1.5 times the load above one processor per task gives.
 inline double Slowness() {
     static const double processors = static_cast<double>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     double minute = 0;
@@ -31,7 +35,7 @@ inline double Slowness() {
     }
     // The reader itself is one of the running tasks.
     const double wanting = std::max(minute, static_cast<double>(running - 1));
-    return std::max(1.0, wanting / processors);
+    return 1.0 + 1.5 * std::max(0.0, wanting / processors - 1.0);
 }
 
 // The time a step may take, in milliseconds of an idle machine, counted down on a clock that runs
