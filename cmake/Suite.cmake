@@ -179,6 +179,9 @@ endfunction()
 #   The real-window journeys of a program: <folder>/*.cpp (default journeys/) as one GoogleTest
 #   program on the driver of platform/realwindow, with the CTest label `real-window`. It runs the
 #   installed programs on its own virtual screen, so it depends on the installation.
+#   CTest runs each journey suite (the first name of TEST(...)) as a test of its own,
+#   <test>.<suite>, so that the suites run side by side and each has the time a busy machine needs;
+#   <test>.others runs whatever suite was added after the last configuration.
 function(suite_journeys)
   cmake_parse_arguments(J "" "NAME;DIR" "DEPENDS" ${ARGN})
   if(SUITE_FUZZ)
@@ -197,9 +200,29 @@ function(suite_journeys)
   target_compile_definitions(${J_NAME} PRIVATE SUITE_SOURCE_DIR="${SUITE_ROOT}"
     SUITE_INSTALL_ROOT="${SUITE_INSTALL_ROOT}" SUITE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   suite_flags(${J_NAME} UTF8)
-  add_test(NAME ${J_NAME} COMMAND ${J_NAME} --gtest_brief=1)
-  suite_test_environment(env ${J_NAME})
-  set_tests_properties(${J_NAME} PROPERTIES LABELS real-window ENVIRONMENT "${env}")
+  set(suites)
+  foreach(src ${srcs})
+    file(STRINGS ${src} heads REGEX "^TEST(_F)?\\([A-Za-z0-9_]+,")
+    foreach(head ${heads})
+      string(REGEX REPLACE "^TEST(_F)?\\(([A-Za-z0-9_]+),.*" "\\2" suite "${head}")
+      list(APPEND suites ${suite})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  set(others "-")
+  foreach(suite ${suites} others)
+    if(suite STREQUAL "others")
+      set(filter "${others}")
+    else()
+      set(filter "${suite}.*")
+      string(APPEND others "${suite}.*:")
+    endif()
+    add_test(NAME ${J_NAME}.${suite} COMMAND ${J_NAME} --gtest_brief=1 --gtest_filter=${filter})
+    suite_test_environment(env ${J_NAME}.${suite})
+    # A journey's waits stretch with the machine's load (platform/core/Patience.h); this
+    # limit only ends a program that hangs.
+    set_tests_properties(${J_NAME}.${suite} PROPERTIES LABELS real-window ENVIRONMENT "${env}" TIMEOUT 1800)
+  endforeach()
 endfunction()
 
 function(suite_module)

@@ -33,22 +33,25 @@ done
 shot="$root/build/screenshots/$name/run.png"
 mkdir -p "$(dirname "$shot")"
 rm -f "$shot"
+# A folder of this run for the program's window map (and Qt's runtime folder when there is none).
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
+  XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-# Inside the virtual screen: start the program, let it draw, save the screen, end the program.
-# The virtual screen has no window manager: a white desktop (-wr) shows where a window does not
-# reach, rather than a black band.
+# Inside the virtual screen: start the program, wait until its window map shows that it has drawn
+# its window (scripts/wait-window.sh), save the screen, end the program. The virtual screen has no
+# window manager: a white desktop (-wr) shows where a window does not reach, rather than a black
+# band.
 xvfb-run -a -s "-screen 0 1280x800x24 -wr" bash -c '
-  "$1" "${@:3}" &
+  SUITE_WINDOW_MAP="$3" "$1" "${@:5}" &
   pid=$!
-  sleep 4
-  import -window root "$2" || true
+  "$4" "$3" "$pid" && import -window root "$2" || true
   kill "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
-' "run-$name" "$prog" "$shot" "$@"
+' "run-$name" "$prog" "$shot" "$work/map.txt" "$root/scripts/wait-window.sh" "$@"
 if [ ! -f "$shot" ]; then
   echo "The $what did not show its window; see the lines above." >&2
   exit 1

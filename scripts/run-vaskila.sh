@@ -39,16 +39,18 @@ Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb_pid=$!
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2> /dev/null || true
+  [ -n "${map:-}" ] && rm -f "$map" "$map.part"
   kill "$xvfb_pid" 2> /dev/null || true
   [ -n "${runtime_tmp:-}" ] && rm -rf "$runtime_tmp"
 }
 trap cleanup EXIT
 export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-"$prog" "$example" &
+for _ in $(seq 600); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+map=$(mktemp)
+SUITE_WINDOW_MAP="$map" "$prog" "$example" &
 app_pid=$!
-# Time for the window to map, maximise and paint.
-sleep 4
+# Until the window has mapped, maximised and painted: its window map shows it drawn.
+"$root/scripts/wait-window.sh" "$map" "$app_pid" || true
 if ! kill -0 "$app_pid" 2> /dev/null; then
   wait "$app_pid" || true
   echo "The heat and moisture program ended before its window could be shown." >&2

@@ -79,13 +79,18 @@ inline bool Choose(Program& p, const std::string& window, const std::string& lab
 
 // The title of the modal window that is not the main window, after waiting for one.
 inline std::string WaitDialog(Program& p, int ms = 10000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
-        for (const realwindow::Window& w : p.Windows())
-            if (w.Title().rfind(kMain, 0) != 0 && !w.frame.Has("popup") && !w.Title().empty()) return w.Title();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
+    std::string title;
+    platform::WaitUntil(
+        [&] {
+            for (const realwindow::Window& w : p.Windows())
+                if (w.Title().rfind(kMain, 0) != 0 && !w.frame.Has("popup") && !w.Title().empty()) {
+                    title = w.Title();
+                    return true;
+                }
+            return false;
+        },
+        ms, 100);
+    return title;
 }
 
 // Clicks the tab and checks that the main window took the click.

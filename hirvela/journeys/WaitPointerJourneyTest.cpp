@@ -49,11 +49,15 @@ TEST(WaitPointerJourney, TheSectionSearchShowsTheWaitPointerUntilItEnds) {
     // closing box shows.
     Screen::Get().Click(search->Centre());
     const auto start = std::chrono::steady_clock::now();
+    // "At once" is 300 ms of an idle machine: longer while the machine is busy.
+    platform::Patience promptly(300), searching(60000);
     int samples = 0, waiting = 0;
     long long firstWaitMs = -1;
+    bool late = false;
     bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+    while (!ended && !searching.Over()) {
         for (int i = 0; i < 25; ++i) {
+            if (firstWaitMs < 0) late = promptly.Over();
             if (Screen::Get().PointerShape().Waits()) {
                 ++waiting;
                 if (firstWaitMs < 0)
@@ -73,7 +77,7 @@ TEST(WaitPointerJourney, TheSectionSearchShowsTheWaitPointerUntilItEnds) {
                                         << " ms showed the wait pointer";
     EXPECT_GE(firstWaitMs, 0) << "the wait pointer never showed";
     // The click reaches the program and the search starts at once: the wait pointer with it.
-    EXPECT_LE(firstWaitMs, 300) << "the wait pointer came late";
+    EXPECT_FALSE(late) << "the wait pointer came late: after " << firstWaitMs << " ms";
 
     // Afterwards, the normal pointer again.
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "Viimeinen poikkileikkaus", "OK"));

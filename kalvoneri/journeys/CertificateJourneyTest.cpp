@@ -152,7 +152,8 @@ TEST(CertificateJourney, TextsTypedSavedReopenedAndExportedAsTypedValidTenYearsO
 
     // Ohje opens the user guide; where the desktop has no viewer for it, the message names it.
     ASSERT_TRUE(p.Click(kCertificate, "button", "Ohje"));
-    if (p.WaitWindow("Tiedoston avaus", 15000)) {
+    ASSERT_TRUE(p.WaitStartedProgramsEnded()) << "the desktop's opener did not end\n" << p.Describe();
+    if (p.FindWindow("Tiedoston avaus")) {
         EXPECT_TRUE(p.Find("Tiedoston avaus", "label", "~Kalvoneri.pdf")) << p.Describe();
         p.Shot("certificate-guide");
         ASSERT_TRUE(p.Click("Tiedoston avaus", "button", "OK"));
@@ -256,12 +257,10 @@ TEST(CertificateJourney, SummaryHeadsHotWaterAndRoomHeatingByTheirOwnNames) {
     // The summaries print through the first report script, into its own file.
     const std::string pdf = p.Folder() + "/previewer/energiaselvitys.pdf";
     ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
-    std::string printed;
-    for (int waited = 0; waited < 30000 && printed.find("Huonelämmitys") == std::string::npos;
-         waited += 250) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        if (std::filesystem::exists(pdf)) printed = realwindow::PdfText(pdf);
-    }
+    // The print step ends when the report program has ended and the energy program has shown what
+    // it had to say about it.
+    ASSERT_TRUE(p.WaitStartedProgramsEnded()) << "the report program did not end\n" << p.Describe();
+    const std::string printed = realwindow::PdfText(pdf);
     ASSERT_FALSE(printed.empty()) << "no printout at " << pdf << "\n" << p.Describe();
     for (const char* heading :
          {"Käyttöveden lämmitys lämmitysjärjestelmästä", "Huonelämmitys lämmitysjärjestelmästä"})
@@ -270,7 +269,7 @@ TEST(CertificateJourney, SummaryHeadsHotWaterAndRoomHeatingByTheirOwnNames) {
     // The report program asks the desktop to show the PDF; where there is no viewer the energy
     // program tells what the report program said. That message is the results journey's to check,
     // the headings are this one's.
-    if (p.WaitWindow("Tulostus", 10000)) {
+    if (p.FindWindow("Tulostus")) {
         p.Shot("summary-printed-status");
         ASSERT_TRUE(p.Click("Tulostus", "button", "OK"));
         ASSERT_TRUE(p.WaitWindowGone("Tulostus"));

@@ -54,12 +54,12 @@ inline double FirstFigure(const std::string& figures) { return figures.empty() ?
 // Waits until the control's flags hold `flag`.
 inline bool WaitFlag(Program& p, const std::string& window, const std::string& kind, const std::string& text,
                      const std::string& flag, int ms = 3000) {
-    for (int waited = 0; waited <= ms; waited += 100) {
-        const auto item = p.Find(window, kind, text);
-        if (item && item->Has(flag)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    return platform::WaitUntil(
+        [&] {
+            const auto item = p.Find(window, kind, text);
+            return item && item->Has(flag);
+        },
+        ms, 100);
 }
 
 // The main window takes clicks: the results window's unit buttons answer.
@@ -72,12 +72,15 @@ inline void ExpectMainWindowTakesInput(Program& p) {
 
 // The title of the modal window that is open, waiting for one; "" when none opens.
 inline std::string ModalTitle(Program& p, int ms = 10000) {
-    for (int waited = 0; waited <= ms; waited += 100) {
-        for (const auto& w : p.Windows())
-            if (w.frame.Has("modal")) return w.Title();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
+    std::string title;
+    platform::WaitUntil(
+        [&] {
+            for (const auto& w : p.Windows())
+                if (title.empty() && w.frame.Has("modal")) title = w.Title();
+            return !title.empty();
+        },
+        ms, 100);
+    return title;
 }
 
 // The model tree (spaces, components, ventilation, appliances) or the temperature and radiation tree.
@@ -124,9 +127,8 @@ inline void Acknowledge(Program& p, const std::string& part, const std::string& 
                 p.Shot(shot);
                 for (const auto& button : w.items)
                     if (button.kind == "button" && button.text == "OK") Screen::Get().Click(button.Centre());
-                for (int waited = 0; waited < 5000 && p.Find("", "label", "~" + part); waited += 100)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                EXPECT_FALSE(p.Find("", "label", "~" + part)) << "the message stayed\n" << p.Describe();
+                EXPECT_TRUE(platform::WaitUntil([&] { return !p.Find("", "label", "~" + part); }, 5000, 100))
+                    << "the message stayed\n" << p.Describe();
                 return;
             }
 }

@@ -89,11 +89,10 @@ TEST(ResultsJourney, DoubledWallUValueRaisesTheHeatingAndThePrintoutShowsTheWind
     const std::string pdf = p.Folder() + "/previewer/tulokset.pdf";
     ASSERT_FALSE(std::filesystem::exists(pdf));
     ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
-    std::string printed;
-    for (int waited = 0; waited < 30000 && printed.find("Vuosi") == std::string::npos; waited += 250) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        if (std::filesystem::exists(pdf)) printed = realwindow::PdfText(pdf);
-    }
+    // The print step ends when the report program has ended and the energy program has shown what
+    // it had to say about it.
+    ASSERT_TRUE(p.WaitStartedProgramsEnded()) << "the report program did not end\n" << p.Describe();
+    const std::string printed = realwindow::PdfText(pdf);
     ASSERT_FALSE(printed.empty()) << "no printout at " << pdf << "\n" << p.Describe();
     const std::vector<std::string> lines = CollapsedLines(printed);
     EXPECT_TRUE(HasLine(lines, "Tammikuu " + januaryFigures)) << "window: " << januaryFigures << "\nprintout:\n" << printed;
@@ -101,7 +100,7 @@ TEST(ResultsJourney, DoubledWallUValueRaisesTheHeatingAndThePrintoutShowsTheWind
     // The report program asks the desktop to show the PDF and never waits for a person itself:
     // where no viewer is installed, the energy program tells what the report program said, naming
     // the file, and that is all.
-    if (p.WaitWindow("Tulostus", 10000)) {
+    if (p.FindWindow("Tulostus")) {
         EXPECT_TRUE(p.Find("Tulostus", "label", "~Tulostusohjelma ilmoitti")) << p.Describe();
         EXPECT_TRUE(p.Find("Tulostus", "label", "~tulokset.pdf")) << p.Describe();
         EXPECT_FALSE(p.Find("Tulostus", "label", "~tila ")) << p.Describe();
@@ -125,7 +124,8 @@ TEST(ResultsJourney, TheHouseTemplatesPrintoutReadsPageByPageAndTheBoxNamesTheLi
     const std::string pdf = p.Folder() + "/previewer/tulokset.pdf";
     ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
     ASSERT_TRUE(p.WaitWindow("Tulostus", 30000)) << p.Describe();
-    EXPECT_TRUE(p.Find("Tulostus", "label", "~Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi")) << p.Describe();
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi"))
+        << p.Describe() << p.Output();
     EXPECT_TRUE(p.Find("Tulostus", "label", "~printout.dat, group 400")) << p.Describe();
     EXPECT_FALSE(p.Find("Tulostus", "label", "~QIODevice")) << p.Describe();
     EXPECT_FALSE(p.Find("Tulostus", "label", "~tila ")) << p.Describe();

@@ -1,7 +1,10 @@
 #include "platform/realwindow/RealWindow.h"
 
+#include "platform/core/Patience.h"
+
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,11 +43,13 @@ namespace realwindow {
 
 namespace {
 
+using platform::Patience;
+using platform::Slowness;
+using platform::WaitUntil;
+
 Display* Dpy(void* p) { return static_cast<Display*>(p); }
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-using Clock = std::chrono::steady_clock;
 
 // The folder in which this test program keeps the programs' fresh folders and maps.
 const fs::path& WorkRoot() {
@@ -157,10 +162,7 @@ void Screen::Start() {
     }
     display_ = ":" + number;
     ::setenv("DISPLAY", display_.c_str(), 1);
-    for (int i = 0; i < 100 && !display_connection_; ++i) {
-        display_connection_ = XOpenDisplay(display_.c_str());
-        if (!display_connection_) Sleep(50);
-    }
+    WaitUntil([this] { return (display_connection_ = XOpenDisplay(display_.c_str())) != nullptr; }, 5000, 50);
     if (!display_connection_) {
         error_ = "cannot connect to the virtual screen " + display_;
         return;
@@ -193,7 +195,8 @@ void Screen::Pause() const {
 void Screen::MoveTo(QPoint p) {
     if (!Ready()) return;
     XTestFakeMotionEvent(Dpy(display_connection_), -1, p.x(), p.y(), CurrentTime);
-    XFlush(Dpy(display_connection_));
+    // Each step waits until the X server has passed it on to the programs, however busy it is.
+    XSync(Dpy(display_connection_), False);
     Pause();
 }
 
@@ -201,7 +204,7 @@ void Screen::Button(QPoint p, int button, bool down) {
     if (!Ready()) return;
     MoveTo(p);
     XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), down ? True : False, CurrentTime);
-    XFlush(Dpy(display_connection_));
+    XSync(Dpy(display_connection_), False);
     Pause();
 }
 
@@ -209,8 +212,15 @@ void Screen::Press(QPoint p, int button) { Button(p, button, true); }
 void Screen::Release(QPoint p, int button) { Button(p, button, false); }
 
 void Screen::Click(QPoint p, int button) {
-    Press(p, button);
-    Release(p, button);
+    if (!Ready()) return;
+    MoveTo(p);
+    // Press and release reach the X server together, as a quick click: on a busy machine a gap
+    // between them would let a list that opens on the press (a drop-down list) take the late
+    // release as the choice of the item under the pointer.
+    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(Dpy(display_connection_), static_cast<unsigned>(button), False, CurrentTime);
+    XSync(Dpy(display_connection_), False);
+    Pause();
 }
 
 void Screen::DoubleClick(QPoint p) {
@@ -222,6 +232,7 @@ void Screen::DoubleClick(QPoint p) {
         XFlush(Dpy(display_connection_));
         Sleep(20);
     }
+    XSync(Dpy(display_connection_), False);
     Pause();
 }
 
@@ -233,10 +244,23 @@ void Screen::Drag(QPoint from, QPoint to) {
 
 void Screen::SendKey(unsigned long sym, bool down) {
     Display* d = Dpy(display_connection_);
-    KeyCode code = XKeysymToKeycode(d, sym);
+    KeyCode code = 0;
     bool shift = false;
+    const auto own = std::find_if(bound_.begin(), bound_.end(), [sym](const auto& b) { return b.first == sym; });
+    if (own != bound_.end()) {
+        code = static_cast<KeyCode>(own->second);
+        std::rotate(bound_.begin(), own, own + 1);  // the most recently used first
+    } else {
+        code = XKeysymToKeycode(d, sym);
+        if (code != 0)
+            shift = XkbKeycodeToKeysym(d, code, 0, 0) != sym && XkbKeycodeToKeysym(d, code, 0, 1) == sym;
+    }
     if (code == 0) {
-        // Bind the symbol to a key that has none, as the keyboard of a Finnish user would have it.
+        // Bind the symbol to a key that has none, as the keyboard of a Finnish user would have it,
+        // and keep it bound: a key never changes its meaning while a program may still be reading
+        // an earlier press of it, so no step has to wait until the program has read the new map
+        // (it gets the change before the press). Only when every spare key is taken does the one
+        // used longest ago get a new symbol.
         int minCode, maxCode, perCode;
         XDisplayKeycodes(d, &minCode, &maxCode);
         KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode);
@@ -248,14 +272,19 @@ void Screen::SendKey(unsigned long sym, bool down) {
             if (empty) spare = k;
         }
         XFree(map);
+        const bool reused = !spare && !bound_.empty();
+        if (reused) {
+            spare = bound_.back().second;
+            bound_.pop_back();
+        }
         if (!spare) return;
         std::array<::KeySym, 2> syms{sym, sym};
         XChangeKeyboardMapping(d, spare, 2, syms.data(), 1);
         XSync(d, False);
-        Sleep(100);  // the program reads the new keyboard map first
+        // A key that meant something else: give the programs time to read its earlier presses.
+        for (Patience read(100); reused && !read.Over();) Sleep(10);
+        bound_.insert(bound_.begin(), {sym, spare});
         code = static_cast<KeyCode>(spare);
-    } else {
-        shift = XkbKeycodeToKeysym(d, code, 0, 0) != sym && XkbKeycodeToKeysym(d, code, 0, 1) == sym;
     }
     const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
     if (down) {
@@ -265,7 +294,6 @@ void Screen::SendKey(unsigned long sym, bool down) {
         XTestFakeKeyEvent(d, code, False, CurrentTime);
         if (shift) XTestFakeKeyEvent(d, shiftCode, False, CurrentTime);
     }
-    XFlush(d);
 }
 
 void Screen::Type(const std::string& utf8) {
@@ -280,8 +308,11 @@ void Screen::Type(const std::string& utf8) {
             sym = cp;  // Latin-1 key symbols are the code points
         else
             sym = 0x01000000UL | cp;
+        // Press and release go to the X server together: a busy moment between them must not
+        // hold the key down long enough to repeat it.
         SendKey(sym, true);
         SendKey(sym, false);
+        XSync(Dpy(display_connection_), False);
         Sleep(15);
     }
     Pause();
@@ -315,7 +346,7 @@ void Screen::Key(const std::string& combo) {
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
     for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(d, *it, False, CurrentTime);
-    XFlush(d);
+    XSync(d, False);
     Pause();
 }
 
@@ -387,8 +418,8 @@ WindowManager::WindowManager() {
     pid_ = pid;
     // The window manager is up once it names itself on the root window.
     const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (!ready_ && Clock::now() < deadline) {
+    Patience patience(10000);
+    while (!ready_ && !patience.Over()) {
         Atom type;
         int format;
         unsigned long count, after;
@@ -489,7 +520,7 @@ Program Program::Start(const std::string& sourceFolder, const std::string& exe, 
 }
 
 Program::Program(Program&& o) noexcept
-    : pid_(o.pid_), exitStatus_(o.exitStatus_), folder_(std::move(o.folder_)), map_(std::move(o.map_)), log_(std::move(o.log_)),
+    : pid_(o.pid_), exitStatus_(o.exitStatus_), cpuSeconds_(o.cpuSeconds_), collectedFaults_(o.collectedFaults_), folder_(std::move(o.folder_)), map_(std::move(o.map_)), log_(std::move(o.log_)),
       shots_(std::move(o.shots_)) {
     o.pid_ = -1;
 }
@@ -502,12 +533,21 @@ Program::~Program() {
     }
 }
 
+namespace {
+double CpuSecondsOf(const rusage& usage) {
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+}  // namespace
+
 bool Program::Running() {
     if (pid_ <= 0) return false;
     int status;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+    rusage usage{};
+    if (::wait4(pid_, &status, WNOHANG, &usage) == pid_) {
         pid_ = -1;
         exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        cpuSeconds_ = CpuSecondsOf(usage);
         return false;
     }
     return true;
@@ -529,9 +569,56 @@ void Program::End() {
 }
 
 int Program::WaitExit(int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Running() && Clock::now() < end) Sleep(20);
+    WaitUntil([this] { return !Running(); }, ms, 20);
     return pid_ > 0 ? -1 : exitStatus_;
+}
+
+namespace {
+// The fields of /proc/<pid>/stat after the command (which may hold blanks and parentheses): the
+// state first; empty when the process is not there.
+std::vector<std::string> StatFields(const fs::path& stat) {
+    const std::string text = ReadFile(stat);
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return {};
+    std::istringstream in(text.substr(close + 1));
+    std::vector<std::string> fields;
+    for (std::string f; in >> f;) fields.push_back(f);
+    return fields;
+}
+
+// The processes whose parent is `parent`, ended or not: one that has ended stays until its parent
+// has collected its end.
+std::vector<int> ChildrenOf(int parent) {
+    std::vector<int> children;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::vector<std::string> f = StatFields(entry.path() / "stat");
+        if (f.size() > 1 && std::atoi(f[1].c_str()) == parent) children.push_back(std::stoi(name));
+    }
+    return children;
+}
+
+// A count that grows whenever the process collects the end of a program it started: the minor
+// page faults of its collected children (every program that runs makes some).
+long CollectedChildrenFaults(int pid) {
+    const std::vector<std::string> f = StatFields("/proc/" + std::to_string(pid) + "/stat");
+    return f.size() > 8 ? std::atol(f[8].c_str()) : -1;
+}
+}  // namespace
+
+bool Program::WaitStartedProgramsEnded(int ms) {
+    // The program the click started may not even have been started yet, or may have ended
+    // already: the wait is for one collected since the click.
+    const bool ended = WaitUntil(
+        [this] {
+            if (!Running()) return true;
+            return CollectedChildrenFaults(pid_) > collectedFaults_ && ChildrenOf(pid_).empty();
+        },
+        ms, 50);
+    if (ended) Settle();
+    return ended;
 }
 
 std::string Program::Output() const { return log_.empty() ? std::string() : ReadFile(log_); }
@@ -543,7 +630,9 @@ std::vector<Window> Program::ReadMap(long* sequence) const {
         std::error_code ec;
         const auto written = fs::last_write_time(child, ec);
         if (ec) break;
-        if (fs::file_time_type::clock::now() - written < std::chrono::seconds(1)) {
+        // A map is its program's while it is fresh: one that a program wrote every 50 ms is stale
+        // after a second, and after longer on a busy machine.
+        if (fs::file_time_type::clock::now() - written < std::chrono::duration<double>(Slowness())) {
             std::string more = ReadFile(child);
             text += more.substr(std::min(more.size(), more.find('\n') + 1));  // without its "map" line
         }
@@ -585,11 +674,7 @@ long Program::MapSequence() {
 
 void Program::Settle() {
     const long start = MapSequence();
-    const auto end = Clock::now() + std::chrono::seconds(5);
-    while (Clock::now() < end && Running()) {
-        if (MapSequence() >= start + 2) return;
-        Sleep(20);
-    }
+    WaitUntil([&] { return !Running() || MapSequence() >= start + 2; }, 5000, 20);
 }
 
 std::vector<Window> Program::Windows() {
@@ -628,25 +713,19 @@ std::optional<Window> Program::FindWindow(const std::string& title) {
 }
 
 bool Program::WaitWindow(const std::string& title, int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end && Running()) {
-        if (FindWindow(title)) {
-            Settle();
-            return true;
-        }
-        Sleep(30);
-    }
-    return false;
+    bool shown = false;
+    WaitUntil([&] { return !Running() || (shown = FindWindow(title).has_value()); }, ms);
+    if (shown) Settle();
+    return shown;
 }
 
 bool Program::WaitWindowGone(const std::string& title, int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-        Settle();
-        if (!Running() || !FindWindow(title)) return true;
-        Sleep(30);
-    }
-    return false;
+    return WaitUntil(
+        [&] {
+            Settle();
+            return !Running() || !FindWindow(title);
+        },
+        ms);
 }
 
 std::optional<Item> Program::Find(const std::string& window, const std::string& kind, const std::string& text,
@@ -671,19 +750,19 @@ std::vector<std::string> Program::Texts(const std::string& window, const std::st
 
 std::optional<Item> Program::WaitFor(const std::string& window, const std::string& kind, const std::string& text,
                                      int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end && Running()) {
-        if (auto item = Find(window, kind, text)) return item;
-        Sleep(30);
-    }
-    return std::nullopt;
+    std::optional<Item> item;
+    WaitUntil([&] { return !Running() || (item = Find(window, kind, text)).has_value(); }, ms);
+    return item;
 }
 
 bool Program::ClickOn(const std::string& window, const std::string& kind, const std::string& text, int nth,
                       bool twice) {
     Settle();
-    const auto item = Find(window, kind, text, nth);
+    // What the last step opens may still be on its way.
+    std::optional<Item> item;
+    WaitUntil([&] { return !Running() || (item = Find(window, kind, text, nth)).has_value(); }, 5000);
     if (!item) return false;
+    collectedFaults_ = CollectedChildrenFaults(pid_);
     if (twice)
         Screen::Get().DoubleClick(item->Centre());
     else
@@ -702,12 +781,15 @@ bool Program::DoubleClick(const std::string& window, const std::string& kind, co
 
 bool Program::SelectTab(const std::string& window, const std::string& tab, int ms) {
     if (!Click(window, "tab", tab)) return false;
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end && Running()) {
-        if (const auto t = Find(window, "tab", tab); t && t->Has("current")) return true;
-        Sleep(30);
-    }
-    return false;
+    bool current = false;
+    WaitUntil(
+        [&] {
+            if (!Running()) return true;
+            const auto t = Find(window, "tab", tab);
+            return current = t && t->Has("current");
+        },
+        ms);
+    return current;
 }
 
 namespace {

@@ -21,8 +21,13 @@
 // in its own folder, on the given arguments. The program ends by its process id when the object
 // goes. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
 // (Text("~part") matches a substring). An empty window title searches every window.
+//
+// Every wait is given in milliseconds of an idle machine and lasts longer while the machine is
+// busy (platform/core/Patience.h); a wait whose condition comes true ends at once.
 
 #include <gtest/gtest.h>
+
+#include "platform/core/Patience.h"
 
 #include <QImage>
 #include <QRect>
@@ -94,6 +99,7 @@ private:
     std::string display_;
     void* display_connection_ = nullptr;
     int xvfb_pid_ = -1;
+    std::vector<std::pair<unsigned long, int>> bound_;  // symbols bound to spare keys, latest used first
     std::string error_;
 };
 
@@ -138,6 +144,16 @@ public:
     // Waits until the program ends by itself; its exit status (128 + the signal when a signal ended
     // it), or -1 while it still runs or when the driver ended it.
     int WaitExit(int ms = 10000);
+    // The processor time (user and system, seconds) that the program used, once it has ended by
+    // itself; -1 before. Unlike the time it took, a busy machine does not stretch it.
+    double CpuSeconds() const { return cpuSeconds_; }
+    // The end of a step whose click started another program (the report program, the desktop's
+    // opener of a document): waits until this program has taken note of the end of one it started
+    // since the last Click or DoubleClick, with none still running, and then for the program to
+    // draw what that changed, so that whatever it has to say about them (a message box) is on the
+    // screen when this returns true. False when none has ended or one still runs after `ms` (a
+    // viewer that the desktop opened stays open).
+    bool WaitStartedProgramsEnded(int ms = 60000);
     std::string Folder() const { return folder_; }  // the program's fresh folder
     std::string Output() const;                     // what it wrote on stdout and stderr
 
@@ -188,6 +204,8 @@ private:
     std::vector<Window> ReadMap(long* sequence = nullptr) const;
     int pid_ = -1;
     int exitStatus_ = -1;  // once the program has ended by itself
+    double cpuSeconds_ = -1;
+    long collectedFaults_ = 0;  // at the last click, see WaitStartedProgramsEnded
     std::string folder_;
     std::string map_;
     std::string log_;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -36,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Patience.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/services/AtomicFileDevice.h"
@@ -438,10 +438,12 @@ bool QtShell::OpenDocument(const std::string& path) {
 }
 
 void WaitForDocumentOpeners(int milliseconds) {
-    QDeadlineTimer deadline(milliseconds);
+    // The opener tries every viewer it knows; on a busy machine that takes longer than on an idle
+    // one, and its answer is still told. Only a viewer it opened and waits on is not waited for.
+    Patience patience(milliseconds);
     for (const QPointer<QProcess>& opener : std::vector<QPointer<QProcess>>(RunningOpeners()))
-        if (opener && opener->state() != QProcess::NotRunning)
-            opener->waitForFinished(static_cast<int>(deadline.remainingTime()));
+        while (opener && opener->state() != QProcess::NotRunning && !opener->waitForFinished(100) && !patience.Over()) {
+        }
     RunningOpeners().clear();
 }
 

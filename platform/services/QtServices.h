@@ -82,8 +82,9 @@ private:
     bool openWithoutDisplay_;
 };
 
-// Waits at most `milliseconds` for the document openers still running, so that a program ending
-// right after opening a document still tells when the opener failed.
+// Waits at most `milliseconds` (of an idle machine: platform::Patience) for the document openers
+// still running, so that a program ending right after opening a document still tells when the
+// opener failed.
 void WaitForDocumentOpeners(int milliseconds);
 
 // Opens the manual through the shell service and tells through the message service when it is

@@ -235,10 +235,11 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
                                "if(x >)\nPDFTextOut(1/0;10;\"EI PIIRRETA\")\nn = " + sum +
                                "\nPDFTextOut(0;20;\"Summa \"+FTOS(n;0))\nPDFTextOut(1e308;30;\"KAUKANA\")\n"
                                "PDFTextOut(42949722.96;30;\"KIERTAA\")\nPDFDrawLine(1e308;1e308;10;10)\nPDFEndDoc()\n";
-    const auto started = std::chrono::steady_clock::now();
     Program p = StartBatch({{"printout.dat", script}});
+    // In moments: within 20 s of an idle machine, and 20 s of the processor however busy it is.
+    EXPECT_TRUE(platform::WaitUntil([&p] { return !p.Running(); }, 20000, 20)) << "the run took long";
     EXPECT_EQ(p.WaitExit(30000), 4) << p.Output();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_LT(p.CpuSeconds(), 20.0);
     const std::vector<std::string> lines = ReportedLines(p);
     const char* expected[] = {
         "printout.dat, group 100, row 1: Included file cannot be read: ",

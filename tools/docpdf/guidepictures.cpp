@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 using realwindow::Program;
 using realwindow::Screen;
 
-// How long a step waits for the program, ms: the build compiles beside it, and on a loaded machine
-// the test build's sanitized programs answer slowly.
+// How long a step waits for the program, ms of an idle machine: the build compiles beside it, and
+// the driver stretches every wait while the machine is busy (platform::Patience).
 constexpr int kPatience = 15000;
 constexpr int kStartPatience = 60000;
 
@@ -186,12 +186,14 @@ bool Hirvela(Album& album) {
         return album.Fail(p, "kuorma", "the example's dead load could not be opened");
     // The load dialog's title names the kind of load: the window that is not the main window.
     std::string dialog;
-    for (int waited = 0; waited < 10000 && dialog.empty(); waited += 100) {
-        for (const realwindow::Window& w : p.Windows())
-            if (w.Title().rfind(main, 0) != 0 && !w.frame.Has("popup") && !w.Title().empty())
-                dialog = w.Title();
-        if (dialog.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    platform::WaitUntil(
+        [&] {
+            for (const realwindow::Window& w : p.Windows())
+                if (w.Title().rfind(main, 0) != 0 && !w.frame.Has("popup") && !w.Title().empty())
+                    dialog = w.Title();
+            return !dialog.empty();
+        },
+        kPatience, 100);
     if (dialog.empty()) return album.Fail(p, "kuorma", "no load dialog opened");
     if (!album.Save(p, "kuorma", dialog)) return false;
     if (!Close(p, dialog, "Peruuta")) return album.Fail(p, "kuorma", "the load dialog did not close");

@@ -2,6 +2,8 @@
 // Helpers of the tests that open our files in other programs (ImageMagick, LibreOffice) and
 // compare what those show with our own picture. Header-only, so the chart tests use them too.
 
+#include "platform/core/Patience.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -11,13 +13,17 @@
 
 namespace platform::testing {
 
-// Runs a program to its end; false when it cannot start, times out or fails.
+// Runs a program to its end; false when it cannot start, fails, or has not ended after `idleMs`
+// (milliseconds of an idle machine, longer on a busy one: platform::Patience).
 inline bool RunTool(const QString& program, const QStringList& args, QString* output = nullptr,
-                    int timeoutMs = 60000) {
+                    int idleMs = 60000) {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForStarted(5000)) return false;
-    if (!p.waitForFinished(timeoutMs)) {
+    if (!p.waitForStarted(-1)) return false;  // started, or could not be: no wait without end
+    platform::Patience patience(idleMs);
+    while (!p.waitForFinished(100))
+        if (p.state() == QProcess::NotRunning || patience.Over()) break;
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished();
         return false;

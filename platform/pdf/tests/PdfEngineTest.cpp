@@ -8,6 +8,7 @@
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/report/PageSink.h"
 #include "platform/report/tests/RecordingSink.h"
+#include "platform/core/Patience.h"
 #include "platform/report/tests/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -436,13 +437,19 @@ const std::string kEarlierPdf = "%PDF-1.4 aiempi tiedosto\n%%EOF\n";
 int InChildWithOwnMounts(const std::function<int(bool canMount)>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::alarm(120);  // a child that hangs ends and fails the test
         const bool canMount =
             ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         ::_exit(body(canMount));
     }
+    if (pid < 0) return -1;
+    // A child that hangs is ended and fails the test.
     int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    if (!platform::WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 120000, 20)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+    if (!WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
 

@@ -98,7 +98,7 @@ TEST_F(WindowManagerJourney, QtsOwnDialogsSpeakWholeFinnish) {
     });
     ASSERT_TRUE(demo.WaitWindow("Testiohjelma")) << demo.Output();
     ASSERT_TRUE(demo.Click("Testiohjelma", "button", "Tallenna..."));
-    ASSERT_TRUE(demo.WaitWindow("Tallenna nimellä"));
+    ASSERT_TRUE(demo.WaitWindow("Tallenna nimellä")) << demo.Describe();
     ASSERT_TRUE(demo.WaitFor("Tallenna nimellä", "cell", "vanha.lam")) << demo.Describe();
     demo.Settle();
     demo.Shot("wm-file-dialog", "Tallenna nimellä");

@@ -1,6 +1,7 @@
 // Our RTF opened by LibreOffice gives the same text and tabs, and a table LibreOffice writes reads
 // as its rows with the cells in their columns (skipped when it is not installed).
 #include "platform/core/cp1252.h"
+#include "platform/core/Patience.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -28,13 +31,33 @@ fs::path LibreOfficeFolder() {
     return dir;
 }
 
-// Converts dir/<file> with LibreOffice into dir/out; true when it did.
+// Runs a shell command to its end: its exit status, or -1 when it has not ended after `idleMs`
+// (platform::Patience); then it is ended with every program it started.
+int RunToEnd(const std::string& command, int idleMs) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::setpgid(0, 0);  // a group of its own, so that what it starts ends with it
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::setpgid(pid, pid);
+    int status = 0;
+    if (platform::WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, idleMs, 50))
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ::kill(-pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+// Converts dir/<file> with LibreOffice into dir/out; true when it did. Its first start makes a
+// profile, which on a busy machine takes minutes.
 bool ConvertWithLibreOffice(const fs::path& dir, const std::string& file, const std::string& format) {
     const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
-                            "' timeout 120 libreoffice -env:UserInstallation=file://" +
+                            "' libreoffice -env:UserInstallation=file://" +
                             (dir / "profile").string() + " --headless --convert-to " + format +
                             " --outdir out " + file + " > /dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
+    return RunToEnd(cmd, 120000) == 0;
 }
 
 std::string FileText(const fs::path& path) {
