@@ -1161,7 +1161,6 @@ void TpaaikkunaFRM::Tallennanimell1Click() {
     request.defaultExt = "puu";
     request.initialDir = StartFolder(Data->projectText.fileName);
     request.fileName = "*.puu";
-    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     if (Data->Save(request.fileName.c_str()) != 0) {
         NotWritten(request.fileName);
@@ -1272,7 +1271,6 @@ void TpaaikkunaFRM::TallennaTulosBTNClick() {
     request.title = "Tulostiedoston tallennus";
     request.filter = "RTF-tiedostot *.rtf|*.rtf|ASCII-tiedostot *.txt|*.txt";
     request.filterIndex = 1;
-    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     std::string path = request.fileName;
     // A name without an extension gets the dialog's default one, whichever dialog answered.
@@ -1318,7 +1316,6 @@ bool AskBitmapFile(platform::FileDialogRequest& request) {
     request.filter = "Bittikartta *.bmp|*.bmp";
     request.defaultExt = "bmp";
     request.filterIndex = 1;
-    request.overwritePrompt = true;
     return platform::Services().FileDialogs().Save(request);
 }
 
@@ -1372,7 +1369,6 @@ void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
         request.filter = "Metafile *.wmf|*.wmf|Enhanced metafile *.emf|*.emf";
         request.defaultExt = "wmf";
         request.filterIndex = 1;
-        request.overwritePrompt = true;
         if (!platform::Services().FileDialogs().Save(request)) return;
         const std::string& path = request.fileName;
         const std::string ext = platform::LowerExtensionOf(path);

@@ -669,8 +669,6 @@ void TMainForm::FileSaveAs() {
     request.title = Text(152, 8);
     request.filter = Text(152, 1);
     request.defaultExt = "ene";
-    // Another project of the chosen name is replaced only when the user says so.
-    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     std::string path = request.fileName;
     if (!HasProjectExtension(path)) {
@@ -789,21 +787,11 @@ void TMainForm::SpeedButton3Click() {
 }
 
 // The manual beside the program: a PDF opens in the desktop's viewer, an old help file shows the
-// manual's contents; any other name, or a missing file, opens nothing.
+// manual's contents; a missing file is named.
 void TMainForm::Ohjelmaohjetiedosto1Click() {
     const std::string name = Text(3101, 1);
     const std::string folder = platform::FolderOf(data->programPath);
-    const std::string path = folder.empty() ? name : platform::JoinPath(folder, name);
-    if (path.size() < 3 || !platform::FileExists(path)) return;
-    const std::string ending = path.substr(path.size() - 3);
-    if (ending == "PDF" || ending == "pdf") {
-        platform::Services().Shell().OpenDocument(path);
-    } else if (ending == "HLP" || ending == "hlp") {
-        // An old help file stands for the PDF manual of the same name beside it.
-        platform::HelpService& help = platform::Services().Help();
-        help.SetManual(platform::ChangeExtension(path, ".pdf"));
-        help.Contents();
-    }
+    platform::OpenHelpDocument(folder.empty() ? name : platform::JoinPath(folder, name));
 }
 
 void TMainForm::Ohjelmaversio1Click() {

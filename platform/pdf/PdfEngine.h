@@ -118,7 +118,7 @@ public:
 
     // Starts a document for FileName; a document still open is ended (written) first.
     int BeginDoc();
-    int EndDoc();
+    int EndDoc();  // [file]
     // Ends the document onto any page sink (a printer, page images, a test's recorder) instead of
     // the file; FileName and OpenAfterCreate are not used.
     int EndDoc(PageSink& sink);

@@ -344,7 +344,7 @@ constexpr qsizetype kKeptErrorBytes = 64 * 1024;
 // killed). Without a parent, so that the program keeps running when this one ends first; the
 // process object frees itself when the program has ended. Null when it could not be started.
 // With `forwardErrors` what the program writes on standard error goes to this program's, and its
-// start reaches `onExit` too.
+// start reaches `onExit` too. [file]
 QProcess* StartWatched(const QString& program, const QStringList& arguments, const QString& workingDir,
                        ShellService::ProgramEnded onExit, bool forwardErrors = false) {
     auto* process = new QProcess;
@@ -462,21 +462,10 @@ bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<
     return StartWatched(ToQt(program), args, ToQt(workingDir), std::move(onExit), true) != nullptr;
 }
 
-namespace {
-bool OpenManual(const std::string& manual) {
-    // A manual that is there but cannot be shown is told by the shell itself; one that cannot be
-    // read is named with what is wrong with it.
-    if (!manual.empty() && ReadFailureReason(manual).empty()) return Services().Shell().OpenDocument(manual);
-    Services().Messages().Show("Ohje ei ole käytettävissä." +
-                                   (manual.empty() ? std::string() : "\n" + ReadFailureMessage(manual)),
-                               "Ohje", MessageButtons::Ok, MessageIcon::Information);
-    return false;
-}
-}  // namespace
-
-bool PdfHelp::Contents() { return OpenManual(manual_); }
-bool PdfHelp::Context(int) { return OpenManual(manual_); }
-bool PdfHelp::Keyword(const std::string&) { return OpenManual(manual_); }
+// The manual is a PDF (Application gives it that extension); a missing one is named.
+bool PdfHelp::Contents() { return OpenHelpDocument(manual_); }
+bool PdfHelp::Context(int) { return OpenHelpDocument(manual_); }
+bool PdfHelp::Keyword(const std::string&) { return OpenHelpDocument(manual_); }
 
 namespace {
 QImage ToQImage(const ClipImage& image) {

@@ -277,8 +277,7 @@ void TDemoForm::Avaa1Click() {
 }
 
 void TDemoForm::Tallenna1Click() {
-    FileDialogRequest r{.title = "Tallenna nimellä", .filter = "Rakenteet (*.lam)|*.lam", .defaultExt = "lam",
-                        .overwritePrompt = true};
+    FileDialogRequest r{.title = "Tallenna nimellä", .filter = "Rakenteet (*.lam)|*.lam", .defaultExt = "lam"};
     if (Services().FileDialogs().Save(r)) LokiMemo.Lines().Add("Tallennettu " + r.fileName);
 }
 
