@@ -106,7 +106,10 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     MuutaNappi_rakenne.SetBounds(8, 40, 310, 27);
     GeometriaPuu.SetBounds(8, 74, 310, 500);
     GeometriaPuu.SetReadOnly(true);
-    ImageList1.AddStrip(platform::JoinPath(platform::FolderOf(Data->programPath), kTreeImageFile));
+    // The tree's icons come with the installation; a strip that cannot be read is told at start.
+    const std::string treeImages = platform::JoinPath(platform::FolderOf(Data->programPath), kTreeImageFile);
+    if (ImageList1.AddStrip(treeImages) < 0)
+        Data->readProblems.push_back(platform::ReadFailureMessage(treeImages, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea."));
     GeometriaPuu.SetImages(&ImageList1);
     ProjektiInfoBTN.SetBounds(8, 580, 150, 27);
     Panel5.SetAlign(platform::Dock::Client);

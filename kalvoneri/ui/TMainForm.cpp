@@ -113,7 +113,10 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     MuutaNappi.SetBounds(5, 56, 330, 22);
     HierarkiaPuu.SetAlign(platform::Dock::Client);
     HierarkiaPuu.SetReadOnly(true);
-    kuvakkeet.AddStrip(platform::JoinPath(platform::FolderOf(data->programPath), "kuvakkeet.bmp"));
+    // The tree's icons come with the installation; a strip that cannot be read is told at start.
+    const std::string icons = platform::JoinPath(platform::FolderOf(data->programPath), "kuvakkeet.bmp");
+    if (kuvakkeet.AddStrip(icons) < 0)
+        data->startFileProblems.push_back(platform::ReadFailureMessage(icons, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea."));
     HierarkiaPuu.SetImages(&kuvakkeet);
     RichEdit1.SetVisible(false);
     Timer1.SetEnabled(false);

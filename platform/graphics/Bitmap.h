@@ -16,10 +16,10 @@
 
 #include <memory>
 #include <string>
+#include <QImage>
 
 #include "platform/graphics/Canvas.h"
 
-class QImage;
 
 namespace platform {
 

@@ -285,15 +285,13 @@ class FileDialog : public QFileDialog {
     }
 };
 
-bool RunFileDialog(FileDialogRequest& r, bool save) {
-    if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
-    AnswerPointer answering;
-    FinnishWhileOpen finnish;  // outlives the dialog and the threads of its file list
-    FileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
-    dialog.setProxyModel(new FinnishFileList(&dialog));
+}  // namespace
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& r, bool save) {
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // Qt asks before replacing a file unless told not to; "Ei" is its Enter answer.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
     if (!r.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(r.defaultExt));
     const QStringList filters = ToQt(ToQtFilter(r.filter)).split(";;", Qt::SkipEmptyParts);
     if (!filters.isEmpty()) {
@@ -303,6 +301,18 @@ bool RunFileDialog(FileDialogRequest& r, bool save) {
     }
     if (!r.initialDir.empty()) dialog.setDirectory(ToQt(r.initialDir));
     if (!r.fileName.empty()) dialog.selectFile(ToQt(r.fileName));
+}
+
+namespace {
+
+bool RunFileDialog(FileDialogRequest& r, bool save) {
+    if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
+    AnswerPointer answering;
+    FinnishWhileOpen finnish;  // outlives the dialog and the threads of its file list
+    FileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
+    dialog.setProxyModel(new FinnishFileList(&dialog));
+    ConfigureFileDialog(dialog, r, save);
+    const QStringList filters = dialog.nameFilters();
     // A desktop's own dialog ends on a pattern without asking us: it opens again, filtered by it.
     do {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

@@ -31,11 +31,6 @@ std::vector<std::string> PageArguments(const std::string& text) {
     return out;
 }
 
-bool EndsWith(const std::string& text, const char* tail) {
-    const std::string t(tail);
-    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
-}
-
 }  // namespace
 
 int OpenManualAt(const KAIKKI_data& data, int pageLine, int helpContext) {
@@ -45,7 +40,7 @@ int OpenManualAt(const KAIKKI_data& data, int pageLine, int helpContext) {
     const std::string viewer = platform::JoinPath(folder, v.Text(3101, 2));
     // A manual that is there opens at its page in the viewer named beside it, or else in the
     // desktop's; one that is missing is named.
-    if (manual.size() <= kMaxPath && platform::FileExists(manual) && (EndsWith(manual, "PDF") || EndsWith(manual, "pdf")) &&
+    if (manual.size() <= kMaxPath && platform::FileExists(manual) && platform::LowerExtensionOf(manual) == ".pdf" &&
         viewer.size() <= kMaxPath && platform::FileExists(viewer)) {
         std::vector<std::string> arguments{manual};
         for (std::string& a : PageArguments(v.Text(3102, pageLine))) arguments.push_back(std::move(a));

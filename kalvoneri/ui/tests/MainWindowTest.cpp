@@ -619,7 +619,9 @@ TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSam
     form->data->programPath = folder + "/Kalvoneri";
     const std::string manual = folder + "/" + Text(3101, 1);
     form->Ohjelmaohjetiedosto1.Click();
-    EXPECT_TRUE(services.shell.opened.empty());  // not there yet
+    EXPECT_TRUE(services.shell.opened.empty());  // not there yet: named
+    ASSERT_FALSE(services.messages.shown.empty());
+    EXPECT_NE(services.messages.shown.back().text.find(manual + "\n\nTiedostoa ei ole."), std::string::npos);
     ASSERT_TRUE(platform::WriteTextFile(manual, "%PDF-1.4\n"));
     form->Ohjelmaohjetiedosto1.Click();
     ASSERT_EQ(services.shell.opened, std::vector<std::string>{manual});
