@@ -28,6 +28,8 @@ own='SaveAsWmf|ReadPictureFile|LoadMain|LoadSecond|ReadFile|WriteFile|ChunkedLin
 probes=(
   ReadFailureReason ReadFailureMessage WriteFailureReason WriteFailureMessage RemoveFailureMessage
   StartFailureMessage FileExists FileInPlaceOfFolder RunningOpeners WaitForDocumentOpeners
+  # The window map is written only for the real-window tests (SUITE_WINDOW_MAP), never for a user.
+  MapWriter
 )
 
 # Where platform/ and common/ keep their sources (tests, fuzzers, benchmarks, the real-window driver
@@ -65,18 +67,21 @@ members='(\\.|->)(Load|Save)[ \t]*\\('
 # The call sites "<source>:<function>" of the files named on standard input that match the regular
 # expression given.
 sites_of() {
-  xargs awk -v re="$1" -v members="$members" '
+  xargs awk -v re="$1" -v members="$members" -v classes="${2:-0}" '
     FNR == 1 { fn = "" }
+    # In platform/ and common/, what a class defined in a source does belongs to that class.
+    classes && /^(class|struct) [A-Za-z_][A-Za-z_0-9]*[^;]*$/ { s = $0; sub(/^(class|struct) /, "", s); sub(/[^A-Za-z_0-9].*/, "", s); fn = s }
     # A definition starts in the first column: remember the name before its bracket.
     /^[A-Za-z_][^;]*\(/ && $0 !~ /^(namespace|using|class|struct|enum|static_assert|return|typedef|template *<[^(]*$)/ {
       s = $0; sub(/\(.*/, "", s); n = split(s, w, /[ *&]+/); name = w[n]
       if (name ~ /^[A-Za-z_~][A-Za-z_0-9:~<>]*$/) fn = name
     }
     /^[ \t]*(\/\/|#)/ { next }
-    # Declarations (of headers mostly) name a routine without calling it.
+    # Declarations (of headers mostly) name a routine without calling it. Inside a function of a
+    # source, a line of that shape makes an object ("platform::ReportPreview preview(owner, r);").
     /^[ \t]*(class|struct) / || /= (default|delete);[ \t]*$/ { next }
-    /^[ \t]*((virtual|static|inline|explicit|friend) )*[A-Za-z_][A-Za-z_0-9:<>]*[ *&]+[A-Za-z_~][A-Za-z_0-9]*\(.*\)[ a-z]*(= *[a-z0-9]+)?;[ \t]*$/ { next }
-    /^[ \t]*~?[A-Za-z_][A-Za-z_0-9]*\(.*\)( = (default|delete))?;[ \t]*$/ { next }
+    (FILENAME ~ /\.h$/ || $0 ~ /^[A-Za-z_]/) && /^[ \t]*((virtual|static|inline|explicit|friend) )*[A-Za-z_][A-Za-z_0-9:<>]*[ *&]+[A-Za-z_~][A-Za-z_0-9]*\(.*\)[ a-z]*(= *[a-z0-9]+)?;[ \t]*$/ { next }
+    (FILENAME ~ /\.h$/ || $0 ~ /^[A-Za-z_~]/) && /^[ \t]*~?[A-Za-z_][A-Za-z_0-9]*\(.*\)( = (default|delete))?;[ \t]*$/ { next }
     # What a line calls, without its comment and the texts it quotes.
     { line = $0; sub(/\/\/.*/, "", line); gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
       hit = line ~ re || (line ~ members && line !~ /FileDialogs\(\)/) }
@@ -106,7 +111,7 @@ while IFS= read -r site; do
   [ $untagged -eq 0 ] && echo "platform/common: functions that reach a file without the tag [file] on their declaration:"
   echo "  $site"
   untagged=$((untagged + 1))
-done <<< "$(library_sources | sites_of "(^|[^A-Za-z0-9_])(${system}|${tagged_re})([^A-Za-z0-9_]|\$)")"
+done <<< "$(library_sources | sites_of "(^|[^A-Za-z0-9_])(${system}|${tagged_re})([^A-Za-z0-9_]|\$)" 1)"
 [ $untagged -eq 0 ] || status=1
 
 # File calls that no command of the installed program reaches, each with the reason; every other

@@ -147,7 +147,7 @@ void TProjektiTiedotFRM::BitBtn1Click() {
     // file no longer holds; one that stays is named, and so is the exchange file already rewritten.
     int removeError = 0;
     if (hasFolder && !platform::RemoveFile(pdf, &removeError)) {
-        std::string text = v.Text(32, 1) + "\n\n" + platform::RemoveFailureMessage(pdf, removeError);
+        std::string text = std::string(v.Text(32, 1)) + "\n\n" + platform::RemoveFailureMessage(pdf, removeError);
         if (written) text += "\n\n" + FillIn(v.Text(32, 3), exchange);
         say(text, platform::MessageIcon::Error);
         return;

@@ -11,6 +11,7 @@
 #include "common/ProgramProfile.h"
 #include "platform/core/tests/FileFaults.h"
 #include "platform/core/tests/TestFiles.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/services/TestServices.h"
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
@@ -250,6 +251,15 @@ std::vector<Row> Table() {
              b.services.files.QueueSave(path);
              b.W().Tekstitiedostoon1Click();
          }},
+        {"Tulosta > Esikatselu > Tallenna PDF-tiedostoksi", Kind::Write,
+         {"vaskila/ui/QuickReportBase.cpp:QuickReportBase::Preview"}, "raportti.pdf", Where::Chosen, nullptr,
+         [](Bench&) { return std::string("%PDF-1.4 aiempi raportti\n"); },
+         [](Bench& b, const std::string& path) {
+             b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
+             b.services.modal.Script<platform::ReportPreview>([](platform::ReportPreview& p) { p.PdfClick(); });
+             b.services.files.QueueSave(path);
+             b.W().Esikatselu1Click();
+         }},
         {"Kuva tiedostoon (tuloskuva)", Kind::Write,
          {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Kuvatiedostoon1Click"}, "kuva.bmp", Where::Chosen, nullptr,
          [](Bench&) { return std::string("BM aiempi kuva"); },
@@ -417,8 +427,8 @@ std::vector<DocumentRow> DocumentTable() {
         {"Materiaalikirjasto > Info (aineen l\xE4hdetiedosto)",
          {"vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::MatInfoClick"}, "lahteet.pdf",
          [](Bench& b) {
-             RunLibraryDialog(b, [&b](TLisaaKerrosDLG& d) {
-                 d.ComboBox1.UserSelect(b.D().library->count - 1);
+             RunLibraryDialog(b, [](TLisaaKerrosDLG& d) {
+                 d.ComboBox1.UserSelect(d.ComboBox1.Items().IndexOf("Aine"));
                  d.MatInfo.Click();
              });
          }},
