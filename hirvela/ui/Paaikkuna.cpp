@@ -1140,6 +1140,8 @@ void TpaaikkunaFRM::Avaa1Click() {
     SetTitle(request.fileName.c_str());
     FillProjectFileMemo();
     KeepSavedState();
+    // What the project opened without (a section library it names) is told once it is open.
+    ShowReadProblems();
 }
 
 void TpaaikkunaFRM::Tallenna1Click() {

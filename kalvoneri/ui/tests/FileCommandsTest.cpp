@@ -18,6 +18,7 @@
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
 #include "kalvoneri/ui/TRakosaForm.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
+#include "platform/core/Paths.h"
 #include "platform/core/tests/FileFaults.h"
 
 #include <cerrno>
@@ -350,6 +351,7 @@ const OtherRow kOtherRows[] = {
      [](FileCommands& t) {
          const fs::path pdf = t.Folder() / "energiatodistus" / "energiatodistus.pdf";
          fs::remove_all(pdf);
+         fs::create_directories(pdf);
          suite_test::WriteBytes(pdf / "lukko", "x");
          return "Tiedostoa ei voitu poistaa:\n" + pdf.string() + "\n\nNimellä on kansio, ei tiedosto.\n\n" +
                 FillIn(t.Data().vocabulary.Text(32, 3), (t.Folder() / "energiatodistus" / "tulokset.dat").string());

@@ -638,7 +638,7 @@ TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSam
         const char* name;
         bool shell, help;
     };
-    for (const Case& c : {Case{"Opas.PDF", true, false}, Case{"Opas.Pdf", false, false}, Case{"Opas.hlp", false, true},
+    for (const Case& c : {Case{"Opas.PDF", true, false}, Case{"Opas.Pdf", true, false}, Case{"Opas.hlp", false, true},
                           Case{"Opas.txt", false, false}}) {
         SCOPED_TRACE(c.name);
         const std::string lang = folder + "/lang.dat";
@@ -652,7 +652,7 @@ TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSam
         ASSERT_EQ(services.help.requests.size(), c.help ? 1u : 0u);
         if (c.help) {
             EXPECT_EQ(services.help.requests[0].kind, platform::HelpRequest::Contents);
-            EXPECT_EQ(services.help.Manual(), folder + "/Opas.pdf");
+            EXPECT_EQ(services.help.requests[0].manual, folder + "/Opas.pdf");
         }
     }
 }

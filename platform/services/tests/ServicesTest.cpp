@@ -174,6 +174,7 @@ TEST(Help, DocumentsOpenOrAreNamedWithTheReason) {
     EXPECT_TRUE(OpenHelpDocument(folder.File("lahteet.hlp"), 12));
     ASSERT_EQ(services.help.requests.size(), 1u);
     EXPECT_EQ(services.help.requests[0].context, 12);
+    EXPECT_EQ(services.help.requests[0].manual, folder.File("lahteet.pdf"));
     EXPECT_EQ(services.help.Manual(), "ohjelma.pdf");
     EXPECT_TRUE(services.messages.shown.empty());
 

@@ -340,7 +340,7 @@ TEST_F(LibraryDialog, TextFileWithBadLineIsNamedAndKeepsTheLibrary) {
 }
 
 TEST_F(LibraryDialog, MaterialDocuments) {
-    for (const char* name : {"x.pdf", "x.hlp", "x.Pdf"}) std::ofstream(PathOf(name)) << "";
+    for (const char* name : {"x.pdf", "x.hlp", "x.Pdf"}) std::ofstream(PathOf(name)) << "%PDF-1.4\n";
     struct Case {
         const char* info;
         const char* help;
