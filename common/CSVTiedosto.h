@@ -38,12 +38,12 @@ class CSVTiedosto {
     // Reads the whole file into the lines; the file name becomes the path. A scrambled file is
     // unscrambled and marked scrambled (in a program with a scrambled form); then comments are
     // stripped when stripComments is on; then the sections are indexed. Returns 0, or -1 when the
-    // file cannot be read (the object is then left as it was).
+    // file cannot be read (the object is then left as it was). [file]
     int Load(const char* path);
     // Writes the lines to the path (which becomes the file name) or to the file name when path is
     // null; nothing is written when the name has at most one character (result 0). Scrambled when
     // the object loaded a scrambled file and the program writes that form. Returns 0, or -1 when the
-    // file cannot be written.
+    // file cannot be written. [file]
     int Save(const char* path);
     int Load(const std::string& path) { return Load(path.c_str()); }
     int Save(const std::string& path) { return Save(path.c_str()); }

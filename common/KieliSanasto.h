@@ -27,9 +27,9 @@ class KieliSanasto {
     KieliSanasto& operator=(const KieliSanasto&) = default;
 
     // Loads the file (unscrambled when scrambled) and rebuilds its index; a second call replaces
-    // the first file. Returns 0, or -1 when the file cannot be read (the old file then stays).
+    // the first file. Returns 0, or -1 when the file cannot be read (the old file then stays). [file]
     int LoadMain(const char* path);
-    int LoadSecond(const char* path);
+    int LoadSecond(const char* path);  // [file]
     int LoadMain(const std::string& path) { return LoadMain(path.c_str()); }
     int LoadSecond(const std::string& path) { return LoadSecond(path.c_str()); }
 
@@ -52,7 +52,7 @@ class KieliSanasto {
         int lineCount;
     };
     using Index = std::vector<Header>;
-    static int Load(platform::StringList& lines, Index& index, const char* path);
+    static int Load(platform::StringList& lines, Index& index, const char* path);  // [file]
     static void BuildIndex(const platform::StringList& lines, Index& index);
     static const char* TextOf(const platform::StringList& lines, const Index& index, int section, int line,
                               std::string* out);

@@ -55,9 +55,9 @@ class ZELsarakevektori : public RecordTable {
     // Reads row lines from a file; mode 1 empties the table first. Lines beginning with "//" are
     // skipped; every line read counts toward maxLines. Stores the file name and its date
     // ("d.m.yyyy"). Returns 0, -1 (cannot open) or the splitter's code of the first bad line (the
-    // rows before it stay).
+    // rows before it stay). [file]
     int ReadFile(const char* path, int mode);
-    // Writes every row as one line (a given name becomes the file name first). 0, or -1.
+    // Writes every row as one line (a given name becomes the file name first). 0, or -1. [file]
     int WriteFile(const char* path = nullptr);
     // Writes the row line into *line (when given); returns the length it needs (each field's
     // length plus 2), 0 for a row that does not exist or when there are no line types.

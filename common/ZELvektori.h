@@ -40,7 +40,7 @@ class ZELvektori : public RecordTable {
     // Reads row lines from a file (at most kMaxFileLines; a line beginning with '[' is replaced by
     // the next one, once). With clearFirst non-zero the table is emptied first, also when the file
     // then fails to open. Returns 0, -1 (cannot open) or the SplitTypedFields code of the first
-    // line that does not split (the rows before it stay).
+    // line that does not split (the rows before it stay). [file]
     virtual int ReadFile(const char* path, int clearFirst);
     // Parses one row line and adds it: its index, -1 as AddRow, or SplitTypedFields' code.
     virtual int AddFromLine(const char* line);

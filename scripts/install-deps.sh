@@ -8,7 +8,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-  qpdf poppler-utils locales xdg-utils
+  qpdf poppler-utils locales xdg-utils python3
   libreoffice-writer-nogui libreoffice-draw-nogui imagemagick
   qt6-translations-l10n
   xvfb libx11-dev libxtst-dev libxfixes-dev openbox

@@ -80,6 +80,12 @@ struct ProjectState {
     KuormaVektori loads{20, 20};
     bool hasLibrary = false;
     ProfiiliVektori library{20, 20};
+    // Why the section library the project names could not be read, when its own copy of the
+    // section stands in; told once the project is open.
+    std::string libraryNotice;
+    // Where a library named without a folder is looked for when the current folder lacks it:
+    // beside the program, where the shipped libraries are.
+    std::string programFolder;
 };
 
 // The positions of the member's rows are checked as the structure and load dialogs check them:
@@ -407,7 +413,18 @@ private:
         state_.hasLibrary = true;
         const std::string path = file_.Line(801, 1);
         bool matched = false;
-        if (path.size() > 0 && platform::FileExists(path) && ProfiiliVektori::ReadLibraryFile(path, lib).empty()) {
+        // The library the project names, read by the library's own reader; one that cannot be read
+        // is told, and the project's own copy of the section is used. A project whose section came
+        // from no library file ("?") names none.
+        const bool named = path.size() > 3;
+        std::string file = path;
+        if (named && !platform::FileExists(file) && file.find_first_of("\\/") == std::string::npos &&
+            !state_.programFolder.empty())
+            file = platform::JoinPath(state_.programFolder, path);
+        const std::string problem = named ? ProfiiliVektori::ReadLibraryFile(file, lib) : std::string();
+        if (!problem.empty()) state_.libraryNotice = problem + "\nKäytetään projektiin tallennettua poikkileikkausta.";
+        if (named && problem.empty()) {
+            lib.fileName = path;  // as the project names it
             std::string text = file_.Line(801, 2);
             double v = 0.0;
             if (ParseBoundedNumber(text, &v, 0, 1e9) == 0) {
@@ -505,6 +522,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         return -4;
     }
     ProjectState state;
+    if (programPath.find_first_of("\\/") != std::string::npos) state.programFolder = platform::FolderOf(programPath);
     ProjectReader reader(file, state, materials);
     const int e = reader.Read();
     if (e != 0) {
@@ -535,6 +553,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         profiles.fileDate = state.library.fileDate;
         profiles.activeRow = state.library.activeRow;
     }
+    if (!state.libraryNotice.empty()) readProblems.push_back(state.libraryNotice);
     projectText.lines = file.lines;
     projectText.IndexSections();
     projectText.fileName = fileName;

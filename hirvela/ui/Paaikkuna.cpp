@@ -106,7 +106,10 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     MuutaNappi_rakenne.SetBounds(8, 40, 310, 27);
     GeometriaPuu.SetBounds(8, 74, 310, 500);
     GeometriaPuu.SetReadOnly(true);
-    ImageList1.AddStrip(platform::JoinPath(platform::FolderOf(Data->programPath), kTreeImageFile));
+    // The tree's icons come with the installation; a strip that cannot be read is told at start.
+    const std::string treeImages = platform::JoinPath(platform::FolderOf(Data->programPath), kTreeImageFile);
+    if (ImageList1.AddStrip(treeImages) < 0)
+        Data->readProblems.push_back(platform::ReadFailureMessage(treeImages, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea."));
     GeometriaPuu.SetImages(&ImageList1);
     ProjektiInfoBTN.SetBounds(8, 580, 150, 27);
     Panel5.SetAlign(platform::Dock::Client);
@@ -1137,6 +1140,8 @@ void TpaaikkunaFRM::Avaa1Click() {
     SetTitle(request.fileName.c_str());
     FillProjectFileMemo();
     KeepSavedState();
+    // What the project opened without (a section library it names) is told once it is open.
+    ShowReadProblems();
 }
 
 void TpaaikkunaFRM::Tallenna1Click() {
@@ -1161,7 +1166,6 @@ void TpaaikkunaFRM::Tallennanimell1Click() {
     request.defaultExt = "puu";
     request.initialDir = StartFolder(Data->projectText.fileName);
     request.fileName = "*.puu";
-    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     if (Data->Save(request.fileName.c_str()) != 0) {
         NotWritten(request.fileName);
@@ -1272,7 +1276,6 @@ void TpaaikkunaFRM::TallennaTulosBTNClick() {
     request.title = "Tulostiedoston tallennus";
     request.filter = "RTF-tiedostot *.rtf|*.rtf|ASCII-tiedostot *.txt|*.txt";
     request.filterIndex = 1;
-    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     std::string path = request.fileName;
     // A name without an extension gets the dialog's default one, whichever dialog answered.
@@ -1318,7 +1321,6 @@ bool AskBitmapFile(platform::FileDialogRequest& request) {
     request.filter = "Bittikartta *.bmp|*.bmp";
     request.defaultExt = "bmp";
     request.filterIndex = 1;
-    request.overwritePrompt = true;
     return platform::Services().FileDialogs().Save(request);
 }
 
@@ -1372,7 +1374,6 @@ void TpaaikkunaFRM::ExportResultPicture(bool toFile) {
         request.filter = "Metafile *.wmf|*.wmf|Enhanced metafile *.emf|*.emf";
         request.defaultExt = "wmf";
         request.filterIndex = 1;
-        request.overwritePrompt = true;
         if (!platform::Services().FileDialogs().Save(request)) return;
         const std::string& path = request.fileName;
         const std::string ext = platform::LowerExtensionOf(path);

@@ -112,15 +112,7 @@ std::string RadiationUnit(const KaikkiData& data) { return data.radiationUnit ==
 bool OpenManual(const KaikkiData& data, int contextNumber) {
     std::string path = data.vocabulary.Text(3101, 1);
     if (data.ProgramFilePath(path, 0, 0) < 0) return false;
-    const std::string extension = platform::LowerExtensionOf(path);
-    if (extension == ".pdf") return platform::Services().Shell().OpenDocument(path);
-    if (extension == ".hlp") {
-        // The help file of old maps to the PDF manual of the same name beside it.
-        platform::HelpService& help = platform::Services().Help();
-        help.SetManual(platform::ChangeExtension(path, ".pdf"));
-        return contextNumber > 0 ? help.Context(contextNumber) : help.Contents();
-    }
-    return false;
+    return platform::OpenHelpDocument(path, contextNumber);
 }
 
 std::string TextToStore(const std::string& typed, const std::string& stored) {

@@ -91,19 +91,10 @@ std::string ProjectPicturePath(const std::string& projectFolder, const std::stri
 void OpenLibraryDocument(const std::string& libraryFile, const std::string& document, const std::string& context) {
     if (document.size() <= 3 || context.size() <= 1) return;
     const std::string path = LibraryRelativePath(libraryFile, document, false);
-    const std::string ending = path.substr(path.size() - 3);
-    if ((ending == "PDF" || ending == "pdf") && platform::FileExists(path)) {
-        platform::Services().Shell().OpenDocument(path);
-    } else if ((ending == "HLP" || ending == "hlp") && platform::FileExists(path)) {
-        // An old help file stands for the PDF manual of the same name beside it.
-        platform::HelpService& help = platform::Services().Help();
-        help.SetManual(platform::ChangeExtension(path, ".pdf"));
-        const long n = std::strtol(context.c_str(), nullptr, 10);
-        if (n > 0 && n < 30000)
-            help.Context(static_cast<int>(n));
-        else if (context.size() > 2)
-            help.Keyword(context);
-    }
+    // A document that is missing is named, as one no viewer opens.
+    const long n = std::strtol(context.c_str(), nullptr, 10);
+    if (n > 0 && n < 30000) platform::OpenHelpDocument(path, static_cast<int>(n));
+    else platform::OpenHelpDocument(path, 0, context.size() > 2 ? context : std::string());
 }
 
 bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std::string& path,

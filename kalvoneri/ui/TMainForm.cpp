@@ -122,7 +122,10 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     MuutaNappi.SetBounds(5, 56, 330, 22);
     HierarkiaPuu.SetAlign(platform::Dock::Client);
     HierarkiaPuu.SetReadOnly(true);
-    kuvakkeet.AddStrip(platform::JoinPath(platform::FolderOf(data->programPath), "kuvakkeet.bmp"));
+    // The tree's icons come with the installation; a strip that cannot be read is told at start.
+    const std::string icons = platform::JoinPath(platform::FolderOf(data->programPath), "kuvakkeet.bmp");
+    if (kuvakkeet.AddStrip(icons) < 0)
+        data->startFileProblems.push_back(platform::ReadFailureMessage(icons, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea."));
     HierarkiaPuu.SetImages(&kuvakkeet);
     RichEdit1.SetVisible(false);
     Timer1.SetEnabled(false);
@@ -678,8 +681,6 @@ void TMainForm::FileSaveAs() {
     request.title = Text(152, 8);
     request.filter = Text(152, 1);
     request.defaultExt = "ene";
-    // Another project of the chosen name is replaced only when the user says so.
-    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     std::string path = request.fileName;
     if (!HasProjectExtension(path)) {
@@ -798,21 +799,11 @@ void TMainForm::SpeedButton3Click() {
 }
 
 // The manual beside the program: a PDF opens in the desktop's viewer, an old help file shows the
-// manual's contents; any other name, or a missing file, opens nothing.
+// manual's contents; a missing file is named.
 void TMainForm::Ohjelmaohjetiedosto1Click() {
     const std::string name = Text(3101, 1);
     const std::string folder = platform::FolderOf(data->programPath);
-    const std::string path = folder.empty() ? name : platform::JoinPath(folder, name);
-    if (path.size() < 3 || !platform::FileExists(path)) return;
-    const std::string ending = path.substr(path.size() - 3);
-    if (ending == "PDF" || ending == "pdf") {
-        platform::Services().Shell().OpenDocument(path);
-    } else if (ending == "HLP" || ending == "hlp") {
-        // An old help file stands for the PDF manual of the same name beside it.
-        platform::HelpService& help = platform::Services().Help();
-        help.SetManual(platform::ChangeExtension(path, ".pdf"));
-        help.Contents();
-    }
+    platform::OpenHelpDocument(folder.empty() ? name : platform::JoinPath(folder, name));
 }
 
 void TMainForm::Ohjelmaversio1Click() {

@@ -143,12 +143,14 @@ void TProjektiTiedotFRM::BitBtn1Click() {
     }
 
     const std::string pdf = platform::JoinPath(folder, kPdf);
-    if (hasFolder && std::filesystem::exists(platform::NativePath(pdf), error)) {
-        if (!std::filesystem::remove(platform::NativePath(pdf), error) || error) {
-            platform::Services().Messages().Show(v.Text(32, 1), v.Text(32, 1), platform::MessageButtons::Ok,
-                                                 platform::MessageIcon::Information);
-            return;
-        }
+    // The certificate of earlier figures goes, so that no certificate shows figures the exchange
+    // file no longer holds; one that stays is named, and so is the exchange file already rewritten.
+    int removeError = 0;
+    if (hasFolder && !platform::RemoveFile(pdf, &removeError)) {
+        std::string text = std::string(v.Text(32, 1)) + "\n\n" + platform::RemoveFailureMessage(pdf, removeError);
+        if (written) text += "\n\n" + FillIn(v.Text(32, 3), exchange);
+        say(text, platform::MessageIcon::Error);
+        return;
     }
 
     const std::string program = platform::JoinPath(folder, kProgram);

@@ -369,7 +369,9 @@ void TRakosaForm::VaskilaBTNClick() {
     std::vector<std::string> arguments;
     if (structure.size() > 2 && platform::FileExists(structure)) arguments.push_back(structure);
     // Started directly, never through a command interpreter: the file name comes from a library.
-    platform::Services().Shell().StartProgram(program, arguments, platform::FolderOf(program));
+    if (!platform::Services().Shell().StartProgram(program, arguments, platform::FolderOf(program)))
+        platform::Services().Messages().Show(platform::StartFailureMessage(program), data_->vocabulary.Text(21, 1),
+                                             platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 void TRakosaForm::HELPnappiClick() { OpenManual(*data_, 67); }

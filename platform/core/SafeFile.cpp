@@ -27,7 +27,7 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& target) {
     return ec ? target : resolved;
 }
 
-void SyncFolderOf(const std::filesystem::path& path) {
+void SyncFolderOf(const std::filesystem::path& path) {  // [file]
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -251,6 +251,41 @@ std::string WriteFailureMessage(const std::string& path, int osError) {
 }
 
 std::string WriteFailureMessage(const std::string& path) { return WriteFailureMessage(path, LastWriteError()); }
+
+bool RemoveFile(const std::string& path, int* osError) {
+    int error = 0;
+    const WriteFault& fault = Fault();
+    std::error_code ec;
+    if (fault.set && fault.afterBytes < 0) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(NativePath(path), ec))) error = fault.osError;
+    } else if (::unlink(NativePath(path).c_str()) != 0 && errno != ENOENT) {
+        error = errno;
+    }
+    if (osError) *osError = error;
+    return error == 0;
+}
+
+std::string RemoveFailureMessage(const std::string& path, int osError) {
+    std::string reason;
+    switch (osError) {
+        case EACCES:
+        case EPERM:
+            reason = "Kansiosta ei voi poistaa: sinulla ei ole siihen kirjoitusoikeutta.";
+            break;
+        case EROFS:
+            reason = "Kansiosta ei voi poistaa: levy on vain luettavissa.";
+            break;
+        case EISDIR:
+            reason = "Nimellä on kansio, ei tiedosto.";
+            break;
+        case EBUSY:
+            reason = "Tiedosto on toisen ohjelman käytössä.";
+            break;
+        default:
+            reason = WriteFailureReason(path, osError);
+    }
+    return "Tiedostoa ei voitu poistaa:\n" + path + "\n\n" + reason;
+}
 
 std::string ReadFailureReason(const std::string& path) {
     namespace fs = std::filesystem;

@@ -24,7 +24,7 @@ namespace platform {
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, int attempt = 0);
 
 // A file written under a temporary name beside its target and renamed over the target by Commit.
-// Destroyed without Commit, it removes its temporary file and leaves the target as it was.
+// Destroyed without Commit, it removes its temporary file and leaves the target as it was. [file]
 class AtomicFile {
   public:
     explicit AtomicFile(const std::filesystem::path& target);
@@ -59,7 +59,7 @@ class AtomicFile {
 };
 
 // Writes `data` to a temporary file beside `path` and renames it into place. On failure the
-// temporary file is removed and `path` is left as it was. Returns true when written.
+// temporary file is removed and `path` is left as it was. Returns true when written. [file]
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
 // Why the last WriteFileAtomically or AtomicFile of this thread failed, as a system error number (ENOSPC,
 // EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded (each
@@ -87,13 +87,22 @@ std::string ReadFailureReason(const std::string& path);
 //   "Tiedostoa ei voitu lukea:\n<path>\n\n<reason>"
 std::string ReadFailureMessage(const std::string& path, const std::string& contentReason = std::string());
 
+// Removes the file at `path` (a file that is not there is gone already). false when it stays,
+// with the system error number in *osError. A read-only disk or a folder without the right to
+// write, injected below, keeps it as a real one would. [file]
+bool RemoveFile(const std::string& path, int* osError = nullptr);
+// The one wording of a file that could not be removed: the file and the reason in words.
+//   "Tiedostoa ei voitu poistaa:\n<path>\n\n<reason>"
+std::string RemoveFailureMessage(const std::string& path, int osError);
+
 namespace testing {
 // A test seam for the faults a test cannot make on a real disk as root: every AtomicFile of this
 // process then fails as the disk would. With afterBytes < 0 the temporary file cannot be created
 // (EROFS, EACCES); otherwise the write fails with osError once afterBytes bytes of the file are
 // written, after a short write (ENOSPC: a full disk). The environment variable SUITE_WRITE_FAULT
 // ("ENOSPC", "EROFS" or "EACCES", with ":<bytes>" for the bytes written before the fault) sets it
-// at the first write of a program that a journey starts. Cleared by ClearWriteFault.
+// at the first write of a program that a journey starts. A read-only fault (afterBytes < 0) keeps
+// RemoveFile from removing too. Cleared by ClearWriteFault.
 void InjectWriteFault(int osError, long long afterBytes = -1);
 void ClearWriteFault();
 }  // namespace testing

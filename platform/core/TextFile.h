@@ -21,21 +21,21 @@
 namespace platform {
 
 // Opens a regular file for reading; -1 when it cannot be opened or is anything else (a folder, a
-// device such as /dev/zero, a fifo), which no reader of ours takes. Never waits on a fifo.
+// device such as /dev/zero, a fifo), which no reader of ours takes. Never waits on a fifo. [file]
 int OpenRegularFile(const std::filesystem::path& path);
-// The same as a stdio stream opened "rb"; nullptr on failure.
+// The same as a stdio stream opened "rb"; nullptr on failure. [file]
 std::FILE* OpenRegularFileStream(const std::filesystem::path& path);
 
 // Reads the whole file into out. false when the file cannot be opened or read, or is larger than
-// maxBytes (out is then left as it was).
+// maxBytes (out is then left as it was). [file]
 bool ReadTextFile(std::string_view path, std::string& out, std::size_t maxBytes = 256u * 1024u * 1024u);
 
 // The same for a file-system path, telling why it failed: 0 read, -1 cannot be opened or read (or
-// not a regular file), -3 larger than maxBytes (out is left as it was on failure).
+// not a regular file), -3 larger than maxBytes (out is left as it was on failure). [file]
 int ReadFileBounded(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
 
 // Writes text to the file, replacing it through a temporary file (SafeFile.h), so a failed save
-// leaves the old file whole. false when the file cannot be written.
+// leaves the old file whole. false when the file cannot be written. [file]
 bool WriteTextFile(std::string_view path, std::string_view text);
 
 // Splits a text into lines at LF, CRLF or CR; a final line end makes no extra empty line.
@@ -43,7 +43,7 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Reads a file line by line without loading it whole. A line longer than the reader's maximum is
 // cut there and the rest of that line is skipped, so one endless line cannot exhaust memory; after
-// kDefaultMaxBytes (or SetMaxBytes) reading stops and Failed() tells so.
+// kDefaultMaxBytes (or SetMaxBytes) reading stops and Failed() tells so. [file]
 class LineReader {
   public:
     static constexpr std::size_t kDefaultMaxLine = 1u << 20;            // characters

@@ -16,10 +16,10 @@
 
 #include <memory>
 #include <string>
+#include <QImage>
 
 #include "platform/graphics/Canvas.h"
 
-class QImage;
 
 namespace platform {
 
@@ -59,9 +59,9 @@ class Bitmap {
     // The colour at a pixel; white outside the bitmap.
     Color Pixel(int x, int y) const;
 
-    // `path` is Windows-1252 text, as the programs hold names (platform/core/Paths.h).
+    // `path` is Windows-1252 text, as the programs hold names (platform/core/Paths.h). [file]
     int SaveToFile(const std::string& path) const;
-    int LoadFromFile(const std::string& path);
+    int LoadFromFile(const std::string& path);  // [file]
     // The BMP file as bytes (what SaveToFile writes).
     std::string ToBmpBytes() const;
 

@@ -111,7 +111,7 @@ std::string Metafile::ToEmfBytes() const { return EncodeEmf(Records(), width_, h
 std::string Metafile::ToWmfBytes() const { return EncodeWmf(Records(), width_, height_); }
 
 namespace {
-int WriteFile(const std::string& path, const std::string& bytes) {
+int WriteFile(const std::string& path, const std::string& bytes) {  // [file]
     return WriteFileAtomically(NativePath(path), bytes) ? Metafile::kOk : Metafile::kCannotOpen;
 }
 }  // namespace

@@ -45,9 +45,9 @@ class Metafile {
 
     std::string ToEmfBytes() const;
     std::string ToWmfBytes() const;                 // placeable
-    // `path` is Windows-1252 text, as the programs hold names (platform/core/Paths.h).
+    // `path` is Windows-1252 text, as the programs hold names (platform/core/Paths.h). [file]
     int SaveToFile(const std::string& path) const;  // EMF
-    int SaveAsWmf(const std::string& path) const;
+    int SaveAsWmf(const std::string& path) const;  // [file]
 
   private:
     int width_ = 0;

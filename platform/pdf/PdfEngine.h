@@ -120,9 +120,9 @@ public:
     // to the shell service); nothing is opened without it.
     std::function<void(const std::string& fileName)> OpenDocument;
 
-    // Starts a document for FileName; a document still open is ended (written) first.
+    // Starts a document for FileName; a document still open is ended (written) first. [file]
     int BeginDoc();
-    int EndDoc();
+    int EndDoc();  // [file]
     // Ends the document onto any page sink (a printer, page images, a test's recorder) instead of
     // the file; FileName and OpenAfterCreate are not used.
     int EndDoc(PageSink& sink);

@@ -83,7 +83,7 @@ private:
 // A PDF file written through a temporary file beside `path` that is renamed into place by
 // Finish, so a failed run never leaves a half-written PDF under the final name. Every byte of the
 // PDF goes through the safe writer: a write that fails or falls short (a full disk) fails Finish,
-// leaves no file, keeps an earlier one and keeps the reason as LastWriteError.
+// leaves no file, keeps an earlier one and keeps the reason as LastWriteError. [file]
 class PdfFileSink : public PageSink {
 public:
     PdfFileSink(const std::filesystem::path& path, const std::string& title);

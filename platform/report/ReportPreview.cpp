@@ -64,7 +64,6 @@ int ReportPreview::PdfClick() {
     request.title = "Tallenna PDF-tiedostoksi";
     request.filter = "PDF-tiedostot (*.pdf)|*.pdf";
     request.defaultExt = "pdf";
-    request.overwritePrompt = true;
     if (!Services().FileDialogs().Save(request)) return 1;
     int written = -1;
     {

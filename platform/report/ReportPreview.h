@@ -27,7 +27,7 @@ public:
     void SetPages(const std::vector<QImage>& pages);
 };
 
-class ReportPreview : public Form {
+class ReportPreview : public Form {  // [file]
 public:
     ReportPreview(Form* owner, const Report& report);
 

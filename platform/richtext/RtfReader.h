@@ -25,9 +25,9 @@ enum RtfResult {
 };
 
 int ReadRtf(std::string_view data, RichDocument& doc);
-int LoadRtf(const std::filesystem::path& path, RichDocument& doc);
+int LoadRtf(const std::filesystem::path& path, RichDocument& doc);  // [file]
 // What a rich edit's load from a file does: RTF is read as rich text, any other file as plain
-// Windows-1252 lines (LF, CRLF or CR; a final line break makes no extra line). Codes as LoadRtf.
+// Windows-1252 lines (LF, CRLF or CR; a final line break makes no extra line). Codes as LoadRtf. [file]
 int LoadRichEditFile(const std::filesystem::path& path, RichDocument& doc);
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 std::string WriteRtf(const RichDocument& doc);
 
 // Saves through a temporary file beside the target, renamed into place when complete, so a
-// failed save never leaves a cut file under the name. 0 saved, -1 the file cannot be written.
+// failed save never leaves a cut file under the name. 0 saved, -1 the file cannot be written. [file]
 int SaveRtf(const std::filesystem::path& path, const RichDocument& doc);
 
 }  // namespace platform

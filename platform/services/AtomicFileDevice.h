@@ -15,7 +15,7 @@
 
 namespace platform {
 
-class AtomicFileDevice : public QIODevice {
+class AtomicFileDevice : public QIODevice {  // [file]
   public:
     // Opens the device for writing into `file`, which must be open and outlive the device.
     explicit AtomicFileDevice(AtomicFile& file);

@@ -15,7 +15,9 @@ struct FileDialogRequest {
     std::string initialDir;
     std::string fileName;         // proposed name in, chosen full path out
     bool mustExist = false;       // open: the file must exist
-    bool overwritePrompt = false; // save: ask before replacing an existing file
+    // Save: ask before replacing an existing file, "Ei" the answer of Enter. Every save dialog asks;
+    // only a caller that writes the open project's own file back turns it off.
+    bool overwritePrompt = true;
 };
 
 class FileDialogService {

@@ -23,7 +23,7 @@ public:
     // Shows the print dialog; false when the user cancels.
     virtual bool Choose() = 0;
     // Prints `pageCount` pages on the chosen printer as document `title`; `drawPage` draws each.
-    // False when nothing could be printed.
+    // False when nothing could be printed. [file]
     virtual bool Print(const std::string& title, int pageCount,
                        const std::function<void(PrintPage&)>& drawPage) = 0;
 };

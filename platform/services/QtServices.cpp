@@ -285,15 +285,13 @@ class FileDialog : public QFileDialog {
     }
 };
 
-bool RunFileDialog(FileDialogRequest& r, bool save) {
-    if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
-    AnswerPointer answering;
-    FinnishWhileOpen finnish;  // outlives the dialog and the threads of its file list
-    FileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
-    dialog.setProxyModel(new FinnishFileList(&dialog));
+}  // namespace
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& r, bool save) {
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !r.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // Qt asks before replacing a file unless told not to; "Ei" is its Enter answer.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
     if (!r.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(r.defaultExt));
     const QStringList filters = ToQt(ToQtFilter(r.filter)).split(";;", Qt::SkipEmptyParts);
     if (!filters.isEmpty()) {
@@ -303,6 +301,18 @@ bool RunFileDialog(FileDialogRequest& r, bool save) {
     }
     if (!r.initialDir.empty()) dialog.setDirectory(ToQt(r.initialDir));
     if (!r.fileName.empty()) dialog.selectFile(ToQt(r.fileName));
+}
+
+namespace {
+
+bool RunFileDialog(FileDialogRequest& r, bool save) {
+    if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
+    AnswerPointer answering;
+    FinnishWhileOpen finnish;  // outlives the dialog and the threads of its file list
+    FileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
+    dialog.setProxyModel(new FinnishFileList(&dialog));
+    ConfigureFileDialog(dialog, r, save);
+    const QStringList filters = dialog.nameFilters();
     // A desktop's own dialog ends on a pattern without asking us: it opens again, filtered by it.
     do {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -344,7 +354,7 @@ constexpr qsizetype kKeptErrorBytes = 64 * 1024;
 // killed). Without a parent, so that the program keeps running when this one ends first; the
 // process object frees itself when the program has ended. Null when it could not be started.
 // With `forwardErrors` what the program writes on standard error goes to this program's, and its
-// start reaches `onExit` too.
+// start reaches `onExit` too. [file]
 QProcess* StartWatched(const QString& program, const QStringList& arguments, const QString& workingDir,
                        ShellService::ProgramEnded onExit, bool forwardErrors = false) {
     auto* process = new QProcess;
@@ -464,21 +474,10 @@ bool QtShell::StartWatchedProgram(const std::string& program, const std::vector<
     return StartWatched(ToQt(program), args, ToQt(workingDir), std::move(onExit), true) != nullptr;
 }
 
-namespace {
-bool OpenManual(const std::string& manual) {
-    // A manual that is there but cannot be shown is told by the shell itself; one that cannot be
-    // read is named with what is wrong with it.
-    if (!manual.empty() && ReadFailureReason(manual).empty()) return Services().Shell().OpenDocument(manual);
-    Services().Messages().Show("Ohje ei ole käytettävissä." +
-                                   (manual.empty() ? std::string() : "\n" + ReadFailureMessage(manual)),
-                               "Ohje", MessageButtons::Ok, MessageIcon::Information);
-    return false;
-}
-}  // namespace
-
-bool PdfHelp::Contents() { return OpenManual(manual_); }
-bool PdfHelp::Context(int) { return OpenManual(manual_); }
-bool PdfHelp::Keyword(const std::string&) { return OpenManual(manual_); }
+// The manual is a PDF (Application gives it that extension); a missing one is named.
+bool PdfHelp::Contents() { return OpenHelpDocument(manual_); }
+bool PdfHelp::Context(int) { return OpenHelpDocument(manual_); }
+bool PdfHelp::Keyword(const std::string&) { return OpenHelpDocument(manual_); }
 
 namespace {
 QImage ToQImage(const ClipImage& image) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <QPrinter>
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@
 #include "platform/services/ShellService.h"
 
 class QDateTime;
-class QPrinter;
+class QFileDialog;
 
 namespace platform {
 
@@ -43,6 +44,9 @@ QString FinnishFileDate(const QDateTime& time);
 // file dialog's question before replacing a file) show their whole titles and open centred on
 // their owners, wholly on the screen; the file list's columns hold their Finnish texts.
 void FitQtDialogs();
+
+// Sets up a file dialog as the request asks (what QtFileDialogs shows).
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
 
 class QtFileDialogs : public FileDialogService {
 public:

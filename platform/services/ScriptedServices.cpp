@@ -92,15 +92,15 @@ bool RecordingShell::StartWatchedProgram(const std::string& program,
 }
 
 bool RecordingHelp::Contents() {
-    requests.push_back({HelpRequest::Contents, 0, {}});
+    requests.push_back({HelpRequest::Contents, 0, {}, manual_});
     return true;
 }
 bool RecordingHelp::Context(int contextNumber) {
-    requests.push_back({HelpRequest::Context, contextNumber, {}});
+    requests.push_back({HelpRequest::Context, contextNumber, {}, manual_});
     return true;
 }
 bool RecordingHelp::Keyword(const std::string& keyword) {
-    requests.push_back({HelpRequest::Keyword, 0, keyword});
+    requests.push_back({HelpRequest::Keyword, 0, keyword, manual_});
     return true;
 }
 

@@ -133,6 +133,7 @@ struct HelpRequest {
     enum Kind { Contents, Context, Keyword } kind = Contents;
     int context = 0;
     std::string keyword;
+    std::string manual;  // the manual it was to open
 };
 
 class RecordingHelp : public HelpService {

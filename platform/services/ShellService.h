@@ -14,10 +14,10 @@ public:
     virtual ~ShellService() = default;
     // Opens a document (PDF, RTF, text) with the desktop's default program. False when it cannot.
     // The shell itself tells the user which file could not be opened, also when the opener fails
-    // after this has returned, so callers do not tell it again.
+    // after this has returned, so callers do not tell it again. [file]
     virtual bool OpenDocument(const std::string& path) = 0;
     // Starts `program` with `arguments` in `workingDir` (empty: the current folder) and returns at
-    // once without waiting. False when the program could not be started.
+    // once without waiting. False when the program could not be started. [file]
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& workingDir) = 0;
     // As StartProgram, and when the program has ended, `onExit` runs on the user-interface thread
@@ -27,11 +27,16 @@ public:
     // program writes on standard error goes to this program's standard error and, as UTF-8 text,
     // to `onExit` (its first 64 KiB), so that the caller can show what went wrong.
     using ProgramEnded = std::function<void(int status, const std::string& errors)>;
-    virtual bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+    virtual bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,  // [file]
                                      const std::string& workingDir, ProgramEnded onExit) {
         (void)onExit;
         return StartProgram(program, arguments, workingDir);
     }
 };
+
+// The one wording of a program that could not be started, for every program's message box: the
+// program and the reason in words (it is missing, a folder, not a program one can run).
+//   "Ohjelmaa ei voitu käynnistää:\n<program>\n\n<reason>"
+std::string StartFailureMessage(const std::string& program);
 
 }  // namespace platform

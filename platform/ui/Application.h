@@ -49,9 +49,9 @@ public:
     // program ("Vaskila.hlp" -> "<program folder>/Vaskila.pdf").
     std::string HelpFile() const { return helpFile_; }
     void SetHelpFile(const std::string& name);
-    bool HelpContents();
-    bool HelpContext(int contextNumber);
-    bool HelpKeyword(const std::string& keyword);
+    bool HelpContents();  // [file]
+    bool HelpContext(int contextNumber);  // [file]
+    bool HelpKeyword(const std::string& keyword);  // [file]
 
     // The hint of the control under the mouse, "short|long"; the hint handler runs when it
     // changes. The handler belongs to a form and goes when that form is destroyed.

@@ -4,10 +4,10 @@
 // as a click does; how a button turns off differs, so each kind says that in SetChecked.
 
 #include <string>
+#include <QAbstractButton>
 
 #include "platform/ui/Control.h"
 
-class QAbstractButton;
 
 namespace platform {
 

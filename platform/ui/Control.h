@@ -11,13 +11,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <QObject>
+#include <QWidget>
 
 #include "platform/services/ClipboardService.h"
 #include "platform/ui/Types.h"
 
 class QEvent;
-class QObject;
-class QWidget;
 
 namespace platform {
 

@@ -77,13 +77,13 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <QWidget>
 
 #include "platform/services/ModalService.h"
 #include "platform/ui/Control.h"
 
 class QMdiArea;
 class QMdiSubWindow;
-class QWidget;
 class QEventLoop;
 
 namespace platform {

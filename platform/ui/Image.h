@@ -11,7 +11,7 @@ class QPixmap;
 namespace platform {
 
 // Reads a picture file (a Windows-1252 path) into image: false, image unchanged, when the file is
-// not a regular file, is larger than a picture of ours can be, or holds no picture.
+// not a regular file, is larger than a picture of ours can be, or holds no picture. [file]
 bool ReadPictureFile(const std::string& path, QImage& image);
 
 class Image : public Control {

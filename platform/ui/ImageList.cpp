@@ -22,7 +22,7 @@ ImageList::~ImageList() = default;
 
 int ImageList::Count() const { return static_cast<int>(data_->pictures.size()); }
 
-int ImageList::Add(const std::string& path) {
+int ImageList::AddFile(const std::string& path) {
     QImage image;
     if (!ReadPictureFile(path, image)) return -1;
     data_->pictures.push_back(QPixmap::fromImage(

@@ -24,10 +24,10 @@ public:
     int Height() const { return height_; }
     int Count() const;
     // Adds the picture of a file, scaled to the list's size; its index, or -1 when the file is
-    // missing or not a picture.
-    int Add(const std::string& path);
+    // missing or not a picture. [file]
+    int AddFile(const std::string& path);
     // Adds a strip of pictures side by side (each as wide as the list's pictures); the index of
-    // the first, or -1.
+    // the first, or -1. [file]
     int AddStrip(const std::string& path);
     // Adds a picture the program drew, scaled to the list's size; its index, or -1 for an empty
     // image.

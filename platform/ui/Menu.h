@@ -12,9 +12,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <QAction>
+#include <QMenu>
 
-class QAction;
-class QMenu;
 class QMenuBar;
 class QWidget;
 

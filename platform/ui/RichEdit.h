@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <QTextDocument>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Strings.h"
 
-class QTextDocument;
 
 namespace platform {
 

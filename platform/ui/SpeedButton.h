@@ -20,7 +20,7 @@ public:
     void SetAllowAllUp(bool allow);
     bool Down() const { return down_; }
     void SetDown(bool down);
-    // The picture on the button, from a BMP or PNG file; false when it cannot be read.
+    // The picture on the button, from a BMP or PNG file; false when it cannot be read. [file]
     bool LoadGlyph(const std::string& path);
     void SetFlat(bool flat);
     // Presses the button as the user does.

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <QTreeWidgetItem>
 
 #include "platform/ui/Control.h"
 
-class QTreeWidgetItem;
 
 namespace platform {
 

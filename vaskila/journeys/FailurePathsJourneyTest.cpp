@@ -1,6 +1,7 @@
 // The heat and moisture program when things do not go as planned, on a real X screen: a save into
 // a folder that cannot take the file, a climate-case file with a bad line, a case deleted by a
-// slip, "Uusi" over unsaved work; and the printed case report, whose picture is looked at.
+// slip, "Uusi" over unsaved work, help without its manual; and the printed case report, whose
+// picture is looked at.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,24 @@ TEST_F(FailurePathsJourney, SaveAsIntoAFolderThatCannotTakeTheFileSaysWhy) {
     EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
     EXPECT_EQ(p.Find(kMainWindow, "label", "~U-arvo = ")->text, u);
     EXPECT_TRUE(std::filesystem::is_regular_file(p.Folder() + "/muistio.txt"));
+}
+
+// "Ohje" with the manual gone from the program's folder: the box names the file that is not there,
+// and the program goes on.
+TEST_F(FailurePathsJourney, HelpWithItsManualMissingNamesTheManual) {
+    Program p = Wall([](const std::string& folder) { std::filesystem::remove(folder + "/Vaskila.pdf"); });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    ASSERT_TRUE(p.Click(kMainWindow, "menu", "Ohje")) << p.Describe();
+    ASSERT_TRUE(p.WaitFor("", "label", "~Vaskila.pdf", 10000)) << p.Describe();
+    p.Settle();
+    p.Shot("help-manual-missing");
+    EXPECT_TRUE(p.Find("", "label", "~Ohje ei ole käytettävissä.")) << p.Describe();
+    EXPECT_TRUE(p.Find("", "label", "~Tiedostoa ei ole.")) << p.Describe();
+    ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~Vaskila.pdf")) << p.Describe();
+    EXPECT_TRUE(p.FindWindow(kMainWindow)) << p.Describe();
 }
 
 // A climate-case file whose second line has a word for the indoor temperature: the message names

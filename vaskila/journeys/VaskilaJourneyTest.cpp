@@ -74,7 +74,8 @@ class VaskilaJourney : public ::testing::Test {
 // Each form from its command, ended once with its accepting button and once with its cancelling
 // one (the close box where the form has none), the main window used after each.
 TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter) {
-    // Without the materials' source document, so that Info starts no viewer outside the test.
+    // Without the materials' source document, so that Info starts no viewer outside the test and
+    // names the missing document instead.
     Program p = Vaskila({"esimerkit/puurunkoseina.lam"},
                         [](const std::string& folder) { std::filesystem::remove(folder + "/lahteet.pdf"); });
     ASSERT_TRUE(p.WaitWindow(kMain)) << p.Output();
@@ -129,9 +130,15 @@ TEST_F(VaskilaJourney, EveryFormOpensAndClosesBothWaysAndTheMainWindowWorksAfter
         {"material library",
          [](Program& q) {
              Command(q, "Tietokannat", {"Materiaalikirjasto..."});
-             // Info of the first material: its document is not in this folder, so nothing opens.
+             // Info of the first material: its document is not in this folder, so the box names it.
              ASSERT_TRUE(q.WaitWindow("Materiaalikirjasto"));
              ASSERT_TRUE(q.Click("Materiaalikirjasto", "button", "Info")) << q.Describe();
+             ASSERT_TRUE(q.WaitFor("Ohje", "label", "~lahteet.pdf", 10000)) << q.Describe();
+             q.Settle();
+             q.Shot("library-info-missing", "Ohje");
+             EXPECT_TRUE(q.Find("Ohje", "label", "~Tiedostoa ei ole.")) << q.Describe();
+             ASSERT_TRUE(q.Click("Ohje", "button", "OK")) << q.Describe();
+             ASSERT_TRUE(q.WaitWindowGone("Ohje")) << q.Describe();
              q.Settle();
          },
          "Materiaalikirjasto", button("Materiaalikirjasto", "Tallenna ja palaa"),

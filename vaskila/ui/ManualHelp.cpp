@@ -2,6 +2,7 @@
 
 #include "platform/core/Paths.h"
 #include "platform/services/HelpService.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShellService.h"
 #include "vaskila/model/KAIKKI_data.h"
@@ -30,11 +31,6 @@ std::vector<std::string> PageArguments(const std::string& text) {
     return out;
 }
 
-bool EndsWith(const std::string& text, const char* tail) {
-    const std::string t(tail);
-    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
-}
-
 }  // namespace
 
 int OpenManualAt(const KAIKKI_data& data, int pageLine, int helpContext) {
@@ -42,20 +38,16 @@ int OpenManualAt(const KAIKKI_data& data, int pageLine, int helpContext) {
     const std::string folder = data.ProgramFolder();
     const std::string manual = platform::JoinPath(folder, v.Text(3101, 1));
     const std::string viewer = platform::JoinPath(folder, v.Text(3101, 2));
-    if (manual.size() > kMaxPath || !platform::FileExists(manual)) return 0;
-    if (EndsWith(manual, "PDF") || EndsWith(manual, "pdf")) {
-        if (viewer.size() <= kMaxPath && platform::FileExists(viewer)) {
-            std::vector<std::string> arguments{manual};
-            for (std::string& a : PageArguments(v.Text(3102, pageLine))) arguments.push_back(std::move(a));
-            platform::Services().Shell().StartProgram(viewer, arguments, {});
-        } else {
-            platform::Services().Shell().OpenDocument(manual);
-        }
-        return 1;
+    // A manual that is there opens at its page in the viewer named beside it, or else in the
+    // desktop's; one that is missing is named.
+    if (manual.size() <= kMaxPath && platform::FileExists(manual) && platform::LowerExtensionOf(manual) == ".pdf" &&
+        viewer.size() <= kMaxPath && platform::FileExists(viewer)) {
+        std::vector<std::string> arguments{manual};
+        for (std::string& a : PageArguments(v.Text(3102, pageLine))) arguments.push_back(std::move(a));
+        if (platform::Services().Shell().StartProgram(viewer, arguments, {})) return 1;
+        platform::Services().Messages().Show(platform::StartFailureMessage(viewer), "Ohje", platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Error);
+        return 0;
     }
-    if (EndsWith(manual, "HLP") || EndsWith(manual, "hlp")) {
-        platform::Services().Help().Context(helpContext);
-        return 1;
-    }
-    return 0;
+    return platform::OpenHelpDocument(manual, helpContext) ? 1 : 0;
 }

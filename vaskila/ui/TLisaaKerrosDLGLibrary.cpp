@@ -23,11 +23,6 @@ namespace {
 // Library file names this long or longer show shortened on the button.
 constexpr std::size_t kLongLibraryName = 45;
 
-bool NameEndsWith(const std::string& text, const char* tail) {
-    const std::string t(tail);
-    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
-}
-
 bool IsLibraryFile(const std::string& path) {
     std::string extension = platform::ExtensionOf(path);
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
@@ -81,9 +76,8 @@ platform::FileDialogRequest TLisaaKerrosDLG::LibraryFileRequest(const char* patt
     request.filterIndex = 1;
     request.initialDir = DialogFolder();
     request.fileName = pattern;
-    // Opened files must exist; a save asks before it replaces one.
+    // Opened files must exist.
     request.mustExist = open;
-    request.overwritePrompt = !open;
     if (!open) request.defaultExt = std::string(pattern).substr(2);
     return request;
 }
@@ -147,20 +141,10 @@ void TLisaaKerrosDLG::MatInfoClick() {
         return;
     }
     const std::string path = platform::JoinPath(data_->ProgramFolder(), info);
-    if (!platform::FileExists(path)) return;
-    if (NameEndsWith(path, "PDF") || NameEndsWith(path, "pdf")) {
-        platform::Services().Shell().OpenDocument(path);
-    } else if (NameEndsWith(path, "HLP") || NameEndsWith(path, "hlp")) {
-        // An old help file stands for the PDF of the same name; the program's own manual is
-        // put back afterwards.
-        platform::HelpService& helpService = platform::Services().Help();
-        const std::string manual = helpService.Manual();
-        helpService.SetManual(platform::ChangeExtension(path, ".pdf"));
-        const long context = std::strtol(help, nullptr, 10);
-        if (context >= 1 && context <= 29999) helpService.Context(static_cast<int>(context));
-        else if (std::string(help).size() > 2) helpService.Keyword(help);
-        helpService.SetManual(manual);
-    }
+    // A document that is missing is named, as one no viewer opens.
+    const long context = std::strtol(help, nullptr, 10);
+    if (context >= 1 && context <= 29999) platform::OpenHelpDocument(path, static_cast<int>(context));
+    else platform::OpenHelpDocument(path, 0, std::string(help).size() > 2 ? help : "");
 }
 
 void TLisaaKerrosDLG::MuutaForLibraryClick() {

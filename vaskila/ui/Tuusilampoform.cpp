@@ -581,7 +581,6 @@ void Tuusilampoform::Tallennanimell1Click() {
     request.filterIndex = 1;
     request.title = Text(2001, 13);
     request.defaultExt = "lam";
-    request.overwritePrompt = true;
     if (platform::Services().FileDialogs().Save(request)) SaveProject(request.fileName);
 }
 
@@ -1179,7 +1178,6 @@ void Tuusilampoform::Tekstitiedostoon1Click() {
     request.filterIndex = 1;
     request.title = Text(2001, 16);
     request.defaultExt = "txt";
-    request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     int r = 0;
     if (choice == 0) {
@@ -1220,7 +1218,6 @@ void Tuusilampoform::Kuvatiedostoon1Click() {
     platform::FileDialogRequest request;
     request.filterIndex = 1;
     request.title = Text(2001, 20);
-    request.overwritePrompt = true;
     const bool chart = KuvanSisaltoCB.ItemIndex() == kChartView;
     if (chart) {
         request.fileName = "*.WMF";
@@ -1277,12 +1274,8 @@ void Tuusilampoform::Ohje1Click() {
     const std::string folder = data_->ProgramFolder();
     const std::string name = Text(3101, 1);
     const std::string file = folder.empty() ? name : platform::JoinPath(folder, name);
-    if (!platform::FileExists(file)) return;
-    if (HasExtension(file, ".pdf")) {
-        platform::Services().Shell().OpenDocument(file);
-    } else if (HasExtension(file, ".hlp")) {
-        platform::Services().Help().Contents();
-    }
+    // A manual that is missing is named, as one no viewer opens.
+    platform::OpenHelpDocument(file);
 }
 
 // ---- Dragging and keys ----

@@ -12,6 +12,7 @@
 #include "hirvela/ui/Rakennewnd.h"
 
 #include "platform/core/tests/FileFaults.h"
+#include "platform/services/QtServices.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 
@@ -115,6 +116,8 @@ struct Row {
     // The command itself changes the project (a code change resets the loads): only what the file
     // would have set is compared.
     bool changesProject = false;
+    // Read faults not tried for this command, each with the reason in the row's comment.
+    std::vector<ReadFault> untried = {};
     // Read faults that are no fault for this command (a missing file is made or replaced by
     // built-in values, an empty library is one to fill), with what must hold instead.
     std::vector<ReadFault> notFaults = {};
@@ -167,6 +170,12 @@ std::string GoodBytes(Program& p, const std::string& name) {
     const std::string ext = fs::path(name).extension().string();
     if (ext == ".puu") return p.GoodProject();
     if (ext == ".pl1" && name != HIRVELA_data::kLibraryName) return kLibrary;
+    // The tables of the codes of 2001 are not installed: a small whole one stands for them.
+    if (name == "Sallitut.dat" || name == "Rajatila.dat")
+        return "Taulukko\n[ ==== 1 ==== ]\nLyhyt\nPitkä\n[ ==== 11 ==== ]\n1\n2\n3\n[ ==== 21 ==== ]\nA\nB\nC\nD\n"
+               "[ ==== 22 ==== ]\n1\n2,9\n11\nx\n[ ==== 31 ==== ]\n1;2;3;4\n5;6;7;8\n9;10;11;12\n13;14;15;16\n"
+               "[ ==== 37 ==== ]\n100;200;300;400\n[ ==== 41 ==== ]\n0.5;0.6;0.7\n0.8;0.9;1.0\n"
+               "[ ==== 42 ==== ]\n0.25;0.5;0.75\n1;1.25;1.5\n";
     if (name.rfind("KTjaKY", 0) == 0)
         return "[ ==== 301 ==== ]\nOmapaino;0\nHyötykuorma;2\nLumi;3\n"
                "[ ==== 401 ==== ]\nKY1;0;1;0;0.000\nKY1;0;0;0;1.150\nKY1;0;0;1;1.500\nKY1;0;0;2;1.500\n";
@@ -398,6 +407,70 @@ const std::vector<Row>& Table() {
                  EXPECT_FALSE(p.Doc().materials.HasTable(3));  // no values from a damaged table
              },
          .startsItself = true},
+        // The tables of the codes of 2001 are optional (not installed); one that is there is read
+        // whole or told. A cut one that still ends in whole sections is not told yet.
+        {.command = "Käynnistys: sallitut jännitykset Sallitut.dat",
+         .writes = false,
+         .sites = {"hirvela/analysis/MateriaaliTiedot.cpp:MateriaaliTiedot::LoadTables"},
+         .fileName = "Sallitut.dat",
+         .run =
+             [](Program& p, const std::string&) {
+                 p.Start();
+                 EXPECT_FALSE(p.Doc().materials.HasTable(1));
+             },
+         .startsItself = true,
+         .untried = {ReadFault::Cut},
+         .notFaults = {ReadFault::Missing},
+         .otherwise = [](Program&, const std::string&) {}},
+        {.command = "Käynnistys: rajatilamitoituksen taulukko Rajatila.dat",
+         .writes = false,
+         .sites = {"hirvela/analysis/MateriaaliTiedot.cpp:MateriaaliTiedot::LoadTables"},
+         .fileName = "Rajatila.dat",
+         .run =
+             [](Program& p, const std::string&) {
+                 p.Start();
+                 EXPECT_FALSE(p.Doc().materials.HasTable(2));
+             },
+         .startsItself = true,
+         .untried = {ReadFault::Cut},
+         .notFaults = {ReadFault::Missing},
+         .otherwise = [](Program&, const std::string&) {}},
+        // The load cases of the code in force at start (code 2) and of code 1 on a code change;
+        // without a file the code's own cases are used. A file cut inside its last number still
+        // reads as a shorter whole one: it cannot be told yet.
+        {.command = "Käynnistys: kuormitustapaukset KTjaKY2.dat",
+         .writes = false,
+         .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults"},
+         .fileName = "KTjaKY2.dat",
+         .run = [](Program& p, const std::string&) { p.Start(); },
+         .startsItself = true,
+         .untried = {ReadFault::Cut},
+         .notFaults = {ReadFault::Missing},
+         .otherwise = [](Program&, const std::string&) {}},
+        {.command = "Laskentanormin vaihto: kuormitustapaukset KTjaKY1.dat",
+         .writes = false,
+         .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults"},
+         .fileName = "KTjaKY1.dat",
+         .run =
+             [](Program& p, const std::string&) {
+                 p.services.messages.QueueAnswer(platform::AnswerOk);
+                 p.form->LaskentaNormiCB.UserSelect(0);
+                 p.services.messages.shown.erase(p.services.messages.shown.begin());  // the question
+             },
+         .changesProject = true,
+         .untried = {ReadFault::Cut},
+         .notFaults = {ReadFault::Missing},
+         .otherwise = [](Program&, const std::string&) {}},
+        // The icons of the structure tree come with the installation; Qt shows what it can read of
+        // a cut picture.
+        {.command = "Käynnistys: rakennepuun kuvat Rakennepuu.bmp",
+         .writes = false,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM"},
+         .fileName = "Rakennepuu.bmp",
+         .run = [](Program& p, const std::string&) { p.Start(); },
+         .startsItself = true,
+         .notFaults = {ReadFault::Cut},
+         .otherwise = [](Program&, const std::string&) {}},
         {.command = "Laskentanormin vaihto: kuormitustapaukset KTjaKY3.dat",
          .writes = false,
          .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults",
@@ -482,6 +555,7 @@ TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
         return;
     }
     for (const ReadFault fault : suite_test::kReadFaults) {
+        if (std::find(row.untried.begin(), row.untried.end(), fault) != row.untried.end()) continue;
         SCOPED_TRACE(suite_test::Name(fault));
         Program p;
         const std::string good = GoodBytes(p, row.fileName);
@@ -519,5 +593,54 @@ TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FileCommands, ::testing::Range<std::size_t>(0, Table().size()));
+
+// Help and the section library a project names go through readers of their own. "Ohje" with its
+// manual missing names the manual ("hirvela/ui/HirvelaHelp.cpp:HirvelaHelp").
+TEST(FileCommandsOfTheirOwn, HelpNamesAManualThatIsNotThere) {
+    Program p;
+    p.Start();
+    const std::string manual = p.File("Hirvela_20.pdf");
+    fs::remove(manual);
+    // The real help service, which looks for the manual; the recording one comes back after.
+    std::unique_ptr<platform::HelpService> recording =
+        platform::Services().Install(std::unique_ptr<platform::HelpService>(new platform::PdfHelp));
+    platform::Services().Help().SetManual(manual);
+    p.services.messages.shown.clear();
+    p.form->Ohje1Click();
+    platform::Services().Install(std::move(recording));
+    const std::vector<std::string> texts = Texts(p);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(manual + "\n\nTiedostoa ei ole."), std::string::npos) << texts[0];
+    EXPECT_TRUE(p.services.shell.opened.empty());
+}
+
+// The section library a project names ("hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Load",
+// read by "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryFile"): one that cannot be
+// read is named, and the project opens on its own copy of the section.
+TEST(FileCommandsOfTheirOwn, AProjectNamingALibraryThatCannotBeReadOpensOnItsOwnSection) {
+    for (const ReadFault fault : suite_test::kReadFaults) {
+        SCOPED_TRACE(suite_test::Name(fault));
+        Program p;
+        std::string project = p.GoodProject();
+        p.Start();
+        const std::string library = suite_test::MakeReadFault(fault, p.dir, "nimetty.pl1", kLibrary);
+        const std::string header = "[ ==== 801 ==== ]\n";
+        const std::size_t at = project.find(header);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t first = at + header.size();
+        project.replace(first, project.find('\n', first) - first, library);
+        suite_test::WriteBytes(p.dir / "nimeava.puu", project);
+        p.services.messages.shown.clear();
+        p.services.files.QueueOpen(p.File("nimeava.puu"));
+        p.form->Avaa1.Click();
+        const std::vector<std::string> texts = Texts(p);
+        ASSERT_EQ(texts.size(), 1u) << (texts.empty() ? "" : texts.back());
+        EXPECT_NE(texts[0].find("Tiedostoa ei voitu lukea:\n" + library + "\n\n"), std::string::npos) << texts[0];
+        EXPECT_NE(texts[0].find("projektiin tallennettua poikkileikkausta"), std::string::npos) << texts[0];
+        EXPECT_NE(p.form->Caption().find("nimeava.puu"), std::string::npos);
+        ASSERT_EQ(p.Doc().profiles.count, 1);
+        EXPECT_EQ(p.Doc().profiles.activeRow, 0);
+    }
+}
 
 }  // namespace file_commands

@@ -44,6 +44,6 @@ TEST_F(UiTest, TheManualOpensAsAPdfThroughTheShellOrAsHelpAtItsContext) {
     ASSERT_EQ(services.help.requests.size(), 1u);
     EXPECT_EQ(services.help.requests[0].kind, platform::HelpRequest::Context);
     EXPECT_EQ(services.help.requests[0].context, 231);
-    EXPECT_EQ(services.help.Manual(), kalvoneri_test::kInstall + "/Kalvoneri.pdf");
+    EXPECT_EQ(services.help.requests[0].manual, kalvoneri_test::kInstall + "/Kalvoneri.pdf");
     EXPECT_EQ(services.shell.opened.size(), 1u);
 }

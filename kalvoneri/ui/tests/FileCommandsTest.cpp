@@ -6,6 +6,8 @@
 // The commands run in the main window on a copy of the installation's data files, so that a start
 // file or a file of the program folder can be damaged without touching the build.
 
+#include "kalvoneri/ui/DialogFields.h"
+#include "kalvoneri/ui/RowDialogs.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TMainForm.h"
@@ -16,6 +18,7 @@
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
 #include "kalvoneri/ui/TRakosaForm.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
+#include "platform/core/Paths.h"
 #include "platform/core/tests/FileFaults.h"
 
 #include <cerrno>
@@ -224,6 +227,9 @@ const ReadRow kReadRows[] = {
      true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
     {"Käynnistys: sähkölaitekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"}, "laitteet.sah", "laitteet.sah",
      true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().applianceLibrary); }},
+    // The icons of the trees come with the installation; Qt shows what it can read of a cut picture.
+    {"Käynnistys: puiden kuvakkeet", {"kalvoneri/ui/TMainForm.cpp:TMainForm::TMainForm"}, "kuvakkeet.bmp", "kuvakkeet.bmp",
+     true, {ReadFault::Cut}, StartProgram},
     // The logo may be left out; a picture file has no end that a cut could be told by.
     {"Käynnistys: logo", {"kalvoneri/ui/TMainForm.cpp:TMainForm::FormShow"}, "logo1.bmp", "kuvakkeet.bmp", true,
      {ReadFault::Missing, ReadFault::Cut}, StartProgram},
@@ -301,6 +307,76 @@ const ReadRow kReadRows[] = {
          t.form->SpeedButton3.Click();
      }},
 };
+
+// A document a command opens, a program it starts or a file it removes, with the fault the row
+// tries: the user must be told which file and why.
+struct OtherRow {
+    const char* command;
+    std::vector<const char*> sites;
+    // Makes the fault; what the message must say (the file and the reason).
+    std::function<std::string(FileCommands&)> fault;
+    std::function<void(FileCommands&)> run;
+};
+
+std::string MissingManual(FileCommands& t) {
+    const std::string manual = platform::JoinPath(t.Folder().string(), t.Data().vocabulary.Text(3101, 1));
+    fs::remove(manual);
+    return manual + "\n\nTiedostoa ei ole.";
+}
+
+const OtherRow kOtherRows[] = {
+    {"Ohje > Ohjelmaohje (ohje puuttuu)", {"kalvoneri/ui/TMainForm.cpp:TMainForm::Ohjelmaohjetiedosto1Click"},
+     MissingManual, [](FileCommands& t) { t.form->Ohjelmaohjetiedosto1.Click(); }},
+    {"Ikkunan Ohje-painike (ohje puuttuu)", {"kalvoneri/ui/DialogFields.cpp:OpenManual"}, MissingManual,
+     [](FileCommands& t) { OpenManual(t.Data(), 71); }},
+    {"Rakenneosa, sähkölaite > Info (kirjaston dokumentti puuttuu)", {"kalvoneri/ui/RowDialogs.cpp:OpenLibraryDocument"},
+     [](FileCommands&) { return std::string("lahteet.pdf\n\nTiedostoa ei ole."); },
+     [](FileCommands& t) { OpenLibraryDocument((t.UserFolder() / "oma.rak").string(), "lahteet.pdf", "12"); }},
+    {"Rakenneosa > Vaskila (ohjelma ei käynnisty)", {"kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::VaskilaBTNClick"},
+     [](FileCommands& t) {
+         fs::create_directories(t.Folder().parent_path() / "Vaskila");
+         suite_test::WriteBytes(t.Folder().parent_path() / "Vaskila" / "Vaskila", "ei ohjelma");
+         t.services.shell.succeed = false;
+         return std::string("Vaskila/Vaskila\n\nTiedosto ei ole käynnistettävä ohjelma.");
+     },
+     [](FileCommands& t) {
+         t.services.modal.Script<TRakosaForm>([](TRakosaForm& d) {
+             d.VaskilaBTN.Click();
+             d.CloseModal();
+         });
+         platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
+     }},
+    // The exchange file is written first; the box says so when the old certificate stays.
+    {"Energiatodistus > Siirrä tiedot todistukseen (edellisen todistuksen poisto)",
+     {"kalvoneri/ui/TProjektiTiedotExport.cpp:TProjektiTiedotFRM::BitBtn1Click"},
+     [](FileCommands& t) {
+         const fs::path pdf = t.Folder() / "energiatodistus" / "energiatodistus.pdf";
+         fs::remove_all(pdf);
+         fs::create_directories(pdf);
+         suite_test::WriteBytes(pdf / "lukko", "x");
+         return "Tiedostoa ei voitu poistaa:\n" + pdf.string() + "\n\nNimellä on kansio, ei tiedosto.\n\n" +
+                FillIn(t.Data().vocabulary.Text(32, 3), (t.Folder() / "energiatodistus" / "tulokset.dat").string());
+     },
+     [](FileCommands& t) { ExportToCertificate(t, ""); }},
+};
+
+TEST_F(FileCommands, EveryDocumentProgramOrRemovalThatFailsIsNamed) {
+    for (const OtherRow& row : kOtherRows) {
+        SCOPED_TRACE(row.command);
+        TearDown();
+        fs::remove_all(scratch.Dir());
+        SetUp();
+        Start();
+        CloseDialogs(services);
+        services.shell.succeed = true;
+        const std::string expected = row.fault(*this);
+        services.messages.shown.clear();
+        row.run(*this);
+        const std::string told = Messages();
+        EXPECT_NE(told.find(expected), std::string::npos) << told;
+        EXPECT_TRUE(services.shell.opened.empty());
+    }
+}
 
 // Sets the injected fault of a disk for a file whose place the program fixes; a folder that is a
 // file replaces the file's folder by a file.

@@ -661,7 +661,9 @@ TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSam
     form->data->programPath = folder + "/Kalvoneri";
     const std::string manual = folder + "/" + Text(3101, 1);
     form->Ohjelmaohjetiedosto1.Click();
-    EXPECT_TRUE(services.shell.opened.empty());  // not there yet
+    EXPECT_TRUE(services.shell.opened.empty());  // not there yet: named
+    ASSERT_FALSE(services.messages.shown.empty());
+    EXPECT_NE(services.messages.shown.back().text.find(manual + "\n\nTiedostoa ei ole."), std::string::npos);
     ASSERT_TRUE(platform::WriteTextFile(manual, "%PDF-1.4\n"));
     form->Ohjelmaohjetiedosto1.Click();
     ASSERT_EQ(services.shell.opened, std::vector<std::string>{manual});
@@ -678,7 +680,7 @@ TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSam
         const char* name;
         bool shell, help;
     };
-    for (const Case& c : {Case{"Opas.PDF", true, false}, Case{"Opas.Pdf", false, false}, Case{"Opas.hlp", false, true},
+    for (const Case& c : {Case{"Opas.PDF", true, false}, Case{"Opas.Pdf", true, false}, Case{"Opas.hlp", false, true},
                           Case{"Opas.txt", false, false}}) {
         SCOPED_TRACE(c.name);
         const std::string lang = folder + "/lang.dat";
@@ -692,7 +694,7 @@ TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSam
         ASSERT_EQ(services.help.requests.size(), c.help ? 1u : 0u);
         if (c.help) {
             EXPECT_EQ(services.help.requests[0].kind, platform::HelpRequest::Contents);
-            EXPECT_EQ(services.help.Manual(), folder + "/Opas.pdf");
+            EXPECT_EQ(services.help.requests[0].manual, folder + "/Opas.pdf");
         }
     }
 }

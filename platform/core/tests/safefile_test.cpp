@@ -204,6 +204,34 @@ TEST(Readers, RefuseWhatIsNotARegularFile) {
 
 // The seam that stands in for a read-only or full disk, and the one wording of a failed write and
 // read: each fault names the file and its reason, and "ennallaan" only when there was a file.
+// A removal that fails leaves the file and says why; one that finds nothing to remove succeeds.
+TEST(RemoveFile, RemovesOrTellsWhyTheFileStays) {
+    TempFolder dir;
+    const std::string file = dir.Write("vanha.pdf", "%PDF");
+    int error = -1;
+    EXPECT_TRUE(platform::RemoveFile(file, &error));
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(platform::RemoveFile(file, &error)) << "nothing to remove";
+
+    // A folder of that name, and a read-only disk, keep what is there.
+    fs::create_directories(dir.Dir() / "kansio.pdf" / "sisalla");
+    const std::string folder = (dir.Dir() / "kansio.pdf").string();
+    EXPECT_FALSE(platform::RemoveFile(folder, &error));
+    EXPECT_TRUE(fs::is_directory(folder));
+    std::string message = platform::RemoveFailureMessage(folder, error);
+    EXPECT_EQ(message, "Tiedostoa ei voitu poistaa:\n" + folder + "\n\nNimell\xe4 on kansio, ei tiedosto.");
+
+    dir.Write("vanha.pdf", "%PDF");
+    platform::testing::InjectWriteFault(EROFS);
+    EXPECT_FALSE(platform::RemoveFile(file, &error));
+    platform::testing::ClearWriteFault();
+    EXPECT_EQ(TempFolder::Read(file), "%PDF");
+    message = platform::RemoveFailureMessage(file, error);
+    EXPECT_NE(message.find(file + "\n\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("vain luettavissa"), std::string::npos) << message;
+}
+
 TEST(FileFaultMessages, InjectedFaultsAreToldWithTheirReasonAndKeepTheEarlierFile) {
     TempFolder dir;
     for (suite_test::WriteFault fault : suite_test::kWriteFaults) {

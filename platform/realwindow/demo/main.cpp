@@ -98,7 +98,6 @@ public:
             r.title = "Tallenna nimellä";
             r.filter = "Projektit (*.lam)|*.lam";
             r.defaultExt = "lam";
-            r.overwritePrompt = true;
             r.initialDir = platform::App().ExeName().substr(0, platform::App().ExeName().rfind('/'));
             Tulos.SetCaption(platform::Services().FileDialogs().Save(r) ? "Tallennettu: " + r.fileName : "Ei tallennettu");
         };

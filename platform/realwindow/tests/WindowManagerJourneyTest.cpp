@@ -1,6 +1,7 @@
 // The platform under a window manager (openbox), as a person's desktop has one: question boxes, the
 // programs' own and Qt's, open wholly on the screen, title bar included, centred on the window
-// that asked; Enter answers a question that would drop work with "Ei"; Qt's file dialog shows its
+// that asked; Enter answers a question that would drop work with "Ei", also the save dialog's own
+// question before it replaces a file, which it asks by default; Qt's file dialog shows its
 // Finnish sizes and dates whole.
 
 #include <gtest/gtest.h>
@@ -135,9 +136,12 @@ TEST_F(WindowManagerJourney, QtsOwnDialogsSpeakWholeFinnish) {
     EXPECT_GE(question->frame.rect.width(), realwindow::TextWidth("Tallenna nimellä", true) * 5 / 4 + 100);
     EXPECT_TRUE(kScreen.contains(question->frame.rect));
     EXPECT_NEAR(question->frame.rect.center().x(), window->frame.rect.center().x(), 12) << "not over the dialog";
-    for (const realwindow::Item& i : question->items)
-        if (i.kind == "button" && i.text.find("Ei") != std::string::npos) Screen::Get().Click(i.Centre());
-    demo.Settle();
+    // The dialog asks without being told to, and Enter answers "Ei": the dialog stays for another name.
+    Screen::Get().Key("Return");
+    for (int i = 0; i < 100 && QuestionOver(demo, "Tallenna nimellä"); ++i) demo.Settle();
+    EXPECT_FALSE(QuestionOver(demo, "Tallenna nimellä")) << demo.Describe();
+    EXPECT_TRUE(demo.FindWindow("Tallenna nimellä")) << "Enter replaced the file\n" << demo.Describe();
+    EXPECT_FALSE(demo.Find("Testiohjelma", "label", "~Tallennettu")) << demo.Describe();
     ASSERT_TRUE(demo.Click("Tallenna nimellä", "button", "Peruuta"));
     ASSERT_TRUE(demo.WaitWindowGone("Tallenna nimellä"));
     EXPECT_TRUE(demo.WaitFor("Testiohjelma", "label", "Ei tallennettu", 3000));

@@ -7,9 +7,11 @@
 #include <iterator>
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <unistd.h>
 
 #include "platform/core/SafeFile.h"
+#include "platform/core/tests/TestFiles.h"
 #include "platform/services/QtServices.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/services/Services.h"
@@ -155,6 +157,71 @@ TEST(Help, OpensThePdfManualOrSaysItIsMissing) {
     EXPECT_EQ(services.shell.opened.size(), 2u);
     EXPECT_EQ(services.messages.shown.size(), 1u);
     std::filesystem::remove(pdf);
+}
+
+// Every program's help goes through one routine: a PDF that is there opens, an old help file opens
+// the PDF of its name at its context with the program's manual put back, and a document that is
+// missing or no PDF is named with the reason.
+TEST(Help, DocumentsOpenOrAreNamedWithTheReason) {
+    TestServices services;
+    suite_test::ScratchFolder folder("services_test_help");
+    const std::string pdf = folder.Write("lahteet.pdf", "%PDF-1.4\n");
+    const std::string text = folder.Write("lahteet.txt", "teksti\n");
+    services.help.SetManual("ohjelma.pdf");
+
+    EXPECT_TRUE(OpenHelpDocument(pdf));
+    EXPECT_EQ(services.shell.opened, std::vector<std::string>{pdf});
+    EXPECT_TRUE(OpenHelpDocument(folder.File("lahteet.hlp"), 12));
+    ASSERT_EQ(services.help.requests.size(), 1u);
+    EXPECT_EQ(services.help.requests[0].context, 12);
+    EXPECT_EQ(services.help.requests[0].manual, folder.File("lahteet.pdf"));
+    EXPECT_EQ(services.help.Manual(), "ohjelma.pdf");
+    EXPECT_TRUE(services.messages.shown.empty());
+
+    const std::pair<std::string, std::string> named[] = {
+        {folder.File("puuttuu.pdf"), "Tiedostoa ei ole."},
+        {text, "Ohjeen pit\xe4\xe4 olla PDF-tiedosto."},
+        {folder.Dir().string(), "kansio"},
+    };
+    for (const auto& [path, reason] : named) {
+        SCOPED_TRACE(path);
+        services.messages.shown.clear();
+        EXPECT_FALSE(OpenHelpDocument(path));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_NE(services.messages.shown[0].text.find(path + "\n\n"), std::string::npos) << services.messages.shown[0].text;
+        EXPECT_NE(services.messages.shown[0].text.find(reason), std::string::npos) << services.messages.shown[0].text;
+    }
+    EXPECT_EQ(services.shell.opened.size(), 1u);
+}
+
+// A program that could not be started is named with why: missing, a folder, not a program.
+TEST(Shell, AProgramThatDoesNotStartIsNamedWithTheReason) {
+    suite_test::ScratchFolder folder("services_test_start");
+    const std::string plain = folder.Write("ohjelma", "ei ohjelma");
+    const std::string runnable = folder.Write("ajettava", "#!/bin/sh\n");
+    std::filesystem::permissions(runnable, std::filesystem::perms::owner_all);
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.File("puuttuu"), "Tiedostoa ei ole."},
+        {folder.Dir().string(), "kansio"},
+        {plain, "Tiedosto ei ole k\xe4ynnistett\xe4v\xe4 ohjelma."},
+        {runnable, "Ohjelma ei k\xe4ynnistynyt."},
+    };
+    for (const auto& [program, reason] : cases) {
+        const std::string message = StartFailureMessage(program);
+        EXPECT_EQ(message.find("Ohjelmaa ei voitu k\xe4ynnist\xe4\xe4:\n" + program + "\n\n"), 0u) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+    }
+}
+
+// The save dialog asks before it replaces a file unless its caller says otherwise.
+TEST(FileDialog, AsksBeforeReplacingByDefault) {
+    QFileDialog dialog;
+    ConfigureFileDialog(dialog, FileDialogRequest{}, true);
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    FileDialogRequest ownFile;
+    ownFile.overwritePrompt = false;
+    ConfigureFileDialog(dialog, ownFile, true);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 // The desktop's opener is a stand-in xdg-open on PATH that writes down its argument and ends with

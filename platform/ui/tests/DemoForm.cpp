@@ -187,7 +187,7 @@ void TDemoForm::FormShow() {
     App().SetHintHandler(this, [this] { ShowLongHint(); });
     const QColor colours[] = {QColor(200, 60, 60), QColor(60, 160, 60), QColor(60, 90, 200), QColor(230, 180, 40)};
     const char* names[] = {"tila.png", "rakenne.png", "ilma.png", "laite.png"};
-    for (int i = 0; i < 4; ++i) Kuvakkeet.Add(WritePicture(pictures_, names[i], colours[i], 16));
+    for (int i = 0; i < 4; ++i) Kuvakkeet.AddFile(WritePicture(pictures_, names[i], colours[i], 16));
     Image1.LoadFromFile(WritePicture(pictures_, "logo.bmp", QColor(120, 120, 120), 96));
     SBTNgm3.LoadGlyph(WritePicture(pictures_, "glyph.png", QColor(60, 160, 60), 12));
 
@@ -277,8 +277,7 @@ void TDemoForm::Avaa1Click() {
 }
 
 void TDemoForm::Tallenna1Click() {
-    FileDialogRequest r{.title = "Tallenna nimellä", .filter = "Rakenteet (*.lam)|*.lam", .defaultExt = "lam",
-                        .overwritePrompt = true};
+    FileDialogRequest r{.title = "Tallenna nimellä", .filter = "Rakenteet (*.lam)|*.lam", .defaultExt = "lam"};
     if (Services().FileDialogs().Save(r)) LokiMemo.Lines().Add("Tallennettu " + r.fileName);
 }
 

@@ -210,9 +210,9 @@ TEST(Pictures, ImagesAndImageListsFromFiles) {
     ImageList list(16, 16);
     EXPECT_EQ(list.AddStrip((folder / "strip.bmp").string()), 0);
     EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.Add((folder / "strip.png").string()), 3);
-    EXPECT_EQ(list.Add((folder / "broken.bmp").string()), -1);
-    EXPECT_EQ(list.Add((folder / "missing.png").string()), -1);
+    EXPECT_EQ(list.AddFile((folder / "strip.png").string()), 3);
+    EXPECT_EQ(list.AddFile((folder / "broken.bmp").string()), -1);
+    EXPECT_EQ(list.AddFile((folder / "missing.png").string()), -1);
     EXPECT_EQ(list.Count(), 4);
 
     Form form;

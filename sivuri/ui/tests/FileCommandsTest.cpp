@@ -205,7 +205,9 @@ struct WriteRow {
 const WriteRow kWrites[] = {
     {"Batch run: the PDF documents the script writes",
      {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::BeginDocument",
-      "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::EndOpenDocument", "sivuri/ui/TSetupFRM.cpp:TSetupFRM::RunBatch"},
+      "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::EndOpenDocument", "sivuri/ui/TSetupFRM.cpp:TSetupFRM::RunBatch",
+      "sivuri/ui/PdfCommandPlayer.h:(file scope)", "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::DropCutDocument",
+      "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::TZELpdfcommandsFRM"},
      false},
     {"Show PDF commands > Create PDF printout",
      {"sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::Render",

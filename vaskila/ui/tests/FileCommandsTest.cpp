@@ -11,11 +11,13 @@
 #include "common/ProgramProfile.h"
 #include "platform/core/tests/FileFaults.h"
 #include "platform/core/tests/TestFiles.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/services/TestServices.h"
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/ui/ManualHelp.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
 #include "vaskila/ui/Tuusilampoform.h"
 #include "vaskila/ui/tests/UiTestSupport.h"
@@ -40,7 +42,8 @@ using suite_test::WriteFault;
 
 constexpr std::initializer_list<int> kSections = {101, 102, 103, 104, 200,  201,  211,  212,  221,  231,
                                                   301, 311, 401, 411, 501,  1101, 1102, 1103, 1104, 1105,
-                                                  1201, 1301, 1401, 1501, 2001, 2003, 2004, 2101, 3001, 3002};
+                                                  1201, 1301, 1401, 1501, 2001, 2003, 2004, 2101, 3001, 3002,
+                                                  3101, 3102};
 
 // Each row's bench: a program folder of its own with every start file whole, a project open in
 // the main window (one layer, one case, saved), the scripted services.
@@ -138,6 +141,7 @@ public:
                 if (section == 2001 && line == 2) t = "ilmasto.csv";
                 if (section == 3002 && line == 2) t = "kirjasto.mab";
                 if (section == 3002 && line == 3) t = "kyllastys.dat";
+                if (section == 3101 && line == 1) t = "Vaskila.pdf";
                 text += t + "\n";
             }
         }
@@ -240,12 +244,21 @@ std::vector<Row> Table() {
              b.W().Tallenna2Click();
          }},
         {"Tulosta > Tekstitiedostoon", Kind::Write,
-         {"vaskila/model/Tallennus.cpp:WriteReport"}, "raportti.txt", Where::Chosen, nullptr,
+         {"vaskila/model/Tallennus.cpp:WriteReport", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Tekstitiedostoon1Click"}, "raportti.txt", Where::Chosen, nullptr,
          [](Bench&) { return std::string("aiempi raportti\n"); },
          [](Bench& b, const std::string& path) {
              b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
              b.services.files.QueueSave(path);
              b.W().Tekstitiedostoon1Click();
+         }},
+        {"Tulosta > Esikatselu > Tallenna PDF-tiedostoksi", Kind::Write,
+         {"vaskila/ui/QuickReportBase.cpp:QuickReportBase::Preview"}, "raportti.pdf", Where::Chosen, nullptr,
+         [](Bench&) { return std::string("%PDF-1.4 aiempi raportti\n"); },
+         [](Bench& b, const std::string& path) {
+             b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
+             b.services.modal.Script<platform::ReportPreview>([](platform::ReportPreview& p) { p.PdfClick(); });
+             b.services.files.QueueSave(path);
+             b.W().Esikatselu1Click();
          }},
         {"Kuva tiedostoon (tuloskuva)", Kind::Write,
          {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Kuvatiedostoon1Click"}, "kuva.bmp", Where::Chosen, nullptr,
@@ -398,6 +411,36 @@ std::vector<Row> Table() {
     };
 }
 
+// Documents the commands open: one that is not there is named, and nothing else changes.
+struct DocumentRow {
+    const char* command;
+    std::vector<const char*> sites;
+    const char* fileName;  // in the program folder
+    std::function<void(Bench&)> run;
+};
+
+std::vector<DocumentRow> DocumentTable() {
+    return {
+        {"Ohje", {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Ohje1Click"}, "Vaskila.pdf",
+         [](Bench& b) { b.W().Ohje1Click(); }},
+        {"Ikkunan Ohje-painike", {"vaskila/ui/ManualHelp.cpp:OpenManualAt"}, "Vaskila.pdf",
+         [](Bench& b) { OpenManualAt(b.D(), 1, 122); }},
+        {"Materiaalikirjasto > Info (aineen l\xE4hdetiedosto)",
+         {"vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::MatInfoClick"}, "lahteet.pdf",
+         [](Bench& b) {
+             RunLibraryDialog(b, [](TLisaaKerrosDLG& d) {
+                 d.ComboBox1.UserSelect(d.ComboBox1.Items().IndexOf("Aine"));
+                 d.MatInfo.Click();
+             });
+         }},
+    };
+}
+
+// Printing goes through the printer service; a print to a file is written by the platform's
+// printer, whose faults are tried in platform/services/tests/PrintToFileTest.cpp.
+const char* const kPrintSites[] = {"vaskila/ui/QuickReportBase.cpp:QuickReportBase::Print",
+                                   "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::PrintReport"};
+
 bool AnyMessageHas(const platform::ScriptedMessages& messages, const std::string& a, const std::string& b) {
     for (const platform::ShownMessage& m : messages.shown)
         if (m.text.find(a) != std::string::npos && m.text.find(b) != std::string::npos) return true;
@@ -468,6 +511,27 @@ TEST(FileCommands, EveryReadOfABadFileIsNamedAndChangesNothing) {
                 << AllMessages(b.services.messages);
             EXPECT_EQ(row.state(b), before);
         }
+    }
+}
+
+TEST(FileCommands, EveryDocumentThatIsNotThereIsNamedAndChangesNothing) {
+    for (const DocumentRow& row : DocumentTable()) {
+        SCOPED_TRACE(row.command);
+        Bench b;
+        // A material whose source document is the missing one.
+        const char* texts[] = {"Aine", "lahteet.pdf", "Ohje"};
+        const double values[] = {100.0, 0.04, 7.2e-4, 12.5, 30.0};
+        const int ints[] = {3, 0, 1};
+        b.D().library->AddRow(texts, values, ints);
+        const std::string path = b.Path(row.fileName);
+        fs::remove(path);
+        const std::string before = Everything(b);
+        b.services.messages.shown.clear();
+        row.run(b);
+        EXPECT_TRUE(AnyMessageHas(b.services.messages, path + "\n\n", "Tiedostoa ei ole."))
+            << AllMessages(b.services.messages);
+        EXPECT_TRUE(b.services.shell.opened.empty());
+        EXPECT_EQ(Everything(b), before);
     }
 }
 

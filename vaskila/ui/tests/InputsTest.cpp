@@ -462,7 +462,7 @@ TEST_F(Inputs, HelpOpensTheManual) {
         {"manual and viewer", "Vaskila.pdf", true, true, 1, 0, 0},
         {"no viewer", "Vaskila.pdf", true, false, 0, 1, 0},
         {"upper case", "VASKILA.PDF", true, false, 0, 1, 0},
-        {"mixed case", "x.Pdf", true, true, 0, 0, 0},
+        {"mixed case", "x.Pdf", true, true, 1, 0, 0},
         {"no manual", "Vaskila.pdf", false, true, 0, 0, 0},
         {"old help file", "Vaskila.hlp", true, false, 0, 0, 1},
     };
@@ -481,8 +481,14 @@ TEST_F(Inputs, HelpOpensTheManual) {
         services.shell.started.clear();
         services.shell.opened.clear();
         services.help.requests.clear();
+        services.messages.shown.clear();
         OpenManualAt(data, 1, 122);
         const std::string manualPath = platform::JoinPath(data.ProgramFolder(), c.manual);
+        // A manual that is not there is named.
+        ASSERT_EQ(services.messages.shown.size(), c.manualThere ? 0u : 1u);
+        if (!c.manualThere) {
+            EXPECT_NE(services.messages.shown[0].text.find(manualPath + "\n\nTiedostoa ei ole."), std::string::npos);
+        }
         ASSERT_EQ(static_cast<int>(services.shell.started.size()), c.started);
         ASSERT_EQ(static_cast<int>(services.shell.opened.size()), c.opened);
         ASSERT_EQ(static_cast<int>(services.help.requests.size()), c.help);

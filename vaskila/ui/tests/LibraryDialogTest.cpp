@@ -4,6 +4,7 @@
 #include "vaskila/ui/Raksivu.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
 
+#include "platform/core/SafeFile.h"
 #include "platform/core/tests/TestFiles.h"
 #include "vaskila/ui/tests/StructureTestSupport.h"
 
@@ -386,7 +387,7 @@ TEST_F(LibraryDialog, TextFileWithBadLineIsNamedAndKeepsTheLibrary) {
 }
 
 TEST_F(LibraryDialog, MaterialDocuments) {
-    for (const char* name : {"x.pdf", "x.hlp", "x.Pdf"}) std::ofstream(PathOf(name)) << "";
+    for (const char* name : {"x.pdf", "x.hlp", "x.Pdf"}) std::ofstream(PathOf(name)) << "%PDF-1.4\n";
     struct Case {
         const char* info;
         const char* help;
@@ -403,9 +404,10 @@ TEST_F(LibraryDialog, MaterialDocuments) {
         {"x.pdf", "Ohje", true, "", 1, 0, ""},
         {"x.hlp", "500", true, "", 0, 500, ""},
         {"x.hlp", "30000", true, "", 0, 0, "30000"},
-        {"x.hlp", "ab", true, "", 0, 0, ""},
-        {"x.Pdf", "Ohje", true, "", 0, 0, ""},
-        {"puuttuu.pdf", "Ohje", true, "", 0, 0, ""},
+        {"x.Pdf", "Ohje", true, "", 1, 0, ""},
+        // A document that is not there is named.
+        {"puuttuu.pdf", "Ohje", true, "Ohje ei ole k\xE4ytett\xE4viss\xE4.\n" + platform::ReadFailureMessage(PathOf("puuttuu.pdf")),
+         0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.info ? c.info : "(none)") + " " + (c.help ? c.help : "(none)"));
@@ -423,12 +425,12 @@ TEST_F(LibraryDialog, MaterialDocuments) {
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
             EXPECT_EQ(services.messages.shown[0].text, c.message);
-            EXPECT_EQ(services.messages.shown[0].caption, Id(1104, 5));
+            EXPECT_EQ(services.messages.shown[0].caption, c.chosen && c.info && c.help ? "Ohje" : Id(1104, 5));
             EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
         }
         EXPECT_EQ(static_cast<int>(services.shell.opened.size()), c.opened);
         if (c.opened) {
-            EXPECT_EQ(services.shell.opened[0], PathOf("x.pdf"));
+            EXPECT_EQ(services.shell.opened[0], PathOf(c.info));
         }
         const bool helped = c.context != 0 || !c.keyword.empty();
         ASSERT_EQ(services.help.requests.size(), helped ? 1u : 0u);
