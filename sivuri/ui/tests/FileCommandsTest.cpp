@@ -15,6 +15,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
+#include "sivuri/ui/BatchMessages.h"
 #include "sivuri/ui/TSetupFRM.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
@@ -236,6 +237,28 @@ TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierF
             EXPECT_TRUE(suite_test::TemporaryFilesIn(job.folder.Dir()).empty());
         }
     }
+}
+
+// A batch run without a screen opens no document the script asks to open: the shell that stands in
+// for the desktop's says which file was not opened (a line of the run), and starts no program.
+const struct {
+    const char* command;
+    std::vector<const char*> sites;
+} kScreenlessOpen = {"Batch run without a screen: a document the script asks to open",
+                     {"sivuri/ui/BatchMessages.cpp:ScreenlessShell::OpenDocument",
+                      "sivuri/ui/BatchMessages.cpp:ScreenlessShell::StartProgram",
+                      "sivuri/ui/BatchMessages.h:(file scope)"}};
+
+TEST(FileCommands, ADocumentOpenedWithoutAScreenIsNamed) {
+    SCOPED_TRACE(kScreenlessOpen.command);
+    Job job;
+    const std::string pdf = (job.folder.Dir() / "tulos.pdf").string();
+    ScreenlessShell shell;
+    EXPECT_FALSE(shell.OpenDocument(pdf));
+    ASSERT_EQ(job.services.messages.shown.size(), 1u);
+    EXPECT_NE(job.services.messages.shown[0].text.find(pdf), std::string::npos);
+    EXPECT_FALSE(shell.StartProgram("xdg-open", {pdf}, job.folder.Dir().string()));
+    EXPECT_EQ(suite_test::ReadBytes(job.folder.Dir() / "tulos.pdf"), kEarlierPdf);
 }
 
 }  // namespace
