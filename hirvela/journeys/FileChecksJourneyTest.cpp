@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "hirvela/journeys/JourneySteps.h"
 
@@ -28,6 +29,31 @@ void Variant(const fs::path& folder, const std::string& name, const std::string&
     std::ofstream(folder / name, std::ios::binary) << text;
 }
 
+// A damaged variant of the example, with the words its refusal must hold and the name of its picture.
+struct DamagedFile {
+    const char* file;
+    const char* words;
+    const char* shot;
+};
+
+// "Avaa" on a damaged file: the refusal names the file and the row, and the open project stays
+// under its own name, its page `page` showing what it showed (`away` is left and come back to).
+void RefusedAtOpen(Program& hirvela, const fs::path& folder, const DamagedFile& c, const char* away,
+                   const char* page, const std::vector<std::string>& shown) {
+    SCOPED_TRACE(c.file);
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / c.file).string()));
+    ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", c.words)) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", std::string("~") + c.file)) << hirvela.Describe();
+    hirvela.Shot(c.shot);
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
+    EXPECT_TRUE(hirvela.FindWindow("Valipohjan_palkki.puu")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, away));
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, page));
+    EXPECT_EQ(hirvela.Texts(kMain, "node"), shown);
+}
+
 TEST(FileChecksJourney, PositionsAndLengthsOfAFileAreCheckedAndTheProjectStays) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
@@ -38,29 +64,12 @@ TEST(FileChecksJourney, PositionsAndLengthsOfAFileAreCheckedAndTheProjectStays) 
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
     const std::vector<std::string> structure = hirvela.Texts(kMain, "node");
 
-    const struct {
-        const char* file;
-        const char* words;
-        const char* shot;
-    } cases[] = {
+    const DamagedFile cases[] = {
         {"tuki_ulkona.puu", "~Rivi 23: tuen paikka 9000 mm on sauvan ulkopuolella", "file-support-past-the-end"},
         {"pituus_nolla.puu", "~sauvan pituus on 0; sen pitää olla 100...100000 mm", "file-length-zero"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
-        ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / c.file).string()));
-        ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
-        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", c.words)) << hirvela.Describe();
-        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", std::string("~") + c.file)) << hirvela.Describe();
-        hirvela.Shot(c.shot);
-        ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
-        // The open project stays, under its own name.
-        EXPECT_TRUE(hirvela.FindWindow("Valipohjan_palkki.puu")) << hirvela.Describe();
-        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Kuormitus"));
-        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
-        EXPECT_EQ(hirvela.Texts(kMain, "node"), structure);
-    }
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Kuormitus", "Rakenne", structure));
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 
@@ -151,31 +160,14 @@ TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndThePro
     const std::vector<std::string> design = hirvela.Texts(kMain, "node");
     ASSERT_FALSE(design.empty()) << hirvela.Describe();
 
-    const struct {
-        const char* file;
-        const char* words;
-        const char* shot;
-    } cases[] = {
+    const DamagedFile cases[] = {
         {"kerroin_nolla.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 0; sen pitää olla 0.01...10000",
          "file-buckling-factor-zero"},
         {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sen pitää olla kokonaisluku 1...20",
          "file-material-unknown"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
-        ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / c.file).string()));
-        ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
-        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", c.words)) << hirvela.Describe();
-        EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label", std::string("~") + c.file)) << hirvela.Describe();
-        hirvela.Shot(c.shot);
-        ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
-        // The open project stays, under its own name, with the same design.
-        EXPECT_TRUE(hirvela.FindWindow("Valipohjan_palkki.puu")) << hirvela.Describe();
-        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
-        ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
-        EXPECT_EQ(hirvela.Texts(kMain, "node"), design);
-    }
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Rakenne", "Mitoitus", design));
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 
