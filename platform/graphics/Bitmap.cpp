@@ -117,12 +117,11 @@ bool BmpHoldsItsPixels(const std::string& head, long long fileSize, long long wi
     return height <= (fileSize - offset) / rowBytes;
 }
 
-bool SizeAllowed(long long width, long long height) {
-    return width >= 0 && height >= 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
-           width * height <= Bitmap::kMaxPixels;
-}
-
 }  // namespace
+
+bool Bitmap::SizeAllowed(long long width, long long height) {
+    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
 
 Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
 

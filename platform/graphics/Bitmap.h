@@ -38,6 +38,8 @@ class Bitmap {
     // run-length header cannot make us allocate, fill and copy hundreds of megabytes.
     static constexpr int kMaxSide = 16384;
     static constexpr long long kMaxPixels = 32LL * 1024 * 1024;
+    // Whether a picture of this size is taken, by this class or by any reader of the suite's.
+    static bool SizeAllowed(long long width, long long height);
 
     Bitmap();
     Bitmap(int width, int height, int bitsPerPixel = 24);

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "platform/graphics/tests/RunLengthBmp.h"
 #include "platform/services/TestServices.h"
 #include "platform/core/cp1252.h"
 #include "platform/ui/Edit.h"
@@ -206,6 +207,9 @@ TEST(Pictures, ImagesAndImageListsFromFiles) {
     ASSERT_TRUE(strip.save(QString::fromStdString((folder / "strip.bmp").string())));
     ASSERT_TRUE(strip.save(QString::fromStdString((folder / "strip.png").string())));
     std::ofstream(folder / "broken.bmp") << "BM not really";
+    // A few dozen bytes that declare 7 x 4 214 082 pixels: refused by their header, as the
+    // suite's own bitmap reader refuses them.
+    std::ofstream(folder / "tall.bmp", std::ios::binary) << platform::testing::RunLengthBmp(7, 4214082);
 
     ImageList list(16, 16);
     EXPECT_EQ(list.AddStrip((folder / "strip.bmp").string()), 0);
@@ -213,12 +217,14 @@ TEST(Pictures, ImagesAndImageListsFromFiles) {
     EXPECT_EQ(list.AddFile((folder / "strip.png").string()), 3);
     EXPECT_EQ(list.AddFile((folder / "broken.bmp").string()), -1);
     EXPECT_EQ(list.AddFile((folder / "missing.png").string()), -1);
+    EXPECT_EQ(list.AddFile((folder / "tall.bmp").string()), -1);
     EXPECT_EQ(list.Count(), 4);
 
     Form form;
     Image image(&form);
     EXPECT_TRUE(image.Empty());
     EXPECT_FALSE(image.LoadFromFile((folder / "broken.bmp").string()));
+    EXPECT_FALSE(image.LoadFromFile((folder / "tall.bmp").string()));
     EXPECT_TRUE(list.GetBitmap(2, image));
     EXPECT_FALSE(image.Empty());
     EXPECT_FALSE(list.GetBitmap(4, image));
