@@ -205,8 +205,10 @@ void PdfCommandPlayer::DropCutDocument() {
     const std::filesystem::path target = platform::NativePath(cutDocument_);
     const auto status = std::filesystem::symlink_status(target, ec);
     if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
-        std::filesystem::remove(target, ec);
-        if (ec) failures_.push_back("the older file " + cutDocument_ + " could not be removed: it is not this run's document");
+        int osError = 0;
+        if (!platform::RemoveFile(cutDocument_, &osError))
+            failures_.push_back(platform::RemoveFailureMessage(cutDocument_, osError) +
+                                " (the older file is not this run's document)");
     }
 }
 
