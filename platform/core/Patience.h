@@ -8,6 +8,8 @@
 //     platform::Patience patience(30000);
 //     while (!Converted() && !patience.Over()) std::this_thread::sleep_for(100ms);
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +69,19 @@ inline bool WaitUntil(const std::function<bool()>& condition, int idleMs, int po
         if (patience.Over()) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     }
+}
+
+// Waits for the child `pid` to end: its exit status, or -1 when it did not exit normally or had not
+// ended after `idleMs`, when `killTarget` (the child, or minus its process group) is killed and the
+// child reaped.
+inline int ExitStatusWithin(pid_t pid, int idleMs, pid_t killTarget, int pollMs = 20) {
+    int status = 0;
+    if (!WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, idleMs, pollMs)) {
+        ::kill(killTarget, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace platform

@@ -443,14 +443,7 @@ int InChildWithOwnMounts(const std::function<int(bool canMount)>& body) {
     }
     if (pid < 0) return -1;
     // A child that hangs is ended and fails the test.
-    int status = 0;
-    if (!platform::WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 120000, 20)) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-    }
-    if (!WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    return platform::ExitStatusWithin(pid, 120000, pid);
 }
 
 }  // namespace

@@ -42,12 +42,7 @@ int RunToEnd(const std::string& command, int idleMs) {
         ::_exit(127);
     }
     ::setpgid(pid, pid);
-    int status = 0;
-    if (platform::WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, idleMs, 50))
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    ::kill(-pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    return -1;
+    return platform::ExitStatusWithin(pid, idleMs, -pid, 50);
 }
 
 // Converts dir/<file> with LibreOffice into dir/out; true when it did. Its first start makes a
