@@ -1,7 +1,7 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 
 #include "common/NameRules.h"
-#include "hirvela/analysis/DataFile.h"
+#include "common/DataFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 

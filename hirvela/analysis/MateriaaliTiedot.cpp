@@ -1,7 +1,7 @@
 #include "hirvela/analysis/MateriaaliTiedot.h"
 
 #include "common/TextRoutines.h"
-#include "hirvela/analysis/DataFile.h"
+#include "common/DataFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 

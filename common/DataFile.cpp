@@ -1,4 +1,4 @@
-#include "hirvela/analysis/DataFile.h"
+#include "common/DataFile.h"
 
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -7,19 +7,12 @@
 #include <algorithm>
 
 namespace {
-// Far above any table the program is installed with.
+// Far above any table the programs are installed with.
 constexpr std::size_t kMaxDataFileBytes = 16u * 1024u * 1024u;
 }  // namespace
 
-std::string LoadWholeDataFile(const std::string& path, CSVTiedosto& file) {
-    file.Clear();
-    file.stripComments = 0;
-    file.scrambleForm = ScrambleForm::None;
-    file.writesScrambled = false;
-    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
-    std::string text;
-    if (platform::ReadFileBounded(platform::NativePath(path), kMaxDataFileBytes, text) != 0)
-        return "Tiedostoa ei voi lukea, tai se on liian suuri.";
+std::string DataTextProblem(std::string_view text) {
+    if (text.empty()) return "Tiedosto on tyhjä.";
     // Text files hold no control characters other than tabs and line ends.
     const bool binary = std::any_of(text.begin(), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -27,12 +20,35 @@ std::string LoadWholeDataFile(const std::string& path, CSVTiedosto& file) {
     });
     if (binary) return "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.";
     // Every row of a whole file ends in a line end; a file cut short ends inside its last row.
-    if (text.empty()) return "Tiedosto on tyhjä.";
     if (text.back() != '\n' && text.back() != '\r') {
         const std::size_t start = text.find_last_of("\r\n");
-        const std::string last = text.substr(start == std::string::npos ? 0 : start + 1, 60);
+        const std::string last(text.substr(start == std::string_view::npos ? 0 : start + 1, 60));
         return "Tiedosto päättyy kesken rivin \"" + last + "\".";
     }
+    return "";
+}
+
+std::string ReadWholeDataText(const std::string& path, std::string& text) {
+    text.clear();
+    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
+    if (platform::ReadFileBounded(platform::NativePath(path), kMaxDataFileBytes, text) != 0) {
+        text.clear();
+        return "Tiedostoa ei voi lukea, tai se on liian suuri.";
+    }
+    if (std::string problem = DataTextProblem(text); !problem.empty()) {
+        text.clear();
+        return problem;
+    }
+    return "";
+}
+
+std::string LoadWholeDataFile(const std::string& path, CSVTiedosto& file) {
+    file.Clear();
+    file.stripComments = 0;
+    file.scrambleForm = ScrambleForm::None;
+    file.writesScrambled = false;
+    std::string text;
+    if (std::string problem = ReadWholeDataText(path, text); !problem.empty()) return problem;
     file.SetLines(platform::StringList(platform::SplitLines(text)));
     file.fileName = path;
     return "";

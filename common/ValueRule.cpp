@@ -1,0 +1,148 @@
+#include "common/ValueRule.h"
+
+#include "common/TextRoutines.h"
+#include "platform/core/Numbers.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// The file's number of a value: +0 for -0, so that no file says "-0.000".
+double FileNumber(const ValueRule& rule, double value) {
+    const double x = value * rule.fileFactor;
+    return x == 0.0 ? 0.0 : x;
+}
+
+}  // namespace
+
+std::string RuleNumber(double value) {
+    if (!(std::fabs(value) < 1e15)) return platform::FormatShortest(value);
+    if (value == std::floor(value)) return platform::FormatInt(static_cast<long long>(value));
+    // Decimals written out ("0.00001", not "1e-05"), as many as the value needs up to ten.
+    std::string text = platform::FormatFixed(value, 10);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "0" || text == "-0" ? platform::FormatShortest(value) : text;
+}
+
+std::string ValueRule::Written(double value) const {
+    const double x = FileNumber(*this, value);
+    if (whole) return platform::FormatFixed(x, 0);
+    if (decimals == kExact) return platform::FormatShortest(x);
+    return platform::FormatFixed(x, decimals);
+}
+
+double ValueRule::Kept(double value) const {
+    if (decimals == kExact && !whole) return value;
+    double read = 0.0;
+    if (!std::isfinite(value) || !platform::ParseDouble(Written(value), read)) return value;
+    return read / fileFactor;
+}
+
+bool ValueRule::KeepsAsItself(double value) const {
+    const double x = FileNumber(*this, value);
+    if (!std::isfinite(x)) return false;
+    if (decimals == kExact && !whole) return true;
+    double read = 0.0;
+    if (!platform::ParseDouble(Written(value), read)) return false;
+    // The multiplication by the factor may miss the decimal by its last bits; a decimal the file
+    // drops is far larger than that.
+    const double lastDigit = std::pow(10.0, -(whole ? 0 : decimals));
+    return std::fabs(read - x) <= 1e-7 * lastDigit + 8 * DBL_EPSILON * std::fabs(x);
+}
+
+int ValueRule::FieldDecimals() const {
+    if (whole) return 0;
+    if (decimals == kExact || !(fileFactor > 0.0)) return kExact;
+    const double power = std::log10(fileFactor);
+    if (std::fabs(power - std::round(power)) > 1e-9) return kExact;
+    return std::max(0, decimals + static_cast<int>(std::lround(power)));
+}
+
+bool ValueRule::Accepts(double value) const {
+    if (!std::isfinite(value)) return false;
+    if (zeroNotGiven && value == 0.0) return true;
+    if (!choices.empty()) return std::find(choices.begin(), choices.end(), value) != choices.end();
+    if (whole && value != std::floor(value)) return false;
+    if (!(value >= minimum && value <= maximum)) return false;
+    if (step > 0.0) {
+        const double q = value / step;
+        if (std::fabs(q - std::round(q)) > 1e-9 * std::max(1.0, std::fabs(q))) return false;
+    }
+    return KeepsAsItself(value);
+}
+
+std::string ValueRule::Allowed() const {
+    const std::string unitText = *unit ? std::string(" ") + unit : std::string();
+    if (!choices.empty()) {
+        std::string text;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            if (i > 0) text += i + 1 == choices.size() ? " tai " : ", ";
+            text += RuleNumber(choices[i]);
+        }
+        return text + unitText;
+    }
+    const int fieldDecimals = FieldDecimals();
+    const bool integer = fieldDecimals == 0 && step <= 0.0;
+    std::string text = zeroNotGiven ? "0 tai " : "";
+    // A switch of 0 and 1 needs no word of being whole.
+    if (integer && !(minimum == 0.0 && maximum == 1.0)) text += "kokonaisluku ";
+    text += RuleNumber(minimum) + " ... " + RuleNumber(maximum) + unitText;
+    if (step > 0.0) text += ", " + RuleNumber(step) + ":n välein";
+    else if (fieldDecimals > 0)
+        text += ", enintään " + std::to_string(fieldDecimals) + (fieldDecimals == 1 ? " desimaali" : " desimaalia");
+    return text;
+}
+
+std::string ValueRule::Problem(double value) const {
+    if (Accepts(value)) return "";
+    return std::string(*what ? what : "arvo") + " on " + RuleNumber(value) + "; sallittu on " + Allowed();
+}
+
+std::vector<double> RuleSamples(const ValueRule& rule, std::mt19937& random, int randomCount) {
+    std::vector<double> candidates{rule.minimum, rule.maximum};
+    if (rule.zeroNotGiven) candidates.push_back(0.0);
+    candidates.insert(candidates.end(), rule.choices.begin(), rule.choices.end());
+    // The smallest step the rule can tell apart, just inside each limit.
+    const int fieldDecimals = rule.FieldDecimals();
+    double smallest = rule.step > 0.0               ? rule.step
+                      : fieldDecimals != ValueRule::kExact ? std::pow(10.0, -fieldDecimals)
+                                                     : 0.0;
+    if (smallest > 0.0) {
+        candidates.push_back(rule.Kept(rule.minimum + smallest));
+        candidates.push_back(rule.Kept(rule.maximum - smallest));
+    } else {
+        candidates.push_back(std::nextafter(rule.minimum, rule.maximum));
+        candidates.push_back(std::nextafter(rule.maximum, rule.minimum));
+    }
+    if (rule.choices.empty() && rule.maximum >= rule.minimum) {
+        std::uniform_real_distribution<double> within(rule.minimum, rule.maximum);
+        for (int i = 0; i < randomCount; ++i) {
+            double v = within(random);
+            if (rule.step > 0.0) v = std::round(v / rule.step) * rule.step;
+            else if (fieldDecimals == 0) v = std::round(v);
+            candidates.push_back(rule.Kept(v));
+        }
+    }
+    std::vector<double> samples;
+    for (double v : candidates)
+        if (rule.Accepts(v) && std::find(samples.begin(), samples.end(), v) == samples.end()) samples.push_back(v);
+    return samples;
+}
+
+std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum) {
+    return RefusedNumberText(label, typed, ValueRule{.minimum = minimum, .maximum = maximum});
+}
+
+std::string RefusedNumberText(const std::string& label, const std::string& typed, const ValueRule& rule) {
+    std::string name = label;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    std::string text = name + ": ";
+    std::string copy = typed;
+    if (typed.find_first_not_of(' ') == std::string::npos) text += "arvo puuttuu.";
+    else if (ParseBoundedNumber(copy, nullptr, 0.0, 0.0) == -1) text += "\"" + typed + "\" ei ole luku.";
+    else text += "\"" + typed + "\" ei ole sallittu arvo.";
+    return text + "\nSallitut arvot: " + rule.Allowed() + ".";
+}
