@@ -461,16 +461,13 @@ const std::vector<Row>& Table() {
          .untried = {ReadFault::Cut},
          .notFaults = {ReadFault::Missing},
          .otherwise = [](Program&, const std::string&) {}},
-        // The icons of the structure tree come with the installation; Qt shows what it can read of
-        // a cut picture.
+        // The icons of the structure tree come with the installation.
         {.command = "Käynnistys: rakennepuun kuvat Rakennepuu.bmp",
          .writes = false,
          .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM"},
          .fileName = "Rakennepuu.bmp",
          .run = [](Program& p, const std::string&) { p.Start(); },
-         .startsItself = true,
-         .notFaults = {ReadFault::Cut},
-         .otherwise = [](Program&, const std::string&) {}},
+         .startsItself = true},
         {.command = "Laskentanormin vaihto: kuormitustapaukset KTjaKY3.dat",
          .writes = false,
          .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults",
