@@ -592,8 +592,9 @@ TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, FileCommands, ::testing::Range<std::size_t>(0, Table().size()));
 
 // Help and the section library a project names go through readers of their own. "Ohje" with its
-// manual missing names the manual ("hirvela/ui/HirvelaHelp.cpp:HirvelaHelp").
+// manual missing names the manual.
 TEST(FileCommandsOfTheirOwn, HelpNamesAManualThatIsNotThere) {
+    SCOPED_TRACE("hirvela/ui/HirvelaHelp.cpp:HirvelaHelp");  // the call this test covers
     Program p;
     p.Start();
     const std::string manual = p.File("Hirvela_20.pdf");
