@@ -82,14 +82,14 @@ for use in "${spellings[@]}"; do
     > "$tree/platform/core/Copy.cpp"
   out=$(check) && fail "an untagged platform function passed: $use" "$out"
   grep -qF "platform/core/Copy.cpp:Copy" <<< "$out" || fail "the untagged function is not named: $use" "$out"
-  at=platform/core/Copy.cpp
-  for place in platform/ui/Copy.cpp common/Copy.cpp vaskila/model/Copy.cpp; do
-    mv "$tree/$at" "$tree/$place"
-    at=$place
-    sed -i 's|^void Copy|// Copies. [file]\nvoid Copy|' "$tree/$place"
-    out=$(check) && fail "a file interface in $place passed: $use" "$out"
-    grep -qE "^  $place:[0-9]+: " <<< "$out" || fail "the use in $place is not named: $use" "$out"
-    sed -i '/\[file\]/d' "$tree/$place"
+  # The same use, tagged, outside platform/core.
+  for place in platform/ui common vaskila/model; do
+    sed 's|^void Copy|// Copies. [file]\nvoid Copy|' "$tree/platform/core/Copy.cpp" > "$tree/$place/Copy.cpp"
+  done
+  rm "$tree/platform/core/Copy.cpp"
+  out=$(check) && fail "a file interface outside platform/core passed: $use" "$out"
+  for place in platform/ui common vaskila/model; do
+    grep -qE "^  $place/Copy.cpp:[0-9]+: " <<< "$out" || fail "the use in $place is not named: $use" "$out"
   done
 done
 
