@@ -147,7 +147,7 @@ public:
     // window, a batch run that ends by itself): waits up to `ms` for it to end, and succeeds when
     // it exited with `status`. A failure names its exit status or the signal that ended it, and
     // what it wrote, or says that it still runs.
-    ::testing::AssertionResult Exits(int status = 0, int ms = 10000);
+    [[nodiscard]] ::testing::AssertionResult Exits(int status = 0, int ms = 10000);
     // How the program ended ("exit status 3", "signal 11 (Segmentation fault)"); "" while it runs.
     std::string Ending() const;
     // The processor time (user and system, seconds) that the program used, once it has ended by
