@@ -5,10 +5,9 @@
 #include "platform/core/Paths.h"
 #include "platform/core/TextFile.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -16,10 +15,9 @@ constexpr std::size_t kMaxRowLine = 64 * 1024;
 
 // "d.m.yyyy" of the file's last modification in local time, or "?" when it cannot be had.
 std::string FileDateText(const char* path) {
-    struct stat st {};
-    if (::stat(platform::NativePath(path).c_str(), &st) != 0) return "?";
+    const std::optional<std::time_t> modified = platform::FileModifiedTime(path);
     std::tm local{};
-    if (!::localtime_r(&st.st_mtime, &local)) return "?";
+    if (!modified || !::localtime_r(&*modified, &local)) return "?";
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%u.%u.%u", static_cast<unsigned>(local.tm_mday),
                   static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_year + 1900));

@@ -5,22 +5,11 @@
 #include "hirvela/ui/Paaikkuna.h"
 #include "platform/ui/Application.h"
 
-#include <exception>
-
 int main(int argc, char** argv) {
     SetProgram(Program::Hirvela);
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);
     app.SetTitle("Hirvela");
     app.SetHelpFile("Hirvela_20.hlp");
-    {
-        TpaaikkunaFRM form(nullptr);
-        try {
-            app.Run(form);
-        } catch (const std::exception& e) {
-            app.ShowException(e.what());
-        }
-    }
-    app.Shutdown();
-    return 0;
+    return platform::RunMainWindow<TpaaikkunaFRM>(app);
 }

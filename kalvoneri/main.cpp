@@ -5,22 +5,11 @@
 #include "kalvoneri/ui/TMainForm.h"
 #include "platform/ui/Application.h"
 
-#include <exception>
-
 int main(int argc, char** argv) {
     SetProgram(Program::Kalvoneri);
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);
     app.SetTitle(TMainForm::kTitle);
     app.SetHelpFile("Kalvoneri.hlp");
-    {
-        TMainForm form(nullptr);
-        try {
-            app.Run(form);
-        } catch (const std::exception& e) {
-            app.ShowException(e.what());
-        }
-    }
-    app.Shutdown();
-    return 0;
+    return platform::RunMainWindow<TMainForm>(app);
 }

@@ -9,7 +9,11 @@ source alone in the test run would cost many minutes, so this check reads the in
 - a source that names a Qt class must reach the header that defines it;
 - a header of the suite that hands out a Qt object (a function returning a pointer or reference
   to it) must include its class, not only declare it, so that a caller that uses what it gets
-  (sends it an event, converts it to its base) has the whole class without naming it.
+  (sends it an event, converts it to its base) has the whole class without naming it;
+- a header that holds a Qt object by value (a member or variable, a base class, an optional or
+  array of it) must reach its class's header: behind a forward declaration it compiles only where
+  an earlier include happened to bring the class in.
+A run that finds no Qt headers fails: it would check nothing.
 
 Usage: check-qt-includes.py [source root]   (status 1 when an include is missing)
 """
@@ -46,8 +50,8 @@ def qt_include_dirs():
 
 QT_DIRS = qt_include_dirs()
 if not QT_DIRS:
-    print("check-qt-includes: no Qt headers found; nothing checked")
-    sys.exit(0)
+    print("check-qt-includes: no Qt headers found (is Qt 6 installed? scripts/install-deps.sh); nothing could be checked")
+    sys.exit(1)
 
 # The header that defines each class: Qt's class header (QtWidgets/QWidget) includes it.
 defining = {}
@@ -130,6 +134,21 @@ def handed_out(text, cls):
                      text, re.M) is not None
 
 
+# A Qt class held by value: a member or variable ("QFont font_;", "QColor c = ...", "QRect r{...}"),
+# a base ("class X : public QObject"), or what an optional, array, pair or tuple holds.
+HELD = [
+    re.compile(r'(?<![\w:<,*&])(?:const\s+)?(Q[A-Z][A-Za-z0-9]+)\s+[A-Za-z_]\w*\s*(?:;|=|\{|\[)'),
+    re.compile(r'(?:[:,]\s*(?:public|protected|private)?\s*)(Q[A-Z][A-Za-z0-9]+)\s*(?:\{|,)'),
+    re.compile(r'std::(?:optional|array|pair|tuple)<\s*(?:const\s+)?(Q[A-Z][A-Za-z0-9]+)\s*[,>]'),
+]
+
+
+def held_by_value(text):
+    body = STRING.sub('""', text)
+    body = "\n".join(l for l in body.splitlines() if not l.lstrip().startswith("#"))
+    return {m.group(1) for pattern in HELD for m in pattern.finditer(body) if m.group(1) in defining}
+
+
 missing = []
 for folder, dirs, files in os.walk(ROOT):
     dirs[:] = sorted(d for d in dirs if d not in SKIP_DIRS)
@@ -145,6 +164,10 @@ for folder, dirs, files in os.walk(ROOT):
                 have = reachable(path) if have is None else have
                 if defining[cls] not in have:
                     missing.append(f"{os.path.relpath(path, ROOT)}: hands out {cls} (#include <{cls}>)")
+        for cls in sorted(held_by_value(text)):
+            have = reachable(path) if have is None else have
+            if defining[cls] not in have:
+                missing.append(f"{os.path.relpath(path, ROOT)}: holds {cls} (#include <{cls}>)")
 
 for folder, dirs, files in os.walk(ROOT):
     dirs[:] = sorted(d for d in dirs if d not in SKIP_DIRS)

@@ -140,10 +140,10 @@ TEST(FileChecksJourney, ARefusedNameSaysWhyAndClosingTellsOfUnsavedWork) {
     EXPECT_TRUE(hirvela.Running());
     EXPECT_TRUE(hirvela.Find(kMain, "node", "~: Oma paino")) << hirvela.Describe();
     ASSERT_TRUE(hirvela.CloseBox(kMain)) << hirvela.Describe();
-    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
-    // "Kyllä" ends the program by itself (its status may carry a leak report of a system library in
-    // a sanitizer build, so only the ending is looked at).
-    EXPECT_NE(hirvela.WaitExit(), -1) << hirvela.Output();
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click("HUOMIO", "button", "Kyllä")) << hirvela.Describe();
+    // "Kyllä" ends the program by itself.
+    EXPECT_TRUE(hirvela.Exits());
 }
 
 // The design settings and material choices of a file are checked by the rules their dialogs use:

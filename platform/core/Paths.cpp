@@ -2,6 +2,8 @@
 
 #include "platform/core/cp1252.h"
 
+#include <sys/stat.h>
+
 #include <mutex>
 #include <system_error>
 
@@ -105,6 +107,12 @@ bool FileExists(std::string_view path) {
     if (path.empty()) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(NativePath(path), ec);
+}
+
+std::optional<std::time_t> FileModifiedTime(std::string_view path) {
+    struct stat st {};
+    if (path.empty() || ::stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
+    return st.st_mtime;
 }
 
 }  // namespace platform

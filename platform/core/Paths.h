@@ -11,7 +11,9 @@
 //   platform::SetProgramFolder(fixtureDir);                // tests: point the program at fixtures
 //   auto [folder, name] = platform::SplitPath("C:\\data\\house.lam");  // "C:\\data", "house.lam"
 
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,5 +55,7 @@ std::string LowerExtensionOf(std::string_view path);
 std::string ChangeExtension(std::string_view path, std::string_view extension);
 
 bool FileExists(std::string_view path);  // an existing regular file
+// When the file was last changed (seconds since 1970), or nothing when it cannot be had.
+std::optional<std::time_t> FileModifiedTime(std::string_view path);
 
 }  // namespace platform

@@ -27,6 +27,11 @@ namespace platform {
 // waits for its turn, so it slows down more than its share of a processor alone: beside 16 busy
 // tasks and the test programs on 8 processors (load 40) the journeys took 7-8 times as long as on
 // an idle machine, which 1.5 times the load above one processor per task gives.
+// The factor stops at kMostSlowness: on a machine busier than that, a wait that is not met ends
+// with its message within a few minutes (the longest waits are a minute of an idle machine) rather
+// than being cut off mute by the test runner's time limit.
+inline constexpr double kMostSlowness = 4.0;
+
 inline double Slowness() {
     static const double processors = static_cast<double>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     double minute = 0;
@@ -37,7 +42,7 @@ inline double Slowness() {
     }
     // The reader itself is one of the running tasks.
     const double wanting = std::max(minute, static_cast<double>(running - 1));
-    return 1.0 + 1.5 * std::max(0.0, wanting / processors - 1.0);
+    return std::min(kMostSlowness, 1.0 + 1.5 * std::max(0.0, wanting / processors - 1.0));
 }
 
 // The time a step may take, in milliseconds of an idle machine, counted down on a clock that runs

@@ -192,37 +192,47 @@ int Bitmap::SaveToFile(const std::string& path) const {
     return WriteFileAtomically(NativePath(path), ToBmpBytes()) ? kOk : kCannotOpen;
 }
 
-int Bitmap::LoadFromFile(const std::string& path) {
+int ReadPicture(const std::string& path, QImage& picture, int* fileBits) {
     // The kind is told by the file's first bytes, and only the BMP and PNG readers ever see the
     // file: no other image reader is loaded or tried on outside input.
     // Only a regular file is read (never a device or a fifo), and the readers below read from
     // the file that was checked.
     const int fd = OpenRegularFile(NativePath(path));
-    if (fd < 0) return kCannotOpen;
+    if (fd < 0) return Bitmap::kCannotOpen;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return kCannotOpen;
+        return Bitmap::kCannotOpen;
     }
     const QByteArray first = file.peek(34);
     const std::string head(first.constData(), static_cast<std::size_t>(first.size()));
     QByteArray format;
     if (head.size() >= 2 && head.compare(0, 2, "BM") == 0) format = "bmp";
     if (head.size() >= 8 && head.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) == 0) format = "png";
-    if (format.isEmpty()) return kBadFormat;
+    if (format.isEmpty()) return Bitmap::kBadFormat;
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
     // The size is read from the header before any pixel is; a damaged header claiming a huge
-    // picture is refused here.
+    // picture is refused here, and a BMP cut short (whose missing rows the reader would fill
+    // with black) before it is read.
     const QSize size = reader.size();
-    if (!size.isValid()) return kBadFormat;
-    if (!SizeAllowed(size.width(), size.height())) return kTooLarge;
-    if (format == "bmp" && !BmpHoldsItsPixels(head, file.size(), size.width(), size.height())) return kBadFormat;
+    if (!size.isValid()) return Bitmap::kBadFormat;
+    if (!Bitmap::SizeAllowed(size.width(), size.height())) return Bitmap::kTooLarge;
+    if (format == "bmp" && !BmpHoldsItsPixels(head, file.size(), size.width(), size.height()))
+        return Bitmap::kBadFormat;
     QImage image;
-    if (!reader.read(&image) || image.isNull()) return kBadFormat;
+    if (!reader.read(&image) || image.isNull()) return Bitmap::kBadFormat;
+    if (fileBits) *fileBits = format == "bmp" ? BmpBitsPerPixel(head) : (image.hasAlphaChannel() ? 32 : 24);
+    picture = image;
+    return Bitmap::kOk;
+}
+
+int Bitmap::LoadFromFile(const std::string& path) {
+    QImage image;
+    int fileBits = 24;
+    if (const int rc = ReadPicture(path, image, &fileBits); rc != kOk) return rc;
     impl_->EndPaint();
     impl_->image = image.convertToFormat(QImage::Format_RGB32);
-    const int fileBits = format == "bmp" ? BmpBitsPerPixel(head) : (image.hasAlphaChannel() ? 32 : 24);
     if (fileBits == 16) {
         // The reader widens 5 and 6 bit levels by shifting alone (31 becomes 248); repeating the high
         // bits in the low ones gives the full range, so white stays white.

@@ -23,6 +23,13 @@
 
 namespace platform {
 
+// Reads a BMP or PNG file (`path` in Windows-1252) as every picture reader of the suite takes it:
+// only a regular file, only by the BMP and PNG readers, no larger than Bitmap::SizeAllowed by its
+// header, and a BMP only when it holds every pixel row its header declares. Bitmap::kOk, or
+// kCannotOpen, kBadFormat or kTooLarge with `picture` unchanged; `fileBits`, when given, gets the
+// depth of the file's pixels. [file]
+int ReadPicture(const std::string& path, QImage& picture, int* fileBits = nullptr);
+
 class Bitmap {
   public:
     // Result codes of SaveToFile and LoadFromFile.

@@ -183,23 +183,23 @@ class EmfEncoder {
     }
 
     void UsePen(const DevicePen& pen) {
-        if (pen_ && *pen_ == pen) return;
+        if (state_.pen && *state_.pen == pen) return;
         const std::uint32_t slot = OtherSlot(penSlot_, 1);
         CreatePen(slot, pen);
-        SelectInstead(slot, pen_.has_value(), penSlot_);
-        pen_ = pen;
+        SelectInstead(slot, state_.pen.has_value(), penSlot_);
+        state_.pen = pen;
     }
 
     void UseBrush(const DeviceBrush& brush) {
-        if (brush_ && *brush_ == brush) return;
+        if (state_.brush && *state_.brush == brush) return;
         const std::uint32_t slot = OtherSlot(brushSlot_, 3);
         CreateBrush(slot, brush);
-        SelectInstead(slot, brush_.has_value(), brushSlot_);
-        brush_ = brush;
+        SelectInstead(slot, state_.brush.has_value(), brushSlot_);
+        state_.brush = brush;
     }
 
     void UseFont(const DeviceFont& font) {
-        if (font_ && *font_ == font) return;
+        if (state_.font && *state_.font == font) return;
         const std::uint32_t slot = OtherSlot(fontSlot_, 5);
         const std::size_t at = Begin(kExtCreateFontIndirectW);
         out_.U32(slot);
@@ -219,22 +219,22 @@ class EmfEncoder {
         const QString face = qtconvert::ToQString(font.family).left(31);
         for (int i = 0; i < 32; ++i) out_.U16(i < face.size() ? face.at(i).unicode() : 0);
         End(at);
-        SelectInstead(slot, font_.has_value(), fontSlot_);
-        font_ = font;
+        SelectInstead(slot, state_.font.has_value(), fontSlot_);
+        state_.font = font;
     }
 
     void UseBackground(const CanvasRecord& r) {
         const std::uint32_t mode = r.backgroundMode == BackgroundMode::Opaque ? 2 : 1;
-        if (bkMode_ != mode) Simple(kSetBkMode, mode);
-        bkMode_ = mode;
+        if (state_.bkMode != mode) Simple(kSetBkMode, mode);
+        state_.bkMode = mode;
         const std::uint32_t colour = metafile::ColorRef(r.backgroundColor);
-        if (bkColor_ != colour) Simple(kSetBkColor, colour);
-        bkColor_ = colour;
+        if (state_.bkColor != colour) Simple(kSetBkColor, colour);
+        state_.bkColor = colour;
     }
 
     void UseClip(const CanvasRecord& r) {
         const std::optional<Rect> clip = r.hasClip ? std::optional<Rect>(r.clipDevice) : std::nullopt;
-        if (clip == clip_) return;
+        if (clip == state_.clip) return;
         // Back to no clip (RGN_COPY with no region), then the new rectangle.
         const std::size_t at = Begin(kExtSelectClipRgn);
         out_.U32(0);
@@ -245,7 +245,7 @@ class EmfEncoder {
             RectL(*clip);
             End(c);
         }
-        clip_ = clip;
+        state_.clip = clip;
     }
 
     void Points(std::uint32_t type, const CanvasRecord& r) {
@@ -382,15 +382,15 @@ class EmfEncoder {
             UsePen(pen);
             Select(kNullBrush);
             Shape(r, false);
-            if (brush_) Select(brushSlot_);
+            if (state_.brush) Select(brushSlot_);
         }
     }
 
     void Text(const CanvasRecord& r) {
         UseFont(metafile::FontOf(r));
-        if (textColor_ != metafile::ColorRef(r.font.color)) {
-            textColor_ = metafile::ColorRef(r.font.color);
-            Simple(kSetTextColor, textColor_);
+        if (state_.textColor != metafile::ColorRef(r.font.color)) {
+            state_.textColor = metafile::ColorRef(r.font.color);
+            Simple(kSetTextColor, state_.textColor);
         }
         const QString s = qtconvert::ToQString(r.text);
         std::vector<int> dx = metafile::CharacterAdvances(r.font, r.text);
@@ -534,16 +534,10 @@ class EmfEncoder {
     std::uint32_t records_ = 0;
     std::size_t headerBytesAt_ = 0;
     std::size_t headerRecordsAt_ = 0;
-    std::optional<DevicePen> pen_;
-    std::optional<DeviceBrush> brush_;
-    std::optional<DeviceFont> font_;
     std::uint32_t penSlot_ = 2;
     std::uint32_t brushSlot_ = 4;
     std::uint32_t fontSlot_ = 6;
-    std::uint32_t bkMode_ = 0;
-    std::uint32_t bkColor_ = 0xFFFFFFFF;
-    std::uint32_t textColor_ = 0xFFFFFFFF;
-    std::optional<Rect> clip_;
+    metafile::DeviceState state_;
 };
 
 }  // namespace

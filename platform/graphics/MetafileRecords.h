@@ -3,6 +3,7 @@
 // classic pen, brush and font codes, and a little-endian byte sink.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,25 @@ DevicePen PenOf(const CanvasRecord& r);
 DeviceBrush BrushOf(const CanvasRecord& r);
 DeviceFont FontOf(const CanvasRecord& r);
 std::uint32_t ColorRef(Color c);
+
+// What a metafile's device context holds as its writer last set it: the selected objects, the
+// background and text settings and the clip. A writer writes a record only for what changes;
+// nothing is known at the start (the colours hold a value no colour has).
+struct DeviceState {
+    static constexpr std::uint32_t kUnknownColor = 0xFFFFFFFF;
+    std::optional<DevicePen> pen;
+    std::optional<DeviceBrush> brush;
+    std::optional<DeviceFont> font;
+    std::uint32_t bkMode = 0;
+    std::uint32_t bkColor = kUnknownColor;
+    std::uint32_t textColor = kUnknownColor;
+    std::optional<Rect> clip;
+    // After a restored device context: its settings are unknown again.
+    void ForgetSettings() {
+        bkMode = 0;
+        bkColor = textColor = kUnknownColor;
+    }
+};
 
 // A logical point of the record in whole device pixels, kept within +-limit.
 Point DevicePoint(const CanvasRecord& r, Point logical, int limit = 1000000);

@@ -98,7 +98,7 @@ class WmfEncoder {
         UseBrush({1, 0, colors::kWhite});
         Record(kRectangle, {height_, width_, 0, 0});
         for (const CanvasRecord& r : records) Draw(r);
-        if (clip_) Record(kRestoreDC, {-1});
+        if (state_.clip) Record(kRestoreDC, {-1});
         Record(kEof, {});
 
         const std::size_t words = (out_.Size() - headerAt_) / 2;
@@ -144,7 +144,7 @@ class WmfEncoder {
     }
     void Release(std::optional<std::uint32_t>& slot) {
         if (!slot) return;
-        if (clip_) {
+        if (state_.clip) {
             pendingDeletes_.push_back(*slot);
         } else {
             Record(kDeleteObject, {static_cast<int>(*slot)});
@@ -154,7 +154,7 @@ class WmfEncoder {
     }
 
     void UsePen(const DevicePen& pen) {
-        if (pen_ && *pen_ == pen) return;
+        if (state_.pen && *state_.pen == pen) return;
         const std::uint32_t slot = Allocate();
         const std::size_t at = Begin(kCreatePenIndirect);
         out_.U16(pen.style);
@@ -164,12 +164,12 @@ class WmfEncoder {
         End(at);
         Record(kSelectObject, {static_cast<int>(slot)});
         Release(penSlot_);
-        pen_ = pen;
+        state_.pen = pen;
         penSlot_ = slot;
     }
 
     void UseBrush(const DeviceBrush& brush) {
-        if (brush_ && *brush_ == brush) return;
+        if (state_.brush && *state_.brush == brush) return;
         const std::uint32_t slot = Allocate();
         const std::size_t at = Begin(kCreateBrushIndirect);
         out_.U16(brush.style);
@@ -178,12 +178,12 @@ class WmfEncoder {
         End(at);
         Record(kSelectObject, {static_cast<int>(slot)});
         Release(brushSlot_);
-        brush_ = brush;
+        state_.brush = brush;
         brushSlot_ = slot;
     }
 
     void UseFont(const DeviceFont& font) {
-        if (font_ && *font_ == font) return;
+        if (state_.font && *state_.font == font) return;
         const std::uint32_t slot = Allocate();
         const std::size_t at = Begin(kCreateFontIndirect);
         out_.I16(font.height);
@@ -205,16 +205,16 @@ class WmfEncoder {
         End(at);
         Record(kSelectObject, {static_cast<int>(slot)});
         Release(fontSlot_);
-        font_ = font;
+        state_.font = font;
         fontSlot_ = slot;
     }
 
     void UseBackground(const CanvasRecord& r) {
         const std::uint32_t mode = r.backgroundMode == BackgroundMode::Opaque ? 2 : 1;
-        if (bkMode_ != mode) Record(kSetBkMode, {static_cast<int>(mode)});
-        bkMode_ = mode;
-        if (bkColor_ != metafile::ColorRef(r.backgroundColor)) {
-            bkColor_ = metafile::ColorRef(r.backgroundColor);
+        if (state_.bkMode != mode) Record(kSetBkMode, {static_cast<int>(mode)});
+        state_.bkMode = mode;
+        if (state_.bkColor != metafile::ColorRef(r.backgroundColor)) {
+            state_.bkColor = metafile::ColorRef(r.backgroundColor);
             const std::size_t at = Begin(kSetBkColor);
             Colour(r.backgroundColor);
             End(at);
@@ -230,32 +230,30 @@ class WmfEncoder {
             objects_[slot] = false;
         }
         pendingDeletes_.clear();
-        clip_.reset();
+        state_.clip.reset();
         if (penSlot_) Record(kSelectObject, {static_cast<int>(*penSlot_)});
         if (brushSlot_) Record(kSelectObject, {static_cast<int>(*brushSlot_)});
         if (fontSlot_) Record(kSelectObject, {static_cast<int>(*fontSlot_)});
-        bkMode_ = 0;
-        bkColor_ = 0xFFFFFFFF;
-        textColor_ = 0xFFFFFFFF;
+        state_.ForgetSettings();
     }
 
     void OpenClip(const Rect& c) {
         Record(kSaveDC, {});
         Record(kIntersectClipRect, {Clamp(c.bottom), Clamp(c.right), Clamp(c.top), Clamp(c.left)});
-        clip_ = c;
+        state_.clip = c;
     }
 
     void UseClip(const CanvasRecord& r) {
         const std::optional<Rect> clip = r.hasClip ? std::optional<Rect>(r.clipDevice) : std::nullopt;
         // Objects replaced under a clip wait for its end to be deleted; many of them (a chart
         // with a colour per point) end and reopen the clip so the object table stays small.
-        if (clip_ && clip == clip_ && pendingDeletes_.size() >= kMaxHeldObjects) {
+        if (state_.clip && clip == state_.clip && pendingDeletes_.size() >= kMaxHeldObjects) {
             CloseClip();
             OpenClip(*clip);
             return;
         }
-        if (clip == clip_) return;
-        if (clip_) CloseClip();
+        if (clip == state_.clip) return;
+        if (state_.clip) CloseClip();
         if (clip) OpenClip(*clip);
     }
 
@@ -277,8 +275,8 @@ class WmfEncoder {
 
     void Text(const CanvasRecord& r) {
         UseFont(metafile::FontOf(r));
-        if (textColor_ != metafile::ColorRef(r.font.color)) {
-            textColor_ = metafile::ColorRef(r.font.color);
+        if (state_.textColor != metafile::ColorRef(r.font.color)) {
+            state_.textColor = metafile::ColorRef(r.font.color);
             const std::size_t at = Begin(kSetTextColor);
             Colour(r.font.color);
             End(at);
@@ -381,16 +379,10 @@ class WmfEncoder {
     std::uint32_t maxRecord_ = 0;
     std::vector<bool> objects_;
     std::vector<std::uint32_t> pendingDeletes_;
-    std::optional<DevicePen> pen_;
-    std::optional<DeviceBrush> brush_;
-    std::optional<DeviceFont> font_;
     std::optional<std::uint32_t> penSlot_;
     std::optional<std::uint32_t> brushSlot_;
     std::optional<std::uint32_t> fontSlot_;
-    std::uint32_t bkMode_ = 0;
-    std::uint32_t bkColor_ = 0xFFFFFFFF;
-    std::uint32_t textColor_ = 0xFFFFFFFF;
-    std::optional<Rect> clip_;
+    metafile::DeviceState state_;
 };
 
 }  // namespace

@@ -493,6 +493,7 @@ Program Program::Start(const std::string& sourceFolder, const std::string& exe, 
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
 
+    p.exe_ = exe;
     const std::string program = (copy / exe).string();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -516,17 +517,35 @@ Program Program::Start(const std::string& sourceFolder, const std::string& exe, 
         ::_exit(127);
     }
     p.pid_ = pid;
+    p.started_ = true;
     return p;
 }
 
 Program::Program(Program&& o) noexcept
-    : pid_(o.pid_), exitStatus_(o.exitStatus_), cpuSeconds_(o.cpuSeconds_), collectedFaults_(o.collectedFaults_), folder_(std::move(o.folder_)), map_(std::move(o.map_)), log_(std::move(o.log_)),
-      shots_(std::move(o.shots_)) {
+    : exe_(std::move(o.exe_)), started_(o.started_), endExpected_(o.endExpected_), endReported_(o.endReported_),
+      pid_(o.pid_), exitStatus_(o.exitStatus_), signal_(o.signal_), cpuSeconds_(o.cpuSeconds_),
+      collectedFaults_(o.collectedFaults_), folder_(std::move(o.folder_)), map_(std::move(o.map_)),
+      log_(std::move(o.log_)), shots_(std::move(o.shots_)) {
     o.pid_ = -1;
+    o.started_ = false;
 }
 
 Program::~Program() {
-    End();
+    if (started_) {
+        // What the last step did has been drawn: a program that falls over on it has ended now.
+        if (Running()) Settle();
+        if (!Running()) {
+            if (!endExpected_ && !endReported_)
+                ADD_FAILURE() << exe_ << " ended without being told to (" << Ending() << ")\n" << LastOutput();
+        } else {
+            End();
+            // A program that the end of the journey ends goes by that signal; anything else (a
+            // fault while it ends, a leak report) is a failure of the journey.
+            if (signal_ != SIGTERM && exitStatus_ != 0)
+                ADD_FAILURE() << exe_ << " did not end cleanly at the end of the journey (" << Ending() << ")\n"
+                              << LastOutput();
+        }
+    }
     if (!folder_.empty() && !std::getenv("REALWINDOW_KEEP")) {
         std::error_code ec;
         fs::remove_all(fs::path(folder_).parent_path(), ec);
@@ -546,7 +565,8 @@ bool Program::Running() {
     rusage usage{};
     if (::wait4(pid_, &status, WNOHANG, &usage) == pid_) {
         pid_ = -1;
-        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + signal_;
         cpuSeconds_ = CpuSecondsOf(usage);
         return false;
     }
@@ -554,23 +574,48 @@ bool Program::Running() {
 }
 
 void Program::End() {
-    if (pid_ <= 0) return;
+    endExpected_ = true;
+    if (!Running()) return;
     ::kill(pid_, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            pid_ = -1;
-            return;
-        }
-        Sleep(20);
+    if (!WaitUntil([this] { return !Running(); }, 2000, 20)) {
+        ::kill(pid_, SIGKILL);
+        WaitUntil([this] { return !Running(); }, 10000, 20);
     }
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
 }
 
-int Program::WaitExit(int ms) {
-    WaitUntil([this] { return !Running(); }, ms, 20);
-    return pid_ > 0 ? -1 : exitStatus_;
+::testing::AssertionResult Program::Exits(int status, int ms) {
+    endExpected_ = true;
+    if (!started_) return ::testing::AssertionFailure() << "no program was started";
+    if (WaitUntil([this] { return !Running(); }, ms, 20) == false)
+        return ::testing::AssertionFailure() << exe_ << " still runs after the step that should end it\n"
+                                             << LastOutput();
+    if (signal_ == 0 && exitStatus_ == status) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << exe_ << " ended with " << Ending() << ", not with exit status " << status
+                                         << "\n" << LastOutput();
+}
+
+std::string Program::Ending() const {
+    if (!started_ || pid_ > 0) return {};
+    if (signal_ != 0) return "signal " + std::to_string(signal_) + " (" + ::strsignal(signal_) + ")";
+    return "exit status " + std::to_string(exitStatus_);
+}
+
+bool Program::Answers() {
+    if (Running()) return true;
+    if (!endReported_) {
+        endReported_ = true;
+        ADD_FAILURE() << exe_ << " has ended (" << Ending() << ")"
+                      << (endExpected_ ? "" : " without being told to") << ": its windows are read no more\n"
+                      << LastOutput();
+    }
+    return false;
+}
+
+std::string Program::LastOutput() const {
+    const std::string all = Output();
+    constexpr size_t kShown = 3000;
+    if (all.empty()) return "(it wrote nothing)";
+    return all.size() <= kShown ? all : "..." + all.substr(all.size() - kShown);
 }
 
 namespace {
@@ -617,6 +662,7 @@ bool Program::WaitStartedProgramsEnded(int ms) {
             return CollectedChildrenFaults(pid_) > collectedFaults_ && ChildrenOf(pid_).empty();
         },
         ms, 50);
+    if (!Answers()) return false;
     if (ended) Settle();
     return ended;
 }
@@ -679,10 +725,12 @@ void Program::Settle() {
 
 std::vector<Window> Program::Windows() {
     Settle();
+    if (!Answers()) return {};
     return ReadMap();
 }
 
 std::string Program::Describe() {
+    if (started_ && !Running()) return exe_ + " has ended (" + Ending() + ")\n" + LastOutput();
     std::ostringstream out;
     for (const Window& w : ReadMap()) {
         out << "window \"" << w.Title() << "\" " << w.frame.flags << "\n";
@@ -707,6 +755,7 @@ std::string Program::Describe() {
 }
 
 std::optional<Window> Program::FindWindow(const std::string& title) {
+    if (!Answers()) return std::nullopt;
     for (const Window& w : ReadMap())
         if (w.Title().find(title) != std::string::npos) return w;
     return std::nullopt;
@@ -715,21 +764,25 @@ std::optional<Window> Program::FindWindow(const std::string& title) {
 bool Program::WaitWindow(const std::string& title, int ms) {
     bool shown = false;
     WaitUntil([&] { return !Running() || (shown = FindWindow(title).has_value()); }, ms);
+    if (!Answers()) return false;
     if (shown) Settle();
     return shown;
 }
 
 bool Program::WaitWindowGone(const std::string& title, int ms) {
-    return WaitUntil(
+    // A window of a program that has ended is not gone by a step: the program is.
+    const bool gone = WaitUntil(
         [&] {
             Settle();
             return !Running() || !FindWindow(title);
         },
         ms);
+    return Answers() && gone;
 }
 
 std::optional<Item> Program::Find(const std::string& window, const std::string& kind, const std::string& text,
                                   int nth) {
+    if (!Answers()) return std::nullopt;
     int seen = 0;
     for (const Window& w : ReadMap()) {
         if (!window.empty() && w.Title().find(window) == std::string::npos) continue;
@@ -752,6 +805,7 @@ std::optional<Item> Program::WaitFor(const std::string& window, const std::strin
                                      int ms) {
     std::optional<Item> item;
     WaitUntil([&] { return !Running() || (item = Find(window, kind, text)).has_value(); }, ms);
+    if (!Answers()) return std::nullopt;
     return item;
 }
 
@@ -761,7 +815,7 @@ bool Program::ClickOn(const std::string& window, const std::string& kind, const 
     // What the last step opens may still be on its way.
     std::optional<Item> item;
     WaitUntil([&] { return !Running() || (item = Find(window, kind, text, nth)).has_value(); }, 5000);
-    if (!item) return false;
+    if (!Answers() || !item) return false;
     collectedFaults_ = CollectedChildrenFaults(pid_);
     if (twice)
         Screen::Get().DoubleClick(item->Centre());
@@ -789,7 +843,7 @@ bool Program::SelectTab(const std::string& window, const std::string& tab, int m
             return current = t && t->Has("current");
         },
         ms);
-    return current;
+    return Answers() && current;
 }
 
 namespace {
@@ -836,6 +890,7 @@ auto WithXWindow(const std::string& title, Use use) -> decltype(use(nullptr, ::W
 }  // namespace
 
 std::string Program::SystemTitle(const std::string& window) {
+    if (!Answers()) return {};
     return WithXWindow(window, [](Display* d, ::Window w) { return w ? TitleOf(d, w) : std::string(); });
 }
 
@@ -868,14 +923,17 @@ std::optional<QRect> XGeometry(Display* d, ::Window w, bool withFrame) {
 }  // namespace
 
 std::optional<QRect> Program::SystemFrame(const std::string& window) {
+    if (!Answers()) return std::nullopt;
     return WithXWindow(window, [](Display* d, ::Window w) { return XGeometry(d, w, true); });
 }
 
 std::optional<QRect> Program::SystemClient(const std::string& window) {
+    if (!Answers()) return std::nullopt;
     return WithXWindow(window, [](Display* d, ::Window w) { return XGeometry(d, w, false); });
 }
 
 bool Program::CloseBox(const std::string& window) {
+    if (!Answers()) return false;
     const bool sent = WithXWindow(window, [](Display* d, ::Window w) {
         if (!w) return false;
         XEvent e{};

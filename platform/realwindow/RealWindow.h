@@ -19,7 +19,8 @@
 // folder of the test's own, so a journey may save, write libraries and recent-file lists without
 // touching the installation or another journey, and starts the program there as `make run` does:
 // in its own folder, on the given arguments. The program ends by its process id when the object
-// goes. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
+// goes. A program that ended before without being told to (Exits, End) fails the journey, and so
+// does one that the end of the journey did not end cleanly. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
 // (Text("~part") matches a substring). An empty window title searches every window.
 //
 // Every wait is given in milliseconds of an idle machine and lasts longer while the machine is
@@ -139,11 +140,16 @@ public:
 
     int Pid() const { return pid_; }
     bool Running();
-    // Ends the program by its process id.
+    // Ends the program by its process id, as the end of a journey does (the object's end does it
+    // too): the program is told to end and may do so.
     void End();
-    // Waits until the program ends by itself; its exit status (128 + the signal when a signal ended
-    // it), or -1 while it still runs or when the driver ended it.
-    int WaitExit(int ms = 10000);
+    // The end of a step that closes the program (its quit command, the close box of its main
+    // window, a batch run that ends by itself): waits up to `ms` for it to end, and succeeds when
+    // it exited with `status`. A failure names its exit status or the signal that ended it, and
+    // what it wrote, or says that it still runs.
+    [[nodiscard]] ::testing::AssertionResult Exits(int status = 0, int ms = 10000);
+    // How the program ended ("exit status 3", "signal 11 (Segmentation fault)"); "" while it runs.
+    std::string Ending() const;
     // The processor time (user and system, seconds) that the program used, once it has ended by
     // itself; -1 before. Unlike the time it took, a busy machine does not stretch it.
     double CpuSeconds() const { return cpuSeconds_; }
@@ -156,6 +162,11 @@ public:
     bool WaitStartedProgramsEnded(int ms = 60000);
     std::string Folder() const { return folder_; }  // the program's fresh folder
     std::string Output() const;                     // what it wrote on stdout and stderr
+
+    // What follows reads the program's windows. Once the program has ended, they answer nothing:
+    // the first read fails the test, naming how the program ended, and every read answers as an
+    // empty screen would (a wait for a window to go is not met). The map that an ended program
+    // wrote last is never read as if it still showed it.
 
     // The newest window map, after the program has drawn what the last step changed.
     std::vector<Window> Windows();
@@ -184,7 +195,8 @@ public:
     std::optional<QRect> SystemClient(const std::string& window);
     // Sends a close request to the window as a window manager's close box does.
     bool CloseBox(const std::string& window);
-    // The windows and controls of the newest map as text, for a failing assertion's message.
+    // The windows and controls of the newest map as text, for a failing assertion's message; once
+    // the program has ended, how it ended and the end of what it wrote.
     std::string Describe();
     // Clicks a menu of the menu bar and checks that it opens with its items (no separator shown as
     // a "-" item), saves the picture <shot> when named, and closes it again with Escape.
@@ -202,8 +214,16 @@ private:
                  bool twice);
     long MapSequence();
     std::vector<Window> ReadMap(long* sequence = nullptr) const;
+    // True while the program runs; once it has ended, fails the test the first time, naming how.
+    bool Answers();
+    std::string LastOutput() const;  // the end of what it wrote, for a failure's message
+    std::string exe_;
+    bool started_ = false;
+    bool endExpected_ = false;  // the journey said that the program ends (Exits, End)
+    bool endReported_ = false;  // a failure has named the end already
     int pid_ = -1;
-    int exitStatus_ = -1;  // once the program has ended by itself
+    int exitStatus_ = -1;  // once the program has ended: its exit status, or 128 + the signal
+    int signal_ = 0;       // the signal that ended it
     double cpuSeconds_ = -1;
     long collectedFaults_ = 0;  // at the last click, see WaitStartedProgramsEnded
     std::string folder_;

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include <clocale>
+#include <exception>
 #include <filesystem>
 
 #include "platform/services/QtServices.h"
@@ -160,6 +161,14 @@ int Application::Run(Form& mainForm) {
     const int code = QApplication::instance() && !terminated_ ? QApplication::exec() : 0;
     mainForm_ = nullptr;
     return code;
+}
+
+void Application::RunShowingExceptions(Form& mainForm) {
+    try {
+        Run(mainForm);
+    } catch (const std::exception& e) {
+        ShowException(e.what());
+    }
 }
 
 void Application::Shutdown() {

@@ -67,6 +67,8 @@ public:
 
     // Shows the main form and runs the message loop until the main form closes.
     int Run(Form& mainForm);
+    // Run, with an exception that escapes the main form shown in the standard exception box.
+    void RunShowingExceptions(Form& mainForm);
     Form* MainForm() const { return mainForm_; }
     void Terminate();
     // Ends the window system that Initialize started; call it at the end of main, after every
@@ -90,5 +92,18 @@ private:
 };
 
 Application& App();
+
+// The end of a program's main once the application is set up: its main window `MainForm`, built on
+// no owner, runs until it closes (RunShowingExceptions), and the window system ends. The program's
+// exit status.
+template <class MainForm>
+int RunMainWindow(Application& app) {
+    {
+        MainForm form(nullptr);
+        app.RunShowingExceptions(form);
+    }
+    app.Shutdown();
+    return 0;
+}
 
 }  // namespace platform

@@ -45,7 +45,7 @@ TEST(EscapeJourney, CommandsWindowClosesOnEscapeAndWritesNothing) {
         EXPECT_TRUE(sivuri.SelectTab("Sivuri", "Setup", 2000));
     }
     ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Quit"));
-    EXPECT_EQ(sivuri.WaitExit(10000), 0) << "the program did not end on Quit\n" << sivuri.Output();
+    EXPECT_TRUE(sivuri.Exits()) << "on Quit";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(ScriptAuthorJourney, CommandsWindowOpensAndClosesThenTheSetupButtonsWork) {
     EXPECT_NE(realwindow::PdfText(pdf).find("Hei"), std::string::npos);
 
     ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Quit"));
-    EXPECT_EQ(sivuri.WaitExit(10000), 0) << "the program did not end on Quit";
+    EXPECT_TRUE(sivuri.Exits()) << "on Quit";
 }
 
 }  // namespace

@@ -194,8 +194,8 @@ TEST_F(SaveQuestionsJourney, ClosingAfterASaveSpeaksOfNoLostChanges) {
     ASSERT_TRUE(p.WaitFor("", "label", "~Tallentamattomat muutokset menetetään.", 10000)) << p.Describe();
     p.Settle();
     ASSERT_TRUE(p.Click("", "button", "Kyllä")) << p.Describe();
-    // "Kyllä" ends the program (its exit status is the sanitizers' business, not this journey's).
-    EXPECT_NE(p.WaitExit(10000), -1) << "the program did not end";
+    // "Kyllä" ends the program.
+    EXPECT_TRUE(p.Exits());
 }
 
 }  // namespace

@@ -461,16 +461,13 @@ const std::vector<Row>& Table() {
          .untried = {ReadFault::Cut},
          .notFaults = {ReadFault::Missing},
          .otherwise = [](Program&, const std::string&) {}},
-        // The icons of the structure tree come with the installation; Qt shows what it can read of
-        // a cut picture.
+        // The icons of the structure tree come with the installation.
         {.command = "Käynnistys: rakennepuun kuvat Rakennepuu.bmp",
          .writes = false,
          .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM"},
          .fileName = "Rakennepuu.bmp",
          .run = [](Program& p, const std::string&) { p.Start(); },
-         .startsItself = true,
-         .notFaults = {ReadFault::Cut},
-         .otherwise = [](Program&, const std::string&) {}},
+         .startsItself = true},
         {.command = "Laskentanormin vaihto: kuormitustapaukset KTjaKY3.dat",
          .writes = false,
          .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults",
@@ -595,8 +592,9 @@ TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, FileCommands, ::testing::Range<std::size_t>(0, Table().size()));
 
 // Help and the section library a project names go through readers of their own. "Ohje" with its
-// manual missing names the manual ("hirvela/ui/HirvelaHelp.cpp:HirvelaHelp").
+// manual missing names the manual.
 TEST(FileCommandsOfTheirOwn, HelpNamesAManualThatIsNotThere) {
+    SCOPED_TRACE("hirvela/ui/HirvelaHelp.cpp:HirvelaHelp");  // the call this test covers
     Program p;
     p.Start();
     const std::string manual = p.File("Hirvela_20.pdf");

@@ -227,12 +227,12 @@ const ReadRow kReadRows[] = {
      true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
     {"Käynnistys: sähkölaitekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"}, "laitteet.sah", "laitteet.sah",
      true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().applianceLibrary); }},
-    // The icons of the trees come with the installation; Qt shows what it can read of a cut picture.
+    // The icons of the trees come with the installation; a cut picture is told by its header.
     {"Käynnistys: puiden kuvakkeet", {"kalvoneri/ui/TMainForm.cpp:TMainForm::TMainForm"}, "kuvakkeet.bmp", "kuvakkeet.bmp",
-     true, {ReadFault::Cut}, StartProgram},
-    // The logo may be left out; a picture file has no end that a cut could be told by.
+     true, {}, StartProgram},
+    // The logo may be left out.
     {"Käynnistys: logo", {"kalvoneri/ui/TMainForm.cpp:TMainForm::FormShow"}, "logo1.bmp", "kuvakkeet.bmp", true,
-     {ReadFault::Missing, ReadFault::Cut}, StartProgram},
+     {ReadFault::Missing}, StartProgram},
     {"Rakenneosa > Rakennekirjasto-painike", {"kalvoneri/ui/RowDialogs.cpp:ReadLibrary", "kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"},
      nullptr, "rakenteet.rak", false, {},
      [](FileCommands& t, const std::string& path) {
@@ -244,9 +244,8 @@ const ReadRow kReadRows[] = {
          platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
      },
      [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
-    // Qt reads what it can of a cut picture and shows it.
     {"Rakenneosa > kirjaston rakenteen kuva", {"kalvoneri/ui/RowDialogs.cpp:ReadPreviewPicture"}, nullptr, "kuvakkeet.bmp",
-     false, {ReadFault::Cut},
+     false, {},
      [](FileCommands& t, const std::string& path) {
          RakOsaVektori& library = t.Data().structureLibrary;
          const char* texts[rakosa::kTexts] = {"Kuvallinen", path.c_str(), "?", "?", "?"};

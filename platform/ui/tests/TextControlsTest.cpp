@@ -210,6 +210,12 @@ TEST(Pictures, ImagesAndImageListsFromFiles) {
     // A few dozen bytes that declare 7 x 4 214 082 pixels: refused by their header, as the
     // suite's own bitmap reader refuses them.
     std::ofstream(folder / "tall.bmp", std::ios::binary) << platform::testing::RunLengthBmp(7, 4214082);
+    // An icon strip cut to 60 % of its bytes: the reader would fill the missing rows with black.
+    {
+        std::ifstream whole(folder / "strip.bmp", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+        std::ofstream(folder / "cut.bmp", std::ios::binary) << bytes.substr(0, bytes.size() * 6 / 10);
+    }
 
     ImageList list(16, 16);
     EXPECT_EQ(list.AddStrip((folder / "strip.bmp").string()), 0);
@@ -218,6 +224,7 @@ TEST(Pictures, ImagesAndImageListsFromFiles) {
     EXPECT_EQ(list.AddFile((folder / "broken.bmp").string()), -1);
     EXPECT_EQ(list.AddFile((folder / "missing.png").string()), -1);
     EXPECT_EQ(list.AddFile((folder / "tall.bmp").string()), -1);
+    EXPECT_EQ(list.AddStrip((folder / "cut.bmp").string()), -1);
     EXPECT_EQ(list.Count(), 4);
 
     Form form;
@@ -225,6 +232,7 @@ TEST(Pictures, ImagesAndImageListsFromFiles) {
     EXPECT_TRUE(image.Empty());
     EXPECT_FALSE(image.LoadFromFile((folder / "broken.bmp").string()));
     EXPECT_FALSE(image.LoadFromFile((folder / "tall.bmp").string()));
+    EXPECT_FALSE(image.LoadFromFile((folder / "cut.bmp").string()));
     EXPECT_TRUE(list.GetBitmap(2, image));
     EXPECT_FALSE(image.Empty());
     EXPECT_FALSE(list.GetBitmap(4, image));
