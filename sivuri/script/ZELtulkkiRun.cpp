@@ -196,7 +196,16 @@ void ZELtulkki::Run(int group, const int* switches) {
                         Fault(s, "Line longer than " + std::to_string(kMaxLineLength >> 20) + " MB, passed over");
                         s.line = &line;
                     } else {
+                        // What a function's arguments dropped is named once for the line, unless
+                        // the line was named already; a call has moved on to its group by then.
+                        const std::size_t named = faults_.size();
+                        const int file = s.file, group = s.group, row = s.row;
                         ExecuteStatement(s, code, line);
+                        const std::string dropped = s.evaluator.TakeDropped();
+                        if (!dropped.empty() && faults_.size() == named) {
+                            faults_.push_back(FaultText(Where(file, group, row), dropped, line));
+                            TraceLine("ERROR: " + faults_.back());
+                        }
                     }
                 }
             }

@@ -65,7 +65,7 @@ TEST(ZELtulkkiRun, ConditionsLackingAnOperandAreNamed) {
     } cases[] = {
         {"if(x >)", true},        {"if(< 2)", true},     {"if(x >= )", true},  {"if(1 &&)", true},
         {"if(x >= 1)", false},    {"if(x > -1)", false}, {"if(1&&(x<2))", false},
-        {"if(s = \"<\")", false}, {"if(x)", false},
+        {"if(x > 0 && \"<\")", false}, {"if(x)", false},
     };
     for (const auto& c : cases) {
         ScriptRun r(std::string("[ ==== 101 ==== ]\ndouble x = 1\nstring s = \"a\"\n[ ==== 201 ==== ]\n") + c.line + "\ny = 1\n");
@@ -185,6 +185,40 @@ TEST(ZELtulkkiRun, LinesPassedOverAreNamedAndTheRunGoesOn) {
     ScriptRun clean("[ ==== 201 ==== ]\nx = 1\nPDFNewPage()\n");
     clean.Run();
     EXPECT_TRUE(clean.interpreter.Faults().empty());
+}
+
+// What a function's arguments drop (a division by zero, an unknown name, a value that is not a
+// finite number) leaves the value the function gives, but the line is named as a bare (6/z) is.
+TEST(ZELtulkkiRun, WhatAFunctionsArgumentsDropIsNamed) {
+    const struct {
+        const char* line;
+        const char* kept;  // the variable a's value text afterwards
+        const char* why;
+    } cases[] = {
+        {"a = sqrt(4/z)", "2.000000000000e+00", "Division by zero in a function's argument"},
+        {"a = 7 + abs(9/z)", "1.600000000000e+01", "Division by zero in a function's argument"},
+        {"a = max(8/z;1)", "8.000000000000e+00", "Division by zero in a function's argument"},
+        {"a = \"A\" + FTOS(1/z;2)", "\"A1\"", "Division by zero in a function's argument"},
+        {"a = abs(tpyo2)", "0.000000000000e+00", "Unknown name in a function's argument: tpyo2"},
+        {"a = FTOS(sqrt(0-1);2)", "\"-nan\"", "Not a finite number in a function's argument"},
+        {"a = FTOS(exp(1000);2)", "\"inf\"", "Not a finite number in a function's argument"},
+        {"a = IF(\"b\" = \"<\";1;2)", "0.000000000000e+00", "Operator left out of a function's argument"},
+        {"a = min(1;2)", "1.000000000000e+00", nullptr},
+        {"a = FTOS(2/4;2)", "\"0.50\"", nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r(std::string("[ ==== 201 ==== ]\nz = 0\n") + c.line + "\nPDFTextOut(abs(50/z);40;\"D\")\n");
+        r.Run();
+        EXPECT_EQ(r.Value("a"), c.kept) << c.line;
+        Lines expected;
+        if (c.why) expected.push_back(std::string("printout.dat, group 201, row 2: ") + c.why + " = " + c.line);
+        expected.push_back("printout.dat, group 201, row 3: Division by zero in a function's argument = "
+                           "PDFTextOut(abs(50/z);40;\"D\")");
+        EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
+        // The drawing keeps its place as the function gave it.
+        ASSERT_EQ(r.interpreter.pdfCommands.count, 1);
+        EXPECT_EQ(r.interpreter.pdfCommands.GetDouble(0, 0), 50.0);
+    }
 }
 
 TEST(ZELtulkkiRun, IncludedFilesAreCalledWithTheirOwnVariables) {
