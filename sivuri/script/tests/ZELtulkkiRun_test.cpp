@@ -187,6 +187,27 @@ TEST(ZELtulkkiRun, LinesPassedOverAreNamedAndTheRunGoesOn) {
     EXPECT_TRUE(clean.interpreter.Faults().empty());
 }
 
+// A block opened and never closed is named at its opening line, once per run, in the entry group
+// and in a called one; blocks closed in order, and a stray closing brace, are not.
+TEST(ZELtulkkiRun, BlocksNeverClosedAreNamed) {
+    const struct {
+        const char* group201;
+        const char* named;  // the fault, or null
+    } cases[] = {
+        {"if(1)\n{\nx = 1\n", "printout.dat, group 201, row 2: Block not closed: its \"}\" is missing = {"},
+        {"i = 0\nwhile(i < 3)\n{\ni = i + 1\nif(i = 2)\n{\nx = 1\n}\n",
+         "printout.dat, group 201, row 3: Block not closed: its \"}\" is missing = {"},
+        {"Call(300)\nCall(300)\n", "printout.dat, group 300, row 2: Block not closed: its \"}\" is missing = {"},
+        {"if(1)\n{\nx = 1\n}\n}\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r(std::string("[ ==== 201 ==== ]\n") + c.group201 + "[ ==== 300 ==== ]\nif(0)\n{\ny = 1\n");
+        r.Run();
+        const Lines expected = c.named ? Lines{c.named} : Lines{};
+        EXPECT_EQ(r.interpreter.Faults(), expected) << c.group201;
+    }
+}
+
 // What a function's arguments drop (a division by zero, an unknown name, a value that is not a
 // finite number) leaves the value the function gives, but the line is named as a bare (6/z) is.
 TEST(ZELtulkkiRun, WhatAFunctionsArgumentsDropIsNamed) {
