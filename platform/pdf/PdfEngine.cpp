@@ -200,6 +200,20 @@ double PdfEngine::TextWidth(const std::string& text) {
     return measure_->TextWidth(text) / static_cast<double>(kPageUnitsPerMm);
 }
 
+std::string PdfEngine::ReachingPart(const std::string& text, long long room, bool fromEnd) {
+    // Short texts are kept whole without measuring. A text with page-number, date or time forms
+    // may get narrower when they are filled in, never by a quarter: it keeps four times the room.
+    constexpr std::size_t kShort = 256;
+    if (text.size() <= kShort) return text;
+    const long long wanted = (text.find("<%") != std::string::npos ? 4 : 1) * std::max(room, 0LL);
+    measure_->SetFont(CanvasFont());
+    for (std::size_t n = kShort; n < text.size(); n *= 2) {
+        const std::string part = fromEnd ? text.substr(text.size() - n) : text.substr(0, n);
+        if (measure_->TextWidth(part) > wanted) return part;
+    }
+    return text;
+}
+
 bool PdfEngine::TextOut(double x, double y, const std::string& text) {
     if (!OnPage(x, y)) return false;
     if (inPara_) {
@@ -221,7 +235,8 @@ bool PdfEngine::TextOut(double x, double y, const std::string& text) {
     const auto [ox, oy] = Origin();
     const int lx = MmX(ox + x), ly = MmY(oy + y);
     const platform::Font font = CanvasFont();
-    Record([lx, ly, font, text](Canvas& c, const PageInfo& page) {
+    Record([lx, ly, font, text = ReachingPart(text, static_cast<long long>(MmX(Page.Width)) - lx, false)](
+               Canvas& c, const PageInfo& page) {
         c.SetFont(font);
         c.SetBackgroundMode(BackgroundMode::Transparent);
         c.TextOut(lx, ly, ExpandPagePlaceholders(text, page.number, page.count, page.date, page.time));
@@ -239,7 +254,10 @@ bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, dou
     const auto [ox, oy] = Origin();
     const int lx = MmX(ox + x), ly = MmY(oy + y);
     const platform::Font font = CanvasFont();
-    Record([lx, ly, font, text, anchor](Canvas& c, const PageInfo& page) {
+    // A right-aligned text ends at its place: its end reaches the paper, the rest lies left of it.
+    // A centred one is kept whole, as its middle is where it is placed.
+    const std::string kept = anchor == 1.0 ? ReachingPart(text, lx, true) : text;
+    Record([lx, ly, font, text = kept, anchor](Canvas& c, const PageInfo& page) {
         c.SetFont(font);
         c.SetBackgroundMode(BackgroundMode::Transparent);
         // The page count is known only now; the page number is measured as wide as the count.

@@ -24,6 +24,8 @@
 // The drawing operations return false, and draw nothing, when a position or size lies beyond what
 // the page can hold (kPageReachMm from the paper's corner, platform/report/PageSink.h): such a
 // value comes from a script's arithmetic, and drawn at the paper's edge it would pass for a result.
+// A line of text is kept only as far as it can reach the paper: a text of megabytes drawn on one
+// line shows its first hundred characters, and laying out the rest would take minutes.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -191,6 +193,9 @@ private:
     // Origin of the band being drawn, in mm from the paper's top-left corner.
     std::pair<double, double> Origin() const;
     platform::Font CanvasFont() const;
+    // The part of a long text that can reach the paper when it is drawn from its start (or, for a
+    // text that ends at its place, from its end): `room` page units of it, and some more.
+    std::string ReachingPart(const std::string& text, long long room, bool fromEnd);
     platform::Pen CanvasPen() const;
     platform::Brush CanvasBrush(bool filled) const;
     void RecordImage(double x, double y, double width, double height, const Bitmap& picture);

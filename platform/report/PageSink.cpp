@@ -41,10 +41,23 @@ QPageLayout PaperLayout(double widthMm, double heightMm) {
 
 }  // namespace
 
-PaintDeviceSink::~PaintDeviceSink() {
-    canvas_.reset();
-    if (painter_.isActive()) painter_.end();
+namespace {
+
+// Ends a painter that a sink still holds when it goes: a page whose drawing failed (memory ran
+// out) unwinds through here, and ending the painter writes to its device and allocates again. A
+// failure then leaves the device unfinished, which its owner throws away; nothing leaves the
+// destructor.
+void AbandonPainter(std::unique_ptr<PainterCanvas>& canvas, QPainter& painter) noexcept {
+    canvas.reset();  // its destructor lets nothing out
+    try {
+        if (painter.isActive()) painter.end();
+    } catch (...) {
+    }
 }
+
+}  // namespace
+
+PaintDeviceSink::~PaintDeviceSink() { AbandonPainter(canvas_, painter_); }
 
 Canvas* PaintDeviceSink::BeginPage(double widthMm, double heightMm) {
     if (failed_) return nullptr;
@@ -80,10 +93,7 @@ bool PaintDeviceSink::Finish() {
     return !failed_ && pages_ > 0;
 }
 
-ImageSink::~ImageSink() {
-    canvas_.reset();
-    if (painter_.isActive()) painter_.end();
-}
+ImageSink::~ImageSink() { AbandonPainter(canvas_, painter_); }
 
 Canvas* ImageSink::BeginPage(double widthMm, double heightMm) {
     EndPage();
@@ -124,12 +134,13 @@ PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& t
 }
 
 PdfFileSink::~PdfFileSink() {
-    if (!finished_) {
-        sink_.reset();
-        writer_.reset();
-        device_.reset();
-        file_.Discard();
-    }
+    if (finished_) return;
+    // A document left unfinished (its drawing failed): the temporary file goes, whatever the
+    // writer still manages to write into it.
+    sink_.reset();
+    writer_.reset();
+    device_.reset();
+    file_.Discard();
 }
 
 Canvas* PdfFileSink::BeginPage(double widthMm, double heightMm) {

@@ -132,6 +132,13 @@ void TSetupFRM::RunBatch() {
     for (const std::string& fault : interpreter.Faults()) tell(fault);
     if (!interpreter.Failure().empty()) Report(kExitFailed, interpreter.Failure());
 
+    // What the run kept for a reader (the trace and the variables' values, megabytes after a text
+    // that kept doubling) is not needed to draw the recorded documents, and nobody reads it in a
+    // batch run: it is given back first, so that the documents ended before a failure have the
+    // memory to be drawn.
+    interpreter.trace.DeleteSection(ZELtulkki::kTraceSection, 1);
+    interpreter.variables.Clear();
+
     // The documents that ended before a cut are whole and are written; the one open at the cut
     // is not (the player says which).
     TZELpdfcommandsFRM window(this, &interpreter);

@@ -130,6 +130,12 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
          "printout.dat, group 201, row 8: Run stopped: out of memory = s = s + s"},
         {"the drawing", before + "PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)\nPDFEndDoc()\n",
          "printout.dat, group 201, row 6: Run stopped: out of memory = PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
+        // A centred text of 2 M characters "ä" is drawn whole when its document ends, and its
+        // conversion for the window system no longer fits.
+        {"the document's end",
+         "[ ==== 101 ==== ]\nstring s = \"ä\"\nint i = 0\n" + before.substr(before.find("[ ==== 201")) +
+             "PDFSetTextAlignment(2)\nwhile(i < 21)\n{\ns = s + s\ni = i + 1\n}\nPDFTextOut(100;30;s)\nPDFEndDoc()\n",
+         "printout.dat, group 201, row 13: Run stopped: out of memory = PDFEndDoc()"},
     };
     for (const auto& c : cases) {
         UiFolder f;
@@ -148,6 +154,9 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
             << c.name << ": " << ::testing::PrintToString(form.problems);
         EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << c.name;
         EXPECT_FALSE(std::filesystem::exists(f.Dir() / "toka.pdf")) << c.name;
+        for (const auto& entry : std::filesystem::directory_iterator(f.Dir()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << c.name << ": " << entry.path() << " left behind";
     }
 }
 
