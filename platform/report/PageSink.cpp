@@ -7,6 +7,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPdfWriter>
 
 #include <cmath>
@@ -43,14 +44,26 @@ QPageLayout PaperLayout(double widthMm, double heightMm) {
 
 namespace {
 
-// Ends a painter that a sink still holds when it goes: a page whose drawing failed (memory ran
-// out) unwinds through here, and ending the painter writes to its device and allocates again. A
-// failure then leaves the device unfinished, which its owner throws away; nothing leaves the
-// destructor.
+// Ends a painter. Ending writes the rest of the document into the device and allocates; when
+// that fails (memory ran out), the painter is marked as ended all the same, so that nothing ends
+// it a second time: its own destructor would, and a failure there would end the program. The
+// failure goes on to the caller, and the unfinished device is thrown away by its owner.
+bool EndPainter(QPainter& painter) {
+    if (!painter.isActive()) return true;
+    try {
+        return painter.end();
+    } catch (...) {
+        if (QPaintEngine* engine = painter.paintEngine()) engine->setActive(false);
+        throw;
+    }
+}
+
+// Ends a painter that a sink still holds when it goes: a page whose drawing failed unwinds
+// through here, and nothing may leave the destructor.
 void AbandonPainter(std::unique_ptr<PainterCanvas>& canvas, QPainter& painter) noexcept {
     canvas.reset();  // its destructor lets nothing out
     try {
-        if (painter.isActive()) painter.end();
+        EndPainter(painter);
     } catch (...) {
     }
 }
@@ -89,7 +102,7 @@ void PaintDeviceSink::EndPage() { canvas_.reset(); }
 
 bool PaintDeviceSink::Finish() {
     canvas_.reset();
-    if (painter_.isActive() && !painter_.end()) failed_ = true;
+    if (!EndPainter(painter_)) failed_ = true;
     return !failed_ && pages_ > 0;
 }
 
