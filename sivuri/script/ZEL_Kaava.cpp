@@ -557,13 +557,13 @@ void ZEL_Kaava::ApplyFunction(int index, int k) {
         const bool close = t.type == kClose;
         if (dropped_.empty()) {
             if (t.type == kNumber && !std::isfinite(t.value))
-                dropped_ = "Not a finite number in a function's argument";
+                dropped_ = "Not a finite number in the result";
             else if (t.type == kName)
-                dropped_ = "Unknown name in a function's argument: " + t.text;
+                dropped_ = "Unknown name " + t.text + ", left out of the result";
             else if (t.type == kDivide && IsNumber(after) && tokens_[after].value == 0.0)
-                dropped_ = "Division by zero in a function's argument";
+                dropped_ = "Division by zero, left out of the result";
             else if (t.type != kNumber && t.type != kString && t.type != kSeparator && t.type != kOpen && !close)
-                dropped_ = "Operator left out of a function's argument";
+                dropped_ = "Operator that could not be applied, left out of the result";
         }
         if ((t.type == kNumber || t.type == kString) && n < kMaxArguments) {
             args[n].value = t.value;

@@ -216,14 +216,14 @@ TEST(ZELtulkkiRun, WhatAFunctionsArgumentsDropIsNamed) {
         const char* kept;  // the variable a's value text afterwards
         const char* why;
     } cases[] = {
-        {"a = sqrt(4/z)", "2.000000000000e+00", "Division by zero in a function's argument"},
-        {"a = 7 + abs(9/z)", "1.600000000000e+01", "Division by zero in a function's argument"},
-        {"a = max(8/z;1)", "8.000000000000e+00", "Division by zero in a function's argument"},
-        {"a = \"A\" + FTOS(1/z;2)", "\"A1\"", "Division by zero in a function's argument"},
-        {"a = abs(tpyo2)", "0.000000000000e+00", "Unknown name in a function's argument: tpyo2"},
-        {"a = FTOS(sqrt(0-1);2)", "\"-nan\"", "Not a finite number in a function's argument"},
-        {"a = FTOS(exp(1000);2)", "\"inf\"", "Not a finite number in a function's argument"},
-        {"a = IF(\"b\" = \"<\";1;2)", "0.000000000000e+00", "Operator left out of a function's argument"},
+        {"a = sqrt(4/z)", "2.000000000000e+00", "Division by zero, left out of the result"},
+        {"a = 7 + abs(9/z)", "1.600000000000e+01", "Division by zero, left out of the result"},
+        {"a = max(8/z;1)", "8.000000000000e+00", "Division by zero, left out of the result"},
+        {"a = \"A\" + FTOS(1/z;2)", "\"A1\"", "Division by zero, left out of the result"},
+        {"a = abs(tpyo2)", "0.000000000000e+00", "Unknown name tpyo2, left out of the result"},
+        {"a = FTOS(sqrt(0-1);2)", "\"-nan\"", "Not a finite number in the result"},
+        {"a = FTOS(exp(1000);2)", "\"inf\"", "Not a finite number in the result"},
+        {"a = IF(\"b\" = \"<\";1;2)", "0.000000000000e+00", "Operator that could not be applied, left out of the result"},
         {"a = min(1;2)", "1.000000000000e+00", nullptr},
         {"a = FTOS(2/4;2)", "\"0.50\"", nullptr},
     };
@@ -233,7 +233,7 @@ TEST(ZELtulkkiRun, WhatAFunctionsArgumentsDropIsNamed) {
         EXPECT_EQ(r.Value("a"), c.kept) << c.line;
         Lines expected;
         if (c.why) expected.push_back(std::string("printout.dat, group 201, row 2: ") + c.why + " = " + c.line);
-        expected.push_back("printout.dat, group 201, row 3: Division by zero in a function's argument = "
+        expected.push_back("printout.dat, group 201, row 3: Division by zero, left out of the result = "
                            "PDFTextOut(abs(50/z);40;\"D\")");
         EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
         // The drawing keeps its place as the function gave it.
