@@ -141,6 +141,7 @@ void PdfCommandPlayer::Play() {
     alignment_ = 1;
     coordinates_.clear();
     openDocuments_ = 0;
+    openRow_ = -1;
     cutDocument_.clear();
     failure_.clear();
     const int count = interpreter_.pdfCommands.count;
@@ -186,7 +187,10 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
         EndOpenDocument();
     }
     engine_.FileName = fileName;
-    if (engine_.BeginDoc() == platform::kPdfOk) ++openDocuments_;
+    if (engine_.BeginDoc() == platform::kPdfOk) {
+        ++openDocuments_;
+        openRow_ = row;
+    }
 }
 
 void PdfCommandPlayer::EndOpenDocument() {
@@ -195,8 +199,9 @@ void PdfCommandPlayer::EndOpenDocument() {
     if (openDocuments_ > 0) --openDocuments_;
     if (result == platform::kPdfOk)
         ++written_;
-    else if (result == platform::kPdfWriteFailed)
-        failures_.push_back(platform::WriteFailureMessage(name));  // the writer's reason
+    else if (result == platform::kPdfWriteFailed)  // the writer's reason, at the line that began the document
+        failures_.push_back(openRow_ >= 0 ? LineText(openRow_, platform::WriteFailureMessage(name))
+                                          : platform::WriteFailureMessage(name));
 }
 
 void PdfCommandPlayer::DropCutDocument() {
