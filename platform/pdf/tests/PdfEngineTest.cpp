@@ -275,7 +275,8 @@ TEST(PdfEngine, BlankLinesAtTheEndOfATextStartNoPage) {
 }
 
 // A line of text of a megabyte is kept only as far as it can reach the paper: from its start when
-// it begins at its place, from its end when it ends there; a shorter one is kept whole.
+// it begins at its place, from its end when it ends there, its middle when it is centred there; a
+// shorter one is kept whole.
 TEST(PdfEngine, LongLinesAreKeptAsFarAsTheyReachThePaper) {
     std::string longText;
     for (int i = 0; longText.size() < (1u << 20); ++i) longText += "sana" + std::to_string(i) + " ";
@@ -287,24 +288,28 @@ TEST(PdfEngine, LongLinesAreKeptAsFarAsTheyReachThePaper) {
     pdf.TextOutAnchored(50, 20, longText, 1.0);
     pdf.TextOut(10, 30, pageForm);
     pdf.TextOut(10, 40, "lyhyt");
+    pdf.TextOutAnchored(95, 50, longText, 0.5);
     RecordingSink sink;
     ASSERT_EQ(pdf.EndDoc(sink), kPdfOk);
     const auto texts = sink.Texts(0);
-    ASSERT_EQ(texts.size(), 4u);
+    ASSERT_EQ(texts.size(), 5u);
     const auto records = sink.pages[0]->RecordsOf(RecordKind::Text);
     const int paperRight = MmX(210.0);
     const struct {
         std::size_t index;
         bool fromEnd;
         std::string whole;
-    } cut[] = {{0, false, longText}, {1, true, longText}, {2, false, "Sivu 1 " + longText}};
+        bool middle = false;
+    } cut[] = {{0, false, longText}, {1, true, longText}, {2, false, "Sivu 1 " + longText}, {4, false, longText, true}};
     for (const auto& c : cut) {
         const std::string& kept = texts[c.index];
-        EXPECT_LT(kept.size(), 8192u) << c.index;
-        EXPECT_EQ(c.fromEnd ? c.whole.compare(c.whole.size() - kept.size(), kept.size(), kept)
-                            : c.whole.compare(0, kept.size(), kept),
-                  0)
-            << c.index;
+        EXPECT_LT(kept.size(), 5u * 4096u) << c.index;
+        const std::size_t at = c.middle ? c.whole.find(kept) : c.fromEnd ? c.whole.size() - kept.size() : 0;
+        ASSERT_NE(at, std::string::npos) << c.index;
+        EXPECT_EQ(c.whole.compare(at, kept.size(), kept), 0) << c.index;
+        if (c.middle) {
+            EXPECT_NEAR(static_cast<double>(at + kept.size() / 2), c.whole.size() / 2.0, 2 * 4096.0);
+        }
         // What is kept still runs past the paper's edge.
         RecordingCanvas measure;
         measure.SetMapMode(MapMode::HiMetric);
@@ -312,6 +317,9 @@ TEST(PdfEngine, LongLinesAreKeptAsFarAsTheyReachThePaper) {
         const int start = records[c.index].points[0].x;
         const int end = start + measure.TextWidth(kept);
         EXPECT_TRUE(c.fromEnd ? start < 0 : end > paperRight) << c.index << ": " << start << " to " << end;
+        if (c.middle) {
+            EXPECT_LT(start, 0) << c.index;
+        }
     }
     EXPECT_EQ(texts[3], "lyhyt");
 }

@@ -125,17 +125,20 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         const char* name;
         std::string script;
         const char* named;  // the problem that names where the run stopped
+        std::size_t largest = 4 << 20;  // the largest block memory still gives
     } cases[] = {
         {"the script", before + "while(1)\n{\ns = s + s\n}\nPDFEndDoc()\n",
          "printout.dat, group 201, row 8: Run stopped: out of memory = s = s + s"},
         {"the drawing", before + "PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)\nPDFEndDoc()\n",
          "printout.dat, group 201, row 6: Run stopped: out of memory = PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
-        // A centred text of 2 M characters "ä" is drawn whole when its document ends, and its
-        // conversion for the window system no longer fits.
+        // A right-aligned text of 1 M characters "€" in 1 pt, ending a kilometre off the paper, all
+        // of which could reach it: drawn when its document ends, its conversion for the window
+        // system (3 bytes a character) no longer fits.
         {"the document's end",
-         "[ ==== 101 ==== ]\nstring s = \"ä\"\nint i = 0\n" + before.substr(before.find("[ ==== 201")) +
-             "PDFSetTextAlignment(2)\nwhile(i < 21)\n{\ns = s + s\ni = i + 1\n}\nPDFTextOut(100;30;s)\nPDFEndDoc()\n",
-         "printout.dat, group 201, row 13: Run stopped: out of memory = PDFEndDoc()"},
+         "[ ==== 101 ==== ]\nstring s = \"€\"\nint i = 0\n" + before.substr(before.find("[ ==== 201")) +
+             "PDFSetFontSize(1)\nPDFSetTextAlignment(3)\nwhile(i < 20)\n{\ns = s + s\ni = i + 1\n}\n"
+             "PDFTextOut(999990;30;s)\nPDFEndDoc()\n",
+         "printout.dat, group 201, row 14: Run stopped: out of memory = PDFEndDoc()", 5 << 19},
     };
     for (const auto& c : cases) {
         UiFolder f;
@@ -145,7 +148,7 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         f.Write("toka.pdf", "%PDF-1.4 an earlier run's document\n");
         TSetupFRM form(nullptr);
         {
-            AllocationLimit limit(4 << 20);
+            AllocationLimit limit(c.largest);
             form.Show();
         }
         EXPECT_EQ(form.exitStatus, TSetupFRM::kExitFailed) << c.name;
