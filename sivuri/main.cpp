@@ -46,22 +46,25 @@ std::string ScreenNotReached() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const std::string platform = chosen ? chosen : "";
     if (platform.find("offscreen") != 0 && platform.find("minimal") != 0) {
-        if (x && *x) return std::string("the display ") + x + " cannot be reached";
-        if (wayland && *wayland) return std::string("the display ") + wayland + " cannot be reached";
+        std::string named;
+        if (wayland && *wayland) named = wayland;
+        if (x && *x) named += (named.empty() ? "" : " or ") + std::string(x);
+        if (!named.empty()) return "the display " + named + " cannot be reached";
     }
     return "the platform chosen (QT_QPA_PLATFORM=" + platform + ") shows none";
 }
 
 // Qt's own warnings are lines on standard error too, each under the program's name and marked as
 // Qt's, so that whoever reads the lines (the energy program after a print) can tell them from the
-// program's own; Qt's debug notes are left out.
+// program's own; Qt's debug notes are left out. Qt's fatal message (the platform the caller chose
+// cannot start) ends the run after its line with the status of a missing screen, not a core dump.
 void QtLine(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg) return;
     std::string text = message.toStdString();
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
     std::cerr << TSetupFRM::kStderrPrefix << "Qt: " << text << std::endl;
-    if (type == QtFatalMsg) std::abort();
+    if (type == QtFatalMsg) std::_Exit(TSetupFRM::kExitNoScreen);
 }
 
 }  // namespace
@@ -77,18 +80,22 @@ int main(int argc, char** argv) {
     // reached. Only the mode for script authors needs a screen, and says so when there is none or
     // the one named cannot be reached (Qt falls back to offscreen then, instead of aborting). A
     // platform the caller chose is kept.
+    // The displays named are tried in turn (Wayland first, as Qt would on such a desktop), and
+    // offscreen last: a compositor that is not there, or a Qt without its Wayland plugin, leads
+    // to the next one instead of Qt's fatal message.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     if (!(chosen && *chosen)) {
+        const char* x = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if (!HasDisplay()) {
-            if (interactive) {
-                std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "none is open (DISPLAY is not set)" << std::endl;
-                return TSetupFRM::kExitNoScreen;
-            }
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        } else if (!(wayland && *wayland)) {
-            ::setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);  // the next one when X cannot be reached
+        if (!HasDisplay() && interactive) {
+            std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "none is open (DISPLAY is not set)" << std::endl;
+            return TSetupFRM::kExitNoScreen;
         }
+        std::string platforms;
+        if (wayland && *wayland) platforms += "wayland;";
+        if (x && *x) platforms += "xcb;";
+        platforms += "offscreen";
+        ::setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
     }
     platform::Application& app = platform::App();
     int status = 0;

@@ -46,8 +46,14 @@ PainterCanvas::PainterCanvas(QPainter& painter, double scale, Point deviceSize)
 }
 
 PainterCanvas::~PainterCanvas() {
-    painter_.restore();
-    painter_.restore();
+    // Restoring may allocate (a PDF writer writes the state change into its page); when memory
+    // ran out while this canvas drew, the canvas goes while that failure unwinds, and a second
+    // one here would end the program. The painter is then left as it is: its owner ends it.
+    try {
+        painter_.restore();
+        painter_.restore();
+    } catch (...) {
+    }
 }
 
 void PainterCanvas::Begin() {

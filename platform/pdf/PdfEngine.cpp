@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -200,6 +202,20 @@ double PdfEngine::TextWidth(const std::string& text) {
     return measure_->TextWidth(text) / static_cast<double>(kPageUnitsPerMm);
 }
 
+std::string PdfEngine::ReachingPart(const std::string& text, long long room, bool fromEnd) {
+    // Short texts are kept whole without measuring. A text with page-number, date or time forms
+    // may get narrower when they are filled in, never by a quarter: it keeps four times the room.
+    constexpr std::size_t kShort = kShortText;
+    if (text.size() <= kShort) return text;
+    const long long wanted = (text.find("<%") != std::string::npos ? 4 : 1) * std::max(room, 0LL);
+    measure_->SetFont(CanvasFont());
+    for (std::size_t n = kShort; n < text.size(); n *= 2) {
+        const std::string part = fromEnd ? text.substr(text.size() - n) : text.substr(0, n);
+        if (measure_->TextWidth(part) > wanted) return part;
+    }
+    return text;
+}
+
 bool PdfEngine::TextOut(double x, double y, const std::string& text) {
     if (!OnPage(x, y)) return false;
     if (inPara_) {
@@ -221,12 +237,16 @@ bool PdfEngine::TextOut(double x, double y, const std::string& text) {
     const auto [ox, oy] = Origin();
     const int lx = MmX(ox + x), ly = MmY(oy + y);
     const platform::Font font = CanvasFont();
-    Record([lx, ly, font, text](Canvas& c, const PageInfo& page) {
+    RecordText(lx, ly, font, ReachingPart(text, static_cast<long long>(MmX(Page.Width)) - lx, false));
+    return true;
+}
+
+void PdfEngine::RecordText(int lx, int ly, const platform::Font& font, std::string text) {
+    Record([lx, ly, font, text = std::move(text)](Canvas& c, const PageInfo& page) {
         c.SetFont(font);
         c.SetBackgroundMode(BackgroundMode::Transparent);
         c.TextOut(lx, ly, ExpandPagePlaceholders(text, page.number, page.count, page.date, page.time));
     });
-    return true;
 }
 
 bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, double anchor) {
@@ -239,7 +259,34 @@ bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, dou
     const auto [ox, oy] = Origin();
     const int lx = MmX(ox + x), ly = MmY(oy + y);
     const platform::Font font = CanvasFont();
-    Record([lx, ly, font, text, anchor](Canvas& c, const PageInfo& page) {
+    if (anchor != 1.0 && text.size() > kShortText) {
+        // A long centred text: its width is summed piece by piece (measuring costs little beside
+        // drawing), and only the pieces that reach the paper are kept, drawn from where the first
+        // of them begins. Its forms are measured as written, which for a text wider than the paper
+        // moves nothing that shows.
+        constexpr std::size_t kPiece = 4096;
+        measure_->SetFont(font);
+        std::vector<long long> ends;
+        long long total = 0;
+        for (std::size_t at = 0; at < text.size(); at += kPiece) {
+            total += measure_->TextWidth(std::string_view(text).substr(at, kPiece));
+            ends.push_back(total);
+        }
+        const long long left = lx - std::llround(anchor * static_cast<double>(total));
+        const long long paperRight = MmX(Page.Width);
+        std::size_t first = 0;
+        while (first + 1 < ends.size() && ends[first] < -left) ++first;
+        std::size_t last = first;
+        while (last + 1 < ends.size() && ends[last] < paperRight - left) ++last;
+        if (first > 0) --first;  // a piece more on each side: a glyph may reach over its piece's edge
+        if (last + 1 < ends.size()) ++last;
+        const long long start = first == 0 ? 0 : ends[first - 1];
+        RecordText(static_cast<int>(left + start), ly, font, text.substr(first * kPiece, (last - first + 1) * kPiece));
+        return true;
+    }
+    // A right-aligned text ends at its place: its end reaches the paper, the rest lies left of it.
+    const std::string kept = anchor == 1.0 ? ReachingPart(text, lx, true) : text;
+    Record([lx, ly, font, text = kept, anchor](Canvas& c, const PageInfo& page) {
         c.SetFont(font);
         c.SetBackgroundMode(BackgroundMode::Transparent);
         // The page count is known only now; the page number is measured as wide as the count.

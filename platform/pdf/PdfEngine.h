@@ -24,6 +24,8 @@
 // The drawing operations return false, and draw nothing, when a position or size lies beyond what
 // the page can hold (kPageReachMm from the paper's corner, platform/report/PageSink.h): such a
 // value comes from a script's arithmetic, and drawn at the paper's edge it would pass for a result.
+// A line of text is kept only as far as it can reach the paper: a text of megabytes drawn on one
+// line shows a hundred characters or so, and laying out the rest would take minutes.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -191,6 +193,13 @@ private:
     // Origin of the band being drawn, in mm from the paper's top-left corner.
     std::pair<double, double> Origin() const;
     platform::Font CanvasFont() const;
+    // The part of a long text that can reach the paper when it is drawn from its start (or, for a
+    // text that ends at its place, from its end): `room` page units of it, and some more.
+    std::string ReachingPart(const std::string& text, long long room, bool fromEnd);
+    // Texts up to this many characters are kept whole, whatever their place.
+    static constexpr std::size_t kShortText = 256;
+    // A line of text at (lx, ly) in the page mapping, its forms filled in for each page.
+    void RecordText(int lx, int ly, const platform::Font& font, std::string text);
     platform::Pen CanvasPen() const;
     platform::Brush CanvasBrush(bool filled) const;
     void RecordImage(double x, double y, double width, double height, const Bitmap& picture);

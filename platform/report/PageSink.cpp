@@ -7,6 +7,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPdfWriter>
 
 #include <cmath>
@@ -41,10 +42,35 @@ QPageLayout PaperLayout(double widthMm, double heightMm) {
 
 }  // namespace
 
-PaintDeviceSink::~PaintDeviceSink() {
-    canvas_.reset();
-    if (painter_.isActive()) painter_.end();
+namespace {
+
+// Ends a painter. Ending writes the rest of the document into the device and allocates; when
+// that fails (memory ran out), the painter is marked as ended all the same, so that nothing ends
+// it a second time: its own destructor would, and a failure there would end the program. The
+// failure goes on to the caller, and the unfinished device is thrown away by its owner.
+bool EndPainter(QPainter& painter) {
+    if (!painter.isActive()) return true;
+    try {
+        return painter.end();
+    } catch (...) {
+        if (QPaintEngine* engine = painter.paintEngine()) engine->setActive(false);
+        throw;
+    }
 }
+
+// Ends a painter that a sink still holds when it goes: a page whose drawing failed unwinds
+// through here, and nothing may leave the destructor.
+void AbandonPainter(std::unique_ptr<PainterCanvas>& canvas, QPainter& painter) noexcept {
+    canvas.reset();  // its destructor lets nothing out
+    try {
+        EndPainter(painter);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+PaintDeviceSink::~PaintDeviceSink() { AbandonPainter(canvas_, painter_); }
 
 Canvas* PaintDeviceSink::BeginPage(double widthMm, double heightMm) {
     if (failed_) return nullptr;
@@ -76,14 +102,11 @@ void PaintDeviceSink::EndPage() { canvas_.reset(); }
 
 bool PaintDeviceSink::Finish() {
     canvas_.reset();
-    if (painter_.isActive() && !painter_.end()) failed_ = true;
+    if (!EndPainter(painter_)) failed_ = true;
     return !failed_ && pages_ > 0;
 }
 
-ImageSink::~ImageSink() {
-    canvas_.reset();
-    if (painter_.isActive()) painter_.end();
-}
+ImageSink::~ImageSink() { AbandonPainter(canvas_, painter_); }
 
 Canvas* ImageSink::BeginPage(double widthMm, double heightMm) {
     EndPage();
@@ -124,12 +147,13 @@ PdfFileSink::PdfFileSink(const std::filesystem::path& path, const std::string& t
 }
 
 PdfFileSink::~PdfFileSink() {
-    if (!finished_) {
-        sink_.reset();
-        writer_.reset();
-        device_.reset();
-        file_.Discard();
-    }
+    if (finished_) return;
+    // A document left unfinished (its drawing failed): the temporary file goes, whatever the
+    // writer still manages to write into it.
+    sink_.reset();
+    writer_.reset();
+    device_.reset();
+    file_.Discard();
 }
 
 Canvas* PdfFileSink::BeginPage(double widthMm, double heightMm) {

@@ -274,6 +274,7 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         int status;
         std::string errors;
     };
+    // `display`: the variables that name a display ("DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97").
     const auto run = [&installed](const std::string& name, const std::string& script, bool author,
                                   const std::string& display = "") {
         const fs::path folder = fs::temp_directory_path() / ("sivuri-noscreen-" + name + "-" + std::to_string(::getpid()));
@@ -286,7 +287,7 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         if (author) std::ofstream(folder / "XQ_user.dat") << "";
         const std::string command = "cd '" + folder.string() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                                    (display.empty() ? "" : "DISPLAY=" + display + " ") +
+                                    (display.empty() ? "" : display + " ") +
                                     "./Previewer > out.txt 2> err.txt";
         const int raw = std::system(command.c_str());
         Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), {}};
@@ -330,7 +331,7 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     EXPECT_TRUE(everyLineNamed(faulty.errors)) << faulty.errors;
 
     // A display that is named but cannot be reached (a stale DISPLAY) does not stop a print job.
-    auto [stale, staleFolder] = run("stale", good, false, ":97");
+    auto [stale, staleFolder] = run("stale", good, false, "DISPLAY=:97");
     EXPECT_EQ(stale.status, 0) << stale.errors;
     EXPECT_TRUE(everyLineNamed(stale.errors)) << stale.errors;
     EXPECT_TRUE(fs::exists(staleFolder / "tulos.pdf")) << stale.errors;
@@ -342,7 +343,7 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     EXPECT_FALSE(fs::exists(authorFolder / "tulos.pdf"));
 
     // The mode for script authors with a display that cannot be reached ends the same way.
-    auto [staleAuthor, staleAuthorFolder] = run("stale-author", good, true, ":97");
+    auto [staleAuthor, staleAuthorFolder] = run("stale-author", good, true, "DISPLAY=:97");
     EXPECT_EQ(staleAuthor.status, 7) << staleAuthor.errors;
     EXPECT_NE(staleAuthor.errors.find("Previewer: the mode for script authors (XQ_user.dat beside the program) needs "
                                       "a screen, and the display :97 cannot be reached"),
@@ -350,7 +351,24 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         << staleAuthor.errors;
     EXPECT_TRUE(everyLineNamed(staleAuthor.errors)) << staleAuthor.errors;
     EXPECT_FALSE(fs::exists(staleAuthorFolder / "tulos.pdf"));
+
+    // A Wayland display named where no compositor answers (or Qt has no Wayland plugin), alone or
+    // beside a stale X display: the print job writes its PDF, the mode for script authors ends
+    // with its line.
+    std::vector<fs::path> waylandFolders;
+    for (const std::string display : {"WAYLAND_DISPLAY=wayland-97", "WAYLAND_DISPLAY=wayland-97 DISPLAY=:97"}) {
+        auto [job, jobFolder] = run("wayland", good, false, display);
+        EXPECT_EQ(job.status, 0) << display << ": " << job.errors;
+        EXPECT_TRUE(everyLineNamed(job.errors)) << job.errors;
+        EXPECT_TRUE(fs::exists(jobFolder / "tulos.pdf")) << display << ": " << job.errors;
+        auto [writer, writerFolder] = run("wayland-author", good, true, display);
+        EXPECT_EQ(writer.status, 7) << display << ": " << writer.errors;
+        EXPECT_NE(writer.errors.find("needs a screen, and the display wayland-97"), std::string::npos) << writer.errors;
+        EXPECT_TRUE(everyLineNamed(writer.errors)) << writer.errors;
+        waylandFolders.insert(waylandFolders.end(), {jobFolder, writerFolder});
+    }
     for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder, staleAuthorFolder}) fs::remove_all(f);
+    for (const fs::path& f : waylandFolders) fs::remove_all(f);
 }
 
 }  // namespace

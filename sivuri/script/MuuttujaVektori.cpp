@@ -12,9 +12,56 @@ MuuttujaVektori::MuuttujaVektori(int capacity, int growth) : ZELsarakevektori(ca
 
 int MuuttujaVektori::InsertPosition(const ZELalkio& newRow) {
     const int owner = newRow.Int(kOwnerInt);
-    for (int r = 0; r < count; ++r)
-        if (Owner(r) > owner) return r;
-    return count;
+    if (count == 0 || Owner(count - 1) <= owner) return count;  // the usual case: declarations in file order
+    // Owners ascend: the first row of a higher owner.
+    int low = 0, high = count - 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (Owner(middle) > owner)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+const std::string& MuuttujaVektori::Key(int owner, std::string_view name) const {
+    key_.assign(reinterpret_cast<const char*>(&owner), sizeof owner);
+    key_.append(name);
+    return key_;
+}
+
+bool MuuttujaVektori::IndexCurrent() const {
+    return indexedCount_ == count && indexedLast_ == (count > 0 ? Row(count - 1) : nullptr);
+}
+
+void MuuttujaVektori::Reindex() const {
+    index_.clear();
+    // The first row of a name counts, as a search from the top would find it.
+    for (int r = 0; r < count; ++r) index_.emplace(Key(Owner(r), Name(r)), r);
+    indexedCount_ = count;
+    indexedLast_ = count > 0 ? Row(count - 1) : nullptr;
+}
+
+int MuuttujaVektori::Find(int owner, std::string_view name) const {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!IndexCurrent()) Reindex();
+        const auto found = index_.find(Key(owner, name));
+        if (found == index_.end()) return -1;
+        const int r = found->second;
+        if (r < count && Owner(r) == owner && Name(r) == name) return r;
+        indexedCount_ = -1;  // a row changed in place: built again
+    }
+    return -1;
+}
+
+void MuuttujaVektori::Added(int row) {
+    // Only a row appended to an indexed table is added; anything else builds the index again.
+    const bool indexedBefore = indexedCount_ == count - 1 && indexedLast_ == (count > 1 ? Row(count - 2) : nullptr);
+    if (row != count - 1 || !indexedBefore) return;
+    index_.emplace(Key(Owner(row), Name(row)), row);
+    indexedCount_ = count;
+    indexedLast_ = Row(row);
 }
 
 std::string_view MuuttujaVektori::Name(int row) const {
@@ -27,15 +74,7 @@ std::string_view MuuttujaVektori::ValueText(int row) const {
     return t ? std::string_view(t) : std::string_view();
 }
 
-int FindParam(const MuuttujaVektori& vars, int owner, std::string_view name) {
-    for (int r = 0; r < vars.count; ++r) {
-        const int o = vars.Owner(r);
-        if (o < owner) continue;
-        if (o > owner) break;
-        if (vars.Name(r) == name) return r;
-    }
-    return -1;
-}
+int FindParam(const MuuttujaVektori& vars, int owner, std::string_view name) { return vars.Find(owner, name); }
 
 int SetParam(MuuttujaVektori& vars, int owner, std::string_view name, std::string_view value, int type) {
     double number = 0.0;
@@ -71,7 +110,9 @@ int SetParam(MuuttujaVektori& vars, int owner, std::string_view name, std::strin
     const char* texts[2] = {nameText.c_str(), valueText.c_str()};
     const double doubles[1] = {number};
     const int integers[3] = {owner, integer, type};
-    return vars.AddRow(texts, doubles, integers);
+    const int added = vars.AddRow(texts, doubles, integers);
+    vars.Added(added);
+    return added;
 }
 
 double GetParamNumber(const MuuttujaVektori& vars, int owner, std::string_view name) {

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 enum VariableType { kVariableString = 1, kVariableDouble = 2, kVariableInteger = 3 };
 
@@ -34,6 +35,24 @@ public:
     // The name or value text; empty for a row that does not exist.
     std::string_view Name(int row) const;
     std::string_view ValueText(int row) const;
+
+    // The row of the owner's variable with exactly that name, or -1 (FindParam).
+    int Find(int owner, std::string_view name) const;
+    // Tells the index of the row just added by SetParam.
+    void Added(int row);
+
+private:
+    // Rows by owner and name, so that a script of tens of thousands of declarations is read and
+    // run without searching the table for every name. It follows the rows SetParam adds at the
+    // end; a table changed any other way (rows cleared, inserted before others, added directly)
+    // no longer matches its row count and last row, and the index is built again.
+    const std::string& Key(int owner, std::string_view name) const;
+    void Reindex() const;
+    bool IndexCurrent() const;
+    mutable std::unordered_map<std::string, int> index_;
+    mutable int indexedCount_ = -1;
+    mutable const ZELalkio* indexedLast_ = nullptr;
+    mutable std::string key_;
 };
 
 // The row of the owner's variable with exactly that name, or -1.

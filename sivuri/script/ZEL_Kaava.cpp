@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -153,9 +154,8 @@ std::string ZEL_Kaava::FormatScientific(double value, int precision) {
 }
 
 int ZEL_Kaava::FindVariable(std::string_view name) const {
-    for (std::size_t i = 0; i < variableNames_.size(); ++i)
-        if (variableNames_[i] == name) return static_cast<int>(i);
-    return -1;
+    const auto found = variableIndex_.find(name);
+    return found == variableIndex_.end() ? -1 : found->second;
 }
 
 const std::string* ZEL_Kaava::VariableValue(std::string_view name) const {
@@ -175,6 +175,7 @@ int ZEL_Kaava::DefineVariable(std::string_view name, std::string_view value) {
     const double number = ValueOfText(value);
     if (!std::isfinite(number)) return 0;
     if (FindVariable(name) >= 0) return 0;
+    variableIndex_.emplace(name, static_cast<int>(variableNames_.size()));
     variableNames_.emplace_back(name);
     variableValues_.emplace_back(value);
     variableNumbers_.push_back(number);
@@ -189,6 +190,7 @@ int ZEL_Kaava::SetVariable(std::string_view name, std::string_view value) {
         variableValues_[i].assign(value.data(), value.size());
         variableNumbers_[i] = number;
     } else {
+        variableIndex_.emplace(name, static_cast<int>(variableNames_.size()));
         variableNames_.emplace_back(name);
         variableValues_.emplace_back(value);
         variableNumbers_.push_back(number);
@@ -196,7 +198,10 @@ int ZEL_Kaava::SetVariable(std::string_view name, std::string_view value) {
     return 1;
 }
 
+std::string ZEL_Kaava::TakeDropped() { return std::exchange(dropped_, std::string()); }
+
 void ZEL_Kaava::ClearVariables() {
+    variableIndex_.clear();
     variableNames_.clear();
     variableValues_.clear();
     variableNumbers_.clear();
@@ -550,6 +555,16 @@ void ZEL_Kaava::ApplyFunction(int index, int k) {
         const Token& t = tokens_[j];
         const int after = t.next;
         const bool close = t.type == kClose;
+        if (dropped_.empty()) {
+            if (t.type == kNumber && !std::isfinite(t.value))
+                dropped_ = "Not a finite number in the result";
+            else if (t.type == kName)
+                dropped_ = "Unknown name " + t.text + ", left out of the result";
+            else if (t.type == kDivide && IsNumber(after) && tokens_[after].value == 0.0)
+                dropped_ = "Division by zero, left out of the result";
+            else if (t.type != kNumber && t.type != kString && t.type != kSeparator && t.type != kOpen && !close)
+                dropped_ = "Operator that could not be applied, left out of the result";
+        }
         if ((t.type == kNumber || t.type == kString) && n < kMaxArguments) {
             args[n].value = t.value;
             args[n].isString = t.type == kString;

@@ -22,9 +22,17 @@
 // 3 "name = number" at the outermost level (the number), 4 "name = string" (1.0), 0 failure.
 // A result that is not a finite number (a square root of a negative number, an overflow) is a
 // failure too, so no NaN or infinity reaches a variable or a drawing command.
+//
+// Inside a function's brackets the evaluator is lenient: the function takes the numbers and
+// strings of its arguments and drops what could not be reduced (a division by zero, an unknown
+// name), so "max(8/z;1)" with z = 0 is 8. The value stays so, but what was dropped is kept for
+// the caller to name the line (TakeDropped), as a value that is not a finite number handed to a
+// function ("FTOS(SQRT(-1);2)") is.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ZEL_Kaava {
@@ -79,6 +87,10 @@ public:
     // Sets or adds a variable: 1, or 0 when the value is not a finite number.
     int SetVariable(std::string_view name, std::string_view value);
     void ClearVariables();
+
+    // Why an evaluation since the last call dropped part of a function's arguments, in words,
+    // and forgets it; empty when nothing was dropped.
+    std::string TakeDropped();
     int VariableCount() const { return static_cast<int>(variableNames_.size()); }
     // The value text of a variable, or nullptr.
     const std::string* VariableValue(std::string_view name) const;
@@ -126,4 +138,12 @@ private:
     std::vector<std::string> variableNames_;
     std::vector<std::string> variableValues_;
     std::vector<double> variableNumbers_;  // the value texts read once, when they are set
+    // Where each name lies in the lists above: a script may declare tens of thousands of
+    // variables, and every name in every expression is looked up.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> variableIndex_;
+    std::string dropped_;
 };

@@ -134,6 +134,9 @@ private:
     // GetGroupValue, SetGroupValue, GetGroupSize on the target file; false for another method.
     bool AccessGroup(RunState& s, int targetFile, std::string_view method, const std::string& args);
     void StartGroup(RunState& s, int file, int group);
+    // Names a block of the group that is opened and never closed, once per run and group: its
+    // statements would run or be skipped to the group's end without a word.
+    void CheckBlocks(RunState& s, int file, int group);
     // Sets a variable of a file from an evaluated result by the variable's type and hands the
     // value to the evaluator under evaluatorName. Returns the stored value text (valid until the
     // variables change).

@@ -217,7 +217,11 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         if (n != c->count) return WrongArgumentCount(s);
         for (int i = 0; i < n; ++i) rec.ints[i + 1] = a.Integer(i);
         bool wanted = true;
-        if (c->code == 102) wanted = rec.ints[1] > 0;
+        if (c->code == 102) {
+            // A size of no points would draw nothing readable: not recorded, and named.
+            wanted = rec.ints[1] > 0;
+            if (!wanted && a.AllOk()) Fault(s, "Font size must be at least 1 point");
+        }
         if (c->code == 103 || c->code == 109 || c->code == 110)
             wanted = rec.ints[1] >= 0 && rec.ints[2] >= 0 && rec.ints[3] >= 0;
         appendWhenEvaluated(c->code, wanted);

@@ -162,6 +162,7 @@ void ZELtulkki::Run(int group, const int* switches) {
     // Anything that throws inside (memory running out under a text that keeps doubling) ends the
     // run at its line, which is named; what was recorded before it stays for the caller.
     try {
+        CheckBlocks(s, 0, group);
         for (;;) {
             s.jump = 0;
             if (s.row >= 1 && s.row <= s.size) {
@@ -196,7 +197,16 @@ void ZELtulkki::Run(int group, const int* switches) {
                         Fault(s, "Line longer than " + std::to_string(kMaxLineLength >> 20) + " MB, passed over");
                         s.line = &line;
                     } else {
+                        // What a function's arguments dropped is named once for the line, unless
+                        // the line was named already; a call has moved on to its group by then.
+                        const std::size_t named = faults_.size();
+                        const int file = s.file, group = s.group, row = s.row;
                         ExecuteStatement(s, code, line);
+                        const std::string dropped = s.evaluator.TakeDropped();
+                        if (!dropped.empty() && faults_.size() == named) {
+                            faults_.push_back(FaultText(Where(file, group, row), dropped, line));
+                            TraceLine("ERROR: " + faults_.back());
+                        }
                     }
                 }
             }
@@ -322,7 +332,29 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
     }
 }
 
+void ZELtulkki::CheckBlocks(RunState& s, int file, int group) {
+    if (!s.checkedGroups.emplace(file, group).second) return;
+    const CalcCmdsCSV& f = File(file);
+    const int size = f.LineCount(group);
+    std::vector<int> open;
+    for (int row = 1; row <= size; ++row) {
+        const int code = ClassifyScriptLine(f.Line(group, row));
+        if (code == kLineBlockOpen)
+            open.push_back(row);
+        else if (code == kLineBlockClose && !open.empty())
+            open.pop_back();
+    }
+    if (open.empty()) return;
+    const int row = open.front();
+    std::string opening = f.Line(group, row);
+    TrimText(opening);
+    std::string text = FaultText(Where(file, group, row), "Block not closed: its \"}\" is missing", opening);
+    TraceLine("ERROR: " + text);
+    faults_.push_back(std::move(text));
+}
+
 void ZELtulkki::StartGroup(RunState& s, int file, int group) {
+    CheckBlocks(s, file, group);
     // A loop end found on the call line is where the caller goes on after the call.
     const int resume = s.jump > 0 ? s.jump - 1 : s.row;
     s.jump = 0;

@@ -4,7 +4,9 @@
 
 #include "sivuri/script/ZELtulkki.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Where a called group returns to.
@@ -37,6 +39,7 @@ struct ZELtulkki::RunState {
     const std::string* line = nullptr;  // the line being run, for what a fault names
     std::vector<CallEntry> calls;
     std::vector<LoopEntry> loops;
+    std::set<std::pair<int, int>> checkedGroups;  // (file, group) whose blocks were checked
     ZEL_Kaava evaluator;
     // Work space reused by every statement.
     std::vector<std::string> parts;

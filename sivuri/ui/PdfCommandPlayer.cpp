@@ -141,6 +141,7 @@ void PdfCommandPlayer::Play() {
     alignment_ = 1;
     coordinates_.clear();
     openDocuments_ = 0;
+    openRow_ = -1;
     cutDocument_.clear();
     failure_.clear();
     const int count = interpreter_.pdfCommands.count;
@@ -169,11 +170,14 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     std::error_code ec;
     const std::filesystem::path target = platform::NativePath(fileName);
     const bool exists = std::filesystem::exists(target, ec);
-    if (fileName.empty() || (exists && !std::filesystem::is_regular_file(target, ec))) {
-        // A line without a name is named itself; otherwise the platform's reason from the path: a
-        // folder under the name.
-        failures_.push_back(fileName.empty() ? LineText(row, "Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä.")
-                                             : platform::WriteFailureMessage(fileName, 0));
+    // A name of blanks only is no name either (a file called "   " nobody would find).
+    const std::string own = target.filename().string();
+    const bool blank = own.find_first_not_of(" \t") == std::string::npos;
+    if (blank || (exists && !std::filesystem::is_regular_file(target, ec))) {
+        // The line is named, with the reason: the name is empty, or the platform's reason from
+        // the path (a folder under the name).
+        failures_.push_back(LineText(row, blank ? "Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä."
+                                                : platform::WriteFailureMessage(fileName, 0)));
         if (openDocuments_ > 0) EndOpenDocument();
         return;
     }
@@ -183,7 +187,10 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
         EndOpenDocument();
     }
     engine_.FileName = fileName;
-    if (engine_.BeginDoc() == platform::kPdfOk) ++openDocuments_;
+    if (engine_.BeginDoc() == platform::kPdfOk) {
+        ++openDocuments_;
+        openRow_ = row;
+    }
 }
 
 void PdfCommandPlayer::EndOpenDocument() {
@@ -192,8 +199,9 @@ void PdfCommandPlayer::EndOpenDocument() {
     if (openDocuments_ > 0) --openDocuments_;
     if (result == platform::kPdfOk)
         ++written_;
-    else if (result == platform::kPdfWriteFailed)
-        failures_.push_back(platform::WriteFailureMessage(name));  // the writer's reason
+    else if (result == platform::kPdfWriteFailed)  // the writer's reason, at the line that began the document
+        failures_.push_back(openRow_ >= 0 ? LineText(openRow_, platform::WriteFailureMessage(name))
+                                          : platform::WriteFailureMessage(name));
 }
 
 void PdfCommandPlayer::DropCutDocument() {
@@ -320,6 +328,11 @@ void PdfCommandPlayer::PlayRecord(int row) {
         StderrCapture libraryLines;
         const int loaded = picture.LoadFromFile(file);
         const std::string told = libraryLines.Take();
+        if (loaded == platform::Bitmap::kTooLarge) {
+            PassedOver(row, "Picture file too large: " + file + " (at most " + std::to_string(platform::Bitmap::kMaxSide) +
+                                " pixels a side and " + std::to_string(platform::Bitmap::kMaxPixels) + " pixels in all)");
+            break;
+        }
         if (loaded != platform::Bitmap::kOk) {
             const std::string found = told.empty() ? "not a picture" : "not a picture: " + told;
             PassedOver(row, "Picture file cannot be read: " + file + " (" + ContentReason(file, found.c_str()) + ")");
@@ -345,6 +358,11 @@ void PdfCommandPlayer::PlayRecord(int row) {
         }
         platform::RichDocument doc;
         const int read = platform::LoadRichEditFile(platform::NativePath(file), doc);
+        if (read == platform::kRtfTooLarge) {
+            PassedOver(row, "Rich-text file too large: " + file + " (at most " +
+                                std::to_string(platform::kMaxRtfBytes >> 20) + " MB)");
+            break;
+        }
         if (read != platform::kRtfOk && read != platform::kRtfDamaged) {
             PassedOver(row, "Rich-text file cannot be read: " + file + " (" + ContentReason(file, "not rich text") + ")");
             break;

@@ -36,7 +36,8 @@ public:
   // Plays the whole PDF list; documents still open at its end are ended once.
   void Play();
 
-  // What went wrong, one line each (a target that is a folder, a file that could not be written).
+  // What went wrong, one line each (a target that is a folder, a file that could not be written),
+  // each named by the script line that began its document.
   const std::vector<std::string>& Failures() const { return failures_; }
   // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable, a
   // place too far outside the page), each named by the script line it came from, as
@@ -84,4 +85,5 @@ private:
     int alignment_ = 1;
     std::vector<std::pair<double, double>> coordinates_;
     int openDocuments_ = 0;
+    int openRow_ = -1;  // the command that began the open document
 };

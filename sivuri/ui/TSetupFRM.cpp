@@ -5,6 +5,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
+#include "sivuri/ui/ScriptWindowLayout.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
 #include <cstdio>
@@ -16,23 +17,15 @@ TSetupFRM::TSetupFRM(platform::Form* owner) : Form(owner) {
     SetCaption("Sivuri");
     SetClientSize(740, 493);
 
-    Panel1.SetAlign(platform::Dock::Top);
-    Panel1.SetHeight(97);
+    LayOutScriptWindow(Panel1, PageControl1, SetupPanel, Label1, SetupMemo, CommandsMemo);
     Label2.SetBounds(8, 8, 400, 17);
     LoadDataBTN.SetBounds(8, 56, 120, 25);
     RunCommandsBTN.SetBounds(136, 56, 120, 25);
     Button1.SetBounds(264, 56, 140, 25);
     QuitBTN.SetBounds(412, 56, 90, 25);
-    PageControl1.SetAlign(platform::Dock::Client);
-    SetupPanel.SetAlign(platform::Dock::Top);
-    SetupPanel.SetHeight(33);
-    Label1.SetBounds(8, 8, 100, 17);
-    SetupMemo.SetAlign(platform::Dock::Client);
+    // The script's lines scroll too: a person reads them as written.
     SetupMemo.SetScrollBars(true, false);
     SetupMemo.SetWordWrap(false);
-    CommandsMemo.SetAlign(platform::Dock::Client);
-    CommandsMemo.SetScrollBars(true, false);
-    CommandsMemo.SetWordWrap(false);
 
     LoadDataBTN.OnClick = [this] { LoadDataBTNClick(); };
     RunCommandsBTN.OnClick = [this] { RunCommandsBTNClick(); };
@@ -131,6 +124,13 @@ void TSetupFRM::RunBatch() {
     };
     for (const std::string& fault : interpreter.Faults()) tell(fault);
     if (!interpreter.Failure().empty()) Report(kExitFailed, interpreter.Failure());
+
+    // What the run kept for a reader (the trace and the variables' values, megabytes after a text
+    // that kept doubling) is not needed to draw the recorded documents, and nobody reads it in a
+    // batch run: it is given back first, so that the documents ended before a failure have the
+    // memory to be drawn.
+    interpreter.trace.DeleteSection(ZELtulkki::kTraceSection, 1);
+    interpreter.variables.Clear();
 
     // The documents that ended before a cut are whole and are written; the one open at the cut
     // is not (the player says which).

@@ -2,6 +2,7 @@
 
 #include "platform/services/Services.h"
 #include "sivuri/ui/PdfCommandPlayer.h"
+#include "sivuri/ui/ScriptWindowLayout.h"
 
 #include <cstdio>
 
@@ -11,26 +12,17 @@ TZELpdfcommandsFRM::TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpr
     SetClientSize(405, 446);
     SetBorderIcons(false);
 
-    Panel1.SetAlign(platform::Dock::Top);
-    Panel1.SetHeight(97);
+    LayOutScriptWindow(Panel1, PageControl1, SetupPanel, Label1, SetupMemo, CommandsMemo);
     // The upper row renders or cancels, the lower row runs, lists or quits.
     Button2.SetBounds(8, 8, 160, 25);
     Button3.SetBounds(176, 8, 90, 25);
     RunCommandsBTN.SetBounds(8, 56, 120, 25);
     Button1.SetBounds(136, 56, 120, 25);
     QuitBTN.SetBounds(264, 56, 90, 25);
-    PageControl1.SetAlign(platform::Dock::Client);
-    SetupPanel.SetAlign(platform::Dock::Top);
-    SetupPanel.SetHeight(33);
-    Label1.SetBounds(8, 8, 100, 17);
-    SetupMemo.SetAlign(platform::Dock::Client);
     RichEdit.SetAlign(platform::Dock::Top);
     RichEdit.SetHeight(140);
     RichEdit2.SetAlign(platform::Dock::Client);
     Image.SetBounds(0, 0, 100, 100);
-    CommandsMemo.SetAlign(platform::Dock::Client);
-    CommandsMemo.SetScrollBars(true, false);
-    CommandsMemo.SetWordWrap(false);
     PageControl1.SetActivePage(&TabSheet4);
 
     // The design-time settings of the engine: A4 portrait in millimetres, 96 dpi input.

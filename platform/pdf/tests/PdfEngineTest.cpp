@@ -274,6 +274,73 @@ TEST(PdfEngine, BlankLinesAtTheEndOfATextStartNoPage) {
     }
 }
 
+// A line of text of a megabyte is kept only as far as it can reach the paper: from its start when
+// it begins at its place, from its end when it ends there, its middle when it is centred there; a
+// shorter one is kept whole.
+TEST(PdfEngine, LongLinesAreKeptAsFarAsTheyReachThePaper) {
+    std::string longText;
+    for (int i = 0; longText.size() < (1u << 20); ++i) longText += "sana" + std::to_string(i) + " ";
+    const std::string pageForm = "Sivu <%Pg#%> " + longText;
+    PdfEngine pdf;
+    pdf.FileName = "unused.pdf";
+    ASSERT_EQ(pdf.BeginDoc(), kPdfOk);
+    pdf.TextOut(150, 10, longText);
+    pdf.TextOutAnchored(50, 20, longText, 1.0);
+    pdf.TextOut(10, 30, pageForm);
+    pdf.TextOut(10, 40, "lyhyt");
+    pdf.TextOutAnchored(95, 50, longText, 0.5);
+    RecordingSink sink;
+    ASSERT_EQ(pdf.EndDoc(sink), kPdfOk);
+    const auto texts = sink.Texts(0);
+    ASSERT_EQ(texts.size(), 5u);
+    const auto records = sink.pages[0]->RecordsOf(RecordKind::Text);
+    const int paperRight = MmX(210.0);
+    const struct {
+        std::size_t index;
+        bool fromEnd;
+        std::string whole;
+        bool middle = false;
+    } cut[] = {{0, false, longText}, {1, true, longText}, {2, false, "Sivu 1 " + longText}, {4, false, longText, true}};
+    for (const auto& c : cut) {
+        const std::string& kept = texts[c.index];
+        EXPECT_LT(kept.size(), 5u * 4096u) << c.index;
+        const std::size_t at = c.middle ? c.whole.find(kept) : c.fromEnd ? c.whole.size() - kept.size() : 0;
+        ASSERT_NE(at, std::string::npos) << c.index;
+        EXPECT_EQ(c.whole.compare(at, kept.size(), kept), 0) << c.index;
+        if (c.middle) {
+            EXPECT_NEAR(static_cast<double>(at + kept.size() / 2), c.whole.size() / 2.0, 2 * 4096.0);
+        }
+        // What is kept still runs past the paper's edge.
+        RecordingCanvas measure;
+        measure.SetMapMode(MapMode::HiMetric);
+        measure.SetFont(records[c.index].font);
+        const int start = records[c.index].points[0].x;
+        const int end = start + measure.TextWidth(kept);
+        EXPECT_TRUE(c.fromEnd ? start < 0 : end > paperRight) << c.index << ": " << start << " to " << end;
+        if (c.middle) {
+            EXPECT_LT(start, 0) << c.index;
+        }
+    }
+    EXPECT_EQ(texts[3], "lyhyt");
+}
+
+// A document whose drawing fails while a page is open (memory running out) leaves no file: the
+// temporary file goes while the failure unwinds, and the failure reaches the caller.
+TEST(PdfEngine, ADrawingThatFailsLeavesNoFile) {
+    const fs::path dir = TempDir("pdf_engine_failure");
+    try {
+        PdfFileSink sink(dir / "kesken.pdf", "kesken");
+        Canvas* canvas = sink.BeginPage(210, 297);
+        ASSERT_NE(canvas, nullptr);
+        canvas->TextOut(MmX(10), MmY(10), "piirretty");
+        canvas->SaveState();
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+    fs::remove_all(dir);
+}
+
 TEST(PdfEngine, FileAppearsOnlyWhenComplete) {
     const fs::path dir = TempDir("pdf_engine_files");
     PdfEngine pdf;

@@ -3,6 +3,11 @@
 // RTF and laid out at widths from none to a page; every character that is not a blank or a tab
 // must land in a line, in order, and splitting the lines into boxes and pages must cover them all,
 // each box taking at least one line.
+//
+// The layout keeps nothing from one input to the next (its measures live for one call, a few
+// fonts' worth): run without sanitizers over the corpus again and again, the process stays at
+// its size. What a fuzzing run grows by is the address sanitizer's own bookkeeping, its
+// quarantine of freed blocks (256 MB) and the allocation stacks it keeps for its reports.
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/richtext/RichDocument.h"
 #include "platform/richtext/RichTextLayout.h"

@@ -84,12 +84,28 @@ void LongLine(benchmark::State& state, bool nested) {
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(length));
 }
 
+// Loading a script of state.range(0) declarations and running one row that reads the last: both
+// should grow with the count, not with its square.
+void BM_Declarations(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::string script = "[ ==== 101 ==== ]\n";
+    for (int i = 0; i < count; ++i) script += "double v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    script += "[ ==== 201 ==== ]\nx = v" + std::to_string(count - 1) + " + 1\n";
+    const int record[3] = {1, 1, 1};
+    for (auto _ : state) {
+        LoadedScript loaded(script);
+        loaded.interpreter.Run(201, record);
+    }
+    state.SetItemsProcessed(static_cast<long long>(state.iterations()) * count);
+}
+
 void BM_LongSum(benchmark::State& state) { LongLine(state, false); }
 void BM_DeepBrackets(benchmark::State& state) { LongLine(state, true); }
 
 BENCHMARK(BM_SimpleRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormulaRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Declarations)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongSum)->RangeMultiplier(4)->Range(16 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeepBrackets)->RangeMultiplier(4)->Range(16 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 

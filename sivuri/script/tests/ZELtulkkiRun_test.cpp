@@ -65,7 +65,7 @@ TEST(ZELtulkkiRun, ConditionsLackingAnOperandAreNamed) {
     } cases[] = {
         {"if(x >)", true},        {"if(< 2)", true},     {"if(x >= )", true},  {"if(1 &&)", true},
         {"if(x >= 1)", false},    {"if(x > -1)", false}, {"if(1&&(x<2))", false},
-        {"if(s = \"<\")", false}, {"if(x)", false},
+        {"if(x > 0 && \"<\")", false}, {"if(x)", false},
     };
     for (const auto& c : cases) {
         ScriptRun r(std::string("[ ==== 101 ==== ]\ndouble x = 1\nstring s = \"a\"\n[ ==== 201 ==== ]\n") + c.line + "\ny = 1\n");
@@ -185,6 +185,61 @@ TEST(ZELtulkkiRun, LinesPassedOverAreNamedAndTheRunGoesOn) {
     ScriptRun clean("[ ==== 201 ==== ]\nx = 1\nPDFNewPage()\n");
     clean.Run();
     EXPECT_TRUE(clean.interpreter.Faults().empty());
+}
+
+// A block opened and never closed is named at its opening line, once per run, in the entry group
+// and in a called one; blocks closed in order, and a stray closing brace, are not.
+TEST(ZELtulkkiRun, BlocksNeverClosedAreNamed) {
+    const struct {
+        const char* group201;
+        const char* named;  // the fault, or null
+    } cases[] = {
+        {"if(1)\n{\nx = 1\n", "printout.dat, group 201, row 2: Block not closed: its \"}\" is missing = {"},
+        {"i = 0\nwhile(i < 3)\n{\ni = i + 1\nif(i = 2)\n{\nx = 1\n}\n",
+         "printout.dat, group 201, row 3: Block not closed: its \"}\" is missing = {"},
+        {"Call(300)\nCall(300)\n", "printout.dat, group 300, row 2: Block not closed: its \"}\" is missing = {"},
+        {"if(1)\n{\nx = 1\n}\n}\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r(std::string("[ ==== 201 ==== ]\n") + c.group201 + "[ ==== 300 ==== ]\nif(0)\n{\ny = 1\n");
+        r.Run();
+        const Lines expected = c.named ? Lines{c.named} : Lines{};
+        EXPECT_EQ(r.interpreter.Faults(), expected) << c.group201;
+    }
+}
+
+// What a function's arguments drop (a division by zero, an unknown name, a value that is not a
+// finite number) leaves the value the function gives, but the line is named as a bare (6/z) is.
+TEST(ZELtulkkiRun, WhatAFunctionsArgumentsDropIsNamed) {
+    const struct {
+        const char* line;
+        const char* kept;  // the variable a's value text afterwards
+        const char* why;
+    } cases[] = {
+        {"a = sqrt(4/z)", "2.000000000000e+00", "Division by zero, left out of the result"},
+        {"a = 7 + abs(9/z)", "1.600000000000e+01", "Division by zero, left out of the result"},
+        {"a = max(8/z;1)", "8.000000000000e+00", "Division by zero, left out of the result"},
+        {"a = \"A\" + FTOS(1/z;2)", "\"A1\"", "Division by zero, left out of the result"},
+        {"a = abs(tpyo2)", "0.000000000000e+00", "Unknown name tpyo2, left out of the result"},
+        {"a = FTOS(sqrt(0-1);2)", "\"-nan\"", "Not a finite number in the result"},
+        {"a = FTOS(exp(1000);2)", "\"inf\"", "Not a finite number in the result"},
+        {"a = IF(\"b\" = \"<\";1;2)", "0.000000000000e+00", "Operator that could not be applied, left out of the result"},
+        {"a = min(1;2)", "1.000000000000e+00", nullptr},
+        {"a = FTOS(2/4;2)", "\"0.50\"", nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r(std::string("[ ==== 201 ==== ]\nz = 0\n") + c.line + "\nPDFTextOut(abs(50/z);40;\"D\")\n");
+        r.Run();
+        EXPECT_EQ(r.Value("a"), c.kept) << c.line;
+        Lines expected;
+        if (c.why) expected.push_back(std::string("printout.dat, group 201, row 2: ") + c.why + " = " + c.line);
+        expected.push_back("printout.dat, group 201, row 3: Division by zero, left out of the result = "
+                           "PDFTextOut(abs(50/z);40;\"D\")");
+        EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
+        // The drawing keeps its place as the function gave it.
+        ASSERT_EQ(r.interpreter.pdfCommands.count, 1);
+        EXPECT_EQ(r.interpreter.pdfCommands.GetDouble(0, 0), 50.0);
+    }
 }
 
 TEST(ZELtulkkiRun, IncludedFilesAreCalledWithTheirOwnVariables) {

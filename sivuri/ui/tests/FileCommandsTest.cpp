@@ -232,6 +232,8 @@ TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierF
             EXPECT_NE(told.text.find(suite_test::ExpectedWriteReason(fault)), std::string::npos) << told.text;
             if (!row.interactive) {
                 EXPECT_EQ(told.status, TSetupFRM::kExitWriteFailed) << told.text;
+                // The line that began the document is named too.
+                EXPECT_NE(told.text.find("printout.dat, group 201, row 1: "), std::string::npos) << told.text;
             }
             EXPECT_TRUE(scope.EarlierFileUnchanged());
             EXPECT_TRUE(suite_test::TemporaryFilesIn(job.folder.Dir()).empty());

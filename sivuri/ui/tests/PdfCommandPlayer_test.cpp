@@ -3,11 +3,15 @@
 #include "UiFolder.h"
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/services/TestServices.h"
 #include "sivuri/ui/PdfCommandPlayer.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -218,21 +222,53 @@ TEST(PdfCommandPlayer, APictureLibrarysOwnWordsBecomeTheReason) {
         << p.player->PassedOver()[0];
 }
 
+// A picture or rich text above the size the program takes is named as too large, with the limit.
+TEST(PdfCommandPlayer, FilesTooLargeAreNamedWithTheLimit) {
+    UiFolder f;
+    // A BMP whose header claims 20000 x 1 pixels, 24 bits.
+    auto le = [](std::uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return out;
+    };
+    f.Write("levea.bmp", "BM" + le(54 + 60000, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(20000, 4) + le(1, 4) +
+                            le(1, 2) + le(24, 2) + le(0, 4) + le(60000, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) +
+                            le(0, 4) + std::string(60000, '\0'));
+    f.Write("iso.rtf", "{\\rtf1 " + std::string(platform::kMaxRtfBytes, 'a') + "}");
+    auto t = Recorded(f, "[ ==== 201 ==== ]\nPDFBeginDoc(\"a.pdf\")\nPDFDrawImage(1;1;\"levea.bmp\")\n"
+                         "PDFDrawRichText(\"iso.rtf\")\n");
+    platform::PdfEngine engine;
+    RecordingPlayer player(*t, engine);
+    player.Play();
+    const std::vector<std::string> expected = {
+        "printout.dat, group 201, row 2: Picture file too large: " + f.Path("levea.bmp") +
+            " (at most 16384 pixels a side and 33554432 pixels in all) = PDFDrawImage(1;1;\"levea.bmp\")",
+        "printout.dat, group 201, row 3: Rich-text file too large: " + f.Path("iso.rtf") +
+            " (at most 16 MB) = PDFDrawRichText(\"iso.rtf\")"};
+    EXPECT_EQ(player.PassedOver(), expected);
+}
+
 TEST(PdfCommandPlayer, TargetsThatAreNoFileAreRefused) {
     UiFolder f;
     std::filesystem::create_directories(f.Dir() / "kansio.pdf");
     auto t = Recorded(f,
                       "[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio.pdf\")\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n"
                       "PDFBeginDoc(\"\")\nPDFEndDoc()\n"
+                      "PDFBeginDoc(\"   \")\nPDFEndDoc()\n"
                       "PDFBeginDoc(\"oikea.pdf\")\nPDFTextOut(1;1;\"y\")\nPDFEndDoc()\n");
     platform::PdfEngine engine;
     PdfCommandPlayer player(*t, engine);
     player.Play();
-    ASSERT_EQ(player.Failures().size(), 2u);
+    ASSERT_EQ(player.Failures().size(), 3u);
+    // Each refused document names its line: the platform's reason for a folder, and that the
+    // name is empty for no name or blanks only.
+    EXPECT_EQ(player.Failures()[0].rfind("printout.dat, group 201, row 1: ", 0), 0u) << player.Failures()[0];
     EXPECT_NE(player.Failures()[0].find("kansio.pdf"), std::string::npos);
-    // A document without a name: its line, and that the name is empty.
-    EXPECT_EQ(player.Failures()[1],
-              "printout.dat, group 201, row 4: Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä. = PDFBeginDoc(\"\")");
+    for (const auto& [i, line] : {std::pair{1, "row 4"}, std::pair{2, "row 6"}})
+        EXPECT_EQ(player.Failures()[static_cast<std::size_t>(i)],
+                  std::string("printout.dat, group 201, ") + line +
+                      ": Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä. = PDFBeginDoc(\"" +
+                      (i == 1 ? "" : "   ") + "\")");
     EXPECT_TRUE(std::filesystem::is_directory(f.Dir() / "kansio.pdf"));
     EXPECT_EQ(player.DocumentsWritten(), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "oikea.pdf"));

@@ -125,11 +125,20 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         const char* name;
         std::string script;
         const char* named;  // the problem that names where the run stopped
+        std::size_t largest = 4 << 20;  // the largest block memory still gives
     } cases[] = {
         {"the script", before + "while(1)\n{\ns = s + s\n}\nPDFEndDoc()\n",
          "printout.dat, group 201, row 8: Run stopped: out of memory = s = s + s"},
         {"the drawing", before + "PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)\nPDFEndDoc()\n",
          "printout.dat, group 201, row 6: Run stopped: out of memory = PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
+        // A right-aligned text of 1 M characters "€" in 1 pt, ending a kilometre off the paper, all
+        // of which could reach it: drawn when its document ends, its conversion for the window
+        // system (3 bytes a character) no longer fits.
+        {"the document's end",
+         "[ ==== 101 ==== ]\nstring s = \"€\"\nint i = 0\n" + before.substr(before.find("[ ==== 201")) +
+             "PDFSetFontSize(1)\nPDFSetTextAlignment(3)\nwhile(i < 20)\n{\ns = s + s\ni = i + 1\n}\n"
+             "PDFTextOut(999990;30;s)\nPDFEndDoc()\n",
+         "printout.dat, group 201, row 14: Run stopped: out of memory = PDFEndDoc()", 5 << 19},
     };
     for (const auto& c : cases) {
         UiFolder f;
@@ -139,7 +148,7 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         f.Write("toka.pdf", "%PDF-1.4 an earlier run's document\n");
         TSetupFRM form(nullptr);
         {
-            AllocationLimit limit(4 << 20);
+            AllocationLimit limit(c.largest);
             form.Show();
         }
         EXPECT_EQ(form.exitStatus, TSetupFRM::kExitFailed) << c.name;
@@ -148,6 +157,9 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
             << c.name << ": " << ::testing::PrintToString(form.problems);
         EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << c.name;
         EXPECT_FALSE(std::filesystem::exists(f.Dir() / "toka.pdf")) << c.name;
+        for (const auto& entry : std::filesystem::directory_iterator(f.Dir()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << c.name << ": " << entry.path() << " left behind";
     }
 }
 
