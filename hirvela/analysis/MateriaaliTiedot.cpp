@@ -121,7 +121,7 @@ ValueRule MateriaaliTiedot::ChoiceRule(int designCode, int section) const {
     const int count = t != nullptr ? t->LineCount(section) : 0;
     // Without the code's table there is nothing to choose from, and the project's choice for that
     // code is kept as it is.
-    return ValueRule{1, count > 0 ? static_cast<double>(count) : 100000.0, 0, true};
+    return ValueRule{.minimum = 1, .maximum = count > 0 ? static_cast<double>(count) : 100000.0, .decimals = 0, .whole = true};
 }
 
 const CSVTiedosto* MateriaaliTiedot::Table(int designCode) const {
