@@ -224,6 +224,8 @@ std::string HIRVELA_data::ModelProblem() const {
         rule.unit = p.unit;
         if (const double v = p.get(*this); !rule.Accepts(v)) return at(p.section, p.line - 1, rule.Problem(v));
     }
+    if (std::string why = FixedLengthProblem(0, settings.yLengthMode, settings.yFixedLength); !why.empty()) return at(607, 2, why);
+    if (std::string why = FixedLengthProblem(1, settings.zLengthMode, settings.zFixedLength); !why.empty()) return at(607, 3, why);
     if (const RuleBreak b = MemberNameProblem(structure.name)) return at(201, 3, b.text);
     if (const RuleBreak b = StructureProblem(structure, structure.length)) return at(211, b.row, b.text);
     if (const RuleBreak b = CaseTableProblem(loads.cases, DurationClassCount(designCode))) return at(301, b.row, b.text);

@@ -334,14 +334,10 @@ private:
             for (const ProjectValue& p : ProjectValues()) lines += p.section == section ? 1 : 0;
             if (!ReadValues(section, lines)) return false;
         }
-        // A fixed buckling length in use is one the settings dialog takes, never the unset 0.
-        for (int axis = 0; axis < 2; ++axis) {
-            if (Get(606, 3 + axis) == 2 && Get(607, 3 + axis) == 0.0)
-                return FailAt(607, 3 + axis, std::string(axis == 0 ? "y" : "z") +
-                                                 "-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään; sallittu on " +
-                                                 RuleNumber(valuerule::kFixedLength.minimum) + " ... " +
-                                                 RuleNumber(valuerule::kFixedLength.maximum) + " mm");
-        }
+        for (int axis = 0; axis < 2; ++axis)
+            if (const std::string why = FixedLengthProblem(axis, static_cast<int>(Get(606, 3 + axis)), Get(607, 3 + axis));
+                !why.empty())
+                return FailAt(607, 3 + axis, why);
         return true;
     }
 

@@ -65,6 +65,12 @@ Place PlaceConflict(const ZELsarakevektori& structure, int kind, double x, int e
     return place;
 }
 
+std::string FixedLengthProblem(int axis, int lengthMode, double fixedLength) {
+    if (lengthMode != 2 || fixedLength != 0.0) return "";
+    return std::string(axis == 0 ? "y" : "z") + "-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään; sallittu on " +
+           RuleNumber(valuerule::kFixedLength.minimum) + " ... " + RuleNumber(valuerule::kFixedLength.maximum) + " mm";
+}
+
 RuleBreak MemberNameProblem(const std::string& name) {
     const std::string why = NameProblem(name, namerule::kName);
     return why.empty() ? RuleBreak{} : At(-1, "sauvan nimi: " + why);

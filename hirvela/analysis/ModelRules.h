@@ -52,6 +52,10 @@ struct RuleBreak {
     explicit operator bool() const { return !text.empty(); }
 };
 
+// A fixed buckling length in use (length mode 2) is one the settings dialog takes, never the unset
+// 0: "" when it is, else what is wrong. axis 0 y, 1 z.
+std::string FixedLengthProblem(int axis, int lengthMode, double fixedLength);
+
 // The member's name as the structure dialog takes it.
 RuleBreak MemberNameProblem(const std::string& name);
 // Supports and hinges: a known kind and code, a name, every position on the member, no two rows of
