@@ -147,16 +147,19 @@ TEST(FileChecksJourney, ARefusedNameSaysWhyAndClosingTellsOfUnsavedWork) {
     EXPECT_NE(hirvela.WaitExit(), -1) << hirvela.Output();
 }
 
-// The design settings and material choices of a file are checked by the rules their dialogs use:
-// a buckling-length factor of 0 (which would switch the buckling check off) or a material the
-// table does not have is refused at open with its row, and the open project and its design stay.
-TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndTheProjectStays) {
+// The design settings, material choices and combinations of a file are checked by the rules their
+// dialogs use: a buckling-length factor of 0 (which would switch the buckling check off), a
+// material the table does not have, or a combination set without a displacement combination (its
+// one displacement combination turned into "Ei mitoitusta") is refused at open with its row, and
+// the open project and its design stay.
+TEST(FileChecksJourney, AFactorOfZeroAnUnknownMaterialOrNoDisplacementCombinationIsRefusedAtOpen) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
     ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
     const fs::path folder = hirvela.Folder();
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "kerroin_nolla.puu", "[ ==== 607 ==== ]\n1.00\n", "[ ==== 607 ==== ]\n0\n"));
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "materiaali_99.puu", "1\n1\n6\n[ ==== 801", "1\n1\n99\n[ ==== 801"));
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "ei_siirtymaa.puu", "KY2;1;2;0;0.000\n", "KY2;1;3;0;0.000\n"));
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
     const std::vector<std::string> design = hirvela.Texts(kMain, "node");
     ASSERT_FALSE(design.empty()) << hirvela.Describe();
@@ -166,6 +169,7 @@ TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndThePro
          "file-buckling-factor-zero"},
         {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sallittu on kokonaisluku 1 ... 20",
          "file-material-unknown"},
+        {"ei_siirtymaa.puu", "~Rivi 32: yhdistelmissä ei ole siirtymätarkastelua", "file-no-displacement-combination"},
     };
     for (const auto& c : cases)
         ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Rakenne", "Mitoitus", design));
@@ -207,24 +211,6 @@ TEST(FileChecksJourney, AFactorTheFileCannotKeepIsRefusedInTheSettingsDialog) {
     EXPECT_TRUE(hirvela.Find("HUOMIO", "label", "Haluatko avata tiedoston editoriin?")) << hirvela.Describe();
     hirvela.Shot("printout-editor-question");
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Ei"));
-    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
-}
-
-// The combination set of a file is checked as the combination dialog checks it: the example whose
-// displacement combination is turned into "Ei mitoitusta" has none left, and is refused at open
-// with its row; the open project and its design stay.
-TEST(FileChecksJourney, AProjectWithoutADisplacementCombinationIsRefusedAtOpen) {
-    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
-    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
-    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
-    const fs::path folder = hirvela.Folder();
-    ASSERT_NO_FATAL_FAILURE(Variant(folder, "ei_siirtymaa.puu", "KY2;1;2;0;0.000\n", "KY2;1;3;0;0.000\n"));
-    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
-    const std::vector<std::string> design = hirvela.Texts(kMain, "node");
-    ASSERT_FALSE(design.empty()) << hirvela.Describe();
-    const DamagedFile c{"ei_siirtymaa.puu", "~Rivi 32: yhdistelmissä ei ole siirtymätarkastelua",
-                        "file-no-displacement-combination"};
-    ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Rakenne", "Mitoitus", design));
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 
