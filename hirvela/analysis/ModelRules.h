@@ -39,7 +39,8 @@ inline constexpr int kHingeRowCode = 6111110;
 inline constexpr double kNearRows = 10.0;
 
 // How a support or hinge of `kind` at x (mm) stands to the member's other rows (row `except`
-// left out): positions are compared as the project file keeps them.
+// left out; only the first `rows` rows when rows >= 0, as a reader checks each row against those
+// before it): positions are compared as the project file keeps them.
 enum class Place { Free, Taken, TooClose };
 Place PlaceConflict(const ZELsarakevektori& structure, int kind, double x, int except, int rows = -1);
 // The row of `kind` within 10 mm of x, other than `except`; -1 when none.
