@@ -2,6 +2,7 @@
 
 #include "common/NameRules.h"
 #include "common/DataFile.h"
+#include "hirvela/analysis/ModelRules.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 
@@ -60,7 +61,9 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
     if (problem.empty()) problem = MissingSection(file, kLoadCaseSections);
     ZELsarakevektori cases(20, 20);
     cases.SetLayout(1, 1, 0);
-    KuormaYhdVektori combinations(20, 20);
+    // The combinations in file order: the check names the file's own row.
+    ZELsarakevektori combinations(20, 20);
+    combinations.SetLayout(1, 3, 1);
     auto readSection = [&file, &problem](int section, ZELsarakevektori& table) {
         const int lines = file.LineCount(section);
         if (lines > 5000) {
@@ -76,14 +79,16 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
         }
         return true;
     };
-    if (problem.empty() && readSection(kLoadCaseSections[0], cases) && readSection(kLoadCaseSections[1], combinations)) {
-        // A combination that names a case the file does not have would point past the case table.
-        for (int r = 0; r < combinations.count && problem.empty(); ++r) {
-            const int c = combinations.GetInt(r, KuormaYhdVektori::kCase);
-            if (combinations.GetInt(r, KuormaYhdVektori::kKind) == 0 && (c < 0 || c >= cases.count))
-                problem = "Yhdistelmän rivi " + std::to_string(r + 1) + " viittaa kuormitustapaukseen, jota ei ole.";
-        }
-    }
+    // The cases and combinations as a project's: the same rules, named by the section's row.
+    auto broken = [&problem](int section, const RuleBreak& b) {
+        if (!b) return false;
+        problem = "Osa [ ==== " + std::to_string(section) + " ==== ]" +
+                  (b.row >= 0 ? ", rivi " + std::to_string(b.row + 1) : std::string()) + ": " + b.text + ".";
+        return true;
+    };
+    if (problem.empty() && readSection(kLoadCaseSections[0], cases) && readSection(kLoadCaseSections[1], combinations) &&
+        !broken(kLoadCaseSections[0], CaseTableProblem(cases, DurationClassCount(code))))
+        broken(kLoadCaseSections[1], CombinationSetProblem(combinations, cases.count));
     if (!problem.empty()) {
         readProblems.push_back(platform::ReadFailureMessage(path, problem) +
                                "\nKäytetään ohjelman omia kuormitustapauksia ja -yhdistelmiä.");
@@ -95,6 +100,10 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
     loads.combinations.Clear();
     for (int r = 0; r < combinations.count; ++r)
         loads.combinations.AddBuiltRow(std::make_unique<ZELalkio>(*combinations.Row(r)));
+}
+
+int HIRVELA_data::DurationClassCount(int code) const {
+    return code >= 1 && code <= 3 ? materials.tables[code - 1].LineCount(1) : 0;
 }
 
 int HIRVELA_data::ActiveMaterial() const {
@@ -186,7 +195,7 @@ double HIRVELA_data::SectionStiffness(int combination, int loadCase, int kind,
 }
 
 int HIRVELA_data::SetMemberName(const std::string& text) {
-    if (!IsStorableName(text)) return -1;
+    if (MemberNameProblem(text)) return -1;
     structure.name = text;
     return 0;
 }
@@ -202,4 +211,26 @@ int HIRVELA_data::SetRowName(ZELsarakevektori& table, int row, const std::string
     if (!IsStorableName(text) || row < 0 || row >= table.count || table.textCount < 1) return -1;
     table.SetRowField(row, 0, text.c_str(), nullptr, nullptr);
     return 0;
+}
+
+std::string HIRVELA_data::ModelProblem() const {
+    auto at = [](int section, int row, const std::string& text) {
+        return "[ ==== " + std::to_string(section) + " ==== ]" + (row >= 0 ? ", rivi " + std::to_string(row + 1) : "") +
+               ": " + text;
+    };
+    for (const ProjectValue& p : ProjectValues()) {
+        ValueRule rule = RuleOf(p, materials);
+        rule.what = p.what;
+        rule.unit = p.unit;
+        if (const double v = p.get(*this); !rule.Accepts(v)) return at(p.section, p.line - 1, rule.Problem(v));
+    }
+    if (std::string why = FixedLengthProblem(0, settings.yLengthMode, settings.yFixedLength); !why.empty()) return at(607, 2, why);
+    if (std::string why = FixedLengthProblem(1, settings.zLengthMode, settings.zFixedLength); !why.empty()) return at(607, 3, why);
+    if (const RuleBreak b = MemberNameProblem(structure.name)) return at(201, 3, b.text);
+    if (const RuleBreak b = StructureProblem(structure, structure.length)) return at(211, b.row, b.text);
+    if (const RuleBreak b = CaseTableProblem(loads.cases, DurationClassCount(designCode))) return at(301, b.row, b.text);
+    if (const RuleBreak b = CombinationSetProblem(loads.combinations, loads.cases.count)) return at(401, b.row, b.text);
+    for (int r = 0; r < loads.count; ++r)
+        if (const RuleBreak b = LoadProblem(loads, r, structure.length, loads.cases.count)) return at(501, b.row, b.text);
+    return "";
 }

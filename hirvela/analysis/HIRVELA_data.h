@@ -48,6 +48,12 @@ public:
     // was. message: the text to show ("" when none): the file, and what is wrong in words with the
     // file's row and the error number.
     int Load(const char* fileName, std::string* message);
+    // The first rule of the dialogs that the model breaks, in words with its section and row, or ""
+    // when the model is one the dialogs could have made: every value by its rule, the member's
+    // rows, the load cases, the combination set and the loads.
+    std::string ModelProblem() const;
+    // The number of duration classes of the code's material table (0 when the table is missing).
+    int DurationClassCount(int designCode) const;
 
     void ProfileData(int* shape, double* dimensions) const;
     int SectionClass() const;

@@ -5,6 +5,8 @@
 
 #include "hirvela/analysis/HIRVELA_data.h"
 
+#include "hirvela/analysis/ModelRules.h"
+
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -88,24 +90,21 @@ struct ProjectState {
     std::string programFolder;
 };
 
-// The positions of the member's rows are checked as the structure and load dialogs check them:
-// the support and hinge codes the dialogs offer, every position on the member, no two supports or
-// two hinges at one place, a rigid support only at an end.
-constexpr double kNearRows = 10.0;  // mm: two supports or hinges closer than this are one place
-constexpr int kSupportCodes[4] = {6111000, 6011000, 6101000, 6111111};
-constexpr int kRigidSupport = 6111111;
-constexpr int kHingeCode = 6111110;
-
-std::string Number(double v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10g", v);
-    return buffer;
-}
-
-// The load-case numbers a file may name, as the file numbers them (from 0).
-std::string CaseRange(int cases) {
-    if (cases <= 0) return "; tiedostossa ei ole kuormitustapauksia";
-    return "; tiedoston kuormitustapaukset ovat 0..." + std::to_string(cases - 1);
+// The first integer field of a row line that holds no whole number ("1.5"), -1 when all do: the
+// row parser takes an integer field's integer part, which would change the value without a word.
+int FractionalIntField(const std::string& line, int texts, int ints) {
+    std::size_t start = 0;
+    for (int field = 0; field < texts + ints; ++field) {
+        const std::size_t end = std::min(line.find(';', start), line.size());
+        if (field >= texts) {
+            std::string text = line.substr(start, end - start);
+            double v = 0.0;
+            if (ParseBoundedNumber(text, &v, -1e18, 1e18) == 0 && v != std::floor(v)) return field - texts;
+        }
+        if (end >= line.size()) break;
+        start = end + 1;
+    }
+    return -1;
 }
 
 class ProjectReader {
@@ -154,21 +153,23 @@ private:
     bool FailCount(int section, int expected) { return FailCount(section, std::to_string(expected).c_str()); }
 
     // Line i of a section as a value its rule takes, kept as a save writes it; otherwise the
-    // failure in words ("sauvan pituus on 0; sen pitää olla 100...100000 mm").
-    bool Value(int section, int i, const ValueRule& rule, const char* what, const char* unit, double* value) {
+    // failure in words ("sauvan pituus on 0; sallittu on 100 ... 100000 mm, enintään 3 desimaalia").
+    bool Value(int section, int i, ValueRule rule, const char* what, const char* unit, double* value) {
+        rule.what = what;
+        rule.unit = unit;
         const std::string original = file_.Line(section, i);
         std::string text = original;
         const int r = ParseBoundedNumber(text, value, -std::numeric_limits<double>::max(),
                                          std::numeric_limits<double>::max());
         const std::string shown = original.substr(0, 30);
-        const std::string allowed = rule.Allowed() + (unit[0] ? " " : "") + unit;
         if (r == 0 && rule.Accepts(*value)) {
-            *value = rule.Rounded(*value);
+            *value = rule.Kept(*value);
             return true;
         }
-        if (r == 0 || r == -2) return FailAt(section, i, std::string(what) + " on " + shown + "; sen pitää olla " + allowed);
+        if (r == 0) return FailAt(section, i, rule.Problem(*value));
+        if (r == -2) return FailAt(section, i, std::string(what) + " on " + shown + "; sallittu on " + rule.Allowed());
         if (shown.empty() || shown == " ") return FailAt(section, i, std::string(what) + " puuttuu");
-        return FailAt(section, i, std::string(what) + " \"" + shown + "\" ei ole luku (" + allowed + ")");
+        return FailAt(section, i, std::string(what) + " \"" + shown + "\" ei ole luku (" + rule.Allowed() + ")");
     }
 
     // The value lines of a section, each by its own rule; `lines` the section's line count.
@@ -191,6 +192,8 @@ private:
 
     // Two headers of one number: the reader would take the last one and drop the first silently.
     // The error number is that of the section.
+    static constexpr long kSections[] = {1, 101, 102, 201, 211, 301, 401, 501, 601, 602, 603,
+                                         604, 605, 606, 607, 608, 609, 701, 801, 999};
     bool NoRepeatedSection() {
         std::map<int, int> seen;
         for (int i = 0; i < file_.lines.Count(); ++i) {
@@ -198,6 +201,13 @@ private:
             if (!CSVTiedosto::IsHeader(line)) continue;
             const long number = std::strtol(line.c_str() + CSVTiedosto::kHeaderPrefix.size(), nullptr, 10);
             if (number < 1 || number > 99999) continue;  // a number no section of a project has
+            // A section the program does not write would be passed over without a word.
+            if (std::find(std::begin(kSections), std::end(kSections), number) == std::end(kSections)) {
+                Fail(static_cast<int>(-number), "Rivi " + std::to_string(i + 1) + ": osa [ ==== " + std::to_string(number) +
+                                                    " ==== ] ei kuulu HIRVELA-projektiin (virhenumero = " +
+                                                    std::to_string(number) + ").");
+                return false;
+            }
             const auto [at, added] = seen.emplace(static_cast<int>(number), i + 1);
             if (!added) {
                 Fail(static_cast<int>(-number), "Rivi " + std::to_string(i + 1) + ": osa [ ==== " + std::to_string(number) +
@@ -239,66 +249,55 @@ private:
         // The length as a save writes it, as the rows' positions are compared with it.
         state_.length = Get(201, 3);
         state_.memberName = file_.Line(201, 4);
+        if (const RuleBreak b = MemberNameProblem(state_.memberName)) return FailAt(201, 4, b.text);
         return true;
     }
 
-    // Row lines of a table section, each checked by `check(row, i)` (row 0 of a table holding only
-    // that line, i its line in the section) before it joins the table; a line that does not split
-    // into the table's fields is named.
-    template <class Table, class Check>
-    bool ReadRows(int section, Table& table, const char* what, Check check) {
-        table.Clear();
+    // Row lines of a table section into `fileOrder` (the table's layout, rows in file order), each
+    // as a save writes it (its decimals), so that a project that opens also opens again after it
+    // is saved; a line that does not split into the table's fields is named.
+    bool ReadRows(int section, ZELsarakevektori& fileOrder, const char* what) {
+        fileOrder.Clear();
         const int lines = file_.LineCount(section);
         if (lines > kMaxSectionRows) return FailCount(section, ("enintään " + std::to_string(kMaxSectionRows)).c_str());
         for (int i = 1; i <= lines; ++i) {
             const char* line = file_.Line(section, i);
-            Table read(1, 1), one(1, 1);
-            if (section == 301) read.SetLayout(1, 1, 0), one.SetLayout(1, 1, 0);
+            ZELsarakevektori read(1, 1);
+            read.SetLayout(fileOrder.textCount, fileOrder.intCount, fileOrder.doubleCount);
+            for (int c = 0; c < fileOrder.doubleCount; ++c) read.doubleColumns[c].decimals = fileOrder.doubleColumns[c].decimals;
             if (read.AddFromLine(line) < 0 || read.count != 1) {
                 const std::string text = std::string(line).substr(0, 60);
                 return FailAt(section, i, text.empty() ? std::string("tyhjä rivi (") + what + ")"
                                                        : std::string(what) + " \"" + text + "\" ei ole luettavissa");
             }
-            // The row is checked and kept as a save writes it (its decimals), so that a project
-            // that opens also opens again after it is saved.
+            if (const int field = FractionalIntField(line, fileOrder.textCount, fileOrder.intCount); field >= 0)
+                return FailAt(section, i, std::string(what) + ": " + std::to_string(fileOrder.textCount + field + 1) +
+                                              ". kentässä pitää olla kokonaisluku");
             std::string saved;
             read.FormatRow(0, &saved);
-            if (one.AddFromLine(saved) < 0 || one.count != 1) return FailAt(section, i, std::string(what) + " ei ole luettavissa");
-            if (!check(one, i)) return false;
-            table.AddBuiltRow(std::make_unique<ZELalkio>(*one.Row(0)));
+            if (fileOrder.AddFromLine(saved) < 0) return FailAt(section, i, std::string(what) + " ei ole luettavissa");
         }
+        return true;
+    }
+    // A rule the rows break, at its line of the section (the section's first line for the table
+    // as a whole).
+    bool Broken(int section, const RuleBreak& b) { return !b || FailAt(section, b.row < 0 ? 1 : b.row + 1, b.text); }
+
+    // A table section read and checked in file order, then taken into the document's table, which
+    // keeps its own order.
+    template <class Check>
+    bool ReadTable(int section, ZELsarakevektori& table, const char* what, Check check) {
+        ZELsarakevektori fileOrder(20, 20);
+        fileOrder.SetLayout(table.textCount, table.intCount, table.doubleCount);
+        for (int c = 0; c < table.doubleCount; ++c) fileOrder.doubleColumns[c].decimals = table.doubleColumns[c].decimals;
+        if (!ReadRows(section, fileOrder, what) || !check(fileOrder)) return false;
+        CopyRows(fileOrder, table);
         return true;
     }
 
     bool ReadStructure() {
-        RakenneVektori& st = state_.structure;
-        const double L = state_.length;
-        return ReadRows(211, st, "tuen tai nivelen rivi", [&](const RakenneVektori& one, int i) {
-            const int kind = one.GetInt(0, 0), code = one.GetInt(0, 1);
-            const double x = one.GetDouble(0, 0);
-            auto fail = [&](const std::string& what) { return FailAt(211, i, what); };
-            if (kind != RakenneVektori::kSupport && kind != RakenneVektori::kHinge)
-                return fail("rivin laji " + std::to_string(kind) + " ei ole tuki (1) eikä nivel (2)");
-            const bool support = kind == RakenneVektori::kSupport;
-            const char* what = support ? "tuen" : "nivelen";
-            if (support && std::find(std::begin(kSupportCodes), std::end(kSupportCodes), code) == std::end(kSupportCodes))
-                return fail("tuen tyyppi " + std::to_string(code) + " on tuntematon");
-            if (!support && code != kHingeCode) return fail("nivelen koodi " + std::to_string(code) + " on tuntematon");
-            if (!(x >= 0.0 && x <= L))
-                return fail(std::string(what) + " paikka " + Number(x) + " mm on sauvan ulkopuolella (sauvan pituus " +
-                            Number(L) + " mm)");
-            if (code == kRigidSupport && x > 0.0 && x < L)
-                return fail("jäykkä tuki kohdassa " + Number(x) + " mm; jäykkä tuki voi olla vain sauvan päässä");
-            for (int o = 0; o < st.count; ++o) {
-                const int otherKind = st.GetInt(o, 0);
-                const double d = std::fabs(st.GetDouble(o, 0) - x);
-                if (otherKind == kind && d <= kNearRows)
-                    return fail(std::string("kohdassa ") + Number(x) + " mm on jo " + (support ? "tuki" : "nivel"));
-                if (otherKind != kind && d > 0.0 && d <= kNearRows)
-                    return fail(std::string(support ? "tuki" : "nivel") + " kohdassa " + Number(x) +
-                                " mm on liian lähellä " + (support ? "niveltä" : "tukea"));
-            }
-            return true;
+        return ReadTable(211, state_.structure, "tuen tai nivelen rivi", [&](const ZELsarakevektori& rows) {
+            return Broken(211, StructureProblem(rows, state_.length));
         });
     }
 
@@ -308,81 +307,24 @@ private:
     }
 
     bool ReadCases() {
-        const int classes = DurationClasses();
-        return ReadRows(301, state_.cases, "kuormitustapauksen rivi", [&](const ZELsarakevektori& one, int i) {
-            const char* name = one.GetText(0, 0);
-            const int cls = one.GetInt(0, 0);
-            if (name == nullptr || std::string(name).empty() || std::string(name) == " ")
-                return FailAt(301, i, "kuormitustapauksen nimi puuttuu");
-            if (cls < 0 || (classes > 0 && cls >= classes))
-                return FailAt(301, i, "kuormitustapauksen aikaluokka " + std::to_string(cls + 1) + " on tuntematon");
-            return true;
+        if (file_.LineCount(301) == 0) return FailCount(301, "vähintään 1 (kuormitustapaukset puuttuvat)");
+        return ReadTable(301, state_.cases, "kuormitustapauksen rivi", [&](const ZELsarakevektori& rows) {
+            return Broken(301, CaseTableProblem(rows, DurationClasses()));
         });
     }
 
     bool ReadCombinations() {
         if (file_.LineCount(401) == 0) return FailCount(401, "vähintään 1 (kuormitusyhdistelmät puuttuvat)");
-        const int cases = state_.cases.count;
-        return ReadRows(401, state_.combinations, "kuormitusyhdistelmän rivi", [&](const KuormaYhdVektori& one, int i) {
-            auto fail = [&](const std::string& what) { return FailAt(401, i, what); };
-            const int kind = one.GetInt(0, KuormaYhdVektori::kKind), loadCase = one.GetInt(0, KuormaYhdVektori::kCase);
-            const double factor = one.GetDouble(0, 0);
-            if (kind != 0) {
-                if (kind < 1 || kind > 3) return fail("yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
-                // The own allowed displacement, stored negated.
-                if (!valuerule::kOwnLimit.Accepts(-factor))
-                    return fail("yhdistelmän oma sallittu siirtymä on " + Number(-factor) + "; sen pitää olla " +
-                                valuerule::kOwnLimit.Allowed() + " mm");
-                return true;
-            }
-            if (loadCase < 0 || loadCase >= cases)
-                return fail("yhdistelmän kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(cases));
-            if (!valuerule::kCombinationFactor.Accepts(factor))
-                return fail("yhdistelmän kerroin on " + Number(factor) + "; sen pitää olla " +
-                            valuerule::kCombinationFactor.Allowed());
-            return true;
+        return ReadTable(401, state_.combinations, "kuormitusyhdistelmän rivi", [&](const ZELsarakevektori& rows) {
+            return Broken(401, CombinationSetProblem(rows, state_.cases.count));
         });
     }
 
-    // Loads as the load dialog takes them: a case that exists, a known type and direction, every
-    // position on the member, a line or surface load at least 1 mm long, a value given.
     bool ReadLoads() {
-        const double L = state_.length;
-        const int cases = state_.cases.count;
-        return ReadRows(501, state_.loads, "kuorman rivi", [&](const KuormaVektori& k, int i) {
-            auto fail = [&](const std::string& what) { return FailAt(501, i, what); };
-            const int loadCase = k.GetInt(0, KuormaVektori::kCase), type = k.GetInt(0, KuormaVektori::kType);
-            const int direction = k.GetInt(0, KuormaVektori::kDirection);
-            const int placement = k.GetInt(0, KuormaVektori::kPlacement);
-            const double q1 = k.GetDouble(0, KuormaVektori::kQ1), q2 = k.GetDouble(0, KuormaVektori::kQ2);
-            const double x1 = k.GetDouble(0, KuormaVektori::kX1), x2 = k.GetDouble(0, KuormaVektori::kX2);
-            if (loadCase < 0 || loadCase >= cases)
-                return fail("kuorman kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(cases));
-            if (type < KuormaVektori::kPoint || type > KuormaVektori::kSurface)
-                return fail("kuorman tyyppi " + std::to_string(type) + " on tuntematon");
-            if (direction == 0 || direction < -6 || direction > 6)
-                return fail("kuorman suunta " + std::to_string(direction) + " on tuntematon");
-            if (placement < 1 || placement > 3) return fail("kuorman sijoittelu " + std::to_string(placement) + " on tuntematon");
-            if (!(x1 >= 0.0 && x1 <= L))
-                return fail("kuorman paikka " + Number(x1) + " mm on sauvan ulkopuolella (sauvan pituus " + Number(L) +
-                            " mm)");
-            // The values as the load dialog shows them, in its units.
-            const double unit = KuormaVektori::InputFactor(type, std::abs(direction) > 3);
-            for (const double q : {q1, q2}) {
-                if (!std::isfinite(q)) return fail("kuorman arvo ei ole luku");
-                if (!valuerule::kLoadValue.Accepts(q / unit))
-                    return fail("kuorman arvo on " + Number(q / unit) + "; sen pitää olla " + valuerule::kLoadValue.Allowed() +
-                                (std::abs(direction) > 3 ? " kNm" : " kN") +
-                                (type == KuormaVektori::kLine ? "/m" : type == KuormaVektori::kSurface ? "/m2" : ""));
-            }
-            if (type == KuormaVektori::kPoint) return q1 != 0.0 || fail("pistekuorman arvo on 0");
-            if (!(x2 >= 0.0 && x2 <= L))
-                return fail("kuorman loppupiste " + Number(x2) + " mm on sauvan ulkopuolella (sauvan pituus " +
-                            Number(L) + " mm)");
-            if (!(x2 - x1 >= 1.0))
-                return fail("kuorma alkaa kohdasta " + Number(x1) + " mm ja päättyy kohtaan " + Number(x2) +
-                            " mm; sen pitää olla vähintään 1 mm pitkä");
-            return q1 != 0.0 || q2 != 0.0 || fail("kuorman arvot ovat 0");
+        return ReadTable(501, state_.loads, "kuorman rivi", [&](const ZELsarakevektori& rows) {
+            for (int r = 0; r < rows.count; ++r)
+                if (!Broken(501, LoadProblem(rows, r, state_.length, state_.cases.count))) return false;
+            return true;
         });
     }
 
@@ -392,14 +334,10 @@ private:
             for (const ProjectValue& p : ProjectValues()) lines += p.section == section ? 1 : 0;
             if (!ReadValues(section, lines)) return false;
         }
-        // A fixed buckling length in use is one the settings dialog takes, never the unset 0.
-        for (int axis = 0; axis < 2; ++axis) {
-            if (Get(606, 3 + axis) == 2 && Get(607, 3 + axis) == 0.0)
-                return FailAt(607, 3 + axis, std::string(axis == 0 ? "y" : "z") +
-                                                 "-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään; sen pitää olla " +
-                                                 Number(valuerule::kFixedLength.minimum) + "..." +
-                                                 Number(valuerule::kFixedLength.maximum) + " mm");
-        }
+        for (int axis = 0; axis < 2; ++axis)
+            if (const std::string why = FixedLengthProblem(axis, static_cast<int>(Get(606, 3 + axis)), Get(607, 3 + axis));
+                !why.empty())
+                return FailAt(607, 3 + axis, why);
         return true;
     }
 

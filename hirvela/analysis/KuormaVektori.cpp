@@ -1,5 +1,7 @@
 #include "hirvela/analysis/KuormaVektori.h"
 
+#include "hirvela/analysis/ValueRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -56,13 +58,7 @@ int KuormaVektori::InsertPosition(const ZELalkio& row) {
     return lo;
 }
 
-double KuormaVektori::InputFactor(int type, bool moment) {
-    switch (type) {
-        case kPoint: return moment ? 1000000.0 : 1000.0;
-        case kLine: return moment ? 1000.0 : 1.0;
-        default: return moment ? 1.0 : 0.001;
-    }
-}
+double KuormaVektori::InputFactor(int type, bool moment) { return LoadValueRule(type, moment).fileFactor; }
 
 int KuormaVektori::Clear() {
     ZELsarakevektori::Clear();

@@ -316,16 +316,9 @@ std::string CheckStressesMessage(const HIRVELA_data& doc, int result) {
             return "Kuormia ei ole: jännityksiä ei tarkastettu";
         case kNoSection:
             return "Poikkileikkaus puuttuu tai sen mitta ei ole positiivinen: jännityksiä ei tarkastettu";
-        case kNoMaterialTable: {
-            const int code = doc.designCode;
-            const char* file = code >= 1 && code <= 3 ? MateriaaliTiedot::kFileNames[code - 1] : "?";
-            char text[160];
-            std::snprintf(
-                text, sizeof text,
-                "Mitoitusnormin materiaalitiedot puuttuvat (%s ei ole asennettu): jännityksiä ei tarkastettu",
-                file);
-            return text;
-        }
+        case kNoMaterialTable:
+            return "Mitoitusnormin materiaalitiedot puuttuvat (" + doc.materials.MissingTableText(doc.designCode) +
+                   "): jännityksiä ei tarkastettu";
         case kNoMaterialValues:
             return "Materiaalin mitoitusarvo puuttuu tai on nolla: jännityksiä ei tarkastettu";
         case kBadBucklingSetting:

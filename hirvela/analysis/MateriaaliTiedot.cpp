@@ -21,6 +21,7 @@ MateriaaliTiedot::MateriaaliTiedot() {
 
 void MateriaaliTiedot::LoadTables(const std::string& programPath) {
     problems.clear();
+    for (bool& r : refused) r = false;
     const std::string folder = platform::FolderOf(programPath);
     if (folder.empty() && programPath.find_first_of("\\/") == std::string::npos) return;
     for (int i = 0; i < 3; ++i) {
@@ -32,6 +33,7 @@ void MateriaaliTiedot::LoadTables(const std::string& programPath) {
         std::string reason = LoadWholeDataFile(path, read);
         if (reason.empty()) reason = CheckTable(read, i + 1);
         if (!reason.empty()) {
+            refused[i] = std::filesystem::exists(platform::NativePath(path), ec);
             problems.push_back(platform::ReadFailureMessage(path, reason) +
                                "\nMateriaalien lujuuksia ei ole, ja mitoitus jää tekemättä.");
             continue;
@@ -121,7 +123,13 @@ ValueRule MateriaaliTiedot::ChoiceRule(int designCode, int section) const {
     const int count = t != nullptr ? t->LineCount(section) : 0;
     // Without the code's table there is nothing to choose from, and the project's choice for that
     // code is kept as it is.
-    return ValueRule{1, count > 0 ? static_cast<double>(count) : 100000.0, 0, true};
+    return ValueRule{.minimum = 1, .maximum = count > 0 ? static_cast<double>(count) : 100000.0, .decimals = 0, .whole = true};
+}
+
+std::string MateriaaliTiedot::MissingTableText(int designCode) const {
+    if (designCode < 1 || designCode > 3) return "? ei ole asennettu";
+    const std::string file = kFileNames[designCode - 1];
+    return file + (refused[designCode - 1] ? " on vaurioitunut eikä sitä voi käyttää" : " ei ole asennettu");
 }
 
 const CSVTiedosto* MateriaaliTiedot::Table(int designCode) const {

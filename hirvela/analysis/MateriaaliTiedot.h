@@ -48,11 +48,15 @@ public:
     int MaterialType(int designCode, int material) const;
     // Whether the code's table is installed (it lists at least one material).
     bool HasTable(int designCode) const;
+    // Why a code has no table, for the results: "Eurocode.dat ei ole asennettu", or, for a file
+    // that is there but was refused, "Eurocode.dat on vaurioitunut eikä sitä voi käyttää".
+    std::string MissingTableText(int designCode) const;
 
     static constexpr const char* kFileNames[3] = {"Sallitut.dat", "Rajatila.dat", "Eurocode.dat"};
 
     CSVTiedosto tables[3];
     std::vector<std::string> problems;  // messages of the last LoadTables
+    bool refused[3] = {false, false, false};  // a table file was there but could not be used
     int serviceClass[3] = {1, 1, 1};  // 1-based line of section 11, per code
     int material[3] = {1, 1, 1};      // 1-based line of section 21, per code
     double gammaM2 = 1.3;             // partial factor of code 2

@@ -2,51 +2,7 @@
 
 #include "hirvela/analysis/HIRVELA_data.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// A number without trailing zeros: 0.00001, 10000, 1.5.
-std::string Plain(double v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", v);
-    std::string s = buffer;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-}  // namespace
-
-double ValueRule::Rounded(double value) const {
-    if (whole || !std::isfinite(value) || std::fabs(value) > 1e15) return value;
-    return std::strtod(Written(value).c_str(), nullptr);
-}
-
-bool ValueRule::Accepts(double value) const {
-    if (!std::isfinite(value)) return false;
-    if (zeroAllowed && value == 0.0) return true;
-    if (whole && value != std::floor(value)) return false;
-    const double v = Rounded(value);
-    if (!(v >= minimum && v <= maximum)) return false;
-    return step <= 0.0 || std::fmod(v, step) == 0.0;
-}
-
-std::string ValueRule::Written(double value) const {
-    char buffer[64];
-    if (whole) std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value));
-    else std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
-std::string ValueRule::Allowed() const {
-    std::string text = (zeroAllowed ? "0 tai " : "") + Plain(minimum) + "..." + Plain(maximum);
-    if (step > 0.0) text += " " + Plain(step) + ":n välein";
-    if (whole && !(minimum == 0.0 && maximum == 1.0)) text = "kokonaisluku " + text;
-    return text;
-}
+#include "hirvela/analysis/KuormaVektori.h"
 
 namespace {
 
@@ -159,4 +115,30 @@ std::span<const ProjectValue> ProjectValues() { return kValues; }
 ValueRule RuleOf(const ProjectValue& value, const MateriaaliTiedot& materials) {
     if (value.rule != nullptr) return *value.rule;
     return materials.ChoiceRule(value.code, value.choiceSection);
+}
+
+namespace {
+
+// The file's number of a load is N, N/mm, N/mm2, N mm, N mm/mm or N mm/mm2 (KuormaVektori's
+// factors from the dialog's units).
+constexpr ValueRule LoadRule(double factor, const char* unit) {
+    return ValueRule{.minimum = -1000000, .maximum = 1000000, .decimals = 5, .fileFactor = factor, .what = "kuorman arvo",
+                     .unit = unit};
+}
+constexpr ValueRule kLoadRules[3][2] = {{LoadRule(1000.0, "kN"), LoadRule(1000000.0, "kNm")},
+                                        {LoadRule(1.0, "kN/m"), LoadRule(1000.0, "kNm/m")},
+                                        {LoadRule(0.001, "kN/m2"), LoadRule(1.0, "kNm/m2")}};
+
+}  // namespace
+
+const ValueRule& LoadValueRule(int type, bool moment) {
+    const int t = type == KuormaVektori::kPoint ? 0 : type == KuormaVektori::kLine ? 1 : 2;
+    const ValueRule& rule = kLoadRules[t][moment ? 1 : 0];
+    return rule;
+}
+
+ValueRule PositionRule(double length) {
+    ValueRule rule = valuerule::kPosition;
+    rule.maximum = length;
+    return rule;
 }

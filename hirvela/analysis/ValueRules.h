@@ -7,8 +7,10 @@
 //
 // Usage:
 //   if (!valuerule::kBucklingFactor.Accepts(v)) refuse();
-//   "sen pitää olla " + valuerule::kBucklingFactor.Allowed()      // "0.01...10000"
+//   "sallittu on " + valuerule::kBucklingFactor.Allowed()        // "0.01 ... 10000, enintään 2 desimaalia"
 //   for (const ProjectValue& p : ProjectValues()) ...            // every value line of a project
+
+#include "common/ValueRule.h"
 
 #include <span>
 #include <string>
@@ -16,58 +18,47 @@
 class HIRVELA_data;
 class MateriaaliTiedot;
 
-struct ValueRule {
-    double minimum = 0.0;
-    double maximum = 0.0;
-    int decimals = 2;          // as the project file writes the value; whole values are written as integers
-    bool whole = false;        // a switch, a mode, a code or a choice: an integer
-    double step = 0.0;         // > 0: a choice of a list, a multiple of the step
-    bool zeroAllowed = false;  // 0 is taken as well: not checked, the spans used, not given
-
-    // Whether the value may be stored: within the range as the file keeps it (rounded to its
-    // decimals, so that a value that would be written as 0.00 is not taken), whole or on the step.
-    bool Accepts(double value) const;
-    // The value as the project file keeps it.
-    double Rounded(double value) const;
-    // The value as the project file writes it ("%.2f", "%d", ...).
-    std::string Written(double value) const;
-    // What is allowed, for a message: "0.01...10000", "kokonaisluku 1...3",
-    // "0 tai 50...500 50:n välein".
-    std::string Allowed() const;
-};
-
 namespace valuerule {
 // The calculation: design code, the points of a result curve, the switches of the design page.
-inline constexpr ValueRule kDesignCode{1, 3, 0, true};
-inline constexpr ValueRule kCurvePoints{10, 200, 0, true};
-inline constexpr ValueRule kSwitch{0, 1, 0, true};
+inline constexpr ValueRule kDesignCode{.minimum = 1, .maximum = 3, .decimals = 0, .whole = true};
+inline constexpr ValueRule kCurvePoints{.minimum = 10, .maximum = 200, .decimals = 0, .whole = true};
+inline constexpr ValueRule kSwitch{.minimum = 0, .maximum = 1, .decimals = 0, .whole = true};
 // The member (structure dialog).
-inline constexpr ValueRule kLoadWidth{10, 10000, 2};
-inline constexpr ValueRule kAngle{0, 90, 2};
-inline constexpr ValueRule kLength{100, 100000, 3};
+inline constexpr ValueRule kLoadWidth{.minimum = 10, .maximum = 10000, .decimals = 2};
+inline constexpr ValueRule kAngle{.minimum = 0, .maximum = 90, .decimals = 2};
+inline constexpr ValueRule kLength{.minimum = 100, .maximum = 100000, .decimals = 3};
 // The design settings dialog. The relative displacement limits and the eccentricities are chosen
 // from lists of L/50, L/100, ...; the absolute limits, the fixed buckling lengths and Lk may be
 // left unset (0).
 // A factor or a limit is kept with two decimals, so the smallest one the file keeps is 0.01: a
 // smaller one would be written as 0.00 and switch its check off.
-inline constexpr ValueRule kCantileverFactor{0.01, 10000, 2};
-inline constexpr ValueRule kRelativeLimit{50, 500, 2, false, 50, true};
-inline constexpr ValueRule kAbsoluteLimit{0.01, 10000, 2, false, 0, true};
-inline constexpr ValueRule kLengthMode{1, 2, 0, true};
-inline constexpr ValueRule kBucklingFactor{0.01, 10000, 2};
-inline constexpr ValueRule kFixedLength{100, 100000, 2, false, 0, true};
-inline constexpr ValueRule kEccentricity{50, 400, 2, false, 50};
-inline constexpr ValueRule kLateralLength{1, 100000, 2, false, 0, true};
-inline constexpr ValueRule kKk1{0.01, 1.0, 3};
-inline constexpr ValueRule kMRel{0.1, 10, 3};
-inline constexpr ValueRule kStressFactor{0.1, 10, 3};
-// Rows of the project: a load's value in the units the load dialog shows (kN, kN/m, kN/m2 ...;
-// KuormaVektori::InputFactor), a case's factor in a combination, and a combination's own allowed
-// displacement (mm, 0 none).
-inline constexpr ValueRule kLoadValue{-1000000, 1000000, 6};
-inline constexpr ValueRule kCombinationFactor{-1000, 1000, 3};
-inline constexpr ValueRule kOwnLimit{0.001, 1000, 3, false, 0, true};
+inline constexpr ValueRule kCantileverFactor{.minimum = 0.01, .maximum = 10000, .decimals = 2};
+inline constexpr ValueRule kRelativeLimit{.minimum = 50, .maximum = 500, .decimals = 2, .step = 50, .zeroNotGiven = true};
+inline constexpr ValueRule kAbsoluteLimit{.minimum = 0.01, .maximum = 10000, .decimals = 2, .zeroNotGiven = true};
+inline constexpr ValueRule kLengthMode{.minimum = 1, .maximum = 2, .decimals = 0, .whole = true};
+inline constexpr ValueRule kBucklingFactor{.minimum = 0.01, .maximum = 10000, .decimals = 2};
+inline constexpr ValueRule kFixedLength{.minimum = 100, .maximum = 100000, .decimals = 2, .zeroNotGiven = true};
+inline constexpr ValueRule kEccentricity{.minimum = 50, .maximum = 400, .decimals = 2, .step = 50};
+inline constexpr ValueRule kLateralLength{.minimum = 1, .maximum = 100000, .decimals = 2, .zeroNotGiven = true};
+inline constexpr ValueRule kKk1{.minimum = 0.01, .maximum = 1.0, .decimals = 3};
+inline constexpr ValueRule kMRel{.minimum = 0.1, .maximum = 10, .decimals = 3};
+inline constexpr ValueRule kStressFactor{.minimum = 0.1, .maximum = 10, .decimals = 3};
+// Rows of the project: a case's factor in a combination, and a combination's own allowed
+// displacement (mm, 0 none; the file keeps it negated).
+inline constexpr ValueRule kCombinationFactor{.minimum = -1000, .maximum = 1000, .decimals = 3,
+                                              .what = "yhdistelmän kerroin"};
+inline constexpr ValueRule kOwnLimit{.minimum = 0.001, .maximum = 1000, .decimals = 3, .zeroNotGiven = true,
+                                     .what = "yhdistelmän oma sallittu siirtymä", .unit = "mm"};
+// A position of a support, a hinge or a load along the member, mm; the member's length bounds it.
+inline constexpr ValueRule kPosition{.minimum = 0, .maximum = 100000, .decimals = 3, .what = "paikka", .unit = "mm"};
 }  // namespace valuerule
+
+// The rule of a load's value in the unit the load dialog shows it (kN, kNm, kN/m, kNm/m, kN/m2 or
+// kNm/m2): the file keeps the value in N and mm with 5 decimals, so a surface load takes 2 decimals
+// in kN/m2 and a point load 8 in kN.
+const ValueRule& LoadValueRule(int type, bool moment);
+// The same position rule bounded by the member's length.
+ValueRule PositionRule(double length);
 
 // One value line of a project file: its section and line there, its rule, its name in messages,
 // and where it lives in the document. The material and service-class choices (section 701) take

@@ -1,6 +1,7 @@
 // A project file's values checked as the dialogs check them, on a real X screen: the example with a
-// support past the member's end and with a length of 0 is refused with the row and the value in
-// words and the open project stays; a section library edit cancelled leaves the library file byte
+// support past the member's end, with a length of 0 and without a displacement combination is
+// refused with the row and the value in words and the open project stays; a surface load the file
+// cannot keep is refused in the load dialog, and the smallest one it keeps saves and opens again; a section library edit cancelled leaves the library file byte
 // for byte; a load name the file cannot carry is refused with why; closing with unsaved work says
 // that it is lost and "Ei" keeps the program.
 
@@ -65,8 +66,8 @@ TEST(FileChecksJourney, PositionsAndLengthsOfAFileAreCheckedAndTheProjectStays) 
     const std::vector<std::string> structure = hirvela.Texts(kMain, "node");
 
     const DamagedFile cases[] = {
-        {"tuki_ulkona.puu", "~Rivi 23: tuen paikka 9000 mm on sauvan ulkopuolella", "file-support-past-the-end"},
-        {"pituus_nolla.puu", "~sauvan pituus on 0; sen pitää olla 100...100000 mm", "file-length-zero"},
+        {"tuki_ulkona.puu", "~Rivi 23: tuen paikka on 9000; sallittu on 0 ... 4000 mm", "file-support-past-the-end"},
+        {"pituus_nolla.puu", "~sauvan pituus on 0; sallittu on 100 ... 100000 mm", "file-length-zero"},
     };
     for (const auto& c : cases)
         ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Kuormitus", "Rakenne", structure));
@@ -146,25 +147,29 @@ TEST(FileChecksJourney, ARefusedNameSaysWhyAndClosingTellsOfUnsavedWork) {
     EXPECT_TRUE(hirvela.Exits());
 }
 
-// The design settings and material choices of a file are checked by the rules their dialogs use:
-// a buckling-length factor of 0 (which would switch the buckling check off) or a material the
-// table does not have is refused at open with its row, and the open project and its design stay.
-TEST(FileChecksJourney, AFactorOfZeroOrAnUnknownMaterialIsRefusedAtOpenAndTheProjectStays) {
+// The design settings, material choices and combinations of a file are checked by the rules their
+// dialogs use: a buckling-length factor of 0 (which would switch the buckling check off), a
+// material the table does not have, or a combination set without a displacement combination (its
+// one displacement combination turned into "Ei mitoitusta") is refused at open with its row, and
+// the open project and its design stay.
+TEST(FileChecksJourney, AFactorOfZeroAnUnknownMaterialOrNoDisplacementCombinationIsRefusedAtOpen) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
     ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
     const fs::path folder = hirvela.Folder();
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "kerroin_nolla.puu", "[ ==== 607 ==== ]\n1.00\n", "[ ==== 607 ==== ]\n0\n"));
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "materiaali_99.puu", "1\n1\n6\n[ ==== 801", "1\n1\n99\n[ ==== 801"));
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "ei_siirtymaa.puu", "KY2;1;2;0;0.000\n", "KY2;1;3;0;0.000\n"));
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
     const std::vector<std::string> design = hirvela.Texts(kMain, "node");
     ASSERT_FALSE(design.empty()) << hirvela.Describe();
 
     const DamagedFile cases[] = {
-        {"kerroin_nolla.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 0; sen pitää olla 0.01...10000",
+        {"kerroin_nolla.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 0; sallittu on 0.01 ... 10000",
          "file-buckling-factor-zero"},
-        {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sen pitää olla kokonaisluku 1...20",
+        {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sallittu on kokonaisluku 1 ... 20",
          "file-material-unknown"},
+        {"ei_siirtymaa.puu", "~Rivi 32: yhdistelmissä ei ole siirtymätarkastelua", "file-no-displacement-combination"},
     };
     for (const auto& c : cases)
         ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Rakenne", "Mitoitus", design));
@@ -206,6 +211,57 @@ TEST(FileChecksJourney, AFactorTheFileCannotKeepIsRefusedInTheSettingsDialog) {
     EXPECT_TRUE(hirvela.Find("HUOMIO", "label", "Haluatko avata tiedoston editoriin?")) << hirvela.Describe();
     hirvela.Shot("printout-editor-question");
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Ei"));
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// A surface load is kept in the project in N/mm2 with five decimals, so 0.01 kN/m2 is its smallest
+// step: -0.004 kN/m2 is refused in the load dialog with what is allowed, and -0.01 kN/m2 is taken,
+// saved as -0.00001 and opened again as -0.010.
+TEST(FileChecksJourney, ASurfaceLoadTheFileCannotKeepIsRefusedInTheLoadDialog) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    const std::string q1 = "Kuorman ominaisarvo Q1 [kN/m2]:";
+    auto openLoad = [&hirvela] {
+        EXPECT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Kuormitus"));
+        EXPECT_TRUE(hirvela.Click(kMain, "node", "~: Omapaino")) << hirvela.Describe();
+        EXPECT_TRUE(hirvela.Click(kMain, "button", "Muuta aktiivista")) << hirvela.Describe();
+        return WaitDialog(hirvela);
+    };
+    const std::string dialog = openLoad();
+    ASSERT_FALSE(dialog.empty()) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, dialog, q1, "-0.004")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~\"-0.004\" ei ole sallittu arvo")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~kN/m2, enintään 2 desimaalia")) << hirvela.Describe();
+    hirvela.Shot("surface-load-too-small");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
+    ASSERT_TRUE(hirvela.FindWindow(dialog)) << hirvela.Describe();  // the dialog stays for a new value
+    ASSERT_TRUE(TypeInto(hirvela, dialog, q1, "-0.01")) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Kuorman ominaisarvo Q2 [kN/m2]:", "-0.01")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(dialog)) << hirvela.Describe();
+
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Tallenna nimellä..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "pinta.puu").string()));
+    ASSERT_TRUE(hirvela.WaitWindow("pinta.puu")) << hirvela.Describe();
+    EXPECT_NE(ReadAll(folder / "pinta.puu").find("\nOmapaino;0;3;2;1;-0.00001;-0.00001;0.000;4000.000\n"),
+              std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "pinta.puu").string()));
+    EXPECT_FALSE(hirvela.WaitWindow("TIEDOSTOVIRHE", 1500)) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("pinta.puu")) << hirvela.Describe();
+    const std::string again = openLoad();
+    ASSERT_FALSE(again.empty()) << hirvela.Describe();
+    const std::optional<Item> field = Field(hirvela, again, q1);
+    ASSERT_TRUE(field) << hirvela.Describe();
+    EXPECT_EQ(field->text, "-0.010");
+    hirvela.Shot("surface-load-opened-again");
+    ASSERT_TRUE(hirvela.Click(again, "button", "Peruuta")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(again)) << hirvela.Describe();
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 

@@ -356,8 +356,7 @@ void StructureReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     out.Add(FormatText("Kosteusluokka:\t%d", known ? doc->materials.serviceClass[code - 1] : 0));
     if (!known || !doc->materials.HasTable(code)) {
         // Without the code's material table there is no material name and no value to print.
-        out.Add(FormatText("Materiaali:\tmitoitusnormin materiaalitiedot puuttuvat (%s ei ole asennettu)",
-                           known ? MateriaaliTiedot::kFileNames[code - 1] : "?"));
+        out.Add("Materiaali:\tmitoitusnormin materiaalitiedot puuttuvat (" + doc->materials.MissingTableText(code) + ")");
     } else {
         std::string material;
         doc->materials.tables[code - 1].Line(21, doc->materials.material[code - 1], &material);

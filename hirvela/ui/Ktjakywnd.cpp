@@ -3,6 +3,7 @@
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelRules.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Kuormasivu.h"
 #include "hirvela/ui/TextFormat.h"
@@ -12,10 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-// The longest load-case name the list takes.
-constexpr std::size_t kMaxCaseNameLength = 80;
-
 
 constexpr const char* kReminder = "Muista vahvistaa muutokset \"Tallenna muutokset\"-painikkeella!";
 
@@ -165,7 +162,7 @@ void TKTjaKYFRM::LisaaNappi_KTClick() {
         return;
     }
     // The project file could not read back a name with ';', a line break or a header line.
-    if (const std::string why = NameRefusal(Label1.Caption(), name, kMaxCaseNameLength); !why.empty()) {
+    if (const std::string why = NameRefusal(Label1.Caption(), name, namerule::kCaseName); !why.empty()) {
         Refuse(why, kError, platform::MessageIcon::Error, &KTnimiCB);
         return;
     }
@@ -188,7 +185,7 @@ void TKTjaKYFRM::MuutaNappi_KTClick() {
         return;
     }
     // An empty name would make the stored project unreadable from its case table on.
-    if (const std::string why = NameRefusal(Label1.Caption(), name, kMaxCaseNameLength); !why.empty()) {
+    if (const std::string why = NameRefusal(Label1.Caption(), name, namerule::kCaseName); !why.empty()) {
         Refuse(why, kError, platform::MessageIcon::Error, &KTnimiCB);
         return;
     }
@@ -380,10 +377,11 @@ void TKTjaKYFRM::OKbuttonClick() { Close(); }
 
 void TKTjaKYFRM::FormCloseQuery(bool& canClose) {
     if (!doc_) return;
-    const KuormaYhdVektori& y = doc_->loads.combinations;
-    if (y.IndexOfType(1, 0) < 0 || y.IndexOfType(2, 0) < 0) {
-        Refuse("Mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä!", kError,
-               platform::MessageIcon::None, nullptr);
+    // The combination set is checked by the rules the project reader uses.
+    if (const RuleBreak b = CombinationSetProblem(doc_->loads.combinations, doc_->loads.cases.count)) {
+        Refuse(b.row < 0 ? "Mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä!"
+                         : "Kuormitusyhdistelmien " + std::to_string(b.row + 1) + ". rivi: " + b.text,
+               kError, platform::MessageIcon::None, nullptr);
         canClose = false;
     }
 }

@@ -23,6 +23,14 @@ constexpr const char* kMomentDirections[6] = {
     "x-akselin ympäri (Paikalliskoord.)", "y-akselin ympäri (Paikalliskoord.)", "z-akselin ympäri (Paikalliskoord.)"};
 constexpr const char* kAlong = "Rakennepituutta kohden (x-akseli)";
 
+// The spacing of copied point loads: at least 100 mm, at most what is left of the member, kept
+// to the millimetre's thousandth as positions are.
+ValueRule CopySpacingRule(double rest) {
+    ValueRule rule = PositionRule(rest);
+    rule.minimum = 100;
+    return rule;
+}
+
 void FillPositions(platform::ComboBox* box, double L) {
     box->Items().Clear();
     for (int j = 0; j <= 20; ++j) box->Items().Add(FormatText("%.0f", j * 0.05 * L));
@@ -374,6 +382,23 @@ bool TKuormatFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const 
     return true;
 }
 
+bool TKuormatFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& label, const ValueRule& rule,
+                             double* value, bool* unchanged) {
+    const std::string typed = box.Text();
+    *unchanged = false;
+    if (shown.set && typed == shown.text && shown.value >= rule.minimum && shown.value <= rule.maximum) {
+        *value = shown.value;
+        *unchanged = true;
+        return true;
+    }
+    std::string text = typed;
+    if (ParseBoundedNumber(text, value, rule.minimum, rule.maximum) != 0 || !rule.Accepts(*value)) {
+        Refuse(RefusedNumberText(label, typed, rule), &box);
+        return false;
+    }
+    return true;
+}
+
 int TKuormatFRM::DirectionCode() const {
     const PageControls p = Page();
     const int t = p.type->ItemIndex(), i = p.direction->ItemIndex();
@@ -418,9 +443,9 @@ bool TKuormatFRM::StorePoint(const std::string& name) {
     const double factor = Factor(moment);
     double x1 = 0, value = 0, spacing = 0;
     bool x1Same = false, valueSame = false, spacingSame = false;
-    if (!ReadNumber(ComboBox4, x1_, Label4.Caption(), 0, L, &x1, &x1Same)) return false;
-    if (!ReadNumber(ComboBox5, q1_, Label5.Caption(), valuerule::kLoadValue.minimum, valuerule::kLoadValue.maximum, &value,
-                    &valueSame)) return false;
+    if (!ReadNumber(ComboBox4, x1_, Label4.Caption(), PositionRule(L), &x1, &x1Same)) return false;
+    if (!ReadNumber(ComboBox5, q1_, Label5.Caption(), LoadValueRule(KuormaVektori::kPoint, moment), &value, &valueSame))
+        return false;
     // An unchanged value of an unchanged type is stored back exactly.
     const bool sameClass = row_ >= 0 && (std::abs(storedDirection_) > 3) == moment;
     const double q1 = valueSame && sameClass ? storedQ1_ : value * factor;
@@ -429,7 +454,7 @@ bool TKuormatFRM::StorePoint(const std::string& name) {
         return false;
     }
     if (row_ < 0 && KopioiPisteKuormatCheck.Checked() &&
-        !ReadNumber(ComboBox6, Shown{}, "Kopioinnin jako = ?", 100, L - x1, &spacing, &spacingSame)) {
+        !ReadNumber(ComboBox6, Shown{}, "Kopioinnin jako [mm]", CopySpacingRule(L - x1), &spacing, &spacingSame)) {
         return false;
     }
     const char* texts[] = {name.c_str()};
@@ -476,10 +501,10 @@ bool TKuormatFRM::StoreDistributed(const std::string& name) {
     bool x1Same = false, x2Same = false;
     // A failed x1 leaves both positions at 0 and a failed x2 its own, so the length check below
     // adds its box after the position's.
-    bool ok = ReadNumber(*p.x1, x1_, p.x1Label->Caption(), 0, L, &x1, &x1Same);
+    bool ok = ReadNumber(*p.x1, x1_, p.x1Label->Caption(), PositionRule(L), &x1, &x1Same);
     if (!ok) x1 = 0;
     if (ok) {
-        ok = ReadNumber(*p.x2, x2_, p.x2Label->Caption(), 0, L, &x2, &x2Same);
+        ok = ReadNumber(*p.x2, x2_, p.x2Label->Caption(), PositionRule(L), &x2, &x2Same);
         if (!ok) x2 = 0;
     }
     bool swapped = false;
@@ -494,9 +519,10 @@ bool TKuormatFRM::StoreDistributed(const std::string& name) {
     if (!ok) return false;
     double v1 = 0, v2 = 0;
     bool q1Same = false, q2Same = false;
-    const ValueRule& loadValue = valuerule::kLoadValue;
-    if (!ReadNumber(*p.q1, q1_, p.q1Label->Caption(), loadValue.minimum, loadValue.maximum, &v1, &q1Same)) return false;
-    if (!ReadNumber(*p.q2, q2_, p.q2Label->Caption(), loadValue.minimum, loadValue.maximum, &v2, &q2Same)) return false;
+    // The value's rule knows what the project file keeps: a surface load takes 2 decimals in kN/m2.
+    const ValueRule& loadValue = LoadValueRule(kind_, moment);
+    if (!ReadNumber(*p.q1, q1_, p.q1Label->Caption(), loadValue, &v1, &q1Same)) return false;
+    if (!ReadNumber(*p.q2, q2_, p.q2Label->Caption(), loadValue, &v2, &q2Same)) return false;
     // Unchanged fields of an unchanged type are stored back exactly (a stored "to the end" too).
     const bool sameClass = row_ >= 0 && (std::abs(storedDirection_) > 3) == moment;
     const double q1 = q1Same && sameClass ? storedQ1_ : v1 * factor;

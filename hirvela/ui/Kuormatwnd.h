@@ -11,6 +11,7 @@
 //   auto* d = platform::Form::New<TKuormatFRM>(owner, doc, loadCase, -1, 2);   // a new line load
 //   d->ShowModal();                                                           // frees itself
 
+#include "hirvela/analysis/ValueRules.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -144,6 +145,10 @@ private:
     // Shows a value in its displayed unit and remembers the text, so that OK can tell it untouched.
     void ShowNumber(platform::ComboBox& box, const char* format, double shownValue, Shown& shown);
     bool ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& message, double lo, double hi,
+                    double* value, bool* unchanged);
+    // A field by its value's rule: a value the project file would not keep as typed is refused with
+    // what is allowed.
+    bool ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& label, const ValueRule& rule,
                     double* value, bool* unchanged);
     void Refuse(const std::string& text, platform::Control* focus);
     void RebuildPlacementList(int directionIndex);

@@ -3,6 +3,7 @@
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelRules.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/TextFormat.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-constexpr double kNear = 10.0;  // mm: two supports or hinges closer than this are one place
-
-// Support types of the type list, in its order.
-constexpr int kSupportCodes[4] = {kPinnedSupport, kRollerFreeX, kRollerFreeY, kRigidSupport};
+// Support types of the type list, in the order of kSupportCodes.
 constexpr const char* kSupportTypes[4] = {"Niveltuki (X,Y,Z)", "Liukutuki X (Y,Z)", "Liukutuki Y (X,Z)",
                                           "Jäykkä tuki (X,Y,Z,RX,RY,RZ)"};
 
@@ -29,25 +27,10 @@ int TypeIndex(int code) {
     return -1;
 }
 
-// A row of the kind within 10 mm of x, other than `except`; -1 when none.
-int NearRow(const RakenneVektori& st, int kind, double x, int except) {
-    for (int r = 0; r < st.count; ++r) {
-        if (r != except && st.GetInt(r, 0) == kind && std::fabs(st.GetDouble(r, 0) - x) <= kNear) return r;
-    }
-    return -1;
-}
-
-bool ExactlyAt(const RakenneVektori& st, int kind, double x) {
-    for (int r = 0; r < st.count; ++r) {
-        if (st.GetInt(r, 0) == kind && st.GetDouble(r, 0) == x) return true;
-    }
-    return false;
-}
-
 // The first candidate with no row of the kind within 10 mm; the last one when all are taken.
 double FirstFree(const RakenneVektori& st, int kind, std::initializer_list<double> candidates) {
     for (double c : candidates) {
-        if (NearRow(st, kind, c, -1) < 0) return c;
+        if (RowNear(st, kind, c, -1) < 0) return c;
     }
     return *(candidates.end() - 1);
 }
@@ -292,7 +275,7 @@ bool TRakenneFRM::StoreMember() {
     st.selectedRow = -1;
 
     auto& messages = platform::Services().Messages();
-    if (endSupport >= 0 && NearRow(st, RakenneVektori::kSupport, L, -1) < 0) {
+    if (endSupport >= 0 && RowNear(st, RakenneVektori::kSupport, L, -1) < 0) {
         const std::string supportName = NameOf(st, endSupport).substr(0, 59);
         const int code = st.GetInt(endSupport, 1);
         if (messages.Show("Haluatko että loppupään tukea siirretään myös ?", kNotice, platform::MessageButtons::YesNo,
@@ -318,7 +301,7 @@ bool TRakenneFRM::StoreSupport() {
     const double L = st.length;
     std::string name;
     double x = 0;
-    if (!ReadName(Edit11, Label11, &name) || !ReadNumber(ComboBox13, supportX_, Label13, 0, L, &x)) return false;
+    if (!ReadName(Edit11, Label11, &name) || !ReadNumber(ComboBox13, supportX_, Label13, PositionRule(L), &x)) return false;
     const int type = ComboBox12.ItemIndex();
     if (type < 0 || type > 3) {
         Refuse(Label12.Caption(), platform::MessageIcon::Question, &ComboBox12);
@@ -326,13 +309,11 @@ bool TRakenneFRM::StoreSupport() {
     }
     const int code = kSupportCodes[type];
     const auto info = platform::MessageIcon::Information;
-    if (NearRow(st, RakenneVektori::kSupport, x, row_) >= 0) {
-        Refuse("Kohdassa on jo tuki !", info, &ComboBox13);
-        return false;
-    }
-    if (!ExactlyAt(st, RakenneVektori::kHinge, x) && NearRow(st, RakenneVektori::kHinge, x, -1) >= 0) {
-        Refuse("Tuki liian lähellä niveltä!", info, &ComboBox13);
-        return false;
+    // The 10 mm rule of the project reader, on the positions as the file keeps them.
+    switch (PlaceConflict(st, RakenneVektori::kSupport, x, row_)) {
+        case Place::Taken: Refuse("Kohdassa on jo tuki !", info, &ComboBox13); return false;
+        case Place::TooClose: Refuse("Tuki liian lähellä niveltä!", info, &ComboBox13); return false;
+        case Place::Free: break;
     }
     if (code == kRigidSupport && x > 0.0 && x < L) {
         Refuse("Jäykkä tuki vain päihin !", info, &ComboBox12);
@@ -347,15 +328,13 @@ bool TRakenneFRM::StoreHinge() {
     RakenneVektori& st = doc_->structure;
     std::string name;
     double x = 0;
-    if (!ReadName(Edit21, Label21, &name) || !ReadNumber(ComboBox22, hingeX_, Label22, 0, st.length, &x)) return false;
+    if (!ReadName(Edit21, Label21, &name) || !ReadNumber(ComboBox22, hingeX_, Label22, PositionRule(st.length), &x))
+        return false;
     const auto info = platform::MessageIcon::Information;
-    if (NearRow(st, RakenneVektori::kHinge, x, row_) >= 0) {
-        Refuse("Kohdassa on jo nivel !", info, &ComboBox22);
-        return false;
-    }
-    if (!ExactlyAt(st, RakenneVektori::kSupport, x) && NearRow(st, RakenneVektori::kSupport, x, -1) >= 0) {
-        Refuse("Nivel liian lähellä tukea!", info, &ComboBox22);
-        return false;
+    switch (PlaceConflict(st, RakenneVektori::kHinge, x, row_)) {
+        case Place::Taken: Refuse("Kohdassa on jo nivel !", info, &ComboBox22); return false;
+        case Place::TooClose: Refuse("Nivel liian lähellä tukea!", info, &ComboBox22); return false;
+        case Place::Free: break;
     }
     if (row_ >= 0) st.DeleteRow(row_);
     st.selectedRow = AddStructureRow(st, name, RakenneVektori::kHinge, kHingeCode, x);

@@ -83,18 +83,7 @@ void ShowInstalledPicture(platform::Image& image, const std::string& path, std::
 }
 
 std::string NameRefusal(const std::string& label, const std::string& name, std::size_t maxLength) {
-    std::string why;
-    if (name.empty())
-        why = "nimi puuttuu.";
-    else if (name.find(';') != std::string::npos)
-        why = "nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät.";
-    else if (name.find_first_of("\r\n") != std::string::npos)
-        why = "nimessä ei voi olla rivinvaihtoa.";
-    else if (!IsStorableName(name))
-        why = "nimi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.";
-    else if (maxLength > 0 && name.size() > maxLength)
-        why = "nimi on liian pitkä (" + std::to_string(name.size()) + " merkkiä); enintään " +
-              std::to_string(maxLength) + " merkkiä.";
+    const std::string why = NameProblem(name, maxLength);
     if (why.empty()) return "";
     std::string head = label;
     while (!head.empty() && (head.back() == ':' || head.back() == ' ')) head.pop_back();

@@ -2,6 +2,8 @@
 // printf-style texts of the timber program's pages, tables and reports (their formats are the
 // program's own: "%.2f MPa (%.0f %%)" and the like). Longer results than 511 characters are cut.
 // Also the texts that its windows share: message-box captions and a table row's name.
+#include "hirvela/analysis/ModelRules.h"
+
 #include <cstddef>
 #include <set>
 #include <string>
@@ -19,7 +21,7 @@ std::string RowText(const ZELsarakevektori& table, int row);
 std::string FieldText(const std::string& stored);
 
 // The longest name of a member, support, hinge or load that the windows take.
-inline constexpr std::size_t kMaxNameLength = 59;
+inline constexpr std::size_t kMaxNameLength = namerule::kName;
 
 // Captions of the windows' message boxes.
 inline constexpr const char* kError = "VIRHE";

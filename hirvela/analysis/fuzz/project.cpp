@@ -1,10 +1,11 @@
-// libFuzzer target for the timber program's project file ("*.puu"): the input is loaded into a
-// document; a load that fails must leave the document as it was, and one that succeeds must save
-// and load again.
+// libFuzzer target for the timber program's project file ("*.puu"): every input keeps the reader
+// property (ProjectProperty.h): refused with a message, or a model that passes the document's
+// whole check, saves, reads back to the same text, and gives finite results.
 #include "platform/core/fuzz/FuzzInput.h"
-#include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/fuzz/ProjectProperty.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,17 +13,18 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = fuzzing::ScratchFolder("puu_fuzz");
-    const fs::path input = folder / "input.puu";
-    fuzzing::WriteInput(input, data, size);
-    HIRVELA_data doc((folder / "hirvela").string());
-    doc.NewModel();
-    std::string message;
-    if (doc.Load(input.string().c_str(), &message) != 0) return 0;
-    const fs::path saved = folder / "saved.puu";
-    if (doc.Save(saved.string().c_str()) != 0) std::abort();
-    HIRVELA_data again((folder / "hirvela").string());
-    again.NewModel();
-    if (again.Load(saved.string().c_str(), &message) != 0) std::abort();
+    static const fs::path folder = [] {
+        const fs::path f = fuzzing::ScratchFolder("puu_fuzz");
+        // The installed material table, so that duration classes and materials are checked too.
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "data/hirvela/Eurocode.dat", f / "Eurocode.dat",
+                      fs::copy_options::overwrite_existing);
+        return f;
+    }();
+    static ProjectProperty property(folder);
+    const std::string broken = property.Prove(std::string(reinterpret_cast<const char*>(data), size));
+    if (!broken.empty()) {
+        std::fprintf(stderr, "%s\n", broken.c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -71,17 +71,46 @@ TEST_F(Document, NewDocumentHoldsTheDefaultModel) {
 }
 
 TEST_F(Document, LoadCaseFilesAndTheirFallback) {
-    folder.Write("KTjaKY2.dat", "[ ==== 301 ==== ]\nOma;0\nLumi;2\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;0;0;1;1.5\n");
+    folder.Write("KTjaKY2.dat", "[ ==== 301 ==== ]\nOma;0\nLumi;2\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;0;0;1;1.5\n"
+                                "KY2;1;2;0;0\nKY2;1;0;0;1\n");
     HIRVELA_data doc(folder.ProgramPath());
     ASSERT_EQ(doc.loads.cases.count, 2);
     EXPECT_STREQ(doc.loads.cases.GetText(1, 0), "Lumi");
     EXPECT_EQ(doc.loads.combinations.Factor(0, 1), 1.5);
+    // The cases and combinations are checked as a project's: a file that breaks a rule is named
+    // with its row, and the built-in set is used.
+    folder.CopyShipped("Eurocode.dat");
+    HIRVELA_data ec(folder.ProgramPath());
+    const struct {
+        const char* text;
+        const char* words;
+    } broken[] = {
+        {"[ ==== 301 ==== ]\nOmapaino;99\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
+         "Osa [ ==== 301 ==== ], rivi 1: kuormitustapauksen aikaluokka 100 on tuntematon"},
+        {"[ ==== 301 ==== ]\nOmapaino;0\n[ ==== 401 ==== ]\nKY1;0;3;0;0\nKY1;0;0;0;1\n",
+         "Osa [ ==== 401 ==== ]: yhdistelmissä ei ole jännitystarkastelua"},
+        {"[ ==== 301 ==== ]\nOma;0\nOma;1\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
+         "rivi 2: kuormitustapaus \"Oma\" on jo olemassa"},
+        {"[ ==== 301 ==== ]\nOma;0\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY3;2;2;0;0\n",
+         "rivi 2: yhdistelmän numero on 2; seuraavan yhdistelmän numero on 1"},
+    };
+    for (const auto& b : broken) {
+        folder.Write("KTjaKY3.dat", b.text);
+        ec.readProblems.clear();
+        ec.LoadCaseDefaults(3);
+        ASSERT_EQ(ec.readProblems.size(), 1u) << b.words;
+        EXPECT_NE(ec.readProblems[0].find(b.words), std::string::npos) << ec.readProblems[0];
+        EXPECT_NE(ec.readProblems[0].find("KTjaKY3.dat"), std::string::npos) << ec.readProblems[0];
+        EXPECT_EQ(ec.loads.cases.count, 6);  // the built-in set of code 3
+        EXPECT_EQ(ec.ModelProblem(), "");
+    }
     folder.Write("KTjaKY2.dat", "[ ==== 301 ==== ]\nOma;0\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;x;0;1;1.5\n");
     doc.LoadCaseDefaults(2);
     EXPECT_EQ(doc.loads.cases.count, 4);  // the built-in set of code 2
     EXPECT_EQ(doc.loads.combinations.CountCombinations(), 4);
     // Taken only whole: a file cut inside its last number, or binary data, is named for what it is.
-    const std::string whole = "[ ==== 301 ==== ]\nOma;0\nLumi;2\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;0;0;1;1.500\n";
+    const std::string whole =
+        "[ ==== 301 ==== ]\nOma;0\nLumi;2\n[ ==== 401 ==== ]\nKY2;1;2;0;0\nKY1;0;1;0;0\nKY1;0;0;1;1.500\n";
     const struct {
         std::string bytes;
         const char* words;
@@ -145,25 +174,29 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
     const std::string good = Saved(doc, folder.Path("good.puu"));
+    const std::string longCase = std::string(81, 'k') + ";0\n";
+    const std::string longLoad = std::string(60, 'k') + ";0;1;2;1;-1;0;100;0\n";
+    const std::string longSupport = std::string(60, 't') + ";1;6111000;0\n";
+    const std::string longMember = "1000\n0\n6000\n" + std::string(60, 'p') + "\n";
     const BrokenProject cases[] = {
         {1, "HIRVELA\nINPUTFILE\n2.1\n1.0\n", -3, "versio on 2.1"},
         {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "toinen rivi ei ole INPUTFILE"},
         {1, "WORD\nINPUTFILE\n2.0\n1.0\n", -1, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
         {1, "HIRVELA\nINPUTFILE\n", -4, "Tiedosto ei ole HIRVELA 2.0 tallennustiedosto!"},
-        {101, "4\n40\n0\n0\n", -101, "Rivi 7: laskentanormi on 4; sen pitää olla kokonaisluku 1...3"},
+        {101, "4\n40\n0\n0\n", -101, "Rivi 7: laskentanormi on 4; sallittu on kokonaisluku 1 ... 3"},
         {101, "2\n40\n0\n", -101, "on 3 riviä, pitää olla 4"},
         {102, " \n \n", -102, "on 2 riviä, pitää olla vähintään 4"},
         {102, nullptr, -102, "puuttuu osa [ ==== 102 ==== ]"},
-        {201, "1000\n91\n6000\nPalkki\n", -201, "kaltevuuskulma on 91; sen pitää olla 0...90 astetta"},
+        {201, "1000\n91\n6000\nPalkki\n", -201, "kaltevuuskulma on 91; sallittu on 0 ... 90 astetta"},
         {201, "1000\n0\n6000\n", -201, "on 3 riviä, pitää olla 4"},
-        {201, "1000\n0\n0\nPalkki\n", -201, "sauvan pituus on 0; sen pitää olla 100...100000 mm"},
+        {201, "1000\n0\n0\nPalkki\n", -201, "sauvan pituus on 0; sallittu on 100 ... 100000 mm"},
         {201, "1000\n0\n-4000\nPalkki\n", -201, "sauvan pituus on -4000;"},
-        {201, "1000\n0\n1e308\nPalkki\n", -201, "sauvan pituus on 1e308;"},
+        {201, "1000\n0\n1e308\nPalkki\n", -201, "sauvan pituus on 1e+308;"},
         {201, "1000\n0\nNaN\nPalkki\n", -201, "sauvan pituus \"NaN\" ei ole luku"},
         {211, " ;1;6111000;0\n;1;6111000;0\n", -211, "tuen tai nivelen rivi \";1;6111000;0\" ei ole luettavissa"},
-        {211, " ;1;6111000;0\n ;1;6111000;9000\n", -211, "tuen paikka 9000 mm on sauvan ulkopuolella"},
-        {211, " ;1;6111000;-500\n ;1;6111000;6000\n", -211, "tuen paikka -500 mm on sauvan ulkopuolella"},
-        {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;6500\n", -211, "Rivi 24: nivelen paikka 6500 mm"},
+        {211, " ;1;6111000;0\n ;1;6111000;9000\n", -211, "tuen paikka on 9000; sallittu on 0 ... 6000 mm"},
+        {211, " ;1;6111000;-500\n ;1;6111000;6000\n", -211, "tuen paikka on -500;"},
+        {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;6500\n", -211, "Rivi 24: nivelen paikka on 6500"},
         {211, " ;1;6111111;3000\n ;1;6111000;6000\n", -211, "jäykkä tuki kohdassa 3000 mm"},
         {211, " ;1;6111000;0\n ;1;6111000;5\n", -211, "kohdassa 5 mm on jo tuki"},
         {211, " ;1;6111000;0\n ;2;6111110;8\n", -211, "nivel kohdassa 8 mm on liian lähellä tukea"},
@@ -173,21 +206,21 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {401, "KY1;0;1;0;0\nKY1;0;0\n", -401, "kuormitusyhdistelmän rivi \"KY1;0;0\" ei ole luettavissa"},
         {401, "KY1;0;1;0;0\nKY1;0;0;99;1.5\n", -401, "yhdistelmän kuormitustapausta 99 ei ole"},
         {501, "a;0;1;2;1;x;0;100;0\n", -501, "kuorman rivi \"a;0;1;2;1;x;0;100;0\" ei ole luettavissa"},
-        {501, "a;99;1;2;1;-1;0;100;0\n", -501, "kuorman kuormitustapausta 99 ei ole; tiedoston kuormitustapaukset ovat 0..."},
-        {501, "a;0;1;2;1;-1;0;9000;0\n", -501, "kuorman paikka 9000 mm on sauvan ulkopuolella"},
-        {501, "a;0;2;2;1;-1;-1;100;7000\n", -501, "kuorman loppupiste 7000 mm"},
+        {501, "a;99;1;2;1;-1;0;100;0\n", -501, "kuorman kuormitustapausta 99 ei ole; kuormitustapaukset ovat 0..."},
+        {501, "a;0;1;2;1;-1;0;9000;0\n", -501, "kuorman paikka on 9000;"},
+        {501, "a;0;2;2;1;-1;-1;100;7000\n", -501, "kuorman loppupiste on 7000"},
         {501, "a;0;2;2;1;-1;-1;100;100.5\n", -501, "vähintään 1 mm pitkä"},
         {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon"},
-        {501, "a;0;1;2;1;-2000000000;0;100;0\n", -501, "kuorman arvo on -2000000; sen pitää olla -1000000...1000000 kN"},
-        {401, "KY1;0;1;0;0\nKY1;0;0;0;1001\n", -401, "yhdistelmän kerroin on 1001; sen pitää olla -1000...1000"},
-        {401, "KY1;0;2;0;-5000\nKY1;0;0;0;1\n", -401, "yhdistelmän oma sallittu siirtymä on 5000; sen pitää olla 0 tai 0.001...1000 mm"},
+        {501, "a;0;1;2;1;-2000000000;0;100;0\n", -501, "kuorman arvo on -2000000; sallittu on -1000000 ... 1000000 kN"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1001\n", -401, "yhdistelmän kerroin on 1001; sallittu on -1000 ... 1000"},
+        {401, "KY1;0;2;0;-5000\nKY1;0;0;0;1\n", -401, "yhdistelmän oma sallittu siirtymä on 5000; sallittu on 0 tai 0.001 ... 1000 mm"},
         {601, "2\n2\n", -601, "on 2 riviä, pitää olla 1"},
-        {601, "10001\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 10001; sen pitää olla 0.01...10000"},
-        {605, "1\n1\n2\n0\n", -605, "nurjahdustarkastelun kytkin on 2; sen pitää olla 0...1"},
-        {609, "1.3\n1.0\n0\n", -609, "osavarmuusluku (Euronormi EC5) on 0; sen pitää olla 0.1...10"},
-        {602, "300\n0\n-1\n0\n", -602, "ehdon 1 z-suunnan suhteellinen raja L/x on -1; sen pitää olla 0 tai 50...500 50:n välein"},
+        {601, "10001\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 10001; sallittu on 0.01 ... 10000"},
+        {605, "1\n1\n2\n0\n", -605, "nurjahdustarkastelun kytkin on 2; sallittu on 0 ... 1"},
+        {609, "1.3\n1.0\n0\n", -609, "osavarmuusluku (Euronormi EC5) on 0; sallittu on 0.1 ... 10"},
+        {602, "300\n0\n-1\n0\n", -602, "ehdon 1 z-suunnan suhteellinen raja L/x on -1; sallittu on 0 tai 50 ... 500, 50:n välein"},
         {603, "200\n0\n200\n", -603, "on 3 riviä, pitää olla 4"},
-        {604, "200\n0\n200\n100001\n", -604, "ehdon 3 z-suunnan absoluuttinen raja on 100001; sen pitää olla 0 tai 0.01...10000 mm"},
+        {604, "200\n0\n200\n100001\n", -604, "ehdon 3 z-suunnan absoluuttinen raja on 100001; sallittu on 0 tai 0.01 ... 10000 mm"},
         {605, "1\n1\n1\nyksi\n", -605, "\"yksi\" ei ole luku"},
         {606, "1\n0\n1\n1\n1\n", -606, "on 5 riviä, pitää olla 4"},
         {609, "1.3\n1,0\n\n", -609, "osavarmuusluku (Euronormi EC5) puuttuu"},
@@ -197,12 +230,30 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {701, "1\n1\n1\n0\n1\n1\n", -701, "materiaali (RakMk B10 sallitut jännitykset) on 0;"},
         // A factor the file keeps as 0.00 would switch a check off.
         {601, "0.004\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 0.004"},
-        {607, "0\n1\n0\n0\n400\n400\n", -607, "Rivi 80: y-suunnan nurjahduspituuden kerroin on 0; sen pitää olla 0.01...10000"},
+        {607, "0\n1\n0\n0\n400\n400\n", -607, "Rivi 80: y-suunnan nurjahduspituuden kerroin on 0; sallittu on 0.01 ... 10000"},
         {606, "1\n0\n2\n1\n", -607, "y-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään"},
         // A section twice: the reader would silently take the second.
         {201, "1000\n0\n6000\nPalkki\n[ ==== 201 ==== ]\n1000\n0\n5000\nToinen\n", -201,
          "Rivi 21: osa [ ==== 201 ==== ] on tiedostossa toiseen kertaan (ensimmäisen kerran rivillä 16)"},
         {801, "x\n0\n", -801, "on 2 riviä, pitää olla 4"},
+        // The combination set as the combination dialog leaves it.
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY3;2;2;0;0\n", -401, "Rivi 32: yhdistelmän numero on 2; seuraavan yhdistelmän numero on 1"},
+        {401, "KY1;0;1;0;0\nKY2;0;2;0;0\n", -401, "Rivi 31: yhdistelmän numero on 0; seuraavan yhdistelmän numero on 1"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\n", -401, "Rivi 30: yhdistelmissä ei ole siirtymätarkastelua"},
+        {401, "KY1;0;3;0;0\nKY1;0;0;0;1\n", -401, "yhdistelmissä ei ole jännitystarkastelua"},
+        {401, "KY1;0;1;0;-5\nKY2;1;2;0;0\n", -401, "Rivi 30: jännitystarkastelun yhdistelmän omaksi sallituksi siirtymäksi"},
+        {401, "KY1;0;0;0;1\nKY1;0;1;0;0\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän 0 kerroinrivillä ei ole otsikkoriviä"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY1;0;0;0;2\nKY2;1;2;0;0\n", -401, "kuormitustapauksen 0 kerroin toiseen kertaan"},
+        // States only a file can make.
+        {501, "a;0;1;2;3;-1;0;100;0\n", -501, "pistekuorman sijoittelu on 3"},
+        {501, "a;0;1;2;1.5;-1;0;100;0\n", -501, "kuorman rivi: 5. kentässä pitää olla kokonaisluku"},
+        {609, "1.3\n1.0\n1.3\n[ ==== 555 ==== ]\nx\n", -555, "osa [ ==== 555 ==== ] ei kuulu HIRVELA-projektiin"},
+        // Names the dialogs refuse.
+        {301, "Oma;0\nOma;1\n", -301, "Rivi 26: kuormitustapaus \"Oma\" on jo olemassa"},
+        {301, longCase.c_str(), -301, "nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä"},
+        {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
+        {211, longSupport.c_str(), -211, "tuen nimi: nimi on liian pitkä (60 merkkiä)"},
+        {201, longMember.c_str(), -201, "Rivi 20: sauvan nimi: nimi on liian pitkä"},
     };
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
@@ -268,7 +319,7 @@ TEST_F(Document, EveryValueIsCheckedByTheRuleItsDialogUses) {
         if (rule.minimum - unit != 0.0) outside.push_back(rule.minimum - unit);
         if (rule.whole && rule.maximum > rule.minimum) outside.push_back(rule.minimum + 0.5);
         if (rule.step > 0) outside.push_back(rule.minimum + rule.step / 2);
-        if (rule.zeroAllowed) outside.push_back(rule.minimum * 0.4);  // 0 means "not set", a small value no
+        if (rule.zeroNotGiven) outside.push_back(rule.minimum * 0.4);  // 0 means "not set", a small value no
         else if (rule.minimum > 0) outside.push_back(0.0);
         for (double v : outside) {
             int row = 0;

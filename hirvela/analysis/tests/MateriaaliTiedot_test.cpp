@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -120,7 +121,13 @@ TEST(ShippedEurocodeTable, CutOrDamagedTableIsRefusedAndNamed) {
         ASSERT_EQ(t.problems.size(), 1u) << d.words;
         EXPECT_NE(t.problems[0].find(d.words), std::string::npos) << t.problems[0];
         EXPECT_NE(t.problems[0].find("Eurocode.dat"), std::string::npos) << t.problems[0];
+        // The results say the table is there but cannot be used, not that it is not installed.
+        EXPECT_EQ(t.MissingTableText(3), "Eurocode.dat on vaurioitunut eikä sitä voi käyttää");
     }
+    std::filesystem::remove(folder.Path("Eurocode.dat"));
+    MateriaaliTiedot missing;
+    missing.LoadTables(folder.ProgramPath());
+    EXPECT_EQ(missing.MissingTableText(3), "Eurocode.dat ei ole asennettu");
 }
 
 TEST(MitoitusAsetukset, DisplacementUtilisation) {

@@ -599,16 +599,27 @@ TEST(FileCommandsOfTheirOwn, HelpNamesAManualThatIsNotThere) {
     p.Start();
     const std::string manual = p.File("Hirvela_20.pdf");
     fs::remove(manual);
-    // The real help service, which looks for the manual; the recording one comes back after.
-    std::unique_ptr<platform::HelpService> recording =
-        platform::Services().Install(std::unique_ptr<platform::HelpService>(new platform::PdfHelp));
-    platform::Services().Help().SetManual(manual);
-    p.services.messages.shown.clear();
-    p.form->Ohje1Click();
-    platform::Services().Install(std::move(recording));
-    const std::vector<std::string> texts = Texts(p);
+    // "Ohje" through the real help service, which looks for the manual; the recording one comes
+    // back after.
+    auto help = [&p, &manual] {
+        std::unique_ptr<platform::HelpService> recording =
+            platform::Services().Install(std::unique_ptr<platform::HelpService>(new platform::PdfHelp));
+        platform::Services().Help().SetManual(manual);
+        p.services.messages.shown.clear();
+        p.form->Ohje1Click();
+        platform::Services().Install(std::move(recording));
+        return Texts(p);
+    };
+    const std::vector<std::string> texts = help();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find(manual + "\n\nTiedostoa ei ole."), std::string::npos) << texts[0];
+    EXPECT_TRUE(p.services.shell.opened.empty());
+    // A text file under the manual's name is named as no PDF, not handed to the viewer
+    // ("hirvela/ui/HirvelaHelp.cpp:ReadableButNoPdf").
+    suite_test::WriteBytes(manual, "Tämä on tekstiä.\n");
+    const std::vector<std::string> again = help();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0].find(manual + "\n\nTiedosto ei ole PDF-tiedosto."), std::string::npos) << again[0];
     EXPECT_TRUE(p.services.shell.opened.empty());
 }
 

@@ -91,6 +91,9 @@ TEST(TKuormatFRM, EnteredValuesAreStoredInNewtonsAndMillimetres) {
 }
 
 TEST(TKuormatFRM, BadInputIsRefusedWithTheFieldsLabel) {
+    const std::string kPositions = "Sallitut arvot: 0 ... 6000 mm, enintään 3 desimaalia.";
+    const std::string kForces = "Sallitut arvot: -1000000 ... 1000000 kN, enintään 8 desimaalia.";
+    const std::string kSurface = "Sallitut arvot: -1000000 ... 1000000 kN/m2, enintään 2 desimaalia.";
     struct Case {
         int kind;
         const char* field;  // "name", "x1", "x2", "q1", "q2", "copy"
@@ -98,22 +101,34 @@ TEST(TKuormatFRM, BadInputIsRefusedWithTheFieldsLabel) {
         std::vector<std::string> boxes;
     };
     const Case cases[] = {
-        {1, "x1", "abc", {"VIRHE: Kuorman paikka x1 [mm]:"}},
-        {1, "x1", "6001", {"VIRHE: Kuorman paikka x1 [mm]:"}},
-        {1, "q1", "", {"VIRHE: Kuorman ominaisarvo F [kN]:"}},
-        {1, "q1", "1000001", {"VIRHE: Kuorman ominaisarvo F [kN]:"}},
+        {1, "x1", "abc", {"VIRHE: Kuorman paikka x1 [mm]: \"abc\" ei ole luku.\n" + kPositions}},
+        {1, "x1", "6001", {"VIRHE: Kuorman paikka x1 [mm]: \"6001\" ei ole sallittu arvo.\n" + kPositions}},
+        {1, "x1", "10.0004", {"VIRHE: Kuorman paikka x1 [mm]: \"10.0004\" ei ole sallittu arvo.\n" + kPositions}},
+        {1, "q1", "", {"VIRHE: Kuorman ominaisarvo F [kN]: arvo puuttuu.\n" + kForces}},
+        {1, "q1", "1000001", {"VIRHE: Kuorman ominaisarvo F [kN]: \"1000001\" ei ole sallittu arvo.\n" + kForces}},
+        {1, "q1", "0.000000001", {"VIRHE: Kuorman ominaisarvo F [kN]: \"0.000000001\" ei ole sallittu arvo.\n" + kForces}},
         {1, "q1", "0", {"VIRHE: Kuorma-arvoa ei ole annettu"}},
-        {1, "copy", "99", {"VIRHE: Kopioinnin jako = ?"}},
-        {1, "copy", "6001", {"VIRHE: Kopioinnin jako = ?"}},
+        {1, "copy", "99",
+         {"VIRHE: Kopioinnin jako [mm]: \"99\" ei ole sallittu arvo.\nSallitut arvot: 100 ... 6000 mm, enintään 3 desimaalia."}},
+        {1, "copy", "6001",
+         {"VIRHE: Kopioinnin jako [mm]: \"6001\" ei ole sallittu arvo.\nSallitut arvot: 100 ... 6000 mm, enintään 3 desimaalia."}},
         {1, "name", "a;b",
          {"VIRHE: Kuorman nimi/tunnus: nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät."}},
         {2, "name", "rivi\nrivi", {"VIRHE: Kuorman nimi/tunnus: nimessä ei voi olla rivinvaihtoa."}},
         {1, "name", std::string(60, 'n'),
          {"VIRHE: Kuorman nimi/tunnus: nimi on liian pitkä (60 merkkiä); enintään 59 merkkiä."}},
         {2, "x2", "1000.5", {"VIRHE: Kuorma liian lyhyt!"}},
-        {2, "x1", "x", {"VIRHE: Kuorman alku x1 [mm]:", "VIRHE: Kuorma liian lyhyt!"}},
-        {2, "q2", "kaksi", {"VIRHE: Kuorman ominaisarvo Q2 [kN/m]:"}},
+        {2, "x1", "x", {"VIRHE: Kuorman alku x1 [mm]: \"x\" ei ole luku.\n" + kPositions, "VIRHE: Kuorma liian lyhyt!"}},
+        {2, "q2", "kaksi",
+         {"VIRHE: Kuorman ominaisarvo Q2 [kN/m]: \"kaksi\" ei ole luku.\nSallitut arvot: -1000000 ... 1000000 kN/m, "
+          "enintään 5 desimaalia."}},
+        {2, "q2", "0.000004",
+         {"VIRHE: Kuorman ominaisarvo Q2 [kN/m]: \"0.000004\" ei ole sallittu arvo.\nSallitut arvot: -1000000 ... 1000000 "
+          "kN/m, enintään 5 desimaalia."}},
         {3, "q1", "0", {"VIRHE: Kuorma-arvoja ei ole annettu!"}},
+        // The file keeps a surface load in N/mm2 with 5 decimals: 0.01 kN/m2 is the smallest step.
+        {3, "q1", "-0.004", {"VIRHE: Kuorman ominaisarvo Q1 [kN/m2]: \"-0.004\" ei ole sallittu arvo.\n" + kSurface}},
+        {3, "q1", "-0.125", {"VIRHE: Kuorman ominaisarvo Q1 [kN/m2]: \"-0.125\" ei ole sallittu arvo.\n" + kSurface}},
     };
     for (const Case& c : cases) {
         LoadDialog t;

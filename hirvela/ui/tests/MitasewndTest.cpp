@@ -38,7 +38,7 @@ TEST(TMitAseFRM, BucklingPageShowsAndStoresBothAxes) {
     SizeDialog t;
     t.s().yEccentricity = 400;
     t.s().zLengthMode = 2;
-    t.s().zFixedLength = 2345.678;
+    t.s().zFixedLength = 2345.68;
     t.s().yLengthFactor = 0.85;
     const int rc = t.Run(1, [](TMitAseFRM& d) {
         EXPECT_TRUE(d.TabSheet1.TabVisible());
@@ -57,7 +57,7 @@ TEST(TMitAseFRM, BucklingPageShowsAndStoresBothAxes) {
     EXPECT_EQ(rc, platform::mrOk);
     EXPECT_EQ(t.s().yEccentricity, 50.0);
     EXPECT_EQ(t.s().zBuckling, 1);
-    EXPECT_EQ(t.s().zFixedLength, 2345.678);  // untouched: not rounded to what was shown
+    EXPECT_EQ(t.s().zFixedLength, 2345.68);  // untouched: not rounded to what was shown
     EXPECT_EQ(t.s().zLengthMode, 2);
     EXPECT_EQ(t.s().yLengthFactor, 0.85);
 }

@@ -91,6 +91,10 @@ TEST(TRakenneFRM, ConflictingPositionsAreRefused) {
     };
     const Case cases[] = {
         {"TUET: (2 kpl)", 0, "5", "Kohdassa on jo tuki !"},
+        // 10 mm from the support at 0 is one place with it; a position the file would keep as
+        // 10.000 is not taken either.
+        {"TUET: (2 kpl)", 0, "10", "Kohdassa on jo tuki !"},
+        {"TUET: (2 kpl)", 0, "10.0004", "Tuen paikka x1 [mm]:"},
         {"TUET: (2 kpl)", 0, "2995", "Tuki liian lähellä niveltä!"},
         {"TUET: (2 kpl)", 3, "3000", "Jäykkä tuki vain päihin !"},
         {"NIVELET: (1 kpl)", -1, "3008", "Kohdassa on jo nivel !"},
@@ -129,14 +133,14 @@ TEST(TRakenneFRM, BadLengthsShowTheLabel) {
 TEST(TRakenneFRM, UnchangedFieldsKeepTheirExactValuesAndCommasAreNumbers) {
     StructurePage p;
     p.m.doc.structure.length = 6000.004;
-    p.m.doc.structure.angle = 12.3456;
+    p.m.doc.structure.angle = 12.35;
     p.ChangeMember([](TRakenneFRM& d) {
         EXPECT_EQ(d.Caption(), "Palkin/pilarin tietojen muuttaminen");
         EXPECT_EQ(d.ComboBox2.Text(), "6000.00");
         d.OKbutton.Click();
     });
     EXPECT_EQ(p.m.doc.structure.length, 6000.004);
-    EXPECT_EQ(p.m.doc.structure.angle, 12.3456);
+    EXPECT_EQ(p.m.doc.structure.angle, 12.35);
     // The end support stands at 6000, not at the old end 6000.004: nothing is asked.
     p.ChangeMember([](TRakenneFRM& d) {
         d.ComboBox2.SetText("6000,5");

@@ -1,0 +1,206 @@
+#include "hirvela/analysis/ModelRules.h"
+
+#include "common/NameRules.h"
+#include "hirvela/analysis/KuormaVektori.h"
+#include "hirvela/analysis/KuormaYhdVektori.h"
+#include "hirvela/analysis/RakenneVektori.h"
+#include "hirvela/analysis/ValueRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <set>
+
+namespace {
+
+std::string Text(const ZELsarakevektori& table, int row) {
+    const char* text = table.GetText(row, 0);
+    return text != nullptr ? text : "";
+}
+
+RuleBreak At(int row, std::string text) { return RuleBreak{row, std::move(text)}; }
+
+// The load-case numbers a file may name (from 0).
+std::string CaseRange(int cases) {
+    if (cases <= 0) return "; kuormitustapauksia ei ole";
+    return "; kuormitustapaukset ovat 0..." + std::to_string(cases - 1);
+}
+
+}  // namespace
+
+std::string NameProblem(const std::string& name, std::size_t maxLength) {
+    if (name.empty()) return "nimi puuttuu.";
+    if (name.find(';') != std::string::npos)
+        return "nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät.";
+    if (name.find_first_of("\r\n") != std::string::npos) return "nimessä ei voi olla rivinvaihtoa.";
+    if (!IsStorableName(name)) return "nimi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.";
+    if (maxLength > 0 && name.size() > maxLength)
+        return "nimi on liian pitkä (" + std::to_string(name.size()) + " merkkiä); enintään " + std::to_string(maxLength) +
+               " merkkiä.";
+    return "";
+}
+
+int RowNear(const ZELsarakevektori& structure, int kind, double x, int except) {
+    const double at = valuerule::kPosition.Kept(x);
+    for (int r = 0; r < structure.count; ++r) {
+        if (r == except || structure.GetInt(r, 0) != kind) continue;
+        if (std::fabs(valuerule::kPosition.Kept(structure.GetDouble(r, 0)) - at) <= kNearRows) return r;
+    }
+    return -1;
+}
+
+Place PlaceConflict(const ZELsarakevektori& structure, int kind, double x, int except, int rows) {
+    const double at = valuerule::kPosition.Kept(x);
+    const int n = rows < 0 ? structure.count : std::min(rows, structure.count);
+    Place place = Place::Free;
+    for (int r = 0; r < n; ++r) {
+        if (r == except) continue;
+        const double d = std::fabs(valuerule::kPosition.Kept(structure.GetDouble(r, 0)) - at);
+        if (d > kNearRows) continue;
+        if (structure.GetInt(r, 0) == kind) return Place::Taken;
+        // A support and a hinge at one point are one joint; only a near miss is refused.
+        if (d > 0.0) place = Place::TooClose;
+    }
+    return place;
+}
+
+std::string FixedLengthProblem(int axis, int lengthMode, double fixedLength) {
+    if (lengthMode != 2 || fixedLength != 0.0) return "";
+    return std::string(axis == 0 ? "y" : "z") + "-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään; sallittu on " +
+           RuleNumber(valuerule::kFixedLength.minimum) + " ... " + RuleNumber(valuerule::kFixedLength.maximum) + " mm";
+}
+
+RuleBreak MemberNameProblem(const std::string& name) {
+    const std::string why = NameProblem(name, namerule::kName);
+    return why.empty() ? RuleBreak{} : At(-1, "sauvan nimi: " + why);
+}
+
+RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
+    for (int r = 0; r < structure.count; ++r) {
+        const int kind = structure.GetInt(r, 0), code = structure.GetInt(r, 1);
+        const double x = structure.GetDouble(r, 0);
+        if (kind != RakenneVektori::kSupport && kind != RakenneVektori::kHinge)
+            return At(r, "rivin laji " + std::to_string(kind) + " ei ole tuki (1) eikä nivel (2)");
+        const bool support = kind == RakenneVektori::kSupport;
+        const std::string what = support ? "tuen" : "nivelen";
+        if (const std::string why = NameProblem(Text(structure, r), namerule::kName); !why.empty())
+            return At(r, what + " nimi: " + why);
+        if (support && std::find(std::begin(kSupportCodes), std::end(kSupportCodes), code) == std::end(kSupportCodes))
+            return At(r, "tuen tyyppi " + std::to_string(code) + " on tuntematon");
+        if (!support && code != kHingeRowCode) return At(r, "nivelen koodi " + std::to_string(code) + " on tuntematon");
+        ValueRule position = PositionRule(length);
+        if (!position.Accepts(x)) {
+            position.what = support ? "tuen paikka" : "nivelen paikka";
+            return At(r, position.Problem(x));
+        }
+        if (code == kRigidSupportCode && x > 0.0 && x < length)
+            return At(r, "jäykkä tuki kohdassa " + RuleNumber(x) + " mm; jäykkä tuki voi olla vain sauvan päässä");
+        switch (PlaceConflict(structure, kind, x, r, r)) {
+            case Place::Taken:
+                return At(r, "kohdassa " + RuleNumber(x) + " mm on jo " + (support ? "tuki" : "nivel") +
+                                 " (alle 10 mm:n päässä)");
+            case Place::TooClose:
+                return At(r, std::string(support ? "tuki" : "nivel") + " kohdassa " + RuleNumber(x) + " mm on liian lähellä " +
+                                 (support ? "niveltä" : "tukea") + " (alle 10 mm)");
+            case Place::Free: break;
+        }
+    }
+    return {};
+}
+
+RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses) {
+    if (cases.count == 0) return At(-1, "kuormitustapaukset puuttuvat; mallissa on oltava vähintään yksi");
+    for (int r = 0; r < cases.count; ++r) {
+        const std::string name = Text(cases, r);
+        if (name.empty() || name == " ") return At(r, "kuormitustapauksen nimi puuttuu");
+        if (const std::string why = NameProblem(name, namerule::kCaseName); !why.empty())
+            return At(r, "kuormitustapauksen " + why);
+        for (int o = 0; o < r; ++o)
+            if (Text(cases, o) == name)
+                return At(r, "kuormitustapaus \"" + name + "\" on jo olemassa (samanniminen " + std::to_string(o + 1) +
+                                 ". tapaus)");
+        const int cls = cases.GetInt(r, 0);
+        if (cls < 0 || (durationClasses > 0 && cls >= durationClasses))
+            return At(r, "kuormitustapauksen aikaluokka " + std::to_string(cls + 1) + " on tuntematon" +
+                             (durationClasses > 0 ? "; aikaluokat ovat 1..." + std::to_string(durationClasses) : ""));
+    }
+    return {};
+}
+
+RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
+    if (y.count == 0) return At(-1, "kuormitusyhdistelmät puuttuvat");
+    int headers = 0, current = -1;
+    bool stress = false, displacement = false;
+    std::set<int> casesOfCurrent;
+    for (int r = 0; r < y.count; ++r) {
+        const int number = y.GetInt(r, KuormaYhdVektori::kNumber), kind = y.GetInt(r, KuormaYhdVektori::kKind);
+        const int loadCase = y.GetInt(r, KuormaYhdVektori::kCase);
+        const double value = y.GetDouble(r, 0);
+        if (kind != 0) {
+            if (kind < 1 || kind > 3) return At(r, "yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
+            if (number != headers)
+                return At(r, "yhdistelmän numero on " + std::to_string(number) + "; seuraavan yhdistelmän numero on " +
+                                 std::to_string(headers) + " (numerot 0, 1, 2, ... järjestyksessä)");
+            if (loadCase != 0) return At(r, "yhdistelmän otsikkorivin kuormitustapaus on " + std::to_string(loadCase) + "; sen pitää olla 0");
+            if (kind == 2) {
+                if (!valuerule::kOwnLimit.Accepts(-value)) return At(r, valuerule::kOwnLimit.Problem(-value));
+            } else if (value != 0.0) {
+                return At(r, std::string(kind == 1 ? "jännitystarkastelun" : "mitoittamattoman") +
+                                 " yhdistelmän omaksi sallituksi siirtymäksi on annettu " + RuleNumber(-value) +
+                                 " mm; oma sallittu siirtymä on vain siirtymätarkastelulla");
+            }
+            stress = stress || kind == 1;
+            displacement = displacement || kind == 2;
+            current = number;
+            casesOfCurrent.clear();
+            ++headers;
+            continue;
+        }
+        if (current < 0 || number != current)
+            return At(r, "yhdistelmän " + std::to_string(number) + " kerroinrivillä ei ole otsikkoriviä ennen sitä");
+        if (loadCase < 0 || loadCase >= caseCount)
+            return At(r, "yhdistelmän kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(caseCount));
+        if (!casesOfCurrent.insert(loadCase).second)
+            return At(r, "yhdistelmällä on kuormitustapauksen " + std::to_string(loadCase) + " kerroin toiseen kertaan");
+        if (!valuerule::kCombinationFactor.Accepts(value)) return At(r, valuerule::kCombinationFactor.Problem(value));
+    }
+    if (!stress || !displacement)
+        return At(-1, std::string("yhdistelmissä ei ole ") + (stress ? "siirtymätarkastelua" : "jännitystarkastelua") +
+                          "; mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä");
+    return {};
+}
+
+RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int caseCount) {
+    const int loadCase = k.GetInt(row, KuormaVektori::kCase), type = k.GetInt(row, KuormaVektori::kType);
+    const int direction = k.GetInt(row, KuormaVektori::kDirection);
+    const int placement = k.GetInt(row, KuormaVektori::kPlacement);
+    const double q1 = k.GetDouble(row, KuormaVektori::kQ1), q2 = k.GetDouble(row, KuormaVektori::kQ2);
+    const double x1 = k.GetDouble(row, KuormaVektori::kX1), x2 = k.GetDouble(row, KuormaVektori::kX2);
+    auto fail = [row](std::string text) { return At(row, std::move(text)); };
+    if (const std::string why = NameProblem(Text(k, row), namerule::kName); !why.empty()) return fail("kuorman " + why);
+    if (loadCase < 0 || loadCase >= caseCount)
+        return fail("kuorman kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(caseCount));
+    if (type < KuormaVektori::kPoint || type > KuormaVektori::kSurface)
+        return fail("kuorman tyyppi " + std::to_string(type) + " on tuntematon");
+    if (direction == 0 || direction < -6 || direction > 6)
+        return fail("kuorman suunta " + std::to_string(direction) + " on tuntematon");
+    const bool point = type == KuormaVektori::kPoint;
+    if (point && placement != 1)
+        return fail("pistekuorman sijoittelu on " + std::to_string(placement) + "; pistekuorma on aina sauvalla (1)");
+    if (placement < 1 || placement > 3) return fail("kuorman sijoittelu " + std::to_string(placement) + " on tuntematon");
+    ValueRule position = PositionRule(length);
+    position.what = point ? "kuorman paikka" : "kuorman alkupiste";
+    if (!position.Accepts(x1)) return fail(position.Problem(x1));
+    // The values in the units the load dialog shows them.
+    const ValueRule& value = LoadValueRule(type, std::abs(direction) > 3);
+    for (const double q : {q1, q2})
+        if (!value.Accepts(q / value.fileFactor)) return fail(value.Problem(q / value.fileFactor));
+    if (point) return q1 != 0.0 ? RuleBreak{} : fail("pistekuorman arvo on 0");
+    position.what = "kuorman loppupiste";
+    if (!position.Accepts(x2)) return fail(position.Problem(x2));
+    if (!(x2 - x1 >= 1.0))
+        return fail("kuorma alkaa kohdasta " + RuleNumber(x1) + " mm ja päättyy kohtaan " + RuleNumber(x2) +
+                    " mm; sen pitää olla vähintään 1 mm pitkä");
+    return q1 != 0.0 || q2 != 0.0 ? RuleBreak{} : fail("kuorman arvot ovat 0");
+}

@@ -1,0 +1,160 @@
+// The project reader's property over the fuzz target's seeds, the shipped example and the damaged
+// files of the combination and name rules; and a seeded random round trip drawn from the rule
+// table: every value at its limits and inside, the smallest load of every kind and unit, supports
+// and hinges next to the 10 mm rule, and the longest names with Finnish letters.
+#include "hirvela/analysis/fuzz/ProjectProperty.h"
+#include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/tests/HirvelaTestFolder.h"
+
+#include "common/ProgramProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ReaderPropertyTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder.CopyShipped("Eurocode.dat"); }
+
+    ProgramScope scope{Program::Hirvela};
+    TestFolder folder{"property"};
+    ProjectProperty property{folder.Dir()};
+};
+
+TEST_F(ReaderPropertyTest, SeedsExampleAndDamagedFilesKeepTheProperty) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "hirvela/analysis/fuzz/corpus/project"))
+        files.push_back(entry.path());
+    files.push_back(fs::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit/Valipohjan_palkki.puu");
+    ASSERT_GE(files.size(), 4u);
+    const std::string example = FileText(files.back());
+    for (const fs::path& f : files) EXPECT_EQ(property.Prove(FileText(f)), "") << f;
+    EXPECT_EQ(property.Document().ModelProblem(), "");
+
+    // The example with one section replaced by what only a file can bring.
+    auto with = [&example](int section, const std::string& lines) {
+        const std::string header = "[ ==== " + std::to_string(section) + " ==== ]";
+        const std::size_t at = example.find(header);
+        const std::size_t end = example.find("[ ==== ", at + header.size());
+        return example.substr(0, at) + header + "\r\n" + lines + example.substr(end);
+    };
+    const std::string damaged[] = {
+        with(401, "KY1;0;1;0;0\r\nKY1;0;0;0;1\r\n"),                  // no displacement combination
+        with(401, "KY1;0;3;0;0\r\nKY1;0;0;0;1\r\n"),                  // only "no check"
+        with(401, "KY1;0;1;0;0\r\nKY3;2;2;0;0\r\n"),                  // headers 0 and 2
+        with(401, "KY1;0;1;0;0\r\nKY2;0;2;0;0\r\n"),                  // two headers 0
+        with(401, "KY1;0;1;0;-1.5\r\nKY2;1;2;0;0\r\n"),               // a stress combination's own limit
+        with(401, "KY1;0;0;0;1\r\nKY1;0;1;0;0\r\nKY2;1;2;0;0\r\n"),   // a factor row before its header
+        with(301, "Omapaino;0\r\nOmapaino;1\r\n"),
+        with(301, std::string(81, 'a') + ";0\r\n"),
+        with(211, std::string(60, 't') + ";1;6111000;0\r\n"),
+        with(211, " ;1;6111000;0\r\n ;1;6111000;10.0004\r\n"),
+        with(501, "a;0;1;2;3;-1;0;100;0\r\n"),                        // a point load placed by Y
+        with(501, "a;0;1;2;1.5;-1;0;100;0\r\n"),                      // 1.5 in a whole-number field
+        with(501, "a;0;3;2;1;-0.000004;-0.000004;0;1000\r\n"),        // -0.004 kN/m2 as the file rounds it
+        example + "[ ==== 555 ==== ]\r\nx\r\n",
+    };
+    for (const std::string& d : damaged) {
+        std::string message;
+        EXPECT_EQ(property.Prove(d), "") << d;
+        HIRVELA_data doc(folder.ProgramPath());
+        std::ofstream(folder.Path("d.puu"), std::ios::binary) << d;
+        EXPECT_NE(doc.Load(folder.Path("d.puu").c_str(), &message), 0) << d;
+        EXPECT_NE(message.find("Rivi "), std::string::npos) << message;
+    }
+}
+
+// Names of the longest length the dialogs take, with the letters of CP1252 that Finnish uses.
+std::string LongName(std::size_t length, char tag) {
+    std::string name = std::string(1, tag) + " äöåÄÖÅ";
+    while (name.size() < length) name += "éü ";
+    return name.substr(0, length);
+}
+
+TEST_F(ReaderPropertyTest, SeededRandomModelsSaveAndOpenAsThemselves) {
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        HIRVELA_data doc(folder.ProgramPath());
+        // Every value line by its rule: a sample of the rule (its limits, the smallest step inside,
+        // random values as the file keeps them).
+        for (const ProjectValue& p : ProjectValues()) {
+            const std::vector<double> samples = RuleSamples(RuleOf(p, doc.materials), random, 3);
+            ASSERT_FALSE(samples.empty()) << p.what;
+            p.set(doc, samples[static_cast<std::size_t>(round) % samples.size()]);
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            int& mode = axis == 0 ? doc.settings.yLengthMode : doc.settings.zLengthMode;
+            if (FixedLengthProblem(axis, mode, axis == 0 ? doc.settings.yFixedLength : doc.settings.zFixedLength) != "")
+                mode = 1;
+        }
+        doc.LoadCaseDefaults(doc.designCode);
+        doc.loads.cases.SetRowField(0, 0, LongName(namerule::kCaseName, 'c').c_str(), nullptr, nullptr);
+        ASSERT_EQ(doc.SetMemberName(LongName(namerule::kName, 'm')), 0);
+
+        // Supports at both ends and in the middle, each with a hinge just over 10 mm away.
+        RakenneVektori& st = doc.structure;
+        const double L = st.length;
+        st.DeleteBeyond(-1.0);
+        const std::string rowName = LongName(namerule::kName, 's');
+        const char* names[] = {rowName.c_str()};
+        for (double x : {0.0, valuerule::kPosition.Kept(L / 2), L}) {
+            const int support[] = {RakenneVektori::kSupport, kSupportCodes[0]};
+            st.AddRow(names, &x, support);
+        }
+        for (double x : {10.001, valuerule::kPosition.Kept(L / 2) + 10.001}) {
+            const int hinge[] = {RakenneVektori::kHinge, kHingeRowCode};
+            st.AddRow(names, &x, hinge);
+        }
+        // The smallest and largest load of every kind and unit, at positions of three decimals.
+        std::uniform_real_distribution<double> along(0.0, L - 1.0);
+        for (int type = KuormaVektori::kPoint; type <= KuormaVektori::kSurface; ++type) {
+            for (const bool moment : {false, true}) {
+                const ValueRule& rule = LoadValueRule(type, moment);
+                const double smallest = std::pow(10.0, -rule.FieldDecimals());
+                for (const double shown : {smallest, -smallest, rule.maximum, rule.minimum}) {
+                    const double x1 = valuerule::kPosition.Kept(along(random));
+                    const int ints[] = {0, type, moment ? 6 : -2, 1};
+                    const double values[] = {shown * rule.fileFactor, type == KuormaVektori::kPoint ? 0.0 : shown * rule.fileFactor,
+                                             x1, type == KuormaVektori::kPoint ? 0.0 : L};
+                    doc.loads.AddRow(names, values, ints);
+                }
+            }
+        }
+        ASSERT_EQ(doc.ModelProblem(), "");
+        const std::string text = doc.ProjectFileText();
+        EXPECT_EQ(property.Prove(text), "");
+        // Opened again: the same model, every load the value the dialog took.
+        std::ofstream(folder.Path("random.puu"), std::ios::binary | std::ios::trunc) << text;
+        HIRVELA_data again(folder.ProgramPath());
+        std::string message;
+        ASSERT_EQ(again.Load(folder.Path("random.puu").c_str(), &message), 0) << message;
+        EXPECT_EQ(again.ProjectFileText(), text);
+        ASSERT_EQ(again.loads.count, doc.loads.count);
+        for (int r = 0; r < doc.loads.count; ++r) {
+            const ValueRule& rule = LoadValueRule(doc.loads.GetInt(r, KuormaVektori::kType),
+                                                  std::abs(doc.loads.GetInt(r, KuormaVektori::kDirection)) > 3);
+            const double want = doc.loads.GetDouble(r, KuormaVektori::kQ1) / rule.fileFactor;
+            const double got = again.loads.GetDouble(r, KuormaVektori::kQ1) / rule.fileFactor;
+            EXPECT_NEAR(got, want, 1e-12 * std::max(1.0, std::fabs(want))) << rule.unit;
+        }
+        EXPECT_EQ(again.structure.name, doc.structure.name);
+        EXPECT_EQ(again.structure.count, 5);
+    }
+}
+
+}  // namespace
