@@ -1,8 +1,11 @@
 #include "platform/core/SafeFile.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -310,6 +313,15 @@ std::string ReadFailureReason(const std::string& path) {
     ::close(fd);
     if (fs::file_size(native, ec) == 0 && !ec) return "Tiedosto on tyhjä.";
     return std::string();
+}
+
+bool BeginsAsPdf(const std::string& path) {
+    std::FILE* file = OpenRegularFileStream(NativePath(path));
+    if (file == nullptr) return false;
+    char head[5] = {};
+    const std::size_t read = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    return read == sizeof head && std::memcmp(head, "%PDF-", sizeof head) == 0;
 }
 
 std::string ReadFailureMessage(const std::string& path, const std::string& contentReason) {

@@ -82,6 +82,8 @@ std::string WriteFailureMessage(const std::string& path);
 // its folder is missing, it is a folder, it cannot be opened, it is empty. Empty when the file
 // exists, opens and has bytes: then only the reader knows what is wrong with its content.
 std::string ReadFailureReason(const std::string& path);
+// Whether the file begins as every PDF document does ("%PDF-"); false when it cannot be read. [file]
+bool BeginsAsPdf(const std::string& path);
 // The one wording of a file that could not be read: the file and the reason; `contentReason` (what
 // the reader found wrong, "Tiedosto päättyy kesken." ...) is used when the file itself opens.
 //   "Tiedostoa ei voitu lukea:\n<path>\n\n<reason>"

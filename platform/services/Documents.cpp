@@ -18,8 +18,9 @@ namespace {
 bool OpenPdfDocument(const std::string& pdf) {
     std::string reason = pdf.empty() ? std::string() : ReadFailureReason(pdf);
     if (!pdf.empty() && reason.empty()) {
-        if (LowerExtensionOf(pdf) == ".pdf") return Services().Shell().OpenDocument(pdf);
-        reason = "Ohjeen pitää olla PDF-tiedosto.";
+        if (LowerExtensionOf(pdf) != ".pdf") reason = "Ohjeen pitää olla PDF-tiedosto.";
+        else if (!BeginsAsPdf(pdf)) reason = "Tiedosto ei ole PDF-tiedosto.";
+        else return Services().Shell().OpenDocument(pdf);
     }
     Services().Messages().Show("Ohje ei ole käytettävissä." +
                                    (pdf.empty() ? std::string() : "\n" + ReadFailureMessage(pdf, reason)),

@@ -614,8 +614,7 @@ TEST(FileCommandsOfTheirOwn, HelpNamesAManualThatIsNotThere) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find(manual + "\n\nTiedostoa ei ole."), std::string::npos) << texts[0];
     EXPECT_TRUE(p.services.shell.opened.empty());
-    // A text file under the manual's name is named as no PDF, not handed to the viewer
-    // ("hirvela/ui/HirvelaHelp.cpp:ReadableButNoPdf").
+    // A text file under the manual's name is named as no PDF, not handed to the viewer.
     suite_test::WriteBytes(manual, "Tämä on tekstiä.\n");
     const std::vector<std::string> again = help();
     ASSERT_EQ(again.size(), 1u);

@@ -686,7 +686,7 @@ TEST_F(MainWindow, ManualOpensOnlyAnExistingPdfOrHelpFileAndTheDialogsOpenTheSam
         const std::string lang = folder + "/lang.dat";
         ASSERT_TRUE(platform::WriteTextFile(lang, std::string("[ ==== 3101 ==== ]\n") + c.name + "\n"));
         ASSERT_EQ(form->data->vocabulary.LoadMain(lang), 0);
-        ASSERT_TRUE(platform::WriteTextFile(folder + "/" + c.name, "x\n"));
+        ASSERT_TRUE(platform::WriteTextFile(folder + "/" + c.name, "%PDF-1.4\n"));
         services.shell.opened.clear();
         services.help.requests.clear();
         form->Ohjelmaohjetiedosto1.Click();
