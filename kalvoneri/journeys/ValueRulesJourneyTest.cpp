@@ -27,7 +27,7 @@ TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefuses
 
     ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
     ChooseFile(p, "Projektin avaaminen", p.Folder() + "/negatiivinen.ene");
-    Acknowledge(p, "Osion 401 rivi", "pinta-ala [m2] on -110; sallittu on 0 ... 1000000", "refused-project");
+    Acknowledge(p, "Osion 401 rivi", "pinta-ala on -110; sallittu on 0 ... 1000000 m2", "refused-project");
     p.Settle();
     EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
     EXPECT_EQ(ResultText(p), results) << "the open project changed";
@@ -40,7 +40,7 @@ TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefuses
     ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
     TypeInto(p, dialog, "110.000", "-110");
     ASSERT_TRUE(p.Click(dialog, "button", "OK"));
-    Acknowledge(p, "\"-110\" ei ole sallittu arvo.", "Sallitut arvot: 0 ... 1000000.", "refused-area");
+    Acknowledge(p, "\"-110\" ei ole sallittu arvo.", "Sallitut arvot: 0 ... 1000000 m2, enintään 3 desimaalia.", "refused-area");
     ASSERT_TRUE(p.FindWindow(dialog)) << "the dialog closed\n" << p.Describe();
     ASSERT_TRUE(p.Click(dialog, "button", "Peruuta"));
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();

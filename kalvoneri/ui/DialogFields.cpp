@@ -11,33 +11,18 @@
 #include <vector>
 
 NumberField EditField(platform::Edit& edit, platform::Label& label, const ValueRule& rule) {
-    return NumberField{&edit, &label, rule.minimum, rule.maximum, rule.factor};
+    return NumberField{&edit, &label, rule};
 }
 
 NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const ValueRule& rule) {
-    NumberField field{nullptr, &label, rule.minimum, rule.maximum, rule.factor};
+    NumberField field{nullptr, &label, rule};
     field.combo = &combo;
     return field;
 }
 
-std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum) {
-    std::string name = label;
-    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-    std::string copy = typed;
-    double value = 0.0;
-    std::string text = name + ": ";
-    if (typed.find_first_not_of(' ') == std::string::npos)
-        text += "arvo puuttuu.";
-    else if (ParseBoundedNumber(copy, &value, 0.0, 0.0) == -1)
-        text += "\"" + typed + "\" ei ole luku.";
-    else
-        text += "\"" + typed + "\" ei ole sallittu arvo.";
-    return text + "\nSallitut arvot: " + RuleNumber(minimum) + " ... " + RuleNumber(maximum) + ".";
-}
-
 void ShowNumber(NumberField& field, double stored, int decimals) {
     field.stored = stored;
-    field.shown = platform::FormatFixed(stored / field.factor, decimals);
+    field.shown = platform::FormatFixed(stored / field.rule.fileFactor, decimals);
     field.SetText(field.shown);
 }
 
@@ -52,15 +37,15 @@ bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, 
             continue;
         }
         double shown = 0.0;
-        if (ParseBoundedNumber(text, &shown, f.minimum, f.maximum) != 0) {
-            platform::Services().Messages().Show(RefusedNumberText(f.label->Caption(), typed, f.minimum, f.maximum),
+        if (ParseBoundedNumber(text, &shown, f.rule.minimum, f.rule.maximum) != 0 || !FieldTakes(f.rule, shown)) {
+            platform::Services().Messages().Show(RefusedNumberText(f.label->Caption(), typed, f.rule),
                                                  vocabulary.Text(21, 2),
                                                  platform::MessageButtons::Ok,
                                                  platform::MessageIcon::Question);
             f.Focus();
             return false;
         }
-        read[i] = shown * f.factor;
+        read[i] = StoredValue(f.rule, shown);
     }
     for (std::size_t i = 0; i < read.size(); ++i) values[i] = read[i];
     return true;

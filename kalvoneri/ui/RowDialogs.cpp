@@ -118,8 +118,7 @@ void TellUnreadLibrary(const KieliSanasto& vocabulary, const std::string& proble
 
 void ShowStoredNumber(NumberField& field, double stored, int decimals) {
     ShowNumber(field, stored, decimals);
-    const double shown = field.stored / field.factor;  // the range is in the unit shown
-    if (!(shown >= field.minimum && shown <= field.maximum)) field.shown = std::string(1, '\0');
+    if (!field.Holds(field.stored)) field.shown = std::string(1, '\0');
 }
 
 void ShowTypedText(NumberField& field, const std::string& text) {

@@ -137,11 +137,10 @@ int TPaaTiedotFRM::StoreInput() {
     // here as well as by the reader: the reader tests no range whose minimum lies above its
     // maximum, and keeps an unchanged value without testing it.
     NumberField& indoor = fields_[kIndoor];
-    indoor.minimum = values[kOutdoor] + 1.0;
+    indoor.rule.minimum = LowestDesignIndoor(values[kOutdoor]);
     if (!ReadNumbers(v, fields.subspan(kIndoor), values + kIndoor)) return 1;
-    if (!(values[kIndoor] >= indoor.minimum && values[kIndoor] <= indoor.maximum)) {
-        Refuse(v, RefusedNumberText(indoor.label->Caption(), indoor.Text(), indoor.minimum, indoor.maximum),
-               *indoor.combo);
+    if (!DesignTemperaturesProblem(values[kOutdoor], values[kIndoor]).empty() || !indoor.Holds(values[kIndoor])) {
+        Refuse(v, RefusedNumberText(indoor.label->Caption(), indoor.Text(), indoor.rule), *indoor.combo);
         return 1;
     }
 

@@ -144,10 +144,10 @@ void TSlaiteDLG::FormShow() {
     basisCode_ = code;
 
     ShowStoredNumber(fields_[kConsumption], d[slaite::kPower], 2);
-    fields_[kUsage].maximum = ApplianceUseRule(code).maximum;
+    fields_[kUsage].rule = ApplianceUseRule(code);
     ShowStoredNumber(fields_[kUsage], d[slaite::kUse], 3);
     ShowStoredNumber(fields_[kCount], d[slaite::kCount], 2);
-    fields_[kHeatLoad].maximum = (heatBasis == 1 ? valuerule::kHeatLoadPower : valuerule::kHeatLoadShare).maximum;
+    fields_[kHeatLoad].rule = HeatLoadRule(heatBasis);
     ShowStoredNumber(fields_[kHeatLoad], d[slaite::kHeatLoad], 2);
 
     if (IsAnnual(code)) {
@@ -284,7 +284,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
             ComboBox1.SetItemIndex(code);
             ComboBox2.SetItemIndex(0);
             ShowUsage(true);
-            fields_[kUsage].maximum = ApplianceUseRule(code).maximum;
+            fields_[kUsage].rule = ApplianceUseRule(code);
             ShowStoredNumber(fields_[kUsage], usage, 3);
         }
     }
@@ -294,7 +294,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
     if (heatLoad >= 0.0) {
         const int basis = library_->GetInt(r, slaite::kHeatLoadUnit);
         ComboBox3.SetItemIndex(basis == 1 ? 1 : 0);
-        fields_[kHeatLoad].maximum = basis == 1 ? 1000000.0 : 100.0;
+        fields_[kHeatLoad].rule = HeatLoadRule(basis);
         ShowStoredNumber(fields_[kHeatLoad], heatLoad, 2);
     }
 }
@@ -328,14 +328,14 @@ void TSlaiteDLG::OKnappiClick() {
     }
     PageControl1.SetActivePageIndex(0);
     const bool heatShare = ComboBox3.ItemIndex() <= 0;
-    fields_[kUsage].maximum = ApplianceUseRule(basisCode_).maximum;
-    fields_[kHeatLoad].maximum = (heatShare ? valuerule::kHeatLoadShare : valuerule::kHeatLoadPower).maximum;
+    fields_[kUsage].rule = ApplianceUseRule(basisCode_);
+    fields_[kHeatLoad].rule = HeatLoadRule(heatShare ? 0 : 1);
     powerCaption_.SetCaption(ComboBox2.Text());
     usageCaption_.SetCaption(ComboBox1.Text());
     heatCaption_.SetCaption(ComboBox3.Text());
     // A value kept unchanged must still fit the range of the basis chosen now.
     for (NumberField& f : fields_)
-        if (!(f.stored >= f.minimum && f.stored <= f.maximum)) f.shown = std::string(1, '\0');
+        if (!f.Holds(f.stored)) f.shown = std::string(1, '\0');
 
     double d[slaite::kDoubles] = {};
     auto read = [&](Field f) { return ReadNumbers(v, std::span<NumberField>(&fields_[f], 1), &d[f]); };

@@ -103,12 +103,14 @@ TEST_F(GroupDialog, AnsweringNoThenYesShrinksEveryDifferenceByTheSameRatio) {
     }
 }
 
-TEST_F(GroupDialog, ATinyOutdoorChangeAsksNothingAndTouchesOnlyItsPeriod) {
+// The file keeps temperatures to 0.001 degrees: a smaller change cannot be typed, and the same
+// temperature typed again asks nothing.
+TEST_F(GroupDialog, TheSameOutdoorTypedAgainAsksNothingAndTouchesOnlyItsPeriod) {
     SetPeriod(1, 1, 21.0, -10.0);
     const double old = Outdoor(1, 2);
-    Run(1, [&](TLjaKryhmaDLG& d) { ChangePeriod(d, 1, nullptr, "-9.9995"); });
+    Run(1, [&](TLjaKryhmaDLG& d) { ChangePeriod(d, 1, nullptr, "-10.0"); });
     EXPECT_TRUE(services.messages.shown.empty());
-    EXPECT_EQ(Outdoor(1, 1), -9.9995);
+    EXPECT_EQ(Outdoor(1, 1), -10.0);
     EXPECT_EQ(Outdoor(1, 2), old);
 }
 
