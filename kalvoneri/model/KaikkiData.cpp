@@ -1,5 +1,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 
+#include "kalvoneri/model/ValueRules.h"
+
 #include "common/NameRules.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "platform/core/Paths.h"
@@ -7,7 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <tuple>
 
 #include <cstdio>
 #include <ctime>
@@ -115,6 +119,13 @@ std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, Sa
             part.lines->push_back(line);
         }
     }
+    // Every row by the rules of a project's rows.
+    for (const auto& [section, table, problemOf] :
+         {std::tuple<int, const ZELvektori*, std::function<std::string(const ZELalkio&)>>{201, &periods, PeriodRowProblem},
+          {302, &radiation, [](const ZELalkio& row) { return RadiationRowProblem(row, 1.0); }}})
+        for (int r = 0; r < table->count; ++r)
+            if (std::string why = problemOf(*table->Row(r)); !why.empty())
+                return "Osan " + std::to_string(section) + " rivi " + std::to_string(r + 1) + ": " + why;
     // Every group holds the months of the first: a group with fewer was cut short.
     const int months = periods.PeriodCount(0);
     if (months < 1) return "Tiedostossa ei ole yhtään kuukautta.";
@@ -246,8 +257,10 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
         std::string reason = platform::ReadFailureReason(path);
         for (int line : {2, 3}) {
             if (!reason.empty()) break;
-            const int read = ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, line), -1, nullptr, 0);
+            std::string refused;
+            const int read = ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, line), -1, nullptr, 0, &refused);
             if (read == -1) reason = "Tiedostoa ei voitu avata.";
+            else if (read == kDatabaseRowRefused) reason = "Tiedoston " + refused + ".";
             else if (read < 0) reason = "Tiedostossa on virheellinen rivi (koodi " + std::to_string(read) + ").";
         }
         if (!reason.empty()) tell(path, reason);

@@ -75,9 +75,11 @@ bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::
 
 std::string CancelMarker(const KieliSanasto& vocabulary) { return vocabulary.Text(202, 3); }
 
-void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path) {
+void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path, const std::string& refused) {
     // The file and why; a file that opens and gives no period is told by the group's own text.
-    const std::string text = platform::ReadFailureMessage(path, "Tiedostosta ei saatu luettua yhtään jaksoa.") +
+    const std::string why = refused.empty() ? "Tiedostosta ei saatu luettua yhtään jaksoa."
+                                            : "Tiedoston " + refused + ".";
+    const std::string text = platform::ReadFailureMessage(path, why) +
                              "\n\nRyhmän tiedot jäivät ennalleen.";
     platform::Services().Messages().Show(text, vocabulary.Text(21, 1), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Error);

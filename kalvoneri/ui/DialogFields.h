@@ -83,9 +83,9 @@ constexpr std::size_t kMaxGroupName = 59;
 // The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
 std::string CancelMarker(const KieliSanasto& vocabulary);
 
-// Tells that a database file gave no period, so the group was left as it was (vocabulary 232/2
-// naming the file, caption 21/1).
-void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path);
+// Tells that a database file gave no period, or a period the rules refuse (`refused`, naming its
+// line), so the group was left as it was (naming the file, caption 21/1).
+void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path, const std::string& refused = "");
 
 // A vocabulary text with its first "%s" replaced by value (texts are never used as formats).
 std::string FillIn(std::string_view text, std::string_view value);

@@ -165,22 +165,31 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     const int header = periods_->GroupHeaderIndex(group_);
     if (header < 0) return;
     const int oldCount = periods_->PeriodCount(group_);
-    std::string nameRead;
+    std::string nameRead, refused;
+    const int basePeriods = periods_->PeriodCount(0);
     periods_->insertGroup = group_;
     const int result = ReadTemperatureDatabase(*periods_, request.fileName.c_str(), "", periods_->GetInt(header, 0),
-                                               &nameRead, periods_->PeriodCount(0));
+                                               &nameRead, basePeriods, &refused);
     periods_->insertGroup = -1;
     const int added = periods_->PeriodCount(group_) - oldCount;
     if (result != 0 || added <= 0) {
         // Nothing usable in the file: the group stays as it was.
         for (int i = 0; i < added; ++i) periods_->DeleteRow(header + oldCount + 1);
-        ReportUnreadableDatabase(v, request.fileName);
+        ReportUnreadableDatabase(v, request.fileName, result == kDatabaseRowRefused ? refused : std::string());
         return;
     }
     for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);
     periods_->AlignGroupToBase(group_);
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
+    // A short file: the missing periods take the base group's, and the user is told how many.
+    if (added < basePeriods)
+        platform::Services().Messages().Show(
+            "Tiedostosta " + request.fileName + " puuttui " + std::to_string(basePeriods - added) +
+                " jakson lämpötilatiedot (" + std::to_string(added) + " jaksoa " + std::to_string(basePeriods) +
+                ":sta luettiin).\n\nPuuttuville jaksoille tulivat perusryhmän lämpötilat. Tarkista ne tai lue toinen "
+                "tiedosto.",
+            v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void TLjaKryhmaDLG::SaveToDBClick() {

@@ -118,15 +118,16 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const int oldCount = radiation_->GroupRowCount(group_);
     const int basePeriods = periods_->PeriodCount(0);
     const int rowValue = radiation_->GetInt(header, 0);
-    std::string nameRead;
+    std::string nameRead, refused;
     radiation_->insertGroup = group_;
-    const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods);
+    const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
+                                             &refused, RadiationFactor(*data_));
     const int added = radiation_->GroupRowCount(group_) - oldCount;
     if (result != 0 || added <= 0) {
         // Nothing usable in the file: the group stays as it was.
         radiation_->insertGroup = -1;
         for (int i = 0; i < added; ++i) radiation_->DeleteRow(header + oldCount + 1);
-        ReportUnreadableDatabase(v, request.fileName);
+        ReportUnreadableDatabase(v, request.fileName, result == kDatabaseRowRefused ? refused : std::string());
         return;
     }
     for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
