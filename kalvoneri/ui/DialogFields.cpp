@@ -85,6 +85,32 @@ void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string&
                                          platform::MessageIcon::Error);
 }
 
+void ReportShortDatabase(const KieliSanasto& vocabulary, const std::string& path, int read, int periods,
+                         const std::string& what, const std::string& filled) {
+    platform::Services().Messages().Show(
+        "Tiedostosta " + path + " puuttui " + std::to_string(periods - read) + " jakson " + what + " (" +
+            std::to_string(read) + " jaksoa " + std::to_string(periods) + ":sta luettiin).\n\nPuuttuville jaksoille tuli " +
+            filled + ". Tarkista ne tai lue toinen tiedosto.",
+        vocabulary.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+void LayOutGroupDialog(const GroupDialogFrame& frame, int width, int columns) {
+    frame.namePanel.SetAlign(platform::Dock::Top);
+    frame.namePanel.SetHeight(44);
+    frame.nameLabel.SetBounds(12, 14, 110, 20);
+    frame.name.SetBounds(130, 10, 300, 24);
+    frame.buttons.SetAlign(platform::Dock::Bottom);
+    frame.buttons.SetHeight(48);
+    frame.ok.SetBounds(width - 94, 10, 80, 28);
+    frame.ok.SetDefault(true);
+    frame.grid.SetAlign(platform::Dock::Client);
+    frame.grid.SetColCount(columns);
+    frame.grid.SetFixedRows(1);
+    frame.grid.SetFixedCols(1);
+    frame.grid.SetRowSelect(true);
+    frame.grid.SetColWidths(0, 30);
+}
+
 std::string FillIn(std::string_view text, std::string_view value) {
     std::string out(text);
     const std::size_t at = out.find("%s");

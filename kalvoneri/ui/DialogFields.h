@@ -19,6 +19,9 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/StringGrid.h"
 
 #include <array>
 #include <initializer_list>
@@ -86,6 +89,24 @@ std::string CancelMarker(const KieliSanasto& vocabulary);
 // Tells that a database file gave no period, or a period the rules refuse (`refused`, naming its
 // line), so the group was left as it was (naming the file, caption 21/1).
 void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path, const std::string& refused = "");
+
+// Tells that a database file gave `read` periods of the group's `periods`: the rest took `filled`
+// ("perusryhmän lämpötilat"); what the file lacked is named as `what` ("lämpötilatiedot").
+void ReportShortDatabase(const KieliSanasto& vocabulary, const std::string& path, int read, int periods,
+                         const std::string& what, const std::string& filled);
+
+// The frame of the temperature and radiation group dialogs: the group's name on a panel at the
+// top, the buttons on a panel at the bottom with OK at the right of `width`, and the grid of the
+// periods (a fixed row and column, whole rows chosen) between them.
+struct GroupDialogFrame {
+    platform::Panel& namePanel;
+    platform::Label& nameLabel;
+    platform::Edit& name;
+    platform::Panel& buttons;
+    platform::Button& ok;
+    platform::StringGrid& grid;
+};
+void LayOutGroupDialog(const GroupDialogFrame& frame, int width, int columns);
 
 // A vocabulary text with its first "%s" replaced by value (texts are never used as formats).
 std::string FillIn(std::string_view text, std::string_view value);

@@ -24,26 +24,12 @@ bool AskYesNo(const KieliSanasto& v, const std::string& text) {
 TLjaKryhmaDLG::TLjaKryhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Lämpötilatietojen määrittely");
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(560, 420);
-
-    NamePanel.SetAlign(platform::Dock::Top);
-    NamePanel.SetHeight(44);
-    Label1.SetBounds(12, 14, 110, 20);
-    RyhmanNimiE.SetBounds(130, 10, 300, 24);
-    ButtonPanel.SetAlign(platform::Dock::Bottom);
-    ButtonPanel.SetHeight(48);
+    constexpr int kWidth = 560;
+    SetClientSize(kWidth, 420);
+    LayOutGroupDialog({NamePanel, Label1, RyhmanNimiE, ButtonPanel, OKnappi, LjaKtaulukko}, kWidth, 5);
     MuutaLjaK.SetBounds(12, 10, 120, 28);
     HaeFromDB.SetBounds(140, 10, 140, 28);
     SaveToDB.SetBounds(288, 10, 150, 28);
-    OKnappi.SetBounds(466, 10, 80, 28);
-    OKnappi.SetDefault(true);
-
-    LjaKtaulukko.SetAlign(platform::Dock::Client);
-    LjaKtaulukko.SetColCount(5);
-    LjaKtaulukko.SetFixedRows(1);
-    LjaKtaulukko.SetFixedCols(1);
-    LjaKtaulukko.SetRowSelect(true);
-    LjaKtaulukko.SetColWidths(0, 30);
     LjaKtaulukko.SetColWidths(1, 150);
     for (int c = 2; c < 5; ++c) LjaKtaulukko.SetColWidths(c, 100);
 
@@ -184,12 +170,7 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     FillGrid();
     // A short file: the missing periods take the base group's, and the user is told how many.
     if (added < basePeriods)
-        platform::Services().Messages().Show(
-            "Tiedostosta " + request.fileName + " puuttui " + std::to_string(basePeriods - added) +
-                " jakson lämpötilatiedot (" + std::to_string(added) + " jaksoa " + std::to_string(basePeriods) +
-                ":sta luettiin).\n\nPuuttuville jaksoille tulivat perusryhmän lämpötilat. Tarkista ne tai lue toinen "
-                "tiedosto.",
-            v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        ReportShortDatabase(v, request.fileName, added, basePeriods, "lämpötilatiedot", "perusryhmän lämpötila");
 }
 
 void TLjaKryhmaDLG::SaveToDBClick() {

@@ -12,7 +12,8 @@
 namespace {
 
 // Parameter keys of the fields, in field order.
-constexpr int kKey[TPaaTiedotFRM::kFieldCount] = {241, 242, 243, 244, 245, 246, 247, 248, 251, 252};
+constexpr int kKey[TPaaTiedotFRM::kFieldCount] = {valuerule::kDesignOutdoorKey, 242, 243, 244, valuerule::kDesignIndoorKey,
+                                                   246, 247, 248, 251, 252};
 // Decimals each field is shown with.
 constexpr int kDecimals[TPaaTiedotFRM::kFieldCount] = {1, 2, 2, 2, 2, 1, 1, 2, 2, 2};
 

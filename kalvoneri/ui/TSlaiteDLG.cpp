@@ -239,30 +239,19 @@ void TSlaiteDLG::ComboBox1Change() {
 
 void TSlaiteDLG::BTNrakennekirjastoClick() {
     platform::FileDialogRequest request;
-    request.initialDir = library_->fileName.size() >= 4 ? platform::FolderOf(library_->fileName)
-                                                        : platform::FolderOf(data_->programPath);
     request.title = "Sähkölaitteiden kirjaston avaaminen";
     request.filter = "Sähkölaitteiden kirjastot (*.sah)|*.sah";
     request.defaultExt = "sah";
-    request.mustExist = true;
-    if (!platform::Services().FileDialogs().Open(request)) return;
-    ReadLibrary(data_->vocabulary, *library_, request.fileName, data_->applianceLibraryProblem);
-    FillLibraryCombo();
+    if (ChooseLibraryFile(data_->vocabulary, *library_, request, platform::FolderOf(data_->programPath),
+                          data_->applianceLibraryProblem))
+        FillLibraryCombo();
 }
 
 void TSlaiteDLG::FillLibraryCombo() {
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(library_->RowCount()));
-    for (int r = 0; r < library_->RowCount(); ++r) names.emplace_back(library_->GetText(r, slaite::kName));
-    CBkirjastorakenne.Items().Assign(names);
-    BTNrakennekirjasto.SetCaption(LibraryButtonCaption(library_->fileName, "?"));
-    BTNrakennekirjasto.SetHint(library_->fileName);
+    FillLibraryPicker(CBkirjastorakenne, BTNrakennekirjasto, *library_, slaite::kName);
 }
 
-int TSlaiteDLG::ChosenLibraryRow() const {
-    const int r = CBkirjastorakenne.ItemIndex();
-    return r >= 0 && r < library_->RowCount() ? r : -1;
-}
+int TSlaiteDLG::ChosenLibraryRow() const { return ::ChosenLibraryRow(CBkirjastorakenne, *library_); }
 
 void TSlaiteDLG::CBkirjastorakenneChange() {
     const int r = ChosenLibraryRow();

@@ -14,26 +14,12 @@ constexpr int kColumns = 12;
 TSunRyhmaDLG::TSunRyhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Säteilytietojen määrittely");
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(860, 420);
-
-    NamePanel.SetAlign(platform::Dock::Top);
-    NamePanel.SetHeight(44);
-    Label1.SetBounds(12, 14, 110, 20);
-    RyhmanNimiE.SetBounds(130, 10, 300, 24);
+    constexpr int kWidth = 860;
+    SetClientSize(kWidth, 420);
+    LayOutGroupDialog({NamePanel, Label1, RyhmanNimiE, ButtonPanel, OKnappi, SUNtaulukko}, kWidth, kColumns);
     UnitLabel.SetBounds(760, 14, 90, 20);
-    ButtonPanel.SetAlign(platform::Dock::Bottom);
-    ButtonPanel.SetHeight(48);
     Muuta.SetBounds(12, 10, 130, 28);
     HaeFromDB.SetBounds(150, 10, 150, 28);
-    OKnappi.SetBounds(766, 10, 80, 28);
-    OKnappi.SetDefault(true);
-
-    SUNtaulukko.SetAlign(platform::Dock::Client);
-    SUNtaulukko.SetColCount(kColumns);
-    SUNtaulukko.SetFixedRows(1);
-    SUNtaulukko.SetFixedCols(1);
-    SUNtaulukko.SetRowSelect(true);
-    SUNtaulukko.SetColWidths(0, 30);
     SUNtaulukko.SetColWidths(1, 130);
     SUNtaulukko.SetColWidths(2, 70);
     for (int c = 3; c < kColumns; ++c) SUNtaulukko.SetColWidths(c, 66);
@@ -147,12 +133,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     }
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
-    if (lacking > 0)
-        platform::Services().Messages().Show(
-            "Tiedostosta " + request.fileName + " puuttui " + std::to_string(lacking) + " jakson säteilytiedot (" +
-                std::to_string(basePeriods - lacking) + " jaksoa " + std::to_string(basePeriods) +
-                ":sta luettiin).\n\nPuuttuville jaksoille tuli säteilyksi 0. Tarkista ne tai lue toinen tiedosto.",
-            v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    if (lacking > 0) ReportShortDatabase(v, request.fileName, basePeriods - lacking, basePeriods, "säteilytiedot", "säteilyksi 0");
 }
 
 void TSunRyhmaDLG::OKnappiClick() {
