@@ -270,6 +270,7 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
 
 // "Osion 401 rivi 3 (Ulkoseinä): " or "Osion 701 rivi 2: ".
 std::string Where(int section, int line, const char* name) {
+    if (line <= 0) return "Osio " + std::to_string(section) + ": ";
     std::string text = "Osion " + std::to_string(section) + " rivi " + std::to_string(line);
     if (name != nullptr && name[0] != '\0' && std::string(name) != "?") text += " (" + std::string(name) + ")";
     return text + ": ";
@@ -340,9 +341,11 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
                                              radiationUnit == 2 ? 3.6 : 1.0, origins.spaces ? spaceLines : spaces.count});
     if (p.why.empty()) return {};
     const bool fromFile = origins.lines.count(p.section) > 0;
+    if (p.row < 0 && p.section == 102 && origins.spaces)  // the file's spaces as a whole
+        return Where(f.LineCount(102) > 0 ? 102 : 101, 0, nullptr) + p.why;
     if (!fromFile) return Where(p.section, p.row + 1, nullptr) + p.why;  // the model's own table
     const std::vector<int>& lines = origins.lines[p.section];
-    const int line = p.row >= 0 && p.row < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(p.row)] : p.row + 1;
+    const int line = p.row >= 0 && p.row < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(p.row)] : 0;
     const int section = origins.section.count(p.section) ? origins.section[p.section] : p.section;
     const ZELvektori* tables[] = {&fileSpaces, &filePeriods, &fileRadiation, &fileComponents, &fileVentilation, &fileAppliances};
     const int sections[] = {102, 201, 302, 401, 502, 602};

@@ -30,6 +30,8 @@ TableProblem FindTableProblem(const ModelTables& t) {
                                    t.radiation.GroupCount()};
     const double factor = t.radiationFactor;
     TableProblem p = EveryRow(102, t.spaces, [&](const ZELalkio& row) { return SpaceRowProblem(row, references); });
+    // The dialogs keep one heated space at least: the last one cannot be deleted.
+    if (p.why.empty() && t.spaces.CountOfKind(tila::kHeated) == 0) p = {102, -1, "projektissa ei ole yhtään lämmitettyä tilaa"};
     if (p.why.empty()) p = GroupsOf(201, t.periods, PeriodRowProblem);
     if (p.why.empty()) p = GroupsOf(302, t.radiation, [factor](const ZELalkio& row) { return RadiationRowProblem(row, factor); });
     if (p.why.empty()) p = EveryRow(401, t.components, [&](const ZELalkio& row) { return ComponentRowProblem(row, references); });

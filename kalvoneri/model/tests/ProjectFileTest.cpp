@@ -26,6 +26,9 @@ std::string Section(int n, std::initializer_list<std::string> lines = {}) {
 }
 
 const std::string kAccepted = Section(1, {"7"}) + Section(2, {"20"});
+const std::string kHeatedSpace =
+    "Asuinkerros;300.000;2000.000;16.000;0.000;120.000;10.512;360.000;40.000;0.750;0.070;0.000;15.000;0.000;70.000;"
+    "50.000;-0.700;23.000;1.000;4.000;3.000;1";
 
 // Every row of two tables: same texts (an empty or absent one reads back "?"), doubles within the
 // file's 3 decimals, same integers.
@@ -388,6 +391,7 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));  // a file without spaces keeps the model's heated one
         ASSERT_EQ(data.LoadProject(f.Write("p.ene", c.file), nullptr), 1) << data.refusedValue;
         EXPECT_EQ(data.missingSections, c.missing);
         EXPECT_EQ(data.cutSection, c.cut);
@@ -473,6 +477,8 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(502, {"V;?;1;1;1;1;1;1;1;1;1;1;1;0;-4;9"}), "Osion 502 rivi 1 (V): lämpötilaryhmä on -4"},
         {Section(602, {"M;?;?;?;100;50;1;80;0;0;99"}), "Osion 602 rivi 1 (M): käytön peruste on 99"},
         {Section(701, {"-5"}), "Osion 701 rivi 1: sähköenergian hinta on -5"},
+        // The dialogs keep one heated space: a file whose spaces are all left out has none.
+        {Section(102, {"A;" + longLine + ";1", "C;1;2"}), "Osio 102: projektissa ei ole yhtään lämmitettyä tilaa"},
         {Section(701, {"0.05", "-5"}), "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
     };
     for (const auto& c : damaged) {
@@ -485,7 +491,7 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
     }
     // Lines that do not parse are left out and told, cut to a readable length.
     platform::StringList log;
-    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + Section(102, {"A;" + longLine + ";1", "C;1;2"}) +
+    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + Section(102, {"A;" + longLine + ";1", "C;1;2", kHeatedSpace}) +
                                                       Section(701, {longLine}) + Section(705, {longLine, "x;y", "248"})),
                                &log),
               1)
@@ -507,6 +513,7 @@ TEST(ProjectFile, RowSectionOfManyLinesIsReadInReasonableTime) {
     rows.reserve(lines * 40);
     for (int i = 0; i < lines; ++i) rows += "L" + std::to_string(i) + ";?;?;?;100;50;1;80;-1;0;0\n";
     KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(data.LoadProject(f.Write("suuri.ene", kAccepted + Section(602) + rows), nullptr), 1);
     EXPECT_EQ(data.appliances.count, lines);

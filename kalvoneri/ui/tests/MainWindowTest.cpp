@@ -893,8 +893,10 @@ namespace {
 TEST_F(MainWindow, ADamagedSpaceRowTellsWhichRowsAreLeftWithoutASpace) {
     std::string whole;
     ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", whole));
+    // The house's space damaged, with a second heated space after it: a project keeps one.
     const std::size_t row = whole.find('\n', whole.find("[ ==== 102 ==== ]")) + 1;
-    whole.replace(row, whole.find('\n', row) - row, "Rikki");
+    const std::string space = whole.substr(row, whole.find('\n', row) - row);
+    whole.replace(row, space.size(), "Rikki\nToinen" + space.substr(space.find(';')));
     const std::string path = Scratch() + "/rikki.ene";
     ASSERT_TRUE(platform::WriteTextFile(path, whole));
     Start();
