@@ -78,7 +78,10 @@ int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int 
         Table scratch(1, 1);
         const char* t[] = {row.name.c_str()};
         scratch.AddRow(t, row.doubles.data(), &value);
-        if (std::string why = check(*scratch.Row(0)); !why.empty()) {
+        // A name beginning with '[' would be read as a note when the group is written out again.
+        std::string why = !row.name.empty() && row.name[0] == '[' ? "jakson nimi ei voi alkaa merkillä [" : "";
+        if (why.empty()) why = check(*scratch.Row(0));
+        if (!why.empty()) {
             if (refused != nullptr) refused->assign("rivi " + std::to_string(row.line) + " (" + row.name + "): " + why);
             return kDatabaseRowRefused;
         }

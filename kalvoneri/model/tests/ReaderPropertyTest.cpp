@@ -5,6 +5,7 @@
 
 #include "TestFiles.h"
 #include "common/ProgramProfile.h"
+#include "kalvoneri/model/fuzz/DatabaseProperty.h"
 #include "kalvoneri/model/fuzz/ProjectProperty.h"
 #include "platform/core/cp1252.h"
 
@@ -98,6 +99,31 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         EXPECT_EQ(message.rfind(c.refused, 0), 0u) << message;
         EXPECT_EQ(ProveReaderProperty(run.property, c.file), "");
     }
+}
+
+// The weather and database readers' property over their fuzz seeds and the shipped files, read
+// into a new group and into a group in place, and over files with rows the rules refuse.
+TEST(ReaderProperty, EveryDatabaseSeedKeepsTheDatabaseReadersProperty) {
+    SetProgram(Program::Kalvoneri);
+    ScratchFolder f;
+    std::vector<std::string> inputs;
+    const fs::path source(SUITE_SOURCE_DIR);
+    for (const auto& entry : fs::directory_iterator(source / "kalvoneri/model/fuzz/corpus/databases"))
+        inputs.push_back(ScratchFolder::Read(entry.path().string()));
+    for (const auto& entry : fs::directory_iterator(source / "data/kalvoneri")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Saatiedot", 0) == 0 || name == "default.kau")
+            inputs.push_back(platform::Utf8ToCp1252(ScratchFolder::Read(entry.path().string())));
+    }
+    ASSERT_GE(inputs.size(), 5u);
+    inputs.push_back("Kuuma;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5;500;90;50;744\n");
+    inputs.push_back("Suuri;-1;0;0;0;0;0\nA;744;1e9;1;1;1;1\n");
+    inputs.push_back("Tarkka;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5.12345;21;90;50;744\n");
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        for (int place : {-1, 0, 1}) {
+            SCOPED_TRACE("input " + std::to_string(i) + ", place " + std::to_string(place));
+            EXPECT_EQ(DatabaseProperty(f.Dir(), inputs[i], place, 0), "");
+        }
 }
 
 }  // namespace
