@@ -3,17 +3,22 @@
 int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
                       DatabaseContents& contents) {
     reader.SetMaxLine(kMaxDatabaseLineLength);
-    int periods = 0;
+    int periods = 0, lineNumber = 0;
     std::string line;
     while (contents.linesTaken < kMaxDatabaseLines && periods < periodLimit) {
         if (!reader.Next(line)) break;
-        if (!line.empty() && line[0] == '[' && !reader.Next(line)) break;
+        ++lineNumber;
+        if (!line.empty() && line[0] == '[') {
+            if (!reader.Next(line)) break;
+            ++lineNumber;
+        }
         ++contents.linesTaken;
         if (line.empty()) continue;
         // A line that begins with a NUL byte (a binary file) would split into nothing and become
         // a period of zeros: it is a damaged line.
         if (line[0] == '\0') return -1;
         DatabaseLine row;
+        row.line = lineNumber;
         const int result = parse(line, row);
         if (result < 0) return result;
         if (!row.doubles.empty() && row.doubles[0] >= 0.0) {

@@ -24,6 +24,7 @@ constexpr int kMaxDatabaseLineLength = 255;
 struct DatabaseLine {
     std::string name;
     std::vector<double> doubles;
+    int line = 0;  // the line of the file, from 1
 };
 
 // What a file held: its periods in file order, the lines taken, and the name of its group line.
@@ -36,6 +37,10 @@ struct DatabaseContents {
 
 // Turns a line into a DatabaseLine: 0, or the negative code that ends the read.
 using DatabaseLineParser = std::function<int(const std::string& line, DatabaseLine& out)>;
+// What the rules of a project's rows say of an imported period: "" or what is wrong.
+using DatabaseRowCheck = std::function<std::string(const ZELalkio& row)>;
+// The answer of a read that found a period its rules refuse (the table unchanged).
+constexpr int kDatabaseRowRefused = -100;
 
 // Reads the lines of an opened database: at most kMaxDatabaseLines lines and periodLimit periods;
 // a line beginning with '[' is replaced by the line after it; an empty line is taken but carries
@@ -50,11 +55,14 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
 // then a header row with headerDoubles goes first when the group name has 2 or more characters and
 // any line was taken, then the periods, each with the integer intValue (below 0: -1). Sets the
 // table's file name and hands back the file's group name when asked. 0, or the first line's
-// negative code (the table unchanged).
+// negative code (the table unchanged). Every period is checked by the rules of a project's rows
+// first: the first one refused answers kDatabaseRowRefused with the table unchanged, named in
+// *refused by its line ("rivi 12 (Tammikuu): säteily on ...").
 template <class Table, class FindGroup>
 int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int intValue,
                      std::string* nameOut, int maxPeriods, FindGroup findGroup,
-                     const DatabaseLineParser& parse, const double* headerDoubles) {
+                     const DatabaseLineParser& parse, const double* headerDoubles, const DatabaseRowCheck& check,
+                     std::string* refused) {
     const int periodLimit = maxPeriods > 0 ? maxPeriods : kMaxDatabaseLines;
     const int value = intValue >= 0 ? intValue : -1;
     if (path == nullptr) return -1;
@@ -66,6 +74,18 @@ int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int 
     DatabaseContents contents;
     const int result = ReadDatabaseLines(reader, periodLimit, parse, contents);
     if (result < 0) return result;
+    for (const DatabaseLine& row : contents.periods) {
+        Table scratch(1, 1);
+        const char* t[] = {row.name.c_str()};
+        scratch.AddRow(t, row.doubles.data(), &value);
+        // A name beginning with '[' would be read as a note when the group is written out again.
+        std::string why = !row.name.empty() && row.name[0] == '[' ? "jakson nimi ei voi alkaa merkillä [" : "";
+        if (why.empty()) why = check(*scratch.Row(0));
+        if (!why.empty()) {
+            if (refused != nullptr) refused->assign("rivi " + std::to_string(row.line) + " (" + row.name + "): " + why);
+            return kDatabaseRowRefused;
+        }
+    }
     if (group.size() >= 2 && contents.linesTaken > 0) {
         const char* t[] = {group.c_str()};
         table.AddRow(t, headerDoubles, &value);

@@ -113,7 +113,7 @@ namespace {
 // Whether the flag of a position 1-6 of a month-flag value is on. The value is seven digits
 // 6d1..d6: the count 6, then one flag per month; anything else means all on.
 bool FlagOn(double flags, int position) {
-    if (!(flags >= 6000000.0 && flags <= 6111111.0)) flags = 6111111.0;
+    if (!IsMonthFlags(flags)) flags = kEveryMonthOn;
     // The digits of the integer part, as DigitsOfNumber reads them: the count 6, then d1..d6.
     const int value = static_cast<int>(std::floor(flags));
     int divisor = 1;

@@ -25,6 +25,11 @@ enum MechanicalDouble { kFlowRatio = 0, kAirFlow = 1, kSpecificPower = 2, kRecov
 enum HotWaterDouble { kConsumption = 0, kHotTemperature = 1, kColdTemperature = 2, kConsumptionUnit = 3,
                       kHeatLoadShare = 4 };
 constexpr int kTexts = 2, kInts = 4, kDoubles = 10;
+// The months of heat recovery, six to a number: the count 6, then a digit per month (1 on, 0 off).
+// Any other number means every month on.
+constexpr double kNoMonthOn = 6000000.0;
+constexpr double kEveryMonthOn = 6111111.0;
+constexpr bool IsMonthFlags(double flags) { return flags >= kNoMonthOn && flags <= kEveryMonthOn; }
 }  // namespace iv
 
 class IvVektori : public ZELvektori {

@@ -1,5 +1,8 @@
 #include "kalvoneri/model/KaikkiData.h"
 
+#include "kalvoneri/model/ValueRules.h"
+
+#include "common/DataFile.h"
 #include "common/NameRules.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "platform/core/Paths.h"
@@ -7,7 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <tuple>
 
 #include <cstdio>
 #include <ctime>
@@ -44,6 +49,13 @@ std::size_t LastSeparator(const std::string& path) { return path.find_last_of("\
 constexpr const char* kBinaryFile = "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.";
 constexpr const char* kCutFile = "Tiedosto päättyy kesken.";
 
+// Why a data file beside the program cannot be taken whole (unreadable, empty, binary, or ending
+// inside its last line), "" when it can.
+std::string WholeFileProblem(const std::string& path) {
+    std::string text;
+    return ReadWholeDataText(path, text);
+}
+
 bool HasNul(const platform::StringList& lines) {
     for (int i = 0; i < lines.Count(); ++i)
         if (lines.Get(i).find('\0') != std::string::npos) return true;
@@ -54,7 +66,7 @@ bool HasNul(const platform::StringList& lines) {
 // single row, or with a row whose name is not a name of two or more characters (a binary file), is no
 // library either.
 std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
-    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
+    if (std::string reason = WholeFileProblem(path); !reason.empty()) return reason;
     const int read = library.ReadFile(path, 1);
     std::string problem;
     // The file opens (checked above): a failed read is a row that does not split.
@@ -94,7 +106,7 @@ std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
 // check them; empty when the file is whole, else what is wrong with it.
 std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, SateilyVektori& radiation,
                             std::vector<std::string>& temperatureLines, std::vector<std::string>& radiationLines) {
-    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
+    if (std::string reason = WholeFileProblem(path); !reason.empty()) return reason;
     CSVTiedosto weather;
     weather.stripComments = 0;
     if (weather.Load(path.c_str()) != 0) return "Tiedostoa ei voitu lukea: se on liian suuri tai sitä ei voi avata.";
@@ -115,6 +127,13 @@ std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, Sa
             part.lines->push_back(line);
         }
     }
+    // Every row by the rules of a project's rows.
+    for (const auto& [section, table, problemOf] :
+         {std::tuple<int, const ZELvektori*, std::function<std::string(const ZELalkio&)>>{201, &periods, PeriodRowProblem},
+          {302, &radiation, [](const ZELalkio& row) { return RadiationRowProblem(row, 1.0); }}})
+        for (int r = 0; r < table->count; ++r)
+            if (std::string why = problemOf(*table->Row(r)); !why.empty())
+                return "Osan " + std::to_string(section) + " rivi " + std::to_string(r + 1) + ": " + why;
     // Every group holds the months of the first: a group with fewer was cut short.
     const int months = periods.PeriodCount(0);
     if (months < 1) return "Tiedostossa ei ole yhtään kuukautta.";
@@ -213,6 +232,9 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     applianceLibraryProblem.clear();
     // Path of a start file beside the program, or "" when the program path has no folder.
     auto pathOf = [&](const std::string& name) {
+        // A name the language file would give: without that file there is none (the language
+        // file's own message tells why).
+        if (name == KieliSanasto::kNoText) return std::string();
         std::string path = name;
         return ProgramFilePath(path, 1, 0) < 0 ? std::string() : path;
     };
@@ -229,7 +251,7 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     for (const Language& l : {Language{"lang001.dat", true, 3101}, Language{"lang101.dat", false, 411}}) {
         const std::string path = pathOf(l.name);
         if (path.empty()) continue;
-        std::string reason = platform::ReadFailureReason(path);
+        std::string reason = WholeFileProblem(path);
         KieliSanasto read = vocabulary;
         if (reason.empty() && (l.main ? read.LoadMain(path) : read.LoadSecond(path)) != 0) reason = "Tiedostoa ei voitu avata.";
         if (reason.empty() && HasNul(l.main ? read.mainLines : read.secondLines)) reason = kBinaryFile;
@@ -237,17 +259,22 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
             reason = std::string(kCutFile) + " Siitä puuttuu osa " + std::to_string(l.lastSection) + ".";
         if (reason.empty())
             vocabulary = std::move(read);
+        else if (l.main)
+            tell(path, reason + "\n\nOhjelman tekstit ja sen muiden tiedostojen nimet ovat tässä kielitiedostossa: "
+                                "ikkunoissa ei ole tekstejä, eikä niiden nimeämiä tiedostoja lueta.");
         else
             tell(path, reason);
     }
 
     std::string path = pathOf("default.kau");
     if (!path.empty()) {
-        std::string reason = platform::ReadFailureReason(path);
+        std::string reason = WholeFileProblem(path);
         for (int line : {2, 3}) {
             if (!reason.empty()) break;
-            const int read = ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, line), -1, nullptr, 0);
+            std::string refused;
+            const int read = ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, line), -1, nullptr, 0, &refused);
             if (read == -1) reason = "Tiedostoa ei voitu avata.";
+            else if (read == kDatabaseRowRefused) reason = "Tiedoston " + refused + ".";
             else if (read < 0) reason = "Tiedostossa on virheellinen rivi (koodi " + std::to_string(read) + ").";
         }
         if (!reason.empty()) tell(path, reason);
@@ -263,7 +290,7 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
         file.Clear();
         std::error_code error;
         if (path.empty() || !std::filesystem::exists(platform::NativePath(path), error)) return false;
-        std::string reason = platform::ReadFailureReason(path);
+        std::string reason = WholeFileProblem(path);
         if (reason.empty() && file.Load(path.c_str()) != 0) reason = "Tiedostoa ei voitu avata.";
         if (reason.empty() && HasNul(file.lines)) reason = kBinaryFile;
         for (int section : sections)

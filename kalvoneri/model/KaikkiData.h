@@ -127,6 +127,10 @@ public:
     // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);
     std::string refusedValue;
+    // The model's own check, the one every way into a project keeps: "" when every value keeps the
+    // rule of the dialog that edits it, every code its list, every reference a row or group of the
+    // model, and the groups are built as the dialogs build them; else the first that does not.
+    std::string ModelProblem() const;
     // Rows that the last LoadProject left out, by section of the file (102 spaces, 201 temperature
     // groups, 301/302 radiation, 401 components, 501/502 ventilation and hot water, 602
     // appliances, 705 parameters, 101 older spaces): the caller tells the user before the project
@@ -174,6 +178,13 @@ public:
     void ResetDeletionMarkers();
 
     static constexpr std::size_t kMaxCurrency = 19;
+
+private:
+    // The first value of a project file that its dialog would refuse, named by section, line and
+    // what is allowed; "" when the file keeps every rule.
+    std::string FindRefusedValue(const CSVTiedosto& file) const;
+
+public:
     // An energy certificate is valid for ten years (source: ../shared/data/FINNISH-REFERENCE.md 3.5).
     static constexpr int kCertificateYears = 10;
     // Parameters 101 and 111: heat capacity of water, J/(kg K), and of air, Wh/(m3 K).

@@ -4,6 +4,7 @@
 
 #include "kalvoneri/model/KaikkiData.h"
 
+#include "kalvoneri/model/ModelCheck.h"
 #include "kalvoneri/model/ReferenceRepair.h"
 #include "kalvoneri/model/ValueRules.h"
 
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +28,6 @@ constexpr int kFileVersion = 20;
 constexpr int kRowPrecision = 3;
 constexpr std::size_t kMaxFileCurrency = 18;  // characters of the currency taken from a file
 constexpr std::size_t kMaxLoggedLine = 200;   // characters of a bad line shown in the log
-constexpr int kDesignOutdoorKey = 241;        // parameters of the design temperatures
-constexpr int kDesignIndoorKey = 245;
 
 // Project-text sections of the file and the sections of projectTexts they hold.
 struct TextSection {
@@ -132,84 +133,243 @@ void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int
     }
 }
 
-// The first value of the file that the dialog editing it would refuse: the section, the row and
-// what is wrong, or "" when every value keeps its rule. Rows that do not parse are left to the
-// reader, which leaves them out and tells so; the older sections' columns that the file does not
-// set are not the file's values.
-std::string FindRefusedValue(const CSVTiedosto& f, double radiationFactor) {
-    auto where = [](int section, int line, const char* name) {
-        std::string text = "Osion " + std::to_string(section) + " rivi " + std::to_string(line);
-        if (name != nullptr && name[0] != '\0' && std::string(name) != "?") text += " (" + std::string(name) + ")";
-        return text + ": ";
-    };
-    // Each row through a scratch table of the model table's own layout.
-    auto rows = [&](auto& scratch, int section, auto problemOf) -> std::string {
+// The row tables a project file fills, and where their rows came from: the file section read (an
+// older one or the current one) and the file line of each row, in the table's order, by the
+// current section.
+struct RowTables {
+    TilaVektori& spaces;
+    TarkHetVektori& periods;
+    SateilyVektori& radiation;
+    RakOsaVektori& components;
+    IvVektori& ventilation;
+    SlaiteVektori& appliances;
+};
+struct RowOrigins {
+    std::map<int, int> section;
+    std::map<int, std::vector<int>> lines;
+    bool spaces = false, periods = false;  // whether the file gave them (else the model's stay)
+};
+using RowReport = std::function<void(int section, int line, int code, const std::string& text)>;
+
+// What a section of the file holds, for every section the reader reads: the current sections
+// replace the older ones that stand for them.
+void AddRowLine(RowOrigins& origins, int section, int fileSection, int row, int line) {
+    origins.section[section] = fileSection;
+    std::vector<int>& lines = origins.lines[section];
+    lines.insert(lines.begin() + std::min<std::size_t>(static_cast<std::size_t>(row), lines.size()), line);
+}
+
+// An older space: one text, six doubles and the kind. The rest of the row is what a new space
+// gets, with the building volume taken from the heated volume, the heating efficiency and price
+// from the project's settings, and no cooling (the older program had none).
+int AddOlderSpace(TilaVektori& spaces, const std::string& line, double heatingEfficiency, double energyPrice) {
+    ZELvektori older(1, 1);
+    older.SetLayout(1, 1, 6);
+    int r = older.AddFromLine(line);
+    if (r < 0) return r;
+    const ZELalkio& o = *older.Row(r);
+    double d[tila::kDoubles];
+    tila::NewSpaceValues(d);
+    for (int k = 0; k < 6; ++k) d[k] = o.Double(k);
+    d[tila::kBuildingVolume] = d[tila::kVolume];
+    d[tila::kHeatingEfficiency] = heatingEfficiency;
+    d[tila::kHeatingPrice] = energyPrice;
+    d[tila::kCoolingEfficiency] = -d[tila::kCoolingEfficiency];
+    const char* texts[] = {o.Text(0)};
+    const int kind = o.Int(0);
+    return spaces.AddRow(texts, d, &kind);
+}
+
+// An older radiation row: everything from the last ';' on becomes four zeros and the integer -1.
+int AddOlderRadiation(SateilyVektori& radiation, std::string& line) {
+    const std::size_t last = line.rfind(';');
+    if (last == std::string::npos) return -1;
+    line.replace(last, std::string::npos, ";0;0;0;0;-1");
+    return radiation.AddFromLine(line);
+}
+
+// An older ventilation row: two texts, five doubles and the four integers; doubles 5-9 are 0.
+int AddOlderVentilation(IvVektori& ventilation, const std::string& line) {
+    static const std::vector<int> kOlderTypes = {11, kFieldText, kFieldText, kFieldDouble, kFieldDouble,
+                                                 kFieldDouble, kFieldDouble, kFieldDouble, kFieldInt,
+                                                 kFieldInt, kFieldInt, kFieldInt};
+    std::vector<std::string> texts(2);
+    std::vector<double> doubles(iv::kDoubles, 0.0);
+    std::vector<int> ints(iv::kInts, 0);
+    const int r = SplitTypedFields(';', line, kOlderTypes, &texts, &doubles, &ints, 0);
+    if (r != 0) return r;
+    const char* t[] = {texts[0].c_str(), texts[1].c_str()};
+    return ventilation.AddRow(t, doubles.data(), ints.data());
+}
+
+// The settings of section 701 as a file gives them, the model's own for the lines it lacks.
+struct Settings {
+    double energyPrice, heatingEfficiency, a0, tau0;
+};
+Settings SettingsOf(const CSVTiedosto& f, const Settings& current) {
+    Settings s = current;
+    double* const values[] = {&s.energyPrice, &s.heatingEfficiency, &s.a0, &s.tau0};
+    for (int line = 1; line <= 4; ++line)
+        if (f.LineCount(701) >= line) *values[line - 1] = LeadingDouble(LineOf(f, 701, line));
+    return s;
+}
+
+// Reads the row sections of the file into the tables, each table cleared first when the file
+// gives it (the spaces and the temperature groups stay when it does not). A row that does not
+// parse is left out and reported.
+void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& settings, const std::string& folder,
+                     const RowReport& report, RowOrigins& origins) {
+    auto readRows = [&](ZELvektori& table, int section) {
         for (int i = 1, n = f.LineCount(section); i <= n; ++i) {
-            scratch.Clear();
-            const int r = scratch.AddFromLine(f.Line(section, i));
-            if (r < 0) continue;
-            const ZELalkio& row = *scratch.Row(r);
-            if (std::string why = problemOf(row); !why.empty()) return where(section, i, row.Text(0)) + why;
+            const std::string line = f.Line(section, i);
+            const int r = table.AddFromLine(line);
+            if (r < 0) report(section, i, r, line);
+            else AddRowLine(origins, section, section, r, i);
         }
-        return {};
     };
-    std::string why;
-    {
-        TilaVektori spaces(1, 1);
-        why = rows(spaces, 102, SpaceRowProblem);
-    }
-    if (why.empty()) {
-        TarkHetVektori periods(1, 1);
-        why = rows(periods, 201, PeriodRowProblem);
-    }
-    if (why.empty()) {
-        SateilyVektori radiation(1, 1);
-        why = rows(radiation, 302, [radiationFactor](const ZELalkio& row) { return RadiationRowProblem(row, radiationFactor); });
-    }
-    if (why.empty()) {
-        RakOsaVektori components(1, 1);
-        why = rows(components, 401, ComponentRowProblem);
-    }
-    if (why.empty()) {
-        IvVektori ventilation(1, 1);
-        why = rows(ventilation, 502, VentilationRowProblem);
-    }
-    if (why.empty()) {
-        SlaiteVektori appliances(1, 1);
-        why = rows(appliances, 602, ApplianceRowProblem);
-    }
-    if (!why.empty()) return why;
+    // Each older section, converted row by row; the current section replaces it.
+    auto readOlder = [&](ZELvektori& table, int older, int section, const auto& add) {
+        table.Clear();
+        origins.lines.erase(section);
+        for (int i = 1, n = f.LineCount(older); i <= n; ++i) {
+            std::string line = f.Line(older, i);
+            const int r = add(line);
+            if (r < 0) report(older, i, r, line);
+            else AddRowLine(origins, section, older, r, i);
+        }
+        if (f.LineCount(section) > 0) {
+            table.Clear();
+            origins.lines.erase(section);
+            readRows(table, section);
+        }
+    };
 
-    // The calculation settings: the energy price, then the gain utilisation's a0 and tau0.
-    const std::pair<int, const ValueRule*> settings[] = {
-        {1, &valuerule::kEnergyPrice}, {3, &valuerule::kGainA0}, {4, &valuerule::kGainTau0}};
-    for (const auto& [line, rule] : settings)
-        if (f.LineCount(701) >= line)
-            if (std::string problem = RuleProblem(*rule, LeadingDouble(LineOf(f, 701, line))); !problem.empty())
-                return where(701, line, nullptr) + problem;
-
-    // The parameters that dialogs edit, each on its own line "key;value".
-    double outdoor = 0.0, indoor = 0.0;
-    int outdoorLine = 0, indoorLine = 0;
-    for (int i = 1, n = f.LineCount(705); i <= n; ++i) {
-        ZELlukuparivektori pair(1, 1);
-        if (pair.AddFromLine(f.Line(705, i)) < 0 || pair.count != 1) continue;
-        const int key = pair.keys[0];
-        const double value = pair.values[0];
-        const ValueRule* rule = ParameterRule(key);
-        if (rule == nullptr) continue;
-        if (std::string problem = RuleProblem(*rule, value); !problem.empty()) return where(705, i, nullptr) + problem;
-        if (key == kDesignOutdoorKey) outdoor = value, outdoorLine = i;
-        if (key == kDesignIndoorKey) indoor = value, indoorLine = i;
+    origins.spaces = f.LineCount(101) > 0 || f.LineCount(102) > 0;
+    if (origins.spaces)
+        readOlder(t.spaces, 101, 102, [&](std::string& line) {
+            return AddOlderSpace(t.spaces, line, settings.heatingEfficiency, settings.energyPrice);
+        });
+    origins.periods = f.LineCount(201) > 0;
+    if (origins.periods) {
+        t.periods.Clear();
+        readRows(t.periods, 201);
     }
-    if (outdoorLine > 0 && indoorLine > 0 && !(indoor >= outdoor + 1.0))
-        return where(705, indoorLine, nullptr) + valuerule::kDesignIndoor.what + " on " +
-               platform::FormatFixed(indoor, 1) + "; sallittu on vähintään 1 astetta yli ulkolämpötilan (" +
-               platform::FormatFixed(outdoor, 1) + ")";
+    readOlder(t.radiation, 301, 302, [&](std::string& line) { return AddOlderRadiation(t.radiation, line); });
+    t.components.Clear();
+    if (f.LineCount(401) > 0) {
+        t.components.name = folder;
+        readRows(t.components, 401);
+    }
+    readOlder(t.ventilation, 501, 502, [&](const std::string& line) { return AddOlderVentilation(t.ventilation, line); });
+    t.appliances.Clear();
+    if (f.LineCount(602) > 0) {
+        t.appliances.name = folder;
+        readRows(t.appliances, 602);
+    }
+}
+
+// "Osion 401 rivi 3 (Ulkoseinä): " or "Osion 701 rivi 2: ".
+std::string Where(int section, int line, const char* name) {
+    if (line <= 0) return "Osio " + std::to_string(section) + ": ";
+    std::string text = "Osion " + std::to_string(section) + " rivi " + std::to_string(line);
+    if (name != nullptr && name[0] != '\0' && std::string(name) != "?") text += " (" + std::string(name) + ")";
+    return text + ": ";
+}
+
+// The first value of the settings and parameters that a dialog would refuse, "" when none; `lineOf`
+// gives the line of a parameter by its key.
+std::string SettingsProblem(int calculationModel, int climateZone, const Settings& s, const ZELlukuparivektori& parameters,
+                            const std::function<int(int key)>& lineOf) {
+    const int setup[] = {calculationModel, climateZone};
+    for (int line = 1; line <= 2; ++line)
+        if (std::string why = ModelSetupProblem(line, setup[line - 1]); !why.empty()) return Where(3, line, nullptr) + why;
+    const double settings[] = {s.energyPrice, s.heatingEfficiency, s.a0, s.tau0};
+    for (int line = 1; line <= 4; ++line)
+        if (std::string why = SettingProblem(line, settings[line - 1]); !why.empty()) return Where(701, line, nullptr) + why;
+    for (int i = 0; i < parameters.count; ++i) {
+        const int key = parameters.keys[static_cast<std::size_t>(i)];
+        if (std::string why = ParameterProblem(key, parameters.values[static_cast<std::size_t>(i)]); !why.empty())
+            return Where(705, lineOf(key), nullptr) + why;
+    }
+    const double outdoor = parameters.GetDouble(valuerule::kDesignOutdoorKey);
+    if (std::string why = DesignTemperaturesProblem(outdoor, parameters.GetDouble(valuerule::kDesignIndoorKey)); !why.empty())
+        return Where(705, lineOf(valuerule::kDesignIndoorKey), nullptr) + why;
     return {};
 }
 
+// The line of section 705 that gives the key, 0 when none.
+int ParameterLine(const CSVTiedosto& f, int key) {
+    const std::string prefix = std::to_string(key) + ";";
+    for (int i = 1, n = f.LineCount(705); i <= n; ++i)
+        if (std::string(f.Line(705, i)).rfind(prefix, 0) == 0) return i;
+    return 0;
+}
+
 }  // namespace
+
+// The first value of the file that the dialog editing it would refuse: the section, the row and
+// what is wrong, or "" when every value keeps its rule. The file is read into scratch tables as
+// LoadProject reads it into the model, and checked by the model's own check; rows that do not
+// parse are left to the reader, which leaves them out and tells so.
+std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
+    const int model = f.LineCount(3) == 0 ? 0 : LeadingInt(LineOf(f, 3, 1));
+    const int zone = f.LineCount(3) >= 2 ? LeadingInt(LineOf(f, 3, 2)) : (f.LineCount(3) == 0 ? climateZone : 3);
+    const Settings settings = SettingsOf(f, {energyPrice, heatingEfficiency, periods.a0, periods.tau0});
+    ZELlukuparivektori fileParameters(100, 100);
+    const ZELlukuparivektori* givenParameters = &parameters;
+    if (f.LineCount(705) > 0) {
+        for (int i = 1, n = f.LineCount(705); i <= n; ++i) fileParameters.AddFromLine(f.Line(705, i));
+        AddMissingParameters(fileParameters);
+        givenParameters = &fileParameters;
+    }
+    if (std::string why = SettingsProblem(model, zone, settings, *givenParameters, [&f](int key) { return ParameterLine(f, key); });
+        !why.empty())
+        return why;
+
+    TilaVektori fileSpaces(20, 20);
+    TarkHetVektori filePeriods(20, 20);
+    SateilyVektori fileRadiation(20, 20);
+    RakOsaVektori fileComponents(10, 10);
+    IvVektori fileVentilation(10, 10);
+    SlaiteVektori fileAppliances(10, 10);
+    RowOrigins origins;
+    ReadRowSections(f, {fileSpaces, filePeriods, fileRadiation, fileComponents, fileVentilation, fileAppliances}, settings,
+                    std::string(), [](int, int, int, const std::string&) {}, origins);
+    const int spaceLines = std::max(f.LineCount(102), f.LineCount(101));
+    const TableProblem p = FindTableProblem({origins.spaces ? fileSpaces : spaces, origins.periods ? filePeriods : periods,
+                                             fileRadiation, fileComponents, fileVentilation, fileAppliances,
+                                             radiationUnit == 2 ? 3.6 : 1.0, origins.spaces ? spaceLines : spaces.count});
+    if (p.why.empty()) return {};
+    const bool fromFile = origins.lines.count(p.section) > 0;
+    if (p.row < 0 && p.section == 102 && origins.spaces)  // the file's spaces as a whole
+        return Where(f.LineCount(102) > 0 ? 102 : 101, 0, nullptr) + p.why;
+    if (!fromFile) return Where(p.section, p.row + 1, nullptr) + p.why;  // the model's own table
+    const std::vector<int>& lines = origins.lines[p.section];
+    const int line = p.row >= 0 && p.row < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(p.row)] : 0;
+    const int section = origins.section.count(p.section) ? origins.section[p.section] : p.section;
+    const ZELvektori* tables[] = {&fileSpaces, &filePeriods, &fileRadiation, &fileComponents, &fileVentilation, &fileAppliances};
+    const int sections[] = {102, 201, 302, 401, 502, 602};
+    const char* name = nullptr;
+    for (int k = 0; k < 6; ++k)
+        if (sections[k] == p.section && p.row >= 0 && p.row < tables[k]->count) name = tables[k]->Row(p.row)->Text(0);
+    return Where(section, line, name) + p.why;
+}
+
+std::string KaikkiData::ModelProblem() const {
+    if (std::string why = SettingsProblem(calculationModel, climateZone, {energyPrice, heatingEfficiency, periods.a0, periods.tau0},
+                                          parameters, [this](int key) {
+                                              for (int i = 0; i < parameters.count; ++i)
+                                                  if (parameters.keys[static_cast<std::size_t>(i)] == key) return i + 1;
+                                              return 0;
+                                          });
+        !why.empty())
+        return why;
+    const TableProblem p = FindTableProblem({spaces, periods, radiation, components, ventilation, appliances,
+                                             radiationUnit == 2 ? 3.6 : 1.0, spaces.count});
+    if (p.why.empty()) return {};
+    return Where(p.section, p.row + 1, nullptr) + p.why;
+}
+
 
 std::string KaikkiData::RowLine(ZELvektori& table, int row) {
     std::string line;
@@ -299,7 +459,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     }
 
     // A value that its dialog would refuse refuses the file: the open project stays as it was.
-    refusedValue = FindRefusedValue(f, radiationUnit == 2 ? 3.6 : 1.0);
+    refusedValue = FindRefusedValue(f);
     if (!refusedValue.empty()) {
         projectFile = std::move(previous);
         return 0;
@@ -308,135 +468,33 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     FindMissingSections(f, missingSections, cutSection);
 
     std::vector<int> droppedSpaces;  // file order, 0-based, of the space rows left out
-    auto report = [this, log, &droppedSpaces](int section, int line, int code, const std::string& text) {
-        if (section == 101 || section == 102) droppedSpaces.push_back(line - 1);
+    auto report = [this, log, &f, &droppedSpaces](int section, int line, int code, const std::string& text) {
+        // The current spaces replace the older ones, and with them the older ones left out.
+        if (section == 102 || (section == 101 && f.LineCount(102) == 0)) droppedSpaces.push_back(line - 1);
         ++droppedRows[section];
         if (!log) return;
         const std::string shown = std::string(text.c_str()).substr(0, kMaxLoggedLine);
         log->Add("ryhmaID=" + std::to_string(section) + ", rivi " + std::to_string(line) +
                  ": pal=" + std::to_string(code) + " (" + shown + ")");
     };
-    // Every line of a row section through the table's row parser.
-    auto readRows = [&](ZELvektori& table, int section) {
-        const int n = f.LineCount(section);
-        for (int i = 1; i <= n; ++i) {
-            const std::string line = f.Line(section, i);
-            const int r = table.AddFromLine(line);
-            if (r < 0) report(section, i, r, line);
-        }
-    };
 
-    // Calculation model and weather zone. The windows index their lists with them and the weather
-    // file name is built from them, so a value outside their range reads as the default.
+    // Calculation model and weather zone (checked above: the windows index their lists with them
+    // and the weather file name is built from them).
     if (const int n = f.LineCount(3); n == 0) {
         calculationModel = 0;
     } else {
         calculationModel = LeadingInt(LineOf(f, 3, 1));
-        if (calculationModel != 0 && calculationModel != 1) calculationModel = 0;
         climateZone = n >= 2 ? LeadingInt(LineOf(f, 3, 2)) : 3;
-        if (climateZone < 1 || climateZone > 4) climateZone = 3;
     }
 
-    // Older spaces: one text, six doubles and the kind; the rest of a current row is 0 but for the
-    // building volume, which takes the heated volume, and the heating efficiency and price, which
-    // take the project's values below.
-    bool olderSpaces = false;
-    if (const int n = f.LineCount(101); n > 0) {
-        olderSpaces = true;
-        spaces.Clear();
-        ZELvektori older(20, 20);
-        older.SetLayout(1, 1, 6);
-        for (int i = 1; i <= n; ++i) {
-            const std::string line = f.Line(101, i);
-            older.Clear();
-            int r = older.AddFromLine(line);
-            if (r >= 0) {
-                const ZELalkio& o = *older.Row(r);
-                double d[tila::kDoubles] = {};
-                for (int k = 0; k < 6; ++k) d[k] = o.Double(k);
-                d[tila::kBuildingVolume] = d[tila::kVolume];
-                const char* texts[] = {o.Text(0)};
-                const int kind = o.Int(0);
-                r = spaces.AddRow(texts, d, &kind);
-            }
-            if (r < 0) report(101, i, r, line);
-        }
-    }
-    if (f.LineCount(102) > 0) {
-        spaces.Clear();
-        droppedSpaces.clear();  // the current rows replace the older ones
-        readRows(spaces, 102);
-    }
-    if (f.LineCount(201) > 0) {
-        periods.Clear();
-        readRows(periods, 201);
-    }
-
-    // Older radiation rows: everything from the last ';' on becomes four zeros and the integer -1.
-    radiation.Clear();
-    for (int i = 1, n = f.LineCount(301); i <= n; ++i) {
-        std::string line = f.Line(301, i);
-        const std::size_t last = line.rfind(';');
-        if (last == std::string::npos) {
-            report(301, i, -1, line);
-            continue;
-        }
-        line.replace(last, std::string::npos, ";0;0;0;0;-1");
-        const int r = radiation.AddFromLine(line);
-        if (r < 0) report(301, i, r, line);
-    }
-    if (f.LineCount(302) > 0) {
-        radiation.Clear();
-        readRows(radiation, 302);
-    }
-
-    const std::string folder = ProjectFolder(path);
-    components.Clear();
-    if (f.LineCount(401) > 0) {
-        components.name = folder;
-        readRows(components, 401);
-    }
-
-    // Older ventilation rows: two texts, five doubles and the four integers; doubles 5-9 are 0.
-    ventilation.Clear();
-    {
-        static const std::vector<int> kOlderTypes = {11, kFieldText, kFieldText, kFieldDouble, kFieldDouble,
-                                                     kFieldDouble, kFieldDouble, kFieldDouble, kFieldInt,
-                                                     kFieldInt, kFieldInt, kFieldInt};
-        for (int i = 1, n = f.LineCount(501); i <= n; ++i) {
-            const std::string line = f.Line(501, i);
-            std::vector<std::string> texts(2);
-            std::vector<double> doubles(iv::kDoubles, 0.0);
-            std::vector<int> ints(iv::kInts, 0);
-            int r = SplitTypedFields(';', line, kOlderTypes, &texts, &doubles, &ints, 0);
-            if (r == 0) {
-                const char* t[] = {texts[0].c_str(), texts[1].c_str()};
-                r = ventilation.AddRow(t, doubles.data(), ints.data());
-            }
-            if (r < 0) report(501, i, r, line);
-        }
-    }
-    if (f.LineCount(502) > 0) {
-        ventilation.Clear();
-        readRows(ventilation, 502);
-    }
-
-    appliances.Clear();
-    if (f.LineCount(602) > 0) {
-        appliances.name = folder;
-        readRows(appliances, 602);
-    }
-
-    if (f.LineCount(701) >= 1) energyPrice = LeadingDouble(LineOf(f, 701, 1));
-    if (f.LineCount(701) >= 2) heatingEfficiency = LeadingDouble(LineOf(f, 701, 2));
-    if (f.LineCount(701) >= 3) periods.a0 = LeadingDouble(LineOf(f, 701, 3));
-    if (f.LineCount(701) >= 4) periods.tau0 = LeadingDouble(LineOf(f, 701, 4));
-    if (olderSpaces) {
-        for (int r = 0; r < spaces.count; ++r) {
-            spaces.Row(r)->SetDouble(tila::kHeatingEfficiency, heatingEfficiency);
-            spaces.Row(r)->SetDouble(tila::kHeatingPrice, energyPrice);
-        }
-    }
+    const Settings settings = SettingsOf(f, {energyPrice, heatingEfficiency, periods.a0, periods.tau0});
+    RowOrigins origins;
+    ReadRowSections(f, {spaces, periods, radiation, components, ventilation, appliances}, settings, ProjectFolder(path),
+                    report, origins);
+    energyPrice = settings.energyPrice;
+    heatingEfficiency = settings.heatingEfficiency;
+    periods.a0 = settings.a0;
+    periods.tau0 = settings.tau0;
     if (f.LineCount(702) >= 1) currency = LineOf(f, 702, 1).substr(0, kMaxFileCurrency);
     int* const integers[] = {&reservedC, &reservedD, &reservedA, &reservedB, &pictureStorage, &blackWhitePrint};
     for (int i = 0; i < 6; ++i)

@@ -2,11 +2,13 @@
 
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/DatabaseLines.h"
+#include "kalvoneri/model/ValueRules.h"
 
 #include <vector>
 
 int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* groupName,
-                          int intValue, std::string* nameOut, int maxPeriods) {
+                          int intValue, std::string* nameOut, int maxPeriods, std::string* refused,
+                          double radiationFactor) {
     static const std::vector<int> fullTypes = {11, kFieldText, kFieldDouble, kFieldDouble,
                                                kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble,
                                                kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble};
@@ -26,5 +28,7 @@ int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* g
     };
     const double header[] = {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
-                            [&](const char* g) { return table.FindGroup(g); }, parse, header);
+                            [&](const char* g) { return table.FindGroup(g); }, parse, header,
+                            [radiationFactor](const ZELalkio& row) { return RadiationRowProblem(row, radiationFactor); },
+                            refused);
 }

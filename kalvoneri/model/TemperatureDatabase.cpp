@@ -1,6 +1,7 @@
 #include "kalvoneri/model/TemperatureDatabase.h"
 
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -15,7 +16,7 @@
 #include <vector>
 
 int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
-                            int intValue, std::string* nameOut, int maxPeriods) {
+                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused) {
     static const std::vector<int> types = {6, kFieldText, kFieldDouble, kFieldDouble, kFieldDouble,
                                            kFieldDouble, kFieldDouble};
     std::vector<std::string> texts(1);
@@ -30,7 +31,8 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
     };
     const double header[] = {-1.0, 1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
-                            [&](const char* g) { return table.FindGroupByName(g); }, parse, header);
+                            [&](const char* g) { return table.FindGroupByName(g); }, parse, header, PeriodRowProblem,
+                            refused);
 }
 
 int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path, const char* groupName,

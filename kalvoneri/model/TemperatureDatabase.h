@@ -20,9 +20,10 @@
 // name the periods go where the table's insertion group directs them. intValue below 0 reads as -1;
 // maxPeriods of 0 or less as 366. The name of the file's group line goes to *nameOut (at most 98
 // characters) when given. Returns 0, -1 (the file cannot be opened) or the negative code of the
-// first line that does not parse; a failed read leaves the table as it was.
+// first line that does not parse, or kDatabaseRowRefused for a period that a project's rows would
+// refuse (named in *refused by its line, when given); a failed read leaves the table as it was.
 int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
-                            int intValue, std::string* nameOut, int maxPeriods);
+                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused = nullptr);
 
 // Writes group k as a temperature database: the group-name line (groupName when given, else the
 // header's name), then one line per period, each ended by CR LF. The file is replaced whole or not at all; an existing

@@ -97,3 +97,17 @@ int TilaVektori::DeleteSpace(int row) {
     deletedKind = kind;
     return kSpaceDeleted;
 }
+
+void tila::NewSpaceValues(double* d) {
+    for (int i = 0; i < kDoubles; ++i) d[i] = 0.0;
+    d[kPersonsHeat] = 8.0;
+    d[kHeatCapacity] = 40.0;
+    d[kHeatingEfficiency] = 1.0;
+    d[kHeatingLossShare] = 70.0;
+    d[kWaterLossShare] = 50.0;
+    d[kCoolingEfficiency] = 0.7;
+    d[kCoolingSetPoint] = 23.0;
+    d[kTemperatureGroup] = 1.0;
+    d[kLeakageN50] = 4.0;
+    d[kCoolingCop] = 3.0;
+}

@@ -36,6 +36,8 @@ enum Double {
     kCoolingCop = 19,
 };
 constexpr int kTexts = 1, kInts = 1, kDoubles = 20;
+// The values of a new space by column (the space dialog's defaults); the rest are 0.
+void NewSpaceValues(double* d);
 // Answers of DeleteSpace.
 constexpr int kSpaceDeleted = 111;
 constexpr int kLastHeatedSpace = -3;

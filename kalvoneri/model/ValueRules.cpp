@@ -1,5 +1,6 @@
 #include "kalvoneri/model/ValueRules.h"
 
+#include "kalvoneri/model/GroupedTable.h"
 #include "kalvoneri/model/IvVektori.h"
 #include "kalvoneri/model/RakOsaVektori.h"
 #include "kalvoneri/model/SateilyVektori.h"
@@ -8,6 +9,7 @@
 #include "kalvoneri/model/TilaVektori.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -18,33 +20,46 @@ using Check = std::pair<int, const ValueRule*>;  // a double column and its rule
 
 std::string FirstProblem(const ZELalkio& row, std::initializer_list<Check> checks) {
     for (const auto& [column, rule] : checks)
-        if (std::string why = RuleProblem(*rule, row.Double(column)); !why.empty()) return why;
+        if (std::string why = StoredProblem(*rule, row.Double(column)); !why.empty()) return why;
     return {};
+}
+
+// An integer column by its rule.
+std::string IntProblem(const ZELalkio& row, int column, const ValueRule& rule) {
+    return StoredProblem(rule, row.Int(column));
+}
+
+std::string SpaceReferenceProblem(const ZELalkio& row, int column, const RowReferences& references) {
+    return IntProblem(row, column, ReferenceRule(-1, references.spaces - 1, "tila"));
+}
+
+// Group k of a table with `groups` groups (0 when there is none).
+std::string GroupReferenceProblem(int group, int groups, const char* what) {
+    return StoredProblem(ReferenceRule(0, std::max(groups, 1) - 1, what), group);
 }
 
 }  // namespace
 
-std::string RuleNumber(double value) {
-    if (!(std::fabs(value) < 1e15)) return platform::FormatShortest(value);
-    if (value == std::floor(value)) return platform::FormatInt(static_cast<long long>(value));
-    // Decimals written out ("0.00001", not "1e-05"), as many as the value needs up to ten.
-    std::string text = platform::FormatFixed(value, 10);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "0" || text == "-0" ? platform::FormatShortest(value) : text;
-}
-
 ValueRule ApplianceUseRule(int useCode) {
     switch (useCode) {
-        case slaite::kHoursPerDay: return {0.0, 24.0, "käyttö [h/vrk]"};
-        case slaite::kHoursPerWeek: return {0.0, 168.0, "käyttö [h/viikko]"};
-        case slaite::kHoursPerMonth: return {0.0, 744.0, "käyttö [h/kk]"};
-        default: return {0.0, 100.0, "käyttö [% ajasta]"};
+        case slaite::kHoursPerDay: return {.maximum = 24.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/vrk"};
+        case slaite::kHoursPerWeek: return {.maximum = 168.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/viikko"};
+        case slaite::kHoursPerMonth: return {.maximum = 744.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/kk"};
+        default: return {.maximum = 100.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "% ajasta"};
     }
 }
 
+ValueRule HeatLoadRule(int heatLoadUnit) {
+    return heatLoadUnit == 1 ? valuerule::kHeatLoadPower : valuerule::kHeatLoadShare;
+}
+
 ValueRule RadiationRule(double factor) {
-    return {0.0, valuerule::kRadiationMaximum, factor == 1.0 ? "säteily [MJ/m2]" : "säteily [kWh/m2]", factor};
+    return {.maximum = valuerule::kRadiationMaximum, .decimals = valuerule::kRowDecimals, .fileFactor = factor,
+            .what = "säteily", .unit = factor == 1.0 ? "MJ/m2" : "kWh/m2"};
+}
+
+ValueRule ReferenceRule(int first, int last, const char* what) {
+    return {.minimum = static_cast<double>(first), .maximum = static_cast<double>(last), .decimals = 0, .whole = true, .what = what};
 }
 
 const ValueRule* ParameterRule(int key) {
@@ -60,15 +75,33 @@ const ValueRule* ParameterRule(int key) {
     return nullptr;
 }
 
-std::string RuleProblem(const ValueRule& rule, double stored) {
-    const double shown = stored / rule.factor;
-    if (shown >= rule.minimum && shown <= rule.maximum) return {};
-    return std::string(rule.what) + " on " + (std::isfinite(shown) ? RuleNumber(shown) : std::string("ei luku")) +
-           "; sallittu on " + RuleNumber(rule.minimum) + " ... " + RuleNumber(rule.maximum);
+std::string StoredProblem(const ValueRule& rule, double stored) { return rule.Problem(stored / rule.fileFactor); }
+
+bool FieldTakes(const ValueRule& rule, double shown) {
+    if (rule.FieldDecimals() == ValueRule::kExact && rule.decimals != ValueRule::kExact)
+        return std::isfinite(shown) && shown >= rule.minimum && shown <= rule.maximum;
+    return rule.Accepts(shown);
 }
 
-std::string SpaceRowProblem(const ZELalkio& row) {
-    std::string why = FirstProblem(
+double StoredValue(const ValueRule& rule, double shown) {
+    double stored = shown * rule.fileFactor;
+    if (rule.decimals != ValueRule::kExact && !platform::ParseDouble(rule.Written(shown), stored)) return shown * rule.fileFactor;
+    return stored;
+}
+
+double LowestDesignIndoor(double outdoor) { return outdoor + valuerule::kDesignIndoorAboveOutdoor; }
+
+std::string DesignTemperaturesProblem(double outdoor, double indoor) {
+    if (indoor >= LowestDesignIndoor(outdoor)) return {};
+    return std::string(valuerule::kDesignIndoor.what) + " on " + platform::FormatFixed(indoor, 1) +
+           "; sallittu on vähintään " + RuleNumber(valuerule::kDesignIndoorAboveOutdoor) +
+           " astetta yli ulkolämpötilan (" + platform::FormatFixed(outdoor, 1) + ")";
+}
+
+std::string SpaceRowProblem(const ZELalkio& row, const RowReferences& references) {
+    std::string why = IntProblem(row, 0, valuerule::kSpaceKind);
+    if (why.empty())
+        why = FirstProblem(
         row, {{tila::kBuildingVolume, &valuerule::kBuildingVolume},       {tila::kVolume, &valuerule::kHeatedVolume},
               {tila::kGrossArea, &valuerule::kGrossArea},                 {tila::kPersonsHeat, &valuerule::kPersonsHeat},
               {tila::kHeatCapacity, &valuerule::kHeatCapacity},           {tila::kLeakageN50, &valuerule::kLeakageN50},
@@ -77,40 +110,61 @@ std::string SpaceRowProblem(const ZELalkio& row) {
               {tila::kHeatingStorage, &valuerule::kHeatingStorage},       {tila::kWaterGeneration, &valuerule::kWaterGeneration},
               {tila::kWaterCirculation, &valuerule::kWaterCirculation},   {tila::kWaterStorage, &valuerule::kWaterStorage},
               {tila::kHeatingLossShare, &valuerule::kHeatingLossShare},   {tila::kWaterLossShare, &valuerule::kWaterLossShare}});
+    // The space dialog lists the temperature groups after the base group.
+    if (why.empty())
+        why = StoredProblem(ReferenceRule(1, std::max(references.temperatureGroups - 1, 1), "lämpötilaryhmä"),
+                            row.Double(tila::kTemperatureGroup));
     if (!why.empty()) return why;
     // The sign of the cooling efficiency says whether the space is cooled, and the set point is
     // used without its sign; a coefficient of 0 or less is no coefficient: 3 is used and shown.
-    why = RuleProblem(valuerule::kCoolingEfficiency, std::fabs(row.Double(tila::kCoolingEfficiency)));
-    if (why.empty()) why = RuleProblem(valuerule::kCoolingSetPoint, std::fabs(row.Double(tila::kCoolingSetPoint)));
-    if (why.empty() && row.Double(tila::kCoolingCop) > 0.0) why = RuleProblem(valuerule::kCoolingCop, row.Double(tila::kCoolingCop));
+    why = StoredProblem(valuerule::kCoolingEfficiency, std::fabs(row.Double(tila::kCoolingEfficiency)));
+    if (why.empty()) why = StoredProblem(valuerule::kCoolingSetPoint, std::fabs(row.Double(tila::kCoolingSetPoint)));
+    if (why.empty() && row.Double(tila::kCoolingCop) > 0.0) why = StoredProblem(valuerule::kCoolingCop, row.Double(tila::kCoolingCop));
     return why;
 }
 
-std::string ComponentRowProblem(const ZELalkio& row) {
-    std::string why = FirstProblem(
-        row, {{rakosa::kU, &valuerule::kComponentU}, {rakosa::kArea, &valuerule::kComponentArea}, {rakosa::kPieces, &valuerule::kComponentPieces}});
+std::string ComponentRowProblem(const ZELalkio& row, const RowReferences& references) {
+    std::string why = IntProblem(row, rakosa::kGroup, valuerule::kComponentGroup);
+    if (why.empty()) why = SpaceReferenceProblem(row, rakosa::kSpace, references);
+    if (why.empty()) why = SpaceReferenceProblem(row, rakosa::kSecondSpace, references);
+    if (why.empty())
+        why = GroupReferenceProblem(row.Int(rakosa::kTemperatureGroup), references.temperatureGroups, "lämpötilaryhmä");
+    if (why.empty())
+        why = FirstProblem(row, {{rakosa::kU, &valuerule::kComponentU}, {rakosa::kArea, &valuerule::kComponentArea},
+                                 {rakosa::kPieces, &valuerule::kComponentPieces}});
     if (!why.empty() || row.Int(rakosa::kGroup) != rakosa::kWindowGroup) return why;
-    why = FirstProblem(row, {{rakosa::kG, &valuerule::kWindowG},
-                             {rakosa::kFrameFactor, &valuerule::kWindowFrame},
-                             {rakosa::kHorizonAngle, &valuerule::kHorizonAngle},
-                             {rakosa::kOverhangAngle, &valuerule::kOverhangAngle},
-                             {rakosa::kSideFinAngle, &valuerule::kSideFinAngle}});
-    for (int m = 0; m < 12 && why.empty(); ++m) why = RuleProblem(valuerule::kCurtainFactor, row.Double(rakosa::kCurtainJanuary + m));
+    // A window's orientation 0 is none; the dialog then stores no radiation group either.
+    const int orientation = row.Int(rakosa::kOrientation);
+    why = IntProblem(row, rakosa::kOrientation, ReferenceRule(0, sateily::kOrientations, "ilmansuunta"));
+    if (why.empty() && orientation > 0)
+        why = GroupReferenceProblem(row.Int(rakosa::kRadiationGroup), references.radiationGroups, "säteilyryhmä");
+    if (why.empty())
+        why = FirstProblem(row, {{rakosa::kG, &valuerule::kWindowG},
+                                 {rakosa::kFrameFactor, &valuerule::kWindowFrame},
+                                 {rakosa::kHorizonAngle, &valuerule::kHorizonAngle},
+                                 {rakosa::kOverhangAngle, &valuerule::kOverhangAngle},
+                                 {rakosa::kSideFinAngle, &valuerule::kSideFinAngle}});
+    for (int m = 0; m < 12 && why.empty(); ++m) why = StoredProblem(valuerule::kCurtainFactor, row.Double(rakosa::kCurtainJanuary + m));
     return why;
 }
 
-std::string VentilationRowProblem(const ZELalkio& row) {
+std::string VentilationRowProblem(const ZELalkio& row, const RowReferences& references) {
+    std::string why = IntProblem(row, iv::kKind, valuerule::kVentilationKind);
+    if (why.empty()) why = SpaceReferenceProblem(row, iv::kSpace, references);
+    if (why.empty() && row.Int(iv::kKind) != iv::kHotWater)
+        why = GroupReferenceProblem(row.Int(iv::kTemperatureGroup), references.temperatureGroups, "lämpötilaryhmä");
+    if (!why.empty()) return why;
     switch (row.Int(iv::kKind)) {
         case iv::kNatural: return FirstProblem(row, {{iv::kAirChangeRate, &valuerule::kAirChangeRate}});
         case iv::kMechanical: {
-            std::string why = FirstProblem(row, {{iv::kAirFlow, &valuerule::kAirFlow},
-                                                 {iv::kHoursPerDay, &valuerule::kHoursPerDay},
-                                                 {iv::kDaysPerWeek, &valuerule::kDaysPerWeek},
-                                                 {iv::kRunFactor, &valuerule::kRunFactor},
-                                                 {iv::kSpecificPower, &valuerule::kSpecificPower}});
-            // A system type the dialog does not know it shows, and checks, as supply and exhaust.
-            int device = row.Int(iv::kSystemType);
-            if (device < iv::kSupplyExhaust || device > iv::kHeatPumpHeating) device = iv::kSupplyExhaust;
+            why = IntProblem(row, iv::kSystemType, valuerule::kSystemType);
+            if (why.empty())
+                why = FirstProblem(row, {{iv::kAirFlow, &valuerule::kAirFlow},
+                                         {iv::kHoursPerDay, &valuerule::kHoursPerDay},
+                                         {iv::kDaysPerWeek, &valuerule::kDaysPerWeek},
+                                         {iv::kRunFactor, &valuerule::kRunFactor},
+                                         {iv::kSpecificPower, &valuerule::kSpecificPower}});
+            const int device = row.Int(iv::kSystemType);
             if (why.empty() && device == iv::kSupplyExhaust)
                 why = FirstProblem(row, {{iv::kRecoveryEfficiency, &valuerule::kRecoveryEfficiency}});
             if (why.empty() && (device == iv::kHeatPumpHotWater || device == iv::kHeatPumpHeating))
@@ -122,37 +176,73 @@ std::string VentilationRowProblem(const ZELalkio& row) {
                 why = FirstProblem(row, {{iv::kSupplySetPoint, &valuerule::kSupplySetPoint}, {iv::kFlowRatio, &valuerule::kFlowRatio}});
             return why;
         }
-        case iv::kHotWater:
+        default:
             return FirstProblem(row, {{iv::kConsumption, &valuerule::kWaterConsumption},
+                                      {iv::kConsumptionUnit, &valuerule::kHotWaterUnit},
                                       {iv::kHotTemperature, &valuerule::kHotWaterTemperature},
                                       {iv::kColdTemperature, &valuerule::kColdWaterTemperature},
                                       {iv::kHeatLoadShare, &valuerule::kWaterHeatLoadShare}});
-        default: return {};
     }
 }
 
-std::string ApplianceRowProblem(const ZELalkio& row) {
-    std::string why = FirstProblem(row, {{slaite::kPower, &valuerule::kAppliancePower}});
+std::string ApplianceRowProblem(const ZELalkio& row, const RowReferences& references) {
+    std::string why = SpaceReferenceProblem(row, slaite::kSpace, references);
+    if (why.empty()) why = IntProblem(row, slaite::kUseCode, valuerule::kApplianceUseCode);
+    if (why.empty()) why = IntProblem(row, slaite::kHeatLoadUnit, valuerule::kHeatLoadUnit);
+    if (why.empty()) why = FirstProblem(row, {{slaite::kPower, &valuerule::kAppliancePower}});
     const int code = row.Int(slaite::kUseCode);
     if (why.empty() && code != slaite::kAnnual && code != slaite::kAnnualPerArea)
-        why = RuleProblem(ApplianceUseRule(code), row.Double(slaite::kUse));
-    if (why.empty())
-        why = FirstProblem(row, {{slaite::kCount, &valuerule::kApplianceCount},
-                                 {slaite::kHeatLoad, row.Int(slaite::kHeatLoadUnit) == 1 ? &valuerule::kHeatLoadPower : &valuerule::kHeatLoadShare}});
+        why = StoredProblem(ApplianceUseRule(code), row.Double(slaite::kUse));
+    if (why.empty()) why = FirstProblem(row, {{slaite::kCount, &valuerule::kApplianceCount}});
+    if (why.empty()) why = StoredProblem(HeatLoadRule(row.Int(slaite::kHeatLoadUnit)), row.Double(slaite::kHeatLoad));
     return why;
 }
 
 std::string PeriodRowProblem(const ZELalkio& row) {
-    if (row.Double(tarkhet::kDuration) < 0.0) return {};  // a group's header
+    if (row.Double(tarkhet::kDuration) == kGroupHeaderLength) return {};
     return FirstProblem(row, {{tarkhet::kDuration, &valuerule::kPeriodLength},
                               {tarkhet::kIndoor, &valuerule::kIndoorTemperature},
                               {tarkhet::kOutdoor, &valuerule::kOutdoorTemperature}});
 }
 
 std::string RadiationRowProblem(const ZELalkio& row, double factor) {
-    if (row.Double(sateily::kDuration) < 0.0) return {};  // a group's header
+    if (row.Double(sateily::kDuration) == kGroupHeaderLength) return {};
+    if (std::string why = FirstProblem(row, {{sateily::kDuration, &valuerule::kPeriodLength}}); !why.empty()) return why;
     const ValueRule rule = RadiationRule(factor);
     for (int k = 1; k <= sateily::kOrientations; ++k)
-        if (std::string why = RuleProblem(rule, row.Double(k)); !why.empty()) return why;
+        if (std::string why = StoredProblem(rule, row.Double(k)); !why.empty()) return why;
     return {};
+}
+
+std::string GroupStructureProblem(const GroupedTable& table, int& row) {
+    row = -1;
+    if (table.count == 0) return {};
+    int basePeriods = -1, periods = 0, header = -1;
+    auto groupEnds = [&](int at) -> std::string {
+        if (header < 0) return {};
+        if (basePeriods < 0) basePeriods = periods;
+        if (periods == basePeriods) return {};
+        row = at;
+        return "ryhmässä on " + std::to_string(periods) + " jaksoa; sallittu on perusryhmän " +
+               std::to_string(basePeriods) + " jaksoa";
+    };
+    for (int r = 0; r < table.count; ++r) {
+        const double length = table.GetDouble(r, 0);
+        if (length >= 0.0) {
+            if (header < 0) {
+                row = r;
+                return "ensimmäinen rivi ei ole ryhmän otsikko";
+            }
+            ++periods;
+            continue;
+        }
+        if (length != kGroupHeaderLength) {
+            row = r;
+            return StoredProblem(valuerule::kPeriodLength, length);
+        }
+        if (std::string why = groupEnds(r - 1); !why.empty()) return why;
+        header = r;
+        periods = 0;
+    }
+    return groupEnds(table.count - 1);
 }

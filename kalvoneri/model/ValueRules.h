@@ -1,139 +1,204 @@
 #pragma once
-// The range of every number the user enters in the energy program's dialogs, kept once: each dialog
-// builds its fields from these rules, and the project reader checks every value a file sets by the
-// same rule, so that a project file cannot hold what the user could not type.
+// The rule of every number the user enters in the energy program's dialogs, kept once: each dialog
+// builds its fields from these rules, and every way into a project (the project reader and its
+// older sections, the imports of temperature and radiation groups) checks every value by the same
+// rule, so that a project cannot hold what the user could not type. A rule knows how the project
+// file keeps the number (rows and settings with 3 decimals, parameters with 5), so what a dialog
+// takes saves and opens again as itself.
 //
 // Usage:
 //   NumberField area = EditField(Edit3, AlaL, valuerule::kComponentArea);   // a dialog's field
-//   std::string why = ComponentRowProblem(row);   // "" or what is wrong with the row, in Finnish
+//   std::string why = ComponentRowProblem(row, references);   // "" or what is wrong, in Finnish
 
+#include "common/ValueRule.h"
 #include "common/ZELvektori.h"
 
 #include <string>
 
-struct ValueRule {
-    double minimum;    // range of the value as the dialog shows it
-    double maximum;
-    const char* what;  // the value's name and unit in a message
-    double factor = 1.0;  // stored value = shown value x factor
-};
+class GroupedTable;
 
 namespace valuerule {
 
+// Decimals the project file keeps: row values and the calculation settings (section 701) with 3,
+// the parameters (section 705) with 5. Row values above 10 000 000 are written in exponent form
+// with 7 significant digits, so no row range reaches beyond it.
+inline constexpr int kRowDecimals = 3;
+inline constexpr int kSettingDecimals = 3;
+inline constexpr int kParameterDecimals = 5;
+inline constexpr double kRowFixedMaximum = 10000000.0;
+
 // Spaces (the space dialog).
-inline constexpr ValueRule kBuildingVolume{0.1, 1000000.0, "rakennuksen tilavuus [m3]"};
-inline constexpr ValueRule kHeatedVolume{0.1, 1000000000.0, "lämmitetty ilmatilavuus [m3]"};
-inline constexpr ValueRule kGrossArea{0.1, 1000000.0, "bruttoala [m2]"};
-inline constexpr ValueRule kPersonsHeat{0.0, 1000.0, "henkilöiden lämpö [kWh/m2 vuodessa]"};
-inline constexpr ValueRule kHeatCapacity{0.0, 1000000000.0, "lämpökapasiteetti [Wh/m2 K]"};
-inline constexpr ValueRule kLeakageN50{0.1, 20.0, "ilmanvuotoluku n50 [1/h]"};
-inline constexpr ValueRule kHeatingEfficiency{0.1, 100.0, "lämmitysjärjestelmän hyötysuhde"};
-inline constexpr ValueRule kHeatingPrice{0.0, 1000000.0, "lämmitysenergian hinta"};
-inline constexpr ValueRule kHeatingGeneration{0.0, 1000000.0, "lämmityksen tuoton häviöt [kWh vuodessa]"};
-inline constexpr ValueRule kHeatingOther{0.0, 1000000.0, "lämmityksen muut häviöt [kWh/m2 vuodessa]"};
-inline constexpr ValueRule kHeatingStorage{0.0, 1000000.0, "lämmityksen varaajan häviöt [kW]"};
-inline constexpr ValueRule kWaterGeneration{0.0, 1000000.0, "käyttöveden tuoton häviöt [kWh vuodessa]"};
-inline constexpr ValueRule kWaterCirculation{0.0, 1000000.0, "käyttöveden kierron häviöt [kWh/m2 vuodessa]"};
-inline constexpr ValueRule kWaterStorage{0.0, 1000000.0, "käyttöveden varaajan häviöt [kW]"};
-inline constexpr ValueRule kHeatingLossShare{0.0, 100.0, "lämmityksen häviöistä lämmöksi [%]"};
-inline constexpr ValueRule kWaterLossShare{0.0, 100.0, "käyttöveden häviöistä lämmöksi [%]"};
+inline constexpr ValueRule kBuildingVolume{.minimum = 0.1, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "rakennuksen tilavuus", .unit = "m3"};
+inline constexpr ValueRule kHeatedVolume{.minimum = 0.1, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "lämmitetty ilmatilavuus", .unit = "m3"};
+inline constexpr ValueRule kGrossArea{.minimum = 0.1, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "bruttoala", .unit = "m2"};
+inline constexpr ValueRule kPersonsHeat{.minimum = 0.0, .maximum = 1000.0, .decimals = kRowDecimals, .what = "henkilöiden lämpö", .unit = "kWh/m2 vuodessa"};
+inline constexpr ValueRule kHeatCapacity{.minimum = 0.0, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "lämpökapasiteetti", .unit = "Wh/m2 K"};
+inline constexpr ValueRule kLeakageN50{.minimum = 0.1, .maximum = 20.0, .decimals = kRowDecimals, .what = "ilmanvuotoluku n50", .unit = "1/h"};
+inline constexpr ValueRule kHeatingEfficiency{.minimum = 0.1, .maximum = 100.0, .decimals = kRowDecimals, .what = "lämmitysjärjestelmän hyötysuhde"};
+inline constexpr ValueRule kHeatingPrice{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämmitysenergian hinta"};
+inline constexpr ValueRule kHeatingGeneration{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämmityksen tuoton häviöt", .unit = "kWh vuodessa"};
+inline constexpr ValueRule kHeatingOther{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämmityksen muut häviöt", .unit = "kWh/m2 vuodessa"};
+inline constexpr ValueRule kHeatingStorage{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämmityksen varaajan häviöt", .unit = "kW"};
+inline constexpr ValueRule kWaterGeneration{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "käyttöveden tuoton häviöt", .unit = "kWh vuodessa"};
+inline constexpr ValueRule kWaterCirculation{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "käyttöveden kierron häviöt", .unit = "kWh/m2 vuodessa"};
+inline constexpr ValueRule kWaterStorage{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "käyttöveden varaajan häviöt", .unit = "kW"};
+inline constexpr ValueRule kHeatingLossShare{.minimum = 0.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "lämmityksen häviöistä lämmöksi", .unit = "%"};
+inline constexpr ValueRule kWaterLossShare{.minimum = 0.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "käyttöveden häviöistä lämmöksi", .unit = "%"};
 // Stored negative when the space has no cooling; the range is that of the value shown.
-inline constexpr ValueRule kCoolingEfficiency{0.01, 1.0, "jäähdytyksen hyötysuhde"};
-inline constexpr ValueRule kCoolingSetPoint{1.0, 30.0, "jäähdytyksen asetusarvo [°C]"};
-inline constexpr ValueRule kCoolingCop{0.1, 10.0, "jäähdytyksen kylmäkerroin"};
+inline constexpr ValueRule kCoolingEfficiency{.minimum = 0.01, .maximum = 1.0, .decimals = kRowDecimals, .what = "jäähdytyksen hyötysuhde"};
+inline constexpr ValueRule kCoolingSetPoint{.minimum = 1.0, .maximum = 30.0, .decimals = kRowDecimals, .what = "jäähdytyksen asetusarvo", .unit = "°C"};
+inline constexpr ValueRule kCoolingCop{.minimum = 0.1, .maximum = 10.0, .decimals = kRowDecimals, .what = "jäähdytyksen kylmäkerroin"};
 
 // Building components (the component dialog); the solar values of windows only.
-inline constexpr ValueRule kComponentU{0.00001, 1000.0, "U-arvo [W/m2 K]"};
-inline constexpr ValueRule kComponentArea{0.0, 1000000.0, "pinta-ala [m2]"};
-inline constexpr ValueRule kComponentPieces{0.0, 1000.0, "määrä [kpl]"};
-inline constexpr ValueRule kWindowG{0.0, 1.0, "g-arvo"};
-inline constexpr ValueRule kWindowFrame{0.0, 1.0, "karmikerroin"};
-inline constexpr ValueRule kHorizonAngle{0.0, 45.0, "horisontin kulma [°]"};
-inline constexpr ValueRule kOverhangAngle{0.0, 60.0, "ylävarjostuksen kulma [°]"};
-inline constexpr ValueRule kSideFinAngle{0.0, 60.0, "sivuvarjostuksen kulma [°]"};
-inline constexpr ValueRule kCurtainFactor{0.0, 1.0, "verhokerroin"};
+inline constexpr ValueRule kComponentU{.minimum = 0.001, .maximum = 1000.0, .decimals = kRowDecimals, .what = "U-arvo", .unit = "W/m2 K"};
+inline constexpr ValueRule kComponentArea{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "pinta-ala", .unit = "m2"};
+inline constexpr ValueRule kComponentPieces{.minimum = 0.0, .maximum = 1000.0, .decimals = kRowDecimals, .what = "määrä", .unit = "kpl"};
+inline constexpr ValueRule kWindowG{.minimum = 0.0, .maximum = 1.0, .decimals = kRowDecimals, .what = "g-arvo"};
+inline constexpr ValueRule kWindowFrame{.minimum = 0.0, .maximum = 1.0, .decimals = kRowDecimals, .what = "karmikerroin"};
+inline constexpr ValueRule kHorizonAngle{.minimum = 0.0, .maximum = 45.0, .decimals = kRowDecimals, .what = "horisontin kulma", .unit = "°"};
+inline constexpr ValueRule kOverhangAngle{.minimum = 0.0, .maximum = 60.0, .decimals = kRowDecimals, .what = "ylävarjostuksen kulma", .unit = "°"};
+inline constexpr ValueRule kSideFinAngle{.minimum = 0.0, .maximum = 60.0, .decimals = kRowDecimals, .what = "sivuvarjostuksen kulma", .unit = "°"};
+inline constexpr ValueRule kCurtainFactor{.minimum = 0.0, .maximum = 1.0, .decimals = kRowDecimals, .what = "verhokerroin"};
 
 // Ventilation and domestic hot water (the ventilation dialog).
-inline constexpr ValueRule kAirChangeRate{0.0, 100.0, "ilmanvaihtuvuus [1/h]"};
-inline constexpr ValueRule kAirFlow{0.0, 1000000.0, "ilmavirta [m3/s]"};
-inline constexpr ValueRule kHoursPerDay{0.0, 24.0, "käyntiaika [h/vrk]"};
-inline constexpr ValueRule kDaysPerWeek{0.0, 7.0, "käyntiaika [vrk/viikko]"};
-inline constexpr ValueRule kRunFactor{0.0, 10.0, "käyntiajan kerroin"};
-inline constexpr ValueRule kSpecificPower{0.0, 10000.0, "ominaissähköteho [kW/(m3/s)]"};
-inline constexpr ValueRule kRecoveryEfficiency{0.0, 100.0, "lämmöntalteenoton hyötysuhde [%]"};
-inline constexpr ValueRule kWasteAirTemperature{-20.0, 20.0, "jäteilman lämpötila [°C]"};
-inline constexpr ValueRule kHeatPumpCop{2.0, 20.0, "lämpöpumpun lämpökerroin"};
-inline constexpr ValueRule kSupplySetPoint{0.0, 30.0, "tuloilman asetusarvo [°C]"};
-inline constexpr ValueRule kFlowRatio{0.0, 1.0, "tulo- ja poistoilmavirtojen suhde"};
-inline constexpr ValueRule kWaterConsumption{0.0, 1000000.0, "käyttöveden kulutus"};
-inline constexpr ValueRule kHotWaterTemperature{0.0, 200.0, "lämpimän veden lämpötila [°C]"};
-inline constexpr ValueRule kColdWaterTemperature{-200.0, 200.0, "kylmän veden lämpötila [°C]"};
-inline constexpr ValueRule kWaterHeatLoadShare{0.0, 100.0, "häviöistä lämmöksi [%]"};
+inline constexpr ValueRule kAirChangeRate{.minimum = 0.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "ilmanvaihtuvuus", .unit = "1/h"};
+inline constexpr ValueRule kAirFlow{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "mitoitusilmavirta", .unit = "m3/h"};
+inline constexpr ValueRule kHoursPerDay{.minimum = 0.0, .maximum = 24.0, .decimals = kRowDecimals, .what = "käyntiaika", .unit = "h/vrk"};
+inline constexpr ValueRule kDaysPerWeek{.minimum = 0.0, .maximum = 7.0, .decimals = kRowDecimals, .what = "käyntiaika", .unit = "vrk/viikko"};
+inline constexpr ValueRule kRunFactor{.minimum = 0.0, .maximum = 10.0, .decimals = kRowDecimals, .what = "käyntiajan kerroin"};
+inline constexpr ValueRule kSpecificPower{.minimum = 0.0, .maximum = 10000.0, .decimals = kRowDecimals, .what = "laitteiston sähköteho", .unit = "W"};
+inline constexpr ValueRule kRecoveryEfficiency{.minimum = 0.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "lämmöntalteenoton hyötysuhde", .unit = "%"};
+inline constexpr ValueRule kWasteAirTemperature{.minimum = -20.0, .maximum = 20.0, .decimals = kRowDecimals, .what = "jäteilman lämpötila", .unit = "°C"};
+inline constexpr ValueRule kHeatPumpCop{.minimum = 2.0, .maximum = 20.0, .decimals = kRowDecimals, .what = "lämpöpumpun lämpökerroin"};
+inline constexpr ValueRule kSupplySetPoint{.minimum = 0.0, .maximum = 30.0, .decimals = kRowDecimals, .what = "tuloilman asetusarvo", .unit = "°C"};
+inline constexpr ValueRule kFlowRatio{.minimum = 0.0, .maximum = 1.0, .decimals = kRowDecimals, .what = "tulo- ja poistoilmavirtojen suhde"};
+inline constexpr ValueRule kWaterConsumption{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "käyttöveden kulutus"};
+inline constexpr ValueRule kHotWaterTemperature{.minimum = 0.0, .maximum = 200.0, .decimals = kRowDecimals, .what = "lämpimän veden lämpötila", .unit = "°C"};
+inline constexpr ValueRule kColdWaterTemperature{.minimum = -200.0, .maximum = 200.0, .decimals = kRowDecimals, .what = "kylmän veden lämpötila", .unit = "°C"};
+inline constexpr ValueRule kWaterHeatLoadShare{.minimum = 0.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "häviöistä lämmöksi", .unit = "%"};
 
 // Appliances (the appliance dialog). The use's maximum depends on its basis (ApplianceUseRule),
 // the heat load's on whether it is a share.
-inline constexpr ValueRule kAppliancePower{0.0, 1000000.0, "kulutus tai teho"};
-inline constexpr ValueRule kApplianceCount{0.0, 1000.0, "määrä [kpl]"};
-inline constexpr ValueRule kHeatLoadShare{0.0, 100.0, "lämpökuorma [%]"};
-inline constexpr ValueRule kHeatLoadPower{0.0, 1000000.0, "lämpökuorma"};
+inline constexpr ValueRule kAppliancePower{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "kulutus tai teho"};
+inline constexpr ValueRule kApplianceCount{.minimum = 0.0, .maximum = 1000.0, .decimals = kRowDecimals, .what = "määrä", .unit = "kpl"};
+inline constexpr ValueRule kHeatLoadShare{.minimum = 0.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "lämpökuorma", .unit = "%"};
+inline constexpr ValueRule kHeatLoadPower{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämpökuorma"};
 
 // Periods of a temperature group (the period dialog) and the rows of a radiation group (the
 // radiation dialog, in the unit it shows: RadiationRule).
-inline constexpr ValueRule kPeriodLength{0.0, 1000000.0, "jakson pituus [h]"};
-inline constexpr ValueRule kIndoorTemperature{-50.0, 100.0, "sisälämpötila [°C]"};
-inline constexpr ValueRule kOutdoorTemperature{-50.0, 100.0, "ulkolämpötila [°C]"};
+inline constexpr ValueRule kPeriodLength{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
+inline constexpr ValueRule kIndoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "sisälämpötila", .unit = "°C"};
+inline constexpr ValueRule kOutdoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "ulkolämpötila", .unit = "°C"};
 
 // The calculation settings.
-inline constexpr ValueRule kGainA0{0.0, 100.0, "lämpökuormien hyödyntämisen a0"};
-inline constexpr ValueRule kGainTau0{0.0, 100.0, "lämpökuormien hyödyntämisen tau0 [h]"};
-inline constexpr ValueRule kEnergyPrice{0.0, 1000000.0, "sähköenergian hinta"};
+inline constexpr ValueRule kGainA0{.minimum = 0.0, .maximum = 100.0, .decimals = kSettingDecimals, .what = "lämpökuormien hyödyntämisen a0"};
+inline constexpr ValueRule kGainTau0{.minimum = 0.0, .maximum = 100.0, .decimals = kSettingDecimals, .what = "lämpökuormien hyödyntämisen tau0", .unit = "h"};
+// The heating efficiency the calculation settings give to new spaces: the space's own rule.
+inline constexpr ValueRule kNewSpaceHeatingEfficiency{.minimum = kHeatingEfficiency.minimum, .maximum = kHeatingEfficiency.maximum,
+                                                      .decimals = kSettingDecimals, .what = "uusien tilojen lämmityksen hyötysuhde"};
+inline constexpr ValueRule kEnergyPrice{.minimum = 0.0, .maximum = 1000000.0, .decimals = kSettingDecimals, .what = "sähköenergian hinta"};
 
 // The design-power settings (parameters 241-248, 251, 252). The indoor temperature must also be at
 // least a degree above the outdoor one.
-inline constexpr ValueRule kDesignOutdoor{-50.0, 50.0, "mitoittava ulkolämpötila [°C]"};
-inline constexpr ValueRule kRoomHeatingEfficiency{0.01, 1.0, "tilojen lämmityksen hyötysuhde"};
-inline constexpr ValueRule kSupplyHeatingEfficiency{0.01, 1.0, "tuloilman lämmityksen hyötysuhde"};
-inline constexpr ValueRule kWaterHeatingEfficiency{0.01, 1.0, "käyttöveden lämmityksen hyötysuhde"};
-inline constexpr ValueRule kDesignIndoor{-49.0, 50.0, "mitoittava sisälämpötila [°C]"};
-inline constexpr ValueRule kDesignExhaust{0.0, 21.0, "poistoilman lämpötila [°C]"};
-inline constexpr ValueRule kDesignCirculation{0.0, 10.0, "kiertojohdon häviöt", 0.001};
-inline constexpr ValueRule kDesignWaterFlow{0.0, 10000.0, "käyttöveden mitoitusvirtaama", 0.001};
-inline constexpr ValueRule kDesignCoolingEfficiency{0.1, 100.0, "jäähdytyksen hyötysuhde"};
-inline constexpr ValueRule kDesignCoolingRatio{0.1, 100.0, "jäähdytyksen suhde"};
+inline constexpr ValueRule kDesignOutdoor{.minimum = -50.0, .maximum = 50.0, .decimals = kParameterDecimals, .what = "mitoittava ulkolämpötila", .unit = "°C"};
+inline constexpr ValueRule kRoomHeatingEfficiency{.minimum = 0.01, .maximum = 1.0, .decimals = kParameterDecimals, .what = "tilojen lämmityksen hyötysuhde"};
+inline constexpr ValueRule kSupplyHeatingEfficiency{.minimum = 0.01, .maximum = 1.0, .decimals = kParameterDecimals, .what = "tuloilman lämmityksen hyötysuhde"};
+inline constexpr ValueRule kWaterHeatingEfficiency{.minimum = 0.01, .maximum = 1.0, .decimals = kParameterDecimals, .what = "käyttöveden lämmityksen hyötysuhde"};
+inline constexpr ValueRule kDesignIndoor{.minimum = -49.0, .maximum = 50.0, .decimals = kParameterDecimals, .what = "mitoittava sisälämpötila", .unit = "°C"};
+inline constexpr ValueRule kDesignExhaust{.minimum = 0.0, .maximum = 21.0, .decimals = kParameterDecimals, .what = "poistoilman lämpötila", .unit = "°C"};
+inline constexpr ValueRule kDesignCirculation{.minimum = 0.0, .maximum = 10.0, .decimals = kParameterDecimals, .fileFactor = 0.001, .what = "kiertojohdon häviöt"};
+inline constexpr ValueRule kDesignWaterFlow{.minimum = 0.0, .maximum = 10000.0, .decimals = kParameterDecimals, .fileFactor = 0.001, .what = "käyttöveden mitoitusvirtaama"};
+inline constexpr ValueRule kDesignCoolingEfficiency{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen hyötysuhde"};
+inline constexpr ValueRule kDesignCoolingRatio{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen suhde"};
 
 // The certificate's figures (parameters 202, 204 and 205).
-inline constexpr ValueRule kDwellings{1.0, 6.0, "asuntojen lukumäärä"};
-inline constexpr ValueRule kCertificateArea{0.0, 1000000.0, "lämmitetty nettoala [m2]"};
-inline constexpr ValueRule kPersons{0.0, 1000000.0, "henkilömäärä"};
+inline constexpr ValueRule kDwellings{.minimum = 1.0, .maximum = 6.0, .decimals = kParameterDecimals, .what = "asuntojen lukumäärä"};
+inline constexpr ValueRule kCertificateArea{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "lämmitetty nettoala", .unit = "m2"};
+inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "henkilömäärä"};
 // The savings of the certificate's measures (parameters 301-309, 311-319, ... 341-349).
-inline constexpr ValueRule kSaving{0.0, 1000000.0, "toimenpiteen säästö"};
+inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "toimenpiteen säästö"};
 
 inline constexpr double kRadiationMaximum = 1000000.0;
 
+// The codes of the columns chosen from a list (a space's kind, a component's group, a ventilation
+// row's kind and system, the hot water's unit, an appliance's use and heat-load basis).
+inline constexpr double kSpaceKinds[] = {1, 2};
+inline constexpr double kComponentGroups[] = {1, 2, 3, 4, 5};
+inline constexpr double kVentilationKinds[] = {1, 2, 3};
+inline constexpr double kSystemTypes[] = {0, 1, 2, 3};
+inline constexpr double kHotWaterUnits[] = {0, 1, 2, 3, 4, 5};  // m3 a year, month, day, hour; litres a month, day
+inline constexpr double kApplianceUseCodes[] = {0, 1, 2, 3, 11, 12};
+inline constexpr double kHeatLoadUnits[] = {0, 1};  // share of the power %, kWh/m2 a year
+inline constexpr ValueRule kSpaceKind{.choices = kSpaceKinds, .what = "tilan laji"};
+inline constexpr ValueRule kComponentGroup{.choices = kComponentGroups, .what = "rakennusosan ryhmä"};
+inline constexpr ValueRule kVentilationKind{.choices = kVentilationKinds, .what = "ilmanvaihdon laji"};
+inline constexpr ValueRule kSystemType{.choices = kSystemTypes, .what = "järjestelmän tyyppi"};
+inline constexpr ValueRule kHotWaterUnit{.choices = kHotWaterUnits, .what = "kulutuksen yksikkö"};
+inline constexpr ValueRule kApplianceUseCode{.choices = kApplianceUseCodes, .what = "käytön peruste"};
+inline constexpr ValueRule kHeatLoadUnit{.choices = kHeatLoadUnits, .what = "lämpökuorman peruste"};
+
+// The design temperatures (parameters 241 and 245): the indoor one at least this much above the
+// outdoor one, K.
+inline constexpr int kDesignOutdoorKey = 241;
+inline constexpr int kDesignIndoorKey = 245;
+inline constexpr double kDesignIndoorAboveOutdoor = 1.0;
+
 }  // namespace valuerule
+
+// The rows and groups a reference column may point at, counted in the model (or the file) that is
+// checked.
+struct RowReferences {
+    int spaces = 0;             // rows of the space table
+    int temperatureGroups = 0;  // temperature groups, the base group 0 included
+    int radiationGroups = 0;
+};
 
 // The rule of an appliance's use for its basis (share of time, hours per day, week or month).
 ValueRule ApplianceUseRule(int useCode);
+// The rule of an appliance's heat load for its basis (0: % of its power, 1: kWh/m2 a year).
+ValueRule HeatLoadRule(int heatLoadUnit);
 // The rule of a radiation value in the unit the program shows (factor 3.6: kWh/m2 of MJ/m2).
 ValueRule RadiationRule(double factor);
 // The rule of a parameter that a dialog edits (the design-power settings, the certificate's
 // figures), nullptr for the others.
 const ValueRule* ParameterRule(int key);
+// The rule of a reference to a row or group: a whole number first ... last.
+ValueRule ReferenceRule(int first, int last, const char* what);
 
-// A number of a range or a value as a message shows it: whole numbers in full ("1000000"), others
-// as short as they read back.
-std::string RuleNumber(double value);
+// "" when the stored value (the field's value x fileFactor) is one the rule takes; else what is
+// wrong and what is allowed ("bruttoala on 0; sallittu on 0.1 ... 1000000 m2, enintään 3 desimaalia").
+std::string StoredProblem(const ValueRule& rule, double stored);
 
-// "" when the stored value is one the rule takes; else what is wrong and what is allowed
-// ("bruttoala on 0; sallittu on 0.1 ... 1000000").
-std::string RuleProblem(const ValueRule& rule, double stored);
+// Whether a dialog takes a field's value (in the unit shown) by the rule: a rule whose file keeps
+// the value in another unit than a power of ten of the field's (radiation in MJ/m2 shown in
+// kWh/m2) takes every value of its range, and holds it as the file keeps it (StoredValue).
+bool FieldTakes(const ValueRule& rule, double shown);
+// The stored value of a field's value, as the project file keeps it: what a dialog takes saves and
+// opens again as itself.
+double StoredValue(const ValueRule& rule, double shown);
 
-// The first value of a model row that its dialog would refuse, "" when there is none. Radiation
-// values are checked in the unit the program shows (factor as in RadiationRule); a group's header
-// row of the periods and radiation has nothing to check.
-std::string SpaceRowProblem(const ZELalkio& row);
-std::string ComponentRowProblem(const ZELalkio& row);
-std::string VentilationRowProblem(const ZELalkio& row);
-std::string ApplianceRowProblem(const ZELalkio& row);
+// "" when the design indoor temperature is at least kDesignIndoorAboveOutdoor above the outdoor
+// one, else what is allowed.
+std::string DesignTemperaturesProblem(double outdoor, double indoor);
+// The lowest design indoor temperature the outdoor one allows, degrees C.
+double LowestDesignIndoor(double outdoor);
+
+// The first value of a model row that its dialog would refuse, "" when there is none: every number
+// by its rule, every code by its list and every reference by the rows and groups it may point at.
+// Radiation values are checked in the unit the program shows (factor as in RadiationRule); a
+// group's header row (period length -1) has nothing else to check.
+std::string SpaceRowProblem(const ZELalkio& row, const RowReferences& references);
+std::string ComponentRowProblem(const ZELalkio& row, const RowReferences& references);
+std::string VentilationRowProblem(const ZELalkio& row, const RowReferences& references);
+std::string ApplianceRowProblem(const ZELalkio& row, const RowReferences& references);
 std::string PeriodRowProblem(const ZELalkio& row);
 std::string RadiationRowProblem(const ZELalkio& row, double factor);
+
+// The length that marks a group's header row in the temperature and radiation tables.
+inline constexpr double kGroupHeaderLength = -1.0;
+
+// The groups of a temperature or radiation table as the dialogs build them: the first row is a
+// header, every header is marked kGroupHeaderLength, and every group has as many periods as the
+// first one (the base periods). "" when so, else what is wrong; `row` is then the 0-based row
+// where it shows.
+std::string GroupStructureProblem(const GroupedTable& table, int& row);

@@ -11,33 +11,18 @@
 #include <vector>
 
 NumberField EditField(platform::Edit& edit, platform::Label& label, const ValueRule& rule) {
-    return NumberField{&edit, &label, rule.minimum, rule.maximum, rule.factor};
+    return NumberField{&edit, &label, rule};
 }
 
 NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const ValueRule& rule) {
-    NumberField field{nullptr, &label, rule.minimum, rule.maximum, rule.factor};
+    NumberField field{nullptr, &label, rule};
     field.combo = &combo;
     return field;
 }
 
-std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum) {
-    std::string name = label;
-    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-    std::string copy = typed;
-    double value = 0.0;
-    std::string text = name + ": ";
-    if (typed.find_first_not_of(' ') == std::string::npos)
-        text += "arvo puuttuu.";
-    else if (ParseBoundedNumber(copy, &value, 0.0, 0.0) == -1)
-        text += "\"" + typed + "\" ei ole luku.";
-    else
-        text += "\"" + typed + "\" ei ole sallittu arvo.";
-    return text + "\nSallitut arvot: " + RuleNumber(minimum) + " ... " + RuleNumber(maximum) + ".";
-}
-
 void ShowNumber(NumberField& field, double stored, int decimals) {
     field.stored = stored;
-    field.shown = platform::FormatFixed(stored / field.factor, decimals);
+    field.shown = platform::FormatFixed(stored / field.rule.fileFactor, decimals);
     field.SetText(field.shown);
 }
 
@@ -52,15 +37,15 @@ bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, 
             continue;
         }
         double shown = 0.0;
-        if (ParseBoundedNumber(text, &shown, f.minimum, f.maximum) != 0) {
-            platform::Services().Messages().Show(RefusedNumberText(f.label->Caption(), typed, f.minimum, f.maximum),
+        if (ParseBoundedNumber(text, &shown, f.rule.minimum, f.rule.maximum) != 0 || !FieldTakes(f.rule, shown)) {
+            platform::Services().Messages().Show(RefusedNumberText(f.label->Caption(), typed, f.rule),
                                                  vocabulary.Text(21, 2),
                                                  platform::MessageButtons::Ok,
                                                  platform::MessageIcon::Question);
             f.Focus();
             return false;
         }
-        read[i] = shown * f.factor;
+        read[i] = StoredValue(f.rule, shown);
     }
     for (std::size_t i = 0; i < read.size(); ++i) values[i] = read[i];
     return true;
@@ -90,12 +75,40 @@ bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::
 
 std::string CancelMarker(const KieliSanasto& vocabulary) { return vocabulary.Text(202, 3); }
 
-void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path) {
+void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path, const std::string& refused) {
     // The file and why; a file that opens and gives no period is told by the group's own text.
-    const std::string text = platform::ReadFailureMessage(path, "Tiedostosta ei saatu luettua yhtään jaksoa.") +
+    const std::string why = refused.empty() ? "Tiedostosta ei saatu luettua yhtään jaksoa."
+                                            : "Tiedoston " + refused + ".";
+    const std::string text = platform::ReadFailureMessage(path, why) +
                              "\n\nRyhmän tiedot jäivät ennalleen.";
     platform::Services().Messages().Show(text, vocabulary.Text(21, 1), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Error);
+}
+
+void ReportShortDatabase(const KieliSanasto& vocabulary, const std::string& path, int read, int periods,
+                         const std::string& what, const std::string& filled) {
+    platform::Services().Messages().Show(
+        "Tiedostosta " + path + " puuttui " + std::to_string(periods - read) + " jakson " + what + " (" +
+            std::to_string(read) + " jaksoa " + std::to_string(periods) + ":sta luettiin).\n\nPuuttuville jaksoille tuli " +
+            filled + ". Tarkista ne tai lue toinen tiedosto.",
+        vocabulary.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+void LayOutGroupDialog(const GroupDialogFrame& frame, int width, int columns) {
+    frame.namePanel.SetAlign(platform::Dock::Top);
+    frame.namePanel.SetHeight(44);
+    frame.nameLabel.SetBounds(12, 14, 110, 20);
+    frame.name.SetBounds(130, 10, 300, 24);
+    frame.buttons.SetAlign(platform::Dock::Bottom);
+    frame.buttons.SetHeight(48);
+    frame.ok.SetBounds(width - 94, 10, 80, 28);
+    frame.ok.SetDefault(true);
+    frame.grid.SetAlign(platform::Dock::Client);
+    frame.grid.SetColCount(columns);
+    frame.grid.SetFixedRows(1);
+    frame.grid.SetFixedCols(1);
+    frame.grid.SetRowSelect(true);
+    frame.grid.SetColWidths(0, 30);
 }
 
 std::string FillIn(std::string_view text, std::string_view value) {

@@ -19,6 +19,9 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/StringGrid.h"
 
 #include <array>
 #include <initializer_list>
@@ -30,13 +33,12 @@
 class KaikkiData;
 
 // One number edit (or a combo box with a pick list that also takes typed text) with its label, its
-// range in the unit shown, and the value it was filled from.
+// rule (range in the unit shown, stored value = shown value x fileFactor), and the value it was
+// filled from.
 struct NumberField {
     platform::Edit* edit = nullptr;
     platform::Label* label = nullptr;
-    double minimum = 0.0;  // range of the shown value
-    double maximum = 0.0;
-    double factor = 1.0;   // stored value = shown value x factor
+    ValueRule rule;
     double stored = 0.0;   // the value the edit was filled from, in stored units
     std::string shown;     // the text it was filled with
     platform::ComboBox* combo = nullptr;  // used in place of edit when set
@@ -44,6 +46,8 @@ struct NumberField {
     std::string Text() const { return combo != nullptr ? combo->Text() : edit->Text(); }
     void SetText(const std::string& text) { combo != nullptr ? combo->SetText(text) : edit->SetText(text); }
     void Focus() { combo != nullptr ? combo->SetFocus() : edit->SetFocus(); }
+    // Whether a stored value is one the field's rule takes.
+    bool Holds(double value) const { return StoredProblem(rule, value).empty(); }
 };
 
 // A number field on an edit or on a combo box that also takes typed text, with its label; its range
@@ -51,15 +55,12 @@ struct NumberField {
 NumberField EditField(platform::Edit& edit, platform::Label& label, const ValueRule& rule);
 NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const ValueRule& rule);
 
-// What a refused number field says: the field's label, what is wrong with the typed text (missing,
-// not a number, outside the range) and the range allowed.
-std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum);
-
 // Fills the edit with stored / factor written with `decimals` decimals and remembers both.
 void ShowNumber(NumberField& field, double stored, int decimals = 2);
 
-// Reads the fields in order into values (stored units). A field whose text is still the one shown
-// gives back its stored value exactly. The first field that is not a number or out of its range
+// Reads the fields in order into values (stored units, as the project file keeps them). A field
+// whose text is still the one shown gives back its stored value exactly. The first field that is
+// not a number, out of its range or with more decimals than the file keeps
 // shows its label's caption in a box captioned vocabulary 21/2 with the question icon, takes the
 // focus, and the result is false; values are then not written at all. The box says what is
 // wrong and what is allowed (RefusedNumberText).
@@ -85,9 +86,27 @@ constexpr std::size_t kMaxGroupName = 59;
 // The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
 std::string CancelMarker(const KieliSanasto& vocabulary);
 
-// Tells that a database file gave no period, so the group was left as it was (vocabulary 232/2
-// naming the file, caption 21/1).
-void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path);
+// Tells that a database file gave no period, or a period the rules refuse (`refused`, naming its
+// line), so the group was left as it was (naming the file, caption 21/1).
+void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path, const std::string& refused = "");
+
+// Tells that a database file gave `read` periods of the group's `periods`: the rest took `filled`
+// ("perusryhmän lämpötilat"); what the file lacked is named as `what` ("lämpötilatiedot").
+void ReportShortDatabase(const KieliSanasto& vocabulary, const std::string& path, int read, int periods,
+                         const std::string& what, const std::string& filled);
+
+// The frame of the temperature and radiation group dialogs: the group's name on a panel at the
+// top, the buttons on a panel at the bottom with OK at the right of `width`, and the grid of the
+// periods (a fixed row and column, whole rows chosen) between them.
+struct GroupDialogFrame {
+    platform::Panel& namePanel;
+    platform::Label& nameLabel;
+    platform::Edit& name;
+    platform::Panel& buttons;
+    platform::Button& ok;
+    platform::StringGrid& grid;
+};
+void LayOutGroupDialog(const GroupDialogFrame& frame, int width, int columns);
 
 // A vocabulary text with its first "%s" replaced by value (texts are never used as formats).
 std::string FillIn(std::string_view text, std::string_view value);

@@ -116,10 +116,35 @@ void TellUnreadLibrary(const KieliSanasto& vocabulary, const std::string& proble
                                          platform::MessageIcon::Error);
 }
 
+void FillLibraryPicker(platform::ComboBox& list, platform::Button& button, const ZELvektori& library, int nameColumn) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(library.RowCount()));
+    for (int r = 0; r < library.RowCount(); ++r) names.emplace_back(library.GetText(r, nameColumn));
+    list.Items().Assign(names);
+    // A library without a file name (none read) keeps the button's own caption.
+    if (library.fileName.size() >= 3) {
+        button.SetCaption(LibraryButtonCaption(library.fileName, "?"));
+        button.SetHint(library.fileName);
+    }
+}
+
+int ChosenLibraryRow(const platform::ComboBox& list, const ZELvektori& library) {
+    const int r = list.ItemIndex();
+    return r >= 0 && r < library.RowCount() ? r : -1;
+}
+
+bool ChooseLibraryFile(const KieliSanasto& vocabulary, ZELvektori& library, platform::FileDialogRequest request,
+                       const std::string& folder, std::string& problem) {
+    request.initialDir = library.fileName.size() >= 4 ? platform::FolderOf(library.fileName) : folder;
+    request.mustExist = true;
+    if (!platform::Services().FileDialogs().Open(request)) return false;
+    ReadLibrary(vocabulary, library, request.fileName, problem);
+    return true;
+}
+
 void ShowStoredNumber(NumberField& field, double stored, int decimals) {
     ShowNumber(field, stored, decimals);
-    const double shown = field.stored / field.factor;  // the range is in the unit shown
-    if (!(shown >= field.minimum && shown <= field.maximum)) field.shown = std::string(1, '\0');
+    if (!field.Holds(field.stored)) field.shown = std::string(1, '\0');
 }
 
 void ShowTypedText(NumberField& field, const std::string& text) {

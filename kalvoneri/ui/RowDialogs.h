@@ -12,6 +12,9 @@
 //   if (FitPicture(picture.width(), picture.height(), panel.Width(), panel.Height(), &fit)) ...
 
 #include "kalvoneri/ui/DialogFields.h"
+#include "platform/services/FileDialogService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 
 #include <string>
 #include <vector>
@@ -70,6 +73,17 @@ bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std:
                  std::string& problem);
 // Tells, when a dialog that uses the library opens, that the library could not be read.
 void TellUnreadLibrary(const KieliSanasto& vocabulary, const std::string& problem);
+
+// The library picker of the component and appliance dialogs: the list of the library's entries
+// (their names in `nameColumn`) and the button that names the library file, when it has a name.
+void FillLibraryPicker(platform::ComboBox& list, platform::Button& button, const ZELvektori& library, int nameColumn);
+// The library row chosen in the list, -1 when none.
+int ChosenLibraryRow(const platform::ComboBox& list, const ZELvektori& library);
+// Asks for another library file with the request's title, filter and extension, starting in the
+// folder of the library in use (else in `folder`), and reads it as ReadLibrary does. False when no
+// file was chosen.
+bool ChooseLibraryFile(const KieliSanasto& vocabulary, ZELvektori& library, platform::FileDialogRequest request,
+                       const std::string& folder, std::string& problem);
 
 // Fills a number field from a stored value ("%.*f"); the unchanged text gives back the stored
 // value exactly, but only when that value is inside the field's range (else it is read as typed).

@@ -11,8 +11,7 @@ namespace {
 void ShowExact(NumberField& field, double stored) {
     field.stored = stored;
     field.SetText(platform::FormatShortest(stored));
-    const bool inRange = stored >= field.minimum && stored <= field.maximum;
-    field.shown = inRange ? field.Text() : std::string(1, '\0');  // '\0': no text matches, read as typed
+    field.shown = field.Holds(stored) ? field.Text() : std::string(1, '\0');  // '\0': no text matches, read as typed
 }
 
 }  // namespace

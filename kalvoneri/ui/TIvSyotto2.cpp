@@ -17,15 +17,14 @@ constexpr int kNameLength = 59;
 // Heat recovery in use in six months from a stored flag number: "6" followed by a digit per month;
 // any other number means every month.
 void DecodeMonths(double stored, bool* on) {
-    int number = 6111111;
-    if (stored >= 6000000.0 && stored <= 6111111.0) number = static_cast<int>(stored);
+    const int number = static_cast<int>(iv::IsMonthFlags(stored) ? stored : iv::kEveryMonthOn);
     int digits[10] = {};
     DigitsOfNumber(number, digits);
     for (int m = 0; m < 6; ++m) on[m] = digits[m + 1] != 0;
 }
 
 double EncodeMonths(const bool* on) {
-    std::string text = "6111111";
+    std::string text = std::to_string(static_cast<int>(iv::kEveryMonthOn));
     for (int m = 0; m < 6; ++m)
         if (!on[m]) text[static_cast<std::size_t>(m) + 1] = '0';
     return std::stod(text);

@@ -24,26 +24,12 @@ bool AskYesNo(const KieliSanasto& v, const std::string& text) {
 TLjaKryhmaDLG::TLjaKryhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Lämpötilatietojen määrittely");
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(560, 420);
-
-    NamePanel.SetAlign(platform::Dock::Top);
-    NamePanel.SetHeight(44);
-    Label1.SetBounds(12, 14, 110, 20);
-    RyhmanNimiE.SetBounds(130, 10, 300, 24);
-    ButtonPanel.SetAlign(platform::Dock::Bottom);
-    ButtonPanel.SetHeight(48);
+    constexpr int kWidth = 560;
+    SetClientSize(kWidth, 420);
+    LayOutGroupDialog({NamePanel, Label1, RyhmanNimiE, ButtonPanel, OKnappi, LjaKtaulukko}, kWidth, 5);
     MuutaLjaK.SetBounds(12, 10, 120, 28);
     HaeFromDB.SetBounds(140, 10, 140, 28);
     SaveToDB.SetBounds(288, 10, 150, 28);
-    OKnappi.SetBounds(466, 10, 80, 28);
-    OKnappi.SetDefault(true);
-
-    LjaKtaulukko.SetAlign(platform::Dock::Client);
-    LjaKtaulukko.SetColCount(5);
-    LjaKtaulukko.SetFixedRows(1);
-    LjaKtaulukko.SetFixedCols(1);
-    LjaKtaulukko.SetRowSelect(true);
-    LjaKtaulukko.SetColWidths(0, 30);
     LjaKtaulukko.SetColWidths(1, 150);
     for (int c = 2; c < 5; ++c) LjaKtaulukko.SetColWidths(c, 100);
 
@@ -165,22 +151,26 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     const int header = periods_->GroupHeaderIndex(group_);
     if (header < 0) return;
     const int oldCount = periods_->PeriodCount(group_);
-    std::string nameRead;
+    std::string nameRead, refused;
+    const int basePeriods = periods_->PeriodCount(0);
     periods_->insertGroup = group_;
     const int result = ReadTemperatureDatabase(*periods_, request.fileName.c_str(), "", periods_->GetInt(header, 0),
-                                               &nameRead, periods_->PeriodCount(0));
+                                               &nameRead, basePeriods, &refused);
     periods_->insertGroup = -1;
     const int added = periods_->PeriodCount(group_) - oldCount;
     if (result != 0 || added <= 0) {
         // Nothing usable in the file: the group stays as it was.
         for (int i = 0; i < added; ++i) periods_->DeleteRow(header + oldCount + 1);
-        ReportUnreadableDatabase(v, request.fileName);
+        ReportUnreadableDatabase(v, request.fileName, result == kDatabaseRowRefused ? refused : std::string());
         return;
     }
     for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);
     periods_->AlignGroupToBase(group_);
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
+    // A short file: the missing periods take the base group's, and the user is told how many.
+    if (added < basePeriods)
+        ReportShortDatabase(v, request.fileName, added, basePeriods, "lämpötilatiedot", "perusryhmän lämpötila");
 }
 
 void TLjaKryhmaDLG::SaveToDBClick() {

@@ -21,21 +21,6 @@ constexpr int kColumn[TNoHeatForm::kFieldCount] = {
     tila::kWaterCirculation, tila::kWaterStorage,     tila::kHeatingLossShare, tila::kWaterLossShare,
     tila::kCoolingEfficiency, tila::kCoolingSetPoint, tila::kCoolingCop};
 
-// Values of a new space by column; the rest are 0.
-void NewSpaceDefaults(double* d) {
-    for (int i = 0; i < tila::kDoubles; ++i) d[i] = 0.0;
-    d[tila::kPersonsHeat] = 8.0;
-    d[tila::kHeatCapacity] = 40.0;
-    d[tila::kHeatingEfficiency] = 1.0;
-    d[tila::kHeatingLossShare] = 70.0;
-    d[tila::kWaterLossShare] = 50.0;
-    d[tila::kCoolingEfficiency] = 0.7;
-    d[tila::kCoolingSetPoint] = 23.0;
-    d[tila::kTemperatureGroup] = 1.0;
-    d[tila::kLeakageN50] = 4.0;
-    d[tila::kCoolingCop] = 3.0;
-}
-
 const char* const kTemperatureGroupQuestion = "Muutetaanko lämpötilakentän oletusarvo kaikille laskentaosille?";
 
 }  // namespace
@@ -201,7 +186,7 @@ void TNoHeatForm::FormShow() {
 
     double d[tila::kDoubles];
     if (IsNew()) {
-        NewSpaceDefaults(d);
+        tila::NewSpaceValues(d);
         NoHeatNameE.SetText(v.Text(252, kind_ == tila::kHeated ? 4 : 5));
     } else {
         for (int i = 0; i < tila::kDoubles; ++i) d[i] = spaces_->GetDouble(request_, i);
@@ -216,7 +201,7 @@ void TNoHeatForm::FormShow() {
         ShowNumber(field, d[kColumn[f]], f == kCop ? 1 : 2);
         // An unchanged field keeps its stored value only when that value is one OK would accept;
         // a new space's defaults and an out-of-range stored value are checked like typed text.
-        if (IsNew() || !(field.stored >= field.minimum && field.stored <= field.maximum)) field.shown.clear();
+        if (IsNew() || !field.Holds(field.stored)) field.shown.clear();
     }
 
     ComboBox23.Items().Clear();
@@ -271,7 +256,7 @@ void TNoHeatForm::okBTNClick() {
 
     double d[tila::kDoubles];
     if (IsNew())
-        NewSpaceDefaults(d);
+        tila::NewSpaceValues(d);
     else
         for (int i = 0; i < tila::kDoubles; ++i) d[i] = spaces_->GetDouble(request_, i);
     const int oldGroup = static_cast<int>(d[tila::kTemperatureGroup]);

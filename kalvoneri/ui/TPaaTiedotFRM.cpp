@@ -12,7 +12,8 @@
 namespace {
 
 // Parameter keys of the fields, in field order.
-constexpr int kKey[TPaaTiedotFRM::kFieldCount] = {241, 242, 243, 244, 245, 246, 247, 248, 251, 252};
+constexpr int kKey[TPaaTiedotFRM::kFieldCount] = {valuerule::kDesignOutdoorKey, 242, 243, 244, valuerule::kDesignIndoorKey,
+                                                   246, 247, 248, 251, 252};
 // Decimals each field is shown with.
 constexpr int kDecimals[TPaaTiedotFRM::kFieldCount] = {1, 2, 2, 2, 2, 1, 1, 2, 2, 2};
 
@@ -137,11 +138,10 @@ int TPaaTiedotFRM::StoreInput() {
     // here as well as by the reader: the reader tests no range whose minimum lies above its
     // maximum, and keeps an unchanged value without testing it.
     NumberField& indoor = fields_[kIndoor];
-    indoor.minimum = values[kOutdoor] + 1.0;
+    indoor.rule.minimum = LowestDesignIndoor(values[kOutdoor]);
     if (!ReadNumbers(v, fields.subspan(kIndoor), values + kIndoor)) return 1;
-    if (!(values[kIndoor] >= indoor.minimum && values[kIndoor] <= indoor.maximum)) {
-        Refuse(v, RefusedNumberText(indoor.label->Caption(), indoor.Text(), indoor.minimum, indoor.maximum),
-               *indoor.combo);
+    if (!DesignTemperaturesProblem(values[kOutdoor], values[kIndoor]).empty() || !indoor.Holds(values[kIndoor])) {
+        Refuse(v, RefusedNumberText(indoor.label->Caption(), indoor.Text(), indoor.rule), *indoor.combo);
         return 1;
     }
 

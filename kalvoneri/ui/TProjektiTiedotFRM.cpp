@@ -552,10 +552,10 @@ int TProjektiTiedotFRM::StoreInput() {
     double dwellings = 0.0, persons = 0.0, area = 0.0;
     std::string text = Edit6.Text();
     int code = ParseBoundedNumber(text, &dwellings, valuerule::kDwellings.minimum, valuerule::kDwellings.maximum);
+    if (code == 0 && !FieldTakes(valuerule::kDwellings, dwellings)) code = -2;
     if (code != 0) {
         bringToFront(TabSheet1);
-        refuse(RefusedNumberText(Label10.Caption(), Edit6.Text(), valuerule::kDwellings.minimum,
-                                 valuerule::kDwellings.maximum),
+        refuse(RefusedNumberText(Label10.Caption(), Edit6.Text(), valuerule::kDwellings),
                Edit6);
         return code;
     }
@@ -563,8 +563,9 @@ int TProjektiTiedotFRM::StoreInput() {
     if (!ReadNumbers(v, std::span<NumberField>(&area_, 1), &area)) return -1;
     text = Edit22.Text();
     code = ParseBoundedNumber(text, &persons, valuerule::kPersons.minimum, valuerule::kPersons.maximum);
+    if (code == 0 && !FieldTakes(valuerule::kPersons, persons)) code = -2;
     if (code != 0) {
-        refuse(RefusedNumberText(Label6.Caption(), Edit22.Text(), valuerule::kPersons.minimum, valuerule::kPersons.maximum),
+        refuse(RefusedNumberText(Label6.Caption(), Edit22.Text(), valuerule::kPersons),
                Edit22);
         return code;
     }
@@ -583,11 +584,12 @@ int TProjektiTiedotFRM::StoreInput() {
                 }
                 if (text.empty() || text == " ") continue;
                 code = ParseBoundedNumber(text, &savings[i], valuerule::kSaving.minimum, valuerule::kSaving.maximum);
+    if (code == 0 && !FieldTakes(valuerule::kSaving, savings[i])) code = -2;
                 if (code != 0) {
                     PageControl1.SetActivePage(&TabSheet4);
                     PageControl2.SetActivePage(pages[pg].page);
                     refuse(RefusedNumberText(pages[pg].page->Caption() + ", " + Label22.Caption(), e.Text(),
-                                             valuerule::kSaving.minimum, valuerule::kSaving.maximum),
+                                             valuerule::kSaving),
                            e);
                     return code;
                 }

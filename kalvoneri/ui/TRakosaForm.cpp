@@ -289,32 +289,18 @@ void TRakosaForm::SisatilaCBChange() {
 void TRakosaForm::BTNrakennekirjastoClick() {
     const KieliSanasto& v = data_->vocabulary;
     platform::FileDialogRequest request;
-    request.initialDir = library_->fileName.size() >= 4 ? platform::FolderOf(library_->fileName)
-                                                        : DatabaseFolder(*data_, 153, 1);
     request.title = v.Text(152, 4);
     request.filter = v.Text(152, 5);
     request.defaultExt = "rak";
-    request.mustExist = true;
-    if (!platform::Services().FileDialogs().Open(request)) return;
-    ReadLibrary(v, *library_, request.fileName, data_->structureLibraryProblem);
-    FillLibraryCombo();
+    if (ChooseLibraryFile(v, *library_, request, DatabaseFolder(*data_, 153, 1), data_->structureLibraryProblem))
+        FillLibraryCombo();
 }
 
 void TRakosaForm::FillLibraryCombo() {
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(library_->RowCount()));
-    for (int r = 0; r < library_->RowCount(); ++r) names.emplace_back(library_->GetText(r, rakosa::kName));
-    CBkirjastorakenne.Items().Assign(names);
-    if (library_->fileName.size() >= 3) {
-        BTNrakennekirjasto.SetCaption(LibraryButtonCaption(library_->fileName, "?"));
-        BTNrakennekirjasto.SetHint(library_->fileName);
-    }
+    FillLibraryPicker(CBkirjastorakenne, BTNrakennekirjasto, *library_, rakosa::kName);
 }
 
-int TRakosaForm::ChosenLibraryRow() const {
-    const int r = CBkirjastorakenne.ItemIndex();
-    return r >= 0 && r < library_->RowCount() ? r : -1;
-}
+int TRakosaForm::ChosenLibraryRow() const { return ::ChosenLibraryRow(CBkirjastorakenne, *library_); }
 
 void TRakosaForm::CBkirjastorakenneChange() {
     const int r = ChosenLibraryRow();

@@ -144,10 +144,10 @@ void TSlaiteDLG::FormShow() {
     basisCode_ = code;
 
     ShowStoredNumber(fields_[kConsumption], d[slaite::kPower], 2);
-    fields_[kUsage].maximum = ApplianceUseRule(code).maximum;
+    fields_[kUsage].rule = ApplianceUseRule(code);
     ShowStoredNumber(fields_[kUsage], d[slaite::kUse], 3);
     ShowStoredNumber(fields_[kCount], d[slaite::kCount], 2);
-    fields_[kHeatLoad].maximum = (heatBasis == 1 ? valuerule::kHeatLoadPower : valuerule::kHeatLoadShare).maximum;
+    fields_[kHeatLoad].rule = HeatLoadRule(heatBasis);
     ShowStoredNumber(fields_[kHeatLoad], d[slaite::kHeatLoad], 2);
 
     if (IsAnnual(code)) {
@@ -239,30 +239,19 @@ void TSlaiteDLG::ComboBox1Change() {
 
 void TSlaiteDLG::BTNrakennekirjastoClick() {
     platform::FileDialogRequest request;
-    request.initialDir = library_->fileName.size() >= 4 ? platform::FolderOf(library_->fileName)
-                                                        : platform::FolderOf(data_->programPath);
     request.title = "Sähkölaitteiden kirjaston avaaminen";
     request.filter = "Sähkölaitteiden kirjastot (*.sah)|*.sah";
     request.defaultExt = "sah";
-    request.mustExist = true;
-    if (!platform::Services().FileDialogs().Open(request)) return;
-    ReadLibrary(data_->vocabulary, *library_, request.fileName, data_->applianceLibraryProblem);
-    FillLibraryCombo();
+    if (ChooseLibraryFile(data_->vocabulary, *library_, request, platform::FolderOf(data_->programPath),
+                          data_->applianceLibraryProblem))
+        FillLibraryCombo();
 }
 
 void TSlaiteDLG::FillLibraryCombo() {
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(library_->RowCount()));
-    for (int r = 0; r < library_->RowCount(); ++r) names.emplace_back(library_->GetText(r, slaite::kName));
-    CBkirjastorakenne.Items().Assign(names);
-    BTNrakennekirjasto.SetCaption(LibraryButtonCaption(library_->fileName, "?"));
-    BTNrakennekirjasto.SetHint(library_->fileName);
+    FillLibraryPicker(CBkirjastorakenne, BTNrakennekirjasto, *library_, slaite::kName);
 }
 
-int TSlaiteDLG::ChosenLibraryRow() const {
-    const int r = CBkirjastorakenne.ItemIndex();
-    return r >= 0 && r < library_->RowCount() ? r : -1;
-}
+int TSlaiteDLG::ChosenLibraryRow() const { return ::ChosenLibraryRow(CBkirjastorakenne, *library_); }
 
 void TSlaiteDLG::CBkirjastorakenneChange() {
     const int r = ChosenLibraryRow();
@@ -284,7 +273,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
             ComboBox1.SetItemIndex(code);
             ComboBox2.SetItemIndex(0);
             ShowUsage(true);
-            fields_[kUsage].maximum = ApplianceUseRule(code).maximum;
+            fields_[kUsage].rule = ApplianceUseRule(code);
             ShowStoredNumber(fields_[kUsage], usage, 3);
         }
     }
@@ -294,7 +283,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
     if (heatLoad >= 0.0) {
         const int basis = library_->GetInt(r, slaite::kHeatLoadUnit);
         ComboBox3.SetItemIndex(basis == 1 ? 1 : 0);
-        fields_[kHeatLoad].maximum = basis == 1 ? 1000000.0 : 100.0;
+        fields_[kHeatLoad].rule = HeatLoadRule(basis);
         ShowStoredNumber(fields_[kHeatLoad], heatLoad, 2);
     }
 }
@@ -328,14 +317,14 @@ void TSlaiteDLG::OKnappiClick() {
     }
     PageControl1.SetActivePageIndex(0);
     const bool heatShare = ComboBox3.ItemIndex() <= 0;
-    fields_[kUsage].maximum = ApplianceUseRule(basisCode_).maximum;
-    fields_[kHeatLoad].maximum = (heatShare ? valuerule::kHeatLoadShare : valuerule::kHeatLoadPower).maximum;
+    fields_[kUsage].rule = ApplianceUseRule(basisCode_);
+    fields_[kHeatLoad].rule = HeatLoadRule(heatShare ? 0 : 1);
     powerCaption_.SetCaption(ComboBox2.Text());
     usageCaption_.SetCaption(ComboBox1.Text());
     heatCaption_.SetCaption(ComboBox3.Text());
     // A value kept unchanged must still fit the range of the basis chosen now.
     for (NumberField& f : fields_)
-        if (!(f.stored >= f.minimum && f.stored <= f.maximum)) f.shown = std::string(1, '\0');
+        if (!f.Holds(f.stored)) f.shown = std::string(1, '\0');
 
     double d[slaite::kDoubles] = {};
     auto read = [&](Field f) { return ReadNumbers(v, std::span<NumberField>(&fields_[f], 1), &d[f]); };

@@ -14,26 +14,12 @@ constexpr int kColumns = 12;
 TSunRyhmaDLG::TSunRyhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Säteilytietojen määrittely");
     SetPosition(platform::FormPosition::Centered);
-    SetClientSize(860, 420);
-
-    NamePanel.SetAlign(platform::Dock::Top);
-    NamePanel.SetHeight(44);
-    Label1.SetBounds(12, 14, 110, 20);
-    RyhmanNimiE.SetBounds(130, 10, 300, 24);
+    constexpr int kWidth = 860;
+    SetClientSize(kWidth, 420);
+    LayOutGroupDialog({NamePanel, Label1, RyhmanNimiE, ButtonPanel, OKnappi, SUNtaulukko}, kWidth, kColumns);
     UnitLabel.SetBounds(760, 14, 90, 20);
-    ButtonPanel.SetAlign(platform::Dock::Bottom);
-    ButtonPanel.SetHeight(48);
     Muuta.SetBounds(12, 10, 130, 28);
     HaeFromDB.SetBounds(150, 10, 150, 28);
-    OKnappi.SetBounds(766, 10, 80, 28);
-    OKnappi.SetDefault(true);
-
-    SUNtaulukko.SetAlign(platform::Dock::Client);
-    SUNtaulukko.SetColCount(kColumns);
-    SUNtaulukko.SetFixedRows(1);
-    SUNtaulukko.SetFixedCols(1);
-    SUNtaulukko.SetRowSelect(true);
-    SUNtaulukko.SetColWidths(0, 30);
     SUNtaulukko.SetColWidths(1, 130);
     SUNtaulukko.SetColWidths(2, 70);
     for (int c = 3; c < kColumns; ++c) SUNtaulukko.SetColWidths(c, 66);
@@ -118,15 +104,16 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const int oldCount = radiation_->GroupRowCount(group_);
     const int basePeriods = periods_->PeriodCount(0);
     const int rowValue = radiation_->GetInt(header, 0);
-    std::string nameRead;
+    std::string nameRead, refused;
     radiation_->insertGroup = group_;
-    const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods);
+    const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
+                                             &refused, RadiationFactor(*data_));
     const int added = radiation_->GroupRowCount(group_) - oldCount;
     if (result != 0 || added <= 0) {
         // Nothing usable in the file: the group stays as it was.
         radiation_->insertGroup = -1;
         for (int i = 0; i < added; ++i) radiation_->DeleteRow(header + oldCount + 1);
-        ReportUnreadableDatabase(v, request.fileName);
+        ReportUnreadableDatabase(v, request.fileName, result == kDatabaseRowRefused ? refused : std::string());
         return;
     }
     for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
@@ -146,12 +133,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     }
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
-    if (lacking > 0)
-        platform::Services().Messages().Show(
-            "Tiedostosta " + request.fileName + " puuttui " + std::to_string(lacking) + " jakson säteilytiedot (" +
-                std::to_string(basePeriods - lacking) + " jaksoa " + std::to_string(basePeriods) +
-                ":sta luettiin).\n\nPuuttuville jaksoille tuli säteilyksi 0. Tarkista ne tai lue toinen tiedosto.",
-            v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    if (lacking > 0) ReportShortDatabase(v, request.fileName, basePeriods - lacking, basePeriods, "säteilytiedot", "säteilyksi 0");
 }
 
 void TSunRyhmaDLG::OKnappiClick() {

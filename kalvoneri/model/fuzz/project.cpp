@@ -1,13 +1,16 @@
-// libFuzzer target for the energy program's project reader: any file given to LoadProject must be
-// read or rejected without a crash, and whatever was read must calculate, save and load again.
-// Built and run by scripts/fuzz.sh (make fuzz), not by CI. Each input and its saved copy live in a
-// scratch folder of this process, emptied after every input and removed when the process ends.
+// libFuzzer target for the energy program's project reader, current and older sections alike: any
+// file given to LoadProject is refused with a message, or gives a model that keeps the model's own
+// check, calculates to finite results, saves, and reads back to a model that saves to the same
+// bytes (ProjectProperty.h). Built and run by scripts/fuzz.sh (make fuzz), not by CI. Each input
+// and its saved copy live in a scratch folder of this process, removed when the process ends.
+#include "ProjectProperty.h"
 #include "common/ProgramProfile.h"
-#include "kalvoneri/model/TEnergiaLaskenta.h"
 #include "platform/core/fuzz/FuzzInput.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -28,25 +31,12 @@ struct Scratch {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Scratch scratch;
-    const fs::path input = scratch.folder / "input.ene";
-    const fs::path saved = scratch.folder / "saved.ene";
+    static ProjectProperty run(scratch.folder);
     SetProgram(Program::Kalvoneri);
-    fuzzing::WriteInput(input, data, size);
-
-    KaikkiData model;
-    model.NewModel((scratch.folder / "no_program" / "Kalvoneri").string());  // no start files: the default space
-    platform::StringList log;
-    if (model.LoadProject(input.string(), &log) == 1) {
-        TEnergiaLaskenta engine;
-        engine.SetData(&model);
-        engine.Calculate();
-        if (model.SaveProject(saved.string()) == 0) {
-            KaikkiData again;
-            again.LoadProject(saved.string(), nullptr);
-        }
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    if (const std::string broken = ProveReaderProperty(run.property, input); !broken.empty()) {
+        std::fprintf(stderr, "project reader property broken: %s\n", broken.c_str());
+        std::abort();
     }
-    std::error_code ignored;
-    fs::remove(input, ignored);
-    fs::remove(saved, ignored);
     return 0;
 }

@@ -178,6 +178,36 @@ TEST(KaikkiData, AMissingShadingFileIsToldAtStart) {
     EXPECT_EQ(std::count(problems.begin(), problems.end(), told), 1);
 }
 
+// A start file cut inside its last line (a number cut short reads as another number) is not taken
+// and is named; without the language file the files it names are not read as "NO TEXT".
+TEST(KaikkiData, StartFilesAreTakenOnlyWhole) {
+    for (const char* name : {"varjostus.dat", "laitteet.sah", "lang001.dat"}) {
+        SCOPED_TRACE(name);
+        ScratchFolder f;
+        WriteStartFiles(f);
+        std::string text = ScratchFolder::Read(f.Path(name));
+        text.pop_back();  // the last line's end
+        text.pop_back();
+        f.Write(name, text);
+        KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));
+        const auto& problems = data.startFileProblems;
+        ASSERT_FALSE(problems.empty());
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(f.Path(name)) != std::string::npos && p.find("kesken") != std::string::npos;
+        })) << problems[0];
+    }
+    ScratchFolder f;
+    WriteStartFiles(f);
+    std::filesystem::remove(f.Path("lang001.dat"));
+    KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
+    ASSERT_FALSE(data.startFileProblems.empty());
+    EXPECT_NE(data.startFileProblems[0].find(f.Path("lang001.dat")), std::string::npos) << data.startFileProblems[0];
+    for (const std::string& problem : data.startFileProblems)
+        EXPECT_EQ(problem.find(KieliSanasto::kNoText), std::string::npos) << problem;
+}
+
 TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
     ScratchFolder f;
     WriteStartFiles(f);
@@ -212,6 +242,10 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
         {"no radiation", weather("Opiskelu", 12, -1), "osa 302"},
         {"a bad row", weather("Opiskelu", 12, 12) + "rikki;x;1;2;3;4;5;6;7;8;9;-1\n", "rivi 14"},
         {"a short radiation group", weather("Opiskelu", 12, 6), "kesken"},
+        {"radiation out of range", weather("Opiskelu", 12, 12) + "kk;744;1e9;2;3;4;5;6;7;8;9;-1\n",
+         "Osan 302 rivi 14: säteily on 1000000000; sallittu on 0 ... 1000000 MJ/m2"},
+        {"a negative period", Header(201) + "Perus;-1.000;1.000;-1.000;-1\nkk;-744;0;0;-1\n" + Header(302) + "V;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n",
+         "Osan 201 rivi 2: jakson pituus on -744"},
         {"binary", std::string("\x7f" "ELF\0\1\2", 7), "binääri"},
     };
     auto rows = [](ZELvektori& t) {

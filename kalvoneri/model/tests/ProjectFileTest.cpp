@@ -26,6 +26,9 @@ std::string Section(int n, std::initializer_list<std::string> lines = {}) {
 }
 
 const std::string kAccepted = Section(1, {"7"}) + Section(2, {"20"});
+const std::string kHeatedSpace =
+    "Asuinkerros;300.000;2000.000;16.000;0.000;120.000;10.512;360.000;40.000;0.750;0.070;0.000;15.000;0.000;70.000;"
+    "50.000;-0.700;23.000;1.000;4.000;3.000;1";
 
 // Every row of two tables: same texts (an empty or absent one reads back "?"), doubles within the
 // file's 3 decimals, same integers.
@@ -132,6 +135,7 @@ TEST(ProjectFile, SavedModelsLoadBackTheSame) {
 TEST(ProjectFile, ScrambledImageIsSavedScrambledAndPlainPlain) {
     ScratchFolder f;
     KaikkiData data;
+    testmodel::AddWeather(data);
     testmodel::AddSpace(data, "Tila");
     ASSERT_EQ(data.SaveProject(f.Path("plain.ene")), 0);
     platform::StringList written;
@@ -155,6 +159,7 @@ TEST(ProjectFile, ScrambledImageIsSavedScrambledAndPlainPlain) {
 TEST(ProjectFile, PicturesUnderTheProjectFolderBecomeRelative) {
     ScratchFolder f;
     KaikkiData data;
+    testmodel::AddWeather(data);
     testmodel::AddSpace(data, "Tila", 1);
     const std::string inside = f.Folder() + "/kuvat/seina.bmp", outside = "/muualla/kuva.bmp";
     data.components.Row(0)->SetText(rakosa::kPicture, inside.c_str());
@@ -216,10 +221,15 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.calculationModel, 1);
              EXPECT_EQ(d.climateZone, 3);
          }},
-        {"section 3 out of range", kAccepted + Section(3, {"5", "9"}), 1,
+        {"section 3 out of range", kAccepted + Section(3, {"0", "9"}), 0,
          [](const KaikkiData& d, const platform::StringList&) {
-             EXPECT_EQ(d.calculationModel, 0);
-             EXPECT_EQ(d.climateZone, 3);
+             EXPECT_EQ(d.refusedValue, "Osion 3 rivi 2: säävyöhyke on 9; sallittu on kokonaisluku 1 ... 4");
+             EXPECT_EQ(d.calculationModel, 1);
+             EXPECT_EQ(d.climateZone, 2);
+         }},
+        {"calculation model out of range", kAccepted + Section(3, {"5", "3"}), 0,
+         [](const KaikkiData& d, const platform::StringList&) {
+             EXPECT_EQ(d.refusedValue, "Osion 3 rivi 1: laskentamalli on 5; sallittu on 0 tai 1");
          }},
         {"older spaces and ventilation",
          kAccepted + Section(101, {"Vanha;100;2000;16;0;80;8;1", "Rikki;x;1;1;1;1;1;1"}) +
@@ -227,7 +237,8 @@ TEST(ProjectFile, LoadCases) {
          1,
          [](const KaikkiData& d, const platform::StringList& log) {
              ASSERT_EQ(d.spaces.count, 1);
-             const double want[] = {100, 2000, 16, 0, 80, 8, 100, 0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+             // What the older row lacks is a new space's, without cooling.
+             const double want[] = {100, 2000, 16, 0, 80, 8, 100, 40, 0.9, 0.1, 0, 0, 0, 70, 50, -0.7, 23, 1, 4, 3};
              for (int c = 0; c < tila::kDoubles; ++c) EXPECT_EQ(d.spaces.GetDouble(0, c), want[c]) << c;
              EXPECT_EQ(d.spaces.GetInt(0, 0), 1);
              ASSERT_EQ(d.ventilation.count, 1);
@@ -241,15 +252,15 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.droppedRows, (std::map<int, int>{{101, 1}, {501, 1}}));
          }},
         {"older radiation rows",
-         kAccepted + Section(301, {"Tammi;744;1;2;3;4;5;6;7;8;9;vanha", "name;1;2;3", "ei erotinta"}), 1,
+         kAccepted + Section(301, {"Säteily;-1;0;0;0;0;0;0;0;0;0;vanha", "Tammi;744;1;2;3;4;5;6;7;8;9;vanha", "name;1;2;3", "ei erotinta"}), 1,
          [](const KaikkiData& d, const platform::StringList& log) {
-             ASSERT_EQ(d.radiation.count, 1);
-             EXPECT_EQ(d.radiation.GetDouble(0, 0), 744);
-             EXPECT_EQ(d.radiation.GetDouble(0, 9), 9);
-             EXPECT_EQ(d.radiation.GetInt(0, 0), 0);
+             ASSERT_EQ(d.radiation.count, 2);
+             EXPECT_EQ(d.radiation.GetDouble(1, 0), 744);
+             EXPECT_EQ(d.radiation.GetDouble(1, 9), 9);
+             EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
              ASSERT_EQ(log.Count(), 2);
-             EXPECT_EQ(log.Get(0), "ryhmaID=301, rivi 2: pal=-1 (name;1;2;0;0;0;0;-1)");
-             EXPECT_EQ(log.Get(1), "ryhmaID=301, rivi 3: pal=-1 (ei erotinta)");
+             EXPECT_EQ(log.Get(0), "ryhmaID=301, rivi 3: pal=-1 (name;1;2;0;0;0;0;-1)");
+             EXPECT_EQ(log.Get(1), "ryhmaID=301, rivi 4: pal=-1 (ei erotinta)");
              EXPECT_EQ(d.droppedRows, (std::map<int, int>{{301, 2}}));
          }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
@@ -293,11 +304,11 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.droppedRows, (std::map<int, int>{{401, 1}}));
          }},
         {"letters and missing lines in the number sections",
-         kAccepted + Section(701, {"x", "inf"}) + Section(702, {"Suomen markka ja euro"}) + Section(703, {"abc", "99999999999"}),
+         kAccepted + Section(701, {"x", "0.9 kWh"}) + Section(702, {"Suomen markka ja euro"}) + Section(703, {"abc", "99999999999"}),
          1,
          [](const KaikkiData& d, const platform::StringList&) {
              EXPECT_EQ(d.energyPrice, 0.0);
-             EXPECT_EQ(d.heatingEfficiency, 0.0);
+             EXPECT_EQ(d.heatingEfficiency, 0.9);
              EXPECT_EQ(d.periods.tau0, 15.0);  // line absent: kept
              EXPECT_EQ(d.currency, "Suomen markka ja e");
              EXPECT_EQ(d.reservedC, 0);
@@ -380,6 +391,7 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));  // a file without spaces keeps the model's heated one
         ASSERT_EQ(data.LoadProject(f.Write("p.ene", c.file), nullptr), 1) << data.refusedValue;
         EXPECT_EQ(data.missingSections, c.missing);
         EXPECT_EQ(data.cutSection, c.cut);
@@ -448,20 +460,42 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
     EXPECT_EQ(data.LoadProject(f.Path("puuttuu.ene"), nullptr), 0);
     EXPECT_EQ(data.components.count, 10);
 
-    // Long lines, fields missing and extra, references to spaces and groups that do not exist.
+    // Long lines, fields missing and extra, references to spaces and groups that do not exist: each
+    // refuses the file with its section, and the open model stays.
     const std::string longLine(100000, '7');
-    const std::string file =
-        kAccepted + Section(3, {longLine, longLine}) +
-        Section(102, {"A;" + longLine + ";1", "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;77;1;1;1;extra;fields", "C;1;2"}) +
-        Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;99;50;-7;0;0",
-                      "Ikkuna;?;?;?;?;1;2;0;0;1;0.5;0.7;0;1;1;1;1;1;1;1;1;1;1;1;1;4;-5;1;3;7;12"}) +
-        Section(502, {"IV;?;0.9;150;220;60;17;24;7;1;6111111;6111111;2;99;1;0", "V;?;1;1;1;1;1;1;1;1;1;1;3;0;-4;9"}) +
-        Section(602, {"L;?;?;?;100;50;1;80;-5;0;0", "M;?;?;?;100;50;1;80;0;0;99"}) + Section(701, {longLine}) +
-        Section(705, {longLine, "x;y", "248"});
+    const struct {
+        std::string sections;
+        const char* named;
+    } damaged[] = {
+        {Section(3, {longLine, longLine}), "Osion 3 rivi 1: laskentamalli on 2147483647"},
+        {Section(102, {"A;" + longLine + ";1", "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;77;1;1;1;extra;fields", "C;1;2"}),
+         "Osion 102 rivi 2 (B): lämpötilaryhmä on 77"},
+        {Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;99;50;-7;0;0"}), "Osion 401 rivi 1 (Seinä): tila on 99"},
+        {Section(401, {"Ikkuna;?;?;?;?;1;2;0;0;1;0.5;0.7;0;1;1;1;1;1;1;1;1;1;1;1;1;4;-1;1;-1;7;12"}),
+         "Osion 401 rivi 1 (Ikkuna): ilmansuunta on 12"},
+        {Section(502, {"IV;?;0.9;150;220;60;17;24;7;1;6111111;6111111;2;99;1;0"}), "Osion 502 rivi 1 (IV): tila on 99"},
+        {Section(502, {"V;?;1;1;1;1;1;1;1;1;1;1;1;0;-4;9"}), "Osion 502 rivi 1 (V): lämpötilaryhmä on -4"},
+        {Section(602, {"M;?;?;?;100;50;1;80;0;0;99"}), "Osion 602 rivi 1 (M): käytön peruste on 99"},
+        {Section(701, {"-5"}), "Osion 701 rivi 1: sähköenergian hinta on -5"},
+        // The dialogs keep one heated space: a file whose spaces are all left out has none.
+        {Section(102, {"A;" + longLine + ";1", "C;1;2"}), "Osio 102: projektissa ei ole yhtään lämmitettyä tilaa"},
+        {Section(701, {"0.05", "-5"}), "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.named);
+        platform::StringList log;
+        ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + c.sections), &log), 0);
+        EXPECT_EQ(data.refusedValue.rfind(c.named, 0), 0u) << data.refusedValue;
+        EXPECT_EQ(data.spaces.count, 1);
+        EXPECT_EQ(data.components.count, 10);
+    }
+    // Lines that do not parse are left out and told, cut to a readable length.
     platform::StringList log;
-    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", file), &log), 1) << data.refusedValue;
-    EXPECT_EQ(data.spaces.count, 1);
-    EXPECT_EQ(data.calculationModel, 0);
+    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + Section(102, {"A;" + longLine + ";1", "C;1;2", kHeatedSpace}) +
+                                                      Section(701, {longLine}) + Section(705, {longLine, "x;y", "248"})),
+                               &log),
+              1)
+        << data.refusedValue;
     ASSERT_GE(log.Count(), 2);
     EXPECT_LE(log.Get(0).size(), 240u);
     TEnergiaLaskenta engine;
@@ -477,8 +511,9 @@ TEST(ProjectFile, RowSectionOfManyLinesIsReadInReasonableTime) {
     std::string rows;
     const int lines = 100000;
     rows.reserve(lines * 40);
-    for (int i = 0; i < lines; ++i) rows += "L" + std::to_string(i) + ";?;?;?;100;50;1;80;0;0;0\n";
+    for (int i = 0; i < lines; ++i) rows += "L" + std::to_string(i) + ";?;?;?;100;50;1;80;-1;0;0\n";
     KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(data.LoadProject(f.Write("suuri.ene", kAccepted + Section(602) + rows), nullptr), 1);
     EXPECT_EQ(data.appliances.count, lines);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -172,14 +173,14 @@ TEST(ValueRules, AValueJustOutsideItsRangeRefusesTheProjectAndKeepsTheOpenOne) {
     for (const Case& c : Cases()) {
         // A step the file keeps (3 decimals in rows, 5 in parameters), in the unit the dialog shows.
         // (the largest values are written with 7 significant digits).
-        const double step = c.section == 705 ? 0.01 : 0.01 / c.rule.factor;
+        const double step = c.section == 705 ? 0.01 : 0.01 / c.rule.fileFactor;
         for (double shown : {c.rule.minimum - step, c.rule.maximum + std::max(step, c.rule.maximum * 1e-5)}) {
             if (shown < c.rule.minimum && !c.below) continue;
             SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(shown));
             KaikkiData bad;
             bad.NewModel(f.Path("Kalvoneri"));
             BuildRuleModel(bad);
-            c.set(bad, shown * c.rule.factor);
+            c.set(bad, shown * c.rule.fileFactor);
             ASSERT_EQ(bad.SaveProject(f.Path("vaara.ene")), 0);
 
             EXPECT_EQ(open.LoadProject(f.Path("vaara.ene"), nullptr), 0);
@@ -223,6 +224,63 @@ TEST(ValueRules, TheDesignIndoorTemperatureIsAboveTheOutdoorOne) {
     KaikkiData loaded;
     EXPECT_EQ(loaded.LoadProject(f.Path("mitoitus.ene"), nullptr), 0);
     EXPECT_NE(loaded.refusedValue.find("vähintään 1 astetta yli ulkolämpötilan"), std::string::npos) << loaded.refusedValue;
+}
+
+// Every row of the six model tables, value for value, exactly.
+void ExpectSameTables(KaikkiData& a, KaikkiData& b) {
+    const std::pair<ZELvektori*, ZELvektori*> tables[] = {{&a.spaces, &b.spaces},         {&a.periods, &b.periods},
+                                                          {&a.radiation, &b.radiation},   {&a.components, &b.components},
+                                                          {&a.ventilation, &b.ventilation}, {&a.appliances, &b.appliances}};
+    for (const auto& [x, y] : tables) {
+        ASSERT_EQ(x->count, y->count);
+        for (int r = 0; r < x->count; ++r) {
+            const ZELalkio& p = *x->Row(r);
+            const ZELalkio& q = *y->Row(r);
+            for (int c = 0; c < p.DoubleCount(); ++c) EXPECT_EQ(p.Double(c), q.Double(c)) << "row " << r << ", column " << c;
+            for (int c = 0; c < p.IntCount(); ++c) EXPECT_EQ(p.Int(c), q.Int(c)) << "row " << r << ", integer " << c;
+            EXPECT_STREQ(p.Text(0), q.Text(0)) << "row " << r;
+        }
+    }
+}
+
+// Drawn from the rule table: every value at its limits, the smallest step inside each limit and
+// random values of each range, as a dialog takes them, with the longest space name of Finnish
+// letters: the model keeps its own check, saves, opens to the same values and saves the same bytes.
+TEST(ValueRules, WhatTheRulesTakeSavesAndOpensAsItself) {
+    ScratchFolder f;
+    std::mt19937 random(20261215);
+    const std::vector<Case> cases = Cases();
+    std::vector<std::vector<double>> samples;
+    std::size_t rounds = 0;
+    for (const Case& c : cases) {
+        samples.push_back(RuleSamples(c.rule, random, 4));
+        ASSERT_FALSE(samples.back().empty()) << c.name;
+        rounds = std::max(rounds, samples.back().size());
+    }
+    std::string longest;
+    while (longest.size() < 255) longest += longest.size() % 3 == 0 ? "Ä" : (longest.size() % 3 == 1 ? "ö" : "å");
+    for (std::size_t k = 0; k < rounds; ++k) {
+        SCOPED_TRACE("round " + std::to_string(k));
+        KaikkiData built;
+        built.NewModel(f.Path("Kalvoneri"));
+        BuildRuleModel(built);
+        built.spaces.Row(0)->SetText(0, longest.c_str());
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            cases[i].set(built, StoredValue(cases[i].rule, samples[i][k % samples[i].size()]));
+        // The design temperatures are drawn apart; the indoor one stays a degree above the outdoor one.
+        if (!DesignTemperaturesProblem(built.parameters.GetDouble(241), built.parameters.GetDouble(245)).empty())
+            built.parameters.Set(241, valuerule::kDesignOutdoor.minimum);
+        ASSERT_EQ(built.ModelProblem(), "");
+        ASSERT_EQ(built.SaveProject(f.Path("kierros.ene")), 0);
+        KaikkiData opened;
+        opened.NewModel(f.Path("Kalvoneri"));
+        ASSERT_EQ(opened.LoadProject(f.Path("kierros.ene"), nullptr), 1) << opened.refusedValue;
+        EXPECT_EQ(opened.ModelProblem(), "");
+        ExpectSameTables(built, opened);
+        EXPECT_STREQ(opened.spaces.GetText(0, 0), longest.c_str());
+        ASSERT_EQ(opened.SaveProject(f.Path("uudelleen.ene")), 0);
+        EXPECT_EQ(ScratchFolder::Read(f.Path("kierros.ene")), ScratchFolder::Read(f.Path("uudelleen.ene")));
+    }
 }
 
 }  // namespace

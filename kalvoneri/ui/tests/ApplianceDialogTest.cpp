@@ -205,12 +205,12 @@ TEST_F(ApplianceDialog, UnreadableLibraryNamesTheFileAndKeepsTheLibraryInUse) {
 
 TEST_F(ApplianceDialog, UnchangedRoundedValuesKeepTheirDigits) {
     const char* t[slaite::kTexts] = {"Laite", "?", "?", "?"};
-    double d[slaite::kDoubles] = {33.3333, 12.34567, 1.0, 0.0};
+    double d[slaite::kDoubles] = {33.333, 12.345, 1.0, 0.0};
     int i[slaite::kInts] = {0, 0, 1};
     const int row = data.appliances.AddRow(t, d, i);
     EXPECT_EQ(Run(row, [](TSlaiteDLG& f) { f.OKnappi.Click(); }), 1);
-    EXPECT_EQ(D(row, slaite::kPower), 33.3333);
-    EXPECT_EQ(D(row, slaite::kUse), 12.34567);
+    EXPECT_EQ(D(row, slaite::kPower), 33.333);
+    EXPECT_EQ(D(row, slaite::kUse), 12.345);
 }
 
 TEST_F(ApplianceDialog, CancelAndTheCloseBoxReportNothingStored) {

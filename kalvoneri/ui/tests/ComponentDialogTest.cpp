@@ -165,6 +165,10 @@ TEST_F(ComponentDialog, FieldsAreCheckedInOrderAndNothingIsStoredOnAFailure) {
         {0, [](TRakosaForm& d) { d.Edit2.SetText("0"); }, label(&TRakosaForm::UarvoL), 0},
         {0, [](TRakosaForm& d) { d.Edit2.SetText("1000.5"); }, label(&TRakosaForm::UarvoL), 0},
         {0, [](TRakosaForm& d) { d.Edit2.SetText("1000"); }, stored, 1000.0},
+        // The file keeps a U value to 3 decimals: 0.0004 would be saved as 0 and refused at the next open.
+        {0, [](TRakosaForm& d) { d.Edit2.SetText("0.0004"); }, label(&TRakosaForm::UarvoL), 0},
+        {0, [](TRakosaForm& d) { d.Edit2.SetText("0.2345"); }, label(&TRakosaForm::UarvoL), 0},
+        {0, [](TRakosaForm& d) { d.Edit2.SetText("0.001"); }, stored, 0.001},
         {0, [](TRakosaForm& d) { d.Edit2.SetText("0,5"); }, stored, 0.5},
         {0, [](TRakosaForm& d) { d.Edit2.SetText(""); }, label(&TRakosaForm::UarvoL), 0},
         {0, [](TRakosaForm& d) { d.Edit2.SetText("nan"); }, label(&TRakosaForm::UarvoL), 0},
@@ -207,14 +211,14 @@ TEST_F(ComponentDialog, FieldsAreCheckedInOrderAndNothingIsStoredOnAFailure) {
 }
 
 TEST_F(ComponentDialog, LongNameIsCutAndUnchangedRoundedValuesKeepTheirDigits) {
-    const int row = AddComponent("Ovi", 5, 0, 0.123456);
+    const int row = AddComponent("Ovi", 5, 0, 0.125);
     Run(2, row, -1, [&](TRakosaForm& d) {
-        EXPECT_EQ(d.Edit2.Text(), "0.123");
+        EXPECT_EQ(d.Edit2.Text(), "0.125");
         d.Edit1.SetText(std::string(100, 'x'));
         d.OKnappi.Click();
     });
     EXPECT_EQ(std::string(data.components.GetText(row, 0)), std::string(78, 'x'));
-    EXPECT_DOUBLE_EQ(data.components.GetDouble(row, rakosa::kU), 0.123456);
+    EXPECT_DOUBLE_EQ(data.components.GetDouble(row, rakosa::kU), 0.125);
 }
 
 TEST_F(ComponentDialog, ChangedGroupMovesTheRowBehindItsNewGroup) {

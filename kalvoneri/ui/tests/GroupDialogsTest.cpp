@@ -103,12 +103,14 @@ TEST_F(GroupDialog, AnsweringNoThenYesShrinksEveryDifferenceByTheSameRatio) {
     }
 }
 
-TEST_F(GroupDialog, ATinyOutdoorChangeAsksNothingAndTouchesOnlyItsPeriod) {
+// The file keeps temperatures to 0.001 degrees: a smaller change cannot be typed, and the same
+// temperature typed again asks nothing.
+TEST_F(GroupDialog, TheSameOutdoorTypedAgainAsksNothingAndTouchesOnlyItsPeriod) {
     SetPeriod(1, 1, 21.0, -10.0);
     const double old = Outdoor(1, 2);
-    Run(1, [&](TLjaKryhmaDLG& d) { ChangePeriod(d, 1, nullptr, "-9.9995"); });
+    Run(1, [&](TLjaKryhmaDLG& d) { ChangePeriod(d, 1, nullptr, "-10.0"); });
     EXPECT_TRUE(services.messages.shown.empty());
-    EXPECT_EQ(Outdoor(1, 1), -9.9995);
+    EXPECT_EQ(Outdoor(1, 1), -10.0);
     EXPECT_EQ(Outdoor(1, 2), old);
 }
 
@@ -147,7 +149,9 @@ TEST_F(GroupDialog, SavedGroupReadsBackIntoAnotherGroup) {
     EXPECT_EQ(Outdoor(2, 1), -6.0);
     EXPECT_EQ(std::string(t.GetText(t.PeriodRow(2, 2), 0)), base2);
     EXPECT_EQ(std::string(t.GetText(t.GroupHeaderIndex(2), 0)), "Lahti");
-    EXPECT_TRUE(services.messages.shown.empty());
+    // The file of one period: the user is told of the eleven it lacked.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("puuttui 11 jakson"), std::string::npos);
 }
 
 TEST_F(GroupDialog, AFileWithoutUsablePeriodsLeavesTheGroupAsItWas) {
@@ -175,6 +179,39 @@ TEST_F(GroupDialog, AFileWithoutUsablePeriodsLeavesTheGroupAsItWas) {
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_NE(services.messages.shown[0].text.find(path), std::string::npos);
     }
+}
+
+// An imported period is checked by the rules of a project's periods: the first refused is named
+// by its line of the file, and the group stays as it was.
+TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
+    const std::string path = Scratch() + "/kuuma.csv";
+    ASSERT_TRUE(platform::WriteTextFile(path, "[ kommentti ]\nKuuma;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5;21;90;50;744\n"
+                                              "Helmikuu;-5;500;90;50;672\n"));
+    const double before = Outdoor(1, 1);
+    const int rows = data.periods.count;
+    services.files.QueueOpen(path);
+    Run(1, [&](TLjaKryhmaDLG& d) { d.HaeFromDB.Click(); });
+    EXPECT_EQ(data.periods.count, rows);
+    EXPECT_EQ(Outdoor(1, 1), before);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find("rivi 4 (Helmikuu): sisälämpötila on 500; sallittu on -50 ... 100 °C"), std::string::npos) << text;
+}
+
+TEST_F(GroupDialog, AShortFileIsToldWithThePeriodsItLacked) {
+    std::string text = "Lyhyt;-1.0;-1.0;-1.0;-1.0;-1.0\n";
+    for (int i = 1; i <= 10; ++i) text += "Jakso " + std::to_string(i) + ";-5.0;20.0;90.0;50.0;744.0\n";
+    const std::string path = Scratch() + "/lyhyt.csv";
+    ASSERT_TRUE(platform::WriteTextFile(path, text));
+    services.files.QueueOpen(path);
+    Run(1, [&](TLjaKryhmaDLG& d) { d.HaeFromDB.Click(); });
+    EXPECT_EQ(data.periods.PeriodCount(1), 12);
+    EXPECT_EQ(Outdoor(1, 10), -5.0);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(path + " puuttui 2 jakson lämpötilatiedot (10 jaksoa 12:sta luettiin)"),
+              std::string::npos)
+        << services.messages.shown[0].text;
 }
 
 TEST_F(GroupDialog, AFileLongerThanTheBaseGivesOnlyTheBasePeriods) {
@@ -294,6 +331,25 @@ TEST_F(SunDialog, AShortFileIsPaddedToTheBasePeriods) {
         << services.messages.shown[0].text;
     EXPECT_NE(services.messages.shown[0].text.find("(2 jaksoa 12:sta luettiin)"), std::string::npos)
         << services.messages.shown[0].text;
+}
+
+TEST_F(SunDialog, ARowTheRulesRefuseIsNamedByItsLineInTheUnitShown) {
+    const std::string path = Scratch() + "/suuri.sun";
+    ASSERT_TRUE(platform::WriteTextFile(path, "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1e9;1e9;1e9;1e9;1e9\n"));
+    data.radiationUnit = 2;
+    const int rows = data.radiation.count;
+    const double january = data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2);
+    Run(0, [&](TSunRyhmaDLG& d) {
+        services.files.QueueOpen(path);
+        d.HaeFromDB.Click();
+    });
+    EXPECT_EQ(data.radiation.count, rows);
+    EXPECT_EQ(data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2), january);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find("rivi 3 (B): säteily on 277777777.7"), std::string::npos) << text;
+    EXPECT_NE(text.find("sallittu on 0 ... 1000000 kWh/m2"), std::string::npos) << text;
 }
 
 TEST_F(SunDialog, ADamagedFileLeavesTheGroupAsItWas) {

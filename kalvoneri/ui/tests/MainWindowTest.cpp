@@ -301,7 +301,7 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
                                                 : "Tiedostoformaatti vanha tai tuntematon";
         EXPECT_NE(MessageTexts()[0].find(reason), std::string::npos) << MessageTexts()[0];
         if (path == negative) {
-            EXPECT_NE(MessageTexts()[0].find("pinta-ala [m2] on -110; sallittu on 0 ... 1000000."), std::string::npos);
+            EXPECT_NE(MessageTexts()[0].find("pinta-ala on -110; sallittu on 0 ... 1000000 m2, enintään 3 desimaalia"), std::string::npos);
         }
         EXPECT_NE(MessageTexts()[0].find("Avoin malli on ennallaan."), std::string::npos);
         EXPECT_EQ(form->data->projectFile.fileName, upper);
@@ -893,8 +893,10 @@ namespace {
 TEST_F(MainWindow, ADamagedSpaceRowTellsWhichRowsAreLeftWithoutASpace) {
     std::string whole;
     ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", whole));
+    // The house's space damaged, with a second heated space after it: a project keeps one.
     const std::size_t row = whole.find('\n', whole.find("[ ==== 102 ==== ]")) + 1;
-    whole.replace(row, whole.find('\n', row) - row, "Rikki");
+    const std::string space = whole.substr(row, whole.find('\n', row) - row);
+    whole.replace(row, space.size(), "Rikki\nToinen" + space.substr(space.find(';')));
     const std::string path = Scratch() + "/rikki.ene";
     ASSERT_TRUE(platform::WriteTextFile(path, whole));
     Start();

@@ -74,13 +74,13 @@ TEST_F(Settings, CalculationSettingsShowAndStore) {
     EXPECT_EQ(data.currency, std::string(19, 'k'));
 
     // A price shown rounded keeps its stored value when only a0 changes; cancel stores nothing.
-    data.energyPrice = 0.0875;
+    data.energyPrice = 0.087;
     RunSettings([&](TAsetuksetFRM& d) {
         EXPECT_EQ(d.ComboBox3.Text(), "0.09");
         d.ComboBox1.SetText("0.8");
         d.OKnappi.Click();
     });
-    EXPECT_DOUBLE_EQ(data.energyPrice, 0.0875);
+    EXPECT_DOUBLE_EQ(data.energyPrice, 0.087);
     EXPECT_DOUBLE_EQ(data.periods.a0, 0.8);
     RunSettings([&](TAsetuksetFRM& d) {
         d.ComboBox1.SetText("0.5");

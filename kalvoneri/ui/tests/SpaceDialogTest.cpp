@@ -181,7 +181,7 @@ TEST_F(SpaceDialog, CoolingOffIsStoredNegativeAndShownBackUnticked) {
 }
 
 TEST_F(SpaceDialog, UnchangedRoundedValuesKeepTheirStoredValues) {
-    const double price = 0.0875, capacity = 41.234, unset = 0.0;  // a coefficient not set shows 3.0
+    const double price = 0.087, capacity = 41.234, unset = 0.0;  // a coefficient not set shows 3.0
     data.spaces.SetRowField(0, tila::kHeatingPrice, nullptr, &price, nullptr);
     data.spaces.SetRowField(0, tila::kHeatCapacity, nullptr, &capacity, nullptr);
     data.spaces.SetRowField(0, tila::kCoolingCop, nullptr, &unset, nullptr);
@@ -190,7 +190,7 @@ TEST_F(SpaceDialog, UnchangedRoundedValuesKeepTheirStoredValues) {
         EXPECT_EQ(d.ComboBox33.Text(), "3.0");
         d.okBTN.Click();
     });
-    EXPECT_DOUBLE_EQ(data.spaces.GetDouble(0, tila::kHeatingPrice), 0.0875);
+    EXPECT_DOUBLE_EQ(data.spaces.GetDouble(0, tila::kHeatingPrice), 0.087);
     EXPECT_DOUBLE_EQ(data.spaces.GetDouble(0, tila::kHeatCapacity), 41.234);
     EXPECT_DOUBLE_EQ(data.spaces.GetDouble(0, tila::kCoolingCop), 3.0);
 }

@@ -1,0 +1,59 @@
+#include "kalvoneri/model/ModelCheck.h"
+
+#include "kalvoneri/model/ValueRules.h"
+
+#include <functional>
+
+namespace {
+
+constexpr double kCalculationModels[] = {0, 1};  // certificate model, study model
+constexpr ValueRule kCalculationModel{.choices = kCalculationModels, .what = "laskentamalli"};
+constexpr ValueRule kClimateZone{.minimum = 1, .maximum = 4, .decimals = 0, .whole = true, .what = "säävyöhyke"};
+
+TableProblem EveryRow(int section, const ZELvektori& table, const std::function<std::string(const ZELalkio&)>& problemOf) {
+    for (int r = 0; r < table.count; ++r)
+        if (std::string why = problemOf(*table.Row(r)); !why.empty()) return {section, r, why};
+    return {};
+}
+
+TableProblem GroupsOf(int section, const GroupedTable& table, const std::function<std::string(const ZELalkio&)>& problemOf) {
+    if (TableProblem p = EveryRow(section, table, problemOf); !p.why.empty()) return p;
+    int row = -1;
+    if (std::string why = GroupStructureProblem(table, row); !why.empty()) return {section, row, why};
+    return {};
+}
+
+}  // namespace
+
+TableProblem FindTableProblem(const ModelTables& t) {
+    const RowReferences references{t.spaceRows, t.temperatureGroups >= 0 ? t.temperatureGroups : t.periods.GroupCount(),
+                                   t.radiation.GroupCount()};
+    const double factor = t.radiationFactor;
+    TableProblem p = EveryRow(102, t.spaces, [&](const ZELalkio& row) { return SpaceRowProblem(row, references); });
+    // The dialogs keep one heated space at least: the last one cannot be deleted.
+    if (p.why.empty() && t.spaces.CountOfKind(tila::kHeated) == 0) p = {102, -1, "projektissa ei ole yhtään lämmitettyä tilaa"};
+    if (p.why.empty()) p = GroupsOf(201, t.periods, PeriodRowProblem);
+    if (p.why.empty()) p = GroupsOf(302, t.radiation, [factor](const ZELalkio& row) { return RadiationRowProblem(row, factor); });
+    if (p.why.empty()) p = EveryRow(401, t.components, [&](const ZELalkio& row) { return ComponentRowProblem(row, references); });
+    if (p.why.empty()) p = EveryRow(502, t.ventilation, [&](const ZELalkio& row) { return VentilationRowProblem(row, references); });
+    if (p.why.empty()) p = EveryRow(602, t.appliances, [&](const ZELalkio& row) { return ApplianceRowProblem(row, references); });
+    return p;
+}
+
+std::string SettingProblem(int line, double value) {
+    static const ValueRule* const kRules[] = {&valuerule::kEnergyPrice, &valuerule::kNewSpaceHeatingEfficiency,
+                                              &valuerule::kGainA0, &valuerule::kGainTau0};
+    if (line < 1 || line > 4) return {};
+    return StoredProblem(*kRules[line - 1], value);
+}
+
+std::string ModelSetupProblem(int line, double value) {
+    if (line == 1) return kCalculationModel.Problem(value);
+    if (line == 2) return kClimateZone.Problem(value);
+    return {};
+}
+
+std::string ParameterProblem(int key, double value) {
+    const ValueRule* rule = ParameterRule(key);
+    return rule == nullptr ? std::string() : StoredProblem(*rule, value);
+}

@@ -1,0 +1,129 @@
+// The project reader's property (the one its fuzz target asserts), over every seed of the fuzz
+// corpus, the shipped templates and files damaged as users have met them: each is refused with a
+// message, or gives a model that keeps the model's check, calculates to finite results, saves, and
+// reads back to a model that saves to the same bytes.
+
+#include "TestFiles.h"
+#include "common/ProgramProfile.h"
+#include "kalvoneri/model/fuzz/DatabaseProperty.h"
+#include "kalvoneri/model/fuzz/ProjectProperty.h"
+#include "platform/core/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> SeedFiles() {
+    std::vector<fs::path> files;
+    for (const char* folder : {"kalvoneri/model/fuzz/corpus/project", "data/kalvoneri/mallit"})
+        for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / folder))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    return files;
+}
+
+// A line of a seed with one line replaced: the damaged files of users, each built from a whole one.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(ReaderProperty, EverySeedKeepsTheProjectReadersProperty) {
+    SetProgram(Program::Kalvoneri);
+    ScratchFolder f;
+    ProjectProperty run(f.Folder());
+    const std::vector<fs::path> seeds = SeedFiles();
+    ASSERT_GE(seeds.size(), 3u);
+    for (const fs::path& seed : seeds) {
+        SCOPED_TRACE(seed.filename().string());
+        const std::string bytes = ScratchFolder::Read(seed.string());
+        EXPECT_EQ(ProveReaderProperty(run.property, bytes), "");
+        // The templates and the older sections' seed are projects that open.
+        std::string message;
+        if (seed.extension() == ".ene" && seed.filename().string().find("left_out") == std::string::npos) {
+            EXPECT_TRUE(run.property.read(bytes, message)) << message;
+        }
+    }
+}
+
+TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
+    SetProgram(Program::Kalvoneri);
+    ScratchFolder f;
+    ProjectProperty run(f.Folder());
+    // The shipped data is kept as UTF-8 and installed as the program reads it.
+    const std::string house =
+        platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/omakotitalo.ene"));
+    const std::string older = platform::Utf8ToCp1252(
+        ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/kalvoneri/model/fuzz/corpus/project/older_sections.ene"));
+    const std::string wall = "Ulkoseinä;?;?;?;?;0.181;110.000;";
+    const std::string january = "Tammikuu;744.000;21.000;";
+    const struct {
+        const char* what;
+        std::string file;
+        const char* refused;  // the start of the message
+    } cases[] = {
+        {"a U value the file cannot keep", Replaced(house, wall, "Ulkoseinä;?;?;?;?;0.0004;110.000;"), "Osion 401 rivi 2 (Ulkoseinä): U-arvo on 0.0004"},
+        {"hot water in unit 7", Replaced(house, "Lämmin käyttövesi;?;72.000;55.000;5.000;0.000;", "Lämmin käyttövesi;?;72.000;55.000;5.000;7.000;"),
+         "Osion 502 rivi 2 (Lämmin käyttövesi): kulutuksen yksikkö on 7"},
+        {"a space of kind 7", Replaced(house, "1.000;4.000;3.000;1\n", "1.000;4.000;3.000;7\n"), "Osion 102 rivi 1 (Asuinkerros): tilan laji on 7"},
+        {"a space in temperature group 99", Replaced(house, "23.000;1.000;4.000", "23.000;99.000;4.000"),
+         "Osion 102 rivi 1 (Asuinkerros): lämpötilaryhmä on 99"},
+        {"a wall in space 50", Replaced(house, "110.000;0.000;0.000;1.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;2;0;",
+                                        "110.000;0.000;0.000;1.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;2;50;"),
+         "Osion 401 rivi 2 (Ulkoseinä): tila on 50"},
+        {"an appliance's use code 5", Replaced(house, "100.000;0;0;12\n", "100.000;0;0;5\n"), "Osion 602 rivi 1"},
+        {"an appliance's heat-load unit 3", Replaced(house, "100.000;0;0;12\n", "100.000;0;3;12\n"), "Osion 602 rivi 1"},
+        {"a heating efficiency of -5 for new spaces", Replaced(house, "0.070\n0.750\n1.000\n15.000", "0.070\n-5\n1.000\n15.000"),
+         "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
+        {"a negative period length", Replaced(house, "Lämmitetty tila, vyöhyke III;-1.000;1.000;-1.000;-1\n" + january,
+                                               "Lämmitetty tila, vyöhyke III;-1.000;1.000;-1.000;-1\nTammikuu;-744.000;21.000;"),
+         "Osion 201 rivi 15 (Tammikuu): jakson pituus on -744"},
+        {"a radiation period of -0.001 h", Replaced(house, "Tammikuu;744.000;19.184", "Tammikuu;-0.001;19.184"), "Osion 302 rivi 2"},
+        {"weather zone 9", Replaced(house, "[ ==== 3 ==== ]\n0\n3\n", "[ ==== 3 ==== ]\n0\n9\n"), "Osion 3 rivi 2: säävyöhyke on 9"},
+        {"calculation model 5", Replaced(house, "[ ==== 3 ==== ]\n0\n3\n", "[ ==== 3 ==== ]\n5\n3\n"), "Osion 3 rivi 1: laskentamalli on 5"},
+        {"an older space of 1e12 m2", Replaced(older, "Vanha tila;250;1500;10;0;100;8;1", "Vanha tila;250;1500;10;0;1e12;8;1"),
+         "Osion 101 rivi 1 (Vanha tila): bruttoala on 1000000000000"},
+        {"older radiation of 1e9 MJ/m2", Replaced(older, "Tammikuu;744;10;20", "Tammikuu;744;1e9;20"), "Osion 301 rivi 2 (Tammikuu): säteily on"},
+        {"older ventilation of 2e6 m3/h", Replaced(older, "IV;?;0.9;150;", "IV;?;0.9;2000000;"), "Osion 501 rivi 1 (IV): mitoitusilmavirta on 2000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string message;
+        EXPECT_FALSE(run.property.read(c.file, message));
+        EXPECT_EQ(message.rfind(c.refused, 0), 0u) << message;
+        EXPECT_EQ(ProveReaderProperty(run.property, c.file), "");
+    }
+}
+
+// The weather and database readers' property over their fuzz seeds and the shipped files, read
+// into a new group and into a group in place, and over files with rows the rules refuse.
+TEST(ReaderProperty, EveryDatabaseSeedKeepsTheDatabaseReadersProperty) {
+    SetProgram(Program::Kalvoneri);
+    ScratchFolder f;
+    std::vector<std::string> inputs;
+    const fs::path source(SUITE_SOURCE_DIR);
+    for (const auto& entry : fs::directory_iterator(source / "kalvoneri/model/fuzz/corpus/databases"))
+        inputs.push_back(ScratchFolder::Read(entry.path().string()));
+    for (const auto& entry : fs::directory_iterator(source / "data/kalvoneri")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Saatiedot", 0) == 0 || name == "default.kau")
+            inputs.push_back(platform::Utf8ToCp1252(ScratchFolder::Read(entry.path().string())));
+    }
+    ASSERT_GE(inputs.size(), 5u);
+    inputs.push_back("Kuuma;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5;500;90;50;744\n");
+    inputs.push_back("Suuri;-1;0;0;0;0;0\nA;744;1e9;1;1;1;1\n");
+    inputs.push_back("Tarkka;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5.12345;21;90;50;744\n");
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        for (int place : {-1, 0, 1}) {
+            SCOPED_TRACE("input " + std::to_string(i) + ", place " + std::to_string(place));
+            EXPECT_EQ(DatabaseProperty(f.Dir(), inputs[i], place, 0), "");
+        }
+}
+
+}  // namespace
