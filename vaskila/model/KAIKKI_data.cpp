@@ -370,7 +370,12 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
                     std::string text;
                     ok = in.Text32(text);
                     // A text longer than the page takes was not written by this program.
-                    if (ok && i < kProjectTexts) ok = text.size() <= kProjectTextLimits[i];
+                    if (ok && i < kProjectTexts && text.size() > kProjectTextLimits[i]) {
+                        readProblem = "Lohko 301 (lisätiedot), teksti " + std::to_string(i + 1) + ": " +
+                                      std::to_string(text.size()) + " merkkiä; enintään " +
+                                      std::to_string(kProjectTextLimits[i]);
+                        ok = false;
+                    }
                     if (ok && i < kProjectTexts) projectTexts->SetText(i, text.c_str());
                 }
             } else {

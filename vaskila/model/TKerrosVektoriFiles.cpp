@@ -179,11 +179,12 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
             }
             std::int16_t materials = 0;
             // Several blocks may add up: a file of more materials than a library holds is refused.
-            damaged = !in.I16(materials) || materials < 0;
-            if (!damaged && count + materials > kMaxMaterials) {
+            damaged = !in.I16(materials);
+            // The count is kept in 16 bits: one beyond the limit reads as a negative number.
+            const int counted = count + static_cast<std::uint16_t>(materials);
+            if (!damaged && (materials < 0 || counted > kMaxMaterials)) {
                 damaged = true;
-                readProblem = std::to_string(count + materials) + " materiaalia; enintään " +
-                              std::to_string(kMaxMaterials);
+                readProblem = std::to_string(counted) + " materiaalia; enintään " + std::to_string(kMaxMaterials);
             }
             for (int k = 0; !damaged && k < materials; ++k) {
                 std::int16_t n = 0;

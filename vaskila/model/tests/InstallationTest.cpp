@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -79,6 +80,48 @@ TEST_F(Installation, LanguageFilesHoldEveryTextTheProgramReads) {
     for (const platform::StringList* lines : {&v.mainLines, &v.secondLines})
         for (const std::string& line : lines->Lines())
             EXPECT_EQ(line.find('\xC3'), std::string::npos) << line;
+}
+
+// A data file beside the program that is cut short is named at start with the reason, and nothing
+// is taken from it: the climate file cut inside its last number, the saturation table likewise, the
+// language files cut in half or after 300 lines.
+TEST_F(Installation, CutDataFilesAreNamedAtStartAndNotTaken) {
+    auto firstLines = [](const std::string& text, int lines) {
+        std::size_t at = 0;
+        for (int i = 0; i < lines && at != std::string::npos; ++i) at = text.find('\n', at) + 1;
+        return text.substr(0, at);
+    };
+    const struct {
+        const char* file;
+        std::function<std::string(const std::string&)> cut;
+        const char* reason;
+    } cases[] = {
+        {"oletusilmasto.csv", [](const std::string& t) { return t.substr(0, t.size() - 3); }, "päättyy kesken rivin"},
+        {"kyllastys.dat", [](const std::string& t) { return t.substr(0, t.size() - 2); }, "päättyy kesken rivin"},
+        {"lang001.dat", [&](const std::string& t) { return firstLines(t, 300); }, "tiedosto voi päättyä kesken"},
+        {"lang001.dat", [&](const std::string& t) { return firstLines(t, 180); }, "tiedosto voi päättyä kesken"},
+        {"lang101.dat", [](const std::string& t) { return t.substr(0, t.size() / 2); }, "kesken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        LayOutInstallation(folder_.Dir());
+        const std::string path = folder_.File(c.file);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(path, text));
+        ASSERT_TRUE(platform::WriteTextFile(path, c.cut(text)));
+        KAIKKI_data data(folder_.File("Vaskila"));
+        data.LoadStartFiles();
+        bool named = false;
+        for (const StartFileProblem& p : data.startFileProblems)
+            named = named || (p.path == path && (p.reason + p.caseFault.problem).find(c.reason) != std::string::npos);
+        EXPECT_TRUE(named) << (data.startFileProblems.empty() ? "" : data.startFileProblems[0].path + ": " + data.startFileProblems[0].reason);
+        if (std::string(c.file) == "oletusilmasto.csv") {
+            EXPECT_EQ(data.cases->count, 0);
+        }
+        if (std::string(c.file) == "kyllastys.dat") {
+            EXPECT_FALSE(data.structure->HasSaturationTable());
+        }
+    }
 }
 
 TEST_F(Installation, StartFilesAndExampleProjectCalculate) {

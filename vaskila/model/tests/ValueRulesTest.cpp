@@ -167,6 +167,22 @@ TEST_F(ValueRules, ABlockMustBeUsedUpAndALimitPassedIsNamed) {
     const std::string longName = Saved([](KAIKKI_data& d) { d.structure->Row(2)->SetText(0, std::string(256, 'x').c_str()); });
     EXPECT_EQ(Open(longName), -2);
     EXPECT_NE(open_.readProblem.find("rivi 3: nimi on 256 merkkiä; enintään 255"), std::string::npos) << open_.readProblem;
+    const std::string longText = Saved([](KAIKKI_data& d) { d.projectTexts->SetText(0, std::string(51, 'x').c_str()); });
+    EXPECT_EQ(Open(longText), -301);
+    EXPECT_NE(open_.readProblem.find("Lohko 301 (lisätiedot), teksti 1: 51 merkkiä; enintään 50"), std::string::npos)
+        << open_.readProblem;
+
+    // A library counts its materials in 16 bits: 32768 reads as a negative count.
+    ByteWriter library;
+    library.I32(TKerrosVektori::kLibraryMagic);
+    library.I32(101);
+    library.I32(2);
+    library.I16(-32768);
+    library.I32(0);
+    library.I32(0);
+    TKerrosVektori materials(40, 20);
+    EXPECT_EQ(materials.ReadLibrary(folder_.Write("suuri.mab", library.Bytes())), -2);
+    EXPECT_EQ(materials.readProblem, "32768 materiaalia; enintään 32767");
 }
 
 TEST_F(ValueRules, TheLibraryAndItsTextFormTakeOnlyMaterialsTheDialogTakes) {
