@@ -454,7 +454,11 @@ void Tuusilampoform::FormCloseQuery(bool& canClose) {
     ShortenPathForDisplay(caption, 80);
     std::string question = Text(2001, 3);
     const std::size_t end = question.find_first_of("?.!");
-    if (!HasUnsavedChanges() && end != std::string::npos) question.resize(end + 1);
+    const bool library = data_->libraryChanged != 0;
+    if (!HasUnsavedChanges() && !library && end != std::string::npos) question.resize(end + 1);
+    // Library edits that could not be written are named as a changed project is: they go with the
+    // program.
+    if (library) question = "Materiaalikirjaston muutoksia ei ole tallennettu:\n" + data_->library->fileName + "\n\n" + question;
     canClose = platform::Services().Messages().Show(question, caption, MessageButtons::YesNo,
                                                     MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
 }

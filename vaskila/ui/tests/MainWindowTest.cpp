@@ -567,6 +567,28 @@ TEST_F(MainWindowTest, ExitAsksAndKeepsTheWindowOnNo) {
     services.messages.QueueAnswer(platform::AnswerNo);
     w.FormCloseQuery(canClose);
     EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma?");
+    // Library edits not in their file (a failed "Tallenna ja palaa") are named as a changed
+    // project is, with the file they belong to.
+    w.Data().libraryChanged = 1;
+    w.Data().library->fileName = Path("kirjasto.mab");
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(services.messages.shown.back().text, "Materiaalikirjaston muutoksia ei ole tallennettu:\n" +
+                                                       Path("kirjasto.mab") +
+                                                       "\n\nLopetetaanko ohjelma? Tallentamattomat muutokset menetet\xE4\xE4n.");
+}
+
+// With no library in use yet (the one at start is empty), a mode's library that cannot be read is
+// named without saying that the library in use stays.
+TEST_F(MainWindowTest, ModeLibraryRefusedAtStartClaimsNoLibraryInUse) {
+    fs::create_directories(folder_.Dir() / "lamda_n");
+    std::ofstream(folder_.Dir() / "lamda_n" / "materials.mab") << "ei kirjasto";
+    Start();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("materials.mab"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ennallaan"), std::string::npos) << text;
 }
 
 // A chart is written only as a metafile: another name is told so, and nothing is written.
