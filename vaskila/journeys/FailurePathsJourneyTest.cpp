@@ -143,22 +143,8 @@ TEST_F(FailurePathsJourney, ProjectWithALayerOfNoConductivityIsRefusedAndTheOpen
     });
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
     p.Settle();
-    const std::string caption = p.FindWindow(kMainWindow)->Title();
-    const std::string u = p.Find(kMainWindow, "label", "~U-arvo = ")->text;
-
-    Command(p, "Tiedosto", {"Avaa..."});
-    AnswerFileDialog(p, "Avaa projekti", p.Folder() + "/nollaseina.lam");
-    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
-    p.Settle();
-    p.Shot("refused-conductivity", "VIRHE");
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~nollaseina.lam")) << p.Describe();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~Lohko 111 (kerrokset), rivi 1")) << p.Describe();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK")) << p.Describe();
-    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
-    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
-    p.Settle();
-    EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
-    EXPECT_EQ(p.Find(kMainWindow, "label", "~U-arvo = ")->text, u);
+    vaskila_journey::OpenIsRefused(p, p.Folder() + "/nollaseina.lam", "refused-conductivity",
+                                   {"Lohko 111 (kerrokset), rivi 1", "lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK"});
 }
 
 // "Poista" on a climate case asks first: "Ei" keeps the case, "Kyllä" deletes it.
