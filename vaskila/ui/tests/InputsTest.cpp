@@ -157,6 +157,22 @@ TEST_F(Inputs, NewCaseInContentUnitIsStoredAsRelativeHumidity) {
     platform::App().ProcessMessages();
     EXPECT_EQ(outdoor, "5.000");
     EXPECT_EQ(indoor, "8.650");
+
+    // A content above saturation is refused once, by the relative humidity's rule, saying what the
+    // typed content came to.
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit5.SetText("30");  // g/m3 at 20 °C: about 170 %
+        d.okBTN.Click();
+        d.Peruuta.Click();
+    });
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_FALSE(services.messages.shown.empty());
+    const std::string& refusal = services.messages.shown.back().text;
+    EXPECT_NE(refusal.find("\"30\" ei ole sallittu arvo. Se on suhteellinen kosteus 17"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("\nSallitut arvot: 0.0001 ... 100 %."), std::string::npos) << refusal;
+    EXPECT_EQ(services.messages.shown.back().caption, Id(1002, 3));
+    EXPECT_EQ(data.cases->count, 2);
 }
 
 TEST_F(Inputs, OkWithoutChangesKeepsTheStoredCaseExactly) {
