@@ -99,7 +99,15 @@ protected:
     std::string before_;
 };
 
-TEST_F(ValueRules, AValueTheDialogsRefuseRefusesTheFileWithItsBlockRowAndRule) {
+namespace {
+
+// A value the dialogs refuse, put into the wall's file one at a time, and what the refusal says.
+struct RefusedValue {
+    std::function<void(KAIKKI_data&)> change;
+    const char* said;
+};
+
+std::vector<RefusedValue> RefusedValues() {
     using K = TKerrosVektori;
     using C = TLjaKvektori;
     auto layer = [](int row, int column, double v) {
@@ -111,10 +119,7 @@ TEST_F(ValueRules, AValueTheDialogsRefuseRefusesTheFileWithItsBlockRowAndRule) {
     auto bridge = [](int column, double v) {
         return [=](KAIKKI_data& d) { d.structure->Row(1)->linked->SetDouble(column, v); };
     };
-    const struct {
-        std::function<void(KAIKKI_data&)> change;
-        const char* said;
-    } cases[] = {
+    return {
         {layer(1, K::kThickness, kNaN), "Lohko 111 (kerrokset), rivi 2 \"Mineraalivilla\": paksuus on nan; sallittu on 0.001 ... 10000 mm"},
         {layer(0, K::kConductivity, 0.0), "rivi 1 \"Rappaus\": lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK"},
         {layer(3, K::kConductivity, -0.04), "rivi 4 \"Kipsilevy\": lämmönjohtavuus on -0.04"},
@@ -137,7 +142,12 @@ TEST_F(ValueRules, AValueTheDialogsRefuseRefusesTheFileWithItsBlockRowAndRule) {
         {[](KAIKKI_data& d) { d.structure->calculationMode = 5; }, "Lohko 601 (laskentatapa): laskentatapa on 5"},
         {[](KAIKKI_data& d) { d.structure->Row(0)->SetInt(K::kStyle, 40); }, "piirtotyyli on 40"},
     };
-    for (const auto& c : cases) {
+}
+
+}  // namespace
+
+TEST_F(ValueRules, AValueTheDialogsRefuseRefusesTheFileWithItsBlockRowAndRule) {
+    for (const auto& c : RefusedValues()) {
         EXPECT_EQ(Open(Saved(c.change)), TKerrosVektori::kRefusedByRule) << c.said;
         EXPECT_NE(open_.readProblem.find(c.said), std::string::npos) << open_.readProblem;
     }
@@ -227,6 +237,9 @@ TEST_F(ValueRules, ReadersKeepTheirPropertyForShippedAndDamagedFiles) {
     vaskila_property::ProjectReaderCheck project(folder_.Dir());
     vaskila_property::LibraryReaderCheck library(folder_.Dir());
     std::vector<std::string> inputs{example, materials, Saved([](KAIKKI_data&) {})};
+    for (const char* seed : {"lamda_declared/materials.mab", "kyllastys.dat"}) inputs.push_back(Bytes((built / seed).string()));
+    inputs.push_back(Bytes(std::string(SUITE_SOURCE_DIR) + "/data/vaskila/oletusilmasto.csv"));
+    for (const auto& c : RefusedValues()) inputs.push_back(Saved(c.change));
     for (std::size_t cut = 0; cut < example.size(); cut += 11) inputs.push_back(example.substr(0, cut));
     for (std::size_t at = 0; at < example.size(); at += 4) {
         std::string changed = example;
