@@ -65,11 +65,6 @@ bool Absent(const std::string& path) {
     return !std::filesystem::exists(platform::NativePath(path), ec);
 }
 
-
-}  // namespace
-
-namespace {
-
 // The numbers a main language file gives the program (the structure's defaults of section 3003,
 // the calculation mode of 3200 and the weights of the two modes' 3201 and 3202) by the rules of the
 // dialogs that set them: "" when every one that is there is a number its rule takes.
