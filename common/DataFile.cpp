@@ -56,7 +56,11 @@ std::string LoadWholeDataFile(const std::string& path, CSVTiedosto& file) {
 
 std::string MissingSection(const CSVTiedosto& file, std::span<const int> sections) {
     for (int s : sections)
-        if (file.LineCount(s) == 0)
-            return "Tiedostosta puuttuu osa [ ==== " + std::to_string(s) + " ==== ], tai se on tyhjä; tiedosto voi päättyä kesken.";
+        if (file.LineCount(s) == 0) return MissingSectionText(s);
     return "";
+}
+
+std::string MissingSectionText(int section) {
+    return "Tiedostosta puuttuu osa [ ==== " + std::to_string(section) +
+           " ==== ], tai se on tyhjä; tiedosto voi päättyä kesken.";
 }

@@ -28,3 +28,5 @@ std::string DataTextProblem(std::string_view text);
 std::string LoadWholeDataFile(const std::string& path, CSVTiedosto& file);
 // "" when every section of the list is in the file with at least one line; else which is missing.
 std::string MissingSection(const CSVTiedosto& file, std::span<const int> sections);
+// What is said of a section that a data file lacks (or holds without a line).
+std::string MissingSectionText(int section);

@@ -1,6 +1,7 @@
 #include "common/KieliSanasto.h"
 
 #include "common/CSVTiedosto.h"
+#include "common/DataFile.h"
 #include "common/ProgramProfile.h"
 #include "common/ZELkryptaus.h"
 #include "platform/core/Numbers.h"
@@ -93,3 +94,15 @@ int KieliSanasto::LineCount2(int section) const { return LineCountOf(secondIndex
 int KieliSanasto::HasSection(int section) const { return HasSectionOf(mainIndex_, section); }
 
 int KieliSanasto::HasSection2(int section) const { return HasSectionOf(secondIndex_, section); }
+
+std::string KieliSanasto::MissingSection(std::span<const Section> sections, bool second) const {
+    const Index& index = second ? secondIndex_ : mainIndex_;
+    for (const Section& s : sections) {
+        const int lines = LineCountOf(index, s.number);
+        if (lines == 0) return MissingSectionText(s.number);
+        if (lines < s.lines)
+            return "Tiedoston osassa [ ==== " + std::to_string(s.number) + " ==== ] on " + std::to_string(lines) +
+                   " riviä, pitää olla vähintään " + std::to_string(s.lines) + "; tiedosto voi päättyä kesken.";
+    }
+    return "";
+}

@@ -14,6 +14,7 @@
 
 #include "platform/core/StringList.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ class KieliSanasto {
     int LineCount2(int section) const;
     int HasSection(int section) const;  // 1 or 0
     int HasSection2(int section) const;
+    // A section a program reads and how many of its lines it reads.
+    struct Section {
+        int number;
+        int lines;
+    };
+    // "" when every section of the list is in the main (or, with `second`, the second) file with at
+    // least its lines; else which one is missing or short, so that a language file cut short is
+    // named at start.
+    std::string MissingSection(std::span<const Section> sections, bool second = false) const;
 
     platform::StringList mainLines;
     platform::StringList secondLines;

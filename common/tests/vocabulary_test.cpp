@@ -68,6 +68,22 @@ TEST_F(Vocabulary, AnswersBySectionAndLine) {
     EXPECT_EQ(v.HasSection2(301), 0);
 }
 
+// A language file cut short lacks a section the program reads, or holds too few of its lines.
+TEST_F(Vocabulary, NamesASectionThatIsMissingOrShort) {
+    KieliSanasto v;
+    ASSERT_EQ(v.LoadMain(Write("main.dat", kMain)), 0);
+    ASSERT_EQ(v.LoadSecond(Write("second.dat", {"[ ==== 10 ==== ]", "print"})), 0);
+    const KieliSanasto::Section whole[] = {{301, 2}, {302, 2}};
+    EXPECT_EQ(v.MissingSection(whole), "");
+    const KieliSanasto::Section missing[] = {{301, 1}, {303, 1}};
+    EXPECT_NE(v.MissingSection(missing).find("[ ==== 303 ==== ]"), std::string::npos);
+    const KieliSanasto::Section shortOne[] = {{301, 3}};
+    EXPECT_NE(v.MissingSection(shortOne).find("on 2 riviä, pitää olla vähintään 3"), std::string::npos);
+    const KieliSanasto::Section printout[] = {{10, 1}};
+    EXPECT_EQ(v.MissingSection(printout, true), "");
+    EXPECT_NE(v.MissingSection(printout), "");
+}
+
 TEST_F(Vocabulary, EmptyAndMissingFiles) {
     KieliSanasto v;
     ASSERT_EQ(v.LoadMain(Write("main.dat", kMain)), 0);

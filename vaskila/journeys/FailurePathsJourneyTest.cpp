@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,30 @@ TEST_F(FailurePathsJourney, CaseFileWithABadLineNamesLineAndFieldAndKeepsTheCase
     p.Settle();
     EXPECT_FALSE(p.Find(kMainWindow, "cell", "Pakkasviikko")) << "a case of the refused file came in";
     EXPECT_EQ(CaseCells(p), before);
+}
+
+// A copy of the example whose first layer has a conductivity of 0, which the layer dialog refuses:
+// opened over the example, it is refused with its block, row, value and what is allowed, and the
+// example stays open as it was.
+TEST_F(FailurePathsJourney, ProjectWithALayerOfNoConductivityIsRefusedAndTheOpenOneStays) {
+    Program p = Wall([](const std::string& folder) {
+        std::ifstream in(folder + "/esimerkit/puurunkoseina.lam", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Magic, block 101 (8 + 44 bytes), block 111's header and count, then the first layer: its
+        // name's length and name, its thickness and its conductivity.
+        std::int32_t nameLength = 0;
+        ASSERT_GT(bytes.size(), 72u);
+        std::memcpy(&nameLength, bytes.data() + 68, 4);
+        const std::size_t conductivity = 72 + static_cast<std::size_t>(nameLength) + 8;
+        ASSERT_LT(conductivity + 8, bytes.size());
+        const double zero = 0.0;
+        std::memcpy(bytes.data() + conductivity, &zero, 8);
+        std::ofstream(folder + "/nollaseina.lam", std::ios::binary) << bytes;
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    vaskila_journey::OpenIsRefused(p, p.Folder() + "/nollaseina.lam", "refused-conductivity",
+                                   {"Lohko 111 (kerrokset), rivi 1", "lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK"});
 }
 
 // "Poista" on a climate case asks first: "Ei" keeps the case, "Kyllä" deletes it.

@@ -47,6 +47,26 @@ inline void AnswerBox(realwindow::Program& p, const std::string& part, const std
     EXPECT_FALSE(p.Find("", "label", "~" + part)) << p.Describe();
 }
 
+// "Avaa..." of a file the program must refuse: the error box names the file and holds every one of
+// `parts` (pictured as `shot`); after OK the main window's title and U value are as they were.
+inline void OpenIsRefused(realwindow::Program& p, const std::string& path, const std::string& shot,
+                          const std::vector<std::string>& parts) {
+    const std::string caption = p.FindWindow(kMainWindow)->Title();
+    const std::string u = p.Find(kMainWindow, "label", "~U-arvo = ")->text;
+    Command(p, "Tiedosto", {"Avaa..."});
+    AnswerFileDialog(p, "Avaa projekti", path);
+    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
+    p.Settle();
+    p.Shot(shot, "VIRHE");
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~" + path.substr(path.find_last_of('/') + 1))) << p.Describe();
+    for (const std::string& part : parts) EXPECT_TRUE(p.Find("VIRHE", "label", "~" + part)) << part << p.Describe();
+    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
+    p.Settle();
+    EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
+    EXPECT_EQ(p.Find(kMainWindow, "label", "~U-arvo = ")->text, u);
+}
+
 // Types a text into the row of the texts page ("Lisätiedot") whose label is `label`.
 inline void TypeProjectText(realwindow::Program& p, const std::string& label, const std::string& text) {
     using realwindow::Screen;

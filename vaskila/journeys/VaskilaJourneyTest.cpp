@@ -331,23 +331,9 @@ TEST_F(VaskilaJourney, DamagedProjectThroughOpenIsNamedAndTheOpenProjectStays) {
     });
     ASSERT_TRUE(p.WaitWindow(kMain)) << p.Output();
     p.Settle();
-    const std::string caption = p.FindWindow(kMain)->Title();
     const auto layers = Cells(p, kMain);
-    const std::string u = p.Find(kMain, "label", "~U-arvo = ")->text;
-
-    Command(p, "Tiedosto", {"Avaa..."});
-    AnswerFileDialog(p, "Avaa projekti", p.Folder() + "/rikki.lam");
-    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
-    p.Settle();
-    p.Shot("damaged-project", "VIRHE");
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~rikki.lam")) << p.Describe();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~päättyy kesken")) << p.Describe();
-    EXPECT_TRUE(p.Find("VIRHE", "label", "~Virhekoodi -2")) << p.Describe();
-    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
-    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
-    EXPECT_EQ(p.FindWindow(kMain)->Title(), caption);
+    vaskila_journey::OpenIsRefused(p, p.Folder() + "/rikki.lam", "damaged-project", {"päättyy kesken", "Virhekoodi -2"});
     EXPECT_EQ(Cells(p, kMain), layers);
-    EXPECT_EQ(p.Find(kMain, "label", "~U-arvo = ")->text, u);
     ExpectMainWindowWorks(p);
 }
 

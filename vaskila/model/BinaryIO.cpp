@@ -125,8 +125,13 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
 
 int LastWriteError() { return emptyPath ? ENOENT : platform::LastWriteError(); }
 
+std::string UnreadBlockProblem(std::int32_t id, std::size_t bytes) {
+    return "Lohko " + std::to_string(id) + ": lohkon lopussa on " + std::to_string(bytes) +
+           " tavua, joita sen rivimäärä ei kata; tiedosto on vaurioitunut.";
+}
+
 int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
-                      const std::function<bool(std::int32_t id)>& read) {
+                      const std::function<bool(std::int32_t id)>& read, std::string* problem) {
     std::int32_t id = 0, size = 0;
     while (in.I32(id)) {
         if (!in.I32(size)) return -2;
@@ -134,8 +139,13 @@ int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
         if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
             if (!in.PushLimit(size)) return -2;
             const bool ok = read(id);
+            const std::size_t unread = in.LeftInLimit();
             in.PopLimit();
             if (!ok) return -2;
+            if (unread != 0) {
+                if (problem) *problem = UnreadBlockProblem(id, unread);
+                return -2;
+            }
         } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
             if (!in.Skip(size)) return -2;
         } else {

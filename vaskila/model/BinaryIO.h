@@ -63,6 +63,8 @@ public:
     std::size_t Position() const { return pos_; }
     std::size_t Remaining() const { return data_.size() - pos_; }
     bool AtEnd() const { return pos_ >= data_.size(); }
+    // Bytes left before the innermost limit (the rest of a block's payload, or of the data).
+    std::size_t LeftInLimit() const { return pos_ < end_ ? end_ - pos_ : 0; }
     // Limits reads to the next n bytes (a block's payload); false when fewer remain.
     bool PushLimit(std::int64_t n);
     // Leaves the innermost limit and moves to its end (skipping what was not read).
@@ -93,6 +95,10 @@ constexpr std::int32_t kMaxSkippedBlock = 1000000;
 // Walks the blocks (int32 identifier, int32 size, payload) of a project file after its magic
 // number, up to the end block (identifier 0). A block whose identifier is one of `ids` is read by
 // `read` within its size (what it leaves unread is passed over); other plausible blocks are
-// skipped. 0, or -2 when the file ends first, a block is damaged or `read` fails.
+// skipped. A block that `read` does not use up is damaged: its count says fewer rows than it holds.
+// 0, or -2 when the file ends first, a block is damaged or `read` fails; `problem`, when given,
+// then learns a block left with bytes unread.
 int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
-                      const std::function<bool(std::int32_t id)>& read);
+                      const std::function<bool(std::int32_t id)>& read, std::string* problem = nullptr);
+// What is said of a block whose payload holds more than its count and lengths cover.
+std::string UnreadBlockProblem(std::int32_t id, std::size_t bytes);

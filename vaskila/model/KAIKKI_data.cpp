@@ -1,8 +1,10 @@
 #include "vaskila/model/KAIKKI_data.h"
 
+#include "common/DataFile.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/ValueRules.h"
 
 #include <climits>
 #include <cstring>
@@ -63,10 +65,28 @@ bool Absent(const std::string& path) {
     return !std::filesystem::exists(platform::NativePath(path), ec);
 }
 
-bool HasAnySection(const platform::StringList& lines) {
-    for (int i = 0; i < lines.Count(); ++i)
-        if (CSVTiedosto::IsHeader(lines.Get(i))) return true;
-    return false;
+// The numbers a main language file gives the program (the structure's defaults of section 3003,
+// the calculation mode of 3200 and the weights of the two modes' 3201 and 3202) by the rules of the
+// dialogs that set them: "" when every one that is there is a number its rule takes.
+std::string LanguageValuesProblem(const KieliSanasto& v) {
+    struct Value {
+        int section, line;
+        const ValueRule& rule;
+    };
+    static const Value kValues[] = {{3003, 1, vaskila::kWeight},          {3003, 2, vaskila::kWeight},
+                                    {3003, 3, vaskila::kArrangement},     {3003, 4, vaskila::kConductivityUnit},
+                                    {3003, 5, vaskila::kPermeabilityUnit}, {3200, 1, vaskila::kCalculationMode},
+                                    {3201, 2, vaskila::kWeight},          {3201, 3, vaskila::kWeight},
+                                    {3202, 2, vaskila::kWeight},          {3202, 3, vaskila::kWeight}};
+    for (const Value& value : kValues) {
+        if (v.LineCount(value.section) < value.line) continue;
+        double number = 0.0;
+        const bool read = NumberOf(v.Text(value.section, value.line), number);
+        std::string why = read ? value.rule.Problem(number) : std::string(value.rule.what) + " ei ole luku";
+        if (!why.empty())
+            return "Osa [ ==== " + std::to_string(value.section) + " ==== ], rivi " + std::to_string(value.line) + ": " + why;
+    }
+    return "";
 }
 
 }  // namespace
@@ -77,6 +97,13 @@ std::string KAIKKI_data::DefaultCasesPath() const {
 
 int KAIKKI_data::ReadDefaultCases(TLjaKvektori& into, CaseFileFault& fault) const {
     fault = CaseFileFault{};
+    // The default cases are taken only from a whole file: one cut inside its last number would
+    // give a month of a few hours.
+    std::string text;
+    if (std::string why = ReadWholeDataText(DefaultCasesPath(), text); !why.empty()) {
+        fault.problem = why;
+        return -1;
+    }
     const int r = into.ReadTextFile(DefaultCasesPath(), &fault);
     if (r < 0) return r;
     if (into.count == 0) {
@@ -90,24 +117,37 @@ void KAIKKI_data::LoadStartFiles() {
     startFileProblems.clear();
     const std::string folder = ProgramFolder();
     auto inFolder = [&folder](const std::string& name) { return platform::JoinPath(folder, name); };
-    auto problem = [this](StartFileProblem::Kind kind, const std::string& path, int code) {
+    auto problem = [this](StartFileProblem::Kind kind, const std::string& path, int code,
+                          const std::string& reason = std::string()) {
         StartFileProblem p;
         p.kind = kind;
         p.path = path;
         p.code = code;
+        p.reason = reason;
         startFileProblems.push_back(p);
+    };
+    // A text data file is read only when it is whole; otherwise it is named with the reason.
+    auto whole = [&problem](StartFileProblem::Kind kind, const std::string& path) {
+        std::string text;
+        const std::string why = ReadWholeDataText(path, text);
+        if (!why.empty()) problem(kind, path, -1, why);
+        return why.empty();
     };
 
     // Without its language files the program has no texts: a missing one is named, and so is one
-    // without a single section (it is no language file).
+    // that is cut short or lacks a section the program reads.
     const std::string mainLanguage = inFolder("lang001.dat");
     const std::string secondLanguage = inFolder("lang101.dat");
     for (const std::string* path : {&mainLanguage, &secondLanguage}) {
         KieliSanasto trial;
         const bool main = path == &mainLanguage;
+        if (!whole(StartFileProblem::Language, *path)) continue;
         const int r = main ? trial.LoadMain(*path) : trial.LoadSecond(*path);
-        if (r != 0 || !HasAnySection(main ? trial.mainLines : trial.secondLines)) {
-            problem(StartFileProblem::Language, *path, r);
+        std::string missing =
+            r != 0 ? std::string() : main ? trial.MissingSection(kMainSections) : trial.MissingSection(kSecondSections, true);
+        if (r == 0 && main && missing.empty()) missing = LanguageValuesProblem(trial);
+        if (r != 0 || !missing.empty()) {
+            problem(StartFileProblem::Language, *path, r, missing);
             continue;
         }
         if (main) vocabulary->LoadMain(*path);
@@ -130,12 +170,16 @@ void KAIKKI_data::LoadStartFiles() {
     if (vocabulary->LineCount(3002) >= 2) {
         const std::string path = inFolder(vocabulary->Text(3002, 2));
         const int r = library->ReadLibrary(path);
-        if (r != 0) problem(StartFileProblem::Library, path, r);
+        if (r != 0) problem(StartFileProblem::Library, path, r, library->readProblem);
     }
     if (vocabulary->LineCount(3002) >= 3) {
         const std::string path = inFolder(vocabulary->Text(3002, 3));
-        const int r = structure->ReadSaturationTable(path);
-        if (r != 0) problem(StartFileProblem::Saturation, path, r);
+        if (whole(StartFileProblem::Saturation, path)) {
+            const int r = structure->ReadSaturationTable(path);
+            if (r != 0) problem(StartFileProblem::Saturation, path, r);
+        } else {
+            structure->DropSaturationTable();
+        }
     }
 
     // The recent list is kept in its file only when the file is there at start, and only when it
@@ -155,11 +199,30 @@ int KAIKKI_data::Initialize() {
 
     if (startFileName.empty() || startFileName == " ") return 0;
     if (HasLamExtension(startFileName)) return LoadProject(startFileName);
-    // An older file counts as read when its structure is; its climate periods are optional.
-    const int r = structure->ImportLegacyFile(startFileName);
-    if (r == 0) cases->ImportLegacyFile(startFileName);
-    return r;
+    return ImportLegacyProject(startFileName);
 }
+
+int KAIKKI_data::ImportLegacyProject(const std::string& path) {
+    readProblem.clear();
+    TKerrosVektori savedStructure(15, 5);
+    savedStructure.CopyFrom(*structure);
+    int r = structure->ImportLegacyFile(path);
+    if (r != 0) {
+        readProblem = structure->readProblem;
+        return r;
+    }
+    // The climate periods are optional (a file without them keeps the cases), but periods the
+    // case dialog would refuse refuse the whole file.
+    r = cases->ImportLegacyFile(path);
+    if (r == TLjaKvektori::kRefusedByRule) {
+        readProblem = cases->readProblem;
+        structure->CopyFrom(savedStructure);
+        return r;
+    }
+    return 0;
+}
+
+std::string KAIKKI_data::ModelProblem() const { return vaskila::ProjectProblem(*structure, *cases); }
 
 void KAIKKI_data::ApplyVocabularyDefaults() {
     // A line that is not a number keeps the value the structure has.
@@ -253,9 +316,19 @@ int KAIKKI_data::LoadProject(const std::string& path) {
     savedCases.CopyFrom(*cases);
     const ZELalkio savedTexts(*projectTexts);
 
+    readProblem.clear();
     int r = structure->ReadFromSaveFile(path);
-    if (r == 0) r = cases->ReadFromSaveFile(path);
+    readProblem = structure->readProblem;
+    if (r == 0) {
+        r = cases->ReadFromSaveFile(path);
+        readProblem = cases->readProblem;
+    }
     if (r == 0) r = ParseOwnBlocks(path);
+    // Every value as its dialog takes it, and the rules the dialogs keep about the whole.
+    if (r == 0) {
+        readProblem = ModelProblem();
+        if (!readProblem.empty()) r = TKerrosVektori::kRefusedByRule;
+    }
     if (r != 0) {
         structure->CopyFrom(savedStructure);
         cases->CopyFrom(savedCases);
@@ -292,7 +365,12 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
                     std::string text;
                     ok = in.Text32(text);
                     // A text longer than the page takes was not written by this program.
-                    if (ok && i < kProjectTexts) ok = text.size() <= kProjectTextLimits[i];
+                    if (ok && i < kProjectTexts && text.size() > kProjectTextLimits[i]) {
+                        readProblem = "Lohko 301 (lisätiedot), teksti " + std::to_string(i + 1) + ": " +
+                                      std::to_string(text.size()) + " merkkiä; enintään " +
+                                      std::to_string(kProjectTextLimits[i]);
+                        ok = false;
+                    }
                     if (ok && i < kProjectTexts) projectTexts->SetText(i, text.c_str());
                 }
             } else {
@@ -314,11 +392,16 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
                     structure->deltaUExplanation = explanation;
                 }
             }
+            // A block holding more than its count and lengths cover is damaged.
+            if (ok && in.LeftInLimit() != 0) {
+                readProblem = UnreadBlockProblem(id, in.LeftInLimit());
+                ok = false;
+            }
             in.PopLimit();
             if (!ok) break;
         } else if (id == 601) {
             std::int32_t mode = 1;
-            if (!in.I32(mode)) break;
+            if (size != 4 || !in.I32(mode)) break;
             structure->calculationMode = mode;
             ended = true;
         } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {

@@ -27,6 +27,7 @@ struct StartFileProblem {
     Kind kind = Language;
     std::string path;
     int code = 0;            // the reader's negative result (0: the file held nothing it reads)
+    std::string reason;      // what is wrong in words, when the code alone does not say it
     CaseFileFault caseFault;  // for the climate cases: the line and field
 };
 
@@ -38,6 +39,20 @@ public:
     // The free text's limit keeps the text block small enough for every reader of the project
     // file to pass over it.
     static constexpr std::size_t kProjectTextLimits[kProjectTexts] = {50, 50, 50, 20, 100000};
+
+    // Every section the program reads from its two language files (screen texts, messages,
+    // defaults and the names of its data files; printout texts) and the lines it reads from each.
+    // A file without one of them, cut short or of another program, is not taken.
+    static constexpr KieliSanasto::Section kMainSections[] = {
+        {101, 28},  {102, 3},   {103, 10},  {104, 8},   {200, 3},   {201, 8},   {211, 10},  {212, 6},   {221, 4},
+        {231, 14},  {301, 7},   {311, 8},   {312, 6},   {401, 10},  {411, 12},  {501, 6},   {1001, 11}, {1002, 3},
+        {1003, 6},  {1101, 19}, {1102, 18}, {1103, 12}, {1104, 8},  {1105, 12}, {1201, 6},  {1301, 15}, {1401, 6},
+        {1501, 12}, {2001, 21}, {2002, 1},  {2003, 2},  {2004, 8},  {2101, 2},  {3001, 7},  {3002, 3},  {3003, 5},
+        {3101, 2},  {3102, 2},  {3200, 1},  {3201, 3},  {3202, 3}};
+    static constexpr KieliSanasto::Section kSecondSections[] = {
+        {101, 13},  {111, 11},  {112, 2},  {113, 6},   {114, 8},   {115, 7},   {116, 6},   {121, 1},   {201, 9},
+        {211, 11},  {212, 2},   {213, 2},  {214, 1},   {221, 1},   {1001, 2},  {2001, 2},  {2101, 5},  {2201, 16},
+        {2202, 16}, {2203, 10}, {2301, 13}, {2401, 16}, {2501, 3}, {3001, 7},  {3002, 3},  {3003, 3},  {3004, 1}};
 
     explicit KAIKKI_data(const std::string& programPath);
     ~KAIKKI_data();
@@ -73,9 +88,19 @@ public:
     // compares images to learn whether there is unsaved work.
     std::string ProjectImage() const;
     // Reads a project file. 0; -1 cannot open; -2 the structure or case blocks are damaged or have
-    // no end block; -3 wrong magic number; minus the last block identifier counted when the rest of
-    // the file is damaged. On any failure the project is left as it was.
+    // no end block; -3 wrong magic number; -4 a value breaks its rule; minus the last block
+    // identifier counted when the rest of the file is damaged. On any failure the project is left
+    // as it was, and readProblem says in words what the code does not (the block, row, value and
+    // what is allowed; a limit that was passed).
     int LoadProject(const std::string& path);
+    // Reads an older project file (magic 11001 or 11011): its structure, then its climate periods.
+    // 0, or the structure's or the cases' reader's negative code (readProblem as above); on any
+    // failure the structure and the cases are left as they were.
+    int ImportLegacyProject(const std::string& path);
+    // The one check of the whole project as the dialogs keep it (ValueRules.h): "" when whole.
+    std::string ModelProblem() const;
+    // Why the last project read failed, in words; empty when its code says it all.
+    std::string readProblem;
 
     // The program folder: the program file name up to its last separator ("" when it has none).
     std::string ProgramFolder() const;

@@ -201,28 +201,37 @@ public:
     // table holds more than kMaxMaterials rows.
     int WriteLibrary(const char* path = nullptr);
     // Replaces the rows by the materials of a ".mab" file. 0 (the file name becomes path), -1 cannot
-    // open, -2 wrong magic number or a damaged or truncated file; on any failure the table is left
-    // as it was.
+    // open, -2 wrong magic number or a damaged or truncated file, -4 a material that breaks a rule
+    // of the layer dialog (readProblem names it); on any failure the table is left as it was.
     int ReadLibrary(const std::string& path);
     // Writes the material text file (one ';' line per material, prices in markka). 0 or -1.
     int ExportLibraryText(const std::string& path) const;
     // Replaces the rows by the materials of a material text file. 0; -1 cannot be opened; -2 a
-    // line does not read (its number in *badLine); -3 the file holds no material. On any failure
+    // line does not read or holds a material the layer dialog refuses (its number in *badLine,
+    // the rule it breaks in readProblem); -3 the file holds no material. On any failure
     // the table is left as it was. At most kMaxTextImportLines lines are read; *linesLeftOut
     // learns how many lines with text came after them.
     int ImportLibraryText(const std::string& path, int* badLine = nullptr, int* linesLeftOut = nullptr);
     static constexpr int kMaxTextImportLines = 1000;
     // Reads the layers and bridge parts of an older project file (magic 11001 or 11011). 0, -1
-    // cannot open, -2 no end block or damaged, -3 wrong magic; the structure is unchanged on failure.
+    // cannot open, -2 no end block or damaged, -3 wrong magic, -4 a value breaks its rule
+    // (readProblem); the structure is unchanged on failure.
     int ImportLegacyFile(const std::string& path);
     // The same two blocks into a file image being built.
     void AppendSaveBlocks(ByteWriter& out) const;
     // Reads blocks 101 and 111 of a project file. 0, -1, -2 (no end block, or a damaged block),
-    // -3 (wrong magic); the structure is unchanged on failure.
+    // -3 (wrong magic); the structure is unchanged on failure. The values are checked by the data
+    // root's one check of the whole project (KAIKKI_data::LoadProject).
     int ReadFromSaveFile(const std::string& path);
     // Deep copy of another table's rows and settings (not its saturation table): readers keep a
     // copy to put back when a file proves damaged.
     void CopyFrom(const TKerrosVektori& other);
+
+    // Why the last reader refused its file, in words, when its code alone does not say it: a value
+    // that breaks its rule (code -4, named with its block or material, row, value and what is
+    // allowed), a limit that was passed, or a block holding more than its count. Empty otherwise.
+    std::string readProblem;
+    static constexpr int kRefusedByRule = -4;
 
     // ---- Settings of the structure ----
 

@@ -9,6 +9,7 @@
 #include "common/TextRoutines.h"
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/ChunkedLineReader.h"
+#include "vaskila/model/ValueRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,11 @@ constexpr std::size_t kMaxLibraryText = 32766;
 // 255 characters, two texts and six numbers, so lines must not be cut at a few hundred characters,
 // or a library exported to text would not import back.
 constexpr std::size_t kTextLinePiece = 65536;
+
+std::string NameTooLong(const char* what, std::size_t length) {
+    return std::string(what) + " on " + std::to_string(length) + " merkkiä; enintään " +
+           std::to_string(TKerrosVektori::kMaxNameLength);
+}
 
 std::string TextOf(const ZELalkio& row, int column) {
     const char* t = row.Text(column);
@@ -148,6 +154,7 @@ int TKerrosVektori::WriteLibrary(const char* path) {
 }
 
 int TKerrosVektori::ReadLibrary(const std::string& path) {
+    readProblem.clear();
     BinaryReader in;
     if (!in.Load(path)) return -1;
     std::int32_t magic = 0;
@@ -172,7 +179,13 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
             }
             std::int16_t materials = 0;
             // Several blocks may add up: a file of more materials than a library holds is refused.
-            damaged = !in.I16(materials) || count + materials > kMaxMaterials;
+            damaged = !in.I16(materials);
+            // The count is kept in 16 bits: one beyond the limit reads as a negative number.
+            const int counted = count + static_cast<std::uint16_t>(materials);
+            if (!damaged && (materials < 0 || counted > kMaxMaterials)) {
+                damaged = true;
+                readProblem = std::to_string(counted) + " materiaalia; enintään " + std::to_string(kMaxMaterials);
+            }
             for (int k = 0; !damaged && k < materials; ++k) {
                 std::int16_t n = 0;
                 std::string name, info, help;
@@ -180,7 +193,12 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 damaged = !in.I16(n) || n == 0;
                 if (!damaged) {
                     extended = n < 0;
-                    damaged = !in.Text(name, std::abs(static_cast<int>(n))) || name.size() > kMaxNameLength;
+                    damaged = !in.Text(name, std::abs(static_cast<int>(n)));
+                    if (!damaged && name.size() > kMaxNameLength) {
+                        damaged = true;
+                        readProblem = "Materiaali " + std::to_string(count + 1) + ": " +
+                                      NameTooLong("nimi", name.size());
+                    }
                 }
                 if (!damaged && extended) {
                     std::int16_t len = 0;
@@ -199,6 +217,11 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 const int ints[] = {style, 0, 1};
                 AddRow(texts, values, ints);
             }
+            // A count smaller than the materials that follow it leaves bytes unread: damage.
+            if (!damaged && in.LeftInLimit() != 0) {
+                damaged = true;
+                readProblem = UnreadBlockProblem(101, in.LeftInLimit());
+            }
             in.PopLimit();
         } else if (!in.Skip(size)) {
             damaged = true;
@@ -207,6 +230,12 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
     if (!ended || damaged) {
         CopyFrom(backup);
         return -2;
+    }
+    // A material the layer dialog would refuse is not offered: the library is refused, named.
+    if (std::string why = vaskila::LibraryProblem(*this); !why.empty()) {
+        CopyFrom(backup);
+        readProblem = why;
+        return kRefusedByRule;
     }
     fileName = path;
     return 0;
@@ -227,6 +256,7 @@ int TKerrosVektori::ExportLibraryText(const std::string& path) const {
 }
 
 int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int* linesLeftOut) {
+    readProblem.clear();
     if (badLine) *badLine = 0;
     if (linesLeftOut) *linesLeftOut = 0;
     ChunkedLineReader reader;
@@ -255,7 +285,13 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int
                            withTexts ? texts[2].c_str() : nullptr};
         const double values[] = {v[0], v[1], v[2], v[3] / rate, v[4]};
         const int ints[] = {style, 0, 1};
-        AddRow(t, values, ints);
+        const int added = AddRow(t, values, ints);
+        if (std::string why = added >= 0 ? vaskila::LayerProblem(*Row(added)) : "?"; !why.empty()) {
+            if (badLine) *badLine = reader.LineNumber();
+            readProblem = why;
+            CopyFrom(backup);
+            return -2;
+        }
     }
     if (count == 0) {
         CopyFrom(backup);
@@ -283,17 +319,21 @@ int TKerrosVektori::ReadBinaryFile(const std::string& path, std::initializer_lis
 }
 
 int TKerrosVektori::ImportLegacyFile(const std::string& path) {
+    readProblem.clear();
     const int result = ReadBinaryFile(path, {kLegacyOnePeriod, kLegacyTwelveMonths},
                                       [this](BinaryReader& in, std::int32_t magic) {
                                           const bool twelve = magic == kLegacyTwelveMonths;
-                                          return ParseLegacyFile(in, twelve ? 12 : 1, twelve);
+                                          const int parsed = ParseLegacyFile(in, twelve ? 12 : 1, twelve);
+                                          if (parsed != 0) return parsed;
+                                          angle = 90.0;
+                                          insideFlag = 1;
+                                          area = 1.0;
+                                          lastInsertionPlace = 2;
+                                          readProblem = vaskila::StructureProblem(*this);
+                                          return readProblem.empty() ? 0 : kRefusedByRule;
                                       });
     if (result != 0) return result;
     fileName = path;
-    angle = 90.0;
-    insideFlag = 1;
-    area = 1.0;
-    lastInsertionPlace = 2;
     return 0;
 }
 
@@ -322,7 +362,11 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
                 if (!in.I16(n) || !in.Text(name, n)) return -2;
                 if (d > 0 && number > 0 && lambda > 0 && delta > 0) {
                     // Several blocks may add up: more layers than a structure holds is damage.
-                    if (count >= kMaxLayers) return -2;
+                    if (count >= kMaxLayers) {
+                        readProblem = "Lohko 100: yli " + std::to_string(kMaxLayers) + " kerrosta; enintään " +
+                                      std::to_string(kMaxLayers);
+                        return -2;
+                    }
                     const char* texts[] = {name.c_str(), nullptr, nullptr};
                     const double values[] = {d, lambda, delta, price / rate, density};
                     const int ints[] = {style, number, 1};
@@ -391,6 +435,7 @@ void TKerrosVektori::AppendSaveBlocks(ByteWriter& out) const {
 }
 
 int TKerrosVektori::ReadFromSaveFile(const std::string& path) {
+    readProblem.clear();
     const int result = ReadBinaryFile(path, {kProjectMagic},
                                       [this](BinaryReader& in, std::int32_t) { return ParseSaveFile(in); });
     if (result != 0) return result;
@@ -426,8 +471,13 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             return ok;
         }
         std::int32_t layers = 0;
-        // More layers than a structure holds is a damaged file, refused whole.
-        if (!in.I32(layers) || layers < 0 || layers > kMaxLayers) return false;
+        // More layers than a structure holds is a damaged file, refused whole, with the limit named.
+        if (!in.I32(layers) || layers < 0) return false;
+        if (layers > kMaxLayers) {
+            readProblem = "Lohko 111 (kerrokset): " + std::to_string(layers) + " kerrosta; enintään " +
+                          std::to_string(kMaxLayers);
+            return false;
+        }
         for (int k = 0; k < layers; ++k) {
             std::string name, bridgeName;
             double values[5], bridge[5];
@@ -435,7 +485,13 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             std::int32_t hasBridge = 0;
             if (!ReadPart(in, name, values, ints) || !in.I32(hasBridge)) return false;
             if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
-            if (name.size() > kMaxNameLength || bridgeName.size() > kMaxNameLength) return false;
+            if (name.size() > kMaxNameLength || bridgeName.size() > kMaxNameLength) {
+                const bool layerName = name.size() > kMaxNameLength;
+                readProblem = "Lohko 111 (kerrokset), rivi " + std::to_string(k + 1) + ": " +
+                              NameTooLong(layerName ? "nimi" : "kylmäsillan nimi",
+                                          layerName ? name.size() : bridgeName.size());
+                return false;
+            }
             if (ints[kStyle] >= 10000) continue;
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);
@@ -445,5 +501,5 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             }
         }
         return true;
-    });
+    }, &readProblem);
 }

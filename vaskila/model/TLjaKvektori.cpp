@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "vaskila/model/ChunkedLineReader.h"
+#include "vaskila/model/ValueRules.h"
 
 #include <memory>
 #include <utility>
@@ -130,6 +131,15 @@ int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
             if (*rh > 100.0) *rh = 100.0;
         }
         if (values[kDuration] >= 0.0) {
+            // A case the case dialog would refuse is not taken: the line is named with its rule.
+            if (std::string why = vaskila::CaseProblem(values.data()); !why.empty()) {
+                if (fault) {
+                    fault->line = reader.LineNumber();
+                    fault->problem = why;
+                }
+                result = kRefusedByRule;
+                break;
+            }
             // A table that holds all the cases a project keeps takes no more: this line and the
             // rest are left out, and counted.
             if (count >= kMaxCases) {

@@ -34,6 +34,9 @@ struct CaseFileFault {
     bool noCases = false;
     // A file read whole up to the line limit: the lines with text after the limit, not read.
     int linesLeftOut = 0;
+    // What is wrong, in words, when the line's numbers read but break a rule of the case dialog
+    // (the reader's code is then -4), or when the file is not whole.
+    std::string problem;
 };
 
 class TLjaKvektori : public ZELsarakevektori {
@@ -81,19 +84,22 @@ public:
     int CopyCase(int index, int position);
     // Moves a case so that it ends at index `to` (to == count means the last case). 0, or -1.
     int MoveCase(int from, int to);
-    // Appends the cases of a climate-case text file. 0, -1 (cannot open) or the splitter's negative
-    // code of the first line that does not split (the cases before it stay); `fault`, when given,
+    // Appends the cases of a climate-case text file. 0, -1 (cannot open), the splitter's negative
+    // code of the first line that does not split, or -4 for the first line whose case the case
+    // dialog would refuse (the cases before it stay); `fault`, when given,
     // learns that line and its first field that could not be read, or how many lines were left
     // out after kMaxTextFileLines lines (or once the table held kMaxCases cases).
     int ReadTextFile(const std::string& path, CaseFileFault* fault = nullptr);
 
     // Reads the climate periods of an older project file (11001: one period, 11011: twelve months)
     // as cases named after the vocabulary's period text. 0, -1, -2 (file ends first), -3 (wrong
-    // magic); the cases are unchanged on failure.
+    // magic), -4 a period breaks a rule of the case dialog (readProblem); the cases are unchanged
+    // on failure.
     int ImportLegacyFile(const std::string& path);
     // Blocks 201 (cases) and 202 (set name) into a project file image being built.
     void AppendSaveBlocks(ByteWriter& out) const;
-    // Reads blocks 201 and 202 of a project file. 0, -1, -2, -3; unchanged on failure.
+    // Reads blocks 201 and 202 of a project file. 0, -1, -2, -3; unchanged on failure. The values
+    // are checked by the data root's one check of the whole project.
     int ReadFromSaveFile(const std::string& path);
     // Deep copy of another table's cases and fields (not the vocabulary pointer).
     void CopyFrom(const TLjaKvektori& other);
@@ -116,6 +122,10 @@ public:
     KieliSanasto* vocabulary = nullptr;
     // The name of the whole set of cases (locality or period set).
     std::string setName = "?";
+    // Why the last binary reader refused its file, in words (a limit passed, a block holding more
+    // than its count, a value breaking its rule); empty when its code says it all.
+    std::string readProblem;
+    static constexpr int kRefusedByRule = -4;
 
 protected:
     // After a read: an index of 0 or less, or not below the count, becomes 0; -1 without cases.

@@ -5,6 +5,7 @@
 
 #include "common/KieliSanasto.h"
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/ValueRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -57,9 +58,13 @@ int TLjaKvektori::ReadBinaryFile(const std::string& path, std::initializer_list<
 }
 
 int TLjaKvektori::ImportLegacyFile(const std::string& path) {
+    readProblem.clear();
     return ReadBinaryFile(path, {kLegacyOnePeriod, kLegacyTwelveMonths},
                           [this](BinaryReader& in, std::int32_t magic) {
-                              return ParseLegacyFile(in, magic == kLegacyTwelveMonths ? 12 : 1);
+                              const int parsed = ParseLegacyFile(in, magic == kLegacyTwelveMonths ? 12 : 1);
+                              if (parsed != 0) return parsed;
+                              readProblem = vaskila::CasesProblem(*this);
+                              return readProblem.empty() ? 0 : kRefusedByRule;
                           });
 }
 
@@ -104,6 +109,7 @@ void TLjaKvektori::AppendSaveBlocks(ByteWriter& out) const {
 }
 
 int TLjaKvektori::ReadFromSaveFile(const std::string& path) {
+    readProblem.clear();
     return ReadBinaryFile(path, {kProjectMagic},
                           [this](BinaryReader& in, std::int32_t) { return ParseSaveFile(in); });
 }
@@ -116,8 +122,13 @@ int TLjaKvektori::ParseSaveFile(BinaryReader& in) {
             return n <= 0 || in.Text(setName, n);
         }
         std::int32_t cases = 0;
-        // More cases than a project holds is a damaged file, refused whole.
-        if (!in.I32(cases) || cases < 0 || cases > kMaxCases) return false;
+        // More cases than a project holds is a damaged file, refused whole, with the limit named.
+        if (!in.I32(cases) || cases < 0) return false;
+        if (cases > kMaxCases) {
+            readProblem = "Lohko 201 (tarkasteluhetket): " + std::to_string(cases) + " tarkasteluhetkeä; enintään " +
+                          std::to_string(kMaxCases);
+            return false;
+        }
         for (int k = 0; k < cases; ++k) {
             std::string name;
             double values[kValueCount];
@@ -128,5 +139,5 @@ int TLjaKvektori::ParseSaveFile(BinaryReader& in) {
             AddRow(texts, values, nullptr);
         }
         return true;
-    });
+    }, &readProblem);
 }

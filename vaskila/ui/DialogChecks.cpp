@@ -32,20 +32,23 @@ void RefuseField(const platform::Label& label, platform::Edit& edit, const std::
     edit.SetFocus();
 }
 
-std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum) {
-    std::string name = label;
-    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-    std::string copy = typed;
-    const bool number = ParseBoundedNumber(copy, nullptr, -1e300, 1e300) == 0;
-    std::string text = name + ": ";
-    if (typed.empty()) text += "arvo puuttuu.";
-    else text += "\"" + typed + (number ? "\" ei ole sallittu arvo." : "\" ei ole luku.");
-    return text + "\nSallitut arvot: " + FormatValue("%g", minimum) + " ... " + FormatValue("%g", maximum) + ".";
+bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value) {
+    double v = 0.0;
+    if (ParseBoundedNumber(text, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0 || !rule.Accepts(v)) return false;
+    value = v;
+    return true;
+}
+
+std::string RefusedHeldText(const std::string& label, const std::string& typed, const ValueRule& rule, double held) {
+    std::string text = RefusedNumberText(label, typed, rule);
+    text.insert(text.find('\n'), std::string(" Se on ") + rule.what + " " + FormatValue("%.4g", held) +
+                                     (*rule.unit ? std::string(" ") + rule.unit : std::string()) + ".");
+    return text;
 }
 
 void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
-                       double minimum, double maximum) {
-    platform::Services().Messages().Show(RefusedNumberText(label.Caption(), edit.Text(), minimum, maximum), caption,
+                       const ValueRule& rule) {
+    platform::Services().Messages().Show(RefusedNumberText(label.Caption(), edit.Text(), rule), caption,
                                          platform::MessageButtons::Ok, platform::MessageIcon::Information);
     edit.SetFocus();
 }

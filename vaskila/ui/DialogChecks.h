@@ -6,6 +6,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/StringGrid.h"
 
+#include "common/ValueRule.h"
+
 #include <string>
 
 class KAIKKI_data;
@@ -24,13 +26,16 @@ bool IsStorableFieldName(std::string_view name);
 // Shows the label's caption under `caption` and puts the focus on the edit. A refusal asks
 // nothing: it carries the information icon, as every refusal of the program does.
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption);
-// The same for a number field: the message also says what is wrong with the text typed and which
-// values are allowed.
+// The same for a number field: the message also says what is wrong with the text typed and what
+// the value's rule allows.
 void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
-                       double minimum, double maximum);
-// What is wrong with a number typed into a field and what the field takes, after the field's
-// label: "Hinta: \"?\" ei ole luku.\nSallitut arvot: 0 ... 1e+06."
-std::string RefusedNumberText(const std::string& label, const std::string& typed, double minimum, double maximum);
+                       const ValueRule& rule);
+// What a dialog says of a value typed in another unit than the one it is held in, and refused by
+// its rule once converted: RefusedNumberText with what the value came to ("Se on lämmönjohtavuus
+// 12000 W/mK.").
+std::string RefusedHeldText(const std::string& label, const std::string& typed, const ValueRule& rule, double held);
+// Reads a number field by its rule: true with the value when the text is a number the rule takes.
+bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value);
 
 // A text typed into a grid cell beyond what its field keeps is cut back to `limit` characters at
 // once, and the user is told (the row's label in column 0 names the field), so that what the cell

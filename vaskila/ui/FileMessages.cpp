@@ -31,6 +31,11 @@ std::string ProjectContentReason(int code) {
 
 std::string CodeLine(int code) { return "\n\nVirhekoodi " + std::to_string(code); }
 
+// A reader's words as a sentence of the message: ended with a full stop.
+std::string Sentence(const std::string& text) {
+    return text.empty() || text.back() == '.' ? text : text + ".";
+}
+
 // The fields of a climate-case line, in file order.
 const char* const kCaseFields[] = {"nimi",
                                    "ulkolämpötila",
@@ -43,7 +48,9 @@ const char* const kCaseFields[] = {"nimi",
 // What is wrong inside a climate-case file that opens ("" when only the file itself is wrong).
 std::string CaseFileReason(int code, const CaseFileFault& fault) {
     std::string reason;
-    if (fault.noCases) {
+    if (!fault.problem.empty()) {
+        reason = fault.line > 0 ? "Rivi " + std::to_string(fault.line) + ": " + fault.problem + "." : fault.problem;
+    } else if (fault.noCases) {
         reason = "Tiedostossa ei ole yhtään tarkasteluhetkeä.";
     } else if (fault.line > 0) {
         reason = "Rivi " + std::to_string(fault.line) + ", kenttä " + std::to_string(fault.field);
@@ -62,20 +69,24 @@ std::string LibraryContentReason(int code) {
 
 }  // namespace
 
-std::string ProjectReadMessage(const std::string& path, int code, bool startsNew) {
-    std::string text = platform::ReadFailureMessage(path, ProjectContentReason(code));
+std::string ProjectReadMessage(const std::string& path, int code, bool startsNew, const std::string& problem) {
+    const std::string reason = problem.empty() ? ProjectContentReason(code) : Sentence(problem);
+    std::string text = platform::ReadFailureMessage(path, reason);
     if (startsNew) text += "\nOhjelma aloittaa uuden projektin.";
     return text + CodeLine(code);
 }
 
-std::string LibraryReadMessage(const std::string& path, int code) {
-    return platform::ReadFailureMessage(path, LibraryContentReason(code)) +
-           "\nKäytössä oleva kirjasto on ennallaan." + CodeLine(code);
+std::string LibraryReadMessage(const std::string& path, int code, const std::string& problem, bool inUse) {
+    const std::string reason = problem.empty() ? LibraryContentReason(code) : Sentence(problem);
+    return platform::ReadFailureMessage(path, reason) + (inUse ? "\nKäytössä oleva kirjasto on ennallaan." : "") +
+           CodeLine(code);
 }
 
-std::string LibraryTextMessage(const std::string& path, int line) {
+std::string LibraryTextMessage(const std::string& path, int line, const std::string& problem) {
     std::string reason = "Tiedostossa ei ole yhtään materiaaliriviä.";
-    if (line > 0) {
+    if (line > 0 && !problem.empty()) {
+        reason = "Rivi " + std::to_string(line) + ": " + Sentence(problem);
+    } else if (line > 0) {
         reason = "Rivi " + std::to_string(line) +
                  ": kenttä puuttuu tai ei ole luku, tai nimi on yli " +
                  std::to_string(TKerrosVektori::kMaxNameLength) + " merkkiä.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
@@ -123,6 +134,7 @@ std::string StartFileMessage(const std::vector<StartFileProblem>& problems) {
                 reason = "Tiedosto ei ole viimeksi käytettyjen tiedostojen luettelo.";
                 break;
         }
+        if (!p.reason.empty()) reason = Sentence(p.reason);
         text += "\n\n" + platform::ReadFailureMessage(p.path, reason);
     }
     return text;

@@ -10,16 +10,22 @@ struct StartFileProblem;
 
 // `code` is the negative result of KAIKKI_data::LoadProject or of the older-format reader.
 // With `startsNew` the message also says that the program goes on with a new project (a file named
-// on the command line).
-std::string ProjectReadMessage(const std::string& path, int code, bool startsNew = false);
+// on the command line). `problem` is the reader's own words (KAIKKI_data::readProblem): the block,
+// row, value and what is allowed, or the limit that was passed; it then stands for the code's.
+std::string ProjectReadMessage(const std::string& path, int code, bool startsNew = false,
+                               const std::string& problem = std::string());
 
 // A material library (".mab") that could not be read: `code` is TKerrosVektori::ReadLibrary's
-// -1 (cannot be opened) or -2 (not a library, or damaged); the library in use stays.
-std::string LibraryReadMessage(const std::string& path, int code);
+// -1 (cannot be opened), -2 (not a library, or damaged) or -4 (a material breaks a rule);
+// `problem` is the reader's words (TKerrosVektori::readProblem). With `inUse` the message says
+// that the library in use stays (there was one).
+std::string LibraryReadMessage(const std::string& path, int code, const std::string& problem = std::string(),
+                               bool inUse = true);
 
 // A material text file that could not be imported: `line` is the first line that did not read
-// (0: the file held no material at all); the library in use stays.
-std::string LibraryTextMessage(const std::string& path, int line);
+// (0: the file held no material at all), `problem` the rule its material breaks ("" when the
+// line did not read); the library in use stays.
+std::string LibraryTextMessage(const std::string& path, int line, const std::string& problem = std::string());
 
 // A save that wrote nothing: `osError` is the system's error number of the failed write (0 when
 // unknown: the reason is then worked out from the path). `code` is the writer's negative result.

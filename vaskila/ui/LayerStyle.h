@@ -7,14 +7,16 @@
 //   draw.Band(nullptr, x1, y1, x2, y2, d, 0);
 //   DrawLayerStyle(draw, nullptr, style, x1, y1, x2, y2, d, true, 0.2 * d, 0.1 * d);
 
+#include "vaskila/model/ValueRules.h"
+
 namespace platform {
 class Canvas;
 struct Color;
 }  // namespace platform
 class ZELdraw1;
 
-// Styles 1 to 17; any other number draws nothing over the band.
-inline constexpr int kLayerStyleCount = 17;
+// Styles 1 to 17 (the styles a layer's rule takes); any other number draws nothing over the band.
+inline constexpr int kLayerStyleCount = vaskila::kLayerStyles;
 
 // The fill colour of a style; false for the styles without one.
 bool LayerStyleColor(int style, platform::Color& color);

@@ -4,6 +4,7 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/GridWidths.h"
@@ -225,6 +226,13 @@ void TKosteusjalampo::FormShow() {
     }
 }
 
+namespace {
+
+// The rule of the case dialog's humidity and duration fields (2, 3, 4) as the case holds them.
+const ValueRule& RuleOf(int field) { return field == 4 ? vaskila::kDuration : vaskila::kRelativeHumidity; }
+
+}  // namespace
+
 void TKosteusjalampo::okBTNClick() {
     const KieliSanasto& vocabulary = *data_->vocabulary;
     const std::string caption = vocabulary.Text(1002, 1);
@@ -239,23 +247,19 @@ void TKosteusjalampo::okBTNClick() {
         RefuseField(Label1, Edit1, caption);
         return;
     }
-    struct Range {
-        platform::Edit* edit;
-        platform::Label* label;
-        double minimum, maximum;
-    };
-    const Range ranges[5] = {{&Edit2, &Label2, -50.0, 100.0},
-                             {&Edit3, &Label3, -50.0, 100.0},
-                             {&Edit4, &Label4, 0.0001, 1e6},
-                             {&Edit5, &Label5, 0.0001, 1e6},
-                             {&Edit6, &Label6, 0.0, 1e9}};
+    platform::Edit* edits[5] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
+    platform::Label* labels[5] = {&Label2, &Label3, &Label4, &Label5, &Label6};
     double entered[5];
     bool changed[5];
     for (int i = 0; i < 5; ++i) {
-        std::string text = ranges[i].edit->Text();
+        std::string text = edits[i]->Text();
         changed[i] = text != shown_[i];
-        if (ParseBoundedNumber(text, &entered[i], ranges[i].minimum, ranges[i].maximum) != 0) {
-            RefuseNumberField(*ranges[i].label, *ranges[i].edit, caption, ranges[i].minimum, ranges[i].maximum);
+        // The temperatures by their rule as typed; the humidities and the duration are numbers here
+        // and are checked by their rules once converted to %, °C and hours.
+        const bool read = i < 2 ? ReadRuleNumber(text, vaskila::kTemperature, entered[i])
+                                : ParseBoundedNumber(text, &entered[i], -kFieldDoubleLimit, kFieldDoubleLimit) == 0;
+        if (!read) {
+            RefuseNumberField(*labels[i], *edits[i], caption, i < 2 ? vaskila::kTemperature : RuleOf(i));
             return;
         }
     }
@@ -272,24 +276,17 @@ void TKosteusjalampo::okBTNClick() {
     const bool indoorKept = !changed[3] && (hu == 1 || !changed[1]);
     values[3] = indoorKept ? stored_[3] : layers.ConvertHumidity(hu, 1, entered[3], values[1]);
     values[4] = changed[4] ? TLjaKvektori::ConvertDuration(cases.durationUnit, 1, entered[4]) : stored_[4];
-    const std::string& tooHumid = vocabulary.Text(1002, 3);
-    // The humidity as a relative humidity must lie above 0 and at most 100 %, whatever unit it was
-    // typed in: the message says so and what it came to.
-    auto refuseHumidity = [&](const platform::Label& label, platform::Edit& edit, double rh) {
-        std::string name = label.Caption();
-        while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-        platform::Services().Messages().Show(
-            name + ": suhteellinen kosteus " + FormatValue("%.1f", rh) +
-                " %.\nSallitut arvot: suhteellinen kosteus yli 0 % ja enint\xE4\xE4n 100 %.",
-            tooHumid, platform::MessageButtons::Ok, platform::MessageIcon::Information);
-        edit.SetFocus();
-    };
-    if (!(values[2] > 0.0 && values[2] <= 100.0)) {
-        refuseHumidity(Label4, Edit4, values[2]);
-        return;
-    }
-    if (!(values[3] > 0.0 && values[3] <= 100.0)) {
-        refuseHumidity(Label5, Edit5, values[3]);
+    // One rule for each value as it is held: a humidity typed as a content or a pressure is held as
+    // a relative humidity, and the message says what it came to and what is allowed.
+    const int units[5] = {1, 1, hu, hu, cases.durationUnit};
+    for (int i = 2; i < 5; ++i) {
+        const ValueRule& rule = RuleOf(i);
+        if (rule.Accepts(values[i])) continue;
+        const std::string text = units[i] != 1 ? RefusedHeldText(labels[i]->Caption(), edits[i]->Text(), rule, values[i])
+                                               : RefusedNumberText(labels[i]->Caption(), edits[i]->Text(), rule);
+        platform::Services().Messages().Show(text, i < 4 ? vocabulary.Text(1002, 3) : caption,
+                                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        edits[i]->SetFocus();
         return;
     }
     const char* texts[] = {name.c_str()};

@@ -6,6 +6,7 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/ManualHelp.h"
 
@@ -160,17 +161,17 @@ void TAsetuksetFRM::okBTNClick() {
     platform::Label* labels[2] = {&Label1, &Label2};
     double values[2];
     for (int i = 0; i < 2; ++i) {
-        std::string text = combos[i]->Text();
-        const bool changed = text != shown_[i];
-        if (ParseBoundedNumber(text, &values[i], 0.0, 100.0) != 0) {
-            platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), combos[i]->Text(), 0.0, 100.0),
+        const std::string text = combos[i]->Text();
+        if (text == shown_[i] && vaskila::kWeight.Accepts(weights_[i])) {
+            values[i] = weights_[i];
+        } else if (!ReadRuleNumber(text, vaskila::kWeight, values[i])) {
+            platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), text, vaskila::kWeight),
                                                  caption, platform::MessageButtons::Ok, platform::MessageIcon::Information);
             combos[i]->SetFocus();
             return;
         }
-        if (!changed) values[i] = weights_[i];
     }
-    if (values[0] == 0.0 && values[1] == 0.0) {
+    if (!vaskila::WeightsProblem(values[0], values[1]).empty()) {
         platform::Services().Messages().Show(data_->vocabulary->Text(1501, 11), caption,
                                              platform::MessageButtons::Ok, platform::MessageIcon::None);
         return;

@@ -8,6 +8,7 @@
 #include "platform/services/PaintSurface.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/LayerStyle.h"
@@ -17,6 +18,9 @@
 #include <string>
 
 namespace {
+
+// A conductivity or permeability typed in another unit than the one it is held in.
+constexpr ValueRule kTypedPositive{.minimum = 1e-20, .maximum = 1e20};
 
 // Names travel in 59-character fields: a typed text longer than that is cut.
 constexpr std::size_t kNameLength = 59;
@@ -357,14 +361,14 @@ void TLisaaKerrosDLG::ShowLayer() {
     CheckBox1.SetChecked(row.Int(TKerrosVektori::kIncluded) > 0);
 }
 
-bool TLisaaKerrosDLG::ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, double minimum,
-                                double maximum, double& value) const {
-    std::string text = grid.Cells(2, row);
+bool TLisaaKerrosDLG::ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, const ValueRule& rule,
+                                double& value) const {
+    const std::string text = grid.Cells(2, row);
     if (shown.set && text == shown.text) {
         value = shown.value;
-        return value >= minimum && value <= maximum;
+        return rule.Accepts(value);
     }
-    return ParseBoundedNumber(text, &value, minimum, maximum) == 0;
+    return ReadRuleNumber(text, rule, value);
 }
 
 bool TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const Shown& shown,
@@ -374,9 +378,12 @@ bool TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const 
     return text.empty() || IsStorableFieldName(text);
 }
 
-void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, double minimum,
-                                   double maximum) {
-    platform::Services().Messages().Show(RefusedNumberText(grid.Cells(0, row), grid.Cells(2, row), minimum, maximum),
+void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, const ValueRule& rule,
+                                   double held) {
+    const std::string& label = grid.Cells(0, row);
+    const std::string& typed = grid.Cells(2, row);
+    platform::Services().Messages().Show(std::isnan(held) ? RefusedNumberText(label, typed, rule)
+                                                          : RefusedHeldText(label, typed, rule, held),
                                          Text(1104, captionLine), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Information);
 }
@@ -387,18 +394,17 @@ void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int capt
 }
 
 int TLisaaKerrosDLG::ReadLayerGrid() {
-    struct Range {
-        int row;
-        double minimum, maximum;
-    };
-    static constexpr Range kRanges[] = {{kThicknessRow, 0.001, 10000.0}, {kThermalRow, 1e-20, 10000.0},
-                                        {kVapourRow, 1e-20, 1e20},       {kPriceRow, 0.0, 1e6},
-                                        {kDensityRow, 0.0, 30000.0}};
+    // The conductivity and permeability typed in another unit are positive numbers here, and are
+    // held to their rules once converted below.
+    const ValueRule rules[5] = {vaskila::kLayerThickness,
+                                thermalUnit_ >= 2 ? kTypedPositive : vaskila::kLayerConductivity,
+                                vapourUnit_ >= 2 ? kTypedPositive : vaskila::kLayerPermeability, vaskila::kPrice,
+                                vaskila::kDensity};
+    const int rows[5] = {kThicknessRow, kThermalRow, kVapourRow, kPriceRow, kDensityRow};
     double values[5] = {};
     for (int i = 0; i < 5; ++i) {
-        const Range& r = kRanges[i];
-        if (!ReadValue(kerrostiedGRID, r.row, layerShown_[r.row], r.minimum, r.maximum, values[i])) {
-            RefuseNumber(kerrostiedGRID, r.row, 1, r.minimum, r.maximum);
+        if (!ReadValue(kerrostiedGRID, rows[i], layerShown_[rows[i]], rules[i], values[i])) {
+            RefuseNumber(kerrostiedGRID, rows[i], 1, rules[i]);
             return -1;
         }
     }
@@ -436,6 +442,14 @@ int TLisaaKerrosDLG::ReadLayerGrid() {
     }
     if (vapourUnit_ >= 2) {
         values[2] = untouched(kVapourRow) ? shownDelta_ : ConvertVapour(vapourUnit_, 1, values[2], thicknessM);
+    }
+    if (!vaskila::kLayerConductivity.Accepts(values[1])) {
+        RefuseNumber(kerrostiedGRID, kThermalRow, 1, vaskila::kLayerConductivity, values[1]);
+        return -1;
+    }
+    if (!vaskila::kLayerPermeability.Accepts(values[2])) {
+        RefuseNumber(kerrostiedGRID, kVapourRow, 1, vaskila::kLayerPermeability, values[2]);
+        return -1;
     }
     const char* texts[] = {name.c_str(), info.empty() ? nullptr : info.c_str(), help.empty() ? nullptr : help.c_str()};
     layerRow_->SetAll(texts, values, ints);
@@ -528,25 +542,30 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
         platform::Services().Messages().Show(Text(1104, 3), Text(1104, 7));
         return -1;
     }
-    struct Range {
+    struct Field {
         BridgeField field;
-        double minimum, maximum;
+        ValueRule rule;
     };
-    static constexpr Range kRanges[] = {{kShare, 0.001, 99.9}, {kLambda, 1e-20, 1e10}, {kPrice, 0.0, 1e6},
-                                        {kDensity, 0.0, 30000.0}, {kExtra, 1e-20, 1e6}, {kCount, 1.0, 1000.0}};
+    static constexpr Field kFields[] = {{kShare, vaskila::Given(vaskila::kBridgeShare)},
+                                        {kLambda, vaskila::Given(vaskila::kBridgeConductivity)},
+                                        {kPrice, vaskila::kPrice},
+                                        {kDensity, vaskila::kDensity},
+                                        {kExtra, vaskila::Given(vaskila::kPointConductance)},
+                                        {kCount, vaskila::Given(vaskila::kPointCount)}};
+    // Point bridges per square metre are whole: read as a number, taken down to a whole one.
+    static constexpr ValueRule kTypedCount{.minimum = 1, .maximum = 1000};
     double values[kBridgeFields] = {};
-    for (const Range& r : kRanges) {
-        const int row = BridgeRow(r.field);
+    for (const Field& f : kFields) {
+        const int row = BridgeRow(f.field);
         if (row < 0) continue;
-        double& v = values[r.field];
-        bool ok = ReadValue(KSarvoGrid, row, bridgeShown_[r.field], r.minimum, r.maximum, v);
-        // Point bridges per square metre are whole: read as a number, taken down to a whole one.
-        if (ok && r.field == kCount) {
+        double& v = values[f.field];
+        bool ok = ReadValue(KSarvoGrid, row, bridgeShown_[f.field], f.field == kCount ? kTypedCount : f.rule, v);
+        if (ok && f.field == kCount) {
             v = std::floor(v);
-            ok = v >= 1.0 && v <= 100.0;
+            ok = f.rule.Accepts(v);
         }
         if (!ok) {
-            RefuseNumber(KSarvoGrid, row, 7, r.minimum, r.field == kCount ? 100.0 : r.maximum);
+            RefuseNumber(KSarvoGrid, row, 7, f.rule);
             return -1;
         }
     }

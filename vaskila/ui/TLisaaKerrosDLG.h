@@ -14,6 +14,7 @@
 // Usage (structure page):
 //   platform::Form::New<TLisaaKerrosDLG>(this, row - 1, data)->ShowModal();   // frees itself
 
+#include "common/ValueRule.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/StringGrid.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -150,23 +152,25 @@ private:
     void VapourUnitClick(int unit);
     // Rewrites row 3 or 4 from one display unit into another: the converted value, or "?" when
     // the value (or a needed thickness) does not read in its range.
-    void ConvertUnitRow(int row, double minimum, double maximum, bool needThickness, int fromUnit, int toUnit,
+    void ConvertUnitRow(int row, const ValueRule& shownRule, bool needThickness, int fromUnit, int toUnit,
                         double stored, const char* format,
                         double (TLisaaKerrosDLG::*convert)(int, int, double, double) const);
     void SetLayerRowTexts(int row, int section, int labelLine, int unitSection, int unitLine);
     void SetThermalRowTexts(int unit);
     void SetVapourRowTexts(int unit);
     void ShowValue(platform::StringGrid& grid, int row, Shown& shown, const char* format, double value);
-    // A value cell as a number in [minimum, maximum]: the unchanged value, or the typed one.
-    bool ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, double minimum,
-                   double maximum, double& value) const;
+    // A value cell as a number its rule takes: the unchanged value, or the typed one.
+    bool ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, const ValueRule& rule,
+                   double& value) const;
     // The name-like text of a cell: a text the user left as shown stays whole, a typed one is cut
     // to 59 characters. False for a text a ';'-separated line cannot hold.
     bool ReadText(const platform::StringGrid& grid, int row, const Shown& shown, const std::string& full,
                   std::string& text) const;
     void Refuse(const platform::StringGrid& grid, int row, int captionLine);
-    // A number that did not read or lies outside its range: what is wrong and what is allowed.
-    void RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, double minimum, double maximum);
+    // A number that did not read or breaks its rule: what is wrong and what is allowed; `held` is
+    // what a value typed in another unit came to (NaN when it was typed as it is held).
+    void RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, const ValueRule& rule,
+                      double held = std::numeric_limits<double>::quiet_NaN());
     int BridgeRow(BridgeField field) const;
     void SelectAndShow(int item);
     // The library written to its own ".mab" file; asks for a ".mab" name first when its file is

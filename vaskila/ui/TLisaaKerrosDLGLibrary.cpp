@@ -4,6 +4,7 @@
 #include "vaskila/ui/TLisaaKerrosDLG.h"
 
 #include "common/TextRoutines.h"
+#include "vaskila/model/ValueRules.h"
 #include "platform/core/Paths.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/HelpService.h"
@@ -111,7 +112,7 @@ void TLisaaKerrosDLG::OpenLibrary() {
     if (libraryChanged_ == 1 && (mode_ == 3 ? !SaveLibrary() : !MayDropLibraryEdits(*data_))) return;
     const int result = library_->ReadLibrary(request.fileName);
     if (result != 0) {
-        ShowError(*data_, LibraryReadMessage(request.fileName, result));
+        ShowError(*data_, LibraryReadMessage(request.fileName, result, library_->readProblem));
         return;
     }
     libraryChanged_ = 0;
@@ -210,7 +211,7 @@ void TLisaaKerrosDLG::TtoBClick() {
             } else if (result == -1) {
                 ShowError(*data_, LibraryReadMessage(request.fileName, result));
             } else {
-                ShowError(*data_, LibraryTextMessage(request.fileName, badLine));
+                ShowError(*data_, LibraryTextMessage(request.fileName, badLine, library_->readProblem));
             }
         }
     }
@@ -245,15 +246,15 @@ double TLisaaKerrosDLG::ConvertVapour(int fromUnit, int toUnit, double value, do
     return TKerrosVektori::ConvertPermeability(fromUnit, toUnit, value, thicknessM);
 }
 
-void TLisaaKerrosDLG::ConvertUnitRow(int row, double minimum, double maximum, bool needThickness, int fromUnit,
+void TLisaaKerrosDLG::ConvertUnitRow(int row, const ValueRule& shownRule, bool needThickness, int fromUnit,
                                      int toUnit, double stored, const char* format,
                                      double (TLisaaKerrosDLG::*convert)(int, int, double, double) const) {
     Shown& shown = layerShown_[row];
     const bool untouched = shown.set && kerrostiedGRID.Cells(2, row) == shown.text &&
                            kerrostiedGRID.Cells(2, 2) == layerShown_[2].text;
     double value = 0.0, thickness = 0.0;
-    if (ReadValue(kerrostiedGRID, row, shown, minimum, maximum, value) &&
-        (!needThickness || ReadValue(kerrostiedGRID, 2, layerShown_[2], 0.001, 10000.0, thickness))) {
+    if (ReadValue(kerrostiedGRID, row, shown, shownRule, value) &&
+        (!needThickness || ReadValue(kerrostiedGRID, 2, layerShown_[2], vaskila::kLayerThickness, thickness))) {
         // Back in unit 1 an untouched value is the stored one again.
         ShowValue(kerrostiedGRID, row, shown, format,
                   untouched && toUnit == 1 ? stored : (this->*convert)(fromUnit, toUnit, value, thickness * 0.001));
@@ -268,7 +269,8 @@ void TLisaaKerrosDLG::ConvertUnitRow(int row, double minimum, double maximum, bo
 void TLisaaKerrosDLG::ThermalUnitClick(int unit) {
     if (unit == thermalUnit_) return;
     SetThermalRowTexts(unit);
-    ConvertUnitRow(3, 1e-5, 10000.0, true, thermalUnit_, unit, shownLambda_, "%.6f", &TLisaaKerrosDLG::ConvertThermal);
+    static constexpr ValueRule kShownThermal{.minimum = 1e-5, .maximum = 10000};
+    ConvertUnitRow(3, kShownThermal, true, thermalUnit_, unit, shownLambda_, "%.6f", &TLisaaKerrosDLG::ConvertThermal);
     SetThermalUnit(unit);
 }
 
@@ -278,6 +280,7 @@ void TLisaaKerrosDLG::VapourUnitClick(int unit) {
     // The conversion goes through unit 1: a thickness-dependent unit on either side needs the
     // thickness (between two such units it cancels only when it is known).
     const bool needThickness = ThicknessDependent(vapourUnit_) || ThicknessDependent(unit);
-    ConvertUnitRow(4, 1e-20, 1e20, needThickness, vapourUnit_, unit, shownDelta_, "%E", &TLisaaKerrosDLG::ConvertVapour);
+    static constexpr ValueRule kShownVapour{.minimum = 1e-20, .maximum = 1e20};
+    ConvertUnitRow(4, kShownVapour, needThickness, vapourUnit_, unit, shownDelta_, "%E", &TLisaaKerrosDLG::ConvertVapour);
     SetVapourUnit(unit);
 }

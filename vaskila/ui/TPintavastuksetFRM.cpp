@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/ManualHelp.h"
 
@@ -84,25 +85,26 @@ void TPintavastuksetFRM::FormShow() {
 
 void TPintavastuksetFRM::Button2Click() {
     const std::string caption = data_->vocabulary->Text(1104, 1);
-    struct Range {
+    struct Field {
         platform::Edit* edit;
         platform::Label* label;
-        double minimum, maximum;
+        const ValueRule& rule;
     };
-    const Range ranges[5] = {{&Edit1, &Label1, 1e-10, 1000.0},
-                             {&Edit2, &Label2, 1e-10, 1000.0},
-                             {&Edit3, &Label3, 0.0, 90.0},
-                             {&Edit4, &Label4, 0.1, 1e6},
-                             {&Edit11, &Label11, 0.0, 100.0}};
+    const Field fields[5] = {{&Edit1, &Label1, vaskila::kSurfaceResistance},
+                             {&Edit2, &Label2, vaskila::kSurfaceResistance},
+                             {&Edit3, &Label3, vaskila::kAngle},
+                             {&Edit4, &Label4, vaskila::kArea},
+                             {&Edit11, &Label11, vaskila::kDeltaU}};
     double values[5];
     for (int i = 0; i < 5; ++i) {
-        std::string text = ranges[i].edit->Text();
-        const bool changed = text != shown_[i];
-        if (ParseBoundedNumber(text, &values[i], ranges[i].minimum, ranges[i].maximum) != 0) {
-            RefuseNumberField(*ranges[i].label, *ranges[i].edit, caption, ranges[i].minimum, ranges[i].maximum);
+        const std::string text = fields[i].edit->Text();
+        // A value left as shown keeps what is stored, not its rounded display.
+        if (text == shown_[i] && fields[i].rule.Accepts(stored_[i])) {
+            values[i] = stored_[i];
+        } else if (!ReadRuleNumber(text, fields[i].rule, values[i])) {
+            RefuseNumberField(*fields[i].label, *fields[i].edit, caption, fields[i].rule);
             return;
         }
-        if (!changed) values[i] = stored_[i];
     }
     TKerrosVektori& s = *data_->structure;
     // An explanation left empty keeps the unknown one as it was.

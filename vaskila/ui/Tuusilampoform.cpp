@@ -454,7 +454,11 @@ void Tuusilampoform::FormCloseQuery(bool& canClose) {
     ShortenPathForDisplay(caption, 80);
     std::string question = Text(2001, 3);
     const std::size_t end = question.find_first_of("?.!");
-    if (!HasUnsavedChanges() && end != std::string::npos) question.resize(end + 1);
+    const bool library = data_->libraryChanged != 0;
+    if (!HasUnsavedChanges() && !library && end != std::string::npos) question.resize(end + 1);
+    // Library edits that could not be written are named as a changed project is: they go with the
+    // program.
+    if (library) question = "Materiaalikirjaston muutoksia ei ole tallennettu:\n" + data_->library->fileName + "\n\n" + question;
     canClose = platform::Services().Messages().Show(question, caption, MessageButtons::YesNo,
                                                     MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
 }
@@ -462,7 +466,7 @@ void Tuusilampoform::FormCloseQuery(bool& canClose) {
 // ---- Project commands ----
 
 void Tuusilampoform::ShowReadError(const std::string& path, int code, bool startsNew) {
-    platform::Services().Messages().Show(ProjectReadMessage(path, code, startsNew), Text(2001, 5),
+    platform::Services().Messages().Show(ProjectReadMessage(path, code, startsNew, data_->readProblem), Text(2001, 5),
                                          MessageButtons::Ok, MessageIcon::Error);
 }
 
@@ -534,14 +538,13 @@ void Tuusilampoform::Avaa1Click() {
         MitalasketaanCB.SetItemIndex(d.structure->calculationMode);
         AddRecentFile(path);
     } else {
-        // An older-format file: the texts are blanked only when its structure was imported.
-        const int r = d.structure->ImportLegacyFile(path);
+        // An older-format file: the texts are blanked only when it was imported.
+        const int r = d.ImportLegacyProject(path);
         if (r != 0) {
             // The structure is unchanged; so are the cases, the texts and the name.
             ShowReadError(path, r);
             return;
         }
-        d.cases->ImportLegacyFile(path);
         BlankProjectTexts(d);
     }
     d.currentFileName = path;
@@ -1057,8 +1060,10 @@ void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
     std::error_code ec;
     if (std::filesystem::exists(platform::NativePath(file), ec) &&
         (data_->libraryChanged == 0 || MayDropLibraryEdits(*data_))) {
+        // Without a library in use (none read at start), none is said to stay.
+        const bool inUse = data_->library->count > 0;
         const int r = data_->library->ReadLibrary(file);
-        if (r != 0) ShowFileError(LibraryReadMessage(file, r));
+        if (r != 0) ShowFileError(LibraryReadMessage(file, r, data_->library->readProblem, inUse));
         else data_->libraryChanged = 0;
     }
     if (setWeights) {

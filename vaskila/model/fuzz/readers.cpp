@@ -1,28 +1,50 @@
-// libFuzzer target for the binary readers of the heat and moisture program: the ".lam" project
-// reader, the ".mab" library reader and the older-file readers, plus the text readers that share
-// their files (material text, climate cases, saturation table). Run by scripts/fuzz.sh.
+// libFuzzer target for the readers of the heat and moisture program: the ".lam" project reader and
+// the ".mab" library reader must keep the readers' property (ReaderProperties.h: refused with a
+// message, or a model that passes its one check, saves, reads back to the same bytes and gives
+// finite results); the older-file readers and the text readers that share their files (material
+// text, climate cases, saturation table) must neither crash nor take what their rules refuse.
+// Run by scripts/fuzz.sh.
 #include "common/ProgramProfile.h"
 #include "platform/core/fuzz/FuzzInput.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
+#include "vaskila/model/fuzz/ReaderProperties.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+namespace {
+
+void Require(const std::string& broken, const char* reader) {
+    if (broken.empty()) return;
+    std::fprintf(stderr, "%s: %s\n", reader, broken.c_str());
+    std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder = fuzzing::ScratchFolder("vaskila_fuzz");
     static const std::string path = (folder / "input.bin").string();
     SetProgram(Program::Vaskila);
-    fuzzing::WriteInput(path, data, size);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
 
+    vaskila_property::ProjectReaderCheck project(folder);
+    Require(ProveReaderProperty(project.Property(), bytes), "project");
+    vaskila_property::LibraryReaderCheck library(folder);
+    Require(ProveReaderProperty(library.Property(), bytes), "library");
+
+    fuzzing::WriteInput(path, data, size);
     KAIKKI_data root((folder / "Vaskila").string());
-    root.LoadProject(path);
-    root.structure->ImportLegacyFile(path);
-    root.cases->ImportLegacyFile(path);
-    root.library->ReadLibrary(path);
-    root.library->ImportLibraryText(path);
-    root.cases->ReadTextFile(path);
+    if (root.ImportLegacyProject(path) == 0) Require(root.ModelProblem(), "older project");
+    if (root.library->ImportLibraryText(path) == 0) Require(vaskila::LibraryProblem(*root.library), "material text");
+    TLjaKvektori cases(15, 5);
+    cases.ReadTextFile(path);
+    Require(vaskila::CasesProblem(cases), "climate cases");
     root.structure->ReadSaturationTable(path);
     // Whatever was read must calculate.
     (void)root.structure->UValue();

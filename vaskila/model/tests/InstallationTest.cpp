@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -72,24 +73,55 @@ protected:
 TEST_F(Installation, LanguageFilesHoldEveryTextTheProgramReads) {
     data_->LoadStartFiles();
     const KieliSanasto& v = *data_->vocabulary;
-    const std::pair<int, int> main[] = {
-        {101, 28}, {102, 3},   {103, 10},  {104, 8},   {200, 3},   {201, 8},   {211, 10},
-        {212, 6},  {221, 4},   {231, 14},  {301, 7},   {311, 8},   {312, 6},   {401, 10},
-        {411, 12}, {501, 6},   {1001, 11}, {1002, 3},  {1003, 6},  {1101, 19}, {1102, 18},
-        {1103, 12}, {1104, 8}, {1105, 12}, {1201, 6},  {1301, 15}, {1401, 6},  {1501, 12},
-        {2001, 21}, {2002, 1}, {2003, 2},  {2004, 8},  {2101, 2},  {3001, 7},  {3002, 3},
-        {3003, 5}, {3101, 2},  {3102, 2},  {3200, 1},  {3201, 3},  {3202, 3}};
-    for (auto [section, lines] : main) EXPECT_GE(v.LineCount(section), lines) << section;
-    const std::pair<int, int> second[] = {
-        {101, 13}, {111, 11}, {112, 2},  {113, 6},   {114, 8},   {115, 7},   {116, 6},
-        {121, 1},  {201, 9},  {211, 11}, {212, 2},   {213, 2},   {214, 1},   {221, 1},
-        {1001, 2}, {2001, 2}, {2101, 5}, {2201, 16}, {2202, 16}, {2203, 10}, {2301, 13},
-        {2401, 16}, {2501, 3}, {3001, 7}, {3002, 3}, {3003, 3},  {3004, 1}};
-    for (auto [section, lines] : second) EXPECT_GE(v.LineCount2(section), lines) << section;
+    for (auto [section, lines] : KAIKKI_data::kMainSections) EXPECT_GE(v.LineCount(section), lines) << section;
+    for (auto [section, lines] : KAIKKI_data::kSecondSections) EXPECT_GE(v.LineCount2(section), lines) << section;
+    EXPECT_TRUE(data_->startFileProblems.empty());
     // The files were converted to Windows-1252: no UTF-8 sequence of a Finnish letter is left.
     for (const platform::StringList* lines : {&v.mainLines, &v.secondLines})
         for (const std::string& line : lines->Lines())
             EXPECT_EQ(line.find('\xC3'), std::string::npos) << line;
+}
+
+// A data file beside the program that is cut short is named at start with the reason, and nothing
+// is taken from it: the climate file cut inside its last number, the saturation table likewise, the
+// language files cut in half or after 300 lines.
+TEST_F(Installation, CutDataFilesAreNamedAtStartAndNotTaken) {
+    auto firstLines = [](const std::string& text, int lines) {
+        std::size_t at = 0;
+        for (int i = 0; i < lines && at != std::string::npos; ++i) at = text.find('\n', at) + 1;
+        return text.substr(0, at);
+    };
+    const struct {
+        const char* file;
+        std::function<std::string(const std::string&)> cut;
+        const char* reason;
+    } cases[] = {
+        {"oletusilmasto.csv", [](const std::string& t) { return t.substr(0, t.size() - 3); }, "päättyy kesken rivin"},
+        {"kyllastys.dat", [](const std::string& t) { return t.substr(0, t.size() - 2); }, "päättyy kesken rivin"},
+        {"lang001.dat", [&](const std::string& t) { return firstLines(t, 300); }, "tiedosto voi päättyä kesken"},
+        {"lang001.dat", [&](const std::string& t) { return firstLines(t, 180); }, "tiedosto voi päättyä kesken"},
+        {"lang101.dat", [](const std::string& t) { return t.substr(0, t.size() / 2); }, "kesken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        LayOutInstallation(folder_.Dir());
+        const std::string path = folder_.File(c.file);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(path, text));
+        ASSERT_TRUE(platform::WriteTextFile(path, c.cut(text)));
+        KAIKKI_data data(folder_.File("Vaskila"));
+        data.LoadStartFiles();
+        bool named = false;
+        for (const StartFileProblem& p : data.startFileProblems)
+            named = named || (p.path == path && (p.reason + p.caseFault.problem).find(c.reason) != std::string::npos);
+        EXPECT_TRUE(named) << (data.startFileProblems.empty() ? "" : data.startFileProblems[0].path + ": " + data.startFileProblems[0].reason);
+        if (std::string(c.file) == "oletusilmasto.csv") {
+            EXPECT_EQ(data.cases->count, 0);
+        }
+        if (std::string(c.file) == "kyllastys.dat") {
+            EXPECT_FALSE(data.structure->HasSaturationTable());
+        }
+    }
 }
 
 TEST_F(Installation, StartFilesAndExampleProjectCalculate) {

@@ -134,10 +134,11 @@ public:
     }
     static std::string LanguageBytes() {
         std::string text = "Test vocabulary\n";
-        for (int section : kSections) {
+        for (int section : vuitest::StartSections(KAIKKI_data::kMainSections, kSections)) {
             text += "[ ==== " + std::to_string(section) + " ==== ]\n";
             for (int line = 1; line <= 30; ++line) {
-                std::string t = vuitest::Id(section, line);
+                std::string t = vuitest::StartValue(section, line);
+                if (t.empty()) t = vuitest::Id(section, line);
                 if (section == 2001 && line == 2) t = "ilmasto.csv";
                 if (section == 3002 && line == 2) t = "kirjasto.mab";
                 if (section == 3002 && line == 3) t = "kyllastys.dat";
@@ -154,7 +155,7 @@ public:
 private:
     void WriteFiles() {
         suite_test::WriteBytes(Dir() / "lang001.dat", LanguageBytes());
-        vuitest::WriteLanguageFile(Dir() / "lang101.dat", {1001, 1002, 3002}, 12, {});
+        vuitest::WriteSecondLanguageFile(Dir() / "lang101.dat");
         suite_test::WriteBytes(Dir() / "ilmasto.csv", CasesBytes());
         suite_test::WriteBytes(Dir() / "kirjasto.mab", LibraryBytes());
         suite_test::WriteBytes(Dir() / "kyllastys.dat", SaturationBytes());
@@ -392,11 +393,11 @@ std::vector<Row> Table() {
 
         {"K\xE4ynnistys: kielitiedosto", Kind::Read, {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"},
          "lang001.dat", Where::ProgramAtStart, [](Bench&) { return Bench::LanguageBytes(); }, nullptr, RestartWithoutStartFile,
-         Everything, {{ReadFault::Cut, kCutIsWhole}}},
+         Everything},
         {"K\xE4ynnistys: tulosteiden kielitiedosto", Kind::Read,
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"}, "lang101.dat", Where::ProgramAtStart,
-         [](Bench&) { return Bench::LanguageBytes(); }, nullptr, RestartWithoutStartFile, Everything,
-         {{ReadFault::Cut, kCutIsWhole}}},
+         [](Bench& b) { return suite_test::ReadBytes(b.Dir() / "lang101.dat"); }, nullptr, RestartWithoutStartFile,
+         Everything},
         {"K\xE4ynnistys: oletustarkasteluhetket", Kind::Read, {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"},
          "ilmasto.csv", Where::ProgramAtStart, [](Bench&) { return Bench::CasesBytes(); }, nullptr, RestartWithoutStartFile},
         {"K\xE4ynnistys: materiaalikirjasto", Kind::Read, {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"},

@@ -157,6 +157,22 @@ TEST_F(Inputs, NewCaseInContentUnitIsStoredAsRelativeHumidity) {
     platform::App().ProcessMessages();
     EXPECT_EQ(outdoor, "5.000");
     EXPECT_EQ(indoor, "8.650");
+
+    // A content above saturation is refused once, by the relative humidity's rule, saying what the
+    // typed content came to.
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit5.SetText("30");  // g/m3 at 20 °C: about 170 %
+        d.okBTN.Click();
+        d.Peruuta.Click();
+    });
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_FALSE(services.messages.shown.empty());
+    const std::string& refusal = services.messages.shown.back().text;
+    EXPECT_NE(refusal.find("\"30\" ei ole sallittu arvo. Se on suhteellinen kosteus 17"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("\nSallitut arvot: 0.0001 ... 100 %."), std::string::npos) << refusal;
+    EXPECT_EQ(services.messages.shown.back().caption, Id(1002, 3));
+    EXPECT_EQ(data.cases->count, 2);
 }
 
 TEST_F(Inputs, OkWithoutChangesKeepsTheStoredCaseExactly) {
@@ -207,8 +223,8 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
         {2, "0x10", Id(1001, 3), Id(1002, 1)},
         {2, "-50.01", Id(1001, 3), Id(1002, 1)},
         {3, "100.01", Id(1001, 4), Id(1002, 1)},
-        {4, "0", Id(1001, 5), Id(1002, 1)},
-        {5, "1000001", Id(1001, 6), Id(1002, 1)},
+        {4, "0", Id(1001, 5), Id(1002, 3)},
+        {5, "1000001", Id(1001, 6), Id(1002, 3)},
         {6, "-1", Id(1001, 7), Id(1002, 1)},
         {6, "1000000001", Id(1001, 7), Id(1002, 1)},
         {4, "100.001", Id(1001, 5), Id(1002, 3)},
@@ -234,6 +250,10 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
         EXPECT_EQ(text.substr(0, c.message.size()), c.message);
         if (c.edit >= 2) {
             EXPECT_NE(text.find("\nSallitut arvot: "), std::string::npos) << text;
+        }
+        // A humidity, whatever its unit, by the one rule of the relative humidity it is held as.
+        if (c.edit == 4 || c.edit == 5) {
+            EXPECT_NE(text.find("\nSallitut arvot: 0.0001 ... 100 %."), std::string::npos) << text;
         }
         EXPECT_EQ(services.messages.shown.back().caption, c.caption);
         EXPECT_TRUE(stayedOpen);

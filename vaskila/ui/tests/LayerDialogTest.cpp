@@ -207,7 +207,8 @@ TEST_F(LayerDialog, PointBridgeCountIsWholeFromOneToHundred) {
         if (c.stored == 0) {
             ASSERT_EQ(services.messages.shown.size(), 1u);
             EXPECT_EQ(services.messages.shown[0].text.find(Id(1103, 10) + ": \""), 0u);
-            EXPECT_NE(services.messages.shown[0].text.find("Sallitut arvot: 1 ... 100."), std::string::npos);
+            EXPECT_NE(services.messages.shown[0].text.find("Sallitut arvot: kokonaisluku 1 ... 100 kpl/m2."), std::string::npos)
+                << services.messages.shown[0].text;
             EXPECT_EQ(services.messages.shown[0].caption, Id(1104, 7));
             EXPECT_EQ(data.structure->HasBridge(0), 0);
         } else {

@@ -49,8 +49,9 @@ protected:
         texts[{2001, 2}] = "ilmasto.csv";
         std::vector<int> sections(kSections);
         sections.insert(sections.end(), extra.begin(), extra.end());
-        WriteSections(folder_.Dir() / "lang001.dat", sections, texts);
-        vuitest::WriteLanguageFile(folder_.Dir() / "lang101.dat", {1001, 1002, 3002}, 12, {});
+        WriteSections(folder_.Dir() / "lang001.dat", vuitest::StartSections(KAIKKI_data::kMainSections, sections), texts);
+        vuitest::WriteSecondLanguageFile(folder_.Dir() / "lang101.dat");
+        vuitest::WriteStartDataFiles(folder_.Dir());
         std::ofstream(folder_.Dir() / "ilmasto.csv") << "[Testi]\nSarja;0;0;50;50;-1\nTalvi;-10;20;80;50;1440\n";
         if (withRecentFile) std::ofstream(folder_.Dir() / "lastfiles.dat") << "[ ==== 11 ==== ]\n[ ==== 999 ==== ]\n";
         window = std::make_unique<Tuusilampoform>(nullptr, Path("Vaskila"), startFile);
@@ -69,7 +70,8 @@ protected:
             out << "[ ==== " << section << " ==== ]\n";
             for (int line = 1; line <= lines; ++line) {
                 auto it = texts.find({section, line});
-                out << (it != texts.end() ? it->second : Id(section, line)) << "\n";
+                const std::string value = vuitest::StartValue(section, line);
+                out << (it != texts.end() ? it->second : value.empty() ? Id(section, line) : value) << "\n";
             }
         }
     }
@@ -565,6 +567,28 @@ TEST_F(MainWindowTest, ExitAsksAndKeepsTheWindowOnNo) {
     services.messages.QueueAnswer(platform::AnswerNo);
     w.FormCloseQuery(canClose);
     EXPECT_EQ(services.messages.shown.back().text, "Lopetetaanko ohjelma?");
+    // Library edits not in their file (a failed "Tallenna ja palaa") are named as a changed
+    // project is, with the file they belong to.
+    w.Data().libraryChanged = 1;
+    w.Data().library->fileName = Path("kirjasto.mab");
+    services.messages.QueueAnswer(platform::AnswerNo);
+    w.FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(services.messages.shown.back().text, "Materiaalikirjaston muutoksia ei ole tallennettu:\n" +
+                                                       Path("kirjasto.mab") +
+                                                       "\n\nLopetetaanko ohjelma? Tallentamattomat muutokset menetet\xE4\xE4n.");
+}
+
+// With no library in use yet (the one at start is empty), a mode's library that cannot be read is
+// named without saying that the library in use stays.
+TEST_F(MainWindowTest, ModeLibraryRefusedAtStartClaimsNoLibraryInUse) {
+    fs::create_directories(folder_.Dir() / "lamda_n");
+    std::ofstream(folder_.Dir() / "lamda_n" / "materials.mab") << "ei kirjasto";
+    Start();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("materials.mab"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ennallaan"), std::string::npos) << text;
 }
 
 // A chart is written only as a metafile: another name is told so, and nothing is written.
@@ -903,8 +927,9 @@ TEST_F(MainWindowTest, EndToEndFromNewProjectToReopenedProject) {
         row3 += w.TulosSG.Cells(c, 3) + "|";
     }
     EXPECT_EQ(head, "411/1|411/2|3001/3|3001/4|411/5|411/12|");
-    // Node, T, saturation and actual pressure Pa, RH, and the condensation over the 1440 h, g/m2.
-    EXPECT_EQ(row3, "2|-9.12|280|1101|100.0|6101.18|");
+    // Node, T, saturation and actual pressure Pa, RH, and the condensation over the 1440 h, g/m2
+    // (the saturation table beside the program holds the formula's values at whole degrees).
+    EXPECT_EQ(row3, "2|-9.12|280|1101|100.0|6100.47|");
 
     const std::vector<std::string> texts = {"Rivitalo Koivukuja 3", "Insinööritoimisto Oy", "Ulkoseinä US1",
                                             "US-1"};

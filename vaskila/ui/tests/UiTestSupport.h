@@ -6,11 +6,15 @@
 
 #include "platform/core/tests/TestFiles.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vuitest {
 
@@ -28,6 +32,49 @@ inline void WriteLanguageFile(const std::filesystem::path& path, std::initialize
             out << (it != overrides.end() ? it->second : std::to_string(section) + "/" + std::to_string(line))
                 << "\n";
         }
+    }
+}
+
+// The sections a language file must hold for the program to take it at start, besides `extra`.
+inline std::vector<int> StartSections(std::span<const KieliSanasto::Section> required, std::vector<int> extra = {}) {
+    for (const KieliSanasto::Section& s : required)
+        if (std::find(extra.begin(), extra.end(), s.number) == extra.end()) extra.push_back(s.number);
+    std::sort(extra.begin(), extra.end());
+    return extra;
+}
+
+// A printout language file the program takes at start: every section it reads, each text its own id.
+inline void WriteSecondLanguageFile(const std::filesystem::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << "Test vocabulary\n";
+    for (int section : StartSections(KAIKKI_data::kSecondSections)) {
+        out << "[ ==== " << section << " ==== ]\n";
+        for (int line = 1; line <= 20; ++line) out << section << "/" << line << "\n";
+    }
+}
+
+// The numbers a language file gives the program at start, as the shipped file gives them: the
+// structure's defaults, the calculation mode and the weights of the two modes. "" for other lines.
+inline std::string StartValue(int section, int line) {
+    static const std::map<std::pair<int, int>, std::string> kValues = {
+        {{3003, 1}, "1"}, {{3003, 2}, "0"}, {{3003, 3}, "1"}, {{3003, 4}, "1"}, {{3003, 5}, "1"},
+        {{3002, 2}, "kirjasto.mab"}, {{3002, 3}, "kyllastys.dat"},
+        {{3200, 1}, "1"}, {{3201, 1}, "lamda_declared"}, {{3202, 1}, "lamda_n"}, {{3201, 2}, "1"}, {{3201, 3}, "1"}, {{3202, 2}, "1"}, {{3202, 3}, "0"}};
+    const auto it = kValues.find({section, line});
+    return it == kValues.end() ? std::string() : it->second;
+}
+
+// The data files a language file of StartValue names: an empty material library, and the
+// saturation table as the program's formula gives it.
+inline void WriteStartDataFiles(const std::filesystem::path& folder) {
+    TKerrosVektori library(40, 20);
+    library.WriteLibrary((folder / "kirjasto.mab").string().c_str());
+    std::ofstream out(folder / "kyllastys.dat", std::ios::binary);
+    const TKerrosVektori formula(1, 1);
+    char line[64];
+    for (int t = -50; t <= 100; ++t) {
+        std::snprintf(line, sizeof line, "%.17g\n", formula.SaturationContent(t));
+        out << line;
     }
 }
 

@@ -1,0 +1,158 @@
+#include "vaskila/model/ValueRules.h"
+
+#include "common/ZELalkio.h"
+#include "vaskila/model/TKerrosVektori.h"
+#include "vaskila/model/TLjaKvektori.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace vaskila {
+
+namespace {
+
+using Checked = std::pair<const ValueRule&, double>;
+
+// The first value of the list that breaks its rule, "" when none does.
+std::string FirstProblem(std::initializer_list<Checked> values) {
+    for (const auto& [rule, value] : values)
+        if (std::string why = rule.Problem(value); !why.empty()) return why;
+    return "";
+}
+
+// "Lohko 111 (kerrokset), rivi 3 \"Kipsilevy\": " before what is wrong.
+std::string Place(const char* block, int row, const char* name) {
+    std::string text = block;
+    if (row > 0) text += ", rivi " + std::to_string(row);
+    if (name) text += std::string(" \"") + name + "\"";
+    return text + ": ";
+}
+
+}  // namespace
+
+std::string WeightsProblem(double lower, double upper) {
+    if (std::string why = FirstProblem({{Named(kWeight, "alalikiarvon painotuskerroin"), lower},
+                                        {Named(kWeight, "ylälikiarvon painotuskerroin"), upper}});
+        !why.empty())
+        return why;
+    if (lower == 0.0 && upper == 0.0) return "likiarvojen painotuskertoimet ovat molemmat 0; toisen on oltava yli 0";
+    return "";
+}
+
+std::string LayerProblem(const ZELalkio& layer) {
+    using K = TKerrosVektori;
+    return FirstProblem({{kLayerThickness, layer.Double(K::kThickness)},
+                         {kLayerConductivity, layer.Double(K::kConductivity)},
+                         {kLayerPermeability, layer.Double(K::kPermeability)},
+                         {kPrice, layer.Double(K::kPrice)},
+                         {kDensity, layer.Double(K::kDensity)},
+                         {kLayerStyle, static_cast<double>(layer.Int(K::kStyle))},
+                         {kLayerNumber, static_cast<double>(layer.Int(K::kCount))},
+                         {kIncluded, static_cast<double>(layer.Int(K::kIncluded))}});
+}
+
+std::string BridgeProblem(const ZELalkio& bridge) {
+    using K = TKerrosVektori;
+    const double chi = bridge.Double(K::kPointConductance);
+    const double lambda = bridge.Double(K::kBridgeConductivity);
+    const double share = bridge.Double(K::kBridgeShare);
+    const int points = bridge.Int(K::kPointCount);
+    if (std::string why = FirstProblem({{kPointConductance, chi},
+                                        {kBridgeConductivity, lambda},
+                                        {kBridgeShare, share},
+                                        {Named(kPrice, "kylmäsillan hinta"), bridge.Double(K::kBridgePrice)},
+                                        {Named(kDensity, "kylmäsillan tiheys"), bridge.Double(K::kBridgeDensity)},
+                                        {kBridgeStyle, static_cast<double>(bridge.Int(K::kBridgeStyle))},
+                                        {kPointCount, static_cast<double>(points)},
+                                        {kBridgeFlag, static_cast<double>(bridge.Int(2))}});
+        !why.empty())
+        return why;
+    // The layer dialog takes a share with its conductivity, point bridges with their count, and
+    // at least one of the two.
+    if ((share > 0.0) != (lambda > 0.0))
+        return "kylmäsillan osuus ja lämmönjohtavuus annetaan yhdessä; toinen on 0";
+    if ((chi > 0.0) != (points > 0))
+        return "pistemäisen kylmäsillan lisäkonduktanssi ja lukumäärä annetaan yhdessä; toinen on 0";
+    if (share == 0.0 && chi == 0.0) return "kylmäsillalla ei ole osuutta eikä pistemäisiä kylmäsiltoja";
+    return "";
+}
+
+std::string CaseProblem(const double values[5]) {
+    using C = TLjaKvektori;
+    return FirstProblem({{Named(kTemperature, "ulkolämpötila"), values[C::kOutdoorTemperature]},
+                         {Named(kTemperature, "sisälämpötila"), values[C::kIndoorTemperature]},
+                         {Named(kRelativeHumidity, "ulkoilman suhteellinen kosteus"), values[C::kOutdoorHumidity]},
+                         {Named(kRelativeHumidity, "sisäilman suhteellinen kosteus"), values[C::kIndoorHumidity]},
+                         {kDuration, values[C::kDuration]}});
+}
+
+std::string StructureProblem(const TKerrosVektori& s) {
+    if (std::string why = FirstProblem({{Named(kSurfaceResistance, "ulkopinnan pintavastus"), s.rse},
+                                        {Named(kSurfaceResistance, "sisäpinnan pintavastus"), s.rsi},
+                                        {kAngle, s.angle},
+                                        {kArea, s.area},
+                                        {kInsideFlag, static_cast<double>(s.insideFlag)}});
+        !why.empty())
+        return Place("Lohko 101 (rakenne)", 0, nullptr) + why;
+    if (s.count > TKerrosVektori::kMaxLayers)
+        return Place("Lohko 111 (kerrokset)", 0, nullptr) + std::to_string(s.count) + " kerrosta; enintään " +
+               std::to_string(TKerrosVektori::kMaxLayers);
+    for (int i = 0; i < s.count; ++i) {
+        const ZELalkio& row = *s.Row(i);
+        std::string why = LayerProblem(row);
+        if (why.empty() && row.linked) {
+            why = BridgeProblem(*row.linked);
+            if (!why.empty()) why = "kylmäsilta: " + why;
+        }
+        if (!why.empty()) return Place("Lohko 111 (kerrokset)", i + 1, row.Text(TKerrosVektori::kName)) + why;
+    }
+    return "";
+}
+
+std::string CasesProblem(const TLjaKvektori& cases) {
+    if (cases.count > TLjaKvektori::kMaxCases)
+        return Place("Lohko 201 (tarkasteluhetket)", 0, nullptr) + std::to_string(cases.count) +
+               " tarkasteluhetkeä; enintään " + std::to_string(TLjaKvektori::kMaxCases);
+    for (int i = 0; i < cases.count; ++i) {
+        const ZELalkio& row = *cases.Row(i);
+        if (std::string why = CaseProblem(row.doubles.data()); !why.empty())
+            return Place("Lohko 201 (tarkasteluhetket)", i + 1, row.Text(TLjaKvektori::kName)) + why;
+    }
+    return "";
+}
+
+std::string SettingsProblem(const TKerrosVektori& s, const TLjaKvektori& cases) {
+    std::string why = FirstProblem({{kConductivityUnit, static_cast<double>(s.conductivityUnit)},
+                                    {kPermeabilityUnit, static_cast<double>(s.permeabilityUnit)},
+                                    {kArrangement, static_cast<double>(s.bridgeArrangement)},
+                                    {kHumidityUnit, static_cast<double>(cases.humidityUnit)},
+                                    {kDurationUnit, static_cast<double>(cases.durationUnit)},
+                                    {kDeltaU, s.deltaU}});
+    if (why.empty()) why = WeightsProblem(s.weightLower, s.weightUpper);
+    if (!why.empty()) return Place("Lohko 501 (laskenta-asetukset)", 0, nullptr) + why;
+    if (std::string mode = kCalculationMode.Problem(s.calculationMode); !mode.empty())
+        return Place("Lohko 601 (laskentatapa)", 0, nullptr) + mode;
+    return "";
+}
+
+std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& cases) {
+    std::string why = StructureProblem(structure);
+    if (why.empty()) why = CasesProblem(cases);
+    if (why.empty()) why = SettingsProblem(structure, cases);
+    return why;
+}
+
+std::string LibraryProblem(const TKerrosVektori& library) {
+    if (library.count > TKerrosVektori::kMaxMaterials)
+        return std::to_string(library.count) + " materiaalia; enintään " + std::to_string(TKerrosVektori::kMaxMaterials);
+    for (int i = 0; i < library.count; ++i) {
+        const ZELalkio& row = *library.Row(i);
+        if (std::string why = LayerProblem(row); !why.empty()) {
+            const char* name = row.Text(TKerrosVektori::kName);
+            return "Materiaali " + std::to_string(i + 1) + (name ? std::string(" \"") + name + "\"" : "") + ": " + why;
+        }
+    }
+    return "";
+}
+
+}  // namespace vaskila

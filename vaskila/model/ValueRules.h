@@ -1,0 +1,119 @@
+#pragma once
+// The rule of every value of the heat and moisture program: the layers and their thermal-bridge
+// parts, the structure's settings, the climate cases, the calculation settings, the display units
+// and the calculation mode. The dialogs take a value by its rule, and every way a value comes in
+// from a file (the project reader and the older-version readers, the material library and its text
+// form, the climate-case text file) checks the whole model with the one check below, so that a file
+// cannot hold what the user could not type. The project file keeps doubles as they are.
+//
+// Usage:
+//   if (!vaskila::kLayerThickness.Accepts(d)) refuse(vaskila::kLayerThickness.Problem(d));
+//   std::string why = vaskila::ProjectProblem(*data.structure, *data.cases);   // "" when whole
+//   std::string why = vaskila::LibraryProblem(*data.library);
+
+#include "common/ValueRule.h"
+
+#include <string>
+
+class TKerrosVektori;
+class TLjaKvektori;
+class ZELalkio;
+
+namespace vaskila {
+
+inline constexpr double kSwitch[] = {0, 1};
+inline constexpr double kArrangements[] = {1, 2, 3};
+inline constexpr double kConductivityUnits[] = {1, 2};
+
+// The drawing styles of a layer; a bridge part drawn without a style of its own has 0.
+inline constexpr int kLayerStyles = 17;
+
+// ---- A layer, and a material of the library (block 111) ----
+inline constexpr ValueRule kLayerThickness{.minimum = 0.001, .maximum = 10000, .what = "paksuus", .unit = "mm"};
+inline constexpr ValueRule kLayerConductivity{
+    .minimum = 1e-20, .maximum = 10000, .what = "lämmönjohtavuus", .unit = "W/mK"};
+inline constexpr ValueRule kLayerPermeability{
+    .minimum = 1e-20, .maximum = 1e20, .what = "vesihöyrynläpäisevyys", .unit = "g/mhPa"};
+inline constexpr ValueRule kPrice{.minimum = 0, .maximum = 1e6, .what = "hinta", .unit = "euroa/m3"};
+inline constexpr ValueRule kDensity{.minimum = 0, .maximum = 30000, .what = "tiheys", .unit = "kg/m3"};
+inline constexpr ValueRule kLayerStyle{
+    .minimum = 1, .maximum = kLayerStyles, .decimals = 0, .whole = true, .what = "piirtotyyli"};
+// The count column of a plain layer is read by nothing; the older files keep the layer's number.
+inline constexpr ValueRule kLayerNumber{
+    .minimum = 0, .maximum = 32767, .decimals = 0, .whole = true, .what = "kerroksen numero"};
+inline constexpr ValueRule kIncluded{.decimals = 0, .whole = true, .choices = kSwitch, .what = "mukana laskennassa"};
+
+// ---- A layer's thermal-bridge part: a share of the layer, point bridges, or both ----
+inline constexpr ValueRule kPointConductance{.minimum = 1e-20, .maximum = 1e6, .zeroNotGiven = true,
+                                             .what = "pistemäisen kylmäsillan lisäkonduktanssi", .unit = "W/K"};
+inline constexpr ValueRule kBridgeConductivity{.minimum = 1e-20, .maximum = 1e10, .zeroNotGiven = true,
+                                               .what = "kylmäsillan lämmönjohtavuus", .unit = "W/mK"};
+inline constexpr ValueRule kBridgeShare{
+    .minimum = 0.001, .maximum = 99.9, .zeroNotGiven = true, .what = "kylmäsillan osuus", .unit = "%"};
+inline constexpr ValueRule kBridgeStyle{
+    .minimum = 0, .maximum = kLayerStyles, .decimals = 0, .whole = true, .what = "kylmäsillan piirtotyyli"};
+inline constexpr ValueRule kPointCount{.minimum = 1, .maximum = 100, .decimals = 0, .whole = true,
+                                       .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja", .unit = "kpl/m2"};
+inline constexpr ValueRule kBridgeFlag{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsillan merkintä"};
+
+// ---- The structure (block 101) ----
+inline constexpr ValueRule kSurfaceResistance{
+    .minimum = 1e-10, .maximum = 1000, .what = "pintavastus", .unit = "m2K/W"};
+inline constexpr ValueRule kAngle{.minimum = 0, .maximum = 90, .what = "rakenteen kulma", .unit = "astetta"};
+inline constexpr ValueRule kArea{.minimum = 0.1, .maximum = 1e6, .what = "pinta-ala", .unit = "m2"};
+inline constexpr ValueRule kInsideFlag{.decimals = 0, .whole = true, .choices = kSwitch, .what = "sisätilan puoli"};
+
+// ---- Calculation settings and display units (block 501) and the mode (block 601) ----
+inline constexpr ValueRule kConductivityUnit{
+    .decimals = 0, .whole = true, .choices = kConductivityUnits, .what = "lämmönjohtavuuden yksikkö"};
+inline constexpr ValueRule kPermeabilityUnit{
+    .minimum = 1, .maximum = 6, .decimals = 0, .whole = true, .what = "vesihöyrynläpäisevyyden yksikkö"};
+inline constexpr ValueRule kArrangement{
+    .decimals = 0, .whole = true, .choices = kArrangements, .what = "kylmäsiltojen huomiointitapa"};
+inline constexpr ValueRule kHumidityUnit{
+    .minimum = 1, .maximum = 3, .decimals = 0, .whole = true, .what = "kosteuden yksikkö"};
+inline constexpr ValueRule kDurationUnit{.minimum = 1, .maximum = 3, .decimals = 0, .whole = true, .what = "keston yksikkö"};
+inline constexpr ValueRule kDeltaU{.minimum = 0, .maximum = 100, .what = "DeltaU", .unit = "W/m2K"};
+// Both weights 0 is refused besides the range (WeightsProblem).
+inline constexpr ValueRule kWeight{.minimum = 0, .maximum = 100, .what = "likiarvon painotuskerroin"};
+inline constexpr ValueRule kCalculationMode{.decimals = 0, .whole = true, .choices = kSwitch, .what = "laskentatapa"};
+
+// ---- A climate case (block 201, the climate-case text file, the older files' periods) ----
+inline constexpr ValueRule kTemperature{.minimum = -50, .maximum = 100, .what = "lämpötila", .unit = "°C"};
+// Held as a relative humidity whatever unit the user types it in: above 0 and at most 100 %.
+inline constexpr ValueRule kRelativeHumidity{
+    .minimum = 0.0001, .maximum = 100, .what = "suhteellinen kosteus", .unit = "%"};
+inline constexpr ValueRule kDuration{.minimum = 0, .maximum = 1e9, .what = "kesto", .unit = "h"};
+
+// The same rule under the name of one field ("ulkopinnan pintavastus" for kSurfaceResistance).
+constexpr ValueRule Named(ValueRule rule, const char* what) {
+    rule.what = what;
+    return rule;
+}
+
+// The rule of a dialog field that must be given: 0 does not stand for "not given" there.
+constexpr ValueRule Given(ValueRule rule) {
+    rule.zeroNotGiven = false;
+    return rule;
+}
+
+// "" when the two weights may be used together (not both 0), else why not.
+std::string WeightsProblem(double lower, double upper);
+// "" when every value of a layer row (or a library material) and of its bridge part keeps its rule,
+// else the first one that does not ("lämmönjohtavuus on 0; sallittu on ...").
+std::string LayerProblem(const ZELalkio& layer);
+std::string BridgeProblem(const ZELalkio& bridge);
+// "" when a climate case keeps every rule (its values in °C, % and h).
+std::string CaseProblem(const double values[5]);
+
+// The one check of the model, with the place of the first value that breaks its rule: the block of
+// the project file, the row from 1 and its name, the value and what is allowed.
+//   "Lohko 111 (kerrokset), rivi 3 \"Kipsilevy\": lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK"
+std::string StructureProblem(const TKerrosVektori& structure);
+std::string CasesProblem(const TLjaKvektori& cases);
+std::string SettingsProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
+std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
+// Every material of a library: "Materiaali 5 \"Villa\": lämmönjohtavuus on 0; ...".
+std::string LibraryProblem(const TKerrosVektori& library);
+
+}  // namespace vaskila
