@@ -125,7 +125,7 @@ public:
     // reported by a line "ryhmaID=<section>, rivi <line>: pal=<code> (<line text>)".
     // A file with a value that the dialog editing it would refuse is not read either (0): the value
     // is then named in refusedValue, by section, row and what is allowed.
-    int LoadProject(const std::string& path, platform::StringList* log);
+    int LoadProject(const std::string& path, platform::StringList* log);  // [file]
     std::string refusedValue;
     // The model's own check, the one every way into a project keeps: "" when every value keeps the
     // rule of the dialog that edits it, every code its list, every reference a row or group of the
@@ -152,7 +152,7 @@ public:
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written
     // (the old file and projectFile's name stay).
-    int SaveProject(const std::string& path);
+    int SaveProject(const std::string& path);  // [file]
 
     // Row clipboard and renumbering (KaikkiDataRows.cpp). Groups: 101 spaces, 401 components,
     // 501 ventilation and hot water, 601 appliances. CopyRows appends to the section of the group in

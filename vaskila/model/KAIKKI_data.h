@@ -80,7 +80,7 @@ public:
     // fails). 0; -1 when it could not be written (LastWriteError of BinaryIO.h tells why); -2
     // (nothing written) when the project holds more than its file keeps (FitsProjectFile). The
     // structure's file name becomes path.
-    int SaveProject(const std::string& path);
+    int SaveProject(const std::string& path);  // [file]
     // True when the project holds no more layers, climate cases, text and no longer names than a
     // project file keeps and its readers take back.
     bool FitsProjectFile() const;
@@ -92,7 +92,7 @@ public:
     // identifier counted when the rest of the file is damaged. On any failure the project is left
     // as it was, and readProblem says in words what the code does not (the block, row, value and
     // what is allowed; a limit that was passed).
-    int LoadProject(const std::string& path);
+    int LoadProject(const std::string& path);  // [file]
     // Reads an older project file (magic 11001 or 11011): its structure, then its climate periods.
     // 0, or the structure's or the cases' reader's negative code (readProblem as above); on any
     // failure the structure and the cases are left as they were.

@@ -155,12 +155,12 @@ void InGroupDialog(FileCommands& t, platform::Button Dialog::*button, platform::
 }
 
 const WriteRow kWriteRows[] = {
-    {"Tiedosto > Tallenna", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::SaveProject"}, nullptr, "talo.ene",
+    {"Tiedosto > Tallenna", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::SaveProject", "kalvoneri/ui/TMainForm.cpp:TMainForm::FileSave"}, nullptr, "talo.ene",
      [](FileCommands& t, const std::string& path) {
          t.Data().projectFile.fileName = path;
          t.form->Tallenna1.Click();
      }},
-    {"Tiedosto > Tallenna nimellä", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::SaveProject"}, nullptr, "talo.ene",
+    {"Tiedosto > Tallenna nimellä", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::SaveProject", "kalvoneri/ui/TMainForm.cpp:TMainForm::FileSaveAs"}, nullptr, "talo.ene",
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueSave(path);
          t.form->Tallennanimell1.Click();
@@ -194,7 +194,7 @@ std::string Rows(ZELvektori& table) {
 }
 
 const ReadRow kReadRows[] = {
-    {"Tiedosto > Avaa", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::LoadProject"}, nullptr, "mallit/omakotitalo.ene",
+    {"Tiedosto > Avaa", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::LoadProject", "kalvoneri/ui/TMainForm.cpp:TMainForm::ReadProject"}, nullptr, "mallit/omakotitalo.ene",
      false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);

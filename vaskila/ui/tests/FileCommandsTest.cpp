@@ -231,7 +231,7 @@ std::vector<Row> Table() {
     return {
         {"Projekti > Tallenna nimell\xE4", Kind::Write,
          {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::SaveProject", "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::SaveProject",
-          "vaskila/model/BinaryIO.cpp:WriteFileAtomically"},
+          "vaskila/model/BinaryIO.cpp:WriteFileAtomically", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Tallennanimell1Click"},
          "projekti.lam", Where::Chosen, nullptr, [](Bench& b) { return Bench::ProjectBytes(b.Path("Vaskila")) + "aiempi"; },
          [](Bench& b, const std::string& path) {
              b.services.files.QueueSave(path);
@@ -318,6 +318,7 @@ std::vector<Row> Table() {
 
         {"Projekti > Avaa (.lam)", Kind::Read,
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::ParseOwnBlocks", "vaskila/model/BinaryIO.cpp:BinaryReader::Load",
+          "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadProject", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Avaa1Click",
           "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadBinaryFile",
           "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ReadBinaryFile"},
          "avattava.lam", Where::Chosen, [](Bench& b) { return Bench::ProjectBytes(b.Path("Vaskila")); }, nullptr,
