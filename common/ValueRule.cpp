@@ -20,8 +20,11 @@ double FileNumber(const ValueRule& rule, double value) {
 std::string RuleNumber(double value) {
     if (!(std::fabs(value) < 1e15)) return platform::FormatShortest(value);
     if (value == std::floor(value)) return platform::FormatInt(static_cast<long long>(value));
-    // Decimals written out ("0.00001", not "1e-05"), as many as the value needs up to ten.
-    std::string text = platform::FormatFixed(value, 10);
+    // Decimals written out ("0.00001", not "1e-05"), as many as the value needs up to ten, and no
+    // more than twelve digits in all, so that a converted value does not show the noise of its last
+    // bits ("277777777.778", not "277777777.777777791").
+    const int whole = std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1);
+    std::string text = platform::FormatFixed(value, std::clamp(12 - whole, 0, 10));
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     return text == "0" || text == "-0" ? platform::FormatShortest(value) : text;

@@ -60,6 +60,8 @@ TEST(ValueRuleTest, WordsWhatIsAllowedInTheFieldsUnit) {
     EXPECT_EQ(kCount.Allowed(), "kokonaisluku 1 ... 3");
     EXPECT_EQ(kU.Problem(0.0004), "U-arvo on 0.0004; sallittu on 0.001 ... 1000 W/m2 K, enintään 3 desimaalia");
     EXPECT_EQ(kU.Problem(0.5), "");
+    EXPECT_EQ(RuleNumber(1e9 / 3.6), "277777777.778");
+    EXPECT_EQ(RuleNumber(0.00001), "0.00001");
     EXPECT_EQ(RefusedNumberText("U-arvo [W/m2 K]:", "0.0004", kU),
               "U-arvo [W/m2 K]: \"0.0004\" ei ole sallittu arvo.\n"
               "Sallitut arvot: 0.001 ... 1000 W/m2 K, enintään 3 desimaalia.");
