@@ -1,6 +1,7 @@
 #include "hirvela/analysis/KuormaVektori.h"
 
 #include "hirvela/analysis/ValueRules.h"
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,17 @@ void KuormaVektori::TrimToLength(double L) {
         }
         if (type != kPoint && x2 > L) {
             const double q1 = GetDouble(r, kQ1), q2 = GetDouble(r, kQ2);
-            const double values[4] = {q1, q1 + (q2 - q1) * (L - x1) / (x2 - x1), x1, L};
+            // The value at the new end as the file keeps it, so that the shortened member saves
+            // and opens again as it is held.
+            const double cut = q1 + (q2 - q1) * (L - x1) / (x2 - x1);
+            double kept = cut;
+            platform::ParseDouble(platform::FormatFixed(cut, doubleColumns[kQ2].decimals), kept);
+            // A load that is 0 over all that is left carries nothing, and no file keeps it.
+            if (q1 == 0.0 && kept == 0.0) {
+                DeleteRow(r);
+                continue;
+            }
+            const double values[4] = {q1, kept == 0.0 ? 0.0 : kept, x1, L};
             SetRow(r, nullptr, values, nullptr);
         }
     }

@@ -75,6 +75,15 @@ TEST_F(Loads, TrimmingToAShorterMember) {
     EXPECT_EQ(loads.HasFullLengthLoads(3000), 1);
     loads.ExtendFullLengthLoads(3000, 4000);
     EXPECT_DOUBLE_EQ(loads.GetDouble(1, KuormaVektori::kX2), 4000);
+
+    // The new end value is held as the file keeps it (5 decimals), and a load left with nothing
+    // goes.
+    loads.Clear();
+    Add(0, KuormaVektori::kLine, 0.00001, 0.00004, 0, 3000);
+    Add(0, KuormaVektori::kLine, 0, 0.00002, 0, 6000);
+    loads.TrimToLength(1000);
+    ASSERT_EQ(loads.count, 1);
+    EXPECT_EQ(loads.GetDouble(0, KuormaVektori::kQ2), 0.00002);
 }
 
 TEST_F(Loads, DeletingACaseRenumbersLoadsAndFactors) {
