@@ -38,12 +38,8 @@ file_places=(
 # size) or read one through a stream, from before this rule: each is to move onto a platform
 # function. What they do beyond looking is a file call like any other and needs its row.
 not_moved=(
-  hirvela/analysis/HIRVELA_data.cpp hirvela/analysis/MateriaaliTiedot.cpp hirvela/analysis/ProfiiliVektori.cpp
-  hirvela/ui/Profiilitwnd.cpp hirvela/ui/TextFormat.cpp
-  kalvoneri/model/KaikkiData.cpp kalvoneri/ui/TMainForm.cpp kalvoneri/ui/TNoHeatForm.cpp
-  kalvoneri/ui/TProjektiTiedotExport.cpp
-  sivuri/main.cpp sivuri/script/ZELtulkki.cpp sivuri/ui/KAIKKI_data.cpp sivuri/ui/PdfCommandPlayer.cpp
-  vaskila/model/KAIKKI_data.cpp vaskila/ui/Tuusilampoform.cpp
+  hirvela/analysis/ProfiiliVektori.cpp hirvela/ui/TextFormat.cpp
+  sivuri/main.cpp sivuri/script/ZELtulkki.cpp sivuri/ui/PdfCommandPlayer.cpp
 )
 
 # Functions of platform/ and common/ that open a file only to say what is wrong with it, answer
@@ -51,7 +47,7 @@ not_moved=(
 # the user asked for.
 probes=(
   ReadFailureReason ReadFailureMessage WriteFailureReason WriteFailureMessage RemoveFailureMessage
-  StartFailureMessage FileExists FileModifiedTime FileInPlaceOfFolder RunningOpeners WaitForDocumentOpeners
+  StartFailureMessage FileExists PathExists FolderExists FileModifiedTime FileInPlaceOfFolder RunningOpeners WaitForDocumentOpeners
   # Qt's translation of its own dialogs is part of the window system, not a file of the user's.
   LoadTranslation
   # The file dialogs list folders for a person to choose from; they open nothing.

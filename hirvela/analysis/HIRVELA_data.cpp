@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <numbers>
 #include <string>
 
@@ -51,8 +49,7 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
     const std::string path = ProgramFile(name.c_str());
     // The file is optional: without it the code's built-in cases and combinations are used. One
     // that is there but cannot be read whole is told, and the built-in ones are used.
-    std::error_code noFile;
-    if (path.empty() || !std::filesystem::exists(platform::NativePath(path), noFile)) {
+    if (path.empty() || !platform::PathExists(path)) {
         loads.SetDefaults(code);
         return;
     }

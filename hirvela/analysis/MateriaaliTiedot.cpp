@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 MateriaaliTiedot::MateriaaliTiedot() {
     // The tables are plain text whatever the running program's file habits.
@@ -26,14 +24,13 @@ void MateriaaliTiedot::LoadTables(const std::string& programPath) {
     if (folder.empty() && programPath.find_first_of("\\/") == std::string::npos) return;
     for (int i = 0; i < 3; ++i) {
         const std::string path = platform::JoinPath(folder, kFileNames[i]);
-        std::error_code ec;
         // Only the Eurocode table is installed; the other codes run without theirs.
-        if (!std::filesystem::exists(platform::NativePath(path), ec) && i != 2) continue;
+        if (!platform::PathExists(path) && i != 2) continue;
         CSVTiedosto read;
         std::string reason = LoadWholeDataFile(path, read);
         if (reason.empty()) reason = CheckTable(read, i + 1);
         if (!reason.empty()) {
-            refused[i] = std::filesystem::exists(platform::NativePath(path), ec);
+            refused[i] = platform::PathExists(path);
             problems.push_back(platform::ReadFailureMessage(path, reason) +
                                "\nMateriaalien lujuuksia ei ole, ja mitoitus jää tekemättä.");
             continue;

@@ -19,8 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -361,8 +359,7 @@ void TProfiilitFRM::Button1Click() {
     // Unsaved edits go to their own file first; when that fails they stay here.
     if (modified_ == 1 && ExistingFile(path_) && !WriteCopy()) return;
     // A name that holds nothing yet is a new library; anything else there is read as a library.
-    std::error_code ec;
-    if (!std::filesystem::exists(platform::NativePath(chosen), ec)) {
+    if (!platform::PathExists(chosen)) {
         const std::string text = std::string(kNewLibraryRow) + "\n";
         if (!platform::WriteTextFile(chosen, text)) {
             Box(platform::WriteFailureMessage(chosen), kError, platform::MessageIcon::Error);

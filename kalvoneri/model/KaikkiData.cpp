@@ -9,9 +9,7 @@
 #include "platform/core/SafeFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <system_error>
 #include <tuple>
 
 #include <cstdio>
@@ -288,8 +286,7 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     // there and cannot be read is told, and its store stays empty too.
     auto readOptional = [&](CSVTiedosto& file, const std::string& path, const std::vector<int>& sections) {
         file.Clear();
-        std::error_code error;
-        if (path.empty() || !std::filesystem::exists(platform::NativePath(path), error)) return false;
+        if (path.empty() || !platform::PathExists(path)) return false;
         std::string reason = WholeFileProblem(path);
         if (reason.empty() && file.Load(path.c_str()) != 0) reason = "Tiedostoa ei voitu avata.";
         if (reason.empty() && HasNul(file.lines)) reason = kBinaryFile;

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <map>
 #include <utility>
 #include <vector>
@@ -212,8 +211,7 @@ void TMainForm::FormShow() {
     UpdateCaption();
     // The logo may be left out of an installation; one that is there and is no picture is told.
     std::string logo = "logo1.bmp";
-    std::error_code error;
-    if (data->ProgramFilePath(logo, 0, 0) >= 0 && std::filesystem::exists(platform::NativePath(logo), error) &&
+    if (data->ProgramFilePath(logo, 0, 0) >= 0 && platform::PathExists(logo) &&
         !Image1.LoadFromFile(logo))
         data->startFileProblems.push_back(platform::ReadFailureMessage(logo, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea."));
     ApplyCalculationModel(data->calculationModel);

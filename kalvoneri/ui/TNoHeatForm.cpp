@@ -7,7 +7,6 @@
 #include "platform/services/Services.h"
 
 #include <cmath>
-#include <filesystem>
 #include <initializer_list>
 #include <span>
 
@@ -133,8 +132,7 @@ void TNoHeatForm::LoadInformation(platform::RichEdit& edit, int line) {
     std::string path = data_->vocabulary.Text(250, line);
     // The information text may be left out of an installation; one that is there and cannot be
     // read is told.
-    std::error_code error;
-    const bool there = data_->ProgramFilePath(path, 0, 0) >= 0 && std::filesystem::exists(platform::NativePath(path), error);
+    const bool there = data_->ProgramFilePath(path, 0, 0) >= 0 && platform::PathExists(path);
     // An empty file or one with NUL bytes is no text either, though the reader would show it.
     std::string reason = there ? platform::ReadFailureReason(path) : std::string();
     std::string bytes;

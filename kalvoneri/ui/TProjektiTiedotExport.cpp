@@ -13,9 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -111,17 +109,16 @@ void TProjektiTiedotFRM::BitBtn1Click() {
     const bool hasFolder = data_->ProgramFilePath(folder, 0, 0) >= 0;
     const std::string exchange = platform::JoinPath(folder, kExchangeFile);
     const std::string notSent = "\n\nEnergiatodistuksen tietoja ei siirretty.";
-    std::error_code error;
     bool written = false;
     // A file in place of the certificate program's folder: the figures cannot be written there.
-    if (hasFolder && std::filesystem::exists(platform::NativePath(folder), error) &&
-        !std::filesystem::is_directory(platform::NativePath(folder), error)) {
+    if (hasFolder && platform::PathExists(folder) &&
+        !platform::FolderExists(folder)) {
         say(platform::WriteFailureMessage(exchange, ENOTDIR) + notSent, platform::MessageIcon::Error);
         return;
     }
     // The certificate program's exchange file, when its folder has one, gets the figures in the
     // sections it has; every exchange file has its main section, so a file without it is not one.
-    if (hasFolder && std::filesystem::exists(platform::NativePath(exchange), error)) {
+    if (hasFolder && platform::PathExists(exchange)) {
         CSVTiedosto file;
         file.stripComments = 1;
         std::string reason = platform::ReadFailureReason(exchange);

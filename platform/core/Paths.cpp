@@ -109,6 +109,18 @@ bool FileExists(std::string_view path) {
     return std::filesystem::is_regular_file(NativePath(path), ec);
 }
 
+bool PathExists(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::exists(NativePath(path), ec);
+}
+
+bool FolderExists(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(NativePath(path), ec);
+}
+
 std::optional<std::time_t> FileModifiedTime(std::string_view path) {
     struct stat st {};
     if (path.empty() || ::stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;

@@ -55,6 +55,8 @@ std::string LowerExtensionOf(std::string_view path);
 std::string ChangeExtension(std::string_view path, std::string_view extension);
 
 bool FileExists(std::string_view path);  // an existing regular file
+bool PathExists(std::string_view path);  // anything under the name: a file, a folder, a device
+bool FolderExists(std::string_view path);  // an existing folder
 // When the file was last changed (seconds since 1970), or nothing when it cannot be had.
 std::optional<std::time_t> FileModifiedTime(std::string_view path);
 

@@ -3,8 +3,6 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 
-#include <filesystem>
-#include <system_error>
 
 KAIKKI_data::KAIKKI_data(const std::string& name)
     : interpreter(std::make_unique<ZELtulkki>(name)), programName(name) {
@@ -22,8 +20,7 @@ int KAIKKI_data::LoadStartFiles() {
     const std::string folder = ProgramFolder();
     const std::string script = platform::JoinPath(folder, kStartFile);
     // A script that is there but cannot be read (a folder, no permission, empty) is told as such.
-    std::error_code ec;
-    if (std::filesystem::exists(platform::NativePath(script), ec))
+    if (platform::PathExists(script))
         startFile = platform::ReadFailureReason(script).empty() && interpreter->LoadMainFile(script.c_str()) == 0 &&
                             !interpreter->File(0).binary
                         ? kStartFileLoaded

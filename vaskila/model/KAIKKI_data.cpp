@@ -8,8 +8,6 @@
 
 #include <climits>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -61,8 +59,7 @@ namespace {
 
 // Nothing of that name at all (a folder or anything else there is a file that cannot be read).
 bool Absent(const std::string& path) {
-    std::error_code ec;
-    return !std::filesystem::exists(platform::NativePath(path), ec);
+    return !platform::PathExists(path);
 }
 
 // The numbers a main language file gives the program (the structure's defaults of section 3003,

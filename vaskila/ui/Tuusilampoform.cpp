@@ -43,8 +43,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -1057,8 +1055,7 @@ void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
     const std::string file = platform::JoinPath(data_->ProgramFolder(), folder + "\\materials.mab");
     // A mode without a library file of its own keeps the library in use; one that is there but
     // cannot be read is named, and the library in use stays too.
-    std::error_code ec;
-    if (std::filesystem::exists(platform::NativePath(file), ec) &&
+    if (platform::PathExists(file) &&
         (data_->libraryChanged == 0 || MayDropLibraryEdits(*data_))) {
         // Without a library in use (none read at start), none is said to stay.
         const bool inUse = data_->library->count > 0;
