@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 #include <unistd.h>
 
 using kalvoneri_test::UiTest;
@@ -333,38 +334,37 @@ TEST_F(SunDialog, AShortFileIsPaddedToTheBasePeriods) {
         << services.messages.shown[0].text;
 }
 
-TEST_F(SunDialog, ARowTheRulesRefuseIsNamedByItsLineInTheUnitShown) {
-    const std::string path = Scratch() + "/suuri.sun";
-    ASSERT_TRUE(platform::WriteTextFile(path, "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1e9;1e9;1e9;1e9;1e9\n"));
+// A refused import leaves the group as it was and says why: a row out of its rule is named by its
+// line in the unit shown, a damaged file by its name.
+TEST_F(SunDialog, ARefusedImportLeavesTheGroupAsItWasAndSaysWhy) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1e9;1e9;1e9;1e9;1e9\n",
+         {"rivi 3 (B): säteily on 277777777.7", "sallittu on 0 ... 1000000 kWh/m2"}},
+        {"rikki.sun", std::string("\x7f\x45\x4c\x46\x00\x01;;\n", 9), {}},
+    };
     data.radiationUnit = 2;
-    const int rows = data.radiation.count;
-    const double january = data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2);
-    Run(0, [&](TSunRyhmaDLG& d) {
-        services.files.QueueOpen(path);
-        d.HaeFromDB.Click();
-    });
-    EXPECT_EQ(data.radiation.count, rows);
-    EXPECT_EQ(data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2), january);
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    const std::string& text = services.messages.shown[0].text;
-    EXPECT_NE(text.find(path), std::string::npos) << text;
-    EXPECT_NE(text.find("rivi 3 (B): säteily on 277777777.7"), std::string::npos) << text;
-    EXPECT_NE(text.find("sallittu on 0 ... 1000000 kWh/m2"), std::string::npos) << text;
-}
-
-TEST_F(SunDialog, ADamagedFileLeavesTheGroupAsItWas) {
-    const std::string path = Scratch() + "/rikki.sun";
-    ASSERT_TRUE(platform::WriteTextFile(path, std::string("\x7f\x45\x4c\x46\x00\x01;;\n", 9)));
-    const int rows = data.radiation.count;
-    const double january = data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2);
-    Run(0, [&](TSunRyhmaDLG& d) {
-        services.files.QueueOpen(path);
-        d.HaeFromDB.Click();
-    });
-    EXPECT_EQ(data.radiation.count, rows);
-    EXPECT_EQ(data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2), january);
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_NE(services.messages.shown[0].text.find(path), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Scratch() + "/" + c.name;
+        ASSERT_TRUE(platform::WriteTextFile(path, c.bytes));
+        services.messages.shown.clear();
+        const int rows = data.radiation.count;
+        const double january = data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2);
+        Run(0, [&](TSunRyhmaDLG& d) {
+            services.files.QueueOpen(path);
+            d.HaeFromDB.Click();
+        });
+        EXPECT_EQ(data.radiation.count, rows);
+        EXPECT_EQ(data.radiation.GetDouble(data.radiation.GroupHeaderRow(0) + 1, 2), january);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const std::string& text = services.messages.shown[0].text;
+        EXPECT_NE(text.find(path), std::string::npos) << text;
+        for (const std::string& part : c.said) EXPECT_NE(text.find(part), std::string::npos) << text;
+    }
 }
 
 TEST_F(SunDialog, AGroupMayKeepItsOwnNameButNotTakeAnothers) {
