@@ -153,6 +153,8 @@ public:
     // The points 0 to lastIndex (mm pairs), closed; nothing for fewer than two points.
     bool Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled);
 
+    // The document keeps a copy of the picture until it is written; std::bad_alloc when memory
+    // cannot hold it (nothing is recorded then).
     // A picture at its own size (InputXRes, InputYRes) with its top-left corner at (x, y).
     bool DrawImage(double x, double y, const Bitmap& picture);
     // A picture in a rectangle, placed by ImageSettings.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -328,6 +329,8 @@ void PdfCommandPlayer::PlayRecord(int row) {
         StderrCapture libraryLines;
         const int loaded = picture.LoadFromFile(file);
         const std::string told = libraryLines.Take();
+        // Memory that cannot hold a picture ends the play as memory running out anywhere else.
+        if (loaded == platform::Bitmap::kOutOfMemory) throw std::bad_alloc();
         if (loaded == platform::Bitmap::kTooLarge) {
             PassedOver(row, "Picture file too large: " + file + " (at most " + std::to_string(platform::Bitmap::kMaxSide) +
                                 " pixels a side and " + std::to_string(platform::Bitmap::kMaxPixels) + " pixels in all)");

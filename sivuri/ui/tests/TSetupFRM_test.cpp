@@ -3,6 +3,8 @@
 #include "AllocationLimit.h"
 #include "UiFolder.h"
 
+#include "platform/graphics/tests/AllocationCap.h"
+
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TSetupFRM.h"
@@ -160,6 +162,37 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         for (const auto& entry : std::filesystem::directory_iterator(f.Dir()))
             EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
                 << c.name << ": " << entry.path() << " left behind";
+    }
+}
+
+// Memory that cannot hold a picture while it is read or made ready to draw ends the batch run as
+// memory running out anywhere does: status 8, the line named, the documents ended before it
+// written. The picture is not called damaged, and not left out of the document without a word.
+TEST_F(Shell, APictureMemoryCannotHoldEndsTheBatchRunAtItsLine) {
+    if (!suite_test::UnderAllocationCap()) {
+        if (!suite_test::kAllocationCapAvailable) GTEST_SKIP() << suite_test::kNoAllocationCap;
+        EXPECT_EQ(suite_test::RunUnderAllocationCap(24), 0);
+        return;
+    }
+    // 3000 x 3000 pixels need 36 MB in memory: a 24-bit file's read fails, an 8-bit file reads in
+    // 9 MB and its conversion fails. (Writing a PDF takes a block of 16 MB.)
+    for (const int bits : {24, 8}) {
+        UiFolder f;
+        platform::App().SetExeName(f.Program());
+        suite_test::WriteGreyBmp(f.Path("iso.bmp"), 3000, 3000, bits);
+        suite_test::WriteGreyBmp(f.Path("pieni.bmp"), 20, 20, bits);
+        f.Write("printout.dat", "[ ==== 201 ==== ]\n"
+                                "PDFBeginDoc(\"eka.pdf\";1)\nPDFDrawImage(10;10;\"pieni.bmp\";1)\nPDFEndDoc()\n"
+                                "PDFBeginDoc(\"toka.pdf\";1)\nPDFDrawImage(10;10;\"iso.bmp\";1)\nPDFEndDoc()\n");
+        TSetupFRM form(nullptr);
+        form.Show();
+        EXPECT_EQ(form.exitStatus, TSetupFRM::kExitFailed) << bits;
+        ASSERT_FALSE(form.problems.empty()) << bits;
+        EXPECT_EQ(form.problems[0], "printout.dat, group 201, row 5: Run stopped: out of memory = "
+                                    "PDFDrawImage(10;10;\"iso.bmp\";1)")
+            << bits;
+        EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << bits;
+        EXPECT_FALSE(std::filesystem::exists(f.Dir() / "toka.pdf")) << bits;
     }
 }
 
