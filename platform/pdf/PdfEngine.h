@@ -47,8 +47,11 @@ enum class PdfPenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 enum class PdfBrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
 
 struct PdfFont {
+    // The largest size drawn (a letter of 1000 points is a third of a metre high); a larger Size
+    // is drawn at this size.
+    static constexpr int kMaxSize = 1000;
     std::string Name = "MS Sans Serif";
-    int Size = 8;             // points (the engine's default font is 11 pixels high at 96 dpi)
+    int Size = 8;             // points, 1 to kMaxSize (the engine's default font is 11 pixels high at 96 dpi)
     RichColor Color = 0;      // red + 256 green + 65536 blue
     bool Bold = false;
     bool Italic = false;

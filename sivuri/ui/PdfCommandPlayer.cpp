@@ -254,7 +254,13 @@ void PdfCommandPlayer::PlayRecord(int row) {
         e.Font.Name = name ? name : "";
         break;
     }
-    case 102: e.Font.Size = i(1); break;
+    case 102:
+        // A size the engine cannot draw would be drawn at another size than asked: not taken.
+        if (i(1) > platform::PdfFont::kMaxSize)
+            PassedOver(row, "Font size must be at most " + std::to_string(platform::PdfFont::kMaxSize) + " points");
+        else
+            e.Font.Size = i(1);
+        break;
     case 103: e.Font.Color = ColorOf(list, row); break;
     case 104:
         e.Font.Bold = i(1) > 0;

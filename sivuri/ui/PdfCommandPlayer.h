@@ -62,7 +62,7 @@ protected:
 private:
     void PlayRecord(int row);
     void PassedOver(int row, const std::string& what);
-    // "<script line's place>: <what> = <line>" for a command.
+    // "<script line's place>: <what>; line: <line>" for a command.
     std::string LineText(int row, const std::string& what) const;
     void BeginDocument(int row, const std::string& fileName);
     void EndOpenDocument();

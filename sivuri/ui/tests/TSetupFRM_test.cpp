@@ -78,11 +78,23 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         if (c.status == TSetupFRM::kExitScriptError) {
             EXPECT_EQ(form.problems,
                       std::vector<std::string>{
-                          "printout.dat, group 201, row 2: Unknown function = PDFTextOt(1;1;\"x\")"});
+                          "printout.dat, group 201, row 2: Unknown function; line: PDFTextOt(1;1;\"x\")"});
         }
         EXPECT_EQ(std::filesystem::is_regular_file(f.Dir() / "tulos.pdf"), c.written)
             << (c.script ? c.script : "no script");
     }
+}
+
+// A script larger than a command file may be is told so, with the limit, not called no text.
+TEST_F(Shell, AScriptTooLargeIsToldWithTheLimit) {
+    folder.Write("printout.dat", kGoodScript);
+    std::filesystem::resize_file(folder.Dir() / "printout.dat", std::uintmax_t{40} << 20);
+    TSetupFRM form(nullptr);
+    form.Show();
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitNoScript);
+    ASSERT_EQ(form.problems.size(), 1u);
+    EXPECT_NE(form.problems[0].find("Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB."), std::string::npos)
+        << form.problems[0];
 }
 
 // A run stopped by the row limit keeps the documents that ended before the stop, whole; the one
@@ -101,6 +113,10 @@ TEST_F(Shell, RowLimitWritesTheDocumentsEndedBeforeIt) {
     form.Show();
     EXPECT_EQ(form.exitStatus, TSetupFRM::kExitRowLimit);
     ASSERT_EQ(form.problems.size(), 2u);
+    // The stop names the row it ran last: one of the endless group's two.
+    EXPECT_EQ(form.problems[0].rfind("the script stopped after 3000 executed rows, the last at printout.dat, group 300, row ", 0),
+              0u)
+        << form.problems[0];
     EXPECT_NE(form.problems[1].find("kesken.pdf was ended: it was not written"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "kesken.pdf"));
     const struct {
@@ -130,9 +146,9 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         std::size_t largest = 4 << 20;  // the largest block memory still gives
     } cases[] = {
         {"the script", before + "while(1)\n{\ns = s + s\n}\nPDFEndDoc()\n",
-         "printout.dat, group 201, row 8: Run stopped: out of memory = s = s + s"},
+         "printout.dat, group 201, row 8: Run stopped: out of memory; line: s = s + s"},
         {"the drawing", before + "PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)\nPDFEndDoc()\n",
-         "printout.dat, group 201, row 6: Run stopped: out of memory = PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
+         "printout.dat, group 201, row 6: Run stopped: out of memory; line: PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
         // A right-aligned text of 1 M characters "€" in 1 pt, ending a kilometre off the paper, all
         // of which could reach it: drawn when its document ends, its conversion for the window
         // system (3 bytes a character) no longer fits.
@@ -140,7 +156,7 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
          "[ ==== 101 ==== ]\nstring s = \"€\"\nint i = 0\n" + before.substr(before.find("[ ==== 201")) +
              "PDFSetFontSize(1)\nPDFSetTextAlignment(3)\nwhile(i < 20)\n{\ns = s + s\ni = i + 1\n}\n"
              "PDFTextOut(999990;30;s)\nPDFEndDoc()\n",
-         "printout.dat, group 201, row 14: Run stopped: out of memory = PDFEndDoc()", 5 << 19},
+         "printout.dat, group 201, row 14: Run stopped: out of memory; line: PDFEndDoc()", 5 << 19},
     };
     for (const auto& c : cases) {
         UiFolder f;
@@ -188,7 +204,7 @@ TEST_F(Shell, APictureMemoryCannotHoldEndsTheBatchRunAtItsLine) {
         form.Show();
         EXPECT_EQ(form.exitStatus, TSetupFRM::kExitFailed) << bits;
         ASSERT_FALSE(form.problems.empty()) << bits;
-        EXPECT_EQ(form.problems[0], "printout.dat, group 201, row 5: Run stopped: out of memory = "
+        EXPECT_EQ(form.problems[0], "printout.dat, group 201, row 5: Run stopped: out of memory; line: "
                                     "PDFDrawImage(10;10;\"iso.bmp\";1)")
             << bits;
         EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << bits;
@@ -208,7 +224,7 @@ TEST_F(Shell, AFailureInsideIsToldToTheScriptAuthor) {
         form.RunCommandsBTN.Click();
     }
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    const std::string stopped = "printout.dat, group 201, row 3: Run stopped: out of memory = s = s + s";
+    const std::string stopped = "printout.dat, group 201, row 3: Run stopped: out of memory; line: s = s + s";
     EXPECT_NE(services.messages.shown[0].text.find(stopped), std::string::npos) << services.messages.shown[0].text;
     // The trace holds every doubled text: it no longer fits into the window, and says so.
     EXPECT_EQ(form.CommandsMemo.Lines().ToVector(),
@@ -272,7 +288,7 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     // The picture that could not be drawn is named in the box and, by its row, in the trace.
     const std::string missing =
         "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +
-        " = PDFDrawImage(0;0;\"puuttuu.bmp\";1)";
+        "; line: PDFDrawImage(0;0;\"puuttuu.bmp\";1)";
     EXPECT_NE(services.messages.shown[0].text.find(missing), std::string::npos)
         << services.messages.shown[0].text;
     const std::vector<std::string> trace = form.CommandsMemo.Lines().ToVector();
