@@ -107,7 +107,7 @@ TEST(BatchRunJourney, FaultyLinesAreNamedOnStandardErrorAndTheRestOfThePdfIsWrit
         EXPECT_EQ(lines[i].rfind("Previewer: printout.dat, group 201, " + std::string(expected[i]), 0), 0u)
             << lines[i];
     }
-    EXPECT_NE(lines[4].find("puuttuu.bmp = PDFDrawImage("), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("puuttuu.bmp; line: PDFDrawImage("), std::string::npos) << lines[4];
 
     const std::string pdf = p.Folder() + "/virheet.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << p.Output();
