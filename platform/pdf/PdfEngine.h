@@ -143,7 +143,8 @@ public:
     // Text whose point `anchor` of its width (0 left, 0.5 centre, 1 right) lies at x. A text that
     // holds page-number forms is measured with both forms replaced by the digits of the
     // document's page count, and the date and time forms by their values, so that it sits at one
-    // place on every page and where a plain text of its printed width would sit.
+    // place on every page and where a plain text of its printed width would sit. In a paragraph, a
+    // text wider than the band starts at the band's left edge and wraps.
     bool TextOutAnchored(double x, double y, const std::string& text, double anchor);
     // Text given between BeginPara and EndPara is wrapped at the band's right edge and goes on
     // below, on new pages when the band is full.

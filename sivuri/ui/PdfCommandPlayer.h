@@ -40,7 +40,8 @@ public:
   // each named by the script line that began its document.
   const std::vector<std::string>& Failures() const { return failures_; }
   // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable, a
-  // place too far outside the page), each named by the script line it came from, as
+  // place too far outside the page, a font size larger than the engine draws), each named by the
+  // script line it came from, as
   // ZELtulkki::FaultText.
   const std::vector<std::string>& PassedOver() const { return passedOver_; }
   // Documents written.
