@@ -37,11 +37,70 @@ std::string ValueRule::Written(double value) const {
     return platform::FormatFixed(x, decimals);
 }
 
+namespace {
+
+// The power of ten that the factor is (-3 for 0.001), or false when it is none.
+bool PowerOfTen(double factor, int& power) {
+    if (!(factor > 0.0)) return false;
+    const double p = std::log10(factor);
+    if (std::fabs(p - std::round(p)) > 1e-12) return false;
+    power = static_cast<int>(std::lround(p));
+    return true;
+}
+
+// A plain decimal text ("-0.00012") with its decimal point moved `places` to the right ("-0.12" for
+// 3, left for a negative count); "" when the text is not a plain decimal number.
+std::string ShiftDecimalPoint(std::string_view text, int places) {
+    std::string sign;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        if (text[0] == '-') sign = "-";
+        text.remove_prefix(1);
+    }
+    std::string digits;
+    int point = -1;
+    for (char c : text) {
+        if (c == '.' && point < 0) point = static_cast<int>(digits.size());
+        else if (c >= '0' && c <= '9') digits += c;
+        else return "";
+    }
+    if (digits.empty()) return "";
+    if (point < 0) point = static_cast<int>(digits.size());
+    point += places;
+    if (point <= 0) {
+        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+        point = 1;
+    }
+    if (point > static_cast<int>(digits.size())) digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+    return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point)) + "0";
+}
+
+}  // namespace
+
+bool ValueRule::FromFile(std::string_view text, double& value) const {
+    int power = 0;
+    if (fileFactor == 1.0 || !PowerOfTen(fileFactor, power)) {
+        double read = 0.0;
+        if (!platform::ParseDouble(text, read)) return false;
+        value = fileFactor == 1.0 ? read : read / fileFactor;
+        return true;
+    }
+    const std::string shifted = ShiftDecimalPoint(text, -power);
+    double read = 0.0;
+    if (!shifted.empty()) {
+        if (!platform::ParseDouble(shifted, read)) return false;
+        value = read;
+        return true;
+    }
+    if (!platform::ParseDouble(text, read)) return false;
+    value = read / fileFactor;
+    return true;
+}
+
 double ValueRule::Kept(double value) const {
     if (decimals == kExact && !whole) return value;
     double read = 0.0;
-    if (!std::isfinite(value) || !platform::ParseDouble(Written(value), read)) return value;
-    return read / fileFactor;
+    if (!std::isfinite(value) || !FromFile(Written(value), read)) return value;
+    return read;
 }
 
 bool ValueRule::KeepsAsItself(double value) const {
@@ -50,10 +109,10 @@ bool ValueRule::KeepsAsItself(double value) const {
     if (decimals == kExact && !whole) return true;
     double read = 0.0;
     if (!platform::ParseDouble(Written(value), read)) return false;
-    // The multiplication by the factor may miss the decimal by its last bits; a decimal the file
-    // drops is far larger than that.
-    const double lastDigit = std::pow(10.0, -(whole ? 0 : decimals));
-    return std::fabs(read - x) <= 1e-7 * lastDigit + 8 * DBL_EPSILON * std::fabs(x);
+    // The file's number must come back as itself. A value held in the file's unit and checked in the
+    // field's unit has been divided and multiplied by the factor, which may move it by its last bits;
+    // a decimal the file drops moves it far more (0.25000000005 written as 0.250).
+    return std::fabs(read - x) <= 4 * DBL_EPSILON * std::fabs(x);
 }
 
 int ValueRule::FieldDecimals() const {

@@ -19,6 +19,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ValueRule {
@@ -40,10 +41,15 @@ struct ValueRule {
     bool Accepts(double value) const;
     // The file's text of the value ("0.250", "12", the shortest exact form for kExact).
     std::string Written(double value) const;
-    // The value as the file gives it back, in the field's unit.
+    // The value as the file gives it back, in the field's unit (FromFile of its Written text).
     double Kept(double value) const;
-    // Whether the file gives the value back as itself (up to the last bit of the multiplication).
+    // Whether the file gives the value back as itself (but for the last bits of the factor's
+    // multiplication): a value with more decimals than the file writes is not kept.
     bool KeepsAsItself(double value) const;
+    // Reads the file's text of the value into the field's unit: false when it is no number. A factor
+    // that is a power of ten moves the decimal point in the text before it is read, so that a value
+    // with the field's decimals comes back as the very double that its typed text reads as.
+    bool FromFile(std::string_view text, double& value) const;
     // The decimals a field can take in its own unit, or kExact when the file does not limit them
     // (a binary file, or a factor that is no power of ten).
     int FieldDecimals() const;

@@ -116,7 +116,8 @@ TEST(DataFileTest, TakesOnlyAWholeTextFile) {
 // A toy format: one number a line, each by the U value's rule; the model is the numbers.
 struct ToyFormat {
     std::vector<double> model;
-    bool loose = false;  // a reader that forgets the rule
+    bool loose = false;       // a reader that forgets the rule
+    bool looseCheck = false;  // and a check that forgets it too
     ReaderProperty Property() {
         return {.read = [this](const std::string& bytes, std::string& why) {
                     model.clear();
@@ -133,6 +134,7 @@ struct ToyFormat {
                     return true;
                 },
                 .check = [this] {
+                    if (looseCheck) return std::string();
                     for (double v : model)
                         if (std::string why = kU.Problem(v); !why.empty()) return why;
                     return std::string();
@@ -141,10 +143,15 @@ struct ToyFormat {
                     for (double v : model) bytes += kU.Written(v) + "\n";
                     return std::string();
                 },
+                .fields = [this] {
+                    ModelFields fields;
+                    for (std::size_t i = 0; i < model.size(); ++i) AddField(fields, "U " + std::to_string(i + 1), model[i]);
+                    return fields;
+                },
                 .results = [this] {
-                    for (double v : model)
-                        if (!std::isfinite(1.0 / v)) return std::string("1/U");
-                    return std::string();
+                    ModelFields results;
+                    for (double v : model) AddField(results, "1/U", 1.0 / v);
+                    return results;
                 }};
     }
 };
@@ -155,6 +162,11 @@ TEST(ReaderPropertyTest, HoldsForAReaderThatChecksEveryRuleAndBreaksForOneThatFo
         EXPECT_EQ(ProveReaderProperty(checked.Property(), input), "") << input;
     ToyFormat loose{.loose = true};
     EXPECT_EQ(ProveReaderProperty(loose.Property(), "0.0004\n").rfind("taken, but breaks a rule", 0), 0u);
+    // A reader and check that hold a value the file does not keep: the save rounds it, and the model
+    // read back differs in that field.
+    ToyFormat rounding{.loose = true, .looseCheck = true};
+    EXPECT_EQ(ProveReaderProperty(rounding.Property(), "0.25000000005\n"),
+              "the model read back from its save differs: U 1: 0.25000000005 -> 0.25");
     ReaderProperty silent = checked.Property();
     silent.read = [](const std::string&, std::string&) { return false; };
     EXPECT_EQ(ProveReaderProperty(silent, "1\n"), "refused without a message");

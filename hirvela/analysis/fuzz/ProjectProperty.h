@@ -35,7 +35,16 @@ public:
                 bytes = doc_->ProjectFileText();
                 return std::string();
             },
-            .results = [this] { return Results(); }};
+            .fields = [this] {
+                ModelFields fields;
+                AddField(fields, "tiedosto", doc_->ProjectFileText());
+                return fields;
+            },
+            .results = [this] {
+                ModelFields results;
+                if (std::string broken = Results(); !broken.empty()) AddField(results, broken, "nan");
+                return results;
+            }};
         return ProveReaderProperty(property, input);
     }
 

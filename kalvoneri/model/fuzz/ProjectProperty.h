@@ -25,7 +25,17 @@ public:
         property.read = [this](const std::string& bytes, std::string& message) { return Read(bytes, message); };
         property.check = [this] { return model_->ModelProblem(); };
         property.write = [this](std::string& bytes) { return Write(bytes); };
-        property.results = [this] { return Results(); };
+        property.fields = [this] {
+            ModelFields fields;
+            std::string bytes;
+            AddField(fields, "tiedosto", Write(bytes).empty() ? bytes : std::string("?"));
+            return fields;
+        };
+        property.results = [this] {
+            ModelFields results;
+            if (std::string broken = Results(); !broken.empty()) AddField(results, broken, "nan");
+            return results;
+        };
     }
 
     ReaderProperty property;

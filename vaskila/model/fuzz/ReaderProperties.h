@@ -79,7 +79,16 @@ public:
                     bytes = data_->ProjectImage();
                     return std::string();
                 },
-                .results = [this] { return ResultsProblem(*data_); }};
+                .fields = [this] {
+                    ModelFields fields;
+                    AddField(fields, "tiedosto", data_->FitsProjectFile() ? data_->ProjectImage() : std::string("?"));
+                    return fields;
+                },
+                .results = [this] {
+                    ModelFields results;
+                    if (std::string broken = ResultsProblem(*data_); !broken.empty()) AddField(results, broken, "nan");
+                    return results;
+                }};
     }
 
 private:
@@ -106,6 +115,13 @@ public:
                     if (library_->WriteLibrary(written_.c_str()) != 0) return std::string("kirjastoa ei kirjoitettu");
                     if (!platform::ReadTextFile(written_, bytes)) return std::string("kirjoitettua ei voi lukea");
                     return std::string();
+                },
+                .fields = [this] {
+                    ModelFields fields;
+                    std::string bytes;
+                    if (library_->WriteLibrary(written_.c_str()) == 0) platform::ReadTextFile(written_, bytes);
+                    AddField(fields, "tiedosto", bytes);
+                    return fields;
                 },
                 .results = nullptr};
     }

@@ -1,0 +1,247 @@
+#include "common/FieldRule.h"
+
+#include "common/NameRules.h"
+#include "platform/core/Numbers.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+bool IsBlankText(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool BreaksLine(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+bool IsWholeIn(double value, double first, double last) {
+    return std::isfinite(value) && value == std::floor(value) && value >= first && value <= last;
+}
+
+std::string Named(const char* what) { return *what ? what : "arvo"; }
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kShown)) + "...\"";
+}
+
+}  // namespace
+
+// ---- Texts ----
+
+bool TextRule::Accepts(std::string_view text) const {
+    if (maxLength > 0 && text.size() > static_cast<std::size_t>(maxLength)) return false;
+    if (!mayBeEmpty && IsBlankText(text)) return false;
+    if (!semicolons && text.find(';') != std::string_view::npos) return false;
+    if (!multiLine && BreaksLine(text)) return false;
+    return IsStorableText(text, multiLine);
+}
+
+std::string TextRule::Allowed() const {
+    std::string text;
+    auto add = [&](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+    if (maxLength > 0) add("enintään " + std::to_string(maxLength) + " merkkiä");
+    if (!semicolons && !multiLine) add("ei puolipistettä eikä rivinvaihtoa");
+    else if (!semicolons) add("ei puolipistettä");
+    else if (!multiLine) add("ei rivinvaihtoa");
+    if (!mayBeEmpty) add("ei tyhjä");
+    return text.empty() ? "mikä tahansa teksti" : text;
+}
+
+std::string TextRule::Problem(std::string_view text) const {
+    if (Accepts(text)) return "";
+    std::string fault;
+    if (maxLength > 0 && text.size() > static_cast<std::size_t>(maxLength))
+        fault = " on " + std::to_string(text.size()) + " merkkiä pitkä";
+    else if (!mayBeEmpty && IsBlankText(text)) fault = " on tyhjä";
+    else if (!semicolons && text.find(';') != std::string_view::npos) fault = " " + Quoted(text) + " sisältää puolipisteen";
+    else if (!multiLine && BreaksLine(text)) fault = " sisältää rivinvaihdon";
+    else fault = " " + Quoted(text) + " sisältää rivin, joka alkaa kuin lohkon otsikko";
+    return Named(what) + fault + "; sallittu on " + Allowed();
+}
+
+// ---- Choices ----
+
+bool ChoiceRule::Accepts(double code) const {
+    if (zeroNotGiven && code == 0.0) return true;
+    return IsWholeIn(code, first, last);
+}
+
+std::string ChoiceRule::Allowed() const {
+    return std::string(zeroNotGiven ? "0 tai " : "") + "kokonaisluku " + std::to_string(first) + " ... " +
+           std::to_string(last);
+}
+
+std::string ChoiceRule::Problem(double code) const {
+    if (Accepts(code)) return "";
+    return Named(what) + " on " + RuleNumber(code) + "; sallittu on " + Allowed();
+}
+
+// ---- Flags ----
+
+bool FlagsRule::Accepts(std::string_view flags) const {
+    if (flags.empty()) return false;
+    if (length > 0 && flags.size() != static_cast<std::size_t>(length)) return false;
+    if (length == 0 && maxLength > 0 && flags.size() > static_cast<std::size_t>(maxLength)) return false;
+    for (char c : flags)
+        if (c == '\0' || std::strchr(digits, c) == nullptr) return false;
+    return true;
+}
+
+std::string FlagsRule::Allowed() const {
+    std::string each;
+    for (const char* d = digits; *d; ++d) {
+        if (d != digits) each += d[1] == '\0' ? " tai " : ", ";
+        each += *d;
+    }
+    const std::string count = length > 0      ? std::to_string(length) + " numeroa"
+                              : maxLength > 0 ? "1 ... " + std::to_string(maxLength) + " numeroa"
+                                              : "numeroita";
+    return count + ", kukin " + each;
+}
+
+std::string FlagsRule::Problem(std::string_view flags) const {
+    if (Accepts(flags)) return "";
+    return Named(what) + " on " + Quoted(flags) + "; sallittu on " + Allowed();
+}
+
+// ---- References ----
+
+bool ReferenceRule::Accepts(double reference, int rowCount) const {
+    if (zeroNone && reference == 0.0) return true;
+    return IsWholeIn(reference, first, first + rowCount - 1);
+}
+
+std::string ReferenceRule::Allowed(int rowCount) const {
+    std::string text = zeroNone ? "0 tai " : "";
+    if (rowCount <= 0) text += zeroNone ? "" : "ei mikään";
+    else text += std::to_string(first) + " ... " + std::to_string(first + rowCount - 1);
+    return text + " (" + (*rows ? rows : "rivejä") + " on " + std::to_string(rowCount) + ")";
+}
+
+std::string ReferenceRule::Problem(double reference, int rowCount) const {
+    if (Accepts(reference, rowCount)) return "";
+    return Named(what) + " on " + RuleNumber(reference) + "; sallittu on " + Allowed(rowCount);
+}
+
+// ---- The field table ----
+
+std::string FieldName(const FieldRuleRef& rule) {
+    return std::visit([](const auto* r) { return Named(r->what); }, rule);
+}
+
+namespace {
+
+std::vector<OutsideText> OutsideNumbers(const ValueRule& rule) {
+    std::vector<OutsideText> out;
+    const int fieldDecimals = rule.FieldDecimals();
+    auto written = [&](double fieldValue, int fieldDigits) {
+        // The text the file would carry for a field value, with `fieldDigits` decimals in the field's
+        // unit (one more than a rule takes, when the test needs a too-precise value).
+        const double fileValue = fieldValue * rule.fileFactor;
+        int digits = fieldDigits;
+        if (digits != ValueRule::kExact && rule.fileFactor > 0.0)
+            digits = std::max(0, fieldDigits - static_cast<int>(std::lround(std::log10(rule.fileFactor))));
+        return digits == ValueRule::kExact ? platform::FormatShortest(fileValue) : platform::FormatFixed(fileValue, digits);
+    };
+    if (!rule.choices.empty()) {
+        double past = rule.choices[0];
+        for (double c : rule.choices) past = std::max(past, c);
+        out.push_back({written(past + 1, 0), "one past the list"});
+        return out;
+    }
+    const double unit = fieldDecimals == ValueRule::kExact ? 0.0 : std::pow(10.0, -fieldDecimals);
+    const double below = unit > 0.0 ? rule.minimum - unit : rule.minimum - std::max(1e-6, std::fabs(rule.minimum) * 1e-3);
+    const double above = unit > 0.0 ? rule.maximum + unit : rule.maximum + std::max(1e-6, std::fabs(rule.maximum) * 1e-3);
+    const int digits = fieldDecimals == ValueRule::kExact ? ValueRule::kExact : fieldDecimals;
+    if (!(rule.zeroNotGiven && below == 0.0)) out.push_back({written(below, digits), "below the range"});
+    out.push_back({written(above, digits), "above the range"});
+    if (rule.whole || fieldDecimals == 0) {
+        if (rule.maximum > rule.minimum) out.push_back({written(rule.minimum + 0.5, 1), "not whole"});
+    } else if (fieldDecimals != ValueRule::kExact) {
+        const double precise = rule.minimum + std::pow(10.0, -(fieldDecimals + 1));
+        if (precise < rule.maximum) out.push_back({written(precise, fieldDecimals + 1), "one decimal too many"});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<OutsideText> OutsideTexts(const FieldRuleRef& rule, int rowCount) {
+    struct Visitor {
+        int rows;
+        std::vector<OutsideText> operator()(const ValueRule* r) const { return OutsideNumbers(*r); }
+        std::vector<OutsideText> operator()(const TextRule* r) const {
+            std::vector<OutsideText> out;
+            if (r->maxLength > 0) out.push_back({std::string(static_cast<std::size_t>(r->maxLength) + 1, 'x'), "one character too long"});
+            if (!r->semicolons) out.push_back({"a;b", "a semicolon"});
+            if (!r->multiLine) out.push_back({"a\nb", "a line break"});
+            if (!r->mayBeEmpty) out.push_back({"", "empty"});
+            return out;
+        }
+        std::vector<OutsideText> operator()(const ChoiceRule* r) const {
+            std::vector<OutsideText> out{{std::to_string(r->last + 1), "one past the list"}};
+            if (!(r->zeroNotGiven && r->first - 1 == 0)) out.push_back({std::to_string(r->first - 1), "one before the list"});
+            return out;
+        }
+        std::vector<OutsideText> operator()(const FlagsRule* r) const {
+            const std::size_t n = r->length > 0 ? static_cast<std::size_t>(r->length) : 1;
+            std::string bad(n, r->digits[0]);
+            char outside = '2';
+            while (std::strchr(r->digits, outside) != nullptr && outside < '9') ++outside;
+            bad[0] = outside;
+            std::vector<OutsideText> out{{bad, "a digit outside its flags"}};
+            const std::size_t tooLong = r->length > 0 ? n + 1 : static_cast<std::size_t>(r->maxLength) + 1;
+            if (r->length > 0 || r->maxLength > 0) out.push_back({std::string(tooLong, r->digits[0]), "one flag too many"});
+            return out;
+        }
+        std::vector<OutsideText> operator()(const ReferenceRule* r) const {
+            return {{std::to_string(r->first + rows), "a row that is not there"}};
+        }
+    };
+    return std::visit(Visitor{rowCount}, rule);
+}
+
+// ---- Writing through the rules ----
+
+std::string WrittenThroughRule(const ValueRule& rule, double value, std::string& problem) {
+    problem = rule.Problem(value);
+    return problem.empty() ? rule.Written(value) : std::string();
+}
+
+void FieldWriter::Put(std::string_view text) {
+    if (!first_) line_ += separator_;
+    line_ += text;
+    first_ = false;
+}
+
+bool FieldWriter::Refuse(std::string problem) {
+    if (!problem_.empty()) return true;
+    if (problem.empty()) return false;
+    problem_ = std::move(problem);
+    return true;
+}
+
+FieldWriter& FieldWriter::Value(const ValueRule& rule, double value) {
+    if (!Refuse(rule.Problem(value))) Put(rule.Written(value));
+    return *this;
+}
+
+FieldWriter& FieldWriter::Text(const TextRule& rule, std::string_view text) {
+    if (!Refuse(rule.Problem(text))) Put(text);
+    return *this;
+}
+
+FieldWriter& FieldWriter::Choice(const ChoiceRule& rule, double code) {
+    if (!Refuse(rule.Problem(code))) Put(platform::FormatInt(static_cast<long long>(code)));
+    return *this;
+}
+
+FieldWriter& FieldWriter::Flags(const FlagsRule& rule, std::string_view flags) {
+    if (!Refuse(rule.Problem(flags))) Put(flags);
+    return *this;
+}
+
+FieldWriter& FieldWriter::Reference(const ReferenceRule& rule, double reference, int rowCount) {
+    if (!Refuse(rule.Problem(reference, rowCount))) Put(platform::FormatInt(static_cast<long long>(reference)));
+    return *this;
+}
