@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
 # Where files are reached, and that every command of a program that reaches one is tried.
 #
+# What the code links is read from the objects of a build (scripts/linked-file-use.py: every
+# reference to a file interface and every call between the suite's functions, placed at the line of
+# the source where it is written, whatever inlined it), so that no spelling hides a use: an alias, a
+# call found by argument-dependent lookup, a function's address, a picture loaded by its constructor.
+#
 # 1. File access lives in one place. Only platform/core and the few platform sources named in
-#    `file_places` below use the interfaces through which the system, the C++ library and Qt reach
+#    `file_places` below link the interfaces through which the system, the C++ library and Qt reach
 #    files and start programs: std::filesystem (anything but its path type), the file streams, the
-#    stdio and POSIX file and process calls, and Qt's file, folder, settings, picture, printer and
-#    process classes and their load and save calls. They are found by their headers and by their
-#    calls, whatever the spelling (a namespace alias, std:: or ::), and a source anywhere else that
-#    uses one fails the check. The rest of the code reaches files only through platform functions.
+#    C library's and POSIX file and process calls, and Qt's file, folder, settings, picture, printer,
+#    resource and process classes and their file-taking constructors, load and save calls. Code of
+#    any other source that links one fails the check; so does data (a table of pointers) that
+#    refers to one in an object built from no such place. The rest of the code reaches files only
+#    through platform functions.
 # 2. The platform's file functions carry the tag "[file]" in the comment before their declaration
 #    (or on its line); a class tagged so is a file handle, and every use of it counts. A function of
 #    platform/ or common/ that uses a file interface, or calls a tagged function, must carry the tag
 #    too (or be one of the few that only look at a file to word a message, listed below).
-# 3. Every call, in a program's own sources, of a tagged platform function, of the shared library's
-#    Load and Save members, or of a file function of the program's own (tagged "[file]" in the
-#    program as in the platform: a project's save that a window calls) must be covered by a row of that
-#    program's table of file commands (<program>/ui/tests/FileCommandsTest.cpp), which tries each
-#    row against its faults: missing, empty, cut and binary files, folders, read-only places and a
-#    full disk, a document that is not there, a program that does not start. A call site is named
-#    "<source>:<function>" after the function that holds it; a row names it in a string of its own
-#    (a name in a comment covers nothing). The script lists the sites no row names.
+# 3. A function of a program that reaches a file is a file function of its own: one that calls a
+#    tagged platform function, the shared library's Load and Save members, a file function of the
+#    program tagged "[file]" (a project's save that a window calls), or any other file function of
+#    the program, however many calls down (what the build links; a call through a virtual function
+#    is seen by its name in the source). Each must be covered by a row of that program's table of
+#    file commands (<program>/ui/tests/FileCommandsTest.cpp), which tries each row against its
+#    faults: missing, empty, cut and binary files, folders, read-only places and a full disk, a
+#    document that is not there, a program that does not start. A function is named
+#    "<source>:<function>" (its class and name, without namespaces); a row names it in a string of
+#    its own (a name in a comment covers nothing). The script lists the functions no row names.
+#
+# Usage: check-file-commands.sh [--build <folder>] [program...]   (the build defaults to build/test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=build/test
+if [ "${1:-}" = "--build" ]; then build=$2; shift 2; fi
 
 # Besides platform/core, the sources that may use the file interfaces, each for its reason (a name
 # without an extension stands for the header and the source).
@@ -48,12 +60,18 @@ not_moved=(
 probes=(
   ReadFailureReason ReadFailureMessage WriteFailureReason WriteFailureMessage RemoveFailureMessage
   StartFailureMessage FileExists PathExists FolderExists FileModifiedTime FileInPlaceOfFolder RunningOpeners WaitForDocumentOpeners
+  WritableOrAbsent Executable
+  # How long a wait lasts on a busy machine: the system's load, read at start.
+  Slowness
   # Qt's translation of its own dialogs is part of the window system, not a file of the user's.
   LoadTranslation
   # The file dialogs list folders for a person to choose from; they open nothing.
   FileDialog FinnishFileList
   # The window map is written only for the real-window tests (SUITE_WINDOW_MAP), never for a user.
   MapWriter
+  # Helpers of tagged functions in their own sources: where the program lies, where a link points,
+  # whether a picture file holds what its header says.
+  ExecutableFolder ResolvedTarget BmpHoldsItsPixels
 )
 
 # The programs' own file functions whose declarations do not carry the tag yet: a call of one
@@ -66,6 +84,123 @@ not_commands=(
   # The frame solver can read its input from a file, but the program always hands it the text in
   # memory; only the solver's own table tests use the file.
   "hirvela/analysis/ReadFemInput.cpp:ReadFemInput"
+)
+
+# Functions of the programs that reach a file through calls of their own (what the build links
+# shows them), that no row names yet: each is to be named by the row of the command that runs it,
+# or to get a row of its own. Any other such function needs its row at once.
+no_row_yet=(
+  "vaskila/main.cpp:main" "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::ImportLegacyProject"
+  "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ImportLegacyFile"
+  "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadFromSaveFile"
+  "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ImportLegacyFile"
+  "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ReadFromSaveFile"
+  "vaskila/model/Tallennus.cpp:WriteCondensationTextReport"
+  "vaskila/model/Tallennus.cpp:WriteUValueTextReport"
+  "vaskila/ui/TAsetuksetFRM.cpp:TAsetuksetFRM::ohjeBTNClick"
+  "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::BtoTClick"
+  "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::KerrosDLGOKClick"
+  "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::VaihdaKirjastoClick"
+  "vaskila/ui/TPintavastuksetFRM.cpp:TPintavastuksetFRM::Button3Click"
+  "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::FormShow"
+  "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::HaeFromDBClick"
+  "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::MitalasketaanCBChange"
+  "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::OpenRecentFromList"
+  "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::RefreshAfterOpen"
+  "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Tuusilampoform"
+  "vaskila/ui/Tuusilampoform.h:Tuusilampoform::Esikatselu1Click"
+  "vaskila/ui/Tuusilampoform.h:Tuusilampoform::Tulostimelle1Click"
+  "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile1Click"
+  "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile2Click"
+  "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile3Click"
+  "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile4Click"
+  "kalvoneri/model/KaikkiData.cpp:KaikkiData::KaikkiData"
+  "kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadWeatherData[abi:cxx11]"
+  "kalvoneri/model/KaikkiData.cpp:KaikkiData::NewModel"
+  "kalvoneri/model/KaikkiData.cpp:KaikkiData::ResetParameters"
+  "kalvoneri/model/KaikkiData.cpp:KaikkiData::WeatherDataProblem[abi:cxx11]"
+  "kalvoneri/model/KaikkiData.cpp:ReadLibraryFile"
+  "kalvoneri/model/KaikkiDataProject.cpp:FindMissingSections"
+  "kalvoneri/model/RadiationDatabase.cpp:ReadRadiationDatabase"
+  "kalvoneri/model/TemperatureDatabase.cpp:ReadTemperatureDatabase"
+  "kalvoneri/ui/RowDialogs.cpp:ChooseLibraryFile"
+  "kalvoneri/ui/TAsetuksetFRM.cpp:TAsetuksetFRM::OHJEnappiClick"
+  "kalvoneri/ui/TIvSyotto2.cpp:TIvSyotto2::OHJEnappiClick"
+  "kalvoneri/ui/TLjaKryhmaDLG.cpp:TLjaKryhmaDLG::HaeFromDBClick"
+  "kalvoneri/ui/TLjaKryhmaDLG.cpp:TLjaKryhmaDLG::SaveToDBClick"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::Avaamallipohja1Click"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::FileNew" "kalvoneri/ui/TMainForm.cpp:TMainForm::FileOpen"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::LaskentaMalliCBChange"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIIIoletusstiedot1Click"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIIoletusstiedot1Click"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIVoletusstiedot1Click"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIoletusstiedot1Click"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::LoadZoneDefaults"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::LoadZoneWeather"
+  "kalvoneri/ui/TMainForm.cpp:TMainForm::OpenTemplate" "kalvoneri/ui/TMainForm.cpp:TMainForm::Timer1Timer"
+  "kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::ApplyTexts" "kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::FormShow"
+  "kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::OhjeBTNClick"
+  "kalvoneri/ui/TPaaTiedotFRM.cpp:TPaaTiedotFRM::OhjeBTNClick"
+  "kalvoneri/ui/TProjektiTiedotFRM.cpp:TProjektiTiedotFRM::OhjeBTNClick"
+  "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::BTNinfoClick"
+  "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::BTNrakennekirjastoClick"
+  "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::CBkirjastorakenneChange"
+  "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::FormShow"
+  "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::HELPnappiClick"
+  "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::ShowPicture"
+  "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::BTNinfoClick"
+  "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::BTNrakennekirjastoClick"
+  "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::FormShow" "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::OHJEnappiClick"
+  "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::ShowPicture"
+  "kalvoneri/ui/TSunRyhmaDLG.cpp:TSunRyhmaDLG::HaeFromDBClick"
+  "hirvela/analysis/FEM_kaikki.cpp:FEM_kaikki::ReadInput"
+  "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::HIRVELA_data"
+  "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::NewModel" "hirvela/analysis/HirvelaProjectFile.cpp:Read"
+  "hirvela/analysis/HirvelaProjectFile.cpp:ReadLibrary"
+  "hirvela/analysis/HirvelaProjectFile.cpp:ReadStructure"
+  "hirvela/analysis/Laskentamallisivu.cpp:SolveCalculationModel"
+  "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryFile"
+  "hirvela/ui/Ktjakywnd.cpp:TKTjaKYFRM::HELPbuttonClick" "hirvela/ui/KuormaKuvat.cpp:DrawGuide"
+  "hirvela/ui/KuormaKuvat.cpp:LoadGuidePicture" "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox12Change"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox13Change"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox14Change"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox22Change"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox23Change"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox24Change"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox2Change"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox3Change" "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::FormShow"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::HELPbuttonClick"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ShowLoadPicture"
+  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::UpdateValueLabels"
+  "hirvela/ui/Mitasewnd.cpp:TMitAseFRM::HELPbuttonClick"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle1Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle2Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle3Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon1Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon2Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon3Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::LaskentaNormiCBChange"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Ohje1Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::PLkirjastoBTN_mitoitusClick"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::PageControl1Change"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Poikkileikkaukset1Click"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::SolveModel"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Uusimalli1Click"
+  "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::HELPbuttonClick"
+  "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::OpenLibrary"
+  "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::TProfiilitFRM"
+  "hirvela/ui/Projektitiedotwnd.cpp:TProjektiTiedotFRM::HELPbuttonClick"
+  "hirvela/ui/RakenneKuvat.cpp:GuidePicture" "hirvela/ui/RakenneKuvat.cpp:HingePicture"
+  "hirvela/ui/RakenneKuvat.cpp:MemberPicture" "hirvela/ui/RakenneKuvat.cpp:Sketch"
+  "hirvela/ui/RakenneKuvat.cpp:SupportPicture" "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ComboBox12Change"
+  "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::FormShow" "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::HELPbuttonClick"
+  "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ShowGuidePicture"
+  "sivuri/main.cpp:ProgramFile" "sivuri/script/CalcCmdsCSV.cpp:CalcCmdsCSV::Load"
+  "sivuri/script/ZELtulkki.cpp:Canonical" "sivuri/script/ZELtulkki.cpp:ZELtulkki::InIncludeChain"
+  "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::Play" "sivuri/ui/PdfCommandPlayer.cpp:Unreadable"
+  "sivuri/ui/PdfCommandPlayer.h:PdfCommandPlayer::EndDocument"
+  "sivuri/ui/TSetupFRM.cpp:TSetupFRM::Button1Click" "sivuri/ui/TSetupFRM.cpp:TSetupFRM::FormShow"
+  "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::RunCommandsBTNClick"
 )
 
 # Sources of a part of the tree that are part of a program (tests, fuzzers, benchmarks, the
@@ -145,7 +280,7 @@ AWK
 
 status=0
 
-# 1. The file interfaces are used only where file access lives.
+# 1. The file interfaces are linked only where file access lives.
 allowed() {
   local file=$1 place
   [[ "$file" == platform/core/* ]] && return 0
@@ -154,16 +289,30 @@ allowed() {
   done
   return 1
 }
+linked=$(mktemp)
+trap 'rm -f "$linked"' EXIT
+if ! sources_of platform common vaskila kalvoneri hirvela sivuri | xargs python3 scripts/linked-file-use.py . "$build" > "$linked"; then
+  echo "the objects of the build in $build are not all there (build it first):"
+  grep '^missing' "$linked" | cut -f2 | sed 's/^/  /' | head -20
+  exit 1
+fi
+[ -s "$linked" ] || { echo "nothing was read from the objects in $build: the check would check nothing"; exit 1; }
 misplaced=0
-while IFS= read -r use; do
-  [ -n "$use" ] || continue
-  allowed "${use%%:*}" && continue
-  [ $misplaced -eq 0 ] && echo "file interfaces used outside platform/core and the sources named in scripts/check-file-commands.sh:"
+while IFS=$'\t' read -r kind where site full symbol; do
+  case $kind in
+    use) allowed "${where%%:*}" && continue; use="$where: $symbol (in ${site#*:})" ;;
+    data)
+      # Data refers to it from an object of several sources: one of them holds it.
+      held=0
+      for source in ${site//,/ }; do allowed "$source" && held=1; done
+      [ $held -eq 1 ] && continue
+      use="$where (from $site): $symbol" ;;
+    *) continue ;;
+  esac
+  [ $misplaced -eq 0 ] && echo "file interfaces linked outside platform/core and the sources named in scripts/check-file-commands.sh:"
   echo "  $use"
   misplaced=$((misplaced + 1))
-done <<< "$(sources_of platform common vaskila kalvoneri hirvela sivuri | xargs awk "$file_use_awk"'
-  FNR == 1 { in_comment = 0; delete fs_alias; fs_alias["fs"] = 1 }
-  { line = clean($0); u = file_use(line); if (u != "") { split(u, k, "\t"); print FILENAME ":" FNR ": " k[2] } }')"
+done < <(awk -F'\t' '$1 == "use" { print; next } $1 == "data" { print $1 "\t" $2 "\t" $3 "\t-\t" $4 }' "$linked")
 [ $misplaced -eq 0 ] || status=1
 
 # The names tagged "[file]" in the given sources: the declaration after a tagged comment, or the
@@ -177,15 +326,77 @@ tags_in() {
       if (line !~ /\(/) return ""
       s = line; sub(/\(.*/, "", s); n = split(s, w, /[ \t*&:~]+/); return w[n]
     }
+    function out(n) { if (n != "") print (where ? FILENAME "\t" : "") n }
     FNR == 1 { pending = 0 }
     /\[file\]/ && /^[ \t]*\/\// { pending = 1; next }
-    /\[file\]/ { n = name_of($0); if (n != "") print n; next }
+    /\[file\]/ { out(name_of($0)); next }
     pending && /^[ \t]*\/\// { next }
-    pending { n = name_of($0); if (n != "") print n; pending = 0 }
-  ' | sort -u
+    pending { out(name_of($0)); pending = 0 }
+  ' where="${1:-0}" | sort -u
+}
+
+# The functions that the objects show reaching a file (scripts/linked-file-use.py's lines in
+# $linked), as "<source>:<function>". `platform`: the functions of platform/ and common/ that link
+# a file interface or call a tagged function of theirs. `<program>`: the program's file functions,
+# however many of its own calls away from a tagged platform function, a tagged function of its own
+# (or one of the names given) or a file interface.
+linked_sites() {
+  python3 - "$linked" "$1" "$tag_pairs" "${2:-}" <<'PY'
+import os, sys
+linked, part, tag_pairs, own = sys.argv[1], sys.argv[2], sys.argv[3], set(sys.argv[4].split("|")) - {""}
+tags = [line.split("\t") for line in tag_pairs.splitlines() if "\t" in line]
+uses, calls = set(), []
+for line in open(linked):
+    f = line.rstrip("\n").split("\t")
+    if f[0] == "use":
+        uses.add((f[2], f[3]))
+    elif f[0] == "call":
+        calls.append(((f[1], f[2]), (f[3], f[4])))
+
+def stem(path):
+    return os.path.splitext(path)[0]
+
+def shared(node):
+    return node[0].startswith(("platform/", "common/"))
+
+def tagged(node):
+    """A tagged function of platform/ or common/: its name or class tagged in the header of its source
+    (the shared library's Load and Save only there), or any other tagged name."""
+    if not shared(node):
+        return False
+    source, name = node[0].split(":", 1)
+    parts = name.split("::")
+    for header, tag in tags:
+        if tag in parts[:-1] or (parts[-1] == tag and (stem(header) == stem(source) or tag not in ("Load", "Save"))):
+            return True
+    return False
+
+if part == "platform":
+    reach = {a for a, b in calls if shared(a) and a != b and tagged(b)} | {u for u in uses if shared(u)}
+    print("\n".join(sorted({a[0] for a in reach})))
+    sys.exit()
+
+def mine(node):
+    return node[0].startswith(part + "/")
+
+files = {u for u in uses if mine(u)}
+files |= {n for c in calls for n in c if mine(n) and n[0].split(":", 1)[1].split("::")[-1] in own}
+files |= {b for a, b in calls if tagged(b)}
+sites = {u for u in uses if mine(u)}
+grown = True
+while grown:
+    grown = False
+    for a, b in calls:
+        if mine(a) and b in files and a != b and a not in sites:
+            sites.add(a)
+            files.add(a)
+            grown = True
+print("\n".join(sorted({a[0] for a in sites})))
+PY
 }
 
 tagged=$(sources_of platform common | tags_in)
+tag_pairs=$(sources_of platform common | tags_in 1)
 # The shared library's Load and Save members are matched as members (below), where the file
 # dialogs' Save can be told apart.
 tagged_re=$(grep -vxE 'Load|Save' <<< "$tagged" | paste -sd'|')
@@ -236,11 +447,11 @@ while IFS= read -r site; do
   if grep -qxF -- "$name" <<< "$tagged" || { [ -n "$class" ] && grep -qxF -- "$class" <<< "$tagged"; }; then
     continue
   fi
-  [[ " ${probes[*]} " == *" $name "* ]] && continue
+  [[ " ${probes[*]} " == *" $name "* || ( -n "$class" && " ${probes[*]} " == *" $class "* ) ]] && continue
   [ $untagged -eq 0 ] && echo "platform/common: functions that reach a file without the tag [file] on their declaration:"
   echo "  $site"
   untagged=$((untagged + 1))
-done <<< "$(sources_of platform common | sites_of "$tagged_re" 1)"
+done <<< "$( { sources_of platform common | sites_of "$tagged_re" 1; linked_sites platform; } | sort -u)"
 [ $untagged -eq 0 ] || status=1
 
 # 3. Every file call of a program has its row.
@@ -268,11 +479,12 @@ for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
     fi
     # The program's own file functions: those it tags, and those named above until they are.
     own=$( { sources_of "$program" | tags_in; tr ' ' '\n' <<< "${own_untagged[*]}"; } | grep -v '^$' | paste -sd'|')
-    sites=$(sources_of "$program" | sites_of "$tagged_re${own:+|$own}")
+    sites=$( { sources_of "$program" | sites_of "$tagged_re${own:+|$own}"; linked_sites "$program" "$own"; } | sort -u)
     missing=0
     while IFS= read -r site; do
       [ -n "$site" ] || continue
       [[ " ${not_commands[*]} " == *" $site "* ]] && continue
+      [[ " ${no_row_yet[*]} " == *" $site "* ]] && continue
       if ! grep -qxF "\"$site\"" <<< "$named"; then
         [ $missing -eq 0 ] && echo "$program: file calls that no row of $table covers:"
         echo "  $site"

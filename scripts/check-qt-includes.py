@@ -1,27 +1,33 @@
 #!/usr/bin/env python3
-"""Every source reaches the Qt classes it uses through its own includes.
+"""Every header compiles alone, and every source reaches the Qt classes it uses through its own includes.
 
-The test build compiles up to sixteen sources of a folder as one (a unity build), so a source that
-uses a Qt class without including its header still compiles there when an earlier source of its
-batch included it; the release build, which compiles each source alone, then fails. Compiling every
-source alone in the test run would cost many minutes, so this check reads the includes instead
-(the suite's headers and Qt's, followed without the preprocessor's conditions), in a few seconds:
-- a source that names a Qt class must reach the header that defines it;
-- a header of the suite that hands out a Qt object (a function returning a pointer or reference
-  to it) must include its class, not only declare it, so that a caller that uses what it gets
-  (sends it an event, converts it to its base) has the whole class without naming it;
-- a header that holds a Qt object by value (a member or variable, a base class, an optional or
-  array of it) must reach its class's header: behind a forward declaration it compiles only where
-  an earlier include happened to bring the class in.
-A run that finds no Qt headers fails: it would check nothing.
+The test build compiles up to sixteen sources of a folder as one (a unity build) behind precompiled
+headers, so a file that uses a class without including its header still compiles there when an
+earlier source of its batch, or the precompiled header, brought it in; the release build, which
+compiles each source alone, then fails, and so does any source that includes the header first.
+- Every header of the suite is compiled alone (a syntax-only compile of a source that includes
+  only that header), with the flags and include paths of its folder's target as the test build's
+  compile_commands.json has them, without the precompiled header; in parallel, a few seconds to a
+  minute, and on a rerun only those whose files changed. What g++ refuses there (a class held by value or used inline behind a forward
+  declaration, a missing standard header) is printed as g++ words it.
+- A source that names a Qt class must reach the header that defines it (its includes are read,
+  the suite's and Qt's, without the preprocessor's conditions): compiling every source alone would
+  cost minutes; the release build, which CI builds, compiles them alone.
+A run that finds no Qt headers, or no compile commands, fails: it would check nothing.
 
-Usage: check-qt-includes.py [source root]   (status 1 when an include is missing)
+Usage: check-qt-includes.py [source root] [build folder]   (status 1 when a check fails; the build
+folder defaults to <source root>/build/test)
 """
 
+import concurrent.futures
+import hashlib
+import json
 import os
 import re
+import shlex
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
 SKIP_DIRS = {"build", ".git", "fuzz"}
@@ -125,49 +131,124 @@ def classes_needed(text):
     return needed
 
 
-FORWARD = re.compile(r'^\s*class\s+(Q[A-Z][A-Za-z0-9]+)\s*;', re.M)
-
-
-def handed_out(text, cls):
-    """Whether a declaration of the header returns a pointer or reference to `cls`."""
-    return re.search(r'(^|[\s(,])(const\s+)?' + cls + r'\s*[*&]\s*(const\s+)?[A-Za-z_][A-Za-z0-9_]*\s*\(',
-                     text, re.M) is not None
-
-
-# A Qt class held by value: a member or variable ("QFont font_;", "QColor c = ...", "QRect r{...}"),
-# a base ("class X : public QObject"), or what an optional, array, pair or tuple holds.
-HELD = [
-    re.compile(r'(?<![\w:<,*&])(?:const\s+)?(Q[A-Z][A-Za-z0-9]+)\s+[A-Za-z_]\w*\s*(?:;|=|\{|\[)'),
-    re.compile(r'(?:[:,]\s*(?:public|protected|private)?\s*)(Q[A-Z][A-Za-z0-9]+)\s*(?:\{|,)'),
-    re.compile(r'std::(?:optional|array|pair|tuple)<\s*(?:const\s+)?(Q[A-Z][A-Za-z0-9]+)\s*[,>]'),
-]
-
-
-def held_by_value(text):
-    body = STRING.sub('""', text)
-    body = "\n".join(l for l in body.splitlines() if not l.lstrip().startswith("#"))
-    return {m.group(1) for pattern in HELD for m in pattern.finditer(body) if m.group(1) in defining}
-
-
 missing = []
+
+BUILD = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "test"))
+
+
+def header_flags():
+    """The compile flags of each folder's targets, from the build's compile commands: {folder: [(target, flags)]}."""
+    try:
+        with open(os.path.join(BUILD, "compile_commands.json")) as f:
+            commands = json.load(f)
+    except (OSError, ValueError):
+        return {}
+    folders = {}
+    for entry in commands:
+        args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+        flags, out, skip = [], "", False
+        for i, arg in enumerate(args[1:], 1):
+            if skip:
+                skip = False
+                continue
+            if arg in ("-o", "-c", "-include", "-x"):
+                skip = True
+                if arg == "-o":
+                    out = args[i + 1]
+                continue
+            if arg == "-Winvalid-pch" or arg.startswith(("-fsanitize", "-fno-sanitize", "-g", "-O")):
+                continue
+            flags.append(arg)
+        # <folder>/CMakeFiles/<target>.dir/...: the folder of the sources and the target.
+        parts = out.split("/CMakeFiles/", 1)
+        if len(parts) != 2 or "suite_pch" in parts[1]:
+            continue
+        target = parts[1].split(".dir/", 1)[0]
+        folders.setdefault(parts[0] if parts[0] != "CMakeFiles" else "", []).append((target, [args[0]] + flags))
+    return folders
+
+
+def flags_for(header, folders):
+    """The flags of the target that compiles the header's folder: its tests' target for a header of
+    tests, journeys or fuzzers, and otherwise the folder's own; the nearest folder above when the
+    header's has no target."""
+    rel = os.path.relpath(header, ROOT)
+    folder = os.path.dirname(rel)
+    kind = next((k for k in ("tests", "journeys", "fuzz") if f"/{k}" in "/" + folder), "")
+    while folder and os.path.basename(folder) in ("tests", "journeys", "fuzz", "bench"):
+        folder = os.path.dirname(folder)
+    while True:
+        targets = folders.get(folder, [])
+        if targets:
+            wanted = [t for t in targets if kind and t[0].endswith(("_tests", "_journeys"))]
+            plain = [t for t in targets if not t[0].endswith(("_tests", "_journeys"))]
+            return (wanted or plain or targets)[0][1]
+        if not folder:
+            return None
+        folder = os.path.dirname(folder)
+
+
+# What compiled alone before, with the flags and the suite's files it read (their times and sizes):
+# a header none of whose files changed is not compiled again.
+CACHE = os.path.join(BUILD, "header-check", "passed.json")
+
+
+def stamp(files):
+    try:
+        return {f: [os.stat(f).st_mtime_ns, os.stat(f).st_size] for f in files}
+    except OSError:
+        return None
+
+
+def compile_alone(header, flags, passed):
+    key = hashlib.sha256("\0".join(flags).encode()).hexdigest()
+    before = passed.get(header)
+    if before and before["flags"] == key and stamp(before["files"]) == before["files"]:
+        return header, None, before
+    source = f'#include "{header}"\n'
+    with tempfile.NamedTemporaryFile(suffix=".d") as deps:
+        run = subprocess.run(flags + ["-fsyntax-only", "-MMD", "-MF", deps.name, "-MT", "x", "-x", "c++", "-"],
+                             input=source, capture_output=True, text=True, cwd=BUILD)
+        if run.returncode == 0:
+            with open(deps.name) as f:
+                files = [os.path.normpath(os.path.join(BUILD, w)) for w in f.read().replace("\\\n", " ").split()[1:]]
+            return header, None, {"flags": key, "files": stamp(files) or {}}
+    lines = [l for l in (run.stderr or run.stdout).splitlines() if "error" in l][:6]
+    return header, f"{os.path.relpath(header, ROOT)} does not compile alone:\n" + "\n".join("      " + l for l in lines), None
+
+
+folders = header_flags()
+if not folders:
+    print(f"check-qt-includes: no compile commands in {BUILD} (configure the test preset first); nothing could be checked")
+    sys.exit(1)
+headers = []
 for folder, dirs, files in os.walk(ROOT):
     dirs[:] = sorted(d for d in dirs if d not in SKIP_DIRS)
-    for name in sorted(files):
-        if not name.endswith(".h") or "/tests/" in os.path.join(folder, name) + "/":
+    headers += [os.path.join(folder, name) for name in sorted(files) if name.endswith(".h")]
+try:
+    with open(CACHE) as f:
+        passed = json.load(f)
+except (OSError, ValueError):
+    passed = {}
+now = {}
+with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+    jobs = []
+    for header in headers:
+        flags = flags_for(header, folders)
+        if flags is None:
+            missing.append(f"{os.path.relpath(header, ROOT)}: no target of the build compiles its folder")
             continue
-        path = os.path.join(folder, name)
-        with open(path, errors="replace") as f:
-            text = COMMENT.sub(" ", f.read())
-        have = None
-        for cls in sorted(set(FORWARD.findall(text))):
-            if cls in defining and handed_out(text, cls):
-                have = reachable(path) if have is None else have
-                if defining[cls] not in have:
-                    missing.append(f"{os.path.relpath(path, ROOT)}: hands out {cls} (#include <{cls}>)")
-        for cls in sorted(held_by_value(text)):
-            have = reachable(path) if have is None else have
-            if defining[cls] not in have:
-                missing.append(f"{os.path.relpath(path, ROOT)}: holds {cls} (#include <{cls}>)")
+        jobs.append(pool.submit(compile_alone, header, flags, passed))
+    for job in jobs:
+        header, failure, entry = job.result()
+        if failure:
+            missing.append(failure)
+        else:
+            now[header] = entry
+os.makedirs(os.path.dirname(CACHE), exist_ok=True)
+with open(CACHE + ".new", "w") as f:
+    json.dump(now, f)
+os.replace(CACHE + ".new", CACHE)
 
 for folder, dirs, files in os.walk(ROOT):
     dirs[:] = sorted(d for d in dirs if d not in SKIP_DIRS)
@@ -186,7 +267,7 @@ for folder, dirs, files in os.walk(ROOT):
                 missing.append(f"{os.path.relpath(path, ROOT)}: {cls} (#include <{cls}>)")
 
 if missing:
-    print("Qt classes used or handed out without their header (a unity build hides it):")
+    print("Headers that do not compile alone, and Qt classes used without their header (a unity build hides them):")
     for line in missing:
         print("  " + line)
     sys.exit(1)

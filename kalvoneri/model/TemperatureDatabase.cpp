@@ -10,9 +10,6 @@
 #include <cstdio>
 #include <cerrno>
 #include <filesystem>
-
-#include <unistd.h>
-
 #include <vector>
 
 int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
@@ -58,7 +55,7 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
     // A file the user may not write keeps its content: the atomic rename below would replace it
     // regardless. Asked of the system without opening the file, so nothing is written to it.
     const std::filesystem::path target = platform::NativePath(path);
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    if (!platform::WritableOrAbsent(path)) {
         if (osError != nullptr) *osError = errno;
         return -1;
     }

@@ -3,6 +3,7 @@
 #include "platform/core/cp1252.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <system_error>
@@ -126,5 +127,12 @@ std::optional<std::time_t> FileModifiedTime(std::string_view path) {
     if (path.empty() || ::stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
     return st.st_mtime;
 }
+
+bool WritableOrAbsent(std::string_view path) {
+    const std::string native = NativePath(path);
+    return ::access(native.c_str(), F_OK) != 0 || ::access(native.c_str(), W_OK) == 0;
+}
+
+bool Executable(std::string_view path) { return !path.empty() && ::access(NativePath(path).c_str(), X_OK) == 0; }
 
 }  // namespace platform

@@ -452,19 +452,37 @@ WindowManager::~WindowManager() {
 std::string InstallRoot() { return SUITE_INSTALL_ROOT; }
 std::string ScreenshotRoot() { return std::string(SUITE_SOURCE_DIR) + "/build/screenshots"; }
 
+class Program::Step {
+public:
+    Step(Program& p, const std::source_location& where) : p_(p) {
+        if (p_.stepDepth_++ == 0) p_.step_ = where;
+    }
+    ~Step() { --p_.stepDepth_; }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+private:
+    Program& p_;
+};
+
+void Program::Fail(const std::string& message) const {
+    ADD_FAILURE_AT(step_.file_name(), static_cast<int>(step_.line())) << message;
+}
+
 Program Program::Installed(const std::string& folder, const std::string& exe, std::vector<std::string> args,
-                           std::string shots, const Prepare& prepare) {
+                           std::string shots, const Prepare& prepare, std::source_location where) {
     if (shots.empty()) {
         shots = folder;
         std::transform(shots.begin(), shots.end(), shots.begin(), [](unsigned char c) { return std::tolower(c); });
     }
-    return Start((fs::path(InstallRoot()) / folder).string(), exe, std::move(args), shots, prepare);
+    return Start((fs::path(InstallRoot()) / folder).string(), exe, std::move(args), shots, prepare, where);
 }
 
 Program Program::Start(const std::string& sourceFolder, const std::string& exe, std::vector<std::string> args,
-                       const std::string& shots, const Prepare& prepare) {
+                       const std::string& shots, const Prepare& prepare, std::source_location where) {
     Screen& screen = Screen::Get();
     Program p;
+    p.step_ = where;
     static std::atomic<int> counter{0};
     const fs::path source(sourceFolder);
     const std::string folder = source.filename().string();
@@ -525,7 +543,7 @@ Program::Program(Program&& o) noexcept
     : exe_(std::move(o.exe_)), started_(o.started_), endExpected_(o.endExpected_), endReported_(o.endReported_),
       pid_(o.pid_), exitStatus_(o.exitStatus_), signal_(o.signal_), cpuSeconds_(o.cpuSeconds_),
       collectedFaults_(o.collectedFaults_), folder_(std::move(o.folder_)), map_(std::move(o.map_)),
-      log_(std::move(o.log_)), shots_(std::move(o.shots_)) {
+      log_(std::move(o.log_)), shots_(std::move(o.shots_)), step_(o.step_) {
     o.pid_ = -1;
     o.started_ = false;
 }
@@ -536,14 +554,13 @@ Program::~Program() {
         if (Running()) Settle();
         if (!Running()) {
             if (!endExpected_ && !endReported_)
-                ADD_FAILURE() << exe_ << " ended without being told to (" << Ending() << ")\n" << LastOutput();
+                Fail(exe_ + " ended without being told to (" + Ending() + ")\n" + LastOutput());
         } else {
-            End();
+            Stop();
             // A program that the end of the journey ends goes by that signal; anything else (a
             // fault while it ends, a leak report) is a failure of the journey.
             if (signal_ != SIGTERM && exitStatus_ != 0)
-                ADD_FAILURE() << exe_ << " did not end cleanly at the end of the journey (" << Ending() << ")\n"
-                              << LastOutput();
+                Fail(exe_ + " did not end cleanly at the end of the journey (" + Ending() + ")\n" + LastOutput());
         }
     }
     if (!folder_.empty() && !std::getenv("REALWINDOW_KEEP")) {
@@ -573,8 +590,23 @@ bool Program::Running() {
     return true;
 }
 
-void Program::End() {
+void Program::End(std::source_location where) {
+    const Step step(*this, where);
+    if (!started_) return;
+    if (!Running()) {
+        // Ended before the step that ends it: a crash is not hidden by a step that would have ended it.
+        if (!endExpected_ && !endReported_)
+            Fail(exe_ + " had ended (" + Ending() + ") before the step that ends it\n" + LastOutput());
+        endExpected_ = endReported_ = true;
+        return;
+    }
     endExpected_ = true;
+    Stop();
+    if (signal_ != SIGTERM && exitStatus_ != 0)
+        Fail(exe_ + " did not end cleanly when told to (" + Ending() + ")\n" + LastOutput());
+}
+
+void Program::Stop() {
     if (!Running()) return;
     ::kill(pid_, SIGTERM);
     if (!WaitUntil([this] { return !Running(); }, 2000, 20)) {
@@ -583,7 +615,8 @@ void Program::End() {
     }
 }
 
-::testing::AssertionResult Program::Exits(int status, int ms) {
+::testing::AssertionResult Program::Exits(int status, int ms, std::source_location where) {
+    const Step step(*this, where);
     endExpected_ = true;
     if (!started_) return ::testing::AssertionFailure() << "no program was started";
     if (WaitUntil([this] { return !Running(); }, ms, 20) == false)
@@ -604,9 +637,8 @@ bool Program::Answers() {
     if (Running()) return true;
     if (!endReported_) {
         endReported_ = true;
-        ADD_FAILURE() << exe_ << " has ended (" << Ending() << ")"
-                      << (endExpected_ ? "" : " without being told to") << ": its windows are read no more\n"
-                      << LastOutput();
+        Fail(exe_ + " has ended (" + Ending() + ")" + (endExpected_ ? "" : " without being told to") +
+             ": its windows are read no more\n" + LastOutput());
     }
     return false;
 }
@@ -653,7 +685,8 @@ long CollectedChildrenFaults(int pid) {
 }
 }  // namespace
 
-bool Program::WaitStartedProgramsEnded(int ms) {
+bool Program::WaitStartedProgramsEnded(int ms, std::source_location where) {
+    const Step step(*this, where);
     // The program the click started may not even have been started yet, or may have ended
     // already: the wait is for one collected since the click.
     const bool ended = WaitUntil(
@@ -723,7 +756,8 @@ void Program::Settle() {
     WaitUntil([&] { return !Running() || MapSequence() >= start + 2; }, 5000, 20);
 }
 
-std::vector<Window> Program::Windows() {
+std::vector<Window> Program::Windows(std::source_location where) {
+    const Step step(*this, where);
     Settle();
     if (!Answers()) return {};
     return ReadMap();
@@ -742,7 +776,8 @@ std::string Program::Describe() {
 }
 
 ::testing::AssertionResult Program::MenuOpens(const std::string& window, const std::string& menu,
-                                              const std::string& shot) {
+                                              const std::string& shot, std::source_location where) {
+    const Step step(*this, where);
     if (!Click(window, "menu", menu)) return ::testing::AssertionFailure() << "no menu " << menu << "\n" << Describe();
     if (!WaitFor("", "menuitem", "~", 3000))
         return ::testing::AssertionFailure() << "the menu " << menu << " did not open\n" << Describe();
@@ -754,14 +789,16 @@ std::string Program::Describe() {
     return ::testing::AssertionSuccess();
 }
 
-std::optional<Window> Program::FindWindow(const std::string& title) {
+std::optional<Window> Program::FindWindow(const std::string& title, std::source_location where) {
+    const Step step(*this, where);
     if (!Answers()) return std::nullopt;
     for (const Window& w : ReadMap())
         if (w.Title().find(title) != std::string::npos) return w;
     return std::nullopt;
 }
 
-bool Program::WaitWindow(const std::string& title, int ms) {
+bool Program::WaitWindow(const std::string& title, int ms, std::source_location where) {
+    const Step step(*this, where);
     bool shown = false;
     WaitUntil([&] { return !Running() || (shown = FindWindow(title).has_value()); }, ms);
     if (!Answers()) return false;
@@ -769,7 +806,8 @@ bool Program::WaitWindow(const std::string& title, int ms) {
     return shown;
 }
 
-bool Program::WaitWindowGone(const std::string& title, int ms) {
+bool Program::WaitWindowGone(const std::string& title, int ms, std::source_location where) {
+    const Step step(*this, where);
     // A window of a program that has ended is not gone by a step: the program is.
     const bool gone = WaitUntil(
         [&] {
@@ -781,7 +819,8 @@ bool Program::WaitWindowGone(const std::string& title, int ms) {
 }
 
 std::optional<Item> Program::Find(const std::string& window, const std::string& kind, const std::string& text,
-                                  int nth) {
+                                  int nth, std::source_location where) {
+    const Step step(*this, where);
     if (!Answers()) return std::nullopt;
     int seen = 0;
     for (const Window& w : ReadMap()) {
@@ -792,7 +831,9 @@ std::optional<Item> Program::Find(const std::string& window, const std::string& 
     return std::nullopt;
 }
 
-std::vector<std::string> Program::Texts(const std::string& window, const std::string& kind) {
+std::vector<std::string> Program::Texts(const std::string& window, const std::string& kind,
+                                        std::source_location where) {
+    const Step step(*this, where);
     Settle();
     std::vector<std::string> texts;
     if (auto w = FindWindow(window))
@@ -802,7 +843,8 @@ std::vector<std::string> Program::Texts(const std::string& window, const std::st
 }
 
 std::optional<Item> Program::WaitFor(const std::string& window, const std::string& kind, const std::string& text,
-                                     int ms) {
+                                     int ms, std::source_location where) {
+    const Step step(*this, where);
     std::optional<Item> item;
     WaitUntil([&] { return !Running() || (item = Find(window, kind, text)).has_value(); }, ms);
     if (!Answers()) return std::nullopt;
@@ -825,15 +867,20 @@ bool Program::ClickOn(const std::string& window, const std::string& kind, const 
     return true;
 }
 
-bool Program::Click(const std::string& window, const std::string& kind, const std::string& text, int nth) {
+bool Program::Click(const std::string& window, const std::string& kind, const std::string& text, int nth,
+                    std::source_location where) {
+    const Step step(*this, where);
     return ClickOn(window, kind, text, nth, false);
 }
 
-bool Program::DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth) {
+bool Program::DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth,
+                          std::source_location where) {
+    const Step step(*this, where);
     return ClickOn(window, kind, text, nth, true);
 }
 
-bool Program::SelectTab(const std::string& window, const std::string& tab, int ms) {
+bool Program::SelectTab(const std::string& window, const std::string& tab, int ms, std::source_location where) {
+    const Step step(*this, where);
     if (!Click(window, "tab", tab)) return false;
     bool current = false;
     WaitUntil(
@@ -889,7 +936,8 @@ auto WithXWindow(const std::string& title, Use use) -> decltype(use(nullptr, ::W
 }
 }  // namespace
 
-std::string Program::SystemTitle(const std::string& window) {
+std::string Program::SystemTitle(const std::string& window, std::source_location where) {
+    const Step step(*this, where);
     if (!Answers()) return {};
     return WithXWindow(window, [](Display* d, ::Window w) { return w ? TitleOf(d, w) : std::string(); });
 }
@@ -922,17 +970,20 @@ std::optional<QRect> XGeometry(Display* d, ::Window w, bool withFrame) {
 }
 }  // namespace
 
-std::optional<QRect> Program::SystemFrame(const std::string& window) {
+std::optional<QRect> Program::SystemFrame(const std::string& window, std::source_location where) {
+    const Step step(*this, where);
     if (!Answers()) return std::nullopt;
     return WithXWindow(window, [](Display* d, ::Window w) { return XGeometry(d, w, true); });
 }
 
-std::optional<QRect> Program::SystemClient(const std::string& window) {
+std::optional<QRect> Program::SystemClient(const std::string& window, std::source_location where) {
+    const Step step(*this, where);
     if (!Answers()) return std::nullopt;
     return WithXWindow(window, [](Display* d, ::Window w) { return XGeometry(d, w, false); });
 }
 
-bool Program::CloseBox(const std::string& window) {
+bool Program::CloseBox(const std::string& window, std::source_location where) {
+    const Step step(*this, where);
     if (!Answers()) return false;
     const bool sent = WithXWindow(window, [](Display* d, ::Window w) {
         if (!w) return false;
@@ -951,7 +1002,8 @@ bool Program::CloseBox(const std::string& window) {
     return sent;
 }
 
-std::string Program::Shot(const std::string& name, const std::string& window) {
+std::string Program::Shot(const std::string& name, const std::string& window, std::source_location where) {
+    const Step step(*this, where);
     Settle();
     QRect r;
     if (!window.empty())

@@ -20,7 +20,8 @@
 // touching the installation or another journey, and starts the program there as `make run` does:
 // in its own folder, on the given arguments. The program ends by its process id when the object
 // goes. A program that ended before without being told to (Exits, End) fails the journey, and so
-// does one that the end of the journey did not end cleanly. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
+// does one that the end of the journey did not end cleanly. A failure names the journey's line: the
+// step that found it (each step takes where it was called), or the last step taken. Window titles match by substring; control texts match whole, with the mnemonic '&' left out
 // (Text("~part") matches a substring). An empty window title searches every window.
 //
 // Every wait is given in milliseconds of an idle machine and lasts longer while the machine is
@@ -35,6 +36,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -131,23 +133,26 @@ public:
     // files beside the program).
     using Prepare = std::function<void(const std::string& folder)>;
     static Program Installed(const std::string& folder, const std::string& exe, std::vector<std::string> args = {},
-                             std::string shots = {}, const Prepare& prepare = {});
+                             std::string shots = {}, const Prepare& prepare = {},
+                             std::source_location where = std::source_location::current());
     // The same for a program laid out in any folder `source`, with pictures in <shots>.
     static Program Start(const std::string& source, const std::string& exe, std::vector<std::string> args,
-                         const std::string& shots, const Prepare& prepare = {});
+                         const std::string& shots, const Prepare& prepare = {},
+                         std::source_location where = std::source_location::current());
     Program(Program&& other) noexcept;
     ~Program();
 
     int Pid() const { return pid_; }
     bool Running();
     // Ends the program by its process id, as the end of a journey does (the object's end does it
-    // too): the program is told to end and may do so.
-    void End();
+    // too): the program is told to end and may do so. A program that has ended already, or that
+    // does not end by that signal or with status 0, fails the journey with how it ended.
+    void End(std::source_location where = std::source_location::current());
     // The end of a step that closes the program (its quit command, the close box of its main
     // window, a batch run that ends by itself): waits up to `ms` for it to end, and succeeds when
     // it exited with `status`. A failure names its exit status or the signal that ended it, and
     // what it wrote, or says that it still runs.
-    [[nodiscard]] ::testing::AssertionResult Exits(int status = 0, int ms = 10000);
+    [[nodiscard]] ::testing::AssertionResult Exits(int status = 0, int ms = 10000, std::source_location where = std::source_location::current());
     // How the program ended ("exit status 3", "signal 11 (Segmentation fault)"); "" while it runs.
     std::string Ending() const;
     // The processor time (user and system, seconds) that the program used, once it has ended by
@@ -159,7 +164,7 @@ public:
     // draw what that changed, so that whatever it has to say about them (a message box) is on the
     // screen when this returns true. False when none has ended or one still runs after `ms` (a
     // viewer that the desktop opened stays open).
-    bool WaitStartedProgramsEnded(int ms = 60000);
+    bool WaitStartedProgramsEnded(int ms = 60000, std::source_location where = std::source_location::current());
     std::string Folder() const { return folder_; }  // the program's fresh folder
     std::string Output() const;                     // what it wrote on stdout and stderr
 
@@ -169,43 +174,43 @@ public:
     // wrote last is never read as if it still showed it.
 
     // The newest window map, after the program has drawn what the last step changed.
-    std::vector<Window> Windows();
-    std::optional<Window> FindWindow(const std::string& title);
-    bool WaitWindow(const std::string& title, int ms = 20000);
-    bool WaitWindowGone(const std::string& title, int ms = 10000);
+    std::vector<Window> Windows(std::source_location where = std::source_location::current());
+    std::optional<Window> FindWindow(const std::string& title, std::source_location where = std::source_location::current());
+    bool WaitWindow(const std::string& title, int ms = 20000, std::source_location where = std::source_location::current());
+    bool WaitWindowGone(const std::string& title, int ms = 10000, std::source_location where = std::source_location::current());
     std::optional<Item> Find(const std::string& window, const std::string& kind, const std::string& text,
-                             int nth = 0);
+                             int nth = 0, std::source_location where = std::source_location::current());
     std::optional<Item> WaitFor(const std::string& window, const std::string& kind, const std::string& text,
-                                int ms = 10000);
+                                int ms = 10000, std::source_location where = std::source_location::current());
     // The texts of the window's controls of one kind, in the map's order, once the last step has
     // been drawn (a tree's nodes, a grid's cells).
-    std::vector<std::string> Texts(const std::string& window, const std::string& kind);
+    std::vector<std::string> Texts(const std::string& window, const std::string& kind, std::source_location where = std::source_location::current());
     // Clicks the middle of the control found as Find finds it; false when there is none.
-    bool Click(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
-    bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0);
+    bool Click(const std::string& window, const std::string& kind, const std::string& text, int nth = 0, std::source_location where = std::source_location::current());
+    bool DoubleClick(const std::string& window, const std::string& kind, const std::string& text, int nth = 0, std::source_location where = std::source_location::current());
     // Clicks the tab and waits until the window shows it as the current one; false when it has no
     // such tab or the tab did not become current within `ms`.
-    bool SelectTab(const std::string& window, const std::string& tab, int ms = 3000);
+    bool SelectTab(const std::string& window, const std::string& tab, int ms = 3000, std::source_location where = std::source_location::current());
     // The title the window system has for the window (what a window manager shows in its title bar).
-    std::string SystemTitle(const std::string& window);
+    std::string SystemTitle(const std::string& window, std::source_location where = std::source_location::current());
     // Where the window lies on the screen as the X server has it, with the frame and title bar a
     // window manager drew around it (none without a window manager); nothing when it is not shown.
-    std::optional<QRect> SystemFrame(const std::string& window);
+    std::optional<QRect> SystemFrame(const std::string& window, std::source_location where = std::source_location::current());
     // The same without the frame: the window's own area.
-    std::optional<QRect> SystemClient(const std::string& window);
+    std::optional<QRect> SystemClient(const std::string& window, std::source_location where = std::source_location::current());
     // Sends a close request to the window as a window manager's close box does.
-    bool CloseBox(const std::string& window);
+    bool CloseBox(const std::string& window, std::source_location where = std::source_location::current());
     // The windows and controls of the newest map as text, for a failing assertion's message; once
     // the program has ended, how it ended and the end of what it wrote.
     std::string Describe();
     // Clicks a menu of the menu bar and checks that it opens with its items (no separator shown as
     // a "-" item), saves the picture <shot> when named, and closes it again with Escape.
     ::testing::AssertionResult MenuOpens(const std::string& window, const std::string& menu,
-                                         const std::string& shot = {});
+                                         const std::string& shot = {}, std::source_location where = std::source_location::current());
     // Waits for two fresh maps: what a step changed has been drawn and mapped.
     void Settle();
     // Saves the screen (or the window) as build/screenshots/<shots>/<name>.png; the path.
-    std::string Shot(const std::string& name, const std::string& window = {});
+    std::string Shot(const std::string& name, const std::string& window = {}, std::source_location where = std::source_location::current());
     std::string ShotFolder() const { return shots_; }
 
 private:
@@ -216,6 +221,13 @@ private:
     std::vector<Window> ReadMap(long* sequence = nullptr) const;
     // True while the program runs; once it has ended, fails the test the first time, naming how.
     bool Answers();
+    // Tells the program to end, and kills it when it does not.
+    void Stop();
+    // A failure of the journey, at the line of its step.
+    void Fail(const std::string& message) const;
+    // The outermost step that the journey called, while it runs: the driver's steps are made of
+    // each other, and their failures belong to the journey's line.
+    class Step;
     std::string LastOutput() const;  // the end of what it wrote, for a failure's message
     std::string exe_;
     bool started_ = false;
@@ -230,6 +242,8 @@ private:
     std::string map_;
     std::string log_;
     std::string shots_;
+    std::source_location step_;  // the journey's line of the running or last step
+    int stepDepth_ = 0;          // how deep the running step has called the driver's own steps
 };
 
 // Where the test build laid out the installation, and where pictures go.

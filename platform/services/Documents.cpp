@@ -7,8 +7,6 @@
 
 #include <string>
 
-#include <unistd.h>
-
 namespace platform {
 
 namespace {
@@ -45,7 +43,7 @@ bool OpenHelpDocument(const std::string& path, int context, const std::string& k
 std::string StartFailureMessage(const std::string& program) {
     std::string reason = ReadFailureReason(program);
     if (reason.empty())
-        reason = ::access(NativePath(program).c_str(), X_OK) != 0 ? "Tiedosto ei ole käynnistettävä ohjelma."
+        reason = !Executable(program) ? "Tiedosto ei ole käynnistettävä ohjelma."
                                                                   : "Ohjelma ei käynnistynyt.";
     return "Ohjelmaa ei voitu käynnistää:\n" + program + "\n\n" + reason;
 }

@@ -1,29 +1,52 @@
 #!/usr/bin/env bash
-# The file-command check on a small tree of its own: file interfaces are used only in platform/core
-# (whatever their spelling), a platform function that reaches a file needs the tag, and a program's
-# call of a tagged file function, the platform's or its own, needs a row that names it in code.
+# The file-command check on a small tree of its own, built as the suite is: what the objects link of
+# the file system is found outside platform/core whatever its spelling, a platform function that
+# reaches a file needs the tag, and a program's function that reaches a file, however many of its
+# own calls away, needs a row that names it in code.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-check() { bash "$tree/scripts/check-file-commands.sh" vaskila 2>&1; }
+qt=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+flags="-std=c++20 -g1 -O1 -fPIC -I$tree -isystem $qt -isystem $qt/QtCore -isystem $qt/QtGui"
 fail() { echo "FAILED: $1"; echo "$2"; exit 1; }
+
+# Compiles every source of the tree into build/ with its compile commands, as CMake lays them out.
+build() {
+  local src entries=() n=0
+  mkdir -p "$tree/build"
+  while IFS= read -r src; do
+    local obj="$tree/build/${src%.cpp}.o"
+    mkdir -p "$(dirname "$obj")"
+    g++ $flags -c "$tree/$src" -o "$obj" &
+    entries+=("{\"directory\": \"$tree/build\", \"file\": \"$tree/$src\", \"command\": \"g++ $flags -o $obj -c $tree/$src\"}")
+    n=$((n + 1))
+  done < <(cd "$tree" && find platform common vaskila -name '*.cpp' -not -path '*/tests/*' | sort)
+  wait
+  (IFS=,; echo "[${entries[*]}]") > "$tree/build/compile_commands.json"
+}
+check() { build; bash "$tree/scripts/check-file-commands.sh" --build "$tree/build" vaskila 2>&1; }
 
 # A platform file function, and a window of the program that calls it with its row.
 fresh() {
   rm -rf "${tree:?}"/*
   mkdir -p "$tree/scripts" "$tree/platform/core" "$tree/platform/ui" "$tree/common" "$tree/vaskila/ui/tests" \
     "$tree/vaskila/model"
-  cp "$here/scripts/check-file-commands.sh" "$tree/scripts/"
+  cp "$here/scripts/check-file-commands.sh" "$here/scripts/linked-file-use.py" "$tree/scripts/"
   cat > "$tree/platform/core/Files.h" <<'H'
+namespace platform {
 // Removes the file. [file]
 bool RemoveFile(const char* path);
+}
 H
   cat > "$tree/platform/core/Files.cpp" <<'C'
+#include "platform/core/Files.h"
 #include <unistd.h>
-bool RemoveFile(const char* path) { return ::unlink(path) == 0; }
+bool platform::RemoveFile(const char* path) { return ::unlink(path) == 0; }
 C
   cat > "$tree/vaskila/ui/Form.cpp" <<'C'
+#include "platform/core/Files.h"
+struct Form { void DropOld(); };
 void Form::DropOld() {
     platform::RemoveFile("vanha.pdf");
 }
@@ -48,70 +71,85 @@ done
 # A platform function that reaches a file through a tagged one, without the tag itself.
 fresh
 cat > "$tree/common/Library.cpp" <<'C'
+#include "platform/core/Files.h"
+struct Library { int Drop(); };
 int Library::Drop() {
-    return RemoveFile("kirjasto.dat") ? 0 : -1;
+    return platform::RemoveFile("kirjasto.dat") ? 0 : -1;
 }
 C
 out=$(check) && fail "an untagged file function passed" "$out"
 grep -qF "common/Library.cpp:Library::Drop" <<< "$out" || fail "the untagged function is not named" "$out"
 
-# Each way of reaching a file: an untagged function of platform/core that uses it fails, and the same
-# use anywhere else fails wherever it is, tagged or not.
-spellings=(
-  'std::filesystem::copy_file(a, b);'
-  'std::filesystem::create_directories(a);'
-  'std::rename(a, b);'
-  'std::remove(a);'
-  'if (::remove(a) != 0) return;'
-  'const int fd = ::open(a, O_RDONLY);'
-  'std::freopen(a, "w", stderr);'
+# Each way of reaching a file, one function a line: outside platform/core every one is named by its
+# line, and in platform/core every function that is not tagged is named. What only looks like a
+# file call is none: the remove algorithm, a painter's save, a path, names in comments and texts.
+ways=(
+  'if (exists(p)) return 1;'
+  'copy_file(p, p);'
+  'remove_all(p);'
+  'resize_file(p, 0);'
+  'create_directories(p);'
+  'f::rename(p, p);'
+  'stdfs::remove(p);'
+  'auto* o = &std::fopen; return reinterpret_cast<long>(o);'
+  'return ::access(a, F_OK);'
+  'return ::chdir(a);'
+  'return ::dlopen(a, RTLD_NOW) != nullptr;'
+  'QImage picture(name); return picture.width();'
+  'QPixmap pix(name); return pix.width();'
+  'return QMimeDatabase().mimeTypeForFile(name).name().size();'
+  'return QResource::registerResource(name);'
+  'return std::rename(a, a);'
+  'return std::remove(a);'
+  'return ::remove(a);'
+  'return ::open(a, O_RDONLY);'
+  'return std::freopen(a, "w", stderr) != nullptr;'
   'std::ofstream out(a);'
-  'QDir(folder).remove(name);'
-  'QFile::remove(name);'
-  'picture.load(name);'
-  'picture.save(name, "PNG");'
-  'QTemporaryFile temporary;'
-  'QSettings settings(name, QSettings::IniFormat);'
-  'QImageReader reader(name);'
-  'QPdfWriter writer(name);'
-  'stdfs::remove_all(a);'
+  'QDir(name).remove(name);'
+  'return QFile::remove(name);'
+  'QImage picture; return picture.load(name);'
+  'QImage picture; return picture.save(name, "PNG");'
+  'QTemporaryFile temporary; return temporary.open();'
+  'QSettings settings(name, QSettings::IniFormat); return settings.allKeys().size();'
+  'QImageReader reader(name); return reader.canRead();'
+  'QPdfWriter writer(name); return writer.resolution();'
 )
-for use in "${spellings[@]}"; do
-  fresh
-  printf 'namespace stdfs = std::filesystem;\nvoid Copy(const char* a, const char* b) {\n    %s\n}\n' "$use" \
-    > "$tree/platform/core/Copy.cpp"
-  out=$(check) && fail "an untagged platform function passed: $use" "$out"
-  grep -qF "platform/core/Copy.cpp:Copy" <<< "$out" || fail "the untagged function is not named: $use" "$out"
-  # The same use, tagged, outside platform/core.
-  for place in platform/ui common vaskila/model; do
-    sed 's|^void Copy|// Copies. [file]\nvoid Copy|' "$tree/platform/core/Copy.cpp" > "$tree/$place/Copy.cpp"
-  done
-  rm "$tree/platform/core/Copy.cpp"
-  out=$(check) && fail "a file interface outside platform/core passed: $use" "$out"
-  for place in platform/ui common vaskila/model; do
-    grep -qE "^  $place/Copy.cpp:[0-9]+: " <<< "$out" || fail "the use in $place is not named: $use" "$out"
-  done
-done
-
-# A header of a file interface is a use of it, wherever it is included.
 fresh
-printf '#include <fstream>\n' > "$tree/common/Stream.h"
-out=$(check) && fail "an include of <fstream> in common/ passed" "$out"
-grep -qF "common/Stream.h:1: <fstream>" <<< "$out" || fail "the include is not named" "$out"
-
-# What only looks like a file call is none: the remove algorithm, a painter's save, a path, and
-# file calls named in comments and texts.
-fresh
+{
+  printf '#include <%s>\n' cstdio filesystem fstream fcntl.h dlfcn.h unistd.h QDir QFile QImage QImageReader \
+    QMimeDatabase QPdfWriter QPixmap QResource QSettings QTemporaryFile
+  echo 'namespace s = std; namespace f = s::filesystem; namespace stdfs = std::filesystem;'
+  for i in "${!ways[@]}"; do
+    echo "long Way$i(const std::filesystem::path& p, const QString& name, const char* a) { ${ways[$i]} return 0; }"
+  done
+  echo 'FILE* (*gOpen)(const char*, const char*) = &std::fopen;'
+} > "$tree/vaskila/model/Reach.cpp"
+cp "$tree/vaskila/model/Reach.cpp" "$tree/platform/core/Reach.cpp"
 cat > "$tree/platform/ui/Shapes.cpp" <<'C'
-void Shapes::Tidy(std::vector<int>& v, QPainter& painter, const std::filesystem::path& p) {
+#include <QPainter>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+void Say(const std::string& text);
+int Tidy(std::vector<int>& v, QPainter& painter, const std::filesystem::path& p) {
     v.erase(std::remove(v.begin(), v.end(), 0), v.end());
     painter.save();
-    const std::filesystem::path folder = p.parent_path();  // std::filesystem::remove(p) not here
+    const std::filesystem::path folder = p.parent_path() / "kuvat";  // std::filesystem::remove(p) not here
     Say("std::rename(a, b) and QFile are words here");
     /* fopen(name, "r"); */
+    return static_cast<int>(folder.string().size());
 }
 C
-out=$(check) || fail "something that is no file call failed" "$out"
+out=$(check) && fail "file interfaces outside platform/core passed" "$out"
+for i in "${!ways[@]}"; do
+  line=$(grep -n "^long Way$i(" "$tree/vaskila/model/Reach.cpp" | cut -d: -f1)
+  grep -qE "^  vaskila/model/Reach.cpp:$line: " <<< "$out" || fail "the use outside platform/core is not named: ${ways[$i]}" "$out"
+  grep -qxF "  platform/core/Reach.cpp:Way$i" <<< "$out" || fail "the untagged platform function is not named: ${ways[$i]}" "$out"
+done
+grep -qF "vaskila/model/Reach.o (from vaskila/model/Reach.cpp): fopen" <<< "$out" ||
+  fail "a pointer to a file function in data is not named" "$out"
+if grep -F "Shapes.cpp" <<< "$out"; then fail "something that is no file call was named" "$out"; fi
 
 # A program's own file function, tagged in its header: the window's call of it needs its row too.
 fresh
@@ -120,11 +158,16 @@ cat > "$tree/vaskila/model/Project.h" <<'H'
 int SaveProject(const char* path);
 H
 cat > "$tree/vaskila/model/Project.cpp" <<'C'
+#include "vaskila/model/Project.h"
+#include "platform/core/Files.h"
 int SaveProject(const char* path) {
     return platform::RemoveFile(path) ? 0 : -1;
 }
 C
 cat > "$tree/vaskila/ui/Window.cpp" <<'C'
+#include "vaskila/model/Project.h"
+void Say(const char* text);
+struct Window { void SaveClick(); };
 void Window::SaveClick() {
     if (SaveProject("talo.lam") != 0) Say("ei tallennettu");
 }
@@ -134,4 +177,35 @@ out=$(check) && fail "a window's call of the program's own file function passed 
 grep -qF "vaskila/ui/Window.cpp:Window::SaveClick" <<< "$out" || fail "the window's call is not named" "$out"
 echo '{"Tallenna ikkunasta", {"vaskila/ui/Window.cpp:Window::SaveClick"}},' >> "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
 out=$(check) || fail "the program's own file function with its rows failed" "$out"
+
+# A program function that writes a file without the tag is a file function all the same, and so is
+# every function of the program that calls it, however many calls away (a helper of the window's
+# own source among them): each needs its row.
+fresh
+cat > "$tree/vaskila/model/Library.cpp" <<'C'
+#include "platform/core/Files.h"
+namespace vaskila {
+struct Library { int ExportLibraryText(const char* path); };
+int Library::ExportLibraryText(const char* path) { return platform::RemoveFile(path) ? 0 : -1; }
+}
+C
+cat > "$tree/vaskila/ui/Dialog.cpp" <<'C'
+namespace vaskila { struct Library { int ExportLibraryText(const char* path); }; }
+void Say(const char* text);
+namespace {
+[[gnu::noinline]] int Export(vaskila::Library& library) { return library.ExportLibraryText("kirjasto.txt"); }
+}
+struct Dialog { vaskila::Library library; void ExportClick(); };
+void Dialog::ExportClick() {
+    if (Export(library) != 0) Say("ei viety");
+}
+C
+echo '{"Vie", {"vaskila/model/Library.cpp:Library::ExportLibraryText"}},' >> "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+out=$(check) && fail "a window calling an untagged program function that writes a file passed" "$out"
+for site in vaskila/ui/Dialog.cpp:Export vaskila/ui/Dialog.cpp:Dialog::ExportClick; do
+  grep -qxF "  $site" <<< "$out" || fail "$site is not named" "$out"
+done
+echo '{"Vie ikkunasta", {"vaskila/ui/Dialog.cpp:Dialog::ExportClick", "vaskila/ui/Dialog.cpp:Export"}},' \
+  >> "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+out=$(check) || fail "the window's export with its rows failed" "$out"
 echo "ok"

@@ -102,4 +102,50 @@ TEST_F(EndedProgramJourney, AnEndIsCheckedWhereverItComes) {
     }
 }
 
+// A step that ends the program, or reads one that has ended, fails at the journey's own line (not
+// inside the driver, nor at a driver step that the journey's step is made of); End() on a program
+// that crashed before it fails with how it ended, as does one that does not end cleanly when told.
+TEST_F(EndedProgramJourney, FailuresNameTheJourneysStep) {
+    struct Case {
+        const char* name;
+        const char* body;
+        bool endsFirst;  // the program ends before the step
+        int line;
+        std::function<void(Program&)> step;
+        const char* says;  // nullptr: no failure
+    };
+    const std::vector<Case> cases = {
+        {"End of a crashed program", "kill -SEGV $$", true, __LINE__, [](Program& p) { p.End(); },
+         "kaatuu had ended (signal 11"},
+        {"a read made of other reads", "kill -SEGV $$", true, __LINE__, [](Program& p) { p.Texts("", "label"); },
+         "kaatuu has ended (signal 11"},
+        {"End of a program that fails as it ends", "trap 'exit 5' TERM; echo valmis; while :; do sleep 0.05; done",
+         false, __LINE__, [](Program& p) { p.End(); }, "kaatuu did not end cleanly when told to (exit status 5)"},
+        {"End of a running program", "echo valmis; sleep 60", false, __LINE__, [](Program& p) { p.End(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p = StartScript("kaatuu", c.body);
+        if (c.endsFirst)
+            AwaitEnd(p);
+        else
+            ASSERT_TRUE(platform::WaitUntil([&p] { return p.Output().find("valmis") != std::string::npos; }, 10000, 20));
+        ::testing::TestPartResultArray failures;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            c.step(p);
+        }
+        if (!c.says) {
+            EXPECT_EQ(failures.size(), 0);
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const ::testing::TestPartResult& f = failures.GetTestPartResult(0);
+        EXPECT_NE(std::string(f.message()).find(c.says), std::string::npos) << f.message();
+        EXPECT_EQ(fs::path(f.file_name() ? f.file_name() : "").filename(), "EndedProgramJourneyTest.cpp");
+        EXPECT_EQ(f.line_number(), c.line);
+    }
+}
+
 }  // namespace
