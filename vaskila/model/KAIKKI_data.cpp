@@ -101,10 +101,17 @@ int KAIKKI_data::ReadDefaultCases(TLjaKvektori& into, CaseFileFault& fault) cons
         fault.problem = why;
         return -1;
     }
-    const int r = into.ReadTextFile(DefaultCasesPath(), &fault);
+    const int r = into.ReadText(text, &fault);
     if (r < 0) return r;
     if (into.count == 0) {
         fault.noCases = true;
+        return -1;
+    }
+    // The default climate is a year of months: a file of fewer cases was cut at a line end.
+    if (into.count < kDefaultCaseCount) {
+        fault.problem = "Tiedostossa on vain " + std::to_string(into.count) + " tarkasteluhetke" +
+                        (into.count == 1 ? "" : "ä") + "; oletustarkasteluhetkiä on oltava vähintään " +
+                        std::to_string(kDefaultCaseCount) + " (vuoden kuukaudet). Tiedosto voi päättyä kesken.";
         return -1;
     }
     return 0;
