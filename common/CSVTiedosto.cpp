@@ -2,9 +2,11 @@
 
 #include "common/ZELkryptaus.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/TextFile.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -40,6 +42,17 @@ int CSVTiedosto::Load(const char* path) {
     platform::StringList loaded;
     if (!path || !loaded.LoadFromFile(path)) return -1;
     fileName = path;
+    Take(std::move(loaded));
+    return 0;
+}
+
+int CSVTiedosto::LoadText(std::string_view text, const std::string& path) {
+    fileName = path;
+    Take(platform::StringList(platform::SplitLines(text)));
+    return 0;
+}
+
+void CSVTiedosto::Take(platform::StringList loaded) {
     if (scrambleForm != ScrambleForm::None && ZELkryptaus::IsScrambled(loaded)) {
         platform::StringList plain;
         if (scrambleForm == ScrambleForm::Keyed)
@@ -53,7 +66,6 @@ int CSVTiedosto::Load(const char* path) {
     }
     if (stripComments && commentRule != CommentRule::None) StripComments();
     IndexSections();
-    return 0;
 }
 
 int CSVTiedosto::Save(const char* path) {

@@ -47,6 +47,9 @@ class CSVTiedosto {
     int Save(const char* path);
     int Load(const std::string& path) { return Load(path.c_str()); }
     int Save(const std::string& path) { return Save(path.c_str()); }
+    // As Load, from the text of the file `path` already read whole (DataFile.h), so that the file
+    // checked whole is the file taken. Returns 0.
+    int LoadText(std::string_view text, const std::string& path);
     void StripComments();
     int IndexSections();  // 0
 
@@ -96,6 +99,8 @@ class CSVTiedosto {
     bool writesScrambled = true;
 
   private:
+    // Takes the lines of a file read: unscrambled, comments stripped, sections indexed.
+    void Take(platform::StringList loaded);
     struct Header {
         int lineIndex;
         int number;

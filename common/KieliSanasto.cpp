@@ -5,9 +5,11 @@
 #include "common/ProgramProfile.h"
 #include "common/ZELkryptaus.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/TextFile.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 KieliSanasto::KieliSanasto() = default;
 
@@ -16,6 +18,11 @@ KieliSanasto::~KieliSanasto() = default;
 int KieliSanasto::Load(platform::StringList& lines, Index& index, const char* path) {
     platform::StringList loaded;
     if (!path || !loaded.LoadFromFile(path)) return -1;
+    Take(std::move(loaded), lines, index);
+    return 0;
+}
+
+void KieliSanasto::Take(platform::StringList loaded, platform::StringList& lines, Index& index) {
     if (ZELkryptaus::IsScrambled(loaded)) {
         platform::StringList plain;
         if (CurrentProfile().scrambleForm == ScrambleForm::Fixed)
@@ -26,12 +33,21 @@ int KieliSanasto::Load(platform::StringList& lines, Index& index, const char* pa
     }
     lines = std::move(loaded);
     BuildIndex(lines, index);
-    return 0;
 }
 
 int KieliSanasto::LoadMain(const char* path) { return Load(mainLines, mainIndex_, path); }
 
 int KieliSanasto::LoadSecond(const char* path) { return Load(secondLines, secondIndex_, path); }
+
+int KieliSanasto::LoadMainText(std::string_view text) {
+    Take(platform::StringList(platform::SplitLines(text)), mainLines, mainIndex_);
+    return 0;
+}
+
+int KieliSanasto::LoadSecondText(std::string_view text) {
+    Take(platform::StringList(platform::SplitLines(text)), secondLines, secondIndex_);
+    return 0;
+}
 
 void KieliSanasto::BuildIndex(const platform::StringList& lines, Index& index) {
     index.clear();

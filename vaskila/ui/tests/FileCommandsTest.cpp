@@ -223,7 +223,6 @@ struct Row {
 };
 
 const char* const kOptional = "the recent list is kept in its file only when the file is there at start";
-const char* const kCutIsWhole = "a cut line file still holds whole sections: it cannot be told from a shorter one";
 
 void RestartWithoutStartFile(Bench& b, const std::string&) { b.Start(""); }
 
@@ -410,7 +409,7 @@ std::vector<Row> Table() {
         {"K\xE4ynnistys: viimeksi k\xE4ytetyt tiedostot", Kind::Read,
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"}, "lastfiles.dat", Where::ProgramAtStart,
          [](Bench& b) { return b.RecentBytes(); }, nullptr, RestartWithoutStartFile, Everything,
-         {{ReadFault::Missing, kOptional}, {ReadFault::Cut, kCutIsWhole}}},
+         {{ReadFault::Missing, kOptional}}},
     };
 }
 
