@@ -3,9 +3,11 @@
 #include "common/ZELkryptaus.h"
 #include "platform/core/TextFile.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/TextFile.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -44,8 +46,9 @@ int CSVTiedosto::Load(const char* path) {
     return 0;
 }
 
-void CSVTiedosto::LoadText(std::string_view text, const std::string& path) {
+int CSVTiedosto::LoadText(std::string_view text, const std::string& path) {
     Take(platform::StringList(platform::SplitLines(text)), path);
+    return 0;
 }
 
 void CSVTiedosto::Take(platform::StringList loaded, const std::string& path) {

@@ -40,9 +40,6 @@ class CSVTiedosto {
     // stripped when stripComments is on; then the sections are indexed. Returns 0, or -1 when the
     // file cannot be read (the object is then left as it was). [file]
     int Load(const char* path);
-    // The same on a file's text already read (and checked) by the caller; `path` becomes the
-    // file name.
-    void LoadText(std::string_view text, const std::string& path);
     // Writes the lines to the path (which becomes the file name) or to the file name when path is
     // null; nothing is written when the name has at most one character (result 0). Scrambled when
     // the object loaded a scrambled file and the program writes that form. Returns 0, or -1 when the
@@ -50,6 +47,9 @@ class CSVTiedosto {
     int Save(const char* path);
     int Load(const std::string& path) { return Load(path.c_str()); }
     int Save(const std::string& path) { return Save(path.c_str()); }
+    // As Load, from the text of the file `path` already read whole (DataFile.h), so that the file
+    // checked whole is the file taken. Returns 0.
+    int LoadText(std::string_view text, const std::string& path);
     void StripComments();
     int IndexSections();  // 0
 
@@ -99,7 +99,8 @@ class CSVTiedosto {
     bool writesScrambled = true;
 
   private:
-    // Takes the lines of a file as read (Load, LoadText).
+    // Takes the lines of a file read (Load, LoadText), `path` as its name: unscrambled, comments
+    // stripped, sections indexed.
     void Take(platform::StringList loaded, const std::string& path);
     struct Header {
         int lineIndex;

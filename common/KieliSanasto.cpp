@@ -4,11 +4,12 @@
 #include "common/DataFile.h"
 #include "common/ProgramProfile.h"
 #include "common/ZELkryptaus.h"
-#include "platform/core/TextFile.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/TextFile.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 KieliSanasto::KieliSanasto() = default;
 
@@ -21,7 +22,6 @@ int KieliSanasto::Load(platform::StringList& lines, Index& index, const char* pa
     return 0;
 }
 
-// Takes the lines of a file as read, unscrambled when scrambled, and indexes them.
 void KieliSanasto::Take(platform::StringList loaded, platform::StringList& lines, Index& index) {
     if (ZELkryptaus::IsScrambled(loaded)) {
         platform::StringList plain;
@@ -35,17 +35,19 @@ void KieliSanasto::Take(platform::StringList loaded, platform::StringList& lines
     BuildIndex(lines, index);
 }
 
-void KieliSanasto::LoadMainText(std::string_view text) {
-    Take(platform::StringList(platform::SplitLines(text)), mainLines, mainIndex_);
-}
-
-void KieliSanasto::LoadSecondText(std::string_view text) {
-    Take(platform::StringList(platform::SplitLines(text)), secondLines, secondIndex_);
-}
-
 int KieliSanasto::LoadMain(const char* path) { return Load(mainLines, mainIndex_, path); }
 
 int KieliSanasto::LoadSecond(const char* path) { return Load(secondLines, secondIndex_, path); }
+
+int KieliSanasto::LoadMainText(std::string_view text) {
+    Take(platform::StringList(platform::SplitLines(text)), mainLines, mainIndex_);
+    return 0;
+}
+
+int KieliSanasto::LoadSecondText(std::string_view text) {
+    Take(platform::StringList(platform::SplitLines(text)), secondLines, secondIndex_);
+    return 0;
+}
 
 void KieliSanasto::BuildIndex(const platform::StringList& lines, Index& index) {
     index.clear();

@@ -34,9 +34,10 @@ class KieliSanasto {
     int LoadSecond(const char* path);  // [file]
     int LoadMain(const std::string& path) { return LoadMain(path.c_str()); }
     int LoadSecond(const std::string& path) { return LoadSecond(path.c_str()); }
-    // The same on a file's text already read (and checked) by the caller.
-    void LoadMainText(std::string_view text);
-    void LoadSecondText(std::string_view text);
+    // The same from the text of a file already read whole (DataFile.h), so that the file checked
+    // whole is the file taken. Returns 0.
+    int LoadMainText(std::string_view text);
+    int LoadSecondText(std::string_view text);
 
     // The text at (section, line), copied into *out when given; "NO TEXT" when there is none
     // (out untouched). Section 0 or below: absolute 1-based line. Valid until the file is reloaded.
@@ -67,6 +68,7 @@ class KieliSanasto {
     };
     using Index = std::vector<Header>;
     static int Load(platform::StringList& lines, Index& index, const char* path);  // [file]
+    // Takes the lines of a file read (unscrambled when scrambled) and rebuilds the index.
     static void Take(platform::StringList loaded, platform::StringList& lines, Index& index);
     static void BuildIndex(const platform::StringList& lines, Index& index);
     static const char* TextOf(const platform::StringList& lines, const Index& index, int section, int line,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/chart/FormatFloat.h"
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kMargin = 6;   // pixels around the chart's parts
 constexpr int kMarkGap = 8;  // pixels between a bar's end and its value mark
 constexpr int kMarkPad = 2;  // pixels of a mark box around its text
+constexpr int kAxisLabelGap = 8;  // pixels at least between two value labels side by side
 
 Rect Normalised(Rect r) {
     if (r.right < r.left) std::swap(r.left, r.right);
@@ -472,6 +475,21 @@ bool ChartPainter::LayOutPlot(Cartesian& g) {
     } else {
         plot.top += markRoom;
     }
+    // A horizontal chart's value labels stand side by side under the plot: fewer, longer steps
+    // until each label has room beside the next (large values give wide labels).
+    if (g.horizontal && valueAxis.visible) {
+        c_.SetFont(valueAxis.labelFont);
+        for (int count = tickCount; count > 1 && g.vTicks.size() > 2; --count) {
+            int widest = 0;
+            for (double v : g.vTicks) widest = std::max(widest, c_.TextWidth(FormatFloat(valueAxis.valueFormat, v)));
+            const double span = g.vScale.maximum - g.vScale.minimum;
+            const double stepPx = span > 0.0 ? (plot.right - plot.left) * g.vScale.step / span : 0.0;
+            if (stepPx >= widest + kAxisLabelGap) break;
+            g.vScale = valueAxis.automatic ? NiceScale(g.vLow, g.vHigh, count - 1)
+                                           : FixedScale(valueAxis.minimum, valueAxis.maximum, count - 1);
+            g.vTicks = Ticks(g.vScale);
+        }
+    }
     g.plot = plot;
     return plot.right - plot.left >= 10 && plot.bottom - plot.top >= 10;
 }
@@ -515,13 +533,23 @@ void ChartPainter::DrawAxisLabels(const Cartesian& g) {
     c_.SetBackgroundMode(BackgroundMode::Transparent);
     c_.SetFont(valueAxis.labelFont);
     if (valueAxis.visible) {
+        // Side by side, a label that would touch one already drawn is left out (its tick stays):
+        // only a plot too narrow for even the coarsest steps needs this.
+        std::vector<std::pair<int, int>> drawn;
         for (double v : g.vTicks) {
             const std::string text = FormatFloat(valueAxis.valueFormat, v);
             const int p = Round(g.ValuePx(v));
             if (g.horizontal) {
                 c_.MoveTo(p, plot.bottom);
                 c_.LineTo(p, plot.bottom + 4);
-                c_.TextOut(p - c_.TextWidth(text) / 2, plot.bottom + 5, text);
+                const int left = p - c_.TextWidth(text) / 2;
+                const int right = left + c_.TextWidth(text);
+                const bool touches = std::any_of(drawn.begin(), drawn.end(), [&](const std::pair<int, int>& d) {
+                    return left < d.second + kAxisLabelGap && d.first < right + kAxisLabelGap;
+                });
+                if (touches) continue;
+                drawn.emplace_back(left, right);
+                c_.TextOut(left, plot.bottom + 5, text);
             } else {
                 c_.MoveTo(plot.left - 4, p);
                 c_.LineTo(plot.left, p);

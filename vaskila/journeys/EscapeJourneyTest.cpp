@@ -87,7 +87,7 @@ TEST(EscapeJourney, RefusalBoxShowsItsWholeTitleAndEscapeAnswersIt) {
         Screen::Get().Type(values[k]);
     }
     ASSERT_TRUE(p.Click(dialog, "button", "OK"));
-    const std::string title = "Suhteellisen kosteuden on oltava yli 0 % ja enintään 100 %";
+    const std::string title = "Suhteellisen kosteuden on oltava 0.0001 ... 100 %";
     ASSERT_TRUE(p.WaitWindow(title)) << p.Describe();
     p.Settle();
     const auto box = p.FindWindow(title);

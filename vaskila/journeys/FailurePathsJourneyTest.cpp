@@ -211,4 +211,40 @@ TEST_F(FailurePathsJourney, PrintedCaseReportPictureKeepsItsLabelsClear) {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// Both printed reports at the extremes a case allows (-50 and +100 °C, 100 %, a billion hours):
+// the condensation column stands in exponent form beside the humidity column, and the energy
+// chart's value labels keep apart. Both pages are kept as pictures, to be looked at.
+TEST_F(FailurePathsJourney, PrintedReportsAtTheExtremesKeepTheirColumnsAndLabelsApart) {
+    Program p = Wall([](const std::string& folder) {
+        std::ofstream(folder + "/aarirajat.csv")
+            << "Pakkanen;-50;100;100;100;1000000000\nHelle;100;-50;100;100;1000000000\n";
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    Page(p, "Lämpötilat ja kosteudet");
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Hae tiedostosta")) << p.Describe();
+    AnswerFileDialog(p, "Hae tarkasteluhetket tiedostosta", p.Folder() + "/aarirajat.csv");
+    ASSERT_TRUE(p.WaitFor(kMainWindow, "cell", "Pakkanen", 5000)) << p.Describe();
+    p.Settle();
+
+    const std::string casePdf = p.Folder() + "/aarirajat-tapaus.pdf";
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "extreme-case-report", casePdf));
+    EXPECT_NE(realwindow::PdfText(casePdf).find("e+"), std::string::npos) << realwindow::PdfText(casePdf);
+    const std::string casePage = p.ShotFolder() + "/extreme-case-report-page";
+    EXPECT_EQ(std::system(("pdftoppm -r 110 -png -singlefile '" + casePdf + "' '" + casePage + "'").c_str()), 0);
+
+    Command(p, "Tiedosto", {"Tulostus", "Esikatselu..."});
+    ASSERT_TRUE(p.WaitWindow("Mitä tulostetaan")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "Energiankulutuslaskelmat")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mitä tulostetaan", "button", "OK"));
+    ASSERT_TRUE(p.WaitFor("", "button", "Tallenna PDF-tiedostoksi...", 20000)) << p.Describe();
+    p.Settle();
+    const std::string energyPdf = p.Folder() + "/aarirajat-energia.pdf";
+    ASSERT_TRUE(p.Click("", "button", "Tallenna PDF-tiedostoksi..."));
+    AnswerFileDialog(p, "Tallenna PDF-tiedostoksi", energyPdf);
+    ASSERT_TRUE(p.Click("", "button", "Sulje"));
+    p.Settle();
+    const std::string energyPage = p.ShotFolder() + "/extreme-energy-report-page";
+    EXPECT_EQ(std::system(("pdftoppm -r 110 -png -singlefile '" + energyPdf + "' '" + energyPage + "'").c_str()), 0);
+}
+
 }  // namespace

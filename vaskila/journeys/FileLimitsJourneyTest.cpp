@@ -133,6 +133,28 @@ TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     p.Shot("layer-limit-reopened", kMainWindow);
 }
 
+// "Poista" on the first material: the list and the layer page both show the material that
+// followed it, never the deleted one; closing without saving leaves the library file as it was.
+TEST_F(FileLimitsJourney, DeletedMaterialLeavesTheListAndThePageShowingTheSame) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"});
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    const std::string library = "Materiaalikirjasto";
+    Command(p, "Tietokannat", {"Materiaalikirjasto..."});
+    ASSERT_TRUE(p.WaitWindow(library)) << p.Describe();
+    p.Settle();
+    ASSERT_TRUE(p.Find(library, "combo", "Betoni 2400 kg/m3")) << p.Describe();
+    ASSERT_TRUE(p.Click(library, "button", "Poista")) << p.Describe();
+    p.Settle();
+    p.Shot("library-after-delete", library);
+    EXPECT_TRUE(p.Find(library, "combo", "Betoni 2200 kg/m3")) << p.Describe();
+    EXPECT_TRUE(p.Find(library, "cell", "Betoni 2200 kg/m3")) << p.Describe();
+    EXPECT_FALSE(p.Find(library, "cell", "Betoni 2400 kg/m3")) << p.Describe();
+    Screen::Get().Key("Escape");
+    ASSERT_NO_FATAL_FAILURE(AnswerBox(p, "Materiaalikirjaston muutoksia ei ole tallennettu", "Kyllä"));
+    ASSERT_TRUE(p.WaitWindowGone(library)) << p.Describe();
+}
+
 // The library's folder gone before "Tallenna ja palaa": the error names it and the dialog closes,
 // but the edits stay marked unsaved. Escape on the next opening asks; "Ei" keeps the dialog and
 // "Kyllä" closes it.

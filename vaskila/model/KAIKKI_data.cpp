@@ -101,10 +101,17 @@ int KAIKKI_data::ReadDefaultCases(TLjaKvektori& into, CaseFileFault& fault) cons
         fault.problem = why;
         return -1;
     }
-    const int r = into.ReadTextFile(DefaultCasesPath(), &fault);
+    const int r = into.ReadText(text, &fault);
     if (r < 0) return r;
     if (into.count == 0) {
         fault.noCases = true;
+        return -1;
+    }
+    // The default climate is a year of months: a file of fewer cases was cut at a line end.
+    if (into.count < kDefaultCaseCount) {
+        fault.problem = "Tiedostossa on vain " + std::to_string(into.count) + " tarkasteluhetke" +
+                        (into.count == 1 ? "" : "ä") + "; oletustarkasteluhetkiä on oltava vähintään " +
+                        std::to_string(kDefaultCaseCount) + " (vuoden kuukaudet). Tiedosto voi päättyä kesken.";
         return -1;
     }
     return 0;
@@ -123,9 +130,9 @@ void KAIKKI_data::LoadStartFiles() {
         p.reason = reason;
         startFileProblems.push_back(p);
     };
-    // A text data file is read only when it is whole; otherwise it is named with the reason.
-    auto whole = [&problem](StartFileProblem::Kind kind, const std::string& path) {
-        std::string text;
+    // A text data file is read once, and taken only when it is whole; otherwise it is named with
+    // the reason. Its readers parse the text that was checked.
+    auto whole = [&problem](StartFileProblem::Kind kind, const std::string& path, std::string& text) {
         const std::string why = ReadWholeDataText(path, text);
         if (!why.empty()) problem(kind, path, -1, why);
         return why.empty();
@@ -138,17 +145,18 @@ void KAIKKI_data::LoadStartFiles() {
     for (const std::string* path : {&mainLanguage, &secondLanguage}) {
         KieliSanasto trial;
         const bool main = path == &mainLanguage;
-        if (!whole(StartFileProblem::Language, *path)) continue;
-        const int r = main ? trial.LoadMain(*path) : trial.LoadSecond(*path);
-        std::string missing =
-            r != 0 ? std::string() : main ? trial.MissingSection(kMainSections) : trial.MissingSection(kSecondSections, true);
-        if (r == 0 && main && missing.empty()) missing = LanguageValuesProblem(trial);
-        if (r != 0 || !missing.empty()) {
-            problem(StartFileProblem::Language, *path, r, missing);
+        std::string text;
+        if (!whole(StartFileProblem::Language, *path, text)) continue;
+        if (main) trial.LoadMainText(text);
+        else trial.LoadSecondText(text);
+        std::string missing = main ? trial.MissingSection(kMainSections) : trial.MissingSection(kSecondSections, true);
+        if (main && missing.empty()) missing = LanguageValuesProblem(trial);
+        if (!missing.empty()) {
+            problem(StartFileProblem::Language, *path, 0, missing);
             continue;
         }
-        if (main) vocabulary->LoadMain(*path);
-        else vocabulary->LoadSecond(*path);
+        if (main) vocabulary->LoadMainText(text);
+        else vocabulary->LoadSecondText(text);
     }
 
     // The data files are looked for only when the language file names them.
@@ -171,8 +179,9 @@ void KAIKKI_data::LoadStartFiles() {
     }
     if (vocabulary->LineCount(3002) >= 3) {
         const std::string path = inFolder(vocabulary->Text(3002, 3));
-        if (whole(StartFileProblem::Saturation, path)) {
-            const int r = structure->ReadSaturationTable(path);
+        std::string text;
+        if (whole(StartFileProblem::Saturation, path, text)) {
+            const int r = structure->ReadSaturationText(text);
             if (r != 0) problem(StartFileProblem::Saturation, path, r);
         } else {
             structure->DropSaturationTable();
@@ -180,13 +189,13 @@ void KAIKKI_data::LoadStartFiles() {
     }
 
     // The recent list is kept in its file only when the file is there at start, and only when it
-    // is a recent list: a damaged one is left alone and the list lives in memory.
+    // is a whole recent list: a damaged one is left alone and the list lives in memory.
     const std::string recent = inFolder("lastfiles.dat");
-    if (!Absent(recent)) {
+    if (std::string text; !Absent(recent) && whole(StartFileProblem::RecentFiles, recent, text)) {
         CSVTiedosto trial;
-        const int r = trial.Load(recent);
-        if (r == 0 && trial.HasSection(11)) recentFiles->Load(recent);
-        else problem(StartFileProblem::RecentFiles, recent, r);
+        trial.LoadText(text, recent);
+        if (trial.HasSection(11)) recentFiles->LoadText(text, recent);
+        else problem(StartFileProblem::RecentFiles, recent, 0);
     }
 }
 

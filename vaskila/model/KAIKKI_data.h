@@ -68,8 +68,11 @@ public:
     // listed in startFileProblems; so is a missing language file, and a missing data file the
     // language file names (the recent list alone is optional).
     void LoadStartFiles();
+    // The default climate cases are the months of a year: a file of fewer is damaged.
+    static constexpr int kDefaultCaseCount = 12;
     // Reads the default climate cases (the language file's (2001, 2)) into `into`. 0, or the
-    // reader's negative result with `fault` (a file without a case is -1 with fault.noCases).
+    // reader's negative result with `fault` (a file without a case is -1 with fault.noCases; one
+    // of fewer than kDefaultCaseCount cases is -1 with fault.problem).
     int ReadDefaultCases(TLjaKvektori& into, CaseFileFault& fault) const;
     std::string DefaultCasesPath() const;
     // The structure's defaults from vocabulary section 3003 (weights of the two limits, bridge

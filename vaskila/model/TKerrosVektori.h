@@ -34,6 +34,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One node of a vapour profile: saturation and actual value, both contents (g/m3) or both
@@ -166,7 +167,9 @@ public:
     // Reads the 151-line saturation table (g/m3, -50..+100 °C). 0, -1 (cannot open), -(301 + i)
     // when line i + 1 is missing, -(101 + i) when it is not a number 0..5000. On any failure the
     // structure has no table.
-    int ReadSaturationTable(const std::string& path);
+    int ReadSaturationTable(const std::string& path);  // [file]
+    // The same from the text of the table's file, read whole (DataFile.h).
+    int ReadSaturationText(std::string_view text);
     bool HasSaturationTable() const { return !saturation_.empty(); }
     void DropSaturationTable() { saturation_.clear(); }
     // Saturation vapour content in g/m3 at a temperature in °C (table, or the EN ISO 13788 formula).

@@ -329,7 +329,7 @@ int TKerrosVektori::ImportLegacyFile(const std::string& path) {
                                           insideFlag = 1;
                                           area = 1.0;
                                           lastInsertionPlace = 2;
-                                          readProblem = vaskila::StructureProblem(*this);
+                                          readProblem = vaskila::StructureProblem(*this, vaskila::kOlderFileParts);
                                           return readProblem.empty() ? 0 : kRefusedByRule;
                                       });
     if (result != 0) return result;
@@ -363,7 +363,7 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
                 if (d > 0 && number > 0 && lambda > 0 && delta > 0) {
                     // Several blocks may add up: more layers than a structure holds is damage.
                     if (count >= kMaxLayers) {
-                        readProblem = "Lohko 100: yli " + std::to_string(kMaxLayers) + " kerrosta; enintään " +
+                        readProblem = std::string(vaskila::kOlderFileParts.layers) + ": yli " + std::to_string(kMaxLayers) + " kerrosta; enintään " +
                                       std::to_string(kMaxLayers);
                         return -2;
                     }

@@ -6,7 +6,8 @@
 #include "vaskila/model/TKerrosVektori.h"
 
 #include "common/TextRoutines.h"
-#include "vaskila/model/ChunkedLineReader.h"
+#include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
 #include "vaskila/model/LayerColumns.h"
 
 #include <algorithm>
@@ -15,22 +16,28 @@
 namespace {
 
 constexpr double kWaterVapourGasConstant = 461.4;  // J/(kg K)
-// Piece length of a saturation table line (characters, the line end included).
-constexpr std::size_t kTableLinePiece = 58;
+// A saturation table's file is a few kilobytes: one far larger is not read.
+constexpr std::size_t kMaxSaturationFileBytes = 1024u * 1024u;
 
 }  // namespace
 
 int TKerrosVektori::ReadSaturationTable(const std::string& path) {
+    saturation_.clear();
+    std::string text;
+    if (platform::ReadFileBounded(platform::NativePath(path), kMaxSaturationFileBytes, text) != 0) return -1;
+    return ReadSaturationText(text);
+}
+
+int TKerrosVektori::ReadSaturationText(std::string_view text) {
     std::vector<double> table(kSaturationEntries, 0.0);
     saturation_.clear();
-    ChunkedLineReader reader;
-    if (!reader.Open(path)) return -1;
-    std::string line;
+    const std::vector<std::string> lines = platform::SplitLines(text);
     for (int i = 0; i < kSaturationEntries; ++i) {
-        if (!reader.Next(line, kTableLinePiece)) return -(301 + i);
+        if (i >= static_cast<int>(lines.size())) return -(301 + i);
+        std::string line = lines[static_cast<std::size_t>(i)];
         double value = 0.0;
         if (ParseBoundedNumber(line, &value, 0.0, 5000.0) != 0) return -(101 + i);
-        table[i] = value;
+        table[static_cast<std::size_t>(i)] = value;
     }
     saturation_ = std::move(table);
     return 0;

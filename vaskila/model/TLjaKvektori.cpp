@@ -1,9 +1,11 @@
 #include "vaskila/model/TLjaKvektori.h"
 
 #include "common/TextRoutines.h"
-#include "vaskila/model/ChunkedLineReader.h"
+#include "platform/core/Paths.h"
+#include "platform/core/TextFile.h"
 #include "vaskila/model/ValueRules.h"
 
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -94,28 +96,68 @@ int FirstBadCaseField(const std::string& line, const std::vector<int>& types) {
     return types[0];
 }
 
+// True when the field (from 1) of a case line is a number, only one beyond the range of a field:
+// the user is then told the range, not that the value is no number.
+bool FieldIsNumberOutOfRange(const std::string& line, int field) {
+    std::size_t start = 0;
+    for (int k = 1; k < field; ++k) {
+        start = line.find(';', start);
+        if (start == std::string::npos) return false;
+        ++start;
+    }
+    std::string text = line.substr(start, line.find(';', start) - start);
+    double value = 0.0;
+    return ParseBoundedNumber(text, &value, -std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::max()) != -1;
+}
+
 }  // namespace
 
-int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
-    ChunkedLineReader reader;
-    if (!reader.Open(path)) return -1;
+int TLjaKvektori::ReadFileText(const std::string& path, std::string& text, CaseFileFault* fault) {
+    text.clear();
+    const int r = platform::ReadFileBounded(platform::NativePath(path), kMaxTextFileBytes, text);
+    if (r == 0) return 0;
+    text.clear();
+    if (fault && r == -3)
+        fault->problem = "Tiedosto on liian suuri: enintään " + std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " Mt.";
+    return -1;
+}
 
+int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
+    std::string text;
+    if (ReadFileText(path, text, fault) != 0) return -1;
+    return ReadText(text, fault);
+}
+
+int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     // name; outdoor °C; indoor °C; outdoor RH %; indoor RH %; hours
     static const std::vector<int> kTypes = {6, 1, 2, 2, 2, 2, 2};
+    const std::vector<std::string> lines = platform::SplitLines(text);
+    const int lineCount = static_cast<int>(lines.size());
     std::vector<std::string> texts(1);
     std::vector<double> values(kValueCount);
-    std::string line;
+    int at = 0;  // the next line to read
     int result = 0;
     int taken = 0;
     bool full = false;
-    for (; taken < kMaxTextFileLines; ++taken) {
-        if (!reader.Next(line, kTextFilePiece)) break;
-        if (line[0] == '[' && !reader.Next(line, kTextFilePiece)) break;
+    for (; taken < kMaxTextFileLines && at < lineCount; ++taken) {
+        if (!lines[at].empty() && lines[at][0] == '[' && ++at == lineCount) break;
+        const std::string& line = lines[at++];
+        if (line.size() > static_cast<std::size_t>(kMaxTextLineLength)) {
+            if (fault) {
+                fault->line = at;
+                fault->problem = "rivi on " + std::to_string(line.size()) + " merkkiä pitkä; rivillä saa olla enintään " +
+                                 std::to_string(kMaxTextLineLength) + " merkkiä";
+            }
+            result = kLineTooLong;
+            break;
+        }
         const int split = SplitTypedFields(';', line, kTypes, &texts, &values, nullptr, 0);
         if (split < 0) {
             if (fault) {
-                fault->line = reader.LineNumber();
+                fault->line = at;
                 fault->field = FirstBadCaseField(line, kTypes);
+                fault->outOfRange = split == -2 && FieldIsNumberOutOfRange(line, fault->field);
             }
             result = split;
             break;
@@ -134,7 +176,7 @@ int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
             // A case the case dialog would refuse is not taken: the line is named with its rule.
             if (std::string why = vaskila::CaseProblem(values.data()); !why.empty()) {
                 if (fault) {
-                    fault->line = reader.LineNumber();
+                    fault->line = at;
                     fault->problem = why;
                 }
                 result = kRefusedByRule;
@@ -144,6 +186,7 @@ int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
             // rest are left out, and counted.
             if (count >= kMaxCases) {
                 full = true;
+                --at;
                 break;
             }
             const char* name[] = {texts[0].c_str()};
@@ -152,8 +195,12 @@ int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
             setName = texts[0];
         }
     }
-    if (result == 0 && fault && (full || taken == kMaxTextFileLines))
-        fault->linesLeftOut = (full ? 1 : 0) + reader.CountRemainingLines();
+    if (result == 0 && fault && (full || taken == kMaxTextFileLines)) {
+        // The lines still to come that hold more than blanks: what the line limit left out.
+        fault->linesLeftOut = 0;
+        for (int k = at; k < lineCount; ++k)
+            if (lines[k].find_first_not_of(" \t") != std::string::npos) ++fault->linesLeftOut;
+    }
     FixCurrentCase();
     return result;
 }

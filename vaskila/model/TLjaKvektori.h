@@ -16,10 +16,12 @@
 
 #include "common/ZELsarakevektori.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 class BinaryReader;
 class ByteWriter;
@@ -34,6 +36,8 @@ struct CaseFileFault {
     bool noCases = false;
     // A file read whole up to the line limit: the lines with text after the limit, not read.
     int linesLeftOut = 0;
+    // The field that could not be read holds a number, but one beyond the range a field takes.
+    bool outOfRange = false;
     // What is wrong, in words, when the line's numbers read but break a rule of the case dialog
     // (the reader's code is then -4), or when the file is not whole.
     std::string problem;
@@ -52,10 +56,13 @@ public:
     };
     static constexpr int kValueCount = 5;
 
-    // Lines taken from a climate-case text file at most, and the piece length of its lines
-    // (characters, the line end included).
+    // Lines taken from a climate-case text file at most, and the characters a line holds at most
+    // (its line end not counted). A longer line is refused, named with its length (kLineTooLong).
     static constexpr int kMaxTextFileLines = 366;
-    static constexpr int kTextFilePiece = 255;
+    static constexpr int kMaxTextLineLength = 254;
+    static constexpr int kLineTooLong = -5;
+    // A climate-case file larger than this is not read (bytes).
+    static constexpr std::size_t kMaxTextFileBytes = 16u * 1024u * 1024u;
     // A project file holds at most this many cases. Every way of adding a case stops here, the
     // project writer refuses more and the reader takes no file of more.
     static constexpr int kMaxCases = 400;
@@ -84,12 +91,18 @@ public:
     int CopyCase(int index, int position);
     // Moves a case so that it ends at index `to` (to == count means the last case). 0, or -1.
     int MoveCase(int from, int to);
-    // Appends the cases of a climate-case text file. 0, -1 (cannot open), the splitter's negative
-    // code of the first line that does not split, or -4 for the first line whose case the case
-    // dialog would refuse (the cases before it stay); `fault`, when given,
-    // learns that line and its first field that could not be read, or how many lines were left
-    // out after kMaxTextFileLines lines (or once the table held kMaxCases cases).
-    int ReadTextFile(const std::string& path, CaseFileFault* fault = nullptr);
+    // Appends the cases of a climate-case text file, read whole (ReadFileText, then ReadText).
+    int ReadTextFile(const std::string& path, CaseFileFault* fault = nullptr);  // [file]
+    // Reads a climate-case file whole into `text`: 0, or -1 when it cannot be read or is larger
+    // than kMaxTextFileBytes (fault->problem then says so).
+    static int ReadFileText(const std::string& path, std::string& text, CaseFileFault* fault);  // [file]
+    // Appends the cases of a climate-case file's text. 0, the splitter's negative code of the first
+    // line that does not split, -4 for the first line whose case the case dialog would refuse, or
+    // kLineTooLong for the first line longer than kMaxTextLineLength (the cases before it stay);
+    // `fault`, when given, learns that line and its first field that could not be read, or how
+    // many lines were left out after kMaxTextFileLines lines (or once the table held kMaxCases
+    // cases).
+    int ReadText(std::string_view text, CaseFileFault* fault = nullptr);
 
     // Reads the climate periods of an older project file (11001: one period, 11011: twelve months)
     // as cases named after the vocabulary's period text. 0, -1, -2 (file ends first), -3 (wrong

@@ -63,7 +63,7 @@ int TLjaKvektori::ImportLegacyFile(const std::string& path) {
                           [this](BinaryReader& in, std::int32_t magic) {
                               const int parsed = ParseLegacyFile(in, magic == kLegacyTwelveMonths ? 12 : 1);
                               if (parsed != 0) return parsed;
-                              readProblem = vaskila::CasesProblem(*this);
+                              readProblem = vaskila::CasesProblem(*this, vaskila::kOlderFileParts);
                               return readProblem.empty() ? 0 : kRefusedByRule;
                           });
 }

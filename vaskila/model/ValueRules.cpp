@@ -21,9 +21,9 @@ std::string FirstProblem(std::initializer_list<Checked> values) {
 }
 
 // "Lohko 111 (kerrokset), rivi 3 \"Kipsilevy\": " before what is wrong.
-std::string Place(const char* block, int row, const char* name) {
+std::string Place(const char* block, int row, const char* name, const char* rowWord = "rivi") {
     std::string text = block;
-    if (row > 0) text += ", rivi " + std::to_string(row);
+    if (row > 0) text += std::string(", ") + rowWord + " " + std::to_string(row);
     if (name) text += std::string(" \"") + name + "\"";
     return text + ": ";
 }
@@ -86,37 +86,44 @@ std::string CaseProblem(const double values[5]) {
                          {kDuration, values[C::kDuration]}});
 }
 
-std::string StructureProblem(const TKerrosVektori& s) {
+std::string StructureProblem(const TKerrosVektori& s, const FileParts& parts) {
     if (std::string why = FirstProblem({{Named(kSurfaceResistance, "ulkopinnan pintavastus"), s.rse},
                                         {Named(kSurfaceResistance, "sisäpinnan pintavastus"), s.rsi},
                                         {kAngle, s.angle},
                                         {kArea, s.area},
                                         {kInsideFlag, static_cast<double>(s.insideFlag)}});
         !why.empty())
-        return Place("Lohko 101 (rakenne)", 0, nullptr) + why;
+        return Place(parts.structure, 0, nullptr) + why;
     if (s.count > TKerrosVektori::kMaxLayers)
-        return Place("Lohko 111 (kerrokset)", 0, nullptr) + std::to_string(s.count) + " kerrosta; enintään " +
+        return Place(parts.layers, 0, nullptr) + std::to_string(s.count) + " kerrosta; enintään " +
                std::to_string(TKerrosVektori::kMaxLayers);
     for (int i = 0; i < s.count; ++i) {
         const ZELalkio& row = *s.Row(i);
-        std::string why = LayerProblem(row);
-        if (why.empty() && row.linked) {
-            why = BridgeProblem(*row.linked);
-            if (!why.empty()) why = "kylmäsilta: " + why;
+        // An older file's layer by the number it has there, its rows counted from 1 otherwise.
+        const int number = parts.older ? row.Int(TKerrosVektori::kCount) : i + 1;
+        const char* rowWord = parts.older ? "kerros" : "rivi";
+        if (std::string why = LayerProblem(row); !why.empty())
+            return Place(parts.layers, number, row.Text(TKerrosVektori::kName), rowWord) + why;
+        if (!row.linked) continue;
+        if (std::string why = BridgeProblem(*row.linked); !why.empty()) {
+            if (!parts.bridges) return Place(parts.layers, number, row.Text(TKerrosVektori::kName), rowWord) + "kylmäsilta: " + why;
+            const std::string place = std::string(parts.bridges) + ", kerroksen " + std::to_string(number) + " kylmäsilta";
+            return Place(place.c_str(), 0, row.linked->Text(TKerrosVektori::kName)) + why;
         }
-        if (!why.empty()) return Place("Lohko 111 (kerrokset)", i + 1, row.Text(TKerrosVektori::kName)) + why;
     }
     return "";
 }
 
-std::string CasesProblem(const TLjaKvektori& cases) {
+std::string CasesProblem(const TLjaKvektori& cases, const FileParts& parts) {
     if (cases.count > TLjaKvektori::kMaxCases)
-        return Place("Lohko 201 (tarkasteluhetket)", 0, nullptr) + std::to_string(cases.count) +
-               " tarkasteluhetkeä; enintään " + std::to_string(TLjaKvektori::kMaxCases);
+        return Place(parts.cases, 0, nullptr) + std::to_string(cases.count) + " tarkasteluhetkeä; enintään " +
+               std::to_string(TLjaKvektori::kMaxCases);
     for (int i = 0; i < cases.count; ++i) {
         const ZELalkio& row = *cases.Row(i);
         if (std::string why = CaseProblem(row.doubles.data()); !why.empty())
-            return Place("Lohko 201 (tarkasteluhetket)", i + 1, row.Text(TLjaKvektori::kName)) + why;
+            return Place(parts.cases, i + 1, parts.older ? nullptr : row.Text(TLjaKvektori::kName),
+                         parts.older ? "jakso" : "rivi") +
+                   why;
     }
     return "";
 }

@@ -106,11 +106,28 @@ std::string BridgeProblem(const ZELalkio& bridge);
 // "" when a climate case keeps every rule (its values in °C, % and h).
 std::string CaseProblem(const double values[5]);
 
+// The parts of the file a model was read from, as a refusal names them: the blocks of the project
+// file, or those of an older project file, whose block 100 holds the surface resistances, the
+// layers and the climate periods and block 200 the thermal bridges.
+struct FileParts {
+    const char* structure;  // the surface resistances
+    const char* layers;
+    const char* bridges;  // null: a bridge part is named at its layer's place
+    const char* cases;
+    // An older file: a layer is named by the number the file gives it ("kerros 3"; the file's
+    // dropped layers leave gaps), a case as the file's period ("jakso 2").
+    bool older;
+};
+inline constexpr FileParts kProjectFileParts{"Lohko 101 (rakenne)", "Lohko 111 (kerrokset)", nullptr,
+                                             "Lohko 201 (tarkasteluhetket)", false};
+inline constexpr FileParts kOlderFileParts{"Lohko 100 (pintavastukset)", "Lohko 100 (kerrokset)",
+                                           "Lohko 200 (kylmäsillat)", "Lohko 100 (ilmastojaksot)", true};
+
 // The one check of the model, with the place of the first value that breaks its rule: the block of
-// the project file, the row from 1 and its name, the value and what is allowed.
+// the file, the row from 1 and its name, the value and what is allowed.
 //   "Lohko 111 (kerrokset), rivi 3 \"Kipsilevy\": lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK"
-std::string StructureProblem(const TKerrosVektori& structure);
-std::string CasesProblem(const TLjaKvektori& cases);
+std::string StructureProblem(const TKerrosVektori& structure, const FileParts& parts = kProjectFileParts);
+std::string CasesProblem(const TLjaKvektori& cases, const FileParts& parts = kProjectFileParts);
 std::string SettingsProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
 std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
 // Every material of a library: "Materiaali 5 \"Villa\": lämmönjohtavuus on 0; ...".

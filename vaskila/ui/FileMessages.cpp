@@ -1,5 +1,6 @@
 #include "vaskila/ui/FileMessages.h"
 
+#include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "vaskila/model/KAIKKI_data.h"
@@ -56,7 +57,10 @@ std::string CaseFileReason(int code, const CaseFileFault& fault) {
         reason = "Rivi " + std::to_string(fault.line) + ", kenttä " + std::to_string(fault.field);
         if (fault.field >= 1 && fault.field <= 6)
             reason += std::string(" (") + kCaseFields[fault.field - 1] + ")";
-        reason += code == -1 ? ": kenttä puuttuu tai on tyhjä." : ": arvo ei ole luku.";
+        static_assert(kFieldDoubleLimit == 1e36, "the message names the limit of a number field");
+        reason += code == -1        ? ": kenttä puuttuu tai on tyhjä."
+                  : fault.outOfRange ? ": luku on liian suuri; luvun on oltava väliltä -1e36...1e36."
+                                     : ": arvo ei ole luku.";
         reason += "\nRivillä on oltava nimi;ulkolämpötila;sisälämpötila;ulkoilman RH;sisäilman RH;tunnit.";
     }
     return reason;

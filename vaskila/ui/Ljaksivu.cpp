@@ -126,10 +126,13 @@ int DeleteLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_dat
 int LoadLjaKCasesFromFile(platform::Form* owner, platform::StringGrid& grid, KAIKKI_data& data,
                           const std::string& path, CaseFileFault* fault) {
     TLjaKvektori& cases = *data.cases;
+    // The file is read once; its text is tried on a table of its own before the cases change.
+    std::string text;
+    if (TLjaKvektori::ReadFileText(path, text, fault) != 0) return -1;
     {
         TLjaKvektori trial(15, 5);
         trial.vocabulary = cases.vocabulary;
-        const int r = trial.ReadTextFile(path, fault);
+        const int r = trial.ReadText(text, fault);
         if (r < 0) return r;
         // A file without a single case would leave the project with none: refused like a file
         // that cannot be read.
@@ -138,18 +141,9 @@ int LoadLjaKCasesFromFile(platform::Form* owner, platform::StringGrid& grid, KAI
             return -1;
         }
     }
-    TLjaKvektori before(15, 5);
-    before.CopyFrom(cases);
-    before.vocabulary = cases.vocabulary;
     // Only the rows go: the set name and the units stay unless the file names its set.
     cases.RecordTable::Clear();
-    const int result = cases.ReadTextFile(path, fault);
-    if (result < 0) {
-        // The file changed between the two reads: the user keeps the cases he had.
-        KieliSanasto* vocabulary = cases.vocabulary;
-        cases.CopyFrom(before);
-        cases.vocabulary = vocabulary;
-    }
+    const int result = cases.ReadText(text, fault);
     if (cases.count > 0) grid.SetRowCount(cases.count + 2);
     FillLjaKGrid(owner, grid, data);
     return result;

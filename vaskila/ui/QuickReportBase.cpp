@@ -46,6 +46,10 @@ std::string FormatExpLower(double value, int decimals) {
     return s;
 }
 
+std::string FormatForColumn(double value, int decimals) {
+    return std::fabs(value) >= 1e6 ? FormatExpLower(value, 3) : platform::FormatFixed(value, decimals);
+}
+
 QuickReportBase::QuickReportBase() { report.AddPage(); }
 
 platform::ReportItem& QuickReportBase::Item(std::string_view name) {
@@ -201,7 +205,7 @@ void QuickReportBase::FillShared(int correctionSection, int figureSection, int p
             // Without vapour resistance (no included layer) the inverse has no meaning.
             z > 0.0 ? FormatExpLower(1.0 / z, 3) + " g/m2hPa" : std::string("---"),
             // A resistance of next to no conductivity reads in exponent form, as in the window.
-            (std::fabs(rt) >= 1e6 ? FormatExpLower(rt, 3) : platform::FormatFixed(rt, 3)) + " m2K/W",
+            FormatForColumn(rt, 3) + " m2K/W",
             platform::FormatFixed(s.rse, 3) + " m2K/W",
             platform::FormatFixed(s.rsi, 3) + " m2K/W",
             platform::FormatFixed(s.angle, 3),

@@ -79,3 +79,6 @@ private:
 
 // "%e" and "%.3e" as printed by the C library in the C locale: lower-case exponent.
 std::string FormatExpLower(double value, int decimals);
+// A value for a narrow column: with `decimals` decimals below a million, in exponent form with
+// three decimals from a million on, so that no value runs into the column beside it.
+std::string FormatForColumn(double value, int decimals);

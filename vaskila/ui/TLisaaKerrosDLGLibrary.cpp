@@ -4,6 +4,7 @@
 #include "vaskila/ui/TLisaaKerrosDLG.h"
 
 #include "common/TextRoutines.h"
+#include "common/ZELalkio.h"
 #include "vaskila/model/ValueRules.h"
 #include "platform/core/Paths.h"
 #include "platform/services/FileDialogService.h"
@@ -163,9 +164,21 @@ void TLisaaKerrosDLG::PoistaForLibraryClick() {
     if (item < 0 || item >= library_->count) return;
     library_->DeleteRow(item);
     libraryChanged_ = 1;
-    FillLibraryCombo();
-    if (item > 0 && item - 1 < ComboBox1.Items().Count()) SelectAndShow(item - 1);
-    else ComboBox1.SetItemIndex(-1);
+    // The list and the layer page never show a deleted material: the one before it is chosen, or
+    // the one that followed the first; a library left empty shows an empty list and an empty page.
+    if (library_->count > 0) {
+        FillLibraryCombo();
+        SelectAndShow(item > 0 ? item - 1 : 0);
+        return;
+    }
+    ComboBox1.Items().Clear();
+    ComboBox1.SetItemIndex(-1);
+    const char* none[] = {"", nullptr, nullptr};
+    const double zero[5] = {};
+    const int ints[3] = {1, 0, 1};
+    layerRow_->SetAll(none, zero, ints);
+    ShowLayer();
+    TyylinKuva.Repaint();
 }
 
 void TLisaaKerrosDLG::KerrosDLGOKClick() {

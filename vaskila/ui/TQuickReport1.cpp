@@ -224,7 +224,7 @@ void TQuickReport1::FillResults() {
         if (p.saturation != 0.0) rh = std::min(100.0, p.actual * 100.0 / p.saturation);
         highest = std::max(highest, rh);
         col[4]->push_back(FormatFixed(rh, 1));
-        col[5]->push_back(FormatFixed(profile.rates[static_cast<std::size_t>(k)] * hours, 2));
+        col[5]->push_back(FormatForColumn(profile.rates[static_cast<std::size_t>(k)] * hours, 2));
     }
     if (highest >= 100.0) Item("QRLabel13").caption = Text2(114, 8) + " " + FormatFixed(highest, 1) + " %)";
 }

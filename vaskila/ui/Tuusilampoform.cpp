@@ -161,9 +161,17 @@ void Tuusilampoform::LayOut() {
     StatusBar1.AddPanel(220);
     StatusBar1.AddPanel(50);
     PageControl1.SetAlign(Dock::Client);
+    LayOutStructurePage();
+    LayOutCasePage();
+    LayOutResultsPage();
+    LayOutProjectTextsPage();
+    ConnectCommands();
+}
 
-    // Structure page: buttons on top, layer grid at the bottom, data grid on the right, the
-    // cross-section in the rest.
+// Buttons on top, the layer grid at the bottom, the data grid on the right, the cross-section in
+// the rest.
+void Tuusilampoform::LayOutStructurePage() {
+    using platform::Dock;
     Panel3.SetAlign(Dock::Top);
     Panel3.SetHeight(36);
     for (platform::Button* b : {&LisaaKerros, &MuutaKerros, &PoistaKerros, &PintaVastus, &LisaaLjaK, &MuutaLjaK,
@@ -191,8 +199,10 @@ void Tuusilampoform::LayOut() {
     Splitter2.SetWidth(4);
     RakenneKuva.SetAlign(Dock::Client);
     KerrosTaulukko.SetPopupMenu(&YksikotPopup);
+}
 
-    // Climate-case page.
+void Tuusilampoform::LayOutCasePage() {
+    using platform::Dock;
     Panel6.SetAlign(Dock::Top);
     Panel6.SetHeight(36);
     Panel11.SetAlign(Dock::Top);
@@ -207,8 +217,11 @@ void Tuusilampoform::LayOut() {
     LjaKtaulukko.SetRowSelect(true);
     LjaKtaulukko.SetRowMoving(true);
     LjaKtaulukko.SetPopupMenu(&TjaKyksikotPopup);
+}
 
-    // Results page: the view and case choice on top, the picture (or the chart) beside the grid.
+// The view and case choice on top, the picture (or the chart) beside the grid.
+void Tuusilampoform::LayOutResultsPage() {
+    using platform::Dock;
     Panel2.SetAlign(Dock::Top);
     Panel2.SetHeight(36);
     StaticText1.SetBounds(8, 10, 100, 18);
@@ -237,8 +250,10 @@ void Tuusilampoform::LayOut() {
     TulosKuvaPB.SetPopupMenu(&PopupMenu1);
     Chart1.SetPopupMenu(&PopupMenu1);
     MakeEnergyChart(*chart_);
+}
 
-    // Project texts.
+void Tuusilampoform::LayOutProjectTextsPage() {
+    using platform::Dock;
     Panel7.SetAlign(Dock::Top);
     Panel7.SetHeight(132);
     LisatietoGrid.SetAlign(Dock::Top);
@@ -258,8 +273,10 @@ void Tuusilampoform::LayOut() {
     LTmuutaMemo.SetAlign(Dock::Client);
     // A free text typed or pasted beyond what the project keeps is cut back at once, with a word.
     LTmuutaMemo.OnChange = [this] { LimitFreeText(LTmuutaMemo, StaticText3.Caption()); };
+}
 
-    // Commands.
+// The menu commands, buttons and popup items, the grids' and pictures' events and the keys.
+void Tuusilampoform::ConnectCommands() {
     Uusi1.OnClick = [this] { Uusi1Click(); };
     Avaa1.OnClick = [this] { Avaa1Click(); };
     Tallenna2.OnClick = [this] { Tallenna2Click(); };

@@ -272,7 +272,14 @@ private:
     void ApplyModeControls(int mode);
     void LoadModeLibrary(int mode, bool setWeights);
     void CheckUnitItems();
+    // The window's controls placed and connected: the mode bar and the status bar, then each page,
+    // then the commands.
     void LayOut();
+    void LayOutStructurePage();
+    void LayOutCasePage();
+    void LayOutResultsPage();
+    void LayOutProjectTextsPage();
+    void ConnectCommands();
     void PrintReport(bool preview);
     // What to print or write: 0 the energy sheet, k the report of case k, -1 nothing.
     int AskReportChoice();

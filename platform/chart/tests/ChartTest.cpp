@@ -62,6 +62,36 @@ TEST(Chart, HorizontalBarsWithInvertedAxisPutTheFirstMonthOnTop) {
     EXPECT_LT(TextRecord(rec, "Koko rakennus")->points[0].x, 20);
 }
 
+// The value labels under a horizontal chart never overlap, however wide the numbers: the steps
+// grow until each label has room beside the next.
+TEST(Chart, HorizontalValueLabelsKeepApartAtAnyMagnitude) {
+    for (double largest : {3120.5, 4.5e7, 1.4e11}) {
+        for (int width : {300, 600}) {
+            SCOPED_TRACE(std::to_string(largest) + " in " + std::to_string(width) + " px");
+            Chart chart;
+            chart.bottomAxis.valueFormat = "#,##0.###";
+            ChartSeries& s = chart.AddSeries(SeriesKind::HorizBar);
+            s.marks.visible = true;
+            s.Add(largest, "Pakkanen");
+            s.Add(-largest / 15, "Kes\xE4");
+            RecordingCanvas rec({width, 500});
+            chart.Draw(rec, {0, 0, width, 500});
+            // The labels under the plot, left to right.
+            int bottom = 0;
+            for (const CanvasRecord& r : rec.RecordsOf(RecordKind::Text)) bottom = std::max(bottom, r.points[0].y);
+            std::vector<std::pair<int, int>> spans;
+            for (const CanvasRecord& r : rec.RecordsOf(RecordKind::Text)) {
+                if (r.points[0].y != bottom) continue;
+                rec.SetFont(r.font);
+                spans.emplace_back(r.points[0].x, r.points[0].x + rec.TextWidth(r.text));
+            }
+            std::sort(spans.begin(), spans.end());
+            ASSERT_GE(spans.size(), width >= 600 ? 2u : 1u);
+            for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_LT(spans[i - 1].second, spans[i].first) << i;
+        }
+    }
+}
+
 TEST(Chart, VerticalBarsKeepPerPointColoursAndNegativeValuesGoDown) {
     Chart chart;
     chart.legendVisible = false;

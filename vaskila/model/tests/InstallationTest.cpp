@@ -83,8 +83,8 @@ TEST_F(Installation, LanguageFilesHoldEveryTextTheProgramReads) {
 }
 
 // A data file beside the program that is cut short is named at start with the reason, and nothing
-// is taken from it: the climate file cut inside its last number, the saturation table likewise, the
-// language files cut in half or after 300 lines.
+// is taken from it: the climate file cut inside its last number or at the end of a month, the
+// saturation table likewise, the language files cut in half or after 300 lines.
 TEST_F(Installation, CutDataFilesAreNamedAtStartAndNotTaken) {
     auto firstLines = [](const std::string& text, int lines) {
         std::size_t at = 0;
@@ -97,6 +97,7 @@ TEST_F(Installation, CutDataFilesAreNamedAtStartAndNotTaken) {
         const char* reason;
     } cases[] = {
         {"oletusilmasto.csv", [](const std::string& t) { return t.substr(0, t.size() - 3); }, "päättyy kesken rivin"},
+        {"oletusilmasto.csv", [&](const std::string& t) { return firstLines(t, 9); }, "vain 7 tarkasteluhetkeä"},
         {"kyllastys.dat", [](const std::string& t) { return t.substr(0, t.size() - 2); }, "päättyy kesken rivin"},
         {"lang001.dat", [&](const std::string& t) { return firstLines(t, 300); }, "tiedosto voi päättyä kesken"},
         {"lang001.dat", [&](const std::string& t) { return firstLines(t, 180); }, "tiedosto voi päättyä kesken"},

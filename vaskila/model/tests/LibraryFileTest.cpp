@@ -1,5 +1,6 @@
 // Material libraries (".mab" and the text form) and the older project files 11001 and 11011.
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/tests/TestSupport.h"
@@ -211,15 +212,23 @@ TEST_F(LibraryFile, HoldsAsManyMaterialsAsItsFileCounts) {
 
 namespace {
 
+// Values of an older project file that a test may set outside their rules.
+struct LegacyValues {
+    double lastOutdoorHumidity = 85.0;  // of the last period
+    double rse = 0.05;
+    double villaConductivity = 0.1;  // layer number 3
+    double bridgeShare = 10.0;
+};
+
 // An older project file: two periods' worth of climate values (P), surface resistances, layers
 // and bridges, as the older program wrote them.
-std::string LegacyFile(int magic) {
+std::string LegacyFile(int magic, const LegacyValues& values = {}) {
     const bool twelve = magic == 11011;
     ByteWriter block;
     const int periods = twelve ? 12 : 1;
     for (int p = 0; p < periods; ++p)
-        for (double v : {-5.0 + p, 21.0, 85.0, 35.0}) block.F64(v);
-    block.F64(0.05);
+        for (double v : {-5.0 + p, 21.0, p + 1 == periods ? values.lastOutdoorHumidity : 85.0, 35.0}) block.F64(v);
+    block.F64(values.rse);
     block.F64(0.12);
     block.I16(3);
     struct Layer {
@@ -231,7 +240,7 @@ std::string LegacyFile(int magic) {
         block.I16(static_cast<std::int16_t>(l.number));
         block.I16(4);
         block.F64(l.d);
-        block.F64(0.1);
+        block.F64(l.number == 3 ? values.villaConductivity : 0.1);
         block.F64(0.0005);
         if (twelve) {
             block.F64(59.4573);
@@ -245,7 +254,7 @@ std::string LegacyFile(int magic) {
     bridges.I16(1);
     bridges.I16(3);  // layer number 3, which is row 1 after layer 2 was dropped
     bridges.I16(2);
-    for (double v : {1.0, 0.12, 10.0, 0.0, 450.0}) bridges.F64(v);
+    for (double v : {1.0, 0.12, values.bridgeShare, 0.0, 450.0}) bridges.F64(v);
     bridges.I16(6);
     bridges.Raw(std::string("Runko\0", 6));
     ByteWriter file;
@@ -318,5 +327,28 @@ TEST_F(LibraryFile, OlderProjectFilesGiveLayersBridgesAndPeriods) {
         const bool fits = 2 * blocks <= TKerrosVektori::kMaxLayers;
         EXPECT_EQ(s.ImportLegacyFile(folder_.Write("monta.dat", many)), fits ? 0 : -2);
         EXPECT_EQ(s.count, fits ? 2 * blocks : 2 * (blocks - 1));
+    }
+}
+
+// A value of an older file that breaks its rule is named at its place in that file: its block, the
+// layer by its number there, the bridge by its layer, the period by its number.
+TEST_F(LibraryFile, AnOlderFileIsRefusedNamingItsOwnPart) {
+    const struct {
+        LegacyValues values;
+        const char* problem;
+    } cases[] = {
+        {{.lastOutdoorHumidity = 150.0},
+         "Lohko 100 (ilmastojaksot), jakso 12: ulkoilman suhteellinen kosteus on 150; sallittu on 0.0001 ... 100 %"},
+        {{.rse = 0.0}, "Lohko 100 (pintavastukset): ulkopinnan pintavastus on 0; sallittu on "},
+        {{.villaConductivity = 20000.0}, "Lohko 100 (kerrokset), kerros 3 \"Villa\": lämmönjohtavuus on 20000; sallittu on "},
+        {{.bridgeShare = 150.0}, "Lohko 200 (kylmäsillat), kerroksen 3 kylmäsilta \"Runko\": kylmäsillan osuus on 150; sallittu on "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        KAIKKI_data data(folder_.File("Vaskila"));
+        EXPECT_EQ(data.ImportLegacyProject(folder_.Write("vanha.dat", LegacyFile(11011, c.values))),
+                  TKerrosVektori::kRefusedByRule);
+        EXPECT_EQ(data.readProblem.rfind(c.problem, 0), 0u) << data.readProblem;
+        EXPECT_EQ(data.structure->count, 0);
     }
 }

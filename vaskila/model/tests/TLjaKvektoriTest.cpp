@@ -96,12 +96,41 @@ TEST_F(ClimateFile, TakesAtMost366LinesAndKeepsValidCurrentCase) {
     EXPECT_EQ(cases_.CopyCase(0, 0), -1);
 }
 
-TEST_F(ClimateFile, LongLineIsReadInPieces) {
-    // 300 characters of name: the first 255 characters are one piece, the rest the next line.
-    const std::string path = folder_.Write("pitka.txt", std::string(300, 'x') + ";1;2;3;4;5\n");
-    EXPECT_EQ(cases_.ReadTextFile(path), -1);
-    EXPECT_EQ(cases_.count, 0);
-    EXPECT_EQ(cases_.currentCase, -1);
+// A line the reader cannot take is named: by its length when it is longer than a line may be, by
+// its field otherwise, and a number beyond a field's range is told apart from a text.
+TEST_F(ClimateFile, ALineThatCannotBeTakenIsNamedWithWhatIsWrong) {
+    const std::string ok = "Tammikuu;-4;21;85;45;744\n";
+    const std::string longest = std::string(TLjaKvektori::kMaxTextLineLength - 16, 'x') + ";-4;21;85;45;744";
+    ASSERT_EQ(longest.size(), static_cast<std::size_t>(TLjaKvektori::kMaxTextLineLength));
+    const struct {
+        const char* what;
+        std::string text;
+        int code, line, field;
+        bool outOfRange;
+        const char* problem;
+    } cases[] = {
+        {"the longest line", ok + longest + "\r\n", 0, 0, 0, false, ""},
+        {"one character more", ok + "x" + longest + "\n" + ok, TLjaKvektori::kLineTooLong, 2, 0, false,
+         "rivi on 255 merkkiä pitkä; rivillä saa olla enintään 254 merkkiä"},
+        {"300 characters of name", ok + std::string(300, 'x') + ";1;2;3;4;5\n", TLjaKvektori::kLineTooLong, 2, 0,
+         false, "rivi on 310 merkkiä pitkä"},
+        {"a text for a number", ok + "Helmikuu;-4;sisällä;85;45;672\n", -2, 2, 3, false, ""},
+        {"a number beyond any field", ok + "Helmikuu;-1e300;21;85;45;672\n", -2, 2, 2, true, ""},
+        {"a number beyond a double", ok + "Helmikuu;-4;21;85;45;1e400\n", -2, 2, 6, true, ""},
+        {"a missing field", ok + "Helmikuu;-4;21;85;45\n", -1, 2, 6, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLjaKvektori cases(15, 5);
+        CaseFileFault fault;
+        EXPECT_EQ(cases.ReadTextFile(folder_.Write("ilmasto.csv", c.text), &fault), c.code);
+        EXPECT_EQ(fault.line, c.line);
+        EXPECT_EQ(fault.field, c.field);
+        EXPECT_EQ(fault.outOfRange, c.outOfRange);
+        EXPECT_EQ(fault.problem.rfind(c.problem, 0), 0u) << fault.problem;
+        // The lines before the one named stay.
+        EXPECT_EQ(cases.count, c.code == 0 ? 2 : 1);
+    }
 }
 
 TEST(ClimateCases, CopyAndMoveCases) {

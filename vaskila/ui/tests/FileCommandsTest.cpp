@@ -97,7 +97,7 @@ public:
         file.I32(0);
         return file.Bytes();
     }
-    static std::string CasesBytes() { return "[Testi]\nSarja;0;0;50;50;-1\nTalvi;-10;20;80;50;1440\n"; }
+    static std::string CasesBytes() { return vuitest::DefaultCasesText(); }
     static TKerrosVektori& FillLibrary(TKerrosVektori& lib) {
         const char* a[] = {"Betoni", nullptr, nullptr};
         const double av[] = {200.0, 1.7, 5.142857e-6, 110.0, 2400.0};
@@ -223,7 +223,6 @@ struct Row {
 };
 
 const char* const kOptional = "the recent list is kept in its file only when the file is there at start";
-const char* const kCutIsWhole = "a cut line file still holds whole sections: it cannot be told from a shorter one";
 
 void RestartWithoutStartFile(Bench& b, const std::string&) { b.Start(""); }
 
@@ -347,11 +346,7 @@ std::vector<Row> Table() {
          [](Bench& b, const std::string& path) { b.Start(path); }},
         {"Tarkasteluhetket > Hae tiedostosta", Kind::Read,
          {"vaskila/ui/Ljaksivu.cpp:LoadLjaKCasesFromFile", "vaskila/model/TLjaKvektori.cpp:TLjaKvektori::ReadTextFile",
-          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Open",
-          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Next",
-          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Close",
-          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::~ChunkedLineReader",
-          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::CountRemainingLines"},
+          "vaskila/model/TLjaKvektori.cpp:TLjaKvektori::ReadFileText"},
          "ilmastot.csv", Where::Chosen, [](Bench&) { return Bench::CasesBytes(); }, nullptr,
          [](Bench& b, const std::string& path) {
              b.services.files.QueueOpen(path);
@@ -372,7 +367,12 @@ std::vector<Row> Table() {
          }},
         {"Materiaalikirjasto > Lue CSV:st\xE4", Kind::Read,
          {"vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ImportLibraryText",
-          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::TtoBClick"},
+          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::TtoBClick",
+          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Open",
+          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Next",
+          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::Close",
+          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::~ChunkedLineReader",
+          "vaskila/model/ChunkedLineReader.cpp:ChunkedLineReader::CountRemainingLines"},
          "kirjasto.txt", Where::Chosen, [](Bench& b) { return b.LibraryTextBytes(); }, nullptr,
          [](Bench& b, const std::string& path) {
              b.services.files.QueueOpen(path);
@@ -409,7 +409,7 @@ std::vector<Row> Table() {
         {"K\xE4ynnistys: viimeksi k\xE4ytetyt tiedostot", Kind::Read,
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"}, "lastfiles.dat", Where::ProgramAtStart,
          [](Bench& b) { return b.RecentBytes(); }, nullptr, RestartWithoutStartFile, Everything,
-         {{ReadFault::Missing, kOptional}, {ReadFault::Cut, kCutIsWhole}}},
+         {{ReadFault::Missing, kOptional}}},
     };
 }
 

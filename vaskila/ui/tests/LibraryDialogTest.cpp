@@ -90,6 +90,39 @@ TEST_F(LibraryDialog, AddChangeDeleteAreWrittenByReturn) {
     ExpectSameMaterials(back, *data.library);
 }
 
+// After "Poista" the list and the layer page show the same material, never the deleted one: the
+// one before it, the one that followed the first, nothing once the library is empty.
+TEST_F(LibraryDialog, DeletingShowsTheMaterialTheListChooses) {
+    const struct {
+        std::vector<int> deleted;  // the items chosen and deleted in turn
+        int chosen;
+        const char* shown;
+        int left;
+    } cases[] = {
+        {{1}, 0, "Betoni", 2},
+        {{2}, 1, "Mineraalivilla", 2},
+        {{0}, 0, "Mineraalivilla", 2},
+        {{0, 0, 0}, -1, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Run([this, &c](TLisaaKerrosDLG& d) {
+            for (int item : c.deleted) {
+                d.ComboBox1.UserSelect(item);
+                d.PoistaForLibrary.Click();
+            }
+            EXPECT_EQ(d.ComboBox1.Items().Count(), c.left);
+            EXPECT_EQ(d.ComboBox1.ItemIndex(), c.chosen);
+            EXPECT_EQ(d.ComboBox1.Text(), c.shown);
+            EXPECT_EQ(d.kerrostiedGRID.Cells(2, 1), c.shown);
+            services.messages.QueueAnswer(platform::AnswerYes);  // closed without keeping the edits
+            d.Close();
+        });
+        services.messages.shown.clear();
+        ASSERT_EQ(data.library->ReadLibrary(libraryPath), 0);
+    }
+}
+
 TEST_F(LibraryDialog, ChangeOutsideMaintainerModeKeepsDocumentAndHelpText) {
     Run([](TLisaaKerrosDLG& d) {
         d.ComboBox1.UserSelect(0);

@@ -52,7 +52,7 @@ protected:
         WriteSections(folder_.Dir() / "lang001.dat", vuitest::StartSections(KAIKKI_data::kMainSections, sections), texts);
         vuitest::WriteSecondLanguageFile(folder_.Dir() / "lang101.dat");
         vuitest::WriteStartDataFiles(folder_.Dir());
-        std::ofstream(folder_.Dir() / "ilmasto.csv") << "[Testi]\nSarja;0;0;50;50;-1\nTalvi;-10;20;80;50;1440\n";
+        std::ofstream(folder_.Dir() / "ilmasto.csv") << vuitest::DefaultCasesText();
         if (withRecentFile) std::ofstream(folder_.Dir() / "lastfiles.dat") << "[ ==== 11 ==== ]\n[ ==== 999 ==== ]\n";
         window = std::make_unique<Tuusilampoform>(nullptr, Path("Vaskila"), startFile);
         window->Show();
@@ -97,6 +97,12 @@ protected:
         window->Data().structure->AddRow(texts, values, ints);
         window->RefreshStructure();
     }
+    // Leaves the first of the default cases alone in the table and in its grid.
+    void KeepOnlyTheFirstCase() {
+        TLjaKvektori& cases = *window->Data().cases;
+        while (cases.count > 1) cases.DeleteRow(cases.count - 1);
+        window->RefreshResults();
+    }
     std::vector<std::string> Recent() const {
         std::vector<std::string> paths;
         const CSVTiedosto& list = *window->Data().recentFiles;
@@ -118,7 +124,7 @@ TEST_F(MainWindowTest, StartsWithoutProjectOnTheDefaultCasesAndShowsHints) {
     EXPECT_EQ(w.PageControl1.ActivePage(), &w.TabSheet1);
     EXPECT_EQ(w.TabSheet2.Caption(), "301/1");
     EXPECT_EQ(w.Uusi1.Caption(), "101/6");
-    EXPECT_EQ(w.LjaKtaulukko.RowCount(), 3);  // header, the case, "*"
+    EXPECT_EQ(w.LjaKtaulukko.RowCount(), 14);  // header, the twelve cases, "*"
     EXPECT_EQ(w.KaudenNimiE.Text(), "Sarja");
     EXPECT_EQ(w.MitalasketaanCB.ItemIndex(), 1);
     EXPECT_TRUE(w.Panel12.Visible());
@@ -194,7 +200,7 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         EXPECT_EQ(w.Caption(), "2001/1 2001/9");
         EXPECT_EQ(w.Data().currentFileName, "2001/9");
         EXPECT_EQ(w.Data().structure->count, 0);
-        EXPECT_EQ(w.Data().cases->count, 1);  // the default cases
+        EXPECT_EQ(w.Data().cases->count, KAIKKI_data::kDefaultCaseCount);  // the default cases
 
         AddLayer(123.0);
         const std::string caption = w.Caption();
@@ -392,6 +398,7 @@ TEST_F(MainWindowTest, OlderFileSavedAsLamIsTheFileTheWindowNames) {
 // Deleting a climate case asks first, naming the case; No keeps it.
 TEST_F(MainWindowTest, CaseIsDeletedOnlyAfterTheQuestion) {
     Tuusilampoform& w = Start();
+    KeepOnlyTheFirstCase();
     const char* name[] = {"Kesä"};
     const double climate[] = {15.0, 21.0, 70.0, 45.0, 2208.0};
     w.Data().cases->AddRow(name, climate, nullptr);
@@ -409,20 +416,35 @@ TEST_F(MainWindowTest, CaseIsDeletedOnlyAfterTheQuestion) {
     EXPECT_STREQ(w.Data().cases->GetText(0, 0), "Talvi");
 }
 
-// A case file with a bad line: the message names the file, the line and the field; the cases stay.
+// A case file with a bad line: the message names the file, the line and the field or the line's
+// length; the cases stay.
 TEST_F(MainWindowTest, CaseImportWithABadLineNamesLineAndField) {
+    const std::string fields = "\nRivillä on oltava nimi;ulkolämpötila;sisälämpötila;ulkoilman RH;sisäilman RH;tunnit.";
+    const struct {
+        std::string line;
+        std::string reason;
+        int code;
+    } cases[] = {
+        {"Helmikuu;-9;sisällä;85;35;672", "Rivi 2, kenttä 3 (sisälämpötila): arvo ei ole luku." + fields, -2},
+        {"Helmikuu;-1e300;21;85;35;672",
+         "Rivi 2, kenttä 2 (ulkolämpötila): luku on liian suuri; luvun on oltava väliltä -1e36...1e36." + fields, -2},
+        {std::string(300, 'x') + ";-9;21;85;35;672",
+         "Rivi 2: rivi on 316 merkkiä pitkä; rivillä saa olla enintään 254 merkkiä.", TLjaKvektori::kLineTooLong},
+    };
     Tuusilampoform& w = Start();
-    std::ofstream(Path("ilmasto2.csv")) << "Tammikuu;-8;21;85;35;744\nHelmikuu;-9;sisällä;85;35;672\n";
-    services.files.QueueOpen(Path("ilmasto2.csv"));
-    w.HaeFromDBClick();
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text,
-              "Tiedostoa ei voitu lukea:\n" + Path("ilmasto2.csv") +
-                  "\n\nRivi 2, kenttä 3 (sisälämpötila): arvo ei ole luku.\nRivillä on oltava "
-                  "nimi;ulkolämpötila;sisälämpötila;ulkoilman RH;sisäilman RH;tunnit.\nTarkasteluhetket ovat "
-                  "ennallaan.\n\nVirhekoodi -2");
-    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
-    EXPECT_EQ(w.Data().cases->count, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        services.messages.shown.clear();
+        std::ofstream(Path("ilmasto2.csv")) << "Tammikuu;-8;21;85;35;744\n" << c.line << "\n";
+        services.files.QueueOpen(Path("ilmasto2.csv"));
+        w.HaeFromDBClick();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, "Tiedostoa ei voitu lukea:\n" + Path("ilmasto2.csv") + "\n\n" + c.reason +
+                                                       "\nTarkasteluhetket ovat ennallaan.\n\nVirhekoodi " +
+                                                       std::to_string(c.code));
+        EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
+        EXPECT_EQ(w.Data().cases->count, KAIKKI_data::kDefaultCaseCount);
+    }
 }
 
 // A file longer than the import takes: the cases of its first lines come in, and the user is told
@@ -699,6 +721,7 @@ TEST_F(MainWindowTest, DroppedRowIsCopiedOnlyWithControlHeldAtTheDrop) {
     EXPECT_EQ(thicknesses(), (std::vector<double>{30.0, 10.0, 20.0, 20.0}));
 
     // The one case dropped with Control onto the "*" row: copied next to itself.
+    KeepOnlyTheFirstCase();
     w.LjaKtaulukko.UserDragRow(1, 2, ctrl);
     EXPECT_EQ(w.Data().cases->count, 2);
     EXPECT_EQ(w.LjaKtaulukko.RowCount(), 4);
@@ -720,7 +743,8 @@ TEST_F(MainWindowTest, DeleteKeyActsOnlyOnAFocusedGrid) {
     w.PageControl1.SetActivePage(&w.TabSheet2);
     w.KaudenNimiE.SetFocus();
     w.KaudenNimiE.UserKeyDown(platform::VkDelete);
-    EXPECT_EQ(w.Data().cases->count, 1);
+    EXPECT_EQ(w.Data().cases->count, KAIKKI_data::kDefaultCaseCount);
+    KeepOnlyTheFirstCase();
     // The only case is never deleted; the grid's Delete says so.
     w.LjaKtaulukko.SetRow(1);
     w.LjaKtaulukko.SetFocus();
@@ -748,7 +772,7 @@ TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
     ASSERT_EQ(services.messages.shown.size(), 2u);
     EXPECT_NE(services.messages.shown[1].text.find("\nVirhekoodi -"), std::string::npos);
     EXPECT_EQ(w.Data().structure->count, 1);
-    EXPECT_EQ(w.Data().cases->count, 1);
+    EXPECT_EQ(w.Data().cases->count, KAIKKI_data::kDefaultCaseCount);
     EXPECT_STREQ(w.Data().projectTexts->Text(0), "Kohde");
     EXPECT_EQ(w.Caption(), caption);
     EXPECT_TRUE(Recent().empty());

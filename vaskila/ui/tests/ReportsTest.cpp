@@ -271,6 +271,27 @@ TEST_F(Reports, EnergySheetBarsAndTotal) {
     EXPECT_EQ(r.Chart().Series(0)->Count(), 2);
 }
 
+// At the extremes a case allows (-50 and +100 °C, 100 %, a billion hours) the condensation runs to
+// hundreds of billions of g/m2: every value of the result table stays short enough for its column.
+TEST_F(Reports, ResultColumnsHoldTheExtremesACaseAllows) {
+    t.WorkedExample();
+    t.data.cases->RecordTable::Clear();
+    t.AddCase("Pakkanen", -50.0, 100.0, 100.0, 100.0, 1e9);
+    TQuickReport1 r;
+    r.Fill(&t.data);
+    const std::vector<std::string>& condensation = r.Item("GRMtulos6").lines;
+    ASSERT_GT(condensation.size(), 2u);
+    bool exponent = false;
+    for (const char* column : {"GRMtulos2", "GRMtulos3", "GRMtulos4", "GRMtulos5", "GRMtulos6"}) {
+        const std::vector<std::string>& lines = r.Item(column).lines;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_LE(lines[i].size(), 9u) << column << ": " << lines[i];
+            exponent = exponent || lines[i].find("e+") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(exponent) << "no condensation reached a million g/m2";
+}
+
 // Missing data: nothing crashes, the parts without data stay empty.
 TEST_F(Reports, MissingDataLeavesItsPartsEmpty) {
     TQuickReport1 none1;

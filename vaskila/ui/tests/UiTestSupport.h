@@ -66,6 +66,14 @@ inline std::string StartValue(int section, int line) {
 
 // The data files a language file of StartValue names: an empty material library, and the
 // saturation table as the program's formula gives it.
+// A default climate-case file as the program takes it: a set named "Sarja" of a year of cases, the
+// first "Talvi", the other eleven "Kuukausi 2" ... "Kuukausi 12".
+inline std::string DefaultCasesText() {
+    std::string text = "[Testi]\nSarja;0;0;50;50;-1\nTalvi;-10;20;80;50;1440\n";
+    for (int month = 2; month <= 12; ++month) text += "Kuukausi " + std::to_string(month) + ";5;20;80;50;720\n";
+    return text;
+}
+
 inline void WriteStartDataFiles(const std::filesystem::path& folder) {
     TKerrosVektori library(40, 20);
     library.WriteLibrary((folder / "kirjasto.mab").string().c_str());
