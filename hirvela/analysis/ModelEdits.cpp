@@ -113,7 +113,7 @@ std::string TrimWords(const KuormaVektori& loads, const KuormaVektori::Trimmed& 
     switch (t.what) {
         case KuormaVektori::Trimmed::Beyond: return load + " poistettiin: se on kokonaan uuden pituuden ulkopuolella";
         case KuormaVektori::Trimmed::TooShort:
-            return load + " poistettiin: siitä jäisi alle 1 mm:n pituinen";
+            return load + " poistettiin: siitä jäisi jäljelle alle 1 mm";
         case KuormaVektori::Trimmed::NothingLeft:
             return load + " poistettiin: sen arvo jäljelle jäävällä osalla on 0";
         case KuormaVektori::Trimmed::Cut: break;

@@ -50,7 +50,10 @@ std::string ShortenTo(Program& p, const std::string& dialog, const std::string& 
     EXPECT_TRUE(p.Click(shown, "button", "OK")) << p.Describe();
     EXPECT_TRUE(p.WaitWindow("HUOMIO")) << p.Describe();
     EXPECT_TRUE(p.Find("HUOMIO", "label", "~loppupään tukea siirretään")) << p.Describe();
-    EXPECT_NO_FATAL_FAILURE(Answer(p, "HUOMIO", "Kyllä"));
+    // What the program says next may come in a box of the same title: wait for the question to go.
+    EXPECT_TRUE(p.Click("HUOMIO", "button", "Kyllä")) << p.Describe();
+    EXPECT_TRUE(platform::WaitUntil([&p] { return !p.Find("HUOMIO", "label", "~loppupään tukea siirretään"); }, 10000, 100))
+        << p.Describe();
     return shown;
 }
 
@@ -96,7 +99,9 @@ TEST(ShorterMemberJourney, AShorterMemberIsRefusedNextToItsHingeAndToldWhatItCut
         << saved;
     EXPECT_EQ(saved.find("Reuna"), std::string::npos) << saved;
     ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Uusi malli"));
-    if (hirvela.WaitWindow("HUOMIO", 1500)) ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
+    if (hirvela.WaitWindow("HUOMIO", 1500)) {
+        ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
+    }
     ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
     ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "lyhyt.puu").string()));
     EXPECT_FALSE(hirvela.WaitWindow("TIEDOSTOVIRHE", 1500)) << hirvela.Describe();

@@ -89,7 +89,7 @@ TEST_F(ModelEdits, LoadsCutByAShorterMemberAreNamedWithWhatHappened) {
     };
     const Case cases[] = {
         // 0.5 mm of a line load would be left: it goes, by name.
-        {3000.0, {"Sauvan pituus on nyt 3000 mm", "viivakuorma \"reuna\" (Hyötykuorma, 2999.5 ... 6000 mm) poistettiin: siitä jäisi alle 1 mm",
+        {3000.0, {"Sauvan pituus on nyt 3000 mm", "viivakuorma \"reuna\" (Hyötykuorma, 2999.5 ... 6000 mm) poistettiin: siitä jäisi jäljelle alle 1 mm",
                   "pintakuorma \"lumi\" (Lumikuorma, 0 ... 6000 mm) katkaistiin kohtaan 3000 mm; sen loppuarvo Q2 on nyt -1.5 kN/m2"},
          3},
         // A surface load beyond the end goes; another's end value is rounded as the file keeps it.
