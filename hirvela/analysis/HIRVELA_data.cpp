@@ -211,10 +211,14 @@ int HIRVELA_data::SetRowName(ZELsarakevektori& table, int row, const std::string
 }
 
 std::string HIRVELA_data::ModelProblem() const {
-    auto at = [](int section, int row, const std::string& text) {
-        return "[ ==== " + std::to_string(section) + " ==== ]" + (row >= 0 ? ", rivi " + std::to_string(row + 1) : "") +
-               ": " + text;
-    };
+    const Break b = FirstBreak();
+    if (b.text.empty()) return "";
+    return "[ ==== " + std::to_string(b.section) + " ==== ]" + (b.row >= 0 ? ", rivi " + std::to_string(b.row + 1) : "") +
+           ": " + b.text;
+}
+
+HIRVELA_data::Break HIRVELA_data::FirstBreak() const {
+    auto at = [](int section, int row, const std::string& text) { return Break{section, row, text}; };
     for (const ProjectValue& p : ProjectValues()) {
         ValueRule rule = RuleOf(p, materials);
         rule.what = p.what;
@@ -229,5 +233,5 @@ std::string HIRVELA_data::ModelProblem() const {
     if (const RuleBreak b = CombinationSetProblem(loads.combinations, loads.cases.count)) return at(401, b.row, b.text);
     for (int r = 0; r < loads.count; ++r)
         if (const RuleBreak b = LoadProblem(loads, r, structure.length, loads.cases.count)) return at(501, b.row, b.text);
-    return "";
+    return {};
 }

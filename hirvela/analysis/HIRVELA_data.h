@@ -52,6 +52,14 @@ public:
     // when the model is one the dialogs could have made: every value by its rule, the member's
     // rows, the load cases, the combination set and the loads.
     std::string ModelProblem() const;
+    // The same rule as its section, row (0-based; -1 the section as a whole) and words without
+    // them, for a window that refuses an edit ("" text when the model is whole).
+    struct Break {
+        int section = 0;
+        int row = -1;
+        std::string text;
+    };
+    Break FirstBreak() const;
     // The number of duration classes of the code's material table (0 when the table is missing).
     int DurationClassCount(int designCode) const;
 

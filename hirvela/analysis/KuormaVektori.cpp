@@ -122,32 +122,55 @@ double KuormaVektori::IntensityRange(int loadCase, int type, int group, double* 
     return std::max(std::fabs(lo), std::fabs(hi));
 }
 
-void KuormaVektori::TrimToLength(double L) {
+std::vector<KuormaVektori::Trimmed> KuormaVektori::TrimToLength(double L) {
+    std::vector<Trimmed> done;
     for (int r = count - 1; r >= 0; --r) {
         const int type = GetInt(r, kType);
         double x1 = GetDouble(r, kX1);
         const double x2 = GetDouble(r, kX2);
+        const char* name = GetText(r, 0);
+        Trimmed t{.name = name != nullptr ? name : "", .loadCase = GetInt(r, kCase), .type = type,
+                  .direction = GetInt(r, kDirection), .x1 = x1, .x2 = x2, .q2 = GetDouble(r, kQ2)};
         if (x1 < 0.0 && x2 > 0.0) x1 = 0.0;
         if ((type == kPoint && x1 > L) || (type != kPoint && x1 >= L)) {
+            t.what = Trimmed::Beyond;
+            done.push_back(t);
             DeleteRow(r);
             continue;
         }
         if (type != kPoint && x2 > L) {
+            // What is left must still be a load the load dialog takes: at least 1 mm long.
+            if (L - x1 < 1.0) {
+                t.what = Trimmed::TooShort;
+                done.push_back(t);
+                DeleteRow(r);
+                continue;
+            }
             const double q1 = GetDouble(r, kQ1), q2 = GetDouble(r, kQ2);
             // The value at the new end as the file keeps it, so that the shortened member saves
             // and opens again as it is held.
             const double cut = q1 + (q2 - q1) * (L - x1) / (x2 - x1);
             double kept = cut;
             platform::ParseDouble(platform::FormatFixed(cut, doubleColumns[kQ2].decimals), kept);
+            if (kept == 0.0) kept = 0.0;  // never -0
+            t.cutQ2 = cut;
+            t.keptQ2 = kept;
             // A load that is 0 over all that is left carries nothing, and no file keeps it.
             if (q1 == 0.0 && kept == 0.0) {
+                t.what = Trimmed::NothingLeft;
+                done.push_back(t);
                 DeleteRow(r);
                 continue;
             }
-            const double values[4] = {q1, kept == 0.0 ? 0.0 : kept, x1, L};
+            const double values[4] = {q1, kept, x1, L};
             SetRow(r, nullptr, values, nullptr);
+            t.what = Trimmed::Cut;
+            done.push_back(t);
         }
     }
+    // In the order of the rows, as the load page lists them.
+    std::reverse(done.begin(), done.end());
+    return done;
 }
 
 void KuormaVektori::DeleteLoadCase(int loadCase) {

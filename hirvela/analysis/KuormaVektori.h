@@ -14,6 +14,9 @@
 #include "common/ZELsarakevektori.h"
 #include "hirvela/analysis/KuormaYhdVektori.h"
 
+#include <string>
+#include <vector>
+
 class KuormaVektori : public ZELsarakevektori {
 public:
     enum { kCase, kType, kDirection, kPlacement };  // integer columns
@@ -34,7 +37,18 @@ public:
     // Largest absolute intensity of the loads of the type and case (-1 any) whose direction is in
     // the group (1 forces, 2 moments); range receives (smallest, largest), both from 0.
     double IntensityRange(int loadCase, int type, int group, double* range) const;
-    void TrimToLength(double length);
+    // What a shorter member did to one load, for telling the user: the load as it was, and for a
+    // cut one its new end value, exactly and as the file keeps it.
+    struct Trimmed {
+        enum What { Beyond, TooShort, NothingLeft, Cut } what = Cut;
+        std::string name;
+        int loadCase = 0, type = 0, direction = 0;
+        double x1 = 0.0, x2 = 0.0, q2 = 0.0, cutQ2 = 0.0, keptQ2 = 0.0;
+    };
+    // Adapts the loads to a member shortened to `length`: a load beyond it goes, one that crosses
+    // it is cut there (its end value the linear value there, as the file keeps it), and one left
+    // shorter than 1 mm or with nothing to carry goes. Returns what it did, load by load.
+    std::vector<Trimmed> TrimToLength(double length);
     void DeleteLoadCase(int loadCase);
     int HasFullLengthLoads(double oldLength) const;
     void ExtendFullLengthLoads(double oldLength, double newLength);

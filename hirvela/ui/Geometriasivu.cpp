@@ -4,6 +4,7 @@
 #include "common/draw/ZELdraw1.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/MateriaaliTiedot.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/Rakennewnd.h"
 #include "hirvela/ui/TextFormat.h"
@@ -166,8 +167,7 @@ int DeleteStructureItem(platform::Form* mainForm, platform::TreeView* tree, HIRV
     platform::TreeNode* node = tree->Selected();
     const int row = StructureTreeIndex(tree);
     if ((group != 2 && group != 3) || !node || node->Level() == 0 || row < 0 || row >= doc->structure.count) return 0;
-    doc->structure.DeleteRow(row);
-    doc->structure.selectedRow = row - 1;
+    ShowEditOutcome(edit::DeleteStructureRow(*doc, row), platform::MessageIcon::Information);
     FillStructureTree(mainForm, tree, doc);
     return 102;
 }

@@ -3,6 +3,7 @@
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/analysis/ModelRules.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Kuormasivu.h"
@@ -145,22 +146,10 @@ void TKTjaKYFRM::Refuse(const std::string& text, const char* caption, platform::
 
 std::string TKTjaKYFRM::EnteredName() const { return KTnimiCB.Text(); }
 
-int TKTjaKYFRM::SameNamedCase(const std::string& name, int except) const {
-    const ZELsarakevektori& cases = doc_->loads.cases;
-    for (int c = 0; c < cases.count; ++c) {
-        if (c != except && RowText(cases, c) == name) return c;
-    }
-    return -1;
-}
-
 void TKTjaKYFRM::LisaaNappi_KTClick() {
     if (!doc_) return;
     const std::string name = EnteredName();
     if (name.empty()) return;
-    if (SameNamedCase(name, -1) >= 0) {
-        Refuse("Samanniminen on jo olemassa!", kError, platform::MessageIcon::None, &KTnimiCB);
-        return;
-    }
     // The project file could not read back a name with ';', a line break or a header line.
     if (const std::string why = NameRefusal(Label1.Caption(), name, namerule::kCaseName); !why.empty()) {
         Refuse(why, kError, platform::MessageIcon::Error, &KTnimiCB);
@@ -168,22 +157,19 @@ void TKTjaKYFRM::LisaaNappi_KTClick() {
     }
     // Without a duration-class list (no material table) a new case takes the first class.
     const int cls = std::max(0, KTaikaluokkaCB.ItemIndex());
-    ZELsarakevektori& cases = doc_->loads.cases;
-    const char* texts[] = {name.c_str()};
-    cases.AddRow(texts, nullptr, &cls);
-    ShowLoadCases(cases.count - 1, false);
+    if (!ShowEditOutcome(edit::AddLoadCase(*doc_, name, cls), platform::MessageIcon::None)) {
+        KTnimiCB.SetFocus();
+        return;
+    }
+    ShowLoadCases(doc_->loads.cases.count - 1, false);
 }
 
 void TKTjaKYFRM::MuutaNappi_KTClick() {
     if (!doc_) return;
-    ZELsarakevektori& cases = doc_->loads.cases;
+    const ZELsarakevektori& cases = doc_->loads.cases;
     const int row = KTlistaLB.ItemIndex();
     const std::string name = EnteredName();
     if (row < 0 || row >= cases.count) return;
-    if (SameNamedCase(name, row) >= 0) {
-        Refuse("Samanniminen on jo olemassa!", kError, platform::MessageIcon::None, &KTnimiCB);
-        return;
-    }
     // An empty name would make the stored project unreadable from its case table on.
     if (const std::string why = NameRefusal(Label1.Caption(), name, namerule::kCaseName); !why.empty()) {
         Refuse(why, kError, platform::MessageIcon::Error, &KTnimiCB);
@@ -192,25 +178,19 @@ void TKTjaKYFRM::MuutaNappi_KTClick() {
     // A class the list cannot show (no table, or a hand-edited file) stays as it was.
     const int chosen = KTaikaluokkaCB.ItemIndex();
     const int cls = chosen >= 0 ? chosen : cases.GetInt(row, 0);
-    const char* texts[] = {name.c_str()};
-    cases.SetRow(row, texts, nullptr, &cls);
+    if (!ShowEditOutcome(edit::ChangeLoadCase(*doc_, row, name, cls), platform::MessageIcon::None)) {
+        KTnimiCB.SetFocus();
+        return;
+    }
     ShowLoadCases(row, false);
 }
 
 void TKTjaKYFRM::PoistaNappi_KTClick() {
     if (!doc_) return;
-    KuormaVektori& loads = doc_->loads;
-    if (loads.cases.count <= 1) {
-        Refuse("Viimeistä kuormitustapausta ei voi poistaa!", kNotice, platform::MessageIcon::None, nullptr);
-        return;
-    }
+    const KuormaVektori& loads = doc_->loads;
     const int row = KTlistaLB.ItemIndex();
-    if (row < 0 || row >= loads.cases.count) return;
-    loads.cases.DeleteRow(row);
-    loads.DeleteLoadCase(row);
-    loads.selectedRow = -1;
-    if (loads.visibleCase == row) loads.visibleCase = -1;
-    else if (loads.visibleCase > row) --loads.visibleCase;
+    if (loads.cases.count > 1 && (row < 0 || row >= loads.cases.count)) return;
+    if (!ShowEditOutcome(edit::DeleteLoadCase(*doc_, row), platform::MessageIcon::None, kNotice)) return;
     ShowLoadCases(row < loads.cases.count ? row : loads.cases.count - 1, false);
 }
 
@@ -299,34 +279,27 @@ void TKTjaKYFRM::RadioButton1Click() {
 
 void TKTjaKYFRM::LisaaNappi_KYClick() {
     if (!doc_) return;
-    KuormaYhdVektori& y = doc_->loads.combinations;
-    const int n = y.CountCombinations();
+    const int n = doc_->loads.combinations.CountCombinations();
     // Kind 0 marks factor rows: a combination without a chosen kind is a stress combination.
     const int chosen = KYmitoitustapaCB.ItemIndex();
-    y.AddHeader(n, chosen >= 0 ? chosen + 1 : 1, 0.0);
+    if (!ShowEditOutcome(edit::AddCombination(*doc_, chosen >= 0 ? chosen + 1 : 1), platform::MessageIcon::None)) return;
     ShowCombination(n, false);
 }
 
 void TKTjaKYFRM::PoistaNappi_KYClick() {
     if (!doc_) return;
-    KuormaYhdVektori& y = doc_->loads.combinations;
-    const int n = y.CountCombinations();
-    if (n <= 1) {
-        Refuse("Viimeistä kuormitusyhdistelmää ei voi poistaa!", kNotice, platform::MessageIcon::None, nullptr);
-        return;
-    }
+    const int n = doc_->loads.combinations.CountCombinations();
     const int i = KYnimiCB.ItemIndex();
-    if (i < 0 || i >= n) return;
-    y.DeleteCombination(i, 0);
+    if (n > 1 && (i < 0 || i >= n)) return;
+    if (!ShowEditOutcome(edit::DeleteCombination(*doc_, i), platform::MessageIcon::None, kNotice)) return;
     ShowCombination(i < n - 1 ? i : n - 2, false);
 }
 
 void TKTjaKYFRM::MuutaNappi_KYClick() {
     if (!doc_) return;
-    KuormaVektori& loads = doc_->loads;
-    KuormaYhdVektori& y = loads.combinations;
+    const KuormaVektori& loads = doc_->loads;
     const int i = KYnimiCB.ItemIndex();
-    if (i < 0 || i >= y.CountCombinations()) return;
+    if (i < 0 || i >= loads.combinations.CountCombinations()) return;
     std::vector<double> factors(static_cast<std::size_t>(loads.cases.count), 0.0);
     for (int c = 0; c < loads.cases.count; ++c) {
         const std::size_t at = static_cast<std::size_t>(c);
@@ -359,17 +332,7 @@ void TKTjaKYFRM::MuutaNappi_KYClick() {
             return;
         }
     }
-    const int header = y.FindHeader(i);
-    const std::string name = "KY" + std::to_string(i + 1);
-    const char* texts[] = {name.c_str()};
-    const int ints[] = {i, kind, 0};
-    // Stored negated; no own limit is a plain 0, never -0.
-    const double limit = own > 0.0 ? -own : 0.0;
-    y.SetRow(header, texts, &limit, ints);
-    y.DeleteCombination(i, 1);
-    for (int c = 0; c < loads.cases.count; ++c) {
-        if (factors[static_cast<std::size_t>(c)] != 0.0) y.AddFactor(i, c, factors[static_cast<std::size_t>(c)]);
-    }
+    if (!ShowEditOutcome(edit::ChangeCombination(*doc_, i, kind, own, factors), platform::MessageIcon::None)) return;
     ShowCombination(i, false);
 }
 

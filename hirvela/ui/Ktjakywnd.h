@@ -103,7 +103,6 @@ private:
     void Refuse(const std::string& text, const char* caption, platform::MessageIcon icon, platform::Control* focus);
     // The case name as entered: cut to 80 characters.
     std::string EnteredName() const;
-    int SameNamedCase(const std::string& name, int except) const;
 
     HIRVELA_data* doc_;
     // What the factor cells and the own deflection showed, with the exact values behind them.

@@ -2,6 +2,7 @@
 
 #include "common/draw/ZELdraw1.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/ui/Kuormatwnd.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/TextFormat.h"
@@ -229,8 +230,7 @@ int DeleteLoad(platform::Form* mainForm, platform::TreeView* tree, HIRVELA_data*
     int loadCase = -1, type = 0;
     const int row = SelectedLoadRow(tree, doc, &loadCase, &type);
     if (row < 0 || row >= doc->loads.count) return 0;
-    doc->loads.DeleteRow(row);
-    doc->loads.selectedRow = row - 1;
+    ShowEditOutcome(edit::DeleteLoad(*doc, row), platform::MessageIcon::Information);
     FillLoadTree(mainForm, tree, doc);
     return 102;
 }

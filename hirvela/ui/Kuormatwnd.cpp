@@ -4,6 +4,7 @@
 #include "common/TextRoutines.h"
 #include "common/ZELlukuvektori.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/KuormaKuvat.h"
 #include "hirvela/ui/TextFormat.h"
@@ -436,7 +437,6 @@ void TKuormatFRM::OKbuttonClick() {
 }
 
 bool TKuormatFRM::StorePoint(const std::string& name) {
-    KuormaVektori& k = doc_->loads;
     const double L = doc_->structure.length;
     const int code = DirectionCode();
     const bool moment = std::abs(code) > 3;
@@ -457,28 +457,13 @@ bool TKuormatFRM::StorePoint(const std::string& name) {
         !ReadNumber(ComboBox6, Shown{}, "Kopioinnin jako [mm]", CopySpacingRule(L - x1), &spacing, &spacingSame)) {
         return false;
     }
-    const char* texts[] = {name.c_str()};
-    const int ints[] = {case_, KuormaVektori::kPoint, code, 1};
-    if (row_ >= 0) {
-        const double values[] = {q1, 0.0, x1Same ? storedX1_ : x1, 0.0};
-        k.SetRow(row_, texts, values, ints);
-        return true;
-    }
-    const double values[] = {q1, 0.0, x1, 0.0};
-    int last = k.AddRow(texts, values, ints);
-    if (spacing >= 100.0) {
-        const int copies = static_cast<int>(std::floor((L - x1) / spacing));
-        for (int i = 1; i <= copies; ++i) {
-            const double copy[] = {q1, 0.0, x1 + i * spacing, 0.0};
-            last = k.AddRow(texts, copy, ints);
-        }
-    }
-    k.selectedRow = last;
-    return true;
+    edit::LoadInput load{.name = name, .loadCase = case_, .type = KuormaVektori::kPoint, .direction = code,
+                         .placement = 1, .q1 = q1, .x1 = row_ >= 0 && x1Same ? storedX1_ : x1};
+    if (row_ < 0) load.copySpacing = spacing;
+    return ShowEditOutcome(edit::StoreLoad(*doc_, row_, load), platform::MessageIcon::Question, kError, &ComboBox4);
 }
 
 bool TKuormatFRM::StoreDistributed(const std::string& name) {
-    KuormaVektori& k = doc_->loads;
     const PageControls p = Page();
     const double L = doc_->structure.length;
     const int code = DirectionCode();
@@ -535,15 +520,9 @@ bool TKuormatFRM::StoreDistributed(const std::string& name) {
         if (x1Same) x1 = storedX1_;
         if (x2Same) x2 = storedX2_;
     }
-    const char* texts[] = {name.c_str()};
-    const int ints[] = {case_, kind_, code, placement};
-    const double values[] = {q1, q2, x1, x2};
-    if (row_ >= 0) {
-        k.SetRow(row_, texts, values, ints);
-    } else {
-        k.selectedRow = k.AddRow(texts, values, ints);
-    }
-    return true;
+    const edit::LoadInput load{.name = name, .loadCase = case_, .type = kind_, .direction = code,
+                               .placement = placement, .q1 = q1, .q2 = q2, .x1 = x1, .x2 = x2};
+    return ShowEditOutcome(edit::StoreLoad(*doc_, row_, load), platform::MessageIcon::Question, kError, p.x1);
 }
 
 void TKuormatFRM::CANCELbuttonClick() { SetModalResult(platform::mrCancel); }

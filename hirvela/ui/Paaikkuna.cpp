@@ -97,8 +97,29 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     Image1.SetCenter(true);
     Image1.SetPixmap(DrawLogo());
     PageControl1.SetAlign(platform::Dock::Client);
+    BuildStructurePage();
+    BuildLoadPage();
+    BuildDesignPage();
+    BuildResultsPage();
+    BuildPrintoutPage();
 
-    // Structure page.
+    OnShow = [this] { FormShow(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnClose = [this](platform::CloseAction& a) { FormClose(a); };
+    PageControl1.OnChange = [this] { PageControl1Change(); };
+    LaskentaNormiCB.OnChange = [this] { LaskentaNormiCBChange(); };
+    Uusimalli1.OnClick = [this] { Uusimalli1Click(); };
+    Avaa1.OnClick = [this] { Avaa1Click(); };
+    Tallenna1.OnClick = [this] { Tallenna1Click(); };
+    Tallennanimell1.OnClick = [this] { Tallennanimell1Click(); };
+    Lopeta1.OnClick = [this] { Lopeta1Click(); };
+    Ohje1.OnClick = [this] { Ohje1Click(); };
+    Poikkileikkaukset1.OnClick = [this] { Poikkileikkaukset1Click(); };
+    FormCreate();
+}
+
+// The structure page: the tree of supports and hinges beside the member's picture.
+void TpaaikkunaFRM::BuildStructurePage() {
     Panel4.SetAlign(platform::Dock::Left);
     Panel4.SetWidth(330);
     LisaaNappi_rakenne.SetBounds(8, 8, 150, 27);
@@ -120,7 +141,26 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     PaintBox1.SetColor(0xFFFFFF);
     PaintBox1.SetCursor(platform::Cursor::Cross);
 
-    // Load page.
+    PaintBox1.OnPaint = [this](platform::PaintSurface& s) { PaintBox1Paint(s); };
+    LisaaNappi_rakenne.OnClick = [this] { LisaaNappi_rakenneClick(); };
+    PoistaNappi_rakenne.OnClick = [this] { PoistaNappi_rakenneClick(); };
+    MuutaNappi_rakenne.OnClick = [this] { MuutaNappi_rakenneClick(); };
+    GeometriaPuu.OnDblClick = [this] { GeometriaPuuDblClick(); };
+    GeometriaPuu.OnChange = [this](platform::TreeNode* n) { GeometriaPuuChange(n); };
+    GeometriaPuu.OnKeyDown = [this](int& key, platform::Shift s) { GeometriaPuuKeyDown(key, s); };
+    PaintBox1.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox1MouseMove(s, x, y); };
+    PaintBox1.OnClick = [this] { PaintBox1Click(); };
+    PaintBox1.OnDblClick = [this] { PaintBox1DblClick(); };
+    ProjektiInfoBTN.OnClick = [this] { ProjektiInfoBTNClick(); };
+    PaintBox1.SetPopupMenu(&RakenneKuvaMenu);
+    Kuvaleikepydlle3.OnClick = [this] { Kuvaleikepydlle3Click(); };
+    Kuvatiedostoon3.OnClick = [this] { Kuvatiedostoon3Click(); };
+    Panel4.OnResize = [this] { Panel4Resize(); };
+    Panel5.OnResize = [this] { Layout(); };
+}
+
+// The load page: the load cases and the tree of loads beside their picture.
+void TpaaikkunaFRM::BuildLoadPage() {
     Panel9.SetAlign(platform::Dock::Left);
     Panel9.SetWidth(330);
     Label2.SetBounds(8, 8, 310, 18);
@@ -153,7 +193,31 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     PaintBox2.SetColor(0xFFFFFF);
     PaintBox2.SetCursor(platform::Cursor::Cross);
 
-    // Design page.
+    PaintBox2.OnPaint = [this](platform::PaintSurface& s) { PaintBox2Paint(s); };
+    LisaaNappi_kuorma.OnClick = [this] { LisaaNappi_kuormaClick(); };
+    PoistaNappi_kuorma.OnClick = [this] { PoistaNappi_kuormaClick(); };
+    MuutaNappi_kuorma.OnClick = [this] { MuutaNappi_kuormaClick(); };
+    KuormaPuu.OnDblClick = [this] { KuormaPuuDblClick(); };
+    KuormaPuu.OnChange = [this](platform::TreeNode* n) { KuormaPuuChange(n); };
+    KuormaPuu.OnKeyDown = [this](int& key, platform::Shift s) { KuormaPuuKeyDown(key, s); };
+    PaintBox2.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox2MouseMove(s, x, y); };
+    PaintBox2.OnClick = [this] { PaintBox2Click(); };
+    PaintBox2.OnDblClick = [this] { PaintBox2DblClick(); };
+    CBktapaukset.OnChange = [this] { CBktapauksetChange(); };
+    SBpistekuormatONOFF.OnClick = [this] { SBpistekuormatONOFFClick(); };
+    SBviivakuormatONOFF.OnClick = [this] { SBviivakuormatONOFFClick(); };
+    SBpintakuormatONOFF.OnClick = [this] { SBpintakuormatONOFFClick(); };
+    KTjaKYnappi.OnClick = [this] { KTjaKYnappiClick(); };
+    PaintBox2.SetPopupMenu(&KuormaKuvaMenu);
+    Kuvaleikepydlle2.OnClick = [this] { Kuvaleikepydlle2Click(); };
+    Kuvatiedostoon2.OnClick = [this] { Kuvatiedostoon2Click(); };
+    Panel9.OnResize = [this] { Panel9Resize(); };
+    Panel11.OnResize = [this] { Panel11Resize(); };
+    Panel10.OnResize = [this] { Layout(); };
+}
+
+// The design page: material, section and the checks with their lights.
+void TpaaikkunaFRM::BuildDesignPage() {
     Panel16.SetAlign(platform::Dock::Left);
     Panel16.SetWidth(340);
     Panel18.SetAlign(platform::Dock::Top);
@@ -213,7 +277,32 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     MitoitusTulokset.SetImages(&ValotImageList);
     SetTotalLight(-1);
 
-    // Results page.
+    MateriaaliCB_mitoitus.OnChange = [this] { MateriaaliCB_mitoitusChange(); };
+    KosteusL_mitoitus.OnChange = [this] { KosteusL_mitoitusChange(); };
+    PLlistaCB_mitoitus.OnChange = [this] { PLlistaCB_mitoitusChange(); };
+    SeuraavaBTN_mitoitus.OnClick = [this] { SeuraavaBTN_mitoitusClick(); };
+    EdellinenBTN_mitoitus.OnClick = [this] { EdellinenBTN_mitoitusClick(); };
+    EtsiBTN_mitoitus.OnClick = [this] { EtsiBTN_mitoitusClick(); };
+    JannitysCheck.OnClick = [this] { JannitysCheckClick(); };
+    NurjahdusCheck.OnClick = [this] { NurjahdusCheckClick(); };
+    KiepahdusCheck.OnClick = [this] { KiepahdusCheckClick(); };
+    SiirtymaCheck.OnClick = [this] { SiirtymaCheckClick(); };
+    JannAseBTN.OnClick = [this] { JannAseBTNClick(); };
+    NurjAseBTN.OnClick = [this] { NurjAseBTNClick(); };
+    KiepAseBTN.OnClick = [this] { KiepAseBTNClick(); };
+    SiirAseBTN.OnClick = [this] { SiirAseBTNClick(); };
+    InfoOnOffBTN.OnClick = [this] { InfoOnOffBTNClick(); };
+    KaikkiAukiBTN.OnClick = [this] { KaikkiAukiBTNClick(); };
+    KaikkiKiinniBTN.OnClick = [this] { KaikkiKiinniBTNClick(); };
+    PLkirjastoBTN_mitoitus.OnClick = [this] { PLkirjastoBTN_mitoitusClick(); };
+    Panel17.OnResize = [this] { Panel17Resize(); };
+    Panel18.OnResize = [this] { Panel18Resize(); };
+    Panel19.OnResize = [this] { Panel19Resize(); };
+    Panel21.OnResize = [this] { Panel21Resize(); };
+}
+
+// The results page: the result picture, its table and the calculation texts.
+void TpaaikkunaFRM::BuildResultsPage() {
     Panel26.SetAlign(platform::Dock::Top);
     Panel26.SetHeight(62);
     Label7.SetBounds(8, 4, 260, 18);
@@ -256,12 +345,27 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
         m->SetScrollBars(true, true);
     }
 
-    // Printout page.
+    TuloslajiCB.OnChange = [this] { TuloslajiCBChange(); };
+    KTorKYCB.OnChange = [this] { KTorKYCBChange(); };
+    TulosMaksimiRB.OnClick = [this] { TulosMaksimiRBClick(); };
+    TulosAllRB.OnClick = [this] { TulosAllRBClick(); };
+    KayratPB.OnPaint = [this](platform::PaintSurface& s) { PaintResultChart(KayratChart, s); };
+    TuloskuvaPB.OnPaint = [this](platform::PaintSurface& s) { TuloskuvaPBPaint(s); };
+    Panel23.OnResize = [this] { Panel23Resize(); };
+    Panel25.OnResize = [this] { Panel25Resize(); };
+    KayratPB.SetPopupMenu(&TulosKuvaMenu);
+    TuloskuvaPB.SetPopupMenu(&TulosKuvaMenu);
+    Kuvaleikepydlle1.OnClick = [this] { Kuvaleikepydlle1Click(); };
+    Kuvatiedostoon1.OnClick = [this] { Kuvatiedostoon1Click(); };
+}
+
+// The printout page: the parts to print and the printout itself.
+void TpaaikkunaFRM::BuildPrintoutPage() {
     Panel30.SetAlign(platform::Dock::Left);
     Panel30.SetWidth(262);
     // Top-down in the order of the printout's parts; the two extras of the design part stand
     // under it, indented.
-    y = 8;
+    int y = 8;
     for (platform::CheckBox* c : {&TulosPrint0CBOX, &TulosPrint1CBOX, &TulosPrint2CBOX, &TulosPrint4CBOX,
                                   &TulosPrint5CBOX, &TulosPrint3CBOX, &TulosPrint31CBOX, &TulosPrint32CBOX}) {
         c->SetBounds(c == &TulosPrint31CBOX || c == &TulosPrint32CBOX ? 28 : 8, y, 226, 24);
@@ -280,96 +384,6 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     TulosRichEditAll.SetFont(printFont);
     TulosFontBTN.OnClick = [this] { TulosFontBTNClick(); };
     TallennaTulosBTN.OnClick = [this] { TallennaTulosBTNClick(); };
-
-    OnShow = [this] { FormShow(); };
-    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
-    OnClose = [this](platform::CloseAction& a) { FormClose(a); };
-    PageControl1.OnChange = [this] { PageControl1Change(); };
-    LaskentaNormiCB.OnChange = [this] { LaskentaNormiCBChange(); };
-    Uusimalli1.OnClick = [this] { Uusimalli1Click(); };
-    Avaa1.OnClick = [this] { Avaa1Click(); };
-    Tallenna1.OnClick = [this] { Tallenna1Click(); };
-    Tallennanimell1.OnClick = [this] { Tallennanimell1Click(); };
-    Lopeta1.OnClick = [this] { Lopeta1Click(); };
-    Ohje1.OnClick = [this] { Ohje1Click(); };
-
-    PaintBox1.OnPaint = [this](platform::PaintSurface& s) { PaintBox1Paint(s); };
-    LisaaNappi_rakenne.OnClick = [this] { LisaaNappi_rakenneClick(); };
-    PoistaNappi_rakenne.OnClick = [this] { PoistaNappi_rakenneClick(); };
-    MuutaNappi_rakenne.OnClick = [this] { MuutaNappi_rakenneClick(); };
-    GeometriaPuu.OnDblClick = [this] { GeometriaPuuDblClick(); };
-    GeometriaPuu.OnChange = [this](platform::TreeNode* n) { GeometriaPuuChange(n); };
-    GeometriaPuu.OnKeyDown = [this](int& key, platform::Shift s) { GeometriaPuuKeyDown(key, s); };
-    PaintBox1.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox1MouseMove(s, x, y); };
-    PaintBox1.OnClick = [this] { PaintBox1Click(); };
-    PaintBox1.OnDblClick = [this] { PaintBox1DblClick(); };
-
-    PaintBox2.OnPaint = [this](platform::PaintSurface& s) { PaintBox2Paint(s); };
-    LisaaNappi_kuorma.OnClick = [this] { LisaaNappi_kuormaClick(); };
-    PoistaNappi_kuorma.OnClick = [this] { PoistaNappi_kuormaClick(); };
-    MuutaNappi_kuorma.OnClick = [this] { MuutaNappi_kuormaClick(); };
-    KuormaPuu.OnDblClick = [this] { KuormaPuuDblClick(); };
-    KuormaPuu.OnChange = [this](platform::TreeNode* n) { KuormaPuuChange(n); };
-    KuormaPuu.OnKeyDown = [this](int& key, platform::Shift s) { KuormaPuuKeyDown(key, s); };
-    PaintBox2.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox2MouseMove(s, x, y); };
-    PaintBox2.OnClick = [this] { PaintBox2Click(); };
-    PaintBox2.OnDblClick = [this] { PaintBox2DblClick(); };
-    CBktapaukset.OnChange = [this] { CBktapauksetChange(); };
-    SBpistekuormatONOFF.OnClick = [this] { SBpistekuormatONOFFClick(); };
-    SBviivakuormatONOFF.OnClick = [this] { SBviivakuormatONOFFClick(); };
-    SBpintakuormatONOFF.OnClick = [this] { SBpintakuormatONOFFClick(); };
-    KTjaKYnappi.OnClick = [this] { KTjaKYnappiClick(); };
-    ProjektiInfoBTN.OnClick = [this] { ProjektiInfoBTNClick(); };
-
-    MateriaaliCB_mitoitus.OnChange = [this] { MateriaaliCB_mitoitusChange(); };
-    KosteusL_mitoitus.OnChange = [this] { KosteusL_mitoitusChange(); };
-    PLlistaCB_mitoitus.OnChange = [this] { PLlistaCB_mitoitusChange(); };
-    SeuraavaBTN_mitoitus.OnClick = [this] { SeuraavaBTN_mitoitusClick(); };
-    EdellinenBTN_mitoitus.OnClick = [this] { EdellinenBTN_mitoitusClick(); };
-    EtsiBTN_mitoitus.OnClick = [this] { EtsiBTN_mitoitusClick(); };
-    JannitysCheck.OnClick = [this] { JannitysCheckClick(); };
-    NurjahdusCheck.OnClick = [this] { NurjahdusCheckClick(); };
-    KiepahdusCheck.OnClick = [this] { KiepahdusCheckClick(); };
-    SiirtymaCheck.OnClick = [this] { SiirtymaCheckClick(); };
-    JannAseBTN.OnClick = [this] { JannAseBTNClick(); };
-    NurjAseBTN.OnClick = [this] { NurjAseBTNClick(); };
-    KiepAseBTN.OnClick = [this] { KiepAseBTNClick(); };
-    SiirAseBTN.OnClick = [this] { SiirAseBTNClick(); };
-    InfoOnOffBTN.OnClick = [this] { InfoOnOffBTNClick(); };
-    KaikkiAukiBTN.OnClick = [this] { KaikkiAukiBTNClick(); };
-    KaikkiKiinniBTN.OnClick = [this] { KaikkiKiinniBTNClick(); };
-    Poikkileikkaukset1.OnClick = [this] { Poikkileikkaukset1Click(); };
-
-    TuloslajiCB.OnChange = [this] { TuloslajiCBChange(); };
-    KTorKYCB.OnChange = [this] { KTorKYCBChange(); };
-    TulosMaksimiRB.OnClick = [this] { TulosMaksimiRBClick(); };
-    TulosAllRB.OnClick = [this] { TulosAllRBClick(); };
-    KayratPB.OnPaint = [this](platform::PaintSurface& s) { PaintResultChart(KayratChart, s); };
-    TuloskuvaPB.OnPaint = [this](platform::PaintSurface& s) { TuloskuvaPBPaint(s); };
-    Panel23.OnResize = [this] { Panel23Resize(); };
-    Panel25.OnResize = [this] { Panel25Resize(); };
-    PLkirjastoBTN_mitoitus.OnClick = [this] { PLkirjastoBTN_mitoitusClick(); };
-    KayratPB.SetPopupMenu(&TulosKuvaMenu);
-    TuloskuvaPB.SetPopupMenu(&TulosKuvaMenu);
-    Kuvaleikepydlle1.OnClick = [this] { Kuvaleikepydlle1Click(); };
-    Kuvatiedostoon1.OnClick = [this] { Kuvatiedostoon1Click(); };
-
-    PaintBox1.SetPopupMenu(&RakenneKuvaMenu);
-    PaintBox2.SetPopupMenu(&KuormaKuvaMenu);
-    Kuvaleikepydlle2.OnClick = [this] { Kuvaleikepydlle2Click(); };
-    Kuvatiedostoon2.OnClick = [this] { Kuvatiedostoon2Click(); };
-    Kuvaleikepydlle3.OnClick = [this] { Kuvaleikepydlle3Click(); };
-    Kuvatiedostoon3.OnClick = [this] { Kuvatiedostoon3Click(); };
-    Panel4.OnResize = [this] { Panel4Resize(); };
-    Panel9.OnResize = [this] { Panel9Resize(); };
-    Panel11.OnResize = [this] { Panel11Resize(); };
-    Panel17.OnResize = [this] { Panel17Resize(); };
-    Panel18.OnResize = [this] { Panel18Resize(); };
-    Panel19.OnResize = [this] { Panel19Resize(); };
-    Panel21.OnResize = [this] { Panel21Resize(); };
-    Panel5.OnResize = [this] { Layout(); };
-    Panel10.OnResize = [this] { Layout(); };
-    FormCreate();
 }
 
 TpaaikkunaFRM::~TpaaikkunaFRM() {

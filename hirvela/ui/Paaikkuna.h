@@ -333,6 +333,12 @@ private:
     void KeepSavedState();
     bool MayDiscardChanges();
     void Layout();
+    // The constructor's parts: each page's controls placed and its handlers bound.
+    void BuildStructurePage();
+    void BuildLoadPage();
+    void BuildDesignPage();
+    void BuildResultsPage();
+    void BuildPrintoutPage();
     void ShowDesignSwitches();
     void SetTotalLight(int result);
     void ExportPicture(bool loads, bool toFile);

@@ -3,6 +3,7 @@
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/analysis/ModelRules.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Piirtofunktiot.h"
@@ -44,12 +45,6 @@ void FillPositions(platform::ComboBox& box, double L) {
 std::string NameOf(const RakenneVektori& st, int row) {
     const char* name = st.GetText(row, 0);
     return name ? name : "";
-}
-
-int AddStructureRow(RakenneVektori& st, const std::string& name, int kind, int code, double x) {
-    const char* texts[] = {name.c_str()};
-    const int ints[] = {kind, code};
-    return st.AddRow(texts, &x, ints);
 }
 
 }  // namespace
@@ -247,58 +242,30 @@ void TRakenneFRM::OKbuttonClick() {
 }
 
 bool TRakenneFRM::StoreMember() {
-    RakenneVektori& st = doc_->structure;
-    KuormaVektori& loads = doc_->loads;
-    std::string name;
-    double L = 0, angle = 0, ridge = -1, width = 0;
-    if (!ReadName(Edit1, Label1, &name) || !ReadNumber(ComboBox2, length_, Label2, valuerule::kLength, &L) ||
-        !ReadNumber(ComboBox3, angle_, Label3, valuerule::kAngle, &angle)) {
+    edit::MemberInput member;
+    if (!ReadName(Edit1, Label1, &member.name) ||
+        !ReadNumber(ComboBox2, length_, Label2, valuerule::kLength, &member.length) ||
+        !ReadNumber(ComboBox3, angle_, Label3, valuerule::kAngle, &member.angle)) {
         return false;
     }
-    if (CheckBox1.Checked() && !ReadNumber(ComboBox4, ridge_, Label4, 0, L, &ridge)) return false;
-    if (ComboBox5.Visible() && !ReadNumber(ComboBox5, width_, Label5, valuerule::kLoadWidth, &width)) return false;
-
-    const double L0 = st.length;
-    int endSupport = -1;
-    for (int r = 0; r < st.count; ++r) {
-        if (st.GetInt(r, 0) == RakenneVektori::kSupport && st.GetDouble(r, 0) == L0) endSupport = r;
-    }
-    const bool fullLength = loads.HasFullLengthLoads(L0) != 0;
-    if (doc_->SetMemberName(name) != 0) {
-        Refuse(Label1.Caption(), platform::MessageIcon::Question, &Edit1);
+    if (CheckBox1.Checked() && !ReadNumber(ComboBox4, ridge_, Label4, 0, member.length, &member.ridge)) return false;
+    if (ComboBox5.Visible() && !ReadNumber(ComboBox5, width_, Label5, valuerule::kLoadWidth, &member.loadWidth))
         return false;
-    }
-    st.length = L;
-    st.angle = angle;
-    st.ridge = ridge;
-    st.loadWidth = width;
-    st.selectedRow = -1;
-
     auto& messages = platform::Services().Messages();
-    if (endSupport >= 0 && RowNear(st, RakenneVektori::kSupport, L, -1) < 0) {
-        const std::string supportName = NameOf(st, endSupport).substr(0, 59);
-        const int code = st.GetInt(endSupport, 1);
-        if (messages.Show("Haluatko että loppupään tukea siirretään myös ?", kNotice, platform::MessageButtons::YesNo,
-                          platform::MessageIcon::Question) == platform::AnswerYes) {
-            st.DeleteRow(endSupport);
-            AddStructureRow(st, supportName, RakenneVektori::kSupport, code, L);
-        } else if (code == kRigidSupport) {
-            st.DeleteRow(endSupport);
-        }
-    }
-    if (fullLength && L > L0 &&
-        messages.Show("Haluatko että koko rakenteen pituiset viiva-/pintakuormat pidennetään myös ?", kNotice,
-                      platform::MessageButtons::YesNo, platform::MessageIcon::Question) == platform::AnswerYes) {
-        loads.ExtendFullLengthLoads(L0, L);
-    }
-    st.DeleteBeyond(L);
-    loads.TrimToLength(L);
-    return true;
+    auto ask = [&messages](const char* question) {
+        return messages.Show(question, kNotice, platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
+               platform::AnswerYes;
+    };
+    const bool move = edit::AsksToMoveEndSupport(*doc_, member.length) &&
+                      ask("Haluatko että loppupään tukea siirretään myös ?");
+    const bool extend = edit::AsksToExtendLoads(*doc_, member.length) &&
+                        ask("Haluatko että koko rakenteen pituiset viiva-/pintakuormat pidennetään myös ?");
+    return ShowEditOutcome(edit::StoreMember(*doc_, member, move, extend), platform::MessageIcon::Information, kError,
+                           &ComboBox2);
 }
 
 bool TRakenneFRM::StoreSupport() {
-    RakenneVektori& st = doc_->structure;
-    const double L = st.length;
+    const double L = doc_->structure.length;
     std::string name;
     double x = 0;
     if (!ReadName(Edit11, Label11, &name) || !ReadNumber(ComboBox13, supportX_, Label13, PositionRule(L), &x)) return false;
@@ -307,38 +274,20 @@ bool TRakenneFRM::StoreSupport() {
         Refuse(Label12.Caption(), platform::MessageIcon::Question, &ComboBox12);
         return false;
     }
-    const int code = kSupportCodes[type];
-    const auto info = platform::MessageIcon::Information;
-    // The 10 mm rule of the project reader, on the positions as the file keeps them.
-    switch (PlaceConflict(st, RakenneVektori::kSupport, x, row_)) {
-        case Place::Taken: Refuse("Kohdassa on jo tuki !", info, &ComboBox13); return false;
-        case Place::TooClose: Refuse("Tuki liian lähellä niveltä!", info, &ComboBox13); return false;
-        case Place::Free: break;
-    }
-    if (code == kRigidSupport && x > 0.0 && x < L) {
-        Refuse("Jäykkä tuki vain päihin !", info, &ComboBox12);
-        return false;
-    }
-    if (row_ >= 0) st.DeleteRow(row_);
-    st.selectedRow = AddStructureRow(st, name, RakenneVektori::kSupport, code, x);
-    return true;
+    const EditOutcome outcome = edit::StoreSupport(*doc_, row_, name, kSupportCodes[type], x);
+    const bool typeRefused = !outcome.applied && outcome.message == edit::kRigidOnlyAtEnds;
+    platform::Control* focus = typeRefused ? static_cast<platform::Control*>(&ComboBox12) : &ComboBox13;
+    return ShowEditOutcome(outcome, platform::MessageIcon::Information, kError, focus);
 }
 
 bool TRakenneFRM::StoreHinge() {
-    RakenneVektori& st = doc_->structure;
     std::string name;
     double x = 0;
-    if (!ReadName(Edit21, Label21, &name) || !ReadNumber(ComboBox22, hingeX_, Label22, PositionRule(st.length), &x))
+    if (!ReadName(Edit21, Label21, &name) ||
+        !ReadNumber(ComboBox22, hingeX_, Label22, PositionRule(doc_->structure.length), &x))
         return false;
-    const auto info = platform::MessageIcon::Information;
-    switch (PlaceConflict(st, RakenneVektori::kHinge, x, row_)) {
-        case Place::Taken: Refuse("Kohdassa on jo nivel !", info, &ComboBox22); return false;
-        case Place::TooClose: Refuse("Nivel liian lähellä tukea!", info, &ComboBox22); return false;
-        case Place::Free: break;
-    }
-    if (row_ >= 0) st.DeleteRow(row_);
-    st.selectedRow = AddStructureRow(st, name, RakenneVektori::kHinge, kHingeCode, x);
-    return true;
+    return ShowEditOutcome(edit::StoreHinge(*doc_, row_, name, x), platform::MessageIcon::Information, kError,
+                           &ComboBox22);
 }
 
 void TRakenneFRM::CANCELbuttonClick() { SetModalResult(platform::mrCancel); }

@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 
 #include <cstdarg>
@@ -88,4 +89,17 @@ std::string NameRefusal(const std::string& label, const std::string& name, std::
     std::string head = label;
     while (!head.empty() && (head.back() == ':' || head.back() == ' ')) head.pop_back();
     return head.empty() ? why : head + ": " + why;
+}
+
+bool ShowEditOutcome(const EditOutcome& outcome, platform::MessageIcon refusedIcon, const char* refusedCaption,
+                     platform::Control* focus) {
+    auto& messages = platform::Services().Messages();
+    if (!outcome.applied) {
+        messages.Show(outcome.message, refusedCaption, platform::MessageButtons::Ok, refusedIcon);
+        if (focus) focus->SetFocus();
+        return false;
+    }
+    if (!outcome.message.empty())
+        messages.Show(outcome.message, kNotice, platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return true;
 }

@@ -2,7 +2,9 @@
 // printf-style texts of the timber program's pages, tables and reports (their formats are the
 // program's own: "%.2f MPa (%.0f %%)" and the like). Longer results than 511 characters are cut.
 // Also the texts that its windows share: message-box captions and a table row's name.
+#include "common/EditProperty.h"
 #include "hirvela/analysis/ModelRules.h"
+#include "platform/services/MessageService.h"
 
 #include <cstddef>
 #include <set>
@@ -28,6 +30,7 @@ inline constexpr const char* kError = "VIRHE";
 inline constexpr const char* kNotice = "HUOMIO";
 
 namespace platform {
+class Control;
 class Image;
 }
 
@@ -42,3 +45,9 @@ void ShowInstalledPicture(platform::Image& image, const std::string& path, std::
 // files split rows at ';' and lines at line breaks, and a line "[ ==== " starts a section there.
 // maxLength 0: no limit.
 std::string NameRefusal(const std::string& label, const std::string& name, std::size_t maxLength);
+
+// Shows what a model edit said: a refusal in a box with the icon and caption given, then the focus
+// to `focus` (false); or what it changed besides what was asked in a "HUOMIO" box (true; nothing
+// shown when it said nothing).
+bool ShowEditOutcome(const EditOutcome& outcome, platform::MessageIcon refusedIcon, const char* refusedCaption = kError,
+                     platform::Control* focus = nullptr);

@@ -464,7 +464,7 @@ const std::vector<Row>& Table() {
         // The icons of the structure tree come with the installation.
         {.command = "Käynnistys: rakennepuun kuvat Rakennepuu.bmp",
          .writes = false,
-         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM"},
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::BuildStructurePage"},
          .fileName = "Rakennepuu.bmp",
          .run = [](Program& p, const std::string&) { p.Start(); },
          .startsItself = true},

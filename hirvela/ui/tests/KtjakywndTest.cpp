@@ -201,23 +201,26 @@ TEST(TKTjaKYFRM, CombinationsAreAddedAndDeletedAndRenumbered) {
         EXPECT_EQ(d.KYmitoitustapaCB.Text(), "Jännitystarkastelu");
         for (int r = 0; r < d.StringGrid1.RowCount(); ++r) EXPECT_EQ(d.StringGrid1.Cells(1, r), "0.00");
         d.MuutaNappi_KY.Click();  // all zero: only the header row
-        d.KYnimiCB.UserSelect(1);
-        d.PoistaNappi_KY.Click();
+        d.KYnimiCB.UserSelect(0);
+        d.PoistaNappi_KY.Click();  // KY2 and KY3 become KY1 and KY2
         EXPECT_EQ(d.KYnimiCB.Items().Count(), 2);
-        EXPECT_EQ(d.KYnimiCB.Text(), "KY2");
+        EXPECT_EQ(d.KYnimiCB.Text(), "KY1");
+        // The only deflection combination: refused with why, as a project without one does not open.
         d.PoistaNappi_KY.Click();
-        d.PoistaNappi_KY.Click();  // the only one left
-        d.LisaaNappi_KY.Click();
-        d.OKbutton.Click();  // no deflection combination: stays open
-        d.Close();           // nor by the close box
+        d.KYmitoitustapaCB.UserSelect(0);
+        d.MuutaNappi_KY.Click();  // nor turned into a stress combination
+        EXPECT_EQ(d.KYnimiCB.Items().Count(), 2);
         boxes = t.Boxes();
+        d.OKbutton.Click();
     });
-    EXPECT_FALSE(t.closed);
-    const std::string refusal = "VIRHE: Mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä!";
-    EXPECT_EQ(boxes, (std::vector<std::string>{"HUOMIO: Viimeistä kuormitusyhdistelmää ei voi poistaa!", refusal, refusal}));
+    EXPECT_TRUE(t.closed);
+    const std::string refusal = "Muutosta ei tehty, koska mallia ei voisi enää avata tallennettuna: yhdistelmissä ei ole "
+                                "siirtymätarkastelua; mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä.";
+    EXPECT_EQ(boxes, (std::vector<std::string>{"HUOMIO: " + refusal, "VIRHE: " + refusal}));
     const KuormaYhdVektori& y = t.loads().combinations;
     EXPECT_EQ(y.CountCombinations(), 2);
-    EXPECT_EQ(y.count, 2 + 5);  // KY1 kept its five factor rows; the new KY2 has none
+    EXPECT_EQ(y.count, 2 + 6);  // the deflection combination kept its six factor rows; the new one has none
+    EXPECT_EQ(y.GetInt(y.FindHeader(0), KuormaYhdVektori::kKind), 2);
     EXPECT_STREQ(y.GetText(y.FindHeader(1), 0), "KY2");
     EXPECT_EQ(y.GetInt(y.FindHeader(1), KuormaYhdVektori::kKind), 1);
 }

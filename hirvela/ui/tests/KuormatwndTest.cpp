@@ -228,8 +228,8 @@ TEST(TKuormatFRM, StoredLoadsAreWrittenBackUnchanged) {
     const Case cases[] = {
         {"line moment", 2, -5, 1, 2500, 1500, 0, 6000, "2.500", "6000.0"},
         {"surface moment with placement", 3, 4, 2, 1.5, 1.5, 100, 200, "1.500", "200.0"},
-        {"unrounded line force, to the end", 2, 2, 2, -1.23456, -1.0, -1, -1, "-1.235", "6000.0"},
-        {"point moment", 1, 6, 1, 1234567, 0, -5, 0, "1.235", ""},
+        {"unrounded line force", 2, 2, 2, -1.23456, -1.0, 0, 6000, "-1.235", "6000.0"},
+        {"point moment", 1, 6, 1, 1234567, 0, 5, 0, "1.235", ""},
     };
     for (const Case& c : cases) {
         LoadDialog t;

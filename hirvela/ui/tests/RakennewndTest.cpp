@@ -198,7 +198,11 @@ TEST(TRakenneFRM, LengtheningAsksToMoveTheEndSupport) {
             d.ComboBox2.SetText("8000");
             d.OKbutton.Click();
         });
-        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"HUOMIO: Haluatko että loppupään tukea siirretään myös ?"}));
+        // A rigid end support that is not moved goes, and the user is told.
+        std::vector<std::string> boxes{"HUOMIO: Haluatko että loppupään tukea siirretään myös ?"};
+        if (c.code == kRigidSupport)
+            boxes.push_back("HUOMIO: Sauvan pituus on nyt 8000 mm. Samalla muuttui:\n- loppupään jäykkä tuki kohdassa 6000 mm poistettiin");
+        EXPECT_EQ(p.Boxes(), boxes);
         std::vector<double> xs;
         for (int r = 0; r < p.m.doc.structure.count; ++r) xs.push_back(p.m.doc.structure.GetDouble(r, 0));
         EXPECT_EQ(xs, c.supports) << c.code << " " << c.answer;
@@ -237,6 +241,13 @@ TEST(TRakenneFRM, ShorteningDeletesAndCutsWhatLiesBeyond) {
     EXPECT_EQ(st.GetDouble(1, 0), 3000.0);
     ASSERT_EQ(p.m.doc.loads.count, 1);
     EXPECT_EQ(p.m.doc.loads.GetDouble(0, KuormaVektori::kX2), 4000.0);
+    // Everything that went or was cut is named.
+    const std::vector<std::string> boxes = p.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const char* part : {"tuki kohdassa 6000 mm poistettiin", "nivel kohdassa 4500 mm poistettiin",
+                             "pistekuorma (Omapaino, kohdassa 5000 mm) poistettiin",
+                             "viivakuorma (Omapaino, 1000 ... 5000 mm) katkaistiin kohtaan 4000 mm"})
+        EXPECT_NE(boxes[1].find(part), std::string::npos) << part << "\n" << boxes[1];
 }
 
 TEST(TRakenneFRM, CancelChangesNothingAndHelpNamesTheTab) {
