@@ -28,6 +28,14 @@ std::string Place(const char* block, int row, const char* name) {
     return text + ": ";
 }
 
+// The first text of the list that breaks its rule, "" when none does.
+using CheckedText = std::pair<const TextRule&, const char*>;
+std::string FirstTextProblem(std::initializer_list<CheckedText> texts) {
+    for (const auto& [rule, text] : texts)
+        if (std::string why = rule.Problem(text ? text : ""); !why.empty()) return why;
+    return "";
+}
+
 }  // namespace
 
 std::string WeightsProblem(double lower, double upper) {
@@ -51,30 +59,20 @@ std::string LayerProblem(const ZELalkio& layer) {
                          {kIncluded, static_cast<double>(layer.Int(K::kIncluded))}});
 }
 
+// A share counts only with a positive conductivity, and point bridges only with a positive count
+// and conductance: a part with one of a pair at 0 has that pair ignored, and a part without either
+// contributes nothing. Files of the earlier program hold such parts (a wind barrier with point
+// bridges only and the conductivity of its studs), and they open and compute as they are.
 std::string BridgeProblem(const ZELalkio& bridge) {
     using K = TKerrosVektori;
-    const double chi = bridge.Double(K::kPointConductance);
-    const double lambda = bridge.Double(K::kBridgeConductivity);
-    const double share = bridge.Double(K::kBridgeShare);
-    const int points = bridge.Int(K::kPointCount);
-    if (std::string why = FirstProblem({{kPointConductance, chi},
-                                        {kBridgeConductivity, lambda},
-                                        {kBridgeShare, share},
-                                        {Named(kPrice, "kylmäsillan hinta"), bridge.Double(K::kBridgePrice)},
-                                        {Named(kDensity, "kylmäsillan tiheys"), bridge.Double(K::kBridgeDensity)},
-                                        {kBridgeStyle, static_cast<double>(bridge.Int(K::kBridgeStyle))},
-                                        {kPointCount, static_cast<double>(points)},
-                                        {kBridgeFlag, static_cast<double>(bridge.Int(2))}});
-        !why.empty())
-        return why;
-    // The layer dialog takes a share with its conductivity, point bridges with their count, and
-    // at least one of the two.
-    if ((share > 0.0) != (lambda > 0.0))
-        return "kylmäsillan osuus ja lämmönjohtavuus annetaan yhdessä; toinen on 0";
-    if ((chi > 0.0) != (points > 0))
-        return "pistemäisen kylmäsillan lisäkonduktanssi ja lukumäärä annetaan yhdessä; toinen on 0";
-    if (share == 0.0 && chi == 0.0) return "kylmäsillalla ei ole osuutta eikä pistemäisiä kylmäsiltoja";
-    return "";
+    return FirstProblem({{kPointConductance, bridge.Double(K::kPointConductance)},
+                         {kBridgeConductivity, bridge.Double(K::kBridgeConductivity)},
+                         {kBridgeShare, bridge.Double(K::kBridgeShare)},
+                         {Named(kPrice, "kylmäsillan hinta"), bridge.Double(K::kBridgePrice)},
+                         {Named(kDensity, "kylmäsillan tiheys"), bridge.Double(K::kBridgeDensity)},
+                         {kBridgeStyle, static_cast<double>(bridge.Int(K::kBridgeStyle))},
+                         {kPointCount, static_cast<double>(bridge.Int(K::kPointCount))},
+                         {kBridgeFlag, static_cast<double>(bridge.Int(2))}});
 }
 
 std::string CaseProblem(const double values[5]) {
@@ -99,6 +97,11 @@ std::string StructureProblem(const TKerrosVektori& s) {
                std::to_string(TKerrosVektori::kMaxLayers);
     for (int i = 0; i < s.count; ++i) {
         const ZELalkio& row = *s.Row(i);
+        // A name that breaks its rule is not repeated in the place: it may be thousands of characters.
+        if (std::string why = FirstTextProblem({{kLayerName, row.Text(TKerrosVektori::kName)},
+                                                {kBridgeName, row.linked ? row.linked->Text(TKerrosVektori::kName) : ""}});
+            !why.empty())
+            return Place("Lohko 111 (kerrokset)", i + 1, nullptr) + why;
         std::string why = LayerProblem(row);
         if (why.empty() && row.linked) {
             why = BridgeProblem(*row.linked);
@@ -115,9 +118,14 @@ std::string CasesProblem(const TLjaKvektori& cases) {
                " tarkasteluhetkeä; enintään " + std::to_string(TLjaKvektori::kMaxCases);
     for (int i = 0; i < cases.count; ++i) {
         const ZELalkio& row = *cases.Row(i);
+        if (std::string why = kCaseName.Problem(row.Text(TLjaKvektori::kName) ? row.Text(TLjaKvektori::kName) : "");
+            !why.empty())
+            return Place("Lohko 201 (tarkasteluhetket)", i + 1, nullptr) + why;
         if (std::string why = CaseProblem(row.doubles.data()); !why.empty())
             return Place("Lohko 201 (tarkasteluhetket)", i + 1, row.Text(TLjaKvektori::kName)) + why;
     }
+    if (std::string why = kSetName.Problem(cases.setName); !why.empty())
+        return Place("Lohko 202 (tarkasteluhetkien nimi)", 0, nullptr) + why;
     return "";
 }
 
@@ -129,9 +137,19 @@ std::string SettingsProblem(const TKerrosVektori& s, const TLjaKvektori& cases) 
                                     {kDurationUnit, static_cast<double>(cases.durationUnit)},
                                     {kDeltaU, s.deltaU}});
     if (why.empty()) why = WeightsProblem(s.weightLower, s.weightUpper);
+    if (why.empty()) why = kDeltaUExplanation.Problem(s.deltaUExplanation);
     if (!why.empty()) return Place("Lohko 501 (laskenta-asetukset)", 0, nullptr) + why;
     if (std::string mode = kCalculationMode.Problem(s.calculationMode); !mode.empty())
         return Place("Lohko 601 (laskentatapa)", 0, nullptr) + mode;
+    return "";
+}
+
+std::string ProjectTextsProblem(const ZELalkio& texts) {
+    for (int i = 0; i < 5; ++i) {
+        const char* text = texts.Text(i);
+        if (std::string why = kProjectTextRules[i].Problem(text ? text : ""); !why.empty())
+            return Place("Lohko 301 (lisätiedot)", 0, nullptr) + why;
+    }
     return "";
 }
 
@@ -142,13 +160,26 @@ std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& 
     return why;
 }
 
+std::string MaterialProblem(const ZELalkio& row) {
+    using K = TKerrosVektori;
+    if (std::string why = FirstTextProblem({{kMaterialName, row.Text(K::kName)},
+                                            {kInfoFileName, row.Text(K::kInfoFile)},
+                                            {kHelpText, row.Text(K::kHelpText)}});
+        !why.empty())
+        return why;
+    return LayerProblem(row);
+}
+
 std::string LibraryProblem(const TKerrosVektori& library) {
     if (library.count > TKerrosVektori::kMaxMaterials)
         return std::to_string(library.count) + " materiaalia; enintään " + std::to_string(TKerrosVektori::kMaxMaterials);
     for (int i = 0; i < library.count; ++i) {
         const ZELalkio& row = *library.Row(i);
-        if (std::string why = LayerProblem(row); !why.empty()) {
-            const char* name = row.Text(TKerrosVektori::kName);
+        if (std::string why = MaterialProblem(row); !why.empty()) {
+            // A name that breaks its rule is not repeated: it may be thousands of characters.
+            const char* name = kMaterialName.Accepts(row.Text(TKerrosVektori::kName) ? row.Text(TKerrosVektori::kName) : "")
+                                   ? row.Text(TKerrosVektori::kName)
+                                   : nullptr;
             return "Materiaali " + std::to_string(i + 1) + (name ? std::string(" \"") + name + "\"" : "") + ": " + why;
         }
     }
