@@ -158,11 +158,9 @@ std::string MaterialLimitMessage() {
            "Kirjastotiedostoon mahtuu enintään " + n + " materiaalia.";
 }
 
-std::string ProjectTooLargeMessage(const std::string& path) {
-    return "Tiedostoa ei voitu kirjoittaa:\n" + path + "\n\nProjektitiedostoon mahtuu enintään " +
-           std::to_string(TKerrosVektori::kMaxLayers) + " kerrosta, " + std::to_string(TLjaKvektori::kMaxCases) +
-           " tarkasteluhetkeä ja " + std::to_string(KAIKKI_data::kProjectTextLimits[4]) +
-           " merkkiä muita tietoja.\nMitään ei kirjoitettu.";
+std::string ProjectTooLargeMessage(const std::string& path, const std::string& why) {
+    return "Tiedostoa ei voitu kirjoittaa:\n" + path + "\n\nProjektitiedosto ei pidä sitä, mitä projektissa on:\n" + why +
+           "\nMitään ei kirjoitettu.";
 }
 
 std::string LinesLeftOutMessage(const std::string& path, int linesRead, int linesLeftOut, const std::string& what) {

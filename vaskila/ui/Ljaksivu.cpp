@@ -166,7 +166,8 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int caseIndex, KAIKKI_da
     for (int i = 0; i < 6; ++i) {
         labels[i]->SetBounds(12, 16 + 30 * i, 250, 21);
         edits[i]->SetBounds(i == 0 ? 120 : 270, 12 + 30 * i, i == 0 ? 290 : 140, 23);
-        edits[i]->SetMaxLength(i == 0 ? 59 : 10);
+        // The name takes what a case keeps, so that a name read from a file comes back whole.
+        edits[i]->SetMaxLength(i == 0 ? vaskila::kCaseName.maxLength : 10);
     }
     Label1.SetWidth(100);
     Peruuta.SetBounds(230, 198, 85, 27);
@@ -243,8 +244,8 @@ void TKosteusjalampo::okBTNClick() {
         Edit1.SetFocus();
         return;
     }
-    if (!IsStorableFieldName(name)) {
-        RefuseField(Label1, Edit1, caption);
+    if (std::string why = TypedTextProblem(vaskila::kCaseName, name); !why.empty()) {
+        RefuseField(Label1, Edit1, caption, why);
         return;
     }
     platform::Edit* edits[5] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6};

@@ -371,11 +371,11 @@ bool TLisaaKerrosDLG::ReadValue(const platform::StringGrid& grid, int row, const
     return ReadRuleNumber(text, rule, value);
 }
 
-bool TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const Shown& shown,
-                               const std::string& full, std::string& text) const {
+std::string TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const Shown& shown,
+                                      const std::string& full, const TextRule& rule, std::string& text) const {
     const std::string cell = grid.Cells(2, row);
     text = shown.set && cell == shown.text ? full : Cut(cell);
-    return text.empty() || IsStorableFieldName(text);
+    return text.empty() ? std::string() : TypedTextProblem(rule, text);
 }
 
 void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, const ValueRule& rule,
@@ -388,9 +388,9 @@ void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, in
                                          platform::MessageIcon::Information);
 }
 
-void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int captionLine) {
-    platform::Services().Messages().Show(grid.Cells(0, row), Text(1104, captionLine), platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Information);
+void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int captionLine, const std::string& why) {
+    platform::Services().Messages().Show(grid.Cells(0, row) + ": " + why, Text(1104, captionLine),
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 int TLisaaKerrosDLG::ReadLayerGrid() {
@@ -410,23 +410,29 @@ int TLisaaKerrosDLG::ReadLayerGrid() {
     }
     const int ints[3] = {ComboBox2.ItemIndex() + 1, 0, CheckBox1.Checked() ? 1 : 0};
     std::string name, info, help;
-    const bool nameStorable = ReadText(kerrostiedGRID, kNameRow, layerShown_[kNameRow], fullName_, name);
+    // A layer name goes to the structure, or in the library editor to the library; both rules
+    // keep the same characters.
+    const TextRule& nameRule = mode_ == 3 ? vaskila::kMaterialName : vaskila::kLayerName;
+    const std::string nameProblem = ReadText(kerrostiedGRID, kNameRow, layerShown_[kNameRow], fullName_, nameRule, name);
     if (name.empty()) {
         platform::Services().Messages().Show(Text(1104, 2), Text(1104, 1), platform::MessageButtons::Ok,
                                              platform::MessageIcon::Information);
         return -1;
     }
-    if (!nameStorable) {
-        Refuse(kerrostiedGRID, kNameRow, 1);
+    if (!nameProblem.empty()) {
+        Refuse(kerrostiedGRID, kNameRow, 1, nameProblem);
         return -1;
     }
     if (Maintainer()) {
-        if (!ReadText(kerrostiedGRID, kInfoRow, layerShown_[kInfoRow], fullInfo_, info)) {
-            Refuse(kerrostiedGRID, kInfoRow, 1);
+        if (std::string why = ReadText(kerrostiedGRID, kInfoRow, layerShown_[kInfoRow], fullInfo_,
+                                       vaskila::kInfoFileName, info);
+            !why.empty()) {
+            Refuse(kerrostiedGRID, kInfoRow, 1, why);
             return -1;
         }
-        if (!ReadText(kerrostiedGRID, kHelpRow, layerShown_[kHelpRow], fullHelp_, help)) {
-            Refuse(kerrostiedGRID, kHelpRow, 1);
+        if (std::string why = ReadText(kerrostiedGRID, kHelpRow, layerShown_[kHelpRow], fullHelp_, vaskila::kHelpText, help);
+            !why.empty()) {
+            Refuse(kerrostiedGRID, kHelpRow, 1, why);
             return -1;
         }
     }
@@ -570,13 +576,13 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
         }
     }
     std::string name;
-    const bool storable = ReadText(KSarvoGrid, kNameRow, bridgeNameShown_, fullBridgeName_, name);
+    const std::string why = ReadText(KSarvoGrid, kNameRow, bridgeNameShown_, fullBridgeName_, vaskila::kBridgeName, name);
     if (name.empty()) {
         platform::Services().Messages().Show(Text(1104, 4), Text(1104, 7));
         return -1;
     }
-    if (!storable) {
-        Refuse(KSarvoGrid, kNameRow, 7);
+    if (!why.empty()) {
+        Refuse(KSarvoGrid, kNameRow, 7, why);
         return -1;
     }
     const char* texts[] = {name.c_str(), nullptr, nullptr};

@@ -110,6 +110,10 @@ void TPintavastuksetFRM::Button2Click() {
     // An explanation left empty keeps the unknown one as it was.
     const std::string typed = Edit12.Text();
     const std::string explanation = typed.empty() && s.deltaUExplanation == "?" ? s.deltaUExplanation : typed;
+    if (std::string why = TypedTextProblem(vaskila::kDeltaUExplanation, explanation); !why.empty()) {
+        RefuseField(Label12, Edit12, caption, why);
+        return;
+    }
     s.rse = values[0];
     s.rsi = values[1];
     s.angle = values[2];

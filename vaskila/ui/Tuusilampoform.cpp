@@ -23,6 +23,7 @@
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/Tallennus.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/GridWidths.h"
@@ -199,7 +200,7 @@ void Tuusilampoform::LayOut() {
     Panel11.SetHeight(32);
     KaudenNimiL.SetBounds(8, 8, 120, 18);
     KaudenNimiE.SetBounds(130, 4, 500, 24);
-    KaudenNimiE.SetMaxLength(200);
+    KaudenNimiE.SetMaxLength(vaskila::kSetName.maxLength);
     LjaKtaulukko.SetAlign(Dock::Client);
     LjaKtaulukko.SetColCount(7);
     LjaKtaulukko.SetRowCount(2);
@@ -648,7 +649,7 @@ bool Tuusilampoform::SaveProject(std::string path) {
     const int r = d.SaveProject(path);
     if (r < 0) {
         // The old file stays; the recent list and the caption stay too.
-        if (r == -2) ShowFileError(ProjectTooLargeMessage(path));
+        if (r == -2) ShowFileError(ProjectTooLargeMessage(path, d.ModelProblem()));
         else ShowSaveError(path, LastWriteError(), r);
         return false;
     }

@@ -214,7 +214,9 @@ TEST_F(LibraryDialog, MaintainerEditsDocumentsAndOrder) {
     EXPECT_STREQ(data.library->GetText(2, TKerrosVektori::kInfoFile), "kipsi.pdf");
     EXPECT_STREQ(data.library->GetText(2, TKerrosVektori::kHelpText), "Valmistajan tiedot");
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, Id(1102, 18));
+    EXPECT_EQ(services.messages.shown[0].text.rfind(Id(1102, 18) + ": ohjeteksti \"Rivi;toinen\" sisältää puolipisteen", 0),
+              0u)
+        << services.messages.shown[0].text;
     TKerrosVektori back(15, 5);
     ASSERT_EQ(back.ReadLibrary(libraryPath), 0);
     ExpectSameMaterials(back, *data.library);
