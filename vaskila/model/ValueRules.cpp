@@ -39,8 +39,8 @@ std::string FirstTextProblem(std::initializer_list<CheckedText> texts) {
 }  // namespace
 
 std::string WeightsProblem(double lower, double upper) {
-    if (std::string why = FirstProblem({{Named(kWeight, "alalikiarvon painotuskerroin"), lower},
-                                        {Named(kWeight, "ylälikiarvon painotuskerroin"), upper}});
+    if (std::string why = FirstProblem({{kWeightLower, lower},
+                                        {kWeightUpper, upper}});
         !why.empty())
         return why;
     if (lower == 0.0 && upper == 0.0) return "likiarvojen painotuskertoimet ovat molemmat 0; toisen on oltava yli 0";
@@ -68,8 +68,8 @@ std::string BridgeProblem(const ZELalkio& bridge) {
     return FirstProblem({{kPointConductance, bridge.Double(K::kPointConductance)},
                          {kBridgeConductivity, bridge.Double(K::kBridgeConductivity)},
                          {kBridgeShare, bridge.Double(K::kBridgeShare)},
-                         {Named(kPrice, "kylmäsillan hinta"), bridge.Double(K::kBridgePrice)},
-                         {Named(kDensity, "kylmäsillan tiheys"), bridge.Double(K::kBridgeDensity)},
+                         {kBridgePrice, bridge.Double(K::kBridgePrice)},
+                         {kBridgeDensity, bridge.Double(K::kBridgeDensity)},
                          {kBridgeStyle, static_cast<double>(bridge.Int(K::kBridgeStyle))},
                          {kPointCount, static_cast<double>(bridge.Int(K::kPointCount))},
                          {kBridgeFlag, static_cast<double>(bridge.Int(2))}});
@@ -77,16 +77,16 @@ std::string BridgeProblem(const ZELalkio& bridge) {
 
 std::string CaseProblem(const double values[5]) {
     using C = TLjaKvektori;
-    return FirstProblem({{Named(kTemperature, "ulkolämpötila"), values[C::kOutdoorTemperature]},
-                         {Named(kTemperature, "sisälämpötila"), values[C::kIndoorTemperature]},
-                         {Named(kRelativeHumidity, "ulkoilman suhteellinen kosteus"), values[C::kOutdoorHumidity]},
-                         {Named(kRelativeHumidity, "sisäilman suhteellinen kosteus"), values[C::kIndoorHumidity]},
+    return FirstProblem({{kOutdoorTemperature, values[C::kOutdoorTemperature]},
+                         {kIndoorTemperature, values[C::kIndoorTemperature]},
+                         {kOutdoorHumidity, values[C::kOutdoorHumidity]},
+                         {kIndoorHumidity, values[C::kIndoorHumidity]},
                          {kDuration, values[C::kDuration]}});
 }
 
 std::string StructureProblem(const TKerrosVektori& s) {
-    if (std::string why = FirstProblem({{Named(kSurfaceResistance, "ulkopinnan pintavastus"), s.rse},
-                                        {Named(kSurfaceResistance, "sisäpinnan pintavastus"), s.rsi},
+    if (std::string why = FirstProblem({{kOutsideSurfaceResistance, s.rse},
+                                        {kInsideSurfaceResistance, s.rsi},
                                         {kAngle, s.angle},
                                         {kArea, s.area},
                                         {kInsideFlag, static_cast<double>(s.insideFlag)}});

@@ -117,6 +117,18 @@ constexpr ValueRule Named(ValueRule rule, const char* what) {
     return rule;
 }
 
+// The fields that share a rule under names of their own.
+inline constexpr ValueRule kOutsideSurfaceResistance = Named(kSurfaceResistance, "ulkopinnan pintavastus");
+inline constexpr ValueRule kInsideSurfaceResistance = Named(kSurfaceResistance, "sisäpinnan pintavastus");
+inline constexpr ValueRule kBridgePrice = Named(kPrice, "kylmäsillan hinta");
+inline constexpr ValueRule kBridgeDensity = Named(kDensity, "kylmäsillan tiheys");
+inline constexpr ValueRule kOutdoorTemperature = Named(kTemperature, "ulkolämpötila");
+inline constexpr ValueRule kIndoorTemperature = Named(kTemperature, "sisälämpötila");
+inline constexpr ValueRule kOutdoorHumidity = Named(kRelativeHumidity, "ulkoilman suhteellinen kosteus");
+inline constexpr ValueRule kIndoorHumidity = Named(kRelativeHumidity, "sisäilman suhteellinen kosteus");
+inline constexpr ValueRule kWeightLower = Named(kWeight, "alalikiarvon painotuskerroin");
+inline constexpr ValueRule kWeightUpper = Named(kWeight, "ylälikiarvon painotuskerroin");
+
 // The rule of a dialog field that must be given: 0 does not stand for "not given" there.
 constexpr ValueRule Given(ValueRule rule) {
     rule.zeroNotGiven = false;
