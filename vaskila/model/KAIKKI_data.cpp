@@ -305,6 +305,19 @@ int KAIKKI_data::SaveProject(const std::string& path) {
     return 0;
 }
 
+std::string KAIKKI_data::ReadReason(int code) {
+    switch (code) {
+        case -1:
+            return "Tiedosto on liian suuri Vaskilan projektitiedostoksi.";
+        case -3:
+            return "Tiedosto ei ole Vaskilan projektitiedosto.";
+        case -2:
+            return "Tiedosto päättyy kesken tai sen kerros- tai laskentatapaustiedot ovat vaurioituneet.";
+        default:
+            return "Tiedosto päättyy kesken tai sen lisätiedot ja asetukset ovat vaurioituneet.";
+    }
+}
+
 int KAIKKI_data::LoadProject(const std::string& path) {
     // Everything a project file can change, put back when the file proves damaged.
     TKerrosVektori savedStructure(15, 5);

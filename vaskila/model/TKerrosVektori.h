@@ -206,6 +206,11 @@ public:
     // open, -2 wrong magic number or a damaged or truncated file, -4 a material that breaks a rule
     // of the layer dialog (readProblem names it); on any failure the table is left as it was.
     int ReadLibrary(const std::string& path);
+    // The euro price a library holds for a price in its file (markka at `rate`), and the price a
+    // typed euro price becomes: one that the file's markka gives back as itself, so that a library
+    // read, saved and read again holds the same prices.
+    static double LibraryPrice(double markka, double rate);
+    static double KeptLibraryPrice(double euro, double rate);
     // Writes the material text file (one ';' line per material, prices in markka). 0, -1 when it
     // cannot be written, -2 (nothing written) for a library against its rules.
     int ExportLibraryText(const std::string& path) const;
@@ -235,6 +240,8 @@ public:
     // allowed), a limit that was passed, or a block holding more than its count. Empty otherwise.
     std::string readProblem;
     static constexpr int kRefusedByRule = -4;
+    // What the library reader's code says, in words, for a refusal without a readProblem.
+    static std::string LibraryReadReason(int code);
 
     // ---- Settings of the structure ----
 

@@ -101,6 +101,20 @@ void TKerrosVektori::ResetFileSettings() {
 
 // ---- Material library ----
 
+double TKerrosVektori::KeptLibraryPrice(double euro, double rate) {
+    if (!std::isfinite(euro) || !(rate > 0.0)) return euro;
+    // One division back nearly always lands on a price that goes to markka and back unchanged.
+    double price = euro;
+    for (int k = 0; k < 8; ++k) {
+        const double back = price * rate / rate;
+        if (back == price) break;
+        price = back;
+    }
+    return price;
+}
+
+double TKerrosVektori::LibraryPrice(double markka, double rate) { return KeptLibraryPrice(markka / rate, rate); }
+
 std::string TKerrosVektori::LibraryImage() const {
     ByteWriter payload;
     payload.I16(static_cast<std::int16_t>(count));
@@ -147,6 +161,11 @@ int TKerrosVektori::WriteLibrary(const char* path) {
     if (!WriteFileAtomically(target, LibraryImage())) return -1;
     fileName = target;
     return 0;
+}
+
+std::string TKerrosVektori::LibraryReadReason(int code) {
+    return code == -1 ? "Tiedosto on liian suuri materiaalikirjastoksi."
+                      : "Tiedosto ei ole materiaalikirjasto, tai se päättyy kesken tai on vaurioitunut.";
 }
 
 int TKerrosVektori::ReadLibrary(const std::string& path) {
@@ -204,7 +223,7 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 if (damaged) break;
                 const char* texts[] = {name.c_str(), extended ? info.c_str() : nullptr,
                                        extended ? help.c_str() : nullptr};
-                const double values[] = {thickness, lambda, delta, price / rate, density};
+                const double values[] = {thickness, lambda, delta, LibraryPrice(price, rate), density};
                 const int ints[] = {style, 0, 1};
                 AddRow(texts, values, ints);
             }
@@ -276,7 +295,7 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int
         const bool withTexts = texts[1].size() >= 5 && texts[2].size() >= 2;
         const char* t[] = {texts[0].c_str(), withTexts ? texts[1].c_str() : nullptr,
                            withTexts ? texts[2].c_str() : nullptr};
-        const double values[] = {v[0], v[1], v[2], v[3] / rate, v[4]};
+        const double values[] = {v[0], v[1], v[2], LibraryPrice(v[3], rate), v[4]};
         const int ints[] = {style, 0, 1};
         const int added = AddRow(t, values, ints);
         if (std::string why = added >= 0 ? vaskila::MaterialProblem(*Row(added)) : "?"; !why.empty()) {

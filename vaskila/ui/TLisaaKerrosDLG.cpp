@@ -14,6 +14,8 @@
 #include "vaskila/ui/LayerStyle.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -701,7 +703,12 @@ void TLisaaKerrosDLG::LisaaOrMuutaClick() {
 void TLisaaKerrosDLG::StoreRow(int kind, int index) {
     const ZELalkio& row = *layerRow_;
     RowTexts t(row);
-    const double* doubles = row.doubles.data();
+    // A material holds the price its library file gives back (the file keeps markka).
+    std::array<double, TKerrosVektori::kDoubleColumns> values{};
+    std::copy_n(row.doubles.data(), values.size(), values.begin());
+    if (kind == 1 || kind == 3)
+        values[TKerrosVektori::kPrice] = TKerrosVektori::KeptLibraryPrice(values[TKerrosVektori::kPrice], library_->priceRate);
+    const double* doubles = values.data();
     const int* ints = row.integers.data();
     if (kind == 1 || kind == 2) {
         TKerrosVektori* table = kind == 1 ? library_ : structure_;
