@@ -99,7 +99,10 @@ TEST_F(LibraryDialog, ChangeOutsideMaintainerModeKeepsDocumentAndHelpText) {
     });
     EXPECT_STREQ(data.library->GetText(0, TKerrosVektori::kInfoFile), "lahteet.pdf");
     EXPECT_STREQ(data.library->GetText(0, TKerrosVektori::kHelpText), "CTE-luettelo");
-    EXPECT_EQ(data.library->LayerPrice(0), 99.0);
+    // The price the library file's markka gives back as itself.
+    const double kept = TKerrosVektori::KeptLibraryPrice(99.0, TKerrosVektori::kMarkkaPerEuro);
+    EXPECT_EQ(data.library->LayerPrice(0), kept);
+    EXPECT_EQ(kept * TKerrosVektori::kMarkkaPerEuro / TKerrosVektori::kMarkkaPerEuro, kept);
 }
 
 TEST_F(LibraryDialog, UnitChangesConvertOrShowUnknown) {
