@@ -34,6 +34,14 @@ void RefuseField(const platform::Label& label, platform::Edit& edit, const std::
     edit.SetFocus();
 }
 
+bool ShowIfRefused(const EditOutcome& outcome, const std::string& caption) {
+    if (!outcome.applied) {
+        platform::Services().Messages().Show(outcome.message, caption, platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Information);
+    }
+    return outcome.applied;
+}
+
 bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value) {
     double v = 0.0;
     if (ParseBoundedNumber(text, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0 || !rule.Accepts(v)) return false;

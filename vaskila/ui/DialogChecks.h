@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/StringGrid.h"
 
+#include "common/EditProperty.h"
 #include "common/FieldRule.h"
 #include "common/ValueRule.h"
 
@@ -36,6 +37,8 @@ void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const
 // its rule once converted: RefusedNumberText with what the value came to ("Se on lämmönjohtavuus
 // 12000 W/mK.").
 std::string RefusedHeldText(const std::string& label, const std::string& typed, const ValueRule& rule, double held);
+// Shows what a refused model edit says under `caption`; true when the edit was applied.
+bool ShowIfRefused(const EditOutcome& outcome, const std::string& caption);
 // Reads a number field by its rule: true with the value when the text is a number the rule takes.
 bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value);
 

@@ -7,6 +7,7 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/services/Services.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
@@ -671,7 +672,7 @@ void TLisaaKerrosDLG::LisaaOrMuutaClick() {
         }
         if (ReadLayerGrid() != 0) return;
         const int position = ComboBox1.ItemIndex() + 1;
-        StoreRow(3, position);
+        if (!StoreRow(3, position)) return;
         libraryChanged_ = 1;
         FillLibraryCombo();
         if (position < ComboBox1.Items().Count()) SelectAndShow(position);
@@ -687,20 +688,18 @@ void TLisaaKerrosDLG::LisaaOrMuutaClick() {
         return;
     }
     if (mode_ == 1) {
-        StoreRow(2, layerIndex_);
-        if (bridged) {
-            const RowTexts t(*bridgeRow_);
-            structure_->SetBridge(layerIndex_, t.ptr, bridgeRow_->doubles.data(), bridgeRow_->integers.data());
-        } else if (structure_->HasBridge(layerIndex_)) {
-            structure_->DeleteBridge(layerIndex_);
-        }
-    } else {
-        StoreRow(4, 0);
+        if (!StoreRow(2, layerIndex_)) return;
+        if ((bridged || structure_->HasBridge(layerIndex_)) &&
+            !ShowIfRefused(vaskila::StoreBridge(*structure_, layerIndex_, bridged ? bridgeRow_.get() : nullptr),
+                           Text(1104, 7)))
+            return;
+    } else if (!StoreRow(4, 0)) {
+        return;
     }
     SetModalResult(platform::mrOk);
 }
 
-void TLisaaKerrosDLG::StoreRow(int kind, int index) {
+bool TLisaaKerrosDLG::StoreRow(int kind, int index) {
     const ZELalkio& row = *layerRow_;
     RowTexts t(row);
     // A material holds the price its library file gives back (the file keeps markka).
@@ -708,39 +707,29 @@ void TLisaaKerrosDLG::StoreRow(int kind, int index) {
     std::copy_n(row.doubles.data(), values.size(), values.begin());
     if (kind == 1 || kind == 3)
         values[TKerrosVektori::kPrice] = TKerrosVektori::KeptLibraryPrice(values[TKerrosVektori::kPrice], library_->priceRate);
-    const double* doubles = values.data();
-    const int* ints = row.integers.data();
+    const bool library = kind == 1 || kind == 3;
+    const std::string caption = Text(1104, 1);
     if (kind == 1 || kind == 2) {
         TKerrosVektori* table = kind == 1 ? library_ : structure_;
-        if (!table || index < 0 || index >= table->count) return;
+        if (!table || index < 0 || index >= table->count) return true;
         // The info-file name and help text rows show only in maintainer mode: elsewhere the
         // stored row keeps its own, so that changing a price does not wipe a material's source.
         if (!Maintainer()) {
             t.ptr[TKerrosVektori::kInfoFile] = table->GetText(index, TKerrosVektori::kInfoFile);
             t.ptr[TKerrosVektori::kHelpText] = table->GetText(index, TKerrosVektori::kHelpText);
         }
-        // The kept texts point into the row that SetRow replaces: copies go in.
-        const std::string info = t.ptr[1] ? t.ptr[1] : "", help = t.ptr[2] ? t.ptr[2] : "";
-        const char* texts[] = {t.ptr[0], t.ptr[1] ? info.c_str() : nullptr, t.ptr[2] ? help.c_str() : nullptr};
-        table->SetRow(index, texts, doubles, ints);
-        return;
+        const ZELalkio stored(3, TKerrosVektori::kDoubleColumns, 3, t.ptr, values.data(), row.integers.data());
+        return ShowIfRefused(vaskila::StoreLayer(*table, index, stored, library), caption);
     }
-    if (kind == 3) {
-        library_->SetInsertPosition(index);
-        library_->AddRow(t.ptr, doubles, ints);
-        return;
-    }
+    const ZELalkio stored(3, TKerrosVektori::kDoubleColumns, 3, t.ptr, values.data(), row.integers.data());
+    if (kind == 3) return ShowIfRefused(vaskila::InsertLayer(*library_, index, stored, nullptr, true), caption);
     TKerrosVektori& s = *structure_;
     int position = s.lastInsertionPlace == 2 ? s.count : 0;
     if (s.count > 0) {
         platform::Form::New<TKerrosPaikka>(this, &position, s.count, data_)->ShowModal();
-        if (position < 0) return;
+        if (position < 0) return true;
         s.lastInsertionPlace = position == 0 ? 1 : 2;
     }
-    s.SetInsertPosition(position);
-    const int added = s.AddRow(t.ptr, doubles, ints);
-    if (added >= 0 && CheckBox2.Checked()) {
-        const RowTexts b(*bridgeRow_);
-        s.SetBridge(added, b.ptr, bridgeRow_->doubles.data(), bridgeRow_->integers.data());
-    }
+    return ShowIfRefused(vaskila::InsertLayer(s, position, stored, CheckBox2.Checked() ? bridgeRow_.get() : nullptr, false),
+                         caption);
 }

@@ -82,8 +82,9 @@ public:
     int ReadBridgeGrid();  // 0 or -1
     void LoadBridge(int layerIndex);
     // kind 1 replaces library row index, 2 structure row index, 3 inserts into the library at
-    // index, 4 adds a new structure layer at the place the user chooses.
-    void StoreRow(int kind, int index);
+    // index, 4 adds a new structure layer at the place the user chooses. false when the model
+    // refused it (the user has been told why).
+    bool StoreRow(int kind, int index);
     void FillLibraryCombo();
     void OpenLibrary();
     void SetThermalUnit(int unit);

@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/ShellService.h"
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
@@ -152,7 +153,7 @@ void TLisaaKerrosDLG::MuutaForLibraryClick() {
     if (ReadLayerGrid() != 0) return;
     const int item = ComboBox1.ItemIndex();
     if (item < 0 || item >= library_->count) return;
-    StoreRow(1, item);
+    if (!StoreRow(1, item)) return;
     libraryChanged_ = 1;
     FillLibraryCombo();
     SelectAndShow(item);
@@ -161,7 +162,7 @@ void TLisaaKerrosDLG::MuutaForLibraryClick() {
 void TLisaaKerrosDLG::PoistaForLibraryClick() {
     const int item = ComboBox1.ItemIndex();
     if (item < 0 || item >= library_->count) return;
-    library_->DeleteRow(item);
+    if (!ShowIfRefused(vaskila::DeleteLayer(*library_, item), Text(1104, 1))) return;
     libraryChanged_ = 1;
     FillLibraryCombo();
     if (item > 0 && item - 1 < ComboBox1.Items().Count()) SelectAndShow(item - 1);
@@ -177,7 +178,7 @@ void TLisaaKerrosDLG::KerrosDLGOKClick() {
 void TLisaaKerrosDLG::Siirra_alasClick() {
     const int item = ComboBox1.ItemIndex();
     if (item < 0 || item > library_->count - 2) return;
-    library_->MoveLayer(item, item + 1);
+    if (!ShowIfRefused(vaskila::MoveLayer(*library_, item, item + 1, false), Text(1104, 1))) return;
     libraryChanged_ = 1;
     FillLibraryCombo();
     ComboBox1.SetItemIndex(item + 1);
@@ -186,7 +187,7 @@ void TLisaaKerrosDLG::Siirra_alasClick() {
 void TLisaaKerrosDLG::siirra_ylosClick() {
     const int item = ComboBox1.ItemIndex();
     if (item < 1 || item > library_->count - 1) return;
-    library_->MoveLayer(item, item - 1);
+    if (!ShowIfRefused(vaskila::MoveLayer(*library_, item, item - 1, false), Text(1104, 1))) return;
     libraryChanged_ = 1;
     FillLibraryCombo();
     ComboBox1.SetItemIndex(item - 1);

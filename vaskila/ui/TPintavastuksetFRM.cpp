@@ -1,6 +1,7 @@
 #include "vaskila/ui/TPintavastuksetFRM.h"
 
 #include "common/TextRoutines.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
@@ -114,13 +115,10 @@ void TPintavastuksetFRM::Button2Click() {
         RefuseField(Label12, Edit12, caption, why);
         return;
     }
-    s.rse = values[0];
-    s.rsi = values[1];
-    s.angle = values[2];
-    s.area = values[3];
-    s.deltaU = values[4];
-    s.deltaUExplanation = explanation;
-    s.insideFlag = RadioButton1.Checked() ? 1 : 0;
+    const vaskila::SurfaceSettings settings{.rse = values[0], .rsi = values[1], .angle = values[2], .area = values[3],
+                                           .deltaU = values[4], .explanation = explanation,
+                                           .insideFlag = RadioButton1.Checked() ? 1 : 0};
+    if (!ShowIfRefused(vaskila::StoreSurfaceSettings(s, settings), caption)) return;
     SetModalResult(platform::mrOk);
 }
 

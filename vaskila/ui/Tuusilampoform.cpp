@@ -19,6 +19,7 @@
 #include "platform/services/ShellService.h"
 #include "platform/ui/Application.h"
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
@@ -1296,11 +1297,7 @@ void Tuusilampoform::KerrosTaulukkoRowMoved(int from, int to) {
         d.copyLayerOnMove = KerrosTaulukko.DropShift().ctrl ? 1 : 0;
         // A structure that holds all the layers a project keeps takes no copy.
         full = d.copyLayerOnMove && s.count >= TKerrosVektori::kMaxLayers;
-        if (d.copyLayerOnMove) {
-            if (!full) s.CopyLayer(a, b);
-        } else {
-            s.MoveLayer(a, b);
-        }
+        if (!full) vaskila::MoveLayer(s, a, b, d.copyLayerOnMove == 1);
         d.copyLayerOnMove = 0;
     }
     FillKerrosGrid(KerrosTaulukko, d);
@@ -1318,11 +1315,7 @@ void Tuusilampoform::LjaKtaulukkoRowMoved(int from, int to) {
     if (a >= 0 && a <= last && b >= 0) {
         d.copyCaseOnMove = LjaKtaulukko.DropShift().ctrl ? 1 : 0;
         full = d.copyCaseOnMove && c.count >= TLjaKvektori::kMaxCases;
-        if (d.copyCaseOnMove) {
-            if (!full) c.CopyCase(a, b);
-        } else {
-            c.MoveCase(a, b);
-        }
+        if (!full) vaskila::MoveCase(c, a, b, d.copyCaseOnMove == 1);
         d.copyCaseOnMove = 0;
     }
     FillLjaKGrid(this, LjaKtaulukko, d);
