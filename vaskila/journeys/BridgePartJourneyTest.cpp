@@ -28,22 +28,11 @@ enum class WindBarrier { StudConductivityLeftIn, WithoutConductivity, NoBridgePa
 // A project file of a timber-stud wall from the outside in, as the program writes one: wind-barrier
 // wool with point bridges (its fixings), wool between studs at 8 %, OSB and gypsum board, one case.
 std::string TimberStudWall(WindBarrier barrier) {
-    std::string out;
-    auto i32 = [&out](std::int32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-    auto f64 = [&out](double v) { out.append(reinterpret_cast<const char*>(&v), 8); };
-    auto text = [&](const std::string& t) {
-        i32(static_cast<std::int32_t>(t.size() + 1));
-        out += t;
-        out += '\0';
-    };
-    auto block = [&](std::int32_t id, const std::function<void()>& payload) {
-        i32(id);
-        const std::size_t sizeAt = out.size();
-        i32(0);
-        payload();
-        const auto size = static_cast<std::int32_t>(out.size() - sizeAt - 4);
-        std::memcpy(&out[sizeAt], &size, 4);
-    };
+    vaskila_journey::ProjectBytes out;
+    auto i32 = [&out](std::int32_t v) { out.I32(v); };
+    auto f64 = [&out](double v) { out.F64(v); };
+    auto text = [&out](const std::string& t) { out.Text(t); };
+    auto block = [&out](std::int32_t id, const std::function<void()>& payload) { out.Block(id, payload); };
     auto layer = [&](const std::string& name, double d, double lambda, double delta, int style, bool bridged) {
         text(name);
         for (double v : {d, lambda, delta, 0.0, 30.0}) f64(v);
@@ -76,7 +65,7 @@ std::string TimberStudWall(WindBarrier barrier) {
     });
     i32(0);
     i32(0);
-    return out;
+    return out.Bytes();
 }
 
 class BridgePartJourney : public ::testing::Test {
