@@ -29,22 +29,11 @@ constexpr int kLayerLimit = 200;
 // A project file of `layers` layers of 10 mm board and one January case, as the program writes
 // one: magic, the structure's settings and layers, the case, the end block.
 std::string ProjectFile(int layers) {
-    std::string out;
-    auto i32 = [&out](std::int32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-    auto f64 = [&out](double v) { out.append(reinterpret_cast<const char*>(&v), 8); };
-    auto text = [&](const std::string& t) {
-        i32(static_cast<std::int32_t>(t.size() + 1));
-        out += t;
-        out += '\0';
-    };
-    auto block = [&](std::int32_t id, const std::function<void()>& payload) {
-        i32(id);
-        const std::size_t sizeAt = out.size();
-        i32(0);
-        payload();
-        const auto size = static_cast<std::int32_t>(out.size() - sizeAt - 4);
-        std::memcpy(&out[sizeAt], &size, 4);
-    };
+    vaskila_journey::ProjectBytes out;
+    auto i32 = [&out](std::int32_t v) { out.I32(v); };
+    auto f64 = [&out](double v) { out.F64(v); };
+    auto text = [&out](const std::string& t) { out.Text(t); };
+    auto block = [&out](std::int32_t id, const std::function<void()>& payload) { out.Block(id, payload); };
     i32(11020);
     block(101, [&] {
         for (double v : {0.0, 0.04, 0.13, 90.0, 1.0}) f64(v);
@@ -65,7 +54,7 @@ std::string ProjectFile(int layers) {
     });
     i32(0);
     i32(0);
-    return out;
+    return out.Bytes();
 }
 
 class FileLimitsJourney : public ::testing::Test {

@@ -6,12 +6,40 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vaskila_journey {
 
 inline constexpr const char* kMainWindow = "Vaskila:";  // the title line starts with it
+
+// The bytes of a project file as the program writes them: little-endian numbers, texts with their
+// length and zero byte, and blocks whose size is counted from their payload.
+class ProjectBytes {
+  public:
+    void I32(std::int32_t v) { out_.append(reinterpret_cast<const char*>(&v), 4); }
+    void F64(double v) { out_.append(reinterpret_cast<const char*>(&v), 8); }
+    void Text(const std::string& t) {
+        I32(static_cast<std::int32_t>(t.size() + 1));
+        out_ += t;
+        out_ += '\0';
+    }
+    void Block(std::int32_t id, const std::function<void()>& payload) {
+        I32(id);
+        const std::size_t sizeAt = out_.size();
+        I32(0);
+        payload();
+        const auto size = static_cast<std::int32_t>(out_.size() - sizeAt - 4);
+        std::memcpy(&out_[sizeAt], &size, 4);
+    }
+    const std::string& Bytes() const { return out_; }
+
+  private:
+    std::string out_;
+};
 
 // A command of the main window's menu bar, through its submenus.
 inline void Command(realwindow::Program& p, const std::string& menu, const std::vector<std::string>& items) {

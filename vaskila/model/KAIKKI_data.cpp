@@ -36,6 +36,15 @@ static_assert(LargestTextBlock() <= static_cast<std::size_t>(kMaxSkippedBlock));
 // The same for the layer block at its largest: every layer with a bridge part, both named in full.
 static_assert(4 + TKerrosVektori::kMaxLayers * (61 + 57 + 2 * TKerrosVektori::kMaxNameLength) <=
               static_cast<std::size_t>(kMaxSkippedBlock));
+// The page and the text rules keep the same limits, and so do the names.
+constexpr bool SameTextLimits() {
+    for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i)
+        if (static_cast<std::size_t>(vaskila::kProjectTextRules[i].maxLength) != KAIKKI_data::kProjectTextLimits[i])
+            return false;
+    return true;
+}
+static_assert(SameTextLimits());
+static_assert(vaskila::kNameLimit == TKerrosVektori::kMaxNameLength);
 
 }  // namespace
 
@@ -228,7 +237,11 @@ int KAIKKI_data::ImportLegacyProject(const std::string& path) {
     return 0;
 }
 
-std::string KAIKKI_data::ModelProblem() const { return vaskila::ProjectProblem(*structure, *cases); }
+std::string KAIKKI_data::ModelProblem() const {
+    std::string why = vaskila::ProjectProblem(*structure, *cases);
+    if (why.empty()) why = vaskila::ProjectTextsProblem(*projectTexts);
+    return why;
+}
 
 void KAIKKI_data::ApplyVocabularyDefaults() {
     // A line that is not a number keeps the value the structure has.
@@ -291,20 +304,7 @@ std::string KAIKKI_data::ProjectImage() const {
     return out.Bytes();
 }
 
-bool KAIKKI_data::FitsProjectFile() const {
-    if (structure->count > TKerrosVektori::kMaxLayers || cases->count > TLjaKvektori::kMaxCases) return false;
-    for (int i = 0; i < structure->count; ++i) {
-        std::string layer, bridge;
-        structure->GetLayer(i, &layer, nullptr, nullptr);
-        structure->GetBridge(i, &bridge, nullptr, nullptr);
-        if (std::max(layer.size(), bridge.size()) > TKerrosVektori::kMaxNameLength) return false;
-    }
-    for (int i = 0; i < kProjectTexts; ++i) {
-        const char* t = projectTexts->Text(i);
-        if (t && std::strlen(t) > kProjectTextLimits[i]) return false;
-    }
-    return true;
-}
+bool KAIKKI_data::FitsProjectFile() const { return ModelProblem().empty(); }
 
 int KAIKKI_data::SaveProject(const std::string& path) {
     // A file the readers would refuse is not written: the project stays unsaved, and says why.
@@ -312,6 +312,19 @@ int KAIKKI_data::SaveProject(const std::string& path) {
     if (!WriteFileAtomically(path, ProjectImage())) return -1;
     structure->fileName = path;
     return 0;
+}
+
+std::string KAIKKI_data::ReadReason(int code) {
+    switch (code) {
+        case -1:
+            return "Tiedosto on liian suuri Vaskilan projektitiedostoksi.";
+        case -3:
+            return "Tiedosto ei ole Vaskilan projektitiedosto.";
+        case -2:
+            return "Tiedosto päättyy kesken tai sen kerros- tai laskentatapaustiedot ovat vaurioituneet.";
+        default:
+            return "Tiedosto päättyy kesken tai sen lisätiedot ja asetukset ovat vaurioituneet.";
+    }
 }
 
 int KAIKKI_data::LoadProject(const std::string& path) {
@@ -370,13 +383,7 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
                 for (std::int32_t i = 0; ok && i < k; ++i) {
                     std::string text;
                     ok = in.Text32(text);
-                    // A text longer than the page takes was not written by this program.
-                    if (ok && i < kProjectTexts && text.size() > kProjectTextLimits[i]) {
-                        readProblem = "Lohko 301 (lisätiedot), teksti " + std::to_string(i + 1) + ": " +
-                                      std::to_string(text.size()) + " merkkiä; enintään " +
-                                      std::to_string(kProjectTextLimits[i]);
-                        ok = false;
-                    }
+                    // Each text is held to its rule with the rest of the model once read.
                     if (ok && i < kProjectTexts) projectTexts->SetText(i, text.c_str());
                 }
             } else {

@@ -104,6 +104,8 @@ public:
     std::string ModelProblem() const;
     // Why the last project read failed, in words; empty when its code says it all.
     std::string readProblem;
+    // What a project reader's code says, in words, for a refusal without a readProblem.
+    static std::string ReadReason(int code);
 
     // The program folder: the program file name up to its last separator ("" when it has none).
     std::string ProgramFolder() const;

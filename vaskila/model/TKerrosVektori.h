@@ -201,13 +201,21 @@ public:
     // Writes all rows as a ".mab" library, to path when given, else to the table's file name. The
     // file is replaced only when the whole library was written, and only then does a given path
     // become the table's file name. 0, -1 when it cannot be written, -2 (nothing written) when the
-    // table holds more than kMaxMaterials rows.
+    // library breaks a rule its reader keeps (vaskila::LibraryProblem says which).
     int WriteLibrary(const char* path = nullptr);
+    // The bytes of the library file as they stand, checked by nothing (WriteLibrary checks first).
+    std::string LibraryImage() const;
     // Replaces the rows by the materials of a ".mab" file. 0 (the file name becomes path), -1 cannot
     // open, -2 wrong magic number or a damaged or truncated file, -4 a material that breaks a rule
     // of the layer dialog (readProblem names it); on any failure the table is left as it was.
     int ReadLibrary(const std::string& path);
-    // Writes the material text file (one ';' line per material, prices in markka). 0 or -1.
+    // The euro price a library holds for a price in its file (markka at `rate`), and the price a
+    // typed euro price becomes: one that the file's markka gives back as itself, so that a library
+    // read, saved and read again holds the same prices.
+    static double LibraryPrice(double markka, double rate);
+    static double KeptLibraryPrice(double euro, double rate);
+    // Writes the material text file (one ';' line per material, prices in markka). 0, -1 when it
+    // cannot be written, -2 (nothing written) for a library against its rules.
     int ExportLibraryText(const std::string& path) const;
     // Replaces the rows by the materials of a material text file. 0; -1 cannot be opened; -2 a
     // line does not read or holds a material the layer dialog refuses (its number in *badLine,
@@ -235,6 +243,8 @@ public:
     // allowed), a limit that was passed, or a block holding more than its count. Empty otherwise.
     std::string readProblem;
     static constexpr int kRefusedByRule = -4;
+    // What the library reader's code says, in words, for a refusal without a readProblem.
+    static std::string LibraryReadReason(int code);
 
     // ---- Settings of the structure ----
 

@@ -18,17 +18,10 @@
 
 namespace {
 
-// Longest info-file name or help text an int16 length can carry.
-constexpr std::size_t kMaxLibraryText = 32766;
 // Material text files: the longest line read whole (characters). A line holds a name of up to
 // 255 characters, two texts and six numbers, so lines must not be cut at a few hundred characters,
 // or a library exported to text would not import back.
 constexpr std::size_t kTextLinePiece = 65536;
-
-std::string NameTooLong(const char* what, std::size_t length) {
-    return std::string(what) + " on " + std::to_string(length) + " merkkiä; enintään " +
-           std::to_string(TKerrosVektori::kMaxNameLength);
-}
 
 std::string TextOf(const ZELalkio& row, int column) {
     const char* t = row.Text(column);
@@ -36,9 +29,9 @@ std::string TextOf(const ZELalkio& row, int column) {
 }
 
 // Splits one material text line into name; info file; help; thickness; conductivity; permeability;
-// price; density; style. Text fields may be empty (an absent text is written as an empty field).
-// 0, -1 (a field missing or a number field empty, or a name longer than a library holds) or -2 (a
-// number that does not parse).
+// price; density; style. Text fields may be empty (an absent text is written as an empty field);
+// the name's rule is the library's (MaterialProblem). 0, -1 (a field missing or a number field
+// empty) or -2 (a number that does not parse).
 int SplitMaterialLine(const std::string& line, std::string texts[3], double numbers[5], int& style) {
     std::size_t start = 0;
     for (int k = 0; k < 9; ++k) {
@@ -49,7 +42,6 @@ int SplitMaterialLine(const std::string& line, std::string texts[3], double numb
         const bool lineEnded = end >= line.size() || line[end] == '\n';
         start = lineEnded ? line.size() + 1 : end + 1;
         if (k < 3) {
-            if (k == TKerrosVektori::kName && field.size() > TKerrosVektori::kMaxNameLength) return -1;
             texts[k] = field;
             continue;
         }
@@ -109,18 +101,28 @@ void TKerrosVektori::ResetFileSettings() {
 
 // ---- Material library ----
 
-int TKerrosVektori::WriteLibrary(const char* path) {
-    const std::string target = path ? std::string(path) : fileName;
-    // The count is an int16: a library of more is not written at all rather than written in part.
-    if (count > kMaxMaterials) return -2;
-    const int materials = count;
+double TKerrosVektori::KeptLibraryPrice(double euro, double rate) {
+    if (!std::isfinite(euro) || !(rate > 0.0)) return euro;
+    // One division back nearly always lands on a price that goes to markka and back unchanged.
+    double price = euro;
+    for (int k = 0; k < 8; ++k) {
+        const double back = price * rate / rate;
+        if (back == price) break;
+        price = back;
+    }
+    return price;
+}
+
+double TKerrosVektori::LibraryPrice(double markka, double rate) { return KeptLibraryPrice(markka / rate, rate); }
+
+std::string TKerrosVektori::LibraryImage() const {
     ByteWriter payload;
-    payload.I16(static_cast<std::int16_t>(materials));
-    for (int i = 0; i < materials; ++i) {
+    payload.I16(static_cast<std::int16_t>(count));
+    for (int i = 0; i < count; ++i) {
         const ZELalkio& row = *rows_[i];
-        std::string name = TextOf(row, kName).substr(0, kMaxNameLength);
-        std::string info = TextOf(row, kInfoFile).substr(0, kMaxLibraryText);
-        std::string help = TextOf(row, kHelpText).substr(0, kMaxLibraryText);
+        const std::string name = TextOf(row, kName);
+        const std::string info = TextOf(row, kInfoFile);
+        const std::string help = TextOf(row, kHelpText);
         const bool extended = info.size() >= 2 && help.size() >= 2;
         const auto n = static_cast<std::int16_t>(name.size() + 1);
         payload.I16(extended ? static_cast<std::int16_t>(-n) : n);
@@ -147,10 +149,23 @@ int TKerrosVektori::WriteLibrary(const char* path) {
     file.Raw(payload.Bytes());
     file.I32(0);
     file.I32(0);
+    return file.Bytes();
+}
+
+int TKerrosVektori::WriteLibrary(const char* path) {
+    const std::string target = path ? std::string(path) : fileName;
+    // A library its reader would refuse (more materials than the count holds, a name or value
+    // against its rule) is not written at all rather than written cut.
+    if (!vaskila::LibraryProblem(*this).empty()) return -2;
     // A library that was not written keeps its name, so the next save asks again.
-    if (!WriteFileAtomically(target, file.Bytes())) return -1;
+    if (!WriteFileAtomically(target, LibraryImage())) return -1;
     fileName = target;
     return 0;
+}
+
+std::string TKerrosVektori::LibraryReadReason(int code) {
+    return code == -1 ? "Tiedosto on liian suuri materiaalikirjastoksi."
+                      : "Tiedosto ei ole materiaalikirjasto, tai se päättyy kesken tai on vaurioitunut.";
 }
 
 int TKerrosVektori::ReadLibrary(const std::string& path) {
@@ -194,11 +209,6 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 if (!damaged) {
                     extended = n < 0;
                     damaged = !in.Text(name, std::abs(static_cast<int>(n)));
-                    if (!damaged && name.size() > kMaxNameLength) {
-                        damaged = true;
-                        readProblem = "Materiaali " + std::to_string(count + 1) + ": " +
-                                      NameTooLong("nimi", name.size());
-                    }
                 }
                 if (!damaged && extended) {
                     std::int16_t len = 0;
@@ -213,7 +223,7 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                 if (damaged) break;
                 const char* texts[] = {name.c_str(), extended ? info.c_str() : nullptr,
                                        extended ? help.c_str() : nullptr};
-                const double values[] = {thickness, lambda, delta, price / rate, density};
+                const double values[] = {thickness, lambda, delta, LibraryPrice(price, rate), density};
                 const int ints[] = {style, 0, 1};
                 AddRow(texts, values, ints);
             }
@@ -242,6 +252,8 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
 }
 
 int TKerrosVektori::ExportLibraryText(const std::string& path) const {
+    // Every line written must import back: a library against its rules is not exported.
+    if (!vaskila::LibraryProblem(*this).empty()) return -2;
     std::string text;
     char numbers[256];
     for (int i = 0; i < count; ++i) {
@@ -283,10 +295,10 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int
         const bool withTexts = texts[1].size() >= 5 && texts[2].size() >= 2;
         const char* t[] = {texts[0].c_str(), withTexts ? texts[1].c_str() : nullptr,
                            withTexts ? texts[2].c_str() : nullptr};
-        const double values[] = {v[0], v[1], v[2], v[3] / rate, v[4]};
+        const double values[] = {v[0], v[1], v[2], LibraryPrice(v[3], rate), v[4]};
         const int ints[] = {style, 0, 1};
         const int added = AddRow(t, values, ints);
-        if (std::string why = added >= 0 ? vaskila::LayerProblem(*Row(added)) : "?"; !why.empty()) {
+        if (std::string why = added >= 0 ? vaskila::MaterialProblem(*Row(added)) : "?"; !why.empty()) {
             if (badLine) *badLine = reader.LineNumber();
             readProblem = why;
             CopyFrom(backup);
@@ -461,7 +473,8 @@ bool ReadPart(BinaryReader& in, std::string& name, double values[5], int ints[3]
 }  // namespace
 
 int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
-    return ReadProjectBlocks(in, {101, 111}, [&](std::int32_t id) {
+    bool refused = false;
+    const int result = ReadProjectBlocks(in, {101, 111}, [&](std::int32_t id) {
         if (id == 101) {
             double reserved = 0.0;
             std::int32_t inside = 0;
@@ -484,14 +497,15 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             int ints[3], bridgeInts[3];
             std::int32_t hasBridge = 0;
             if (!ReadPart(in, name, values, ints) || !in.I32(hasBridge)) return false;
-            if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
-            if (name.size() > kMaxNameLength || bridgeName.size() > kMaxNameLength) {
-                const bool layerName = name.size() > kMaxNameLength;
-                readProblem = "Lohko 111 (kerrokset), rivi " + std::to_string(k + 1) + ": " +
-                              NameTooLong(layerName ? "nimi" : "kylmäsillan nimi",
-                                          layerName ? name.size() : bridgeName.size());
+            // Only 1 is followed by a bridge part: any other number would lose the part, or read
+            // the next layer as one.
+            if (std::string why = vaskila::kHasBridge.Problem(hasBridge); !why.empty()) {
+                readProblem = "Lohko 111 (kerrokset), rivi " + std::to_string(k + 1) + ": " + why;
+                refused = true;
                 return false;
             }
+            if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
+            // Names and values are held to their rules with the rest of the model once read.
             if (ints[kStyle] >= 10000) continue;
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);
@@ -502,4 +516,5 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
         }
         return true;
     }, &readProblem);
+    return refused ? kRefusedByRule : result;
 }

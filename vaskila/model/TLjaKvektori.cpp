@@ -174,7 +174,9 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
         }
         if (values[kDuration] >= 0.0) {
             // A case the case dialog would refuse is not taken: the line is named with its rule.
-            if (std::string why = vaskila::CaseProblem(values.data()); !why.empty()) {
+            std::string why = vaskila::kCaseName.Problem(texts[0]);
+            if (why.empty()) why = vaskila::CaseProblem(values.data());
+            if (!why.empty()) {
                 if (fault) {
                     fault->line = at;
                     fault->problem = why;
@@ -192,6 +194,15 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             const char* name[] = {texts[0].c_str()};
             AddRow(name, values.data(), nullptr);
         } else {
+            // The set name keeps its rule as the main window's field does: not cut, named.
+            if (std::string why = vaskila::kSetName.Problem(texts[0]); !why.empty()) {
+                if (fault) {
+                    fault->line = reader.LineNumber();
+                    fault->problem = why;
+                }
+                result = kRefusedByRule;
+                break;
+            }
             setName = texts[0];
         }
     }

@@ -28,11 +28,19 @@ std::string Place(const char* block, int row, const char* name, const char* rowW
     return text + ": ";
 }
 
+// The first text of the list that breaks its rule, "" when none does.
+using CheckedText = std::pair<const TextRule&, const char*>;
+std::string FirstTextProblem(std::initializer_list<CheckedText> texts) {
+    for (const auto& [rule, text] : texts)
+        if (std::string why = rule.Problem(text ? text : ""); !why.empty()) return why;
+    return "";
+}
+
 }  // namespace
 
 std::string WeightsProblem(double lower, double upper) {
-    if (std::string why = FirstProblem({{Named(kWeight, "alalikiarvon painotuskerroin"), lower},
-                                        {Named(kWeight, "ylälikiarvon painotuskerroin"), upper}});
+    if (std::string why = FirstProblem({{kWeightLower, lower},
+                                        {kWeightUpper, upper}});
         !why.empty())
         return why;
     if (lower == 0.0 && upper == 0.0) return "likiarvojen painotuskertoimet ovat molemmat 0; toisen on oltava yli 0";
@@ -51,44 +59,34 @@ std::string LayerProblem(const ZELalkio& layer) {
                          {kIncluded, static_cast<double>(layer.Int(K::kIncluded))}});
 }
 
+// A share counts only with a positive conductivity, and point bridges only with a positive count
+// and conductance: a part with one of a pair at 0 has that pair ignored, and a part without either
+// contributes nothing. Files of the earlier program hold such parts (a wind barrier with point
+// bridges only and the conductivity of its studs), and they open and compute as they are.
 std::string BridgeProblem(const ZELalkio& bridge) {
     using K = TKerrosVektori;
-    const double chi = bridge.Double(K::kPointConductance);
-    const double lambda = bridge.Double(K::kBridgeConductivity);
-    const double share = bridge.Double(K::kBridgeShare);
-    const int points = bridge.Int(K::kPointCount);
-    if (std::string why = FirstProblem({{kPointConductance, chi},
-                                        {kBridgeConductivity, lambda},
-                                        {kBridgeShare, share},
-                                        {Named(kPrice, "kylmäsillan hinta"), bridge.Double(K::kBridgePrice)},
-                                        {Named(kDensity, "kylmäsillan tiheys"), bridge.Double(K::kBridgeDensity)},
-                                        {kBridgeStyle, static_cast<double>(bridge.Int(K::kBridgeStyle))},
-                                        {kPointCount, static_cast<double>(points)},
-                                        {kBridgeFlag, static_cast<double>(bridge.Int(2))}});
-        !why.empty())
-        return why;
-    // The layer dialog takes a share with its conductivity, point bridges with their count, and
-    // at least one of the two.
-    if ((share > 0.0) != (lambda > 0.0))
-        return "kylmäsillan osuus ja lämmönjohtavuus annetaan yhdessä; toinen on 0";
-    if ((chi > 0.0) != (points > 0))
-        return "pistemäisen kylmäsillan lisäkonduktanssi ja lukumäärä annetaan yhdessä; toinen on 0";
-    if (share == 0.0 && chi == 0.0) return "kylmäsillalla ei ole osuutta eikä pistemäisiä kylmäsiltoja";
-    return "";
+    return FirstProblem({{kPointConductance, bridge.Double(K::kPointConductance)},
+                         {kBridgeConductivity, bridge.Double(K::kBridgeConductivity)},
+                         {kBridgeShare, bridge.Double(K::kBridgeShare)},
+                         {kBridgePrice, bridge.Double(K::kBridgePrice)},
+                         {kBridgeDensity, bridge.Double(K::kBridgeDensity)},
+                         {kBridgeStyle, static_cast<double>(bridge.Int(K::kBridgeStyle))},
+                         {kPointCount, static_cast<double>(bridge.Int(K::kPointCount))},
+                         {kBridgeFlag, static_cast<double>(bridge.Int(2))}});
 }
 
 std::string CaseProblem(const double values[5]) {
     using C = TLjaKvektori;
-    return FirstProblem({{Named(kTemperature, "ulkolämpötila"), values[C::kOutdoorTemperature]},
-                         {Named(kTemperature, "sisälämpötila"), values[C::kIndoorTemperature]},
-                         {Named(kRelativeHumidity, "ulkoilman suhteellinen kosteus"), values[C::kOutdoorHumidity]},
-                         {Named(kRelativeHumidity, "sisäilman suhteellinen kosteus"), values[C::kIndoorHumidity]},
+    return FirstProblem({{kOutdoorTemperature, values[C::kOutdoorTemperature]},
+                         {kIndoorTemperature, values[C::kIndoorTemperature]},
+                         {kOutdoorHumidity, values[C::kOutdoorHumidity]},
+                         {kIndoorHumidity, values[C::kIndoorHumidity]},
                          {kDuration, values[C::kDuration]}});
 }
 
 std::string StructureProblem(const TKerrosVektori& s, const FileParts& parts) {
-    if (std::string why = FirstProblem({{Named(kSurfaceResistance, "ulkopinnan pintavastus"), s.rse},
-                                        {Named(kSurfaceResistance, "sisäpinnan pintavastus"), s.rsi},
+    if (std::string why = FirstProblem({{kOutsideSurfaceResistance, s.rse},
+                                        {kInsideSurfaceResistance, s.rsi},
                                         {kAngle, s.angle},
                                         {kArea, s.area},
                                         {kInsideFlag, static_cast<double>(s.insideFlag)}});
@@ -102,6 +100,11 @@ std::string StructureProblem(const TKerrosVektori& s, const FileParts& parts) {
         // An older file's layer by the number it has there, its rows counted from 1 otherwise.
         const int number = parts.older ? row.Int(TKerrosVektori::kCount) : i + 1;
         const char* rowWord = parts.older ? "kerros" : "rivi";
+        // A name that breaks its rule is not repeated in the place: it may be thousands of characters.
+        if (std::string why = FirstTextProblem({{kLayerName, row.Text(TKerrosVektori::kName)},
+                                                {kBridgeName, row.linked ? row.linked->Text(TKerrosVektori::kName) : ""}});
+            !why.empty())
+            return Place(parts.layers, number, nullptr, rowWord) + why;
         if (std::string why = LayerProblem(row); !why.empty())
             return Place(parts.layers, number, row.Text(TKerrosVektori::kName), rowWord) + why;
         if (!row.linked) continue;
@@ -118,13 +121,17 @@ std::string CasesProblem(const TLjaKvektori& cases, const FileParts& parts) {
     if (cases.count > TLjaKvektori::kMaxCases)
         return Place(parts.cases, 0, nullptr) + std::to_string(cases.count) + " tarkasteluhetkeä; enintään " +
                std::to_string(TLjaKvektori::kMaxCases);
+    const char* rowWord = parts.older ? "jakso" : "rivi";
     for (int i = 0; i < cases.count; ++i) {
         const ZELalkio& row = *cases.Row(i);
+        if (std::string why = kCaseName.Problem(row.Text(TLjaKvektori::kName) ? row.Text(TLjaKvektori::kName) : "");
+            !why.empty())
+            return Place(parts.cases, i + 1, nullptr, rowWord) + why;
         if (std::string why = CaseProblem(row.doubles.data()); !why.empty())
-            return Place(parts.cases, i + 1, parts.older ? nullptr : row.Text(TLjaKvektori::kName),
-                         parts.older ? "jakso" : "rivi") +
-                   why;
+            return Place(parts.cases, i + 1, parts.older ? nullptr : row.Text(TLjaKvektori::kName), rowWord) + why;
     }
+    if (std::string why = kSetName.Problem(cases.setName); !why.empty())
+        return Place(parts.older ? parts.cases : "Lohko 202 (tarkasteluhetkien nimi)", 0, nullptr) + why;
     return "";
 }
 
@@ -136,9 +143,19 @@ std::string SettingsProblem(const TKerrosVektori& s, const TLjaKvektori& cases) 
                                     {kDurationUnit, static_cast<double>(cases.durationUnit)},
                                     {kDeltaU, s.deltaU}});
     if (why.empty()) why = WeightsProblem(s.weightLower, s.weightUpper);
+    if (why.empty()) why = kDeltaUExplanation.Problem(s.deltaUExplanation);
     if (!why.empty()) return Place("Lohko 501 (laskenta-asetukset)", 0, nullptr) + why;
     if (std::string mode = kCalculationMode.Problem(s.calculationMode); !mode.empty())
         return Place("Lohko 601 (laskentatapa)", 0, nullptr) + mode;
+    return "";
+}
+
+std::string ProjectTextsProblem(const ZELalkio& texts) {
+    for (int i = 0; i < 5; ++i) {
+        const char* text = texts.Text(i);
+        if (std::string why = kProjectTextRules[i].Problem(text ? text : ""); !why.empty())
+            return Place("Lohko 301 (lisätiedot)", 0, nullptr) + why;
+    }
     return "";
 }
 
@@ -149,13 +166,26 @@ std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& 
     return why;
 }
 
+std::string MaterialProblem(const ZELalkio& row) {
+    using K = TKerrosVektori;
+    if (std::string why = FirstTextProblem({{kMaterialName, row.Text(K::kName)},
+                                            {kInfoFileName, row.Text(K::kInfoFile)},
+                                            {kHelpText, row.Text(K::kHelpText)}});
+        !why.empty())
+        return why;
+    return LayerProblem(row);
+}
+
 std::string LibraryProblem(const TKerrosVektori& library) {
     if (library.count > TKerrosVektori::kMaxMaterials)
         return std::to_string(library.count) + " materiaalia; enintään " + std::to_string(TKerrosVektori::kMaxMaterials);
     for (int i = 0; i < library.count; ++i) {
         const ZELalkio& row = *library.Row(i);
-        if (std::string why = LayerProblem(row); !why.empty()) {
-            const char* name = row.Text(TKerrosVektori::kName);
+        if (std::string why = MaterialProblem(row); !why.empty()) {
+            // A name that breaks its rule is not repeated: it may be thousands of characters.
+            const char* name = kMaterialName.Accepts(row.Text(TKerrosVektori::kName) ? row.Text(TKerrosVektori::kName) : "")
+                                   ? row.Text(TKerrosVektori::kName)
+                                   : nullptr;
             return "Materiaali " + std::to_string(i + 1) + (name ? std::string(" \"") + name + "\"" : "") + ": " + why;
         }
     }

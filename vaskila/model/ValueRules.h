@@ -11,6 +11,7 @@
 //   std::string why = vaskila::ProjectProblem(*data.structure, *data.cases);   // "" when whole
 //   std::string why = vaskila::LibraryProblem(*data.library);
 
+#include "common/FieldRule.h"
 #include "common/ValueRule.h"
 
 #include <string>
@@ -55,6 +56,31 @@ inline constexpr ValueRule kBridgeStyle{
 inline constexpr ValueRule kPointCount{.minimum = 1, .maximum = 100, .decimals = 0, .whole = true,
                                        .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja", .unit = "kpl/m2"};
 inline constexpr ValueRule kBridgeFlag{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsillan merkintä"};
+// Whether a layer record of block 111 is followed by its bridge part: 1 or 0.
+inline constexpr ValueRule kHasBridge{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsiltaosan merkintä"};
+
+// ---- Names and texts ----
+// A name is one line. Layer and bridge names may be empty in a project file (the dialog asks for
+// one); materials are named. A case name and a material's texts are fields of ';'-separated lines
+// (the climate-case and material text files), so they carry no ';'; the layer dialog offers layer
+// and bridge names to the library, so they keep the same rule.
+inline constexpr int kNameLimit = 255;
+inline constexpr TextRule kLayerName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "kerroksen nimi"};
+inline constexpr TextRule kBridgeName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "kylmäsillan nimi"};
+inline constexpr TextRule kMaterialName{.maxLength = kNameLimit, .what = "materiaalin nimi"};
+inline constexpr TextRule kInfoFileName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "ohjetiedoston nimi"};
+inline constexpr TextRule kHelpText{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "ohjeteksti"};
+inline constexpr TextRule kCaseName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "tarkasteluhetken nimi"};
+// The set name and the project texts live only in the binary project file: ';' is kept.
+inline constexpr TextRule kSetName{
+    .maxLength = 200, .mayBeEmpty = true, .semicolons = true, .what = "tarkasteluhetkien nimi"};
+inline constexpr TextRule kProjectTextRules[5] = {
+    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 1"},
+    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 2"},
+    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 3"},
+    {.maxLength = 20, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 4"},
+    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .what = "muut lisätiedot"}};
+inline constexpr TextRule kDeltaUExplanation{.mayBeEmpty = true, .semicolons = true, .what = "DeltaU:n selite"};
 
 // ---- The structure (block 101) ----
 inline constexpr ValueRule kSurfaceResistance{
@@ -90,6 +116,18 @@ constexpr ValueRule Named(ValueRule rule, const char* what) {
     rule.what = what;
     return rule;
 }
+
+// The fields that share a rule under names of their own.
+inline constexpr ValueRule kOutsideSurfaceResistance = Named(kSurfaceResistance, "ulkopinnan pintavastus");
+inline constexpr ValueRule kInsideSurfaceResistance = Named(kSurfaceResistance, "sisäpinnan pintavastus");
+inline constexpr ValueRule kBridgePrice = Named(kPrice, "kylmäsillan hinta");
+inline constexpr ValueRule kBridgeDensity = Named(kDensity, "kylmäsillan tiheys");
+inline constexpr ValueRule kOutdoorTemperature = Named(kTemperature, "ulkolämpötila");
+inline constexpr ValueRule kIndoorTemperature = Named(kTemperature, "sisälämpötila");
+inline constexpr ValueRule kOutdoorHumidity = Named(kRelativeHumidity, "ulkoilman suhteellinen kosteus");
+inline constexpr ValueRule kIndoorHumidity = Named(kRelativeHumidity, "sisäilman suhteellinen kosteus");
+inline constexpr ValueRule kWeightLower = Named(kWeight, "alalikiarvon painotuskerroin");
+inline constexpr ValueRule kWeightUpper = Named(kWeight, "ylälikiarvon painotuskerroin");
 
 // The rule of a dialog field that must be given: 0 does not stand for "not given" there.
 constexpr ValueRule Given(ValueRule rule) {
@@ -130,6 +168,10 @@ std::string StructureProblem(const TKerrosVektori& structure, const FileParts& p
 std::string CasesProblem(const TLjaKvektori& cases, const FileParts& parts = kProjectFileParts);
 std::string SettingsProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
 std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
+// The five project texts of block 301.
+std::string ProjectTextsProblem(const ZELalkio& texts);
+// A material of the library: its name and texts, then its values.
+std::string MaterialProblem(const ZELalkio& material);
 // Every material of a library: "Materiaali 5 \"Villa\": lämmönjohtavuus on 0; ...".
 std::string LibraryProblem(const TKerrosVektori& library);
 

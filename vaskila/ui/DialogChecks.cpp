@@ -1,6 +1,5 @@
 #include "vaskila/ui/DialogChecks.h"
 
-#include "common/NameRules.h"
 #include "common/TextRoutines.h"
 
 #include "platform/services/MessageService.h"
@@ -22,14 +21,25 @@ std::string FormatQuantity(double value, int decimals) {
     return FormatValue(format, value);
 }
 
-bool IsStorableFieldName(std::string_view name) {
-    return IsStorableName(name) && name.find('\t') == std::string_view::npos;
+std::string TypedTextProblem(const TextRule& rule, std::string_view text) {
+    if (text.find('\t') != std::string_view::npos)
+        return std::string(rule.what) + " sisältää sarkaimen; sallittu on " + rule.Allowed() + ", ei sarkainta";
+    return rule.Problem(text);
 }
 
-void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption) {
-    platform::Services().Messages().Show(label.Caption(), caption, platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Information);
+void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
+                 const std::string& why) {
+    platform::Services().Messages().Show(why.empty() ? label.Caption() : label.Caption() + ": " + why, caption,
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
     edit.SetFocus();
+}
+
+bool ShowIfRefused(const EditOutcome& outcome, const std::string& caption) {
+    if (!outcome.applied) {
+        platform::Services().Messages().Show(outcome.message, caption, platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Information);
+    }
+    return outcome.applied;
 }
 
 bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value) {

@@ -1,11 +1,13 @@
 #pragma once
 // What the heat and moisture program's dialogs do alike: how a value is written into its edit, how a
-// refused field is reported, and which names its ';'-separated case and layer lines can carry.
+// refused field is reported, and how a typed text is held to its rule.
 
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StringGrid.h"
 
+#include "common/EditProperty.h"
+#include "common/FieldRule.h"
 #include "common/ValueRule.h"
 
 #include <string>
@@ -19,13 +21,14 @@ std::string FormatValue(const char* format, double value);
 // next to no conductivity gives a resistance of twenty digits, which no one can read).
 std::string FormatQuantity(double value, int decimals);
 
-// True for a name a case or layer line carries and reads back (the shared rule), and without a TAB,
-// which a one-line name field does not take.
-bool IsStorableFieldName(std::string_view name);
+// "" when a text typed into a one-line field keeps its rule and holds no TAB (which such a field
+// does not take), else what is wrong and what is allowed.
+std::string TypedTextProblem(const TextRule& rule, std::string_view text);
 
 // Shows the label's caption under `caption` and puts the focus on the edit. A refusal asks
 // nothing: it carries the information icon, as every refusal of the program does.
-void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption);
+void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
+                 const std::string& why = "");
 // The same for a number field: the message also says what is wrong with the text typed and what
 // the value's rule allows.
 void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
@@ -34,6 +37,8 @@ void RefuseNumberField(const platform::Label& label, platform::Edit& edit, const
 // its rule once converted: RefusedNumberText with what the value came to ("Se on lämmönjohtavuus
 // 12000 W/mK.").
 std::string RefusedHeldText(const std::string& label, const std::string& typed, const ValueRule& rule, double held);
+// Shows what a refused model edit says under `caption`; true when the edit was applied.
+bool ShowIfRefused(const EditOutcome& outcome, const std::string& caption);
 // Reads a number field by its rule: true with the value when the text is a number the rule takes.
 bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value);
 

@@ -17,19 +17,6 @@ namespace {
 // whole (too large for a project file), -3 its first number is not a project file's, -2 the layer
 // or climate-case blocks end early or are damaged, any other the blocks after them (the project
 // texts and settings). What keeps the file from opening at all is worded by the platform.
-std::string ProjectContentReason(int code) {
-    switch (code) {
-        case -1:
-            return "Tiedosto on liian suuri Vaskilan projektitiedostoksi.";
-        case -3:
-            return "Tiedosto ei ole Vaskilan projektitiedosto.";
-        case -2:
-            return "Tiedosto päättyy kesken tai sen kerros- tai laskentatapaustiedot ovat vaurioituneet.";
-        default:
-            return "Tiedosto päättyy kesken tai sen lisätiedot ja asetukset ovat vaurioituneet.";
-    }
-}
-
 std::string CodeLine(int code) { return "\n\nVirhekoodi " + std::to_string(code); }
 
 // A reader's words as a sentence of the message: ended with a full stop.
@@ -66,22 +53,17 @@ std::string CaseFileReason(int code, const CaseFileFault& fault) {
     return reason;
 }
 
-std::string LibraryContentReason(int code) {
-    return code == -1 ? "Tiedosto on liian suuri materiaalikirjastoksi."
-                      : "Tiedosto ei ole materiaalikirjasto, tai se päättyy kesken tai on vaurioitunut.";
-}
-
 }  // namespace
 
 std::string ProjectReadMessage(const std::string& path, int code, bool startsNew, const std::string& problem) {
-    const std::string reason = problem.empty() ? ProjectContentReason(code) : Sentence(problem);
+    const std::string reason = problem.empty() ? KAIKKI_data::ReadReason(code) : Sentence(problem);
     std::string text = platform::ReadFailureMessage(path, reason);
     if (startsNew) text += "\nOhjelma aloittaa uuden projektin.";
     return text + CodeLine(code);
 }
 
 std::string LibraryReadMessage(const std::string& path, int code, const std::string& problem, bool inUse) {
-    const std::string reason = problem.empty() ? LibraryContentReason(code) : Sentence(problem);
+    const std::string reason = problem.empty() ? TKerrosVektori::LibraryReadReason(code) : Sentence(problem);
     return platform::ReadFailureMessage(path, reason) + (inUse ? "\nKäytössä oleva kirjasto on ennallaan." : "") +
            CodeLine(code);
 }
@@ -92,8 +74,7 @@ std::string LibraryTextMessage(const std::string& path, int line, const std::str
         reason = "Rivi " + std::to_string(line) + ": " + Sentence(problem);
     } else if (line > 0) {
         reason = "Rivi " + std::to_string(line) +
-                 ": kenttä puuttuu tai ei ole luku, tai nimi on yli " +
-                 std::to_string(TKerrosVektori::kMaxNameLength) + " merkkiä.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
+                 ": kenttä puuttuu tai ei ole luku.\nRivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;"
                  "lämmönjohtavuus;vesihöyrynläpäisevyys;hinta;tiheys;tyyli.";
     }
     return platform::ReadFailureMessage(path, reason) + "\nKäytössä oleva kirjasto on ennallaan.";
@@ -120,7 +101,7 @@ std::string StartFileMessage(const std::vector<StartFileProblem>& problems) {
                 reason = CaseFileReason(p.code, p.caseFault);
                 break;
             case StartFileProblem::Library:
-                reason = LibraryContentReason(p.code);
+                reason = TKerrosVektori::LibraryReadReason(p.code);
                 break;
             case StartFileProblem::Saturation: {
                 // The table's readers: -(101 + i) a value that is not a number from 0 to 5000 on
@@ -162,11 +143,9 @@ std::string MaterialLimitMessage() {
            "Kirjastotiedostoon mahtuu enintään " + n + " materiaalia.";
 }
 
-std::string ProjectTooLargeMessage(const std::string& path) {
-    return "Tiedostoa ei voitu kirjoittaa:\n" + path + "\n\nProjektitiedostoon mahtuu enintään " +
-           std::to_string(TKerrosVektori::kMaxLayers) + " kerrosta, " + std::to_string(TLjaKvektori::kMaxCases) +
-           " tarkasteluhetkeä ja " + std::to_string(KAIKKI_data::kProjectTextLimits[4]) +
-           " merkkiä muita tietoja.\nMitään ei kirjoitettu.";
+std::string ProjectTooLargeMessage(const std::string& path, const std::string& why) {
+    return "Tiedostoa ei voitu kirjoittaa:\n" + path + "\n\nProjektitiedosto ei pidä sitä, mitä projektissa on:\n" + why +
+           "\nMitään ei kirjoitettu.";
 }
 
 std::string LinesLeftOutMessage(const std::string& path, int linesRead, int linesLeftOut, const std::string& what) {

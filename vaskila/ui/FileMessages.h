@@ -43,8 +43,8 @@ std::string StartFileMessage(const std::vector<StartFileProblem>& problems);
 std::string LayerLimitMessage();
 std::string CaseLimitMessage();
 std::string MaterialLimitMessage();
-// A project that holds more than its file keeps was not written.
-std::string ProjectTooLargeMessage(const std::string& path);
+// A project that its file would not keep was not written: `why` names what (ModelProblem).
+std::string ProjectTooLargeMessage(const std::string& path, const std::string& why);
 // A text file read up to its reader's line limit: how many lines were read and how many were left
 // out; `what` names what the lines hold ("Tarkasteluhetket").
 std::string LinesLeftOutMessage(const std::string& path, int linesRead, int linesLeftOut, const std::string& what);

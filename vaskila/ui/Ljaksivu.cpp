@@ -3,6 +3,7 @@
 #include "common/TextRoutines.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
@@ -115,8 +116,7 @@ int DeleteLjaKCase(platform::Form* owner, platform::StringGrid& grid, KAIKKI_dat
     TLjaKvektori& cases = *data.cases;
     if (r <= 0 || r > cases.count) return 0;
     if (cases.count == 1) return -1;
-    if (cases.DeleteRow(r - 1) != 0) return -2;
-    if (cases.currentCase >= cases.count) cases.currentCase = cases.count - 1;
+    if (!vaskila::DeleteCase(cases, r - 1).applied) return -2;
     // One row fewer: the grid shrinks with the table.
     grid.SetRowCount(cases.count + 2);
     FillLjaKGrid(owner, grid, data);
@@ -160,7 +160,8 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int caseIndex, KAIKKI_da
     for (int i = 0; i < 6; ++i) {
         labels[i]->SetBounds(12, 16 + 30 * i, 250, 21);
         edits[i]->SetBounds(i == 0 ? 120 : 270, 12 + 30 * i, i == 0 ? 290 : 140, 23);
-        edits[i]->SetMaxLength(i == 0 ? 59 : 10);
+        // The name takes what a case keeps, so that a name read from a file comes back whole.
+        edits[i]->SetMaxLength(i == 0 ? vaskila::kCaseName.maxLength : 10);
     }
     Label1.SetWidth(100);
     Peruuta.SetBounds(230, 198, 85, 27);
@@ -237,8 +238,8 @@ void TKosteusjalampo::okBTNClick() {
         Edit1.SetFocus();
         return;
     }
-    if (!IsStorableFieldName(name)) {
-        RefuseField(Label1, Edit1, caption);
+    if (std::string why = TypedTextProblem(vaskila::kCaseName, name); !why.empty()) {
+        RefuseField(Label1, Edit1, caption, why);
         return;
     }
     platform::Edit* edits[5] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
@@ -283,14 +284,9 @@ void TKosteusjalampo::okBTNClick() {
         edits[i]->SetFocus();
         return;
     }
-    const char* texts[] = {name.c_str()};
     TLjaKvektori& table = *data_->cases;
-    if (caseIndex_ < 0) {
-        table.AddRow(texts, values, nullptr);
-        if (table.currentCase < 0) table.currentCase = 0;
-    } else {
-        table.SetRow(caseIndex_, texts, values, nullptr);
-    }
+    if (!ShowIfRefused(vaskila::StoreCase(table, caseIndex_ < 0 ? -1 : caseIndex_, name, values), caption)) return;
+    if (caseIndex_ < 0 && table.currentCase < 0) table.currentCase = 0;
     SetModalResult(platform::mrOk);
 }
 

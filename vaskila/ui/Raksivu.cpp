@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/StringGrid.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
@@ -177,7 +178,7 @@ int DeleteKerros(platform::Form*, platform::StringGrid& grid, KAIKKI_data& data)
     if (!data.structure) return 0;
     const int r = grid.Row();
     if (r <= 0 || r >= grid.RowCount() || r > data.structure->count) return 0;
-    if (data.structure->DeleteRow(r - 1) != 0) return 0;
+    if (!vaskila::DeleteLayer(*data.structure, r - 1).applied) return 0;
     FillKerrosGrid(grid, data);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/services/Services.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
@@ -14,6 +15,8 @@
 #include "vaskila/ui/LayerStyle.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -371,11 +374,11 @@ bool TLisaaKerrosDLG::ReadValue(const platform::StringGrid& grid, int row, const
     return ReadRuleNumber(text, rule, value);
 }
 
-bool TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const Shown& shown,
-                               const std::string& full, std::string& text) const {
+std::string TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const Shown& shown,
+                                      const std::string& full, const TextRule& rule, std::string& text) const {
     const std::string cell = grid.Cells(2, row);
     text = shown.set && cell == shown.text ? full : Cut(cell);
-    return text.empty() || IsStorableFieldName(text);
+    return text.empty() ? std::string() : TypedTextProblem(rule, text);
 }
 
 void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, const ValueRule& rule,
@@ -388,9 +391,9 @@ void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, in
                                          platform::MessageIcon::Information);
 }
 
-void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int captionLine) {
-    platform::Services().Messages().Show(grid.Cells(0, row), Text(1104, captionLine), platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Information);
+void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int captionLine, const std::string& why) {
+    platform::Services().Messages().Show(grid.Cells(0, row) + ": " + why, Text(1104, captionLine),
+                                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 int TLisaaKerrosDLG::ReadLayerGrid() {
@@ -410,23 +413,29 @@ int TLisaaKerrosDLG::ReadLayerGrid() {
     }
     const int ints[3] = {ComboBox2.ItemIndex() + 1, 0, CheckBox1.Checked() ? 1 : 0};
     std::string name, info, help;
-    const bool nameStorable = ReadText(kerrostiedGRID, kNameRow, layerShown_[kNameRow], fullName_, name);
+    // A layer name goes to the structure, or in the library editor to the library; both rules
+    // keep the same characters.
+    const TextRule& nameRule = mode_ == 3 ? vaskila::kMaterialName : vaskila::kLayerName;
+    const std::string nameProblem = ReadText(kerrostiedGRID, kNameRow, layerShown_[kNameRow], fullName_, nameRule, name);
     if (name.empty()) {
         platform::Services().Messages().Show(Text(1104, 2), Text(1104, 1), platform::MessageButtons::Ok,
                                              platform::MessageIcon::Information);
         return -1;
     }
-    if (!nameStorable) {
-        Refuse(kerrostiedGRID, kNameRow, 1);
+    if (!nameProblem.empty()) {
+        Refuse(kerrostiedGRID, kNameRow, 1, nameProblem);
         return -1;
     }
     if (Maintainer()) {
-        if (!ReadText(kerrostiedGRID, kInfoRow, layerShown_[kInfoRow], fullInfo_, info)) {
-            Refuse(kerrostiedGRID, kInfoRow, 1);
+        if (std::string why = ReadText(kerrostiedGRID, kInfoRow, layerShown_[kInfoRow], fullInfo_,
+                                       vaskila::kInfoFileName, info);
+            !why.empty()) {
+            Refuse(kerrostiedGRID, kInfoRow, 1, why);
             return -1;
         }
-        if (!ReadText(kerrostiedGRID, kHelpRow, layerShown_[kHelpRow], fullHelp_, help)) {
-            Refuse(kerrostiedGRID, kHelpRow, 1);
+        if (std::string why = ReadText(kerrostiedGRID, kHelpRow, layerShown_[kHelpRow], fullHelp_, vaskila::kHelpText, help);
+            !why.empty()) {
+            Refuse(kerrostiedGRID, kHelpRow, 1, why);
             return -1;
         }
     }
@@ -570,13 +579,13 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
         }
     }
     std::string name;
-    const bool storable = ReadText(KSarvoGrid, kNameRow, bridgeNameShown_, fullBridgeName_, name);
+    const std::string why = ReadText(KSarvoGrid, kNameRow, bridgeNameShown_, fullBridgeName_, vaskila::kBridgeName, name);
     if (name.empty()) {
         platform::Services().Messages().Show(Text(1104, 4), Text(1104, 7));
         return -1;
     }
-    if (!storable) {
-        Refuse(KSarvoGrid, kNameRow, 7);
+    if (!why.empty()) {
+        Refuse(KSarvoGrid, kNameRow, 7, why);
         return -1;
     }
     const char* texts[] = {name.c_str(), nullptr, nullptr};
@@ -663,7 +672,7 @@ void TLisaaKerrosDLG::LisaaOrMuutaClick() {
         }
         if (ReadLayerGrid() != 0) return;
         const int position = ComboBox1.ItemIndex() + 1;
-        StoreRow(3, position);
+        if (!StoreRow(3, position)) return;
         libraryChanged_ = 1;
         FillLibraryCombo();
         if (position < ComboBox1.Items().Count()) SelectAndShow(position);
@@ -679,55 +688,48 @@ void TLisaaKerrosDLG::LisaaOrMuutaClick() {
         return;
     }
     if (mode_ == 1) {
-        StoreRow(2, layerIndex_);
-        if (bridged) {
-            const RowTexts t(*bridgeRow_);
-            structure_->SetBridge(layerIndex_, t.ptr, bridgeRow_->doubles.data(), bridgeRow_->integers.data());
-        } else if (structure_->HasBridge(layerIndex_)) {
-            structure_->DeleteBridge(layerIndex_);
-        }
-    } else {
-        StoreRow(4, 0);
+        if (!StoreRow(2, layerIndex_)) return;
+        if ((bridged || structure_->HasBridge(layerIndex_)) &&
+            !ShowIfRefused(vaskila::StoreBridge(*structure_, layerIndex_, bridged ? bridgeRow_.get() : nullptr),
+                           Text(1104, 7)))
+            return;
+    } else if (!StoreRow(4, 0)) {
+        return;
     }
     SetModalResult(platform::mrOk);
 }
 
-void TLisaaKerrosDLG::StoreRow(int kind, int index) {
+bool TLisaaKerrosDLG::StoreRow(int kind, int index) {
     const ZELalkio& row = *layerRow_;
     RowTexts t(row);
-    const double* doubles = row.doubles.data();
-    const int* ints = row.integers.data();
+    // A material holds the price its library file gives back (the file keeps markka).
+    std::array<double, TKerrosVektori::kDoubleColumns> values{};
+    std::copy_n(row.doubles.data(), values.size(), values.begin());
+    if (kind == 1 || kind == 3)
+        values[TKerrosVektori::kPrice] = TKerrosVektori::KeptLibraryPrice(values[TKerrosVektori::kPrice], library_->priceRate);
+    const bool library = kind == 1 || kind == 3;
+    const std::string caption = Text(1104, 1);
     if (kind == 1 || kind == 2) {
         TKerrosVektori* table = kind == 1 ? library_ : structure_;
-        if (!table || index < 0 || index >= table->count) return;
+        if (!table || index < 0 || index >= table->count) return true;
         // The info-file name and help text rows show only in maintainer mode: elsewhere the
         // stored row keeps its own, so that changing a price does not wipe a material's source.
         if (!Maintainer()) {
             t.ptr[TKerrosVektori::kInfoFile] = table->GetText(index, TKerrosVektori::kInfoFile);
             t.ptr[TKerrosVektori::kHelpText] = table->GetText(index, TKerrosVektori::kHelpText);
         }
-        // The kept texts point into the row that SetRow replaces: copies go in.
-        const std::string info = t.ptr[1] ? t.ptr[1] : "", help = t.ptr[2] ? t.ptr[2] : "";
-        const char* texts[] = {t.ptr[0], t.ptr[1] ? info.c_str() : nullptr, t.ptr[2] ? help.c_str() : nullptr};
-        table->SetRow(index, texts, doubles, ints);
-        return;
+        const ZELalkio stored(3, TKerrosVektori::kDoubleColumns, 3, t.ptr, values.data(), row.integers.data());
+        return ShowIfRefused(vaskila::StoreLayer(*table, index, stored, library), caption);
     }
-    if (kind == 3) {
-        library_->SetInsertPosition(index);
-        library_->AddRow(t.ptr, doubles, ints);
-        return;
-    }
+    const ZELalkio stored(3, TKerrosVektori::kDoubleColumns, 3, t.ptr, values.data(), row.integers.data());
+    if (kind == 3) return ShowIfRefused(vaskila::InsertLayer(*library_, index, stored, nullptr, true), caption);
     TKerrosVektori& s = *structure_;
     int position = s.lastInsertionPlace == 2 ? s.count : 0;
     if (s.count > 0) {
         platform::Form::New<TKerrosPaikka>(this, &position, s.count, data_)->ShowModal();
-        if (position < 0) return;
+        if (position < 0) return true;
         s.lastInsertionPlace = position == 0 ? 1 : 2;
     }
-    s.SetInsertPosition(position);
-    const int added = s.AddRow(t.ptr, doubles, ints);
-    if (added >= 0 && CheckBox2.Checked()) {
-        const RowTexts b(*bridgeRow_);
-        s.SetBridge(added, b.ptr, bridgeRow_->doubles.data(), bridgeRow_->integers.data());
-    }
+    return ShowIfRefused(vaskila::InsertLayer(s, position, stored, CheckBox2.Checked() ? bridgeRow_.get() : nullptr, false),
+                         caption);
 }

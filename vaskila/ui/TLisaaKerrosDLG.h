@@ -14,6 +14,7 @@
 // Usage (structure page):
 //   platform::Form::New<TLisaaKerrosDLG>(this, row - 1, data)->ShowModal();   // frees itself
 
+#include "common/FieldRule.h"
 #include "common/ValueRule.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/ui/Button.h"
@@ -81,8 +82,9 @@ public:
     int ReadBridgeGrid();  // 0 or -1
     void LoadBridge(int layerIndex);
     // kind 1 replaces library row index, 2 structure row index, 3 inserts into the library at
-    // index, 4 adds a new structure layer at the place the user chooses.
-    void StoreRow(int kind, int index);
+    // index, 4 adds a new structure layer at the place the user chooses. false when the model
+    // refused it (the user has been told why).
+    bool StoreRow(int kind, int index);
     void FillLibraryCombo();
     void OpenLibrary();
     void SetThermalUnit(int unit);
@@ -163,10 +165,12 @@ private:
     bool ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, const ValueRule& rule,
                    double& value) const;
     // The name-like text of a cell: a text the user left as shown stays whole, a typed one is cut
-    // to 59 characters. False for a text a ';'-separated line cannot hold.
-    bool ReadText(const platform::StringGrid& grid, int row, const Shown& shown, const std::string& full,
-                  std::string& text) const;
-    void Refuse(const platform::StringGrid& grid, int row, int captionLine);
+    // to 59 characters as it is typed (and the user told). "" when the field's rule takes it,
+    // else what is wrong and what is allowed.
+    std::string ReadText(const platform::StringGrid& grid, int row, const Shown& shown, const std::string& full,
+                         const TextRule& rule, std::string& text) const;
+    // A text its rule refuses: the row's label and the rule's words.
+    void Refuse(const platform::StringGrid& grid, int row, int captionLine, const std::string& why);
     // A number that did not read or breaks its rule: what is wrong and what is allowed; `held` is
     // what a value typed in another unit came to (NaN when it was typed as it is held).
     void RefuseNumber(const platform::StringGrid& grid, int row, int captionLine, const ValueRule& rule,

@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/ShellService.h"
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
@@ -153,7 +154,7 @@ void TLisaaKerrosDLG::MuutaForLibraryClick() {
     if (ReadLayerGrid() != 0) return;
     const int item = ComboBox1.ItemIndex();
     if (item < 0 || item >= library_->count) return;
-    StoreRow(1, item);
+    if (!StoreRow(1, item)) return;
     libraryChanged_ = 1;
     FillLibraryCombo();
     SelectAndShow(item);
@@ -162,7 +163,7 @@ void TLisaaKerrosDLG::MuutaForLibraryClick() {
 void TLisaaKerrosDLG::PoistaForLibraryClick() {
     const int item = ComboBox1.ItemIndex();
     if (item < 0 || item >= library_->count) return;
-    library_->DeleteRow(item);
+    if (!ShowIfRefused(vaskila::DeleteLayer(*library_, item), Text(1104, 1))) return;
     libraryChanged_ = 1;
     // The list and the layer page never show a deleted material: the one before it is chosen, or
     // the one that followed the first; a library left empty shows an empty list and an empty page.
@@ -190,7 +191,7 @@ void TLisaaKerrosDLG::KerrosDLGOKClick() {
 void TLisaaKerrosDLG::Siirra_alasClick() {
     const int item = ComboBox1.ItemIndex();
     if (item < 0 || item > library_->count - 2) return;
-    library_->MoveLayer(item, item + 1);
+    if (!ShowIfRefused(vaskila::MoveLayer(*library_, item, item + 1, false), Text(1104, 1))) return;
     libraryChanged_ = 1;
     FillLibraryCombo();
     ComboBox1.SetItemIndex(item + 1);
@@ -199,7 +200,7 @@ void TLisaaKerrosDLG::Siirra_alasClick() {
 void TLisaaKerrosDLG::siirra_ylosClick() {
     const int item = ComboBox1.ItemIndex();
     if (item < 1 || item > library_->count - 1) return;
-    library_->MoveLayer(item, item - 1);
+    if (!ShowIfRefused(vaskila::MoveLayer(*library_, item, item - 1, false), Text(1104, 1))) return;
     libraryChanged_ = 1;
     FillLibraryCombo();
     ComboBox1.SetItemIndex(item - 1);

@@ -1,6 +1,7 @@
 #include "vaskila/ui/TPintavastuksetFRM.h"
 
 #include "common/TextRoutines.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
@@ -110,13 +111,14 @@ void TPintavastuksetFRM::Button2Click() {
     // An explanation left empty keeps the unknown one as it was.
     const std::string typed = Edit12.Text();
     const std::string explanation = typed.empty() && s.deltaUExplanation == "?" ? s.deltaUExplanation : typed;
-    s.rse = values[0];
-    s.rsi = values[1];
-    s.angle = values[2];
-    s.area = values[3];
-    s.deltaU = values[4];
-    s.deltaUExplanation = explanation;
-    s.insideFlag = RadioButton1.Checked() ? 1 : 0;
+    if (std::string why = TypedTextProblem(vaskila::kDeltaUExplanation, explanation); !why.empty()) {
+        RefuseField(Label12, Edit12, caption, why);
+        return;
+    }
+    const vaskila::SurfaceSettings settings{.rse = values[0], .rsi = values[1], .angle = values[2], .area = values[3],
+                                           .deltaU = values[4], .explanation = explanation,
+                                           .insideFlag = RadioButton1.Checked() ? 1 : 0};
+    if (!ShowIfRefused(vaskila::StoreSurfaceSettings(s, settings), caption)) return;
     SetModalResult(platform::mrOk);
 }
 

@@ -19,10 +19,12 @@
 #include "platform/services/ShellService.h"
 #include "platform/ui/Application.h"
 #include "vaskila/model/BinaryIO.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/Tallennus.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/GridWidths.h"
@@ -209,7 +211,7 @@ void Tuusilampoform::LayOutCasePage() {
     Panel11.SetHeight(32);
     KaudenNimiL.SetBounds(8, 8, 120, 18);
     KaudenNimiE.SetBounds(130, 4, 500, 24);
-    KaudenNimiE.SetMaxLength(200);
+    KaudenNimiE.SetMaxLength(vaskila::kSetName.maxLength);
     LjaKtaulukko.SetAlign(Dock::Client);
     LjaKtaulukko.SetColCount(7);
     LjaKtaulukko.SetRowCount(2);
@@ -665,7 +667,7 @@ bool Tuusilampoform::SaveProject(std::string path) {
     const int r = d.SaveProject(path);
     if (r < 0) {
         // The old file stays; the recent list and the caption stay too.
-        if (r == -2) ShowFileError(ProjectTooLargeMessage(path));
+        if (r == -2) ShowFileError(ProjectTooLargeMessage(path, d.ModelProblem()));
         else ShowSaveError(path, LastWriteError(), r);
         return false;
     }
@@ -1312,11 +1314,7 @@ void Tuusilampoform::KerrosTaulukkoRowMoved(int from, int to) {
         d.copyLayerOnMove = KerrosTaulukko.DropShift().ctrl ? 1 : 0;
         // A structure that holds all the layers a project keeps takes no copy.
         full = d.copyLayerOnMove && s.count >= TKerrosVektori::kMaxLayers;
-        if (d.copyLayerOnMove) {
-            if (!full) s.CopyLayer(a, b);
-        } else {
-            s.MoveLayer(a, b);
-        }
+        if (!full) vaskila::MoveLayer(s, a, b, d.copyLayerOnMove == 1);
         d.copyLayerOnMove = 0;
     }
     FillKerrosGrid(KerrosTaulukko, d);
@@ -1334,11 +1332,7 @@ void Tuusilampoform::LjaKtaulukkoRowMoved(int from, int to) {
     if (a >= 0 && a <= last && b >= 0) {
         d.copyCaseOnMove = LjaKtaulukko.DropShift().ctrl ? 1 : 0;
         full = d.copyCaseOnMove && c.count >= TLjaKvektori::kMaxCases;
-        if (d.copyCaseOnMove) {
-            if (!full) c.CopyCase(a, b);
-        } else {
-            c.MoveCase(a, b);
-        }
+        if (!full) vaskila::MoveCase(c, a, b, d.copyCaseOnMove == 1);
         d.copyCaseOnMove = 0;
     }
     FillLjaKGrid(this, LjaKtaulukko, d);

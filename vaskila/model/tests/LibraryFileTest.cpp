@@ -201,7 +201,9 @@ TEST_F(LibraryFile, HoldsAsManyMaterialsAsItsFileCounts) {
     bytes.replace(at, 5, std::string(300, 'n'));
     const std::int32_t size = static_cast<std::int32_t>(bytes.size() - 20);
     std::memcpy(&bytes[8], &size, 4);
-    EXPECT_EQ(back.ReadLibrary(folder_.Write("pitka.mab", bytes)), -2);
+    EXPECT_EQ(back.ReadLibrary(folder_.Write("pitka.mab", bytes)), TKerrosVektori::kRefusedByRule);
+    EXPECT_EQ(back.readProblem, "Materiaali 1: materiaalin nimi on 300 merkkiä pitkä; sallittu on enintään 255 merkkiä, "
+                                "ei puolipistettä eikä rivinvaihtoa, ei tyhjä");
     bytes.replace(at, 300, std::string(255, 'n'));
     bytes.replace(at - 2, 2, std::string("\x00\x01", 2));
     const std::int32_t fits = static_cast<std::int32_t>(bytes.size() - 20);

@@ -137,7 +137,15 @@ std::vector<RefusedValue> RefusedValues() {
         {[](KAIKKI_data& d) { d.structure->deltaU = -5; }, "Lohko 501 (laskenta-asetukset): DeltaU on -5; sallittu on 0 ... 100 W/m2K"},
         {[](KAIKKI_data& d) { d.structure->rsi = -0.13; }, "Lohko 101 (rakenne): sisäpinnan pintavastus on -0.13"},
         {bridge(K::kBridgeShare, 150), "rivi 2 \"Mineraalivilla\": kylmäsilta: kylmäsillan osuus on 150; sallittu on 0 tai 0.001 ... 99.9 %"},
-        {bridge(K::kBridgeConductivity, 0), "kylmäsillan osuus ja lämmönjohtavuus annetaan yhdessä"},
+        {[](KAIKKI_data& d) { d.structure->Row(0)->SetText(K::kName, "Rappaus; ulko"); },
+         "Lohko 111 (kerrokset), rivi 1: kerroksen nimi \"Rappaus; ulko\" sisältää puolipisteen"},
+        {[](KAIKKI_data& d) { d.structure->Row(1)->linked->SetText(K::kName, "Runko\r\n"); },
+         "rivi 2: kylmäsillan nimi sisältää rivinvaihdon"},
+        {[](KAIKKI_data& d) { d.cases->Row(4)->SetText(C::kName, std::string(256, 'k').c_str()); },
+         "Lohko 201 (tarkasteluhetket), rivi 5: tarkasteluhetken nimi on 256 merkkiä pitkä; sallittu on enintään 255"},
+        {[](KAIKKI_data& d) { d.cases->setName = std::string(5000, 'V'); },
+         "Lohko 202 (tarkasteluhetkien nimi): tarkasteluhetkien nimi on 5000 merkkiä pitkä; sallittu on enintään 200"},
+        {[](KAIKKI_data& d) { d.structure->deltaUExplanation = "a\nb"; }, "DeltaU:n selite sisältää rivinvaihdon"},
         {[](KAIKKI_data& d) { d.structure->conductivityUnit = 99; }, "lämmönjohtavuuden yksikkö on 99; sallittu on 1 tai 2"},
         {[](KAIKKI_data& d) { d.cases->humidityUnit = 0; }, "kosteuden yksikkö on 0; sallittu on kokonaisluku 1 ... 3"},
         {[](KAIKKI_data& d) { d.structure->weightLower = d.structure->weightUpper = 0; }, "molemmat 0"},
@@ -155,6 +163,54 @@ TEST_F(ValueRules, AValueTheDialogsRefuseRefusesTheFileWithItsBlockRowAndRule) {
     }
     // The file the dialogs could have made opens.
     EXPECT_EQ(Open(Saved([](KAIKKI_data&) {})), 0) << open_.readProblem;
+}
+
+// A bridge part holds a share with its conductivity and point bridges with their count; the
+// calculation ignores a pair of which one is 0. Files of the earlier program hold such parts (a
+// wind barrier with point bridges only, its studs' conductivity left in): they open and give the
+// U value of the same wall without the ignored values.
+TEST_F(ValueRules, ABridgePartWithAPairTheCalculationIgnoresOpensAndComputesAsWithout) {
+    using K = TKerrosVektori;
+    struct Part {
+        double share, lambda, chi;
+        int points;
+        double keptShare, keptLambda, keptChi;
+        int keptPoints;
+    };
+    const Part parts[] = {{0, 0.12, 0.004, 3, 0, 0, 0.004, 3},   // point bridges only
+                          {12, 0, 0.004, 3, 0, 0, 0.004, 3},     // a share without its conductivity
+                          {12, 0.12, 0.004, 0, 12, 0.12, 0, 0},  // a conductance without a count
+                          {12, 0.12, 0, 3, 12, 0.12, 0, 0},      // a count without a conductance
+                          {0, 0.12, 0, 3, 0, 0, 0, 0}};          // nothing that counts
+    for (const Part& p : parts) {
+        auto wall = [](double share, double lambda, double chi, int points) {
+            return [=](KAIKKI_data& d) {
+                ZELalkio& bridge = *d.structure->Row(1)->linked;
+                bridge.SetDouble(K::kBridgeShare, share);
+                bridge.SetDouble(K::kBridgeConductivity, lambda);
+                bridge.SetDouble(K::kPointConductance, chi);
+                bridge.SetInt(K::kPointCount, points);
+            };
+        };
+        ASSERT_EQ(Open(Saved(wall(p.keptShare, p.keptLambda, p.keptChi, p.keptPoints))), 0) << open_.readProblem;
+        const double without = open_.structure->UValue();
+        ASSERT_EQ(Open(Saved(wall(p.share, p.lambda, p.chi, p.points))), 0) << open_.readProblem;
+        EXPECT_EQ(open_.structure->UValue(), without) << p.share << " " << p.lambda << " " << p.chi << " " << p.points;
+        EXPECT_EQ(open_.structure->Row(1)->linked->Double(K::kBridgeConductivity), p.lambda);
+    }
+}
+
+// The field after a layer record says whether its bridge part follows: 1 or 0, nothing else.
+TEST_F(ValueRules, ABridgeFlagOtherThanOneOrZeroIsRefusedNamed) {
+    const std::string whole = Saved([](KAIKKI_data&) {});
+    for (const char* next : {"Mineraalivilla", "Runko"}) {
+        std::string image = whole;
+        PatchI32(image, image.find(next) - 8, 2);
+        EXPECT_EQ(Open(image), TKerrosVektori::kRefusedByRule) << next;
+        EXPECT_EQ(open_.readProblem.rfind("Lohko 111 (kerrokset), rivi ", 0), 0u) << open_.readProblem;
+        EXPECT_NE(open_.readProblem.find("kylmäsiltaosan merkintä on 2; sallittu on 0 tai 1"), std::string::npos)
+            << open_.readProblem;
+    }
 }
 
 TEST_F(ValueRules, ABlockMustBeUsedUpAndALimitPassedIsNamed) {
@@ -177,11 +233,14 @@ TEST_F(ValueRules, ABlockMustBeUsedUpAndALimitPassedIsNamed) {
     EXPECT_EQ(Open(image), -2);
     EXPECT_NE(open_.readProblem.find("401 tarkasteluhetkeä; enintään 400"), std::string::npos) << open_.readProblem;
     const std::string longName = Saved([](KAIKKI_data& d) { d.structure->Row(2)->SetText(0, std::string(256, 'x').c_str()); });
-    EXPECT_EQ(Open(longName), -2);
-    EXPECT_NE(open_.readProblem.find("rivi 3: nimi on 256 merkkiä; enintään 255"), std::string::npos) << open_.readProblem;
+    EXPECT_EQ(Open(longName), TKerrosVektori::kRefusedByRule);
+    EXPECT_NE(open_.readProblem.find("rivi 3: kerroksen nimi on 256 merkkiä pitkä; sallittu on enintään 255 merkkiä"),
+              std::string::npos)
+        << open_.readProblem;
     const std::string longText = Saved([](KAIKKI_data& d) { d.projectTexts->SetText(0, std::string(51, 'x').c_str()); });
-    EXPECT_EQ(Open(longText), -301);
-    EXPECT_NE(open_.readProblem.find("Lohko 301 (lisätiedot), teksti 1: 51 merkkiä; enintään 50"), std::string::npos)
+    EXPECT_EQ(Open(longText), TKerrosVektori::kRefusedByRule);
+    EXPECT_NE(open_.readProblem.find("Lohko 301 (lisätiedot): lisätieto 1 on 51 merkkiä pitkä; sallittu on enintään 50"),
+              std::string::npos)
         << open_.readProblem;
 
     // A library counts its materials in 16 bits: 32768 reads as a negative count.
@@ -204,8 +263,8 @@ TEST_F(ValueRules, TheLibraryAndItsTextFormTakeOnlyMaterialsTheDialogTakes) {
         TKerrosVektori written(40, 20);
         AddLayer(written, "Betoni", 200, 1.7);
         AddLayer(written, "Villa", 100, bad);
-        const std::string path = folder_.File("materials.mab");
-        ASSERT_EQ(written.WriteLibrary(path.c_str()), 0);
+        EXPECT_EQ(written.WriteLibrary(folder_.File("ei.mab").c_str()), -2);
+        const std::string path = folder_.Write("materials.mab", written.LibraryImage());
         EXPECT_EQ(library.ReadLibrary(path), TKerrosVektori::kRefusedByRule);
         EXPECT_EQ(library.readProblem.rfind("Materiaali 2 \"Villa\": lämmönjohtavuus on ", 0), 0u) << library.readProblem;
         ASSERT_EQ(library.count, 1);

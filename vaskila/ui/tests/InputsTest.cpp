@@ -180,7 +180,8 @@ TEST_F(Inputs, OkWithoutChangesKeepsTheStoredCaseExactly) {
         data.cases->humidityUnit = hu;
         data.cases->durationUnit = hu;
         data.cases->RecordTable::Clear();
-        AddCase("Tammikuu", -7.123456789, 21.987654321, 87.654321, 33.333333333, 744.123456789);
+        // A name longer than a typed one, as a file may bring it, comes back whole.
+        AddCase(std::string(200, 'T'), -7.123456789, 21.987654321, 87.654321, 33.333333333, 744.123456789);
         const std::string before = Row(0);
         std::string caption;
         services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {

@@ -132,7 +132,10 @@ TEST_F(LibraryDialog, ChangeOutsideMaintainerModeKeepsDocumentAndHelpText) {
     });
     EXPECT_STREQ(data.library->GetText(0, TKerrosVektori::kInfoFile), "lahteet.pdf");
     EXPECT_STREQ(data.library->GetText(0, TKerrosVektori::kHelpText), "CTE-luettelo");
-    EXPECT_EQ(data.library->LayerPrice(0), 99.0);
+    // The price the library file's markka gives back as itself.
+    const double kept = TKerrosVektori::KeptLibraryPrice(99.0, TKerrosVektori::kMarkkaPerEuro);
+    EXPECT_EQ(data.library->LayerPrice(0), kept);
+    EXPECT_EQ(kept * TKerrosVektori::kMarkkaPerEuro / TKerrosVektori::kMarkkaPerEuro, kept);
 }
 
 TEST_F(LibraryDialog, UnitChangesConvertOrShowUnknown) {
@@ -247,7 +250,9 @@ TEST_F(LibraryDialog, MaintainerEditsDocumentsAndOrder) {
     EXPECT_STREQ(data.library->GetText(2, TKerrosVektori::kInfoFile), "kipsi.pdf");
     EXPECT_STREQ(data.library->GetText(2, TKerrosVektori::kHelpText), "Valmistajan tiedot");
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text, Id(1102, 18));
+    EXPECT_EQ(services.messages.shown[0].text.rfind(Id(1102, 18) + ": ohjeteksti \"Rivi;toinen\" sisältää puolipisteen", 0),
+              0u)
+        << services.messages.shown[0].text;
     TKerrosVektori back(15, 5);
     ASSERT_EQ(back.ReadLibrary(libraryPath), 0);
     ExpectSameMaterials(back, *data.library);
