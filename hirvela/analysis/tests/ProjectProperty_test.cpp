@@ -94,7 +94,7 @@ TEST_F(ReaderPropertyTest, SeededRandomModelsSaveAndOpenAsThemselves) {
         // random values as the file keeps them).
         for (const ProjectValue& p : ProjectValues()) {
             const std::vector<double> samples = RuleSamples(RuleOf(p, doc.materials), random, 3);
-            ASSERT_FALSE(samples.empty()) << p.what;
+            ASSERT_FALSE(samples.empty()) << NameOf(p);
             p.set(doc, samples[static_cast<std::size_t>(round) % samples.size()]);
         }
         for (int axis = 0; axis < 2; ++axis) {
