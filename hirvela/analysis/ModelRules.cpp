@@ -208,9 +208,9 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
             if (kind == 2) {
                 if (!valuerule::kOwnLimit.Accepts(-value)) return At(r, valuerule::kOwnLimit.Problem(-value));
             } else if (value != 0.0) {
-                return At(r, std::string(kind == 1 ? "jännitystarkastelun" : "mitoittamattoman") +
-                                 " yhdistelmän omaksi sallituksi siirtymäksi on annettu " + RuleNumber(-value) +
-                                 " mm; oma sallittu siirtymä on vain siirtymätarkastelulla");
+                return At(r, std::string(valuerule::kOwnLimit.what) + " on " + RuleNumber(-value) + " mm, vaikka yhdistelmä on " +
+                                 (kind == 1 ? "jännitystarkastelu" : "mitoittamaton") +
+                                 "; oma sallittu siirtymä on vain siirtymätarkastelulla");
             }
             stress = stress || kind == 1;
             displacement = displacement || kind == 2;

@@ -25,9 +25,9 @@ inline constexpr ValueRule kDesignCode{.minimum = 1, .maximum = 3, .decimals = 0
 inline constexpr ValueRule kCurvePoints{.minimum = 10, .maximum = 200, .decimals = 0, .whole = true};
 inline constexpr ValueRule kSwitch{.minimum = 0, .maximum = 1, .decimals = 0, .whole = true};
 // The member (structure dialog).
-inline constexpr ValueRule kLoadWidth{.minimum = 10, .maximum = 10000, .decimals = 2};
-inline constexpr ValueRule kAngle{.minimum = 0, .maximum = 90, .decimals = 2};
-inline constexpr ValueRule kLength{.minimum = 100, .maximum = 100000, .decimals = 3};
+inline constexpr ValueRule kLoadWidth{.minimum = 10, .maximum = 10000, .decimals = 2, .unit = "mm"};
+inline constexpr ValueRule kAngle{.minimum = 0, .maximum = 90, .decimals = 2, .unit = "astetta"};
+inline constexpr ValueRule kLength{.minimum = 100, .maximum = 100000, .decimals = 3, .unit = "mm"};
 // The design settings dialog. The relative displacement limits and the eccentricities are chosen
 // from lists of L/50, L/100, ...; the absolute limits, the fixed buckling lengths and Lk may be
 // left unset (0).
@@ -35,12 +35,12 @@ inline constexpr ValueRule kLength{.minimum = 100, .maximum = 100000, .decimals 
 // smaller one would be written as 0.00 and switch its check off.
 inline constexpr ValueRule kCantileverFactor{.minimum = 0.01, .maximum = 10000, .decimals = 2};
 inline constexpr ValueRule kRelativeLimit{.minimum = 50, .maximum = 500, .decimals = 2, .step = 50, .zeroNotGiven = true};
-inline constexpr ValueRule kAbsoluteLimit{.minimum = 0.01, .maximum = 10000, .decimals = 2, .zeroNotGiven = true};
+inline constexpr ValueRule kAbsoluteLimit{.minimum = 0.01, .maximum = 10000, .decimals = 2, .zeroNotGiven = true, .unit = "mm"};
 inline constexpr ValueRule kLengthMode{.minimum = 1, .maximum = 2, .decimals = 0, .whole = true};
 inline constexpr ValueRule kBucklingFactor{.minimum = 0.01, .maximum = 10000, .decimals = 2};
-inline constexpr ValueRule kFixedLength{.minimum = 100, .maximum = 100000, .decimals = 2, .zeroNotGiven = true};
+inline constexpr ValueRule kFixedLength{.minimum = 100, .maximum = 100000, .decimals = 2, .zeroNotGiven = true, .unit = "mm"};
 inline constexpr ValueRule kEccentricity{.minimum = 50, .maximum = 400, .decimals = 2, .step = 50};
-inline constexpr ValueRule kLateralLength{.minimum = 1, .maximum = 100000, .decimals = 2, .zeroNotGiven = true};
+inline constexpr ValueRule kLateralLength{.minimum = 1, .maximum = 100000, .decimals = 2, .zeroNotGiven = true, .unit = "mm"};
 inline constexpr ValueRule kKk1{.minimum = 0.01, .maximum = 1.0, .decimals = 3};
 inline constexpr ValueRule kMRel{.minimum = 0.1, .maximum = 10, .decimals = 3};
 inline constexpr ValueRule kStressFactor{.minimum = 0.1, .maximum = 10, .decimals = 3};

@@ -247,7 +247,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {401, "KY1;0;1;0;0\nKY2;0;2;0;0\n", -401, "Rivi 31: yhdistelmän numero on 0; seuraavan yhdistelmän numero on 1"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\n", -401, "Rivi 30: yhdistelmissä ei ole siirtymätarkastelua"},
         {401, "KY1;0;3;0;0\nKY1;0;0;0;1\n", -401, "yhdistelmissä ei ole jännitystarkastelua"},
-        {401, "KY1;0;1;0;-5\nKY2;1;2;0;0\n", -401, "Rivi 30: jännitystarkastelun yhdistelmän omaksi sallituksi siirtymäksi"},
+        {401, "KY1;0;1;0;-5\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän oma sallittu siirtymä on 5 mm, vaikka yhdistelmä on jännitystarkastelu"},
         {401, "KY1;0;0;0;1\nKY1;0;1;0;0\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän 0 kerroinrivillä ei ole otsikkoriviä"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY1;0;0;0;2\nKY2;1;2;0;0\n", -401, "kuormitustapauksen 0 kerroin toiseen kertaan"},
         // States only a file can make.
