@@ -141,9 +141,8 @@ RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
         if (kind != RakenneVektori::kSupport && kind != RakenneVektori::kHinge)
             return At(r, "rivin laji " + std::to_string(kind) + " ei ole tuki (1) eikä nivel (2)");
         const bool support = kind == RakenneVektori::kSupport;
-        const std::string what = support ? "tuen" : "nivelen";
         if (const std::string why = NameProblem(Text(structure, r), namerule::kName); !why.empty())
-            return At(r, what + " nimi: " + why);
+            return At(r, std::string(fieldrule::kRowName.what) + (support ? " (tuki): " : " (nivel): ") + why);
         if (support && std::find(std::begin(kSupportCodes), std::end(kSupportCodes), code) == std::end(kSupportCodes))
             return At(r, std::string(fieldrule::kRowCode.what) + " " + std::to_string(code) +
                              " on tuntematon tuelle; tuen koodit ovat 6111000, 6011000, 6101000 ja 6111111");

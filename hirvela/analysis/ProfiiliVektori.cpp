@@ -30,6 +30,8 @@ int ProfiiliVektori::InsertPosition(const ZELalkio& row) {
 
 namespace {
 
+// A library file larger than this is not a library of this program (and would take long to sort).
+constexpr std::size_t kMaxLibraryBytes = 1024 * 1024;
 constexpr int kRowFields = 12;
 
 }  // namespace
@@ -66,9 +68,10 @@ std::string ProfiiliVektori::ReadLibraryLines(const std::string& path, std::vect
     // one can be filled (the editor).
     std::string text;
     const std::string problem = ReadWholeDataText(path, text);
-    const bool emptyFile = !problem.empty() && problem == platform::ReadFailureReason(path) &&
-                           problem == DataTextProblem(std::string_view());
+    const bool emptyFile = !problem.empty() && problem == DataTextProblem(std::string_view());
     if (!problem.empty() && !(allowEmpty && emptyFile)) return platform::ReadFailureMessage(path, problem);
+    if (text.size() > kMaxLibraryBytes)
+        return platform::ReadFailureMessage(path, "Tiedosto on liian suuri poikkileikkauskirjastoksi (yli 1 Mt).");
     std::vector<std::string> read = platform::SplitLines(text);
     int rows = 0;
     for (std::size_t i = 0; i < read.size(); ++i) {

@@ -59,8 +59,7 @@ int HeaderAt(const std::vector<std::string>& lines, const std::string& section) 
 }
 
 // The layout of a row section's table (0: a library row).
-ZELsarakevektori RowTable(int section) {
-    ZELsarakevektori table(1, 1);
+void SetRowLayout(ZELsarakevektori& table, int section) {
     switch (section) {
         case 211: table.SetLayout(1, 2, 1); break;
         case 301: table.SetLayout(1, 1, 0); break;
@@ -68,14 +67,14 @@ ZELsarakevektori RowTable(int section) {
         case 501: table.SetLayout(1, 4, 4); break;
         default: table.SetLayout(1, 1, 10); break;
     }
-    return table;
 }
 
 // The first of the row lines [first, end) whose field `column` has the rule `rule`; -1 when none
 // has (the file holds no row of that kind: a circle in a library of rectangles).
 int RowWithRule(const std::vector<std::string>& lines, int first, int end, int section, int column, const FieldRuleRef& rule) {
     for (int i = first; i < end; ++i) {
-        ZELsarakevektori one = RowTable(section);
+        ZELsarakevektori one(1, 1);
+        SetRowLayout(one, section);
         if (ReadRowLine(one, lines[static_cast<std::size_t>(i)], "rivi", section).empty() &&
             RowFieldRule(section, one, 0, column) == rule)
             return i;

@@ -258,7 +258,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {301, "Oma;0\nOma;1\n", -301, "Rivi 26: kuormitustapaus \"Oma\" on jo olemassa"},
         {301, longCase.c_str(), -301, "nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä"},
         {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
-        {211, longSupport.c_str(), -211, "tuen nimi: nimi on liian pitkä (60 merkkiä)"},
+        {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (60 merkkiä)"},
         {201, longMember.c_str(), -201, "Rivi 20: sauvan nimi: nimi on liian pitkä"},
     };
     for (const BrokenProject& c : cases) {
@@ -393,6 +393,32 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     // A project without a library section keeps the library in use.
     ASSERT_EQ(doc.Load(Variant(good, 801, nullptr).c_str(), nullptr), 0);
     EXPECT_EQ(doc.profiles.count, 1);
+}
+
+// The section library is read once, whole, by the reader of data files: a library cut inside its
+// last row, binary data or an empty file is named, and the built-in section stands in.
+TEST_F(Document, TheSectionLibraryIsTakenOnlyWhole) {
+    const std::string whole = "// kirjasto\n45*95;1;45;95;0;0;0;0;0;0;0;0\n48*98;1;48;98;0;0;0;0;0;0;0;0\n";
+    folder.Write("Sahattu_puutavara.pl1", whole);
+    HIRVELA_data doc(folder.ProgramPath());
+    EXPECT_EQ(doc.profiles.count, 2);
+    const struct {
+        std::string bytes;
+        const char* words;
+    } damaged[] = {
+        {whole.substr(0, whole.size() - 4), "päättyy kesken rivin \"48*98;1;48;98;0;0;0;0;0;0;\""},
+        {std::string("\x7f" "ELF\x02\x01", 6) + whole, "binääritietoa"},
+        {"", "Tiedosto on tyhjä."},
+        {"45*95.5;1;45;95.0004;0;0;0;0;0;0;0;0\n", "Rivi 1: korkeus H on 95.0004; sallittu on 1 ... 10000 mm, enintään 3 desimaalia"},
+    };
+    for (const auto& d : damaged) {
+        std::ofstream(folder.Path("Sahattu_puutavara.pl1"), std::ios::binary | std::ios::trunc) << d.bytes;
+        HIRVELA_data cut(folder.ProgramPath());
+        ASSERT_FALSE(cut.readProblems.empty()) << d.words;
+        EXPECT_NE(cut.readProblems[0].find(d.words), std::string::npos) << cut.readProblems[0];
+        ASSERT_EQ(cut.profiles.count, 1);
+        EXPECT_STREQ(cut.profiles.GetText(0, 0), "50*100");
+    }
 }
 
 TEST_F(Document, HostileFilesNeverCrash) {
