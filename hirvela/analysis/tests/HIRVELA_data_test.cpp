@@ -260,6 +260,15 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
         {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (60 merkkiä)"},
         {201, longMember.c_str(), -201, "Rivi 20: sauvan nimi: nimi on liian pitkä"},
+        // A value with more decimals than a save writes is refused with its row, never taken rounded.
+        {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
+         "Rivi 51: kuorman arvo on -0.014; sallittu on -1000000 ... 1000000 kN/m2, enintään 2 desimaalia"},
+        {501, "a;0;3;2;1;-0.000004;-0.000004;0;3000\n", -501, "kuorman arvo on -0.004;"},
+        {501, "a;0;1;2;1;-1;0;0.0004;0\n", -501, "kuorman paikka on 0.0004; sallittu on 0 ... 6000 mm, enintään 3 desimaalia"},
+        {501, "a;0;1;2;1;-1;0;100;0.0004\n", -501, "kuorman loppupiste on 0.0004;"},
+        {211, " ;1;6111000;0\n ;1;6111000;10.0014\n", -211, "Rivi 23: tuen paikka on 10.0014;"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1.2004\nKY2;1;2;0;0\n", -401, "Rivi 31: yhdistelmän kerroin on 1.2004;"},
+        {401, "KY1;0;1;0;0\nKY2;1;2;0;-20.0004\n", -401, "Rivi 31: yhdistelmän oma sallittu siirtymä on 20.0004;"},
     };
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
@@ -274,23 +283,6 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         EXPECT_EQ(doc.projectText.lines.Text(), good) << c.words;
     }
     // Nothing of the document changed: it saves the same text as before.
-    EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
-    // A value with more decimals than a save writes is refused with its row, never taken rounded.
-    const BrokenProject tooPrecise[] = {
-        {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
-         "Rivi 51: kuorman arvo on -0.014; sallittu on -1000000 ... 1000000 kN/m2, enintään 2 desimaalia"},
-        {501, "a;0;3;2;1;-0.000004;-0.000004;0;3000\n", -501, "kuorman arvo on -0.004;"},
-        {501, "a;0;1;2;1;-1;0;0.0004;0\n", -501, "kuorman paikka on 0.0004; sallittu on 0 ... 6000 mm, enintään 3 desimaalia"},
-        {501, "a;0;1;2;1;-1;0;100;0.0004\n", -501, "kuorman loppupiste on 0.0004;"},
-        {211, " ;1;6111000;0\n ;1;6111000;10.0014\n", -211, "Rivi 23: tuen paikka on 10.0014;"},
-        {401, "KY1;0;1;0;0\nKY1;0;0;0;1.2004\nKY2;1;2;0;0\n", -401, "Rivi 31: yhdistelmän kerroin on 1.2004;"},
-        {401, "KY1;0;1;0;0\nKY2;1;2;0;-20.0004\n", -401, "Rivi 31: yhdistelmän oma sallittu siirtymä on 20.0004;"},
-    };
-    for (const BrokenProject& c : tooPrecise) {
-        std::string why;
-        EXPECT_EQ(doc.Load(Variant(good, c.section, c.lines).c_str(), &why), c.code) << c.words;
-        EXPECT_NE(why.find(c.words), std::string::npos) << why;
-    }
     EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
     std::string message;
     EXPECT_EQ(doc.Load(folder.Path("missing.puu").c_str(), &message), -4);
