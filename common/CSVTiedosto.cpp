@@ -1,6 +1,7 @@
 #include "common/CSVTiedosto.h"
 
 #include "common/ZELkryptaus.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
@@ -39,6 +40,15 @@ bool CSVTiedosto::IsHeader(std::string_view line) {
 int CSVTiedosto::Load(const char* path) {
     platform::StringList loaded;
     if (!path || !loaded.LoadFromFile(path)) return -1;
+    Take(std::move(loaded), path);
+    return 0;
+}
+
+void CSVTiedosto::LoadText(std::string_view text, const std::string& path) {
+    Take(platform::StringList(platform::SplitLines(text)), path);
+}
+
+void CSVTiedosto::Take(platform::StringList loaded, const std::string& path) {
     fileName = path;
     if (scrambleForm != ScrambleForm::None && ZELkryptaus::IsScrambled(loaded)) {
         platform::StringList plain;
@@ -53,7 +63,6 @@ int CSVTiedosto::Load(const char* path) {
     }
     if (stripComments && commentRule != CommentRule::None) StripComments();
     IndexSections();
-    return 0;
 }
 
 int CSVTiedosto::Save(const char* path) {

@@ -40,6 +40,9 @@ class CSVTiedosto {
     // stripped when stripComments is on; then the sections are indexed. Returns 0, or -1 when the
     // file cannot be read (the object is then left as it was). [file]
     int Load(const char* path);
+    // The same on a file's text already read (and checked) by the caller; `path` becomes the
+    // file name.
+    void LoadText(std::string_view text, const std::string& path);
     // Writes the lines to the path (which becomes the file name) or to the file name when path is
     // null; nothing is written when the name has at most one character (result 0). Scrambled when
     // the object loaded a scrambled file and the program writes that form. Returns 0, or -1 when the
@@ -96,6 +99,8 @@ class CSVTiedosto {
     bool writesScrambled = true;
 
   private:
+    // Takes the lines of a file as read (Load, LoadText).
+    void Take(platform::StringList loaded, const std::string& path);
     struct Header {
         int lineIndex;
         int number;

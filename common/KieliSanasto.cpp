@@ -4,6 +4,7 @@
 #include "common/DataFile.h"
 #include "common/ProgramProfile.h"
 #include "common/ZELkryptaus.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
@@ -16,6 +17,12 @@ KieliSanasto::~KieliSanasto() = default;
 int KieliSanasto::Load(platform::StringList& lines, Index& index, const char* path) {
     platform::StringList loaded;
     if (!path || !loaded.LoadFromFile(path)) return -1;
+    Take(std::move(loaded), lines, index);
+    return 0;
+}
+
+// Takes the lines of a file as read, unscrambled when scrambled, and indexes them.
+void KieliSanasto::Take(platform::StringList loaded, platform::StringList& lines, Index& index) {
     if (ZELkryptaus::IsScrambled(loaded)) {
         platform::StringList plain;
         if (CurrentProfile().scrambleForm == ScrambleForm::Fixed)
@@ -26,7 +33,14 @@ int KieliSanasto::Load(platform::StringList& lines, Index& index, const char* pa
     }
     lines = std::move(loaded);
     BuildIndex(lines, index);
-    return 0;
+}
+
+void KieliSanasto::LoadMainText(std::string_view text) {
+    Take(platform::StringList(platform::SplitLines(text)), mainLines, mainIndex_);
+}
+
+void KieliSanasto::LoadSecondText(std::string_view text) {
+    Take(platform::StringList(platform::SplitLines(text)), secondLines, secondIndex_);
 }
 
 int KieliSanasto::LoadMain(const char* path) { return Load(mainLines, mainIndex_, path); }

@@ -16,6 +16,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class KieliSanasto {
@@ -33,6 +34,9 @@ class KieliSanasto {
     int LoadSecond(const char* path);  // [file]
     int LoadMain(const std::string& path) { return LoadMain(path.c_str()); }
     int LoadSecond(const std::string& path) { return LoadSecond(path.c_str()); }
+    // The same on a file's text already read (and checked) by the caller.
+    void LoadMainText(std::string_view text);
+    void LoadSecondText(std::string_view text);
 
     // The text at (section, line), copied into *out when given; "NO TEXT" when there is none
     // (out untouched). Section 0 or below: absolute 1-based line. Valid until the file is reloaded.
@@ -63,6 +67,7 @@ class KieliSanasto {
     };
     using Index = std::vector<Header>;
     static int Load(platform::StringList& lines, Index& index, const char* path);  // [file]
+    static void Take(platform::StringList loaded, platform::StringList& lines, Index& index);
     static void BuildIndex(const platform::StringList& lines, Index& index);
     static const char* TextOf(const platform::StringList& lines, const Index& index, int section, int line,
                               std::string* out);

@@ -43,25 +43,44 @@ int ZELvektori::ReadFile(const char* path, int clearFirst) {
     reader.SetMaxLine(kMaxVectorRowLine);
     fileName = path;
 
-    std::vector<std::string> texts;
-    std::vector<double> doubles;
-    std::vector<int> integers;
     std::string line;
     for (int taken = 0; taken < kMaxFileLines; ++taken) {
         if (!reader.Next(line)) break;
         // A heading line in '[' is replaced by the line after it (once).
         if (!line.empty() && line[0] == '[' && !reader.Next(line)) break;
-        texts.assign(static_cast<std::size_t>(textCount), "?");
-        doubles.assign(static_cast<std::size_t>(doubleCount), 0.0);
-        integers.assign(static_cast<std::size_t>(intCount), 0);
-        // The line keeps its line end for the splitter: an empty line is a line with an empty
-        // first field, not a line without fields.
-        line.push_back('\n');
-        const int r = SplitTypedFields(';', line, lineTypes, &texts, &doubles, &integers, 0);
-        if (r < 0) return r;
-        AddBuiltRow(RowFromFields(texts, doubles, integers));
+        if (const int r = AddFileLine(line); r < 0) return r;
     }
     return reader.Failed() ? -1 : 0;
+}
+
+int ZELvektori::ReadText(std::string_view text, const std::string& path, int clearFirst) {
+    SetLineTypes(nullptr);
+    if (clearFirst != 0) Clear();
+    fileName = path;
+    const std::vector<std::string> lines = platform::SplitLines(text);
+    std::size_t at = 0;
+    for (int taken = 0; taken < kMaxFileLines && at < lines.size(); ++taken) {
+        std::string line = lines[at++].substr(0, kMaxVectorRowLine);
+        if (!line.empty() && line[0] == '[') {
+            if (at >= lines.size()) break;
+            line = lines[at++].substr(0, kMaxVectorRowLine);
+        }
+        if (const int r = AddFileLine(line); r < 0) return r;
+    }
+    return 0;
+}
+
+int ZELvektori::AddFileLine(std::string& line) {
+    std::vector<std::string> texts(static_cast<std::size_t>(textCount), "?");
+    std::vector<double> doubles(static_cast<std::size_t>(doubleCount), 0.0);
+    std::vector<int> integers(static_cast<std::size_t>(intCount), 0);
+    // The line keeps its line end for the splitter: an empty line is a line with an empty first
+    // field, not a line without fields.
+    line.push_back('\n');
+    const int r = SplitTypedFields(';', line, lineTypes, &texts, &doubles, &integers, 0);
+    if (r < 0) return r;
+    AddBuiltRow(RowFromFields(texts, doubles, integers));
+    return 0;
 }
 
 int ZELvektori::AddFromLine(const char* line) {

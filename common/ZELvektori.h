@@ -20,6 +20,7 @@
 #include "common/RecordTable.h"
 
 #include <string>
+#include <string_view>
 
 class ZELvektori : public RecordTable {
   public:
@@ -42,6 +43,9 @@ class ZELvektori : public RecordTable {
     // then fails to open. Returns 0, -1 (cannot open) or the SplitTypedFields code of the first
     // line that does not split (the rows before it stay). [file]
     virtual int ReadFile(const char* path, int clearFirst);
+    // The same on a file's text already read (and checked) by the caller; `path` becomes the file
+    // name. Not virtual: the tables that read their files in their own way do not read rows so.
+    int ReadText(std::string_view text, const std::string& path, int clearFirst);
     // Parses one row line and adds it: its index, -1 as AddRow, or SplitTypedFields' code.
     virtual int AddFromLine(const char* line);
     // Writes the row line into *line (when given) and returns the length it needs (the written
@@ -54,4 +58,8 @@ class ZELvektori : public RecordTable {
 
     std::string fileName = "?";  // set by ReadFile to the path it read
     std::string name = "?";      // free for subclasses and users
+
+  private:
+    // Parses one line of a row file and adds its row; 0 or the SplitTypedFields code.
+    int AddFileLine(std::string& line);
 };

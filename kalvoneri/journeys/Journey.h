@@ -19,6 +19,7 @@ using realwindow::Screen;
 inline const char* const kMain = "Kalvoneri -";
 inline const char* const kHouse = "Omakotitalo, yksikerroksinen (energiatodistus)";
 inline const char* const kFlats = "Asuinkerrostalo, kolmikerroksinen (energiaselvitys)";
+inline const char* const kGroupDialog = "Lämpötilaryhmä";
 
 // The program on the shipped detached house, as `make run` starts it; the template chooser that
 // opens by itself takes the template `choice`.

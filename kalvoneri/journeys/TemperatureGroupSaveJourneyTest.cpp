@@ -17,7 +17,6 @@ std::string FileBytesOf(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-constexpr const char* kGroupDialog = "Lämpötilaryhmä";
 constexpr const char* kSaveDialog = "Lämpötilatietojen tallentaminen tiedostoon";
 
 // "Tallenna tiedostoon" of the open group dialog, the path typed and accepted: the question that

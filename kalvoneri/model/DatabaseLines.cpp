@@ -1,33 +1,117 @@
 #include "kalvoneri/model/DatabaseLines.h"
 
+#include "common/TextRoutines.h"
+
+#include <algorithm>
+
+namespace {
+
+// How much of a refused line its message shows.
+constexpr std::size_t kShownLine = 60;
+
+int FieldCount(const std::string& line) { return static_cast<int>(std::count(line.begin(), line.end(), ';')) + 1; }
+
+// Where a refused line is and what it holds, as a message shows it: control characters of a damaged
+// file become '?', a long line is shortened.
+std::string Place(int lineNumber, const std::string& line) {
+    std::string shown = line.substr(0, kShownLine);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    if (line.size() > kShownLine) shown += "...";
+    return "rivi " + std::to_string(lineNumber) + " (\"" + shown + "\")";
+}
+
+// Why a line does not parse in the given layout: the first field that is missing, empty or not a
+// number, found by parsing ever longer heads of the layout with the reader's own field parser.
+std::string WhyNotParsed(const std::string& line, const std::vector<int>& layout) {
+    const int n = layout.empty() ? 0 : layout[0];
+    const int fields = FieldCount(line);
+    std::vector<std::string> texts;
+    std::vector<double> doubles;
+    for (int k = 1; k <= n && k < static_cast<int>(layout.size()); ++k) {
+        std::vector<int> head(layout.begin(), layout.begin() + k + 1);
+        head[0] = k;
+        const int result = SplitTypedFields(';', line, head, &texts, &doubles, nullptr, 0);
+        if (result == 0) continue;
+        if (k > fields)
+            return "rivillä on " + std::to_string(fields) + " kenttää, tiedoston riveillä " + std::to_string(n);
+        std::size_t start = 0;
+        for (int f = 1; f < k; ++f) start = line.find(';', start) + 1;
+        const std::string field = line.substr(start, line.find(';', start) - start);
+        if (result == -1) return "kenttä " + std::to_string(k) + " on tyhjä";
+        return "kenttä " + std::to_string(k) + " (\"" + field.substr(0, kShownLine) + "\") ei ole kelvollinen luku";
+    }
+    return "rivi ei ole tiedoston muotoa";
+}
+
+// The layout a line is judged by when it does not parse: the file's once its first period fixed it,
+// else the one with as many fields as the line has, else the first.
+const std::vector<int>& LayoutFor(const std::string& line, int fixed, const DatabaseLayouts& layouts) {
+    const int fields = FieldCount(line);
+    for (const std::vector<int>& l : layouts)
+        if (!l.empty() && l[0] == (fixed > 0 ? fixed : fields)) return l;
+    return layouts.front();
+}
+
+}  // namespace
+
 int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
-                      DatabaseContents& contents) {
+                      const DatabaseLayouts& layouts, DatabaseContents& contents) {
     reader.SetMaxLine(kMaxDatabaseLineLength);
-    int periods = 0, lineNumber = 0;
+    int periods = 0, lineNumber = 0, nameLine = 0, firstPeriodLine = 0, layout = 0;
     std::string line;
-    while (contents.linesTaken < kMaxDatabaseLines && periods < periodLimit) {
-        if (!reader.Next(line)) break;
+    auto refuse = [&](int code, const std::string& why) {
+        contents.refusal = Place(lineNumber, line) + ": " + why;
+        return code;
+    };
+    auto next = [&] {
+        if (!reader.Next(line)) return false;
         ++lineNumber;
+        return true;
+    };
+    // The writers end every line; a line without its end is where a file cut while it was written
+    // stops, and its last period may have lost columns.
+    const std::string cut = "rivi päättyy kesken, ilman rivinvaihtoa: tiedosto on katkennut";
+    while (contents.linesTaken < kMaxDatabaseLines && periods < periodLimit) {
+        if (!next()) break;
+        if (!reader.LastLineEnded()) return refuse(kDatabaseLayoutBroken, cut);
         if (!line.empty() && line[0] == '[') {
-            if (!reader.Next(line)) break;
-            ++lineNumber;
+            if (!next()) break;
+            if (!reader.LastLineEnded()) return refuse(kDatabaseLayoutBroken, cut);
         }
         ++contents.linesTaken;
         if (line.empty()) continue;
         // A line that begins with a NUL byte (a binary file) would split into nothing and become
         // a period of zeros: it is a damaged line.
-        if (line[0] == '\0') return -1;
+        if (line[0] == '\0') return refuse(-1, "rivi alkaa NUL-merkillä, joten tiedosto ei ole tekstiä");
         DatabaseLine row;
         row.line = lineNumber;
         const int result = parse(line, row);
-        if (result < 0) return result;
+        if (result < 0) return refuse(result, WhyNotParsed(line, LayoutFor(line, layout, layouts)));
         if (!row.doubles.empty() && row.doubles[0] >= 0.0) {
+            if (layout == 0) {
+                layout = row.fields;
+                firstPeriodLine = lineNumber;
+            } else if (row.fields != layout) {
+                return refuse(kDatabaseLayoutBroken, "rivillä on " + std::to_string(row.fields) +
+                                                         " kenttää, tiedoston jaksoriveillä " + std::to_string(layout) +
+                                                         " (rivistä " + std::to_string(firstPeriodLine) + " alkaen)");
+            }
             contents.periods.push_back(std::move(row));
             ++periods;
-        } else {
-            contents.groupName = row.name.substr(0, tarkhet::kMaxName);
-            contents.haveGroupName = true;
+            continue;
         }
+        // A negative duration makes the line the group's name, which the writer puts before the
+        // periods. One after them would rename the group and move every later period one back.
+        if (firstPeriodLine > 0)
+            return refuse(kDatabaseLayoutBroken, "kesto on negatiivinen, joten rivi on ryhmän nimirivi, mutta jaksot alkoivat jo rivillä " +
+                                                     std::to_string(firstPeriodLine));
+        if (nameLine > 0)
+            return refuse(kDatabaseLayoutBroken,
+                          "toinen ryhmän nimirivi (kesto on negatiivinen); ensimmäinen on rivillä " + std::to_string(nameLine));
+        nameLine = lineNumber;
+        contents.groupName = row.name.substr(0, tarkhet::kMaxName);
+        contents.haveGroupName = true;
     }
     return reader.Failed() ? -1 : 0;
 }

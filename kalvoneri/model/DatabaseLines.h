@@ -20,34 +20,49 @@ constexpr int kMaxDatabaseLines = 366;
 constexpr int kMaxDatabaseLineLength = 255;
 
 // One line as its reader parsed it: the name and the row's doubles in table order, the duration
-// (h) first. A negative duration makes the line the file's group-name line.
+// (h) first, and the number of fields of the layout it was read in. A negative duration makes the
+// line the file's group-name line.
 struct DatabaseLine {
     std::string name;
     std::vector<double> doubles;
+    int fields = 0;
     int line = 0;  // the line of the file, from 1
 };
 
-// What a file held: its periods in file order, the lines taken, and the name of its group line.
+// What a file held: its periods in file order, the lines taken, and the name of its group line;
+// or, for a file refused, the line and what was wrong with it.
 struct DatabaseContents {
     std::vector<DatabaseLine> periods;
     int linesTaken = 0;
     bool haveGroupName = false;
     std::string groupName;  // at most tarkhet::kMaxName characters
+    std::string refusal;    // "rivi 6 ("Toukokuu;12;20;90;50;-744"): ..." when refused
 };
 
-// Turns a line into a DatabaseLine: 0, or the negative code that ends the read.
+// Turns a line into a DatabaseLine, in the first of its reader's layouts that the line fits: 0, or
+// the negative code that ends the read.
 using DatabaseLineParser = std::function<int(const std::string& line, DatabaseLine& out)>;
+// Field kinds of each layout a reader takes, as SplitTypedFields lists them ([n, kind1 ... kindn]),
+// to say where a line that does not parse goes wrong.
+using DatabaseLayouts = std::vector<std::vector<int>>;
 // What the rules of a project's rows say of an imported period: "" or what is wrong.
 using DatabaseRowCheck = std::function<std::string(const ZELalkio& row)>;
 // The answer of a read that found a period its rules refuse (the table unchanged).
 constexpr int kDatabaseRowRefused = -100;
+// The answer of a read whose lines parse but do not make the file's layout: a group-name line after
+// another or after the periods began, a period in another layout than the file's, a last line cut.
+constexpr int kDatabaseLayoutBroken = -3;
 
 // Reads the lines of an opened database: at most kMaxDatabaseLines lines and periodLimit periods;
 // a line beginning with '[' is replaced by the line after it; an empty line is taken but carries
-// no period (it would split into nothing and repeat the previous row). Returns 0, -1 for a line
-// that begins with a NUL byte, or the parser's negative code for the first line that does not parse.
+// no period (it would split into nothing and repeat the previous row). The file keeps one layout:
+// its group-name line, when it has one, comes before its periods, and every period has the layout
+// of the first. Every line taken must end in a line end: a last line without one is a file cut
+// while it was written. Returns 0; -1 for a line that begins with a NUL byte or a file that could
+// not be read to its end; the parser's negative code for the first line that does not parse; or
+// kDatabaseLayoutBroken. A refused line is named in contents.refusal with what it holds.
 int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
-                      DatabaseContents& contents);
+                      const DatabaseLayouts& layouts, DatabaseContents& contents);
 
 // Reads a database file into the table, the whole of both readers but their line formats: a
 // path that is null or cannot be opened answers -1; a group name of 2 or more characters that
@@ -55,14 +70,14 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
 // then a header row with headerDoubles goes first when the group name has 2 or more characters and
 // any line was taken, then the periods, each with the integer intValue (below 0: -1). Sets the
 // table's file name and hands back the file's group name when asked. 0, or the first line's
-// negative code (the table unchanged). Every period is checked by the rules of a project's rows
-// first: the first one refused answers kDatabaseRowRefused with the table unchanged, named in
-// *refused by its line ("rivi 12 (Tammikuu): säteily on ...").
+// negative code (the table unchanged), the line named in *refused. Every period is checked by the
+// rules of a project's rows first: the first one refused answers kDatabaseRowRefused with the table
+// unchanged, named in *refused by its line ("rivi 12 (Tammikuu): säteily on ...").
 template <class Table, class FindGroup>
 int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int intValue,
                      std::string* nameOut, int maxPeriods, FindGroup findGroup,
-                     const DatabaseLineParser& parse, const double* headerDoubles, const DatabaseRowCheck& check,
-                     std::string* refused) {
+                     const DatabaseLineParser& parse, const DatabaseLayouts& layouts, const double* headerDoubles,
+                     const DatabaseRowCheck& check, std::string* refused) {
     const int periodLimit = maxPeriods > 0 ? maxPeriods : kMaxDatabaseLines;
     const int value = intValue >= 0 ? intValue : -1;
     if (path == nullptr) return -1;
@@ -72,8 +87,11 @@ int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int 
     if (findGroup(group.c_str()) >= 0) return 0;
 
     DatabaseContents contents;
-    const int result = ReadDatabaseLines(reader, periodLimit, parse, contents);
-    if (result < 0) return result;
+    const int result = ReadDatabaseLines(reader, periodLimit, parse, layouts, contents);
+    if (result < 0) {
+        if (refused != nullptr) *refused = contents.refusal;
+        return result;
+    }
     for (const DatabaseLine& row : contents.periods) {
         Table scratch(1, 1);
         const char* t[] = {row.name.c_str()};

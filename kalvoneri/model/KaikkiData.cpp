@@ -7,9 +7,11 @@
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/TextFile.h"
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <tuple>
 
 #include <cstdio>
@@ -44,30 +46,15 @@ std::string Today() {
 // Index of the last '\' or '/' of a path, or npos.
 std::size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/"); }
 
-constexpr const char* kBinaryFile = "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.";
-constexpr const char* kCutFile = "Tiedosto päättyy kesken.";
-
-// Why a data file beside the program cannot be taken whole (unreadable, empty, binary, or ending
-// inside its last line), "" when it can.
-std::string WholeFileProblem(const std::string& path) {
-    std::string text;
-    return ReadWholeDataText(path, text);
-}
-
-bool HasNul(const platform::StringList& lines) {
-    for (int i = 0; i < lines.Count(); ++i)
-        if (lines.Get(i).find('\0') != std::string::npos) return true;
-    return false;
-}
-
 // What keeps a row library from being used, in words; empty when every row was read. A file without a
 // single row, or with a row whose name is not a name of two or more characters (a binary file), is no
 // library either.
 std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
-    if (std::string reason = WholeFileProblem(path); !reason.empty()) return reason;
-    const int read = library.ReadFile(path, 1);
+    std::string text;
+    if (std::string reason = ReadWholeDataText(path, text); !reason.empty()) return reason;
+    const int read = library.ReadText(text, path, 1);
     std::string problem;
-    // The file opens (checked above): a failed read is a row that does not split.
+    // The file was read whole: a failed read is a row that does not split.
     if (read < 0)
         problem = "Rivi " + std::to_string(library.RowCount() + 1) + " on virheellinen tai vajaa.";
     else if (library.RowCount() == 0)
@@ -76,21 +63,19 @@ std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
     // missing ones with defaults). A line in brackets is a note on the row after it, so a file
     // that ends with a note lost that row.
     const int fields = library.textCount + library.doubleCount + library.intCount;
-    platform::StringList lines;
-    if (problem.empty() && lines.LoadFromFile(path)) {
-        bool endsWithNote = false;
-        for (int i = 0; i < lines.Count() && problem.empty(); ++i) {
-            const std::string& line = lines.Get(i);
-            if (line.empty()) continue;
-            endsWithNote = line[0] == '[';
-            if (endsWithNote) continue;
-            const long found = 1 + std::count(line.begin(), line.end(), ';');
-            if (found < fields)
-                problem = "Rivi " + std::to_string(i + 1) + " on vajaa: siinä on " + std::to_string(found) +
-                          " kenttää, kirjaston rivissä " + std::to_string(fields) + ". Tiedosto voi päättyä kesken.";
-        }
-        if (problem.empty() && endsWithNote) problem = "Tiedosto päättyy huomautukseen ilman sen riviä: se päättyy kesken.";
+    const std::vector<std::string> lines = problem.empty() ? platform::SplitLines(text) : std::vector<std::string>{};
+    bool endsWithNote = false;
+    for (std::size_t i = 0; i < lines.size() && problem.empty(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) continue;
+        endsWithNote = line[0] == '[';
+        if (endsWithNote) continue;
+        const long found = 1 + std::count(line.begin(), line.end(), ';');
+        if (found < fields)
+            problem = "Rivi " + std::to_string(i + 1) + " on vajaa: siinä on " + std::to_string(found) +
+                      " kenttää, kirjaston rivissä " + std::to_string(fields) + ". Tiedosto voi päättyä kesken.";
     }
+    if (problem.empty() && endsWithNote) problem = "Tiedosto päättyy huomautukseen ilman sen riviä: se päättyy kesken.";
     for (int r = 0; problem.empty() && r < library.RowCount(); ++r) {
         const std::string_view name = library.GetText(r, 0);
         if (name.size() < 2 || !IsStorableName(name) ||
@@ -104,11 +89,8 @@ std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
 // check them; empty when the file is whole, else what is wrong with it.
 std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, SateilyVektori& radiation,
                             std::vector<std::string>& temperatureLines, std::vector<std::string>& radiationLines) {
-    if (std::string reason = WholeFileProblem(path); !reason.empty()) return reason;
     CSVTiedosto weather;
-    weather.stripComments = 0;
-    if (weather.Load(path.c_str()) != 0) return "Tiedostoa ei voitu lukea: se on liian suuri tai sitä ei voi avata.";
-    if (HasNul(weather.lines)) return kBinaryFile;
+    if (std::string reason = LoadWholeDataFile(path, weather); !reason.empty()) return reason;
     if (weather.LineCount(201) < 1) return "Tiedostosta puuttuvat lämpötilatiedot (osa 201).";
     if (weather.LineCount(302) < 1) return "Tiedostosta puuttuvat säteilytiedot (osa 302); tiedosto voi päättyä kesken.";
     struct Part {
@@ -165,10 +147,6 @@ std::string ReadLibraryFile(ZELvektori& library, const std::string& path) {
     library.fileName = keptName;
     return platform::ReadFailureMessage(path, problem);
 }
-
-namespace {
-
-}  // namespace
 
 KaikkiData::KaikkiData() {
     shadingSource.stripComments = 1;
@@ -240,42 +218,55 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
         startFileProblems.push_back(platform::ReadFailureMessage(path, reason));
     };
 
-    // A language file that cannot be read whole is not taken: its last section tells it ended.
+    // A language file is taken only whole, with every section the program reads.
     struct Language {
         const char* name;
         bool main;
-        int lastSection;
+        std::span<const KieliSanasto::Section> sections;
     };
-    for (const Language& l : {Language{"lang001.dat", true, 3101}, Language{"lang101.dat", false, 411}}) {
+    for (const Language& l : {Language{"lang001.dat", true, kMainSections}, Language{"lang101.dat", false, kSecondSections}}) {
         const std::string path = pathOf(l.name);
         if (path.empty()) continue;
-        std::string reason = WholeFileProblem(path);
+        std::string text;
+        std::string reason = ReadWholeDataText(path, text);
         KieliSanasto read = vocabulary;
-        if (reason.empty() && (l.main ? read.LoadMain(path) : read.LoadSecond(path)) != 0) reason = "Tiedostoa ei voitu avata.";
-        if (reason.empty() && HasNul(l.main ? read.mainLines : read.secondLines)) reason = kBinaryFile;
-        if (reason.empty() && (l.main ? read.HasSection(l.lastSection) : read.HasSection2(l.lastSection)) == 0)
-            reason = std::string(kCutFile) + " Siitä puuttuu osa " + std::to_string(l.lastSection) + ".";
+        if (reason.empty()) {
+            if (l.main) read.LoadMainText(text);
+            else read.LoadSecondText(text);
+            reason = read.MissingSection(l.sections, !l.main);
+        }
         if (reason.empty())
             vocabulary = std::move(read);
-        else if (l.main)
-            tell(path, reason + "\n\nOhjelman tekstit ja sen muiden tiedostojen nimet ovat tässä kielitiedostossa: "
-                                "ikkunoissa ei ole tekstejä, eikä niiden nimeämiä tiedostoja lueta.");
+        else if (l.main && vocabulary.LineCount(12) < 1)
+            startFileProblems.push_back(platform::ReadFailureMessage(path, reason) + "\n\n" + kNoLanguage);
         else
             tell(path, reason);
     }
 
     std::string path = pathOf("default.kau");
     if (!path.empty()) {
-        std::string reason = WholeFileProblem(path);
+        // Read by the temperature reader alone, which takes the file only whole and names a line it
+        // refuses; a file that gives no period is told too.
+        bool failed = false;
+        std::string reason;
         for (int line : {2, 3}) {
-            if (!reason.empty()) break;
+            const std::string name = vocabulary.Text(351, line);
             std::string refused;
-            const int read = ReadTemperatureDatabase(periods, path.c_str(), vocabulary.Text(351, line), -1, nullptr, 0, &refused);
-            if (read == -1) reason = "Tiedostoa ei voitu avata.";
-            else if (read == kDatabaseRowRefused) reason = "Tiedoston " + refused + ".";
-            else if (read < 0) reason = "Tiedostossa on virheellinen rivi (koodi " + std::to_string(read) + ").";
+            if (ReadTemperatureDatabase(periods, path.c_str(), name.c_str(), -1, nullptr, 0, &refused) < 0) {
+                failed = true;
+                if (!refused.empty()) reason = "Tiedoston " + refused + ".";
+                break;
+            }
+            const int group = periods.FindGroupByName(name.c_str());
+            if (group < 0 || periods.PeriodCount(group) < 1) {
+                if (group >= 0) periods.DeleteGroup(group);
+                periods.deletedGroup = -1;
+                failed = true;
+                reason = "Tiedostossa ei ole yhtään jaksoa.";
+                break;
+            }
         }
-        if (!reason.empty()) tell(path, reason);
+        if (failed) tell(path, reason);
     }
 
     path = pathOf(vocabulary.Text(12, 1));
@@ -283,47 +274,50 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     if (!applianceLibraryProblem.empty()) startFileProblems.push_back(applianceLibraryProblem);
 
     // The catalogue and the shading file may be missing: their stores are then empty. One that is
-    // there and cannot be read is told, and its store stays empty too.
-    auto readOptional = [&](CSVTiedosto& file, const std::string& path, const std::vector<int>& sections) {
+    // there and cannot be read is told, and its store stays empty too. `sections` tells which
+    // sections the file must hold once it is read.
+    auto readOptional = [&](CSVTiedosto& file, const std::string& path,
+                            const std::function<std::vector<int>(const CSVTiedosto&)>& sections) {
         file.Clear();
         if (path.empty() || !platform::PathExists(path)) return false;
-        std::string reason = WholeFileProblem(path);
-        if (reason.empty() && file.Load(path.c_str()) != 0) reason = "Tiedostoa ei voitu avata.";
-        if (reason.empty() && HasNul(file.lines)) reason = kBinaryFile;
-        for (int section : sections)
-            if (reason.empty() && !file.HasSection(section))
-                reason = std::string(kCutFile) + " Siitä puuttuu osa " + std::to_string(section) + ".";
+        std::string text;
+        std::string reason = ReadWholeDataText(path, text);
+        if (reason.empty()) {
+            file.LoadText(text, path);
+            for (int section : sections(file))
+                if (reason.empty() && !file.HasSection(section)) reason = MissingSectionText(section);
+        }
         if (reason.empty()) return true;
         // A folder under the name is not "missing": it is told like a damaged file.
         tell(path, reason);
         file.Clear();
         return false;
     };
-    // Each class of the catalogue (a line of section 100) has its templates and their files.
+    // Each class of the catalogue (a line of section 100) has its templates (section 100 + k) and
+    // their files (200 + k).
     const std::string catalogue = pathOf(vocabulary.Text(12, 2));
     const std::size_t toldBefore = startFileProblems.size();
-    if (readOptional(templateCatalogue, catalogue, {100}) && templateCatalogue.LineCount(100) < 1) {
-        tell(catalogue, "Luettelossa ei ole yhtään mallipohjien luokkaa; se voi päättyä kesken.");
-        templateCatalogue.Clear();
-    } else if (templateCatalogue.HasSection(100)) {
-        std::vector<int> sections;
-        for (int k = 1; k <= templateCatalogue.LineCount(100); ++k) {
+    auto catalogueSections = [](const CSVTiedosto& file) {
+        std::vector<int> sections{100};
+        for (int k = 1; k <= file.LineCount(100); ++k) {
             sections.push_back(100 + k);
             sections.push_back(200 + k);
         }
+        return sections;
+    };
+    if (readOptional(templateCatalogue, catalogue, catalogueSections)) {
         // Every template the catalogue names is there: a name cut short is not.
-        if (readOptional(templateCatalogue, catalogue, sections)) {
-            std::string missing;
-            for (int k = 1; k <= templateCatalogue.LineCount(100) && missing.empty(); ++k)
-                for (int i = 1; i <= templateCatalogue.LineCount(200 + k) && missing.empty(); ++i) {
-                    std::string file = templateCatalogue.Line(200 + k, i);
-                    if (ProgramFilePath(file, 1, 1) != 1) missing = templateCatalogue.Line(200 + k, i);
-                }
-            if (!missing.empty()) {
-                tell(catalogue, "Luettelon mallipohjaa " + missing + " ei ole; luettelo voi päättyä kesken.");
-                templateCatalogue.Clear();
+        std::string missing;
+        for (int k = 1; k <= templateCatalogue.LineCount(100) && missing.empty(); ++k)
+            for (int i = 1; i <= templateCatalogue.LineCount(200 + k) && missing.empty(); ++i) {
+                std::string file = templateCatalogue.Line(200 + k, i);
+                if (ProgramFilePath(file, 1, 1) != 1) missing = templateCatalogue.Line(200 + k, i);
             }
-        }
+        if (templateCatalogue.LineCount(100) < 1)
+            tell(catalogue, "Luettelossa ei ole yhtään mallipohjien luokkaa; se voi päättyä kesken.");
+        else if (!missing.empty())
+            tell(catalogue, "Luettelon mallipohjaa " + missing + " ei ole; luettelo voi päättyä kesken.");
+        if (templateCatalogue.LineCount(100) < 1 || !missing.empty()) templateCatalogue.Clear();
     }
 
     // A catalogue that gives no template leaves the chooser empty: the chooser says why.
@@ -336,7 +330,7 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     // shading can be computed, and windows count as unshaded: that is told, as is a damaged file.
     const std::string shading = pathOf(vocabulary.Text(12, 3));
     const std::size_t shadingToldBefore = startFileProblems.size();
-    const bool shadingRead = readOptional(shadingSource, shading, {31});
+    const bool shadingRead = readOptional(shadingSource, shading, [](const CSVTiedosto&) { return std::vector<int>{31}; });
     if (!shading.empty() && !shadingRead) {
         if (startFileProblems.size() == shadingToldBefore) tell(shading, "");
         startFileProblems.back() += "\n\n" + std::string(kNoShading);

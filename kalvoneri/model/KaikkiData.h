@@ -92,6 +92,29 @@ public:
     // Whether a window's shading can be computed: the shading tables were read. A window with
     // shading angles then counts as unshaded, which is told at start and marked on the window.
     bool HasShadingTables() const { return shadingTables.count > 0; }
+    // What the start says when the main language file cannot be taken, in words of its own: the
+    // texts and the names of the other start files are in that file.
+    static constexpr const char* kNoLanguage =
+        "Ohjelman tekstit ja sen muiden tiedostojen nimet ovat tässä kielitiedostossa. Ilman sitä "
+        "ikkunoiden otsikoissa, valikoissa ja painikkeissa ei ole tekstejä, "
+        "eikä näitä tiedostoja lueta:\n"
+        "- sähkölaitteiden kirjasto: kirjastossa ei ole laitteita\n"
+        "- mallipohjien luettelo: mallipohjan valinnassa ei ole pohjia\n"
+        "- varjostustaulukot: ikkunoiden varjostusta ei voida laskea, vaan ikkunat lasketaan varjostamattomina\n"
+        "- rakenteiden kirjasto: kirjastossa ei ole rakenteita\n\n"
+        "Palauta kielitiedosto ohjelman kansioon tai asenna ohjelma uudelleen.";
+    // The sections of the language files that the program reads, with the lines it reads of each:
+    // a file without one of them is not taken.
+    static constexpr KieliSanasto::Section kMainSections[] = {
+        {10, 2},   {11, 4},   {12, 4},   {21, 2},   {31, 16},  {32, 7},   {101, 1},  {103, 2},  {104, 1},  {123, 4},
+        {131, 1},  {141, 10}, {142, 2},  {143, 2},  {151, 3},  {152, 11}, {153, 4},  {181, 30}, {182, 1},  {183, 10},
+        {201, 4},  {202, 4},  {211, 5},  {212, 3},  {221, 11}, {231, 18}, {232, 5},  {250, 1},  {251, 14}, {252, 6},
+        {253, 15}, {271, 24}, {272, 12}, {273, 1},  {301, 10}, {311, 6},  {312, 3},  {313, 1},  {321, 5},  {322, 1},
+        {323, 5},  {324, 3},  {331, 18}, {332, 4},  {341, 12}, {342, 1},  {343, 1},  {351, 4},  {371, 13}, {372, 1},
+        {381, 3},  {401, 10}, {402, 1},  {403, 6},  {404, 9},  {405, 4},  {411, 2},  {412, 3},  {3101, 1}};
+    static constexpr KieliSanasto::Section kSecondSections[] = {
+        {121, 1}, {122, 10}, {154, 12}, {213, 1}, {214, 1}, {215, 1}, {216, 1}, {217, 1}, {218, 1}, {219, 1},
+        {220, 1}, {221, 1},  {301, 1},  {302, 1}, {303, 1}, {304, 1}, {311, 1}, {312, 1}, {401, 1}, {411, 1}};
     static constexpr const char* kNoShading =
         "Ikkunoiden varjostusta ei voida laskea: ikkunat lasketaan varjostamattomina.";
     // Parameter and project-text defaults, then the zone III weather data. A new certificate is

@@ -14,13 +14,27 @@ int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* g
                                                kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble};
     static const std::vector<int> shortTypes = {7, kFieldText, kFieldDouble, kFieldDouble,
                                                 kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble};
+    // A line is read in the full form when it fits it; in the short form only when it has nothing
+    // past its seventh field, so that a full line with a damaged number is not taken short, with its
+    // last four orientations lost.
     auto parse = [](const std::string& line, DatabaseLine& row) {
         std::vector<std::string> texts(1);
         std::vector<double> doubles(sateily::kDoubles, 0.0);
-        if (SplitTypedFields(';', line, fullTypes, &texts, &doubles, nullptr, 0) < 0) {
+        row.fields = fullTypes[0];
+        const int full = SplitTypedFields(';', line, fullTypes, &texts, &doubles, nullptr, 0);
+        if (full < 0) {
+            std::size_t afterSeventh = std::string::npos, from = 0;
+            for (int f = 0; f < shortTypes[0]; ++f) {
+                afterSeventh = line.find(';', from);
+                if (afterSeventh == std::string::npos) break;
+                from = afterSeventh + 1;
+            }
+            if (afterSeventh != std::string::npos && line.find_first_not_of(';', afterSeventh) != std::string::npos)
+                return full;
             doubles.assign(sateily::kDoubles, 0.0);
             const int result = SplitTypedFields(';', line, shortTypes, &texts, &doubles, nullptr, 0);
             if (result < 0) return result;
+            row.fields = shortTypes[0];
         }
         row.name = texts[0];
         row.doubles.assign(doubles.begin(), doubles.begin() + sateily::kDoubles);
@@ -28,7 +42,7 @@ int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* g
     };
     const double header[] = {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
-                            [&](const char* g) { return table.FindGroup(g); }, parse, header,
+                            [&](const char* g) { return table.FindGroup(g); }, parse, {fullTypes, shortTypes}, header,
                             [radiationFactor](const ZELalkio& row) { return RadiationRowProblem(row, radiationFactor); },
                             refused);
 }

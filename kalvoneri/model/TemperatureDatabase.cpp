@@ -27,12 +27,13 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
         // File order: outdoor, indoor, two humidities, duration.
         row.name = texts[0];
         row.doubles = {doubles[4], doubles[1], doubles[0]};
+        row.fields = types[0];
         return 0;
     };
     const double header[] = {-1.0, 1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
-                            [&](const char* g) { return table.FindGroupByName(g); }, parse, header, PeriodRowProblem,
-                            refused);
+                            [&](const char* g) { return table.FindGroupByName(g); }, parse, {types}, header,
+                            PeriodRowProblem, refused);
 }
 
 int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path, const char* groupName,

@@ -86,8 +86,8 @@ constexpr std::size_t kMaxGroupName = 59;
 // The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
 std::string CancelMarker(const KieliSanasto& vocabulary);
 
-// Tells that a database file gave no period, or a period the rules refuse (`refused`, naming its
-// line), so the group was left as it was (naming the file, caption 21/1).
+// Tells that a database file gave no period, or was refused at a line (`refused` names the line,
+// what it holds and why), so the group was left as it was (naming the file, caption 21/1).
 void ReportUnreadableDatabase(const KieliSanasto& vocabulary, const std::string& path, const std::string& refused = "");
 
 // Tells that a database file gave `read` periods of the group's `periods`: the rest took `filled`

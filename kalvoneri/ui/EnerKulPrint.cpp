@@ -9,6 +9,7 @@
 #include "kalvoneri/ui/TEnerKulForm.h"
 
 #include "common/CSVTiedosto.h"
+#include "common/DataFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/SafeFile.h"
@@ -55,12 +56,11 @@ bool SaveRichText(const platform::RichEdit& edit, const std::string& path) {
 }
 
 // What keeps the report script from being used, in words; empty when it was read. A report
-// script is a text file; a file with NUL bytes is something else.
+// script is taken only whole: a template cut short would print a report without its end.
 std::string ReadReportScript(CSVTiedosto& script, const std::string& path) {
-    if (std::string reason = platform::ReadFailureReason(path); !reason.empty()) return reason;
-    if (script.Load(path) != 0) return "Tiedostoa ei voitu avata.";
-    if (script.lines.Text().find('\0') != std::string::npos)
-        return "Tiedosto ei ole tulostuspohja: siinä on binääritietoa.";
+    std::string text;
+    if (std::string reason = ReadWholeDataText(path, text); !reason.empty()) return reason;
+    script.LoadText(text, path);
     return std::string();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/services/QtText.h"
 #include "platform/services/Services.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -328,6 +329,16 @@ void TEnerKulForm::ClearText(const std::vector<double>& tabs) {
     RichEdit1.SetTabStops(tabs);
 }
 
+std::vector<double> TEnerKulForm::ResultTabsFor(const std::vector<std::string>& values) const {
+    const QFontMetricsF metrics(RichEdit1.Document()->defaultFont());
+    double widest = 0.0;  // points, at the fixed 96 dpi of the tab stops
+    for (const std::string& v : values) widest = std::max(widest, metrics.horizontalAdvance(platform::ToQt(v)) * 72.0 / 96.0);
+    const double column = std::max(kResultTabs[2] - kResultTabs[1], widest + kColumnGap);
+    std::vector<double> tabs{kResultTabs[0], kResultTabs[1]};
+    while (tabs.size() < kResultTabs.size()) tabs.push_back(tabs.back() + column);
+    return tabs;
+}
+
 void TEnerKulForm::AddHeadingLine(platform::RichEdit& edit, int level) {
     AddLine(edit, Tabbed(container->vocabulary.Text2(121, level + 1)), false, kBlue);
 }
@@ -409,7 +420,19 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
             std::copy_n(row, tulos::kValues, col.begin());
             columns.push_back(col);
         }
-        header(kResultTabs, false);
+        // Every value the table may show, for the width of its columns.
+        std::vector<std::string> cells{platform::FormatFixed(row[tulos::kYear], unitDecimals) + " " + unitText};
+        for (const auto& col : columns)
+            for (int j = tulos::kYear; j <= 12; ++j) cells.push_back(Value(col[j], col[tulos::kDecimals]).substr(1));
+        std::vector<double> tabs = ResultTabsFor(cells);
+        // A table added to a composed report widens the columns of the text before it when it
+        // needs more room: the stops are the document's.
+        if (newText != 1 && RichEdit1.TabStops().size() == tabs.size()) {
+            const std::vector<double> before = RichEdit1.TabStops();
+            for (std::size_t i = 0; i < tabs.size(); ++i) tabs[i] = std::max(tabs[i], before[i]);
+            if (tabs != before) RichEdit1.SetTabStops(tabs);
+        }
+        header(tabs, false);
         if (isMonthly) {
             AddHeadingLine(RichEdit1, 1);
             AddLine(RichEdit1, Tabbed(s.Text2(kSpaceTexts, 2)) + Tabbed(explanation));

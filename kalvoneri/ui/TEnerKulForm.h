@@ -58,6 +58,11 @@ public:
     void ApplyTexts();
     // The input data of the calculation (view 1051), appended to `edit`.
     void WriteInputReport(platform::RichEdit& edit);
+    void WriteGroupsInUse(platform::RichEdit& edit, int asked);
+    void WriteSpaceFigures(platform::RichEdit& edit, int space);
+    void WriteSpaceComponents(platform::RichEdit& edit, int space, const std::string& name);
+    void WriteSpaceVentilation(platform::RichEdit& edit, int space, const std::string& name);
+    void WriteSpaceAppliances(platform::RichEdit& edit, int space);
     // A blue separator line: level 1 between main blocks, level 2 between the blocks of a space.
     void AddHeadingLine(platform::RichEdit& edit, int level);
 
@@ -132,6 +137,11 @@ public:
     // Tab stops of the result text, in points; the input-data report has its own.
     static const std::vector<double> kResultTabs;
     static const std::vector<double> kInputTabs;
+    // The least space between two values of a table of results, in points.
+    static constexpr double kColumnGap = 12.0;
+    // Tab stops of a table of results: the labels' as kResultTabs, then value columns as wide as
+    // the widest of `values` needs, so that neighbouring values never touch.
+    std::vector<double> ResultTabsFor(const std::vector<std::string>& values) const;
 
 private:
     // A text field of a table row; empty when the row or the text is absent.

@@ -161,7 +161,7 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     if (result != 0 || added <= 0) {
         // Nothing usable in the file: the group stays as it was.
         for (int i = 0; i < added; ++i) periods_->DeleteRow(header + oldCount + 1);
-        ReportUnreadableDatabase(v, request.fileName, result == kDatabaseRowRefused ? refused : std::string());
+        ReportUnreadableDatabase(v, request.fileName, refused);
         return;
     }
     for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);

@@ -615,7 +615,9 @@ void TMainForm::TellStartFileProblems() {
     std::string text;
     for (const std::string& problem : data->startFileProblems) text += (text.empty() ? "" : "\n\n") + problem;
     data->startFileProblems.clear();
-    platform::Services().Messages().Show(text, Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    // The caption comes from the language file, which may be what is missing.
+    const std::string caption = data->vocabulary.LineCount(21) >= 1 ? Text(21, 1) : "Kalvoneri";
+    platform::Services().Messages().Show(text, caption, platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 void TMainForm::FileNew() {

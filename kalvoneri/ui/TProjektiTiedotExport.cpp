@@ -5,6 +5,8 @@
 #include "kalvoneri/ui/EnergyClass.h"
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
 
+#include "common/DataFile.h"
+
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -121,10 +123,9 @@ void TProjektiTiedotFRM::BitBtn1Click() {
     if (hasFolder && platform::PathExists(exchange)) {
         CSVTiedosto file;
         file.stripComments = 1;
-        std::string reason = platform::ReadFailureReason(exchange);
-        if (reason.empty() && file.Load(exchange) != 0) reason = "Tiedostoa ei voitu avata.";
-        if (reason.empty() && file.lines.Text().find('\0') != std::string::npos)
-            reason = "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.";
+        std::string text;
+        std::string reason = ReadWholeDataText(exchange, text);
+        if (reason.empty()) file.LoadText(text, exchange);
         if (reason.empty() && !file.HasSection(201))
             reason = "Tiedosto ei ole energiatodistuksen siirtotiedosto: siitä puuttuu osa 201.";
         if (!reason.empty()) {

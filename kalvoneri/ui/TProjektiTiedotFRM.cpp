@@ -79,72 +79,88 @@ std::array<TProjektiTiedotFRM::RemarkPage, 5> TProjektiTiedotFRM::RemarkPages() 
               {&Edit91a, &Edit91b, &Edit91c, &Edit92a, &Edit92b, &Edit92c, &Edit93a, &Edit93b, &Edit93c}}}};
 }
 
-void TProjektiTiedotFRM::LayOut(int width) {
-    constexpr int kPanel = 104, kRow = 26;
-    PageControl1.SetBounds(0, 0, width, kDialogHeight - kPanel);
-    Panel1.SetBounds(0, kDialogHeight - kPanel, width, kPanel);
-
-    // Fields end 20 pixels before the dialog's right edge; two columns part at `middle`.
-    const int right = width - 20, middle = (8 + right) / 2 + 7, column = right - middle;
+// Where the fields of a page go: they end 20 pixels before the dialog's right edge, and two columns
+// part at `middle`.
+struct TProjektiTiedotFRM::Columns {
+    explicit Columns(int width) : right(width - 20), middle((8 + right) / 2 + 7), column(right - middle) {}
+    int right, middle, column;
     // Label at the left, field from x = 180 to the right edge unless a width is given.
-    auto row = [right](platform::Label& label, platform::Control& field, int y, int fieldWidth = 0) {
+    void Row(platform::Label& label, platform::Control& field, int y, int fieldWidth = 0) const {
         label.SetBounds(8, y + 3, 168, 20);
         field.SetBounds(180, y, fieldWidth > 0 ? fieldWidth : right - 180, 22);
-    };
+    }
+};
 
-    // Main data
-    row(Label1, ComboBox1, 8);
-    row(Label5, Edit1, 8 + kRow);
-    Edit2.SetBounds(180, 8 + 2 * kRow, right - 180, 22);
-    Edit3.SetBounds(180, 8 + 3 * kRow, right - 180, 22);
-    row(Label2, Edit4, 8 + 4 * kRow, 70);
-    Label3.SetBounds(middle, 8 + 4 * kRow + 3, 110, 20);
-    Edit5.SetBounds(middle + 110, 8 + 4 * kRow, column - 110, 22);
-    row(Label10, Edit6, 8 + 5 * kRow, 70);
-    row(Label11, ComboBox2, 8 + 6 * kRow);
-    row(Label11b, ComboBox2b, 8 + 6 * kRow);
+namespace {
+constexpr int kRow = 26;  // pixels from one row of fields to the next
+}  // namespace
+
+void TProjektiTiedotFRM::LayOut(int width) {
+    constexpr int kPanel = 104;
+    PageControl1.SetBounds(0, 0, width, kDialogHeight - kPanel);
+    Panel1.SetBounds(0, kDialogHeight - kPanel, width, kPanel);
+    const Columns c(width);
+    LayOutMainData(c);
+    LayOutStartingData(c);
+    LayOutRemarks(c.right);
+    LayOutConsumption();
+    LayOutBottomPanel(width);
+}
+
+void TProjektiTiedotFRM::LayOutMainData(const Columns& c) {
+    c.Row(Label1, ComboBox1, 8);
+    c.Row(Label5, Edit1, 8 + kRow);
+    Edit2.SetBounds(180, 8 + 2 * kRow, c.right - 180, 22);
+    Edit3.SetBounds(180, 8 + 3 * kRow, c.right - 180, 22);
+    c.Row(Label2, Edit4, 8 + 4 * kRow, 70);
+    Label3.SetBounds(c.middle, 8 + 4 * kRow + 3, 110, 20);
+    Edit5.SetBounds(c.middle + 110, 8 + 4 * kRow, c.column - 110, 22);
+    c.Row(Label10, Edit6, 8 + 5 * kRow, 70);
+    c.Row(Label11, ComboBox2, 8 + 6 * kRow);
+    c.Row(Label11b, ComboBox2b, 8 + 6 * kRow);
     const int people = 8 + 7 * kRow + 4;
-    Label12.SetBounds(8, people, middle - 22, 20);
-    Label14.SetBounds(middle, people, column, 20);
+    Label12.SetBounds(8, people, c.middle - 22, 20);
+    Label14.SetBounds(c.middle, people, c.column, 20);
     int y = people + 20;
     for (auto [left, second] :
          {std::pair{&Edit7, &Edit11}, std::pair{&Edit8, &Edit12}, std::pair{&Edit9, &Edit13}}) {
-        left->SetBounds(8, y, middle - 22, 22);
-        second->SetBounds(middle, y, column, 22);
+        left->SetBounds(8, y, c.middle - 22, 22);
+        second->SetBounds(c.middle, y, c.column, 22);
         y += 24;
     }
     // The date fields show a whole date (dd.mm.yyyy) with room to spare, beside whole labels.
     const int dates = y + 6, dateWidth = 92;
     Label13.SetBounds(8, dates + 3, 166, 20);
-    Edit14.SetBounds(middle - 14 - dateWidth, dates, dateWidth, 22);
-    Label15.SetBounds(middle, dates + 3, column - dateWidth - 4, 20);
-    Edit15.SetBounds(right - dateWidth, dates, dateWidth, 22);
+    Edit14.SetBounds(c.middle - 14 - dateWidth, dates, dateWidth, 22);
+    Label15.SetBounds(c.middle, dates + 3, c.column - dateWidth - 4, 20);
+    Edit15.SetBounds(c.right - dateWidth, dates, dateWidth, 22);
+}
 
-    // Starting data, group 1
-    row(Label4, Edit21, 8, 90);
-    row(Label6, Edit22, 8 + kRow, 90);
-    CheckBox1.SetBounds(8, 8 + 2 * kRow, right - 8, 22);
-    row(Label7, ComboBox21, 8 + 3 * kRow);
-    CheckBox2.SetBounds(8, 8 + 4 * kRow, right - 8, 22);
-    row(Label9, ComboBox22, 8 + 5 * kRow);
-    row(Label8, Edit23, 8 + 6 * kRow);
-    Edit24.SetBounds(180, 8 + 7 * kRow, right - 180, 22);
-    Edit25.SetBounds(180, 8 + 8 * kRow, right - 180, 22);
-    CheckBox3.SetBounds(8, 8 + 9 * kRow, right - 8, 22);
-    CheckBox4.SetBounds(8, 8 + 10 * kRow, right - 8, 22);
+void TProjektiTiedotFRM::LayOutStartingData(const Columns& c) {
+    c.Row(Label4, Edit21, 8, 90);
+    c.Row(Label6, Edit22, 8 + kRow, 90);
+    CheckBox1.SetBounds(8, 8 + 2 * kRow, c.right - 8, 22);
+    c.Row(Label7, ComboBox21, 8 + 3 * kRow);
+    CheckBox2.SetBounds(8, 8 + 4 * kRow, c.right - 8, 22);
+    c.Row(Label9, ComboBox22, 8 + 5 * kRow);
+    c.Row(Label8, Edit23, 8 + 6 * kRow);
+    Edit24.SetBounds(180, 8 + 7 * kRow, c.right - 180, 22);
+    Edit25.SetBounds(180, 8 + 8 * kRow, c.right - 180, 22);
+    CheckBox3.SetBounds(8, 8 + 9 * kRow, c.right - 8, 22);
+    CheckBox4.SetBounds(8, 8 + 10 * kRow, c.right - 8, 22);
 
-    // Starting data, other groups: ventilation kind, heat distribution, ventilation parts, years
-    y = 8;
-    for (platform::CheckBox* c : {&CheckBox31, &CheckBox32, &CheckBox33}) {
-        c->SetBounds(8, y, right - 8, 22);
+    // Other groups: ventilation kind, heat distribution, ventilation parts, years.
+    int y = 8;
+    for (platform::CheckBox* box : {&CheckBox31, &CheckBox32, &CheckBox33}) {
+        box->SetBounds(8, y, c.right - 8, 22);
         y += 24;
     }
-    row(Label16, ComboBox31, y + 4);
+    c.Row(Label16, ComboBox31, y + 4);
     y += 4 + kRow + 6;
-    CheckBox34.SetBounds(8, y, middle - 22, 22);
-    CheckBox35.SetBounds(middle, y, column, 22);
-    CheckBox36.SetBounds(8, y + 24, middle - 22, 22);
-    CheckBox37.SetBounds(middle, y + 24, column, 22);
+    CheckBox34.SetBounds(8, y, c.middle - 22, 22);
+    CheckBox35.SetBounds(c.middle, y, c.column, 22);
+    CheckBox36.SetBounds(8, y + 24, c.middle - 22, 22);
+    CheckBox37.SetBounds(c.middle, y + 24, c.column, 22);
     y += 2 * 24 + 10;
     for (auto [label, edit] : {std::pair{&Label51, &Edit32}, std::pair{&Label52, &Edit33}, std::pair{&Label53, &Edit34},
                                std::pair{&Label54, &Edit35}}) {
@@ -152,9 +168,11 @@ void TProjektiTiedotFRM::LayOut(int width) {
         edit->SetBounds(272, y, 80, 22);
         y += kRow;
     }
+}
 
-    // Remarks: notes above, three measures with their heat, electricity and cooling savings below.
-    // The memos take the page's width; the measures and savings keep their places.
+// Notes above, three measures with their heat, electricity and cooling savings below. The memos
+// take the page's width; the measures and savings keep their places.
+void TProjektiTiedotFRM::LayOutRemarks(int right) {
     PageControl2.SetAlign(platform::Dock::Client);
     const auto pages = RemarkPages();
     const bool captionsMade = !captions_.empty();
@@ -190,8 +208,9 @@ void TProjektiTiedotFRM::LayOut(int width) {
         m->SetWordWrap(true);
         m->SetScrollBars(true, false);
     }
+}
 
-    // Consumption
+void TProjektiTiedotFRM::LayOutConsumption() {
     PageControl3.SetAlign(platform::Dock::Client);
     auto wide = [](platform::Label& label, platform::Control& field, int y) {
         label.SetBounds(8, y + 3, 370, 20);
@@ -200,7 +219,7 @@ void TProjektiTiedotFRM::LayOut(int width) {
     Label61.SetBounds(8, 11, 170, 20);
     ComboBox61a.SetBounds(180, 8, 160, 22);
     ComboBox61b.SetBounds(346, 8, 158, 22);
-    y = 8 + kRow;
+    int y = 8 + kRow;
     for (auto [label, combo] : {std::pair{&Label62, &ComboBox62}, std::pair{&Label63, &ComboBox63},
                                 std::pair{&Label64, &ComboBox64}, std::pair{&Label65, &ComboBox65},
                                 std::pair{&Label66, &ComboBox66}, std::pair{&Label67, &ComboBox67}}) {
@@ -220,9 +239,10 @@ void TProjektiTiedotFRM::LayOut(int width) {
     ComboBox71.SetBounds(8, y + kRow, 244, 22);
     ComboBox72.SetBounds(262, y + kRow, 244, 22);
     Memo7.SetBounds(8, y + 2 * kRow, 498, 52);
+}
 
-    // Bottom panel: the space and its class on the left with what the class is under them, the
-    // buttons on the right.
+// The space and its class on the left with what the class is under them, the buttons on the right.
+void TProjektiTiedotFRM::LayOutBottomPanel(int width) {
     const int buttons = width - 8;  // right edge of the buttons
     Label17.SetBounds(8, 13, 110, 20);
     ComboBox41.SetBounds(120, 10, 200, 24);

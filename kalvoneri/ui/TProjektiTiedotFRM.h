@@ -223,6 +223,13 @@ public:
 
 private:
   void LayOut(int width);
+  // The pages and the bottom panel, each laid out by its own function.
+  struct Columns;
+  void LayOutMainData(const Columns& c);
+  void LayOutStartingData(const Columns& c);
+  void LayOutRemarks(int right);
+  void LayOutConsumption();
+  void LayOutBottomPanel(int width);
   // Widens the dialog when the most tabs a building type shows at once do not fit side by side.
   void FitTabs();
   void ShowStoredValues();

@@ -113,7 +113,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         // Nothing usable in the file: the group stays as it was.
         radiation_->insertGroup = -1;
         for (int i = 0; i < added; ++i) radiation_->DeleteRow(header + oldCount + 1);
-        ReportUnreadableDatabase(v, request.fileName, result == kDatabaseRowRefused ? refused : std::string());
+        ReportUnreadableDatabase(v, request.fileName, refused);
         return;
     }
     for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);

@@ -126,12 +126,17 @@ int LineReader::Get() {
 bool LineReader::Next(std::string& line) {
     line.clear();
     lastCut_ = false;
+    lastEnded_ = false;
     if (!file_ || failed_) return false;
     int c = Get();
     if (c == EOF) return false;
     while (c != EOF) {
-        if (c == '\n') break;
+        if (c == '\n') {
+            lastEnded_ = true;
+            break;
+        }
         if (c == '\r') {
+            lastEnded_ = true;
             const int d = Get();
             if (d != '\n' && d != EOF) {
                 std::ungetc(d, file_);

@@ -65,6 +65,9 @@ class LineReader {
     bool Failed() const { return failed_; }
     // Whether the last line returned by Next was cut at the maximum.
     bool LastLineCut() const { return lastCut_; }
+    // Whether the last line returned by Next ended in a line end; a last line without one is where
+    // a file that was cut in the middle of writing stops.
+    bool LastLineEnded() const { return lastEnded_; }
 
   private:
     std::FILE* file_ = nullptr;
@@ -72,6 +75,7 @@ class LineReader {
     std::size_t maxBytes_ = kDefaultMaxBytes;
     std::size_t bytesRead_ = 0;
     bool lastCut_ = false;
+    bool lastEnded_ = false;
     bool failed_ = false;
     int Get();
 };

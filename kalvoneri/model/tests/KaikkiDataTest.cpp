@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,26 @@ namespace {
 std::string Header(int n) { return "[ ==== " + std::to_string(n) + " ==== ]\n"; }
 
 // Start files of a small installation; the template catalogue is left out on purpose.
+// A language file with every section the program reads: the lines given, "t" for the rest.
+std::string Language(std::span<const KieliSanasto::Section> sections, const std::map<int, std::string>& given) {
+    std::string text = "// screen texts\n";
+    for (const KieliSanasto::Section& s : sections) {
+        text += Header(s.number);
+        if (const auto it = given.find(s.number); it != given.end())
+            text += it->second;
+        else
+            for (int line = 1; line <= s.lines; ++line) text += "t\n";
+    }
+    return text;
+}
+
 void WriteStartFiles(const ScratchFolder& f, const std::string& currency = "Euro") {
-    f.Write("lang001.dat", "// screen texts\n" + Header(12) + "laitteet.sah\nmallit.dat\nvarjostus.dat\nrakenteet.rak\n" +
-                               Header(301) + "Ryhmä\nVaaka\nE\nL\nP\nI\nKO\nKA\nLO\nLU\n" + Header(351) +
-                               "Asunto\nPerusjakso\nLämpötila 1\n" + currency + "\n" + Header(3101) + "ohje.pdf\n");
-    f.Write("lang101.dat", Header(1) + "tuloste\n" + Header(411) + "loppu\n");
+    f.Write("lang001.dat", Language(KaikkiData::kMainSections,
+                                    {{12, "laitteet.sah\nmallit.dat\nvarjostus.dat\nrakenteet.rak\n"},
+                                     {301, "Ryhmä\nVaaka\nE\nL\nP\nI\nKO\nKA\nLO\nLU\n"},
+                                     {351, "Asunto\nPerusjakso\nLämpötila 1\n" + currency + "\n"},
+                                     {3101, "ohje.pdf\n"}}));
+    f.Write("lang101.dat", Language(KaikkiData::kSecondSections, {}));
     std::string kau = "[TARKASTELUHETKI]\nOletus;-1.0;-1.0;-1.0;-1.0;-1.0\n";
     for (int m = 1; m <= 12; ++m) kau += "kk" + std::to_string(m) + ";-5.0;21.0;90.0;50.0;730.0\n";
     f.Write("default.kau", kau);
@@ -197,15 +214,40 @@ TEST(KaikkiData, StartFilesAreTakenOnlyWhole) {
             return p.find(f.Path(name)) != std::string::npos && p.find("kesken") != std::string::npos;
         })) << problems[0];
     }
+    // Without the main language file the start says what is missing and what that means, in words
+    // of its own, and names no file by a text it lacks.
     ScratchFolder f;
     WriteStartFiles(f);
     std::filesystem::remove(f.Path("lang001.dat"));
     KaikkiData data;
     data.NewModel(f.Path("Kalvoneri"));
     ASSERT_FALSE(data.startFileProblems.empty());
-    EXPECT_NE(data.startFileProblems[0].find(f.Path("lang001.dat")), std::string::npos) << data.startFileProblems[0];
+    EXPECT_EQ(data.startFileProblems[0], "Tiedostoa ei voitu lukea:\n" + f.Path("lang001.dat") + "\n\nTiedostoa ei ole.\n\n" +
+                                             KaikkiData::kNoLanguage);
     for (const std::string& problem : data.startFileProblems)
         EXPECT_EQ(problem.find(KieliSanasto::kNoText), std::string::npos) << problem;
+    EXPECT_EQ(data.applianceLibrary.count + data.structureLibrary.count + data.shadingTables.count, 0);
+}
+
+// A language file is taken only with every section the program reads, not only its last one.
+TEST(KaikkiData, ALanguageFileWithoutASectionItReadsIsNotTaken) {
+    for (const auto& [name, section] : {std::pair{"lang001.dat", 183}, std::pair{"lang101.dat", 214}}) {
+        SCOPED_TRACE(name);
+        ScratchFolder f;
+        WriteStartFiles(f);
+        std::string text = ScratchFolder::Read(f.Path(name));
+        const std::size_t at = text.find(Header(section));
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, Header(section).size(), "");
+        f.Write(name, text);
+        KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));
+        ASSERT_FALSE(data.startFileProblems.empty());
+        EXPECT_TRUE(data.startFileProblems[0].starts_with("Tiedostoa ei voitu lukea:\n" + f.Path(name) + "\n"))
+            << data.startFileProblems[0];
+        EXPECT_NE(data.startFileProblems[0].find("[ ==== " + std::to_string(section) + " ==== ]"), std::string::npos)
+            << data.startFileProblems[0];
+    }
 }
 
 TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {

@@ -67,20 +67,38 @@ TEST(SateilyVektori, FullLinesAndDamagedFiles) {
     ASSERT_EQ(ReadRadiationDatabase(table, good.c_str(), "Täysi", -1, nullptr, 0), 0);
     EXPECT_EQ(table.SumOrientation(0, sateily::kNorthWest, 1), 9.0);
 
-    const std::string badFiles[] = {
-        "tammi;744;1;2;3;4\n",                        // neither form
-        "tammi;744;1;2;3;4;5\nhelmi;672;1;x;3;4;5\n", // letters in a number
-        "tammi;744;1;2;3;4;5\nhelmi;1e999;1;2;3;4;5\n",
+    // The layout is the file's: its first period fixes it, and a line that does not keep it, or a
+    // last line without its end, refuses the file at that line.
+    const std::string full = "[SATEILY]\nVantaa;-1;0;0;0;0;0\ntammi;744;1;2;3;4;5;6;7;8;9\n";
+    const std::pair<std::string, std::string> badFiles[] = {
+        {"tammi;744;1;2;3;4\n", "rivi 1 (\"tammi;744;1;2;3;4\"): rivillä on 6 kenttää, tiedoston riveillä 11"},
+        {"tammi;744;1;2;3;4;5\nhelmi;672;1;x;3;4;5\n", "rivi 2 (\"helmi;672;1;x;3;4;5\"): kenttä 4 (\"x\") ei ole kelvollinen luku"},
+        {"tammi;744;1;2;3;4;5\nhelmi;1e999;1;2;3;4;5\n", "rivi 2 (\"helmi;1e999;1;2;3;4;5\"): kenttä 2"},
+        {full + "helmi;672;1;2;3;4;5", "rivi 4 (\"helmi;672;1;2;3;4;5\"): rivi päättyy kesken"},
+        {full + "helmi;672;1;2;3;4;5\n", "rivi 4 (\"helmi;672;1;2;3;4;5\"): rivillä on 7 kenttää, tiedoston jaksoriveillä 11 (rivistä 3 alkaen)"},
+        {"tammi;744;1;2;3;4;5\nhelmi;672;1;2;3;4;5;6;7;8;9\n", "rivi 2 (\"helmi;672;1;2;3;4;5;6;7;8;9\"): rivillä on 11 kenttää, tiedoston jaksoriveillä 7"},
+        // A full line with a damaged number is not taken short, with its diagonals lost.
+        {full + "helmi;672;1;2;3;4;5;6;7;y;9\n", "rivi 4 (\"helmi;672;1;2;3;4;5;6;7;y;9\"): kenttä 10 (\"y\") ei ole kelvollinen luku"},
+        {full + "helmi;672;1;2\n", "rivi 4 (\"helmi;672;1;2\"): rivillä on 4 kenttää, tiedoston riveillä 11"},
+        {full + "Toinen;-1;0;0;0;0;0\n", "rivi 4 (\"Toinen;-1;0;0;0;0;0\"): kesto on negatiivinen"},
     };
-    for (const std::string& text : badFiles) {
+    for (const auto& [text, refusal] : badFiles) {
         const std::string path = folder.Write("bad.sun", text);
         const int rows = table.count;
-        EXPECT_LT(ReadRadiationDatabase(table, path.c_str(), "Rikki", -1, nullptr, 0), 0) << text;
+        std::string refused;
+        EXPECT_LT(ReadRadiationDatabase(table, path.c_str(), "Rikki", -1, nullptr, 0, &refused), 0) << text;
+        EXPECT_EQ(refused.substr(0, refusal.size()), refusal) << text;
+        refused.clear();
         table.insertGroup = 0;
-        EXPECT_LT(ReadRadiationDatabase(table, path.c_str(), "", -1, nullptr, 0), 0) << text;
+        EXPECT_LT(ReadRadiationDatabase(table, path.c_str(), "", -1, nullptr, 0, &refused), 0) << text;
         table.insertGroup = -1;
+        EXPECT_EQ(refused.substr(0, refusal.size()), refusal) << text;
         EXPECT_EQ(table.count, rows) << text;
     }
+    // Empty fields past the seventh keep a short line short.
+    const std::string trailing = folder.Write("trailing.sun", "tammi;744;1;2;3;4;5;;\n");
+    EXPECT_EQ(ReadRadiationDatabase(table, trailing.c_str(), "Lyhyt", -1, nullptr, 0), 0);
+    EXPECT_EQ(table.SumOrientation(table.FindGroup("Lyhyt"), sateily::kEast, 1), 5.0);
     EXPECT_EQ(ReadRadiationDatabase(table, folder.Path("none.sun").c_str(), "X", -1, nullptr, 0), -1);
 }
 

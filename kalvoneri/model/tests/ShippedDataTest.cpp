@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,8 @@ protected:
 }  // namespace
 
 TEST_F(ShippedData, StartFilesParseCompletely) {
+    // Every start file is taken: the language files hold every section the program reads.
+    EXPECT_EQ(data.startFileProblems, std::vector<std::string>{});
     EXPECT_STRNE(data.vocabulary.Text(351, 1), "NO TEXT");
     EXPECT_LE(data.currency.size(), KaikkiData::kMaxCurrency);
 

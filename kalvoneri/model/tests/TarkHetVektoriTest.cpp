@@ -193,27 +193,43 @@ TEST_F(TemperatureDatabase, LimitsPeriodsAndLines) {
     EXPECT_EQ(ReadTemperatureDatabase(table, folder.Path("missing.csv").c_str(), "X", -1, nullptr, 0), -1);
 }
 
-TEST_F(TemperatureDatabase, DamagedFileChangesNothing) {
+TEST_F(TemperatureDatabase, DamagedFileChangesNothingAndIsNamedByItsLine) {
     struct Case {
         const char* what;
         std::string text;
         int code;
+        const char* refusal;  // how the message begins after the line's place
     };
+    const std::string may = "Toukokuu;1;20;90;50;-744\n";
     const Case cases[] = {
-        {"five fields", MonthFile(3) + "K4;1;20;90;50\n", -1},
-        {"letters in a number", MonthFile(2) + "K3;x1;20;90;50;744\n", -2},
-        {"empty field", "K1;;20;90;50;744\n", -1},
-        {"infinity", "K1;inf;20;90;50;744\n", -2},
-        {"huge number", "K1;1e400;20;90;50;744\n", -2},
+        {"five fields", MonthFile(3) + "K4;1;20;90;50\n", -1, "rivi 6 (\"K4;1;20;90;50\"): rivillä on 5 kenttää, tiedoston riveillä 6"},
+        {"letters in a number", MonthFile(2) + "K3;x1;20;90;50;744\n", -2, "rivi 5 (\"K3;x1;20;90;50;744\"): kenttä 2 (\"x1\") ei ole kelvollinen luku"},
+        {"empty field", "K1;;20;90;50;744\n", -1, "rivi 1 (\"K1;;20;90;50;744\"): kenttä 2 on tyhjä"},
+        {"infinity", "K1;inf;20;90;50;744\n", -2, "rivi 1 (\"K1;inf;20;90;50;744\"): kenttä 2 (\"inf\") ei ole kelvollinen luku"},
+        {"huge number", "K1;1e400;20;90;50;744\n", -2, "rivi 1"},
+        // A name line among the months would rename the group and move every later month one back.
+        {"name line among the periods", MonthFile(4) + may + "K6;1;20;90;50;744\n", kDatabaseLayoutBroken,
+         "rivi 7 (\"Toukokuu;1;20;90;50;-744\"): kesto on negatiivinen, joten rivi on ryhmän nimirivi, mutta jaksot "
+         "alkoivat jo rivillä 3"},
+        {"second name line", "A;-1;-1;-1;-1;-1\nB;-1;-1;-1;-1;-1\nK1;1;20;90;50;744\n", kDatabaseLayoutBroken,
+         "rivi 2 (\"B;-1;-1;-1;-1;-1\"): toinen ryhmän nimirivi"},
+        // A file cut while it was written: its last line has no end, whatever it still parses as.
+        {"last line without its end", MonthFile(11) + "K12;1;20;90;50;74", kDatabaseLayoutBroken,
+         "rivi 14 (\"K12;1;20;90;50;74\"): rivi päättyy kesken"},
+        {"cut in a number", MonthFile(5) + "K6;1;2", kDatabaseLayoutBroken, "rivi 8 (\"K6;1;2\"): rivi päättyy kesken"},
+        {"binary", std::string("\0\x01\x02\n", 4), -1, "rivi 1 (\"???\"): rivi alkaa NUL-merkillä"},
     };
     for (const Case& c : cases) {
         const std::string path = folder.Write("bad.csv", c.text);
         const int rows = table.count;
         std::string name = "unchanged";
-        table.insertGroup = 1;
-        EXPECT_EQ(ReadTemperatureDatabase(table, path.c_str(), "", -1, &name, 0), c.code) << c.what;
-        EXPECT_EQ(ReadTemperatureDatabase(table, path.c_str(), "Named", -1, &name, 0), c.code) << c.what;
-        table.insertGroup = -1;
+        for (const char* group : {"", "Named"}) {
+            std::string refused;
+            table.insertGroup = 1;
+            EXPECT_EQ(ReadTemperatureDatabase(table, path.c_str(), group, -1, &name, 12, &refused), c.code) << c.what;
+            table.insertGroup = -1;
+            EXPECT_EQ(refused.substr(0, std::string(c.refusal).size()), c.refusal) << c.what;
+        }
         EXPECT_EQ(table.count, rows) << c.what;
         EXPECT_EQ(name, "unchanged") << c.what;
         EXPECT_EQ(table.FindGroupByName("Named"), -1) << c.what;

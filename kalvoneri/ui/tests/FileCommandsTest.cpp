@@ -201,31 +201,31 @@ const ReadRow kReadRows[] = {
          t.form->Avaavanha1.Click();
      },
      {}, true},
-    {"Tiedosto > Aloita uusi (säätiedot)", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "Saatiedot_13.dat",
+    {"Tiedosto > Aloita uusi (säätiedot)", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile"}, "Saatiedot_13.dat",
      "Saatiedot_13.dat", false, {}, [](FileCommands& t, const std::string&) { t.form->Aloitauusi1.Click(); }},
-    {"Säätiedot > Lataa vyöhykkeen III oletussäätiedot", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"},
+    {"Säätiedot > Lataa vyöhykkeen III oletussäätiedot", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile"},
      "Saatiedot_13.dat", "Saatiedot_13.dat", false, {},
      [](FileCommands& t, const std::string&) { t.form->LataavyhykkeenIIIoletusstiedot1.Click(); }},
-    {"Käynnistys: säätiedot", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "Saatiedot_13.dat",
+    {"Käynnistys: säätiedot", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile"}, "Saatiedot_13.dat",
      "Saatiedot_13.dat", true, {}, StartProgram,
      [](FileCommands& t) { return Rows(t.Data().radiation); }},
-    {"Käynnistys: näytön tekstit", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "lang001.dat",
+    {"Käynnistys: näytön tekstit", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "lang001.dat",
      "lang001.dat", true, {}, StartProgram},
-    {"Käynnistys: tulosteen tekstit", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "lang101.dat",
+    {"Käynnistys: tulosteen tekstit", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "lang101.dat",
      "lang101.dat", true, {}, StartProgram},
-    {"Käynnistys: kuukausijako", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "default.kau",
+    {"Käynnistys: kuukausijako", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "default.kau",
      "default.kau", true, {}, StartProgram},
     // The template catalogue may be left out of an installation: the chooser names it when it
     // opens empty. A missing shading file is told at start, since windows then count as unshaded.
-    {"Käynnistys: mallipohjien luettelo", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "mallit.dat",
+    {"Käynnistys: mallipohjien luettelo", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "mallit.dat",
      "mallit.dat", true, {ReadFault::Missing}, StartProgram,
      [](FileCommands& t) { return std::to_string(t.Data().templateCatalogue.lines.Count()); }},
-    {"Käynnistys: varjostustaulukot", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "varjostus.dat",
+    {"Käynnistys: varjostustaulukot", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "varjostus.dat",
      "varjostus.dat", true, {}, StartProgram,
      [](FileCommands& t) { return Rows(t.Data().shadingTables); }},
-    {"Käynnistys: rakennekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "rakenteet.rak", "rakenteet.rak",
+    {"Käynnistys: rakennekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"}, "rakenteet.rak", "rakenteet.rak",
      true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
-    {"Käynnistys: sähkölaitekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows", "kalvoneri/model/KaikkiData.cpp:WholeFileProblem"}, "laitteet.sah", "laitteet.sah",
+    {"Käynnistys: sähkölaitekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"}, "laitteet.sah", "laitteet.sah",
      true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().applianceLibrary); }},
     // The icons of the trees come with the installation; a cut picture is told by its header.
     {"Käynnistys: puiden kuvakkeet", {"kalvoneri/ui/TMainForm.cpp:TMainForm::TMainForm"}, "kuvakkeet.bmp", "kuvakkeet.bmp",
@@ -287,15 +287,12 @@ const ReadRow kReadRows[] = {
          InGroupDialog(t, &TLjaKryhmaDLG::HaeFromDB, &TMainForm::SpeedButton1);
      }},
     {"Tulokset > Tulosta (tulostuspohja)", {"kalvoneri/ui/EnerKulPrint.cpp:ReadReportScript"}, "previewer/printout2.dat",
-     "previewer/printout2.dat", false,
-     // A report script has no end marker: a cut script is run, and the report program names the
-     // line it could not run.
-     {ReadFault::Cut}, [](FileCommands& t, const std::string&) { t.form->results->Tulostalaskelmat1Click(); }},
+     "previewer/printout2.dat", false, {}, [](FileCommands& t, const std::string&) { t.form->results->Tulostalaskelmat1Click(); }},
     // Without an exchange file the certificate program is started (or said to be missing) as
     // before; a shorter exchange file of an older certificate program is written as far as it goes.
     {"Energiatodistus > Siirrä tiedot todistukseen (siirtotiedosto)",
      {"kalvoneri/ui/TProjektiTiedotExport.cpp:TProjektiTiedotFRM::BitBtn1Click"}, "energiatodistus/tulokset.dat",
-     "energiatodistus/tulokset.dat", false, {ReadFault::Missing, ReadFault::Cut},
+     "energiatodistus/tulokset.dat", false, {ReadFault::Missing},
      ExportToCertificate},
     // The information text may be left out of an installation; a cut one is not read (its groups
     // do not close).

@@ -867,6 +867,9 @@ TEST_F(MainWindow, MissingLanguageAndWeatherFilesShowNoTextAndKeepTheGroups) {
     ASSERT_EQ(MessageTexts().size(), 1u);
     for (const char* name : {"lang001.dat", "lang101.dat", "default.kau", "Saatiedot_13.dat"})
         EXPECT_NE(MessageTexts()[0].find(Scratch() + "/" + name + "\n\nTiedostoa ei ole."), std::string::npos) << name;
+    // Its caption and words are the program's own, not the missing file's.
+    EXPECT_EQ(services.messages.shown[0].caption, "Kalvoneri");
+    EXPECT_NE(MessageTexts()[0].find(KaikkiData::kNoLanguage), std::string::npos);
     services.messages.shown.clear();
     EXPECT_EQ(form->Caption(), std::string(KieliSanasto::kNoText) + " " + KieliSanasto::kNoText);
     EXPECT_EQ(form->Asetukset1.Caption(), KieliSanasto::kNoText);

@@ -5,6 +5,11 @@
 
 #include "platform/core/TextFile.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include <algorithm>
 
 using kalvoneri_test::ResultsTest;
@@ -273,6 +278,43 @@ TEST_F(ResultsWindow, EmptyStoresAndHugeValuesPrintWithoutTrouble) {
     PutResult(data.resultsKwh, 734, 1, 1e12, Every(1e12));
     SelectView(734);
     EXPECT_TRUE(TextHas("1000000000000 kWh"));
+}
+
+// Values at the largest the model gives, in every column of a view and in a composed report: no
+// value runs into the next one, in either unit.
+TEST_F(ResultsWindow, ColumnsOfLargeValuesNeverTouch) {
+    data.calculationModel = 1;
+    for (int code : {100, 101, 102, 103, 104, 105, 197, 200, 700, 600, 710, 725, 733, 728, 734}) {
+        PutResult(data.resultsKwh, code, 1, 99070323.0, Every(11070323.0));
+        PutResult(data.resultsEuro, code, 1, 9907032.3, Every(1107032.37));
+    }
+    // The narrowest room between the end of a text and the value its tab leads to, in pixels.
+    const auto narrowestGap = [&] {
+        QTextDocument* doc = form->RichEdit1.Document();
+        double narrowest = 1e9;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            doc->documentLayout()->blockBoundingRect(b);  // lays the block out
+            const QString text = b.text();
+            for (int p = 1; p < text.size(); ++p) {
+                if (text[p] != '\t' || text[p - 1] == '\t' || text[p - 1] == ' ') continue;
+                const QTextLine line = b.layout()->lineForTextPosition(p);
+                if (!line.isValid() || line.textStart() + line.textLength() <= p + 1) continue;  // wrapped
+                narrowest = std::min(narrowest, line.cursorToX(p + 1) - line.cursorToX(p));
+            }
+        }
+        return narrowest;
+    };
+    for (int unit : {0, 1}) {
+        if (unit == 1) form->SBTNmk.Click();
+        else form->SBTNkwh.Click();
+        for (int code : {100, 11}) {
+            SCOPED_TRACE(std::to_string(unit) + " " + std::to_string(code));
+            SelectView(code);
+            form->RefreshResults();
+            EXPECT_TRUE(TextHas(unit == 1 ? "1107032.37 " : "11070323 kWh"));
+            EXPECT_GE(narrowestGap(), TEnerKulForm::kColumnGap * 96.0 / 72.0 - 1.0);
+        }
+    }
 }
 
 // A second vocabulary with more views than the window holds, letters as codes and more column
