@@ -117,8 +117,9 @@ bool ValueRule::KeepsAsItself(double value) const {
 
 int ValueRule::FieldDecimals() const {
     if (whole) return 0;
-    if (decimals == kExact || !(fileFactor > 0.0)) return kExact;
-    const double power = std::log10(fileFactor);
+    // A negative factor only turns the sign (a limit the file keeps negated).
+    if (decimals == kExact || fileFactor == 0.0 || !std::isfinite(fileFactor)) return kExact;
+    const double power = std::log10(std::fabs(fileFactor));
     if (std::fabs(power - std::round(power)) > 1e-9) return kExact;
     return std::max(0, decimals + static_cast<int>(std::lround(power)));
 }

@@ -68,9 +68,9 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
             return false;
         }
         for (int i = 1; i <= lines; ++i) {
-            if (table.AddFromLine(file.Line(section, i)) < 0) {
-                problem = "Osan [ ==== " + std::to_string(section) + " ==== ] rivi " + std::to_string(i) +
-                          " ei ole luettavissa.";
+            const char* what = section == kLoadCaseSections[0] ? "kuormitustapauksen rivi" : "kuormitusyhdistelmän rivi";
+            if (const std::string why = ReadRowLine(table, file.Line(section, i), what, section); !why.empty()) {
+                problem = "Osan [ ==== " + std::to_string(section) + " ==== ] rivi " + std::to_string(i) + ": " + why + ".";
                 return false;
             }
         }
@@ -92,11 +92,8 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
         loads.SetDefaults(code);
         return;
     }
-    loads.cases.Clear();
-    for (int r = 0; r < cases.count; ++r) loads.cases.AddBuiltRow(std::make_unique<ZELalkio>(*cases.Row(r)));
-    loads.combinations.Clear();
-    for (int r = 0; r < combinations.count; ++r)
-        loads.combinations.AddBuiltRow(std::make_unique<ZELalkio>(*combinations.Row(r)));
+    CopyRowsAsSaved(cases, loads.cases);
+    CopyRowsAsSaved(combinations, loads.combinations);
 }
 
 int HIRVELA_data::DurationClassCount(int code) const {
@@ -220,9 +217,7 @@ std::string HIRVELA_data::ModelProblem() const {
 HIRVELA_data::Break HIRVELA_data::FirstBreak() const {
     auto at = [](int section, int row, const std::string& text) { return Break{section, row, text}; };
     for (const ProjectValue& p : ProjectValues()) {
-        ValueRule rule = RuleOf(p, materials);
-        rule.what = p.what;
-        rule.unit = p.unit;
+        const ValueRule rule = RuleOf(p, materials);
         if (const double v = p.get(*this); !rule.Accepts(v)) return at(p.section, p.line - 1, rule.Problem(v));
     }
     if (std::string why = FixedLengthProblem(0, settings.yLengthMode, settings.yFixedLength); !why.empty()) return at(607, 2, why);

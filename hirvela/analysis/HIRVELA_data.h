@@ -38,7 +38,8 @@ public:
     // Load cases and combinations of the code from "KTjaKY%d.dat" beside the program, or built in.
     void LoadCaseDefaults(int designCode);
     // 0, or -1 when the file cannot be written (an existing file then stays as it was; the reason
-    // is platform::LastWriteError()).
+    // is platform::LastWriteError()), or when a field of the model breaks its rule and cannot be
+    // written (the reason is then `saveProblem`, and no file is written).
     int Save(const char* fileName);
     // The text that Save would write now: two equal texts are the same project.
     std::string ProjectFileText() const;
@@ -100,12 +101,16 @@ public:
     // defaults) that could not be read when the document was made, at "Uusi malli" or at a code
     // change; what each would have set is then the built-in value. The window shows and empties them.
     std::vector<std::string> readProblems;
+    // Why the last Save wrote nothing although the file could be written: a field of the model
+    // that its rule refuses ("" when none).
+    std::string saveProblem;
 
 private:
-    // The project file's lines of the document as it is now.
-    void BuildProjectFile(CSVTiedosto& file) const;
-    // The value lines of a section, each as its rule writes it.
-    void AddValues(CSVTiedosto& file, int section) const;
+    // The project file's lines of the document as it is now, every field written through its rule:
+    // "" or the first field a rule refuses (left out of the file), with its section and row.
+    std::string BuildProjectFile(CSVTiedosto& file) const;
+    // The value lines of a section, each through its rule.
+    void AddValues(CSVTiedosto& file, int section, std::string& problem) const;
     // The file beside the program with the given name ("" when the program path has no folder).
     std::string ProgramFile(const char* name) const;
     int ActiveMaterial() const;

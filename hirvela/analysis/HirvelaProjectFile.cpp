@@ -6,6 +6,7 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 
 #include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/ProjectFields.h"
 
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
@@ -62,12 +63,25 @@ void AddTextLines(CSVTiedosto& file, int section, const std::string& text, bool 
     flush();
 }
 
-void AddRows(CSVTiedosto& file, int section, const ZELsarakevektori& table) {
-    std::string line;
+// The rows of a table, each written through the rules of its fields; the first field a rule
+// refuses is kept in `problem` and its row is left out.
+void AddRows(CSVTiedosto& file, int section, const ZELsarakevektori& table, const RowCounts& counts,
+             std::string& problem) {
     for (int r = 0; r < table.count; ++r) {
-        table.FormatRow(r, &line);
+        std::string why;
+        const std::string line = WriteRowLine(section, table, r, counts, why);
+        if (!why.empty()) {
+            if (problem.empty()) problem = why;
+            continue;
+        }
         file.AppendLine(section, line.c_str());
     }
+}
+
+// A text line through its rule: the first refusal is kept in `problem`.
+std::string Through(const TextRule& rule, const std::string& text, std::string& problem) {
+    if (const std::string why = rule.Problem(text); !why.empty() && problem.empty()) problem = why;
+    return text;
 }
 
 // Everything a project file carries, read into a staging area before it reaches the document.
@@ -89,23 +103,6 @@ struct ProjectState {
     // beside the program, where the shipped libraries are.
     std::string programFolder;
 };
-
-// The first integer field of a row line that holds no whole number ("1.5"), -1 when all do: the
-// row parser takes an integer field's integer part, which would change the value without a word.
-int FractionalIntField(const std::string& line, int texts, int ints) {
-    std::size_t start = 0;
-    for (int field = 0; field < texts + ints; ++field) {
-        const std::size_t end = std::min(line.find(';', start), line.size());
-        if (field >= texts) {
-            std::string text = line.substr(start, end - start);
-            double v = 0.0;
-            if (ParseBoundedNumber(text, &v, -1e18, 1e18) == 0 && v != std::floor(v)) return field - texts;
-        }
-        if (end >= line.size()) break;
-        start = end + 1;
-    }
-    return -1;
-}
 
 class ProjectReader {
 public:
@@ -154,9 +151,8 @@ private:
 
     // Line i of a section as a value its rule takes, kept as a save writes it; otherwise the
     // failure in words ("sauvan pituus on 0; sallittu on 100 ... 100000 mm, enintään 3 desimaalia").
-    bool Value(int section, int i, ValueRule rule, const char* what, const char* unit, double* value) {
-        rule.what = what;
-        rule.unit = unit;
+    bool Value(int section, int i, const ValueRule& rule, double* value) {
+        const std::string what = rule.what;
         const std::string original = file_.Line(section, i);
         std::string text = original;
         const int r = ParseBoundedNumber(text, value, -std::numeric_limits<double>::max(),
@@ -167,9 +163,9 @@ private:
             return true;
         }
         if (r == 0) return FailAt(section, i, rule.Problem(*value));
-        if (r == -2) return FailAt(section, i, std::string(what) + " on " + shown + "; sallittu on " + rule.Allowed());
-        if (shown.empty() || shown == " ") return FailAt(section, i, std::string(what) + " puuttuu");
-        return FailAt(section, i, std::string(what) + " \"" + shown + "\" ei ole luku (" + rule.Allowed() + ")");
+        if (r == -2) return FailAt(section, i, what + " on " + shown + "; sallittu on " + rule.Allowed());
+        if (shown.empty() || shown == " ") return FailAt(section, i, what + " puuttuu");
+        return FailAt(section, i, what + " \"" + shown + "\" ei ole luku (" + rule.Allowed() + ")");
     }
 
     // The value lines of a section, each by its own rule; `lines` the section's line count.
@@ -179,7 +175,7 @@ private:
         for (std::size_t k = 0; k < values.size(); ++k) {
             const ProjectValue& p = values[k];
             if (p.section != section) continue;
-            if (!Value(section, p.line, RuleOf(p, materials_), p.what, p.unit, &state_.values[k])) return false;
+            if (!Value(section, p.line, RuleOf(p, materials_), &state_.values[k])) return false;
         }
         return true;
     }
@@ -254,29 +250,16 @@ private:
     }
 
     // Row lines of a table section into `fileOrder` (the table's layout, rows in file order), each
-    // as a save writes it (its decimals), so that a project that opens also opens again after it
-    // is saved; a line that does not split into the table's fields is named.
+    // value as the file gives it, so that the table's rules refuse a value with more decimals than
+    // a save writes instead of taking it rounded; a line that does not split into the table's
+    // fields is named.
     bool ReadRows(int section, ZELsarakevektori& fileOrder, const char* what) {
         fileOrder.Clear();
         const int lines = file_.LineCount(section);
         if (lines > kMaxSectionRows) return FailCount(section, ("enintään " + std::to_string(kMaxSectionRows)).c_str());
-        for (int i = 1; i <= lines; ++i) {
-            const char* line = file_.Line(section, i);
-            ZELsarakevektori read(1, 1);
-            read.SetLayout(fileOrder.textCount, fileOrder.intCount, fileOrder.doubleCount);
-            for (int c = 0; c < fileOrder.doubleCount; ++c) read.doubleColumns[c].decimals = fileOrder.doubleColumns[c].decimals;
-            if (read.AddFromLine(line) < 0 || read.count != 1) {
-                const std::string text = std::string(line).substr(0, 60);
-                return FailAt(section, i, text.empty() ? std::string("tyhjä rivi (") + what + ")"
-                                                       : std::string(what) + " \"" + text + "\" ei ole luettavissa");
-            }
-            if (const int field = FractionalIntField(line, fileOrder.textCount, fileOrder.intCount); field >= 0)
-                return FailAt(section, i, std::string(what) + ": " + std::to_string(fileOrder.textCount + field + 1) +
-                                              ". kentässä pitää olla kokonaisluku");
-            std::string saved;
-            read.FormatRow(0, &saved);
-            if (fileOrder.AddFromLine(saved) < 0) return FailAt(section, i, std::string(what) + " ei ole luettavissa");
-        }
+        for (int i = 1; i <= lines; ++i)
+            if (const std::string why = ReadRowLine(fileOrder, file_.Line(section, i), what, section); !why.empty())
+                return FailAt(section, i, why);
         return true;
     }
     // A rule the rows break, at its line of the section (the section's first line for the table
@@ -291,7 +274,7 @@ private:
         fileOrder.SetLayout(table.textCount, table.intCount, table.doubleCount);
         for (int c = 0; c < table.doubleCount; ++c) fileOrder.doubleColumns[c].decimals = table.doubleColumns[c].decimals;
         if (!ReadRows(section, fileOrder, what) || !check(fileOrder)) return false;
-        CopyRows(fileOrder, table);
+        CopyRowsAsSaved(fileOrder, table);
         return true;
     }
 
@@ -349,6 +332,10 @@ private:
         if (lines != 4) return FailCount(801, 4);
         ProfiiliVektori& lib = state_.library;
         state_.hasLibrary = true;
+        // The project's own copy of its section is a library row by the library's rules, whether
+        // or not the library it names is found.
+        if (const std::string reason = ProfiiliVektori::CheckRowLine(file_.Line(801, 4)); !reason.empty())
+            return FailAt(801, 4, "poikkileikkaus: " + reason);
         const std::string path = file_.Line(801, 1);
         bool matched = false;
         // The library the project names, read by the library's own reader; one that cannot be read
@@ -377,9 +364,10 @@ private:
         if (!matched) {
             lib.Clear();
             lib.fileName = "?";
-            const std::string reason = ProfiiliVektori::CheckRowLine(file_.Line(801, 4));
-            if (!reason.empty() || lib.AddFromLine(file_.Line(801, 4)) < 0)
-                return FailAt(801, 4, "poikkileikkaus: " + (reason.empty() ? std::string("rivi ei ole luettavissa") : reason));
+            ProfiiliVektori own(1, 1);
+            ReadRowLine(own, file_.Line(801, 4), "poikkileikkauksen rivi", 0);
+            CopyRowsAsSaved(own, lib);
+            lib.fileName = "?";
             lib.activeRow = 0;
         }
         return true;
@@ -393,38 +381,51 @@ private:
 
 }  // namespace
 
-void HIRVELA_data::AddValues(CSVTiedosto& file, int section) const {
-    for (const ProjectValue& p : ProjectValues())
-        if (p.section == section) file.AppendLine(section, RuleOf(p, materials).Written(p.get(*this)));
+void HIRVELA_data::AddValues(CSVTiedosto& file, int section, std::string& problem) const {
+    for (const ProjectValue& p : ProjectValues()) {
+        if (p.section != section) continue;
+        std::string why;
+        const std::string text = WrittenThroughRule(RuleOf(p, materials), p.get(*this), why);
+        if (!why.empty()) {
+            if (problem.empty()) problem = "[ ==== " + std::to_string(section) + " ==== ], rivi " + std::to_string(p.line) + ": " + why;
+            continue;
+        }
+        file.AppendLine(section, text);
+    }
 }
 
-void HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
+std::string HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
     file.Clear();
     file.stripComments = 0;
     file.scrambleForm = ScrambleForm::None;
     file.writesScrambled = false;
+    std::string problem;
     for (const char* line : {"HIRVELA", "INPUTFILE", "2.0", "1.0"}) file.AppendLine(1, line);
-    AddValues(file, 101);
-    for (int i = 0; i < 4; ++i) AddTextLines(file, 102, projectTexts[i], i == 3);
+    AddValues(file, 101, problem);
+    const TextRule* texts[4] = {&fieldrule::kCalculator, &fieldrule::kContact, &fieldrule::kSite, &fieldrule::kNotes};
+    for (int i = 0; i < 4; ++i) AddTextLines(file, 102, Through(*texts[i], projectTexts[i], problem), i == 3);
     // The length carries as many decimals as the load and support positions, so that a load at
     // the member's end is still on the member after the project is read back.
-    AddValues(file, 201);
-    AddTextLines(file, 201, structure.name, false);
-    if (structure.count > 0) AddRows(file, 211, structure);
-    if (loads.cases.count > 0) AddRows(file, 301, loads.cases);
-    if (loads.combinations.count > 0) AddRows(file, 401, loads.combinations);
-    if (loads.count > 0) AddRows(file, 501, loads);
-    for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) AddValues(file, section);
+    AddValues(file, 201, problem);
+    AddTextLines(file, 201, Through(fieldrule::kMemberName, structure.name, problem), false);
+    const RowCounts counts{.cases = loads.cases.count, .durationClasses = DurationClassCount(designCode)};
+    AddRows(file, 211, structure, counts, problem);
+    AddRows(file, 301, loads.cases, counts, problem);
+    AddRows(file, 401, loads.combinations, counts, problem);
+    AddRows(file, 501, loads, counts, problem);
+    for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) AddValues(file, section, problem);
     if (profiles.HasActiveRow()) {
-        file.AppendLine(801, profiles.fileName.c_str());
-        file.AppendLine(801, FormatInt(profiles.activeRow).c_str());
+        file.AppendLine(801, Through(fieldrule::kLibraryPath, profiles.fileName, problem).c_str());
+        file.AppendLine(801, Through(fieldrule::kActiveRow, FormatInt(profiles.activeRow), problem).c_str());
         const char* name = profiles.GetText(profiles.activeRow, 0);
-        file.AppendLine(801, name != nullptr ? name : "?");
-        std::string line;
-        profiles.FormatRow(profiles.activeRow, &line);
+        file.AppendLine(801, Through(fieldrule::kActiveName, name != nullptr ? name : "?", problem).c_str());
+        std::string why;
+        const std::string line = WriteRowLine(0, profiles, profiles.activeRow, counts, why);
+        if (!why.empty() && problem.empty()) problem = "[ ==== 801 ==== ], rivi 4: " + why;
         file.AppendLine(801, line.c_str());
     }
     file.AddSection(999);
+    return problem;
 }
 
 std::string HIRVELA_data::ProjectFileText() const {
@@ -434,9 +435,14 @@ std::string HIRVELA_data::ProjectFileText() const {
 }
 
 int HIRVELA_data::Save(const char* fileName) {
+    saveProblem.clear();
     if (fileName == nullptr || fileName[0] == '\0') return -1;
     CSVTiedosto file;
-    BuildProjectFile(file);
+    // A field its rule refuses is not written: the project is not saved, and the problem is told.
+    if (std::string problem = BuildProjectFile(file); !problem.empty()) {
+        saveProblem = std::move(problem);
+        return -1;
+    }
 
     // The text save replaces the file through a temporary file, so an interrupted save never
     // leaves a half-written project under the project's name.

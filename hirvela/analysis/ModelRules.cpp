@@ -1,7 +1,9 @@
 #include "hirvela/analysis/ModelRules.h"
 
 #include "common/NameRules.h"
+#include "common/TextRoutines.h"
 #include "hirvela/analysis/KuormaVektori.h"
+#include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/analysis/KuormaYhdVektori.h"
 #include "hirvela/analysis/RakenneVektori.h"
 #include "hirvela/analysis/ValueRules.h"
@@ -10,7 +12,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,60 @@ std::string CaseRange(int cases) {
 }
 
 }  // namespace
+
+std::string ReadRowLine(ZELsarakevektori& table, const std::string& line, const char* what, int section) {
+    const std::string shown = std::string(what) + " \"" + line.substr(0, 60) + "\"";
+    if (line.empty()) return std::string("tyhjä rivi (") + what + ")";
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(';', start);
+        fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const int expected = table.textCount + table.intCount + table.doubleCount;
+    if (static_cast<int>(fields.size()) < expected)
+        return shown + " ei ole luettavissa: siinä on " + std::to_string(fields.size()) + " kenttää, pitää olla " +
+               std::to_string(expected);
+    // The fields' names, from the field table (a row of zeros stands for the row's kind).
+    ZELsarakevektori blank(1, 1);
+    blank.SetLayout(table.textCount, table.intCount, table.doubleCount);
+    const std::vector<const char*> noTexts(static_cast<std::size_t>(table.textCount) + 1, " ");
+    const std::vector<double> noDoubles(static_cast<std::size_t>(table.doubleCount) + 1, 0.0);
+    const std::vector<int> noInts(static_cast<std::size_t>(table.intCount) + 1, 0);
+    blank.AddRow(noTexts.data(), noDoubles.data(), noInts.data());
+    for (int c = 0; c < expected; ++c) {
+        const std::string& field = fields[static_cast<std::size_t>(c)];
+        const std::string name = FieldName(RowFieldRule(section, blank, 0, c + 1));
+        if (field.empty()) return shown + ": " + name + " puuttuu";
+        if (c < table.textCount) continue;
+        std::string text = field;
+        double v = 0.0;
+        if (ParseBoundedNumber(text, &v, -1e18, 1e18) != 0)
+            return shown + ": " + name + " \"" + field.substr(0, 30) + "\" ei ole luku";
+        // The row parser takes an integer field's integer part, which would change it without a word.
+        if (c < table.textCount + table.intCount && v != std::floor(v))
+            return shown + ": " + name + " on " + RuleNumber(v) + "; siinä pitää olla kokonaisluku";
+    }
+    ZELsarakevektori read(1, 1);
+    read.SetLayout(table.textCount, table.intCount, table.doubleCount);
+    if (read.AddFromLine(line) < 0 || read.count != 1) return shown + " ei ole luettavissa";
+    table.AddBuiltRow(std::make_unique<ZELalkio>(*read.Row(0)));
+    return "";
+}
+
+void CopyRowsAsSaved(const ZELsarakevektori& from, ZELsarakevektori& to) {
+    to.Clear();
+    std::string line;
+    for (int r = 0; r < from.count; ++r) {
+        from.FormatRow(r, &line);
+        ZELsarakevektori saved(1, 1);
+        saved.SetLayout(from.textCount, from.intCount, from.doubleCount);
+        // A row the rules took reads back; should one not, it is kept as it was.
+        if (saved.AddFromLine(line) == 1 && saved.count == 1) to.AddBuiltRow(std::make_unique<ZELalkio>(*saved.Row(0)));
+        else to.AddBuiltRow(std::make_unique<ZELalkio>(*from.Row(r)));
+    }
+}
 
 std::string NameProblem(const std::string& name, std::size_t maxLength) {
     if (name.empty()) return "nimi puuttuu.";
@@ -83,12 +141,14 @@ RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
         if (kind != RakenneVektori::kSupport && kind != RakenneVektori::kHinge)
             return At(r, "rivin laji " + std::to_string(kind) + " ei ole tuki (1) eikä nivel (2)");
         const bool support = kind == RakenneVektori::kSupport;
-        const std::string what = support ? "tuen" : "nivelen";
         if (const std::string why = NameProblem(Text(structure, r), namerule::kName); !why.empty())
-            return At(r, what + " nimi: " + why);
+            return At(r, std::string(fieldrule::kRowName.what) + (support ? " (tuki): " : " (nivel): ") + why);
         if (support && std::find(std::begin(kSupportCodes), std::end(kSupportCodes), code) == std::end(kSupportCodes))
-            return At(r, "tuen tyyppi " + std::to_string(code) + " on tuntematon");
-        if (!support && code != kHingeRowCode) return At(r, "nivelen koodi " + std::to_string(code) + " on tuntematon");
+            return At(r, std::string(fieldrule::kRowCode.what) + " " + std::to_string(code) +
+                             " on tuntematon tuelle; tuen koodit ovat 6111000, 6011000, 6101000 ja 6111111");
+        if (!support && code != kHingeRowCode)
+            return At(r, std::string(fieldrule::kRowCode.what) + " " + std::to_string(code) +
+                             " on tuntematon nivelelle; nivelen koodi on " + std::to_string(kHingeRowCode));
         ValueRule position = PositionRule(length);
         if (!position.Accepts(x)) {
             position.what = support ? "tuen paikka" : "nivelen paikka";
@@ -137,6 +197,7 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
         const int number = y.GetInt(r, KuormaYhdVektori::kNumber), kind = y.GetInt(r, KuormaYhdVektori::kKind);
         const int loadCase = y.GetInt(r, KuormaYhdVektori::kCase);
         const double value = y.GetDouble(r, 0);
+        if (const std::string why = NameProblem(Text(y, r), namerule::kName); !why.empty()) return At(r, "yhdistelmän " + why);
         if (kind != 0) {
             if (kind < 1 || kind > 3) return At(r, "yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
             if (number != headers)
@@ -146,9 +207,9 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
             if (kind == 2) {
                 if (!valuerule::kOwnLimit.Accepts(-value)) return At(r, valuerule::kOwnLimit.Problem(-value));
             } else if (value != 0.0) {
-                return At(r, std::string(kind == 1 ? "jännitystarkastelun" : "mitoittamattoman") +
-                                 " yhdistelmän omaksi sallituksi siirtymäksi on annettu " + RuleNumber(-value) +
-                                 " mm; oma sallittu siirtymä on vain siirtymätarkastelulla");
+                return At(r, std::string(valuerule::kOwnLimit.what) + " on " + RuleNumber(-value) + " mm, vaikka yhdistelmä on " +
+                                 (kind == 1 ? "jännitystarkastelu" : "mitoittamaton") +
+                                 "; oma sallittu siirtymä on vain siirtymätarkastelulla");
             }
             stress = stress || kind == 1;
             displacement = displacement || kind == 2;
@@ -190,17 +251,17 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
         return fail("pistekuorman sijoittelu on " + std::to_string(placement) + "; pistekuorma on aina sauvalla (1)");
     if (placement < 1 || placement > 3) return fail("kuorman sijoittelu " + std::to_string(placement) + " on tuntematon");
     ValueRule position = PositionRule(length);
-    position.what = point ? "kuorman paikka" : "kuorman alkupiste";
+    position.what = point ? "kuorman paikka" : fieldrule::kLoadStart.what;
     if (!position.Accepts(x1)) return fail(position.Problem(x1));
     // The values in the units the load dialog shows them.
     const ValueRule& value = LoadValueRule(type, std::abs(direction) > 3);
     for (const double q : {q1, q2})
         if (!value.Accepts(q / value.fileFactor)) return fail(value.Problem(q / value.fileFactor));
-    if (point) return q1 != 0.0 ? RuleBreak{} : fail("pistekuorman arvo on 0");
-    position.what = "kuorman loppupiste";
+    position.what = fieldrule::kLoadEnd.what;
     if (!position.Accepts(x2)) return fail(position.Problem(x2));
-    if (!(x2 - x1 >= 1.0))
+    if (point) return q1 != 0.0 ? RuleBreak{} : fail("pistekuorman arvo on 0");
+    if (!(x2 - x1 >= kMinLoadLength))
         return fail("kuorma alkaa kohdasta " + RuleNumber(x1) + " mm ja päättyy kohtaan " + RuleNumber(x2) +
-                    " mm; sen pitää olla vähintään 1 mm pitkä");
+                    " mm; sen pitää olla vähintään " + RuleNumber(kMinLoadLength) + " mm pitkä");
     return q1 != 0.0 || q2 != 0.0 ? RuleBreak{} : fail("kuorman arvot ovat 0");
 }

@@ -46,6 +46,19 @@ Place PlaceConflict(const ZELsarakevektori& structure, int kind, double x, int e
 // The row of `kind` within 10 mm of x, other than `except`; -1 when none.
 int RowNear(const ZELsarakevektori& structure, int kind, double x, int except);
 
+// The shortest line or surface load, mm: the load dialog and every reader refuse a shorter one.
+inline constexpr double kMinLoadLength = 1.0;
+
+// Reads one row line of a table of section `section` of a project or a load-case file (0: a
+// library row) into `table`, each value as the line gives it: "" when read, else what is wrong in
+// words, led by `what` and naming the field ("kuorman rivi \"a;0;1;x\": kuorman suunta \"x\" ei ole
+// luku", "...: aikaluokka on 0.5; siinä pitää olla kokonaisluku"). The rest of each field's rule
+// is the table's check: a value with more decimals than a save writes is refused there, by name.
+std::string ReadRowLine(ZELsarakevektori& table, const std::string& line, const char* what, int section);
+// The rows of `from` into `to` (emptied first), each as a save writes it and a read gives it back:
+// once the rules have taken a table, what the program holds is what its save will hold.
+void CopyRowsAsSaved(const ZELsarakevektori& from, ZELsarakevektori& to);
+
 // The first rule a table breaks: its row (0-based; -1 the table as a whole) and what, in words.
 struct RuleBreak {
     int row = -1;

@@ -1,14 +1,13 @@
 #include "hirvela/analysis/ProfiiliVektori.h"
 
-#include "common/NameRules.h"
-#include "platform/core/Paths.h"
+#include "common/DataFile.h"
+#include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/ProjectFields.h"
+#include "hirvela/analysis/ValueRules.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 ProfiiliVektori::ProfiiliVektori(int capacity, int growth) : ZELsarakevektori(capacity, growth) {
     SetLayout(1, 1, 10);
@@ -31,7 +30,7 @@ int ProfiiliVektori::InsertPosition(const ZELalkio& row) {
 
 namespace {
 
-// A library file larger than this is not a library of this program.
+// A library file larger than this is not a library of this program (and would take long to sort).
 constexpr std::size_t kMaxLibraryBytes = 1024 * 1024;
 constexpr int kRowFields = 12;
 
@@ -46,33 +45,32 @@ std::string ProfiiliVektori::CheckRowLine(const std::string& line) {
     if (std::count(line.begin(), line.end(), ';') != kRowFields - 1)
         return "rivillä pitää olla " + std::to_string(kRowFields) + " puolipisteillä erotettua kenttää";
     const std::string name = line.substr(0, line.find(';'));
-    if (name.empty() || name == " " || !IsStorableName(name)) return "poikkileikkauksen nimi puuttuu tai ei kelpaa";
+    if (const std::string why = fieldrule::kSectionName.Problem(name); !why.empty()) return why;
     ProfiiliVektori one(1, 1);
-    if (one.AddFromLine(line) < 0 || one.count != 1) return "rivin luvut eivät ole luettavissa";
+    if (const std::string why = ReadRowLine(one, line, "poikkileikkauksen rivi", 0); !why.empty()) return why;
     const int shape = one.GetInt(0, 0);
-    if (shape != kRectangle && shape != kCircle) return "muoto " + std::to_string(shape) + " on tuntematon";
+    if (const std::string why = fieldrule::kSectionShape.Problem(shape); !why.empty()) return why;
+    // The dimensions the shape has, then the values kept for later use, each as the file keeps it.
     const int dimensions = shape == kRectangle ? 2 : 1;
-    for (int i = 0; i < dimensions; ++i) {
-        const double v = one.GetDouble(0, i);
-        if (!(v >= 1.0 && v <= 10000.0)) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%g", v);
-            return std::string(i == 0 ? (shape == kRectangle ? "leveys B" : "halkaisija D") : "korkeus H") + " " + text +
-                   " mm ei ole välillä 1...10000 mm";
-        }
+    for (int i = 0; i < 10; ++i) {
+        const ValueRule& rule = i >= dimensions       ? fieldrule::kSectionReserved
+                                : i == 1              ? valuerule::kSectionHeight
+                                : shape == kRectangle ? valuerule::kSectionWidth
+                                                      : valuerule::kSectionDiameter;
+        if (const std::string why = rule.Problem(one.GetDouble(0, i)); !why.empty()) return why;
     }
     return "";
 }
 
 std::string ProfiiliVektori::ReadLibraryLines(const std::string& path, std::vector<std::string>& lines,
                                               bool allowEmpty) {
-    // An empty file is a new library only where one can be filled (the editor).
-    std::error_code ec;
-    const std::filesystem::path native = platform::NativePath(path);
-    const bool emptyFile = std::filesystem::is_regular_file(native, ec) && std::filesystem::file_size(native, ec) == 0;
-    if (!platform::ReadFailureReason(path).empty() && !(allowEmpty && emptyFile)) return platform::ReadFailureMessage(path);
+    // Read once, whole, by the one reader of data files; an empty file is a new library only where
+    // one can be filled (the editor).
     std::string text;
-    if (!platform::ReadTextFile(path, text, kMaxLibraryBytes))
+    const std::string problem = ReadWholeDataText(path, text);
+    const bool emptyFile = !problem.empty() && problem == DataTextProblem(std::string_view());
+    if (!problem.empty() && !(allowEmpty && emptyFile)) return platform::ReadFailureMessage(path, problem);
+    if (text.size() > kMaxLibraryBytes)
         return platform::ReadFailureMessage(path, "Tiedosto on liian suuri poikkileikkauskirjastoksi (yli 1 Mt).");
     std::vector<std::string> read = platform::SplitLines(text);
     int rows = 0;
@@ -93,9 +91,10 @@ std::string ProfiiliVektori::ReadLibraryFile(const std::string& path, ProfiiliVe
     std::vector<std::string> lines;
     const std::string message = ReadLibraryLines(path, lines, false);
     if (!message.empty()) return message;
-    table.Clear();
+    ProfiiliVektori read(20, 20);
     for (const std::string& line : lines)
-        if (!IsNoteLine(line)) table.AddFromLine(line);
+        if (!IsNoteLine(line)) ReadRowLine(read, line, "poikkileikkauksen rivi", 0);
+    CopyRowsAsSaved(read, table);
     table.fileName = path;
     table.fileDate = "?";
     return "";

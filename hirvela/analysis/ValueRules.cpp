@@ -11,100 +11,114 @@ using D = HIRVELA_data;
 
 // The lines a project file holds, each with the field of the document it sets. A value without a
 // row here would not be read: the reader, the writer and the check of every range walk this table.
+// A rule under the name its field has in messages (the unit is the rule's own).
+constexpr ValueRule Named(ValueRule rule, const char* what) {
+    rule.what = what;
+    return rule;
+}
+
+// The material and service-class choices: a line of the material table of their design code.
+constexpr ReferenceRule kChoice701_1{.what = "käyttöluokka (RakMk B10 sallitut jännitykset)", .rows = "käyttöluokkia"};
+constexpr ReferenceRule kChoice701_2{.what = "käyttöluokka (RakMk B10 rajatilamitoitus)", .rows = "käyttöluokkia"};
+constexpr ReferenceRule kChoice701_3{.what = "käyttöluokka (Euronormi EC5)", .rows = "käyttöluokkia"};
+constexpr ReferenceRule kChoice701_4{.what = "materiaali (RakMk B10 sallitut jännitykset)", .rows = "materiaaleja"};
+constexpr ReferenceRule kChoice701_5{.what = "materiaali (RakMk B10 rajatilamitoitus)", .rows = "materiaaleja"};
+constexpr ReferenceRule kChoice701_6{.what = "materiaali (Euronormi EC5)", .rows = "materiaaleja"};
+
 constexpr ProjectValue kValues[] = {
-    {101, 1, &kDesignCode, "laskentanormi", "", 0, 0, [](const D& d) -> double { return d.designCode; },
+    {101, 1, Named(kDesignCode, "laskentanormi"), nullptr, 0, 0, [](const D& d) -> double { return d.designCode; },
      [](D& d, double v) { d.designCode = static_cast<int>(v); }},
-    {101, 2, &kCurvePoints, "kuvaajien pisteiden määrä", "", 0, 0, [](const D& d) -> double { return d.curvePoints; },
+    {101, 2, Named(kCurvePoints, "kuvaajien pisteiden määrä"), nullptr, 0, 0, [](const D& d) -> double { return d.curvePoints; },
      [](D& d, double v) { d.curvePoints = static_cast<int>(v); }},
-    {101, 3, &kSwitch, "tietokytkin", "", 0, 0, [](const D& d) -> double { return d.informationSwitch; },
+    {101, 3, Named(kSwitch, "tietokytkin"), nullptr, 0, 0, [](const D& d) -> double { return d.informationSwitch; },
      [](D& d, double v) { d.informationSwitch = static_cast<int>(v); }},
-    {101, 4, &kSwitch, "laajennuskytkin", "", 0, 0, [](const D& d) -> double { return d.expandAll; },
+    {101, 4, Named(kSwitch, "laajennuskytkin"), nullptr, 0, 0, [](const D& d) -> double { return d.expandAll; },
      [](D& d, double v) { d.expandAll = static_cast<int>(v); }},
-    {201, 1, &kLoadWidth, "kuormitusleveys", "mm", 0, 0, [](const D& d) { return d.structure.loadWidth; },
+    {201, 1, Named(kLoadWidth, "kuormitusleveys"), nullptr, 0, 0, [](const D& d) { return d.structure.loadWidth; },
      [](D& d, double v) { d.structure.loadWidth = v; }},
-    {201, 2, &kAngle, "sauvan kaltevuuskulma", "astetta", 0, 0, [](const D& d) { return d.structure.angle; },
+    {201, 2, Named(kAngle, "sauvan kaltevuuskulma"), nullptr, 0, 0, [](const D& d) { return d.structure.angle; },
      [](D& d, double v) { d.structure.angle = v; }},
-    {201, 3, &kLength, "sauvan pituus", "mm", 0, 0, [](const D& d) { return d.structure.length; },
+    {201, 3, Named(kLength, "sauvan pituus"), nullptr, 0, 0, [](const D& d) { return d.structure.length; },
      [](D& d, double v) { d.structure.length = v; }},
-    {601, 1, &kCantileverFactor, "ulokkeen sallitun siirtymän korotuskerroin", "", 0, 0,
+    {601, 1, Named(kCantileverFactor, "ulokkeen sallitun siirtymän korotuskerroin"), nullptr, 0, 0,
      [](const D& d) { return d.settings.cantileverFactor; }, [](D& d, double v) { d.settings.cantileverFactor = v; }},
-    {602, 1, &kRelativeLimit, "ehdon 1 y-suunnan suhteellinen raja L/x", "", 0, 0,
+    {602, 1, Named(kRelativeLimit, "ehdon 1 y-suunnan suhteellinen raja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[0].yRelative; }, [](D& d, double v) { d.settings.criteria[0].yRelative = v; }},
-    {602, 2, &kAbsoluteLimit, "ehdon 1 y-suunnan absoluuttinen raja", "mm", 0, 0,
+    {602, 2, Named(kAbsoluteLimit, "ehdon 1 y-suunnan absoluuttinen raja"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[0].yAbsolute; }, [](D& d, double v) { d.settings.criteria[0].yAbsolute = v; }},
-    {602, 3, &kRelativeLimit, "ehdon 1 z-suunnan suhteellinen raja L/x", "", 0, 0,
+    {602, 3, Named(kRelativeLimit, "ehdon 1 z-suunnan suhteellinen raja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[0].zRelative; }, [](D& d, double v) { d.settings.criteria[0].zRelative = v; }},
-    {602, 4, &kAbsoluteLimit, "ehdon 1 z-suunnan absoluuttinen raja", "mm", 0, 0,
+    {602, 4, Named(kAbsoluteLimit, "ehdon 1 z-suunnan absoluuttinen raja"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[0].zAbsolute; }, [](D& d, double v) { d.settings.criteria[0].zAbsolute = v; }},
-    {603, 1, &kRelativeLimit, "ehdon 2 y-suunnan suhteellinen raja L/x", "", 0, 0,
+    {603, 1, Named(kRelativeLimit, "ehdon 2 y-suunnan suhteellinen raja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[1].yRelative; }, [](D& d, double v) { d.settings.criteria[1].yRelative = v; }},
-    {603, 2, &kAbsoluteLimit, "ehdon 2 y-suunnan absoluuttinen raja", "mm", 0, 0,
+    {603, 2, Named(kAbsoluteLimit, "ehdon 2 y-suunnan absoluuttinen raja"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[1].yAbsolute; }, [](D& d, double v) { d.settings.criteria[1].yAbsolute = v; }},
-    {603, 3, &kRelativeLimit, "ehdon 2 z-suunnan suhteellinen raja L/x", "", 0, 0,
+    {603, 3, Named(kRelativeLimit, "ehdon 2 z-suunnan suhteellinen raja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[1].zRelative; }, [](D& d, double v) { d.settings.criteria[1].zRelative = v; }},
-    {603, 4, &kAbsoluteLimit, "ehdon 2 z-suunnan absoluuttinen raja", "mm", 0, 0,
+    {603, 4, Named(kAbsoluteLimit, "ehdon 2 z-suunnan absoluuttinen raja"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[1].zAbsolute; }, [](D& d, double v) { d.settings.criteria[1].zAbsolute = v; }},
-    {604, 1, &kRelativeLimit, "ehdon 3 y-suunnan suhteellinen raja L/x", "", 0, 0,
+    {604, 1, Named(kRelativeLimit, "ehdon 3 y-suunnan suhteellinen raja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[2].yRelative; }, [](D& d, double v) { d.settings.criteria[2].yRelative = v; }},
-    {604, 2, &kAbsoluteLimit, "ehdon 3 y-suunnan absoluuttinen raja", "mm", 0, 0,
+    {604, 2, Named(kAbsoluteLimit, "ehdon 3 y-suunnan absoluuttinen raja"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[2].yAbsolute; }, [](D& d, double v) { d.settings.criteria[2].yAbsolute = v; }},
-    {604, 3, &kRelativeLimit, "ehdon 3 z-suunnan suhteellinen raja L/x", "", 0, 0,
+    {604, 3, Named(kRelativeLimit, "ehdon 3 z-suunnan suhteellinen raja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[2].zRelative; }, [](D& d, double v) { d.settings.criteria[2].zRelative = v; }},
-    {604, 4, &kAbsoluteLimit, "ehdon 3 z-suunnan absoluuttinen raja", "mm", 0, 0,
+    {604, 4, Named(kAbsoluteLimit, "ehdon 3 z-suunnan absoluuttinen raja"), nullptr, 0, 0,
      [](const D& d) { return d.settings.criteria[2].zAbsolute; }, [](D& d, double v) { d.settings.criteria[2].zAbsolute = v; }},
-    {605, 1, &kSwitch, "jännitystarkastelun kytkin", "", 0, 0, [](const D& d) -> double { return d.settings.stressChecks; },
+    {605, 1, Named(kSwitch, "jännitystarkastelun kytkin"), nullptr, 0, 0, [](const D& d) -> double { return d.settings.stressChecks; },
      [](D& d, double v) { d.settings.stressChecks = static_cast<int>(v); }},
-    {605, 2, &kSwitch, "siirtymätarkastelun kytkin", "", 0, 0,
+    {605, 2, Named(kSwitch, "siirtymätarkastelun kytkin"), nullptr, 0, 0,
      [](const D& d) -> double { return d.settings.displacementChecks; },
      [](D& d, double v) { d.settings.displacementChecks = static_cast<int>(v); }},
-    {605, 3, &kSwitch, "nurjahdustarkastelun kytkin", "", 0, 0, [](const D& d) -> double { return d.settings.bucklingChecks; },
+    {605, 3, Named(kSwitch, "nurjahdustarkastelun kytkin"), nullptr, 0, 0, [](const D& d) -> double { return d.settings.bucklingChecks; },
      [](D& d, double v) { d.settings.bucklingChecks = static_cast<int>(v); }},
-    {605, 4, &kSwitch, "kiepahdustarkastelun kytkin", "", 0, 0,
+    {605, 4, Named(kSwitch, "kiepahdustarkastelun kytkin"), nullptr, 0, 0,
      [](const D& d) -> double { return d.settings.lateralBucklingChecks; },
      [](D& d, double v) { d.settings.lateralBucklingChecks = static_cast<int>(v); }},
-    {606, 1, &kSwitch, "y-suunnan nurjahduksen kytkin", "", 0, 0, [](const D& d) -> double { return d.settings.yBuckling; },
+    {606, 1, Named(kSwitch, "y-suunnan nurjahduksen kytkin"), nullptr, 0, 0, [](const D& d) -> double { return d.settings.yBuckling; },
      [](D& d, double v) { d.settings.yBuckling = static_cast<int>(v); }},
-    {606, 2, &kSwitch, "z-suunnan nurjahduksen kytkin", "", 0, 0, [](const D& d) -> double { return d.settings.zBuckling; },
+    {606, 2, Named(kSwitch, "z-suunnan nurjahduksen kytkin"), nullptr, 0, 0, [](const D& d) -> double { return d.settings.zBuckling; },
      [](D& d, double v) { d.settings.zBuckling = static_cast<int>(v); }},
-    {606, 3, &kLengthMode, "y-suunnan nurjahduspituuden tapa", "", 0, 0,
+    {606, 3, Named(kLengthMode, "y-suunnan nurjahduspituuden tapa"), nullptr, 0, 0,
      [](const D& d) -> double { return d.settings.yLengthMode; }, [](D& d, double v) { d.settings.yLengthMode = static_cast<int>(v); }},
-    {606, 4, &kLengthMode, "z-suunnan nurjahduspituuden tapa", "", 0, 0,
+    {606, 4, Named(kLengthMode, "z-suunnan nurjahduspituuden tapa"), nullptr, 0, 0,
      [](const D& d) -> double { return d.settings.zLengthMode; }, [](D& d, double v) { d.settings.zLengthMode = static_cast<int>(v); }},
-    {607, 1, &kBucklingFactor, "y-suunnan nurjahduspituuden kerroin", "", 0, 0,
+    {607, 1, Named(kBucklingFactor, "y-suunnan nurjahduspituuden kerroin"), nullptr, 0, 0,
      [](const D& d) { return d.settings.yLengthFactor; }, [](D& d, double v) { d.settings.yLengthFactor = v; }},
-    {607, 2, &kBucklingFactor, "z-suunnan nurjahduspituuden kerroin", "", 0, 0,
+    {607, 2, Named(kBucklingFactor, "z-suunnan nurjahduspituuden kerroin"), nullptr, 0, 0,
      [](const D& d) { return d.settings.zLengthFactor; }, [](D& d, double v) { d.settings.zLengthFactor = v; }},
-    {607, 3, &kFixedLength, "y-suunnan nurjahduspituus Lc", "mm", 0, 0, [](const D& d) { return d.settings.yFixedLength; },
+    {607, 3, Named(kFixedLength, "y-suunnan nurjahduspituus Lc"), nullptr, 0, 0, [](const D& d) { return d.settings.yFixedLength; },
      [](D& d, double v) { d.settings.yFixedLength = v; }},
-    {607, 4, &kFixedLength, "z-suunnan nurjahduspituus Lc", "mm", 0, 0, [](const D& d) { return d.settings.zFixedLength; },
+    {607, 4, Named(kFixedLength, "z-suunnan nurjahduspituus Lc"), nullptr, 0, 0, [](const D& d) { return d.settings.zFixedLength; },
      [](D& d, double v) { d.settings.zFixedLength = v; }},
-    {607, 5, &kEccentricity, "y-suunnan epäkeskisyyden jakaja L/x", "", 0, 0,
+    {607, 5, Named(kEccentricity, "y-suunnan epäkeskisyyden jakaja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.yEccentricity; }, [](D& d, double v) { d.settings.yEccentricity = v; }},
-    {607, 6, &kEccentricity, "z-suunnan epäkeskisyyden jakaja L/x", "", 0, 0,
+    {607, 6, Named(kEccentricity, "z-suunnan epäkeskisyyden jakaja L/x"), nullptr, 0, 0,
      [](const D& d) { return d.settings.zEccentricity; }, [](D& d, double v) { d.settings.zEccentricity = v; }},
-    {608, 1, &kLateralLength, "kiepahdustukien välimatka Lk", "mm", 0, 0, [](const D& d) { return d.settings.lateralLength; },
+    {608, 1, Named(kLateralLength, "kiepahdustukien välimatka Lk"), nullptr, 0, 0, [](const D& d) { return d.settings.lateralLength; },
      [](D& d, double v) { d.settings.lateralLength = v; }},
-    {608, 2, &kKk1, "kiepahduksen kuormitustapakerroin k_k1", "", 0, 0, [](const D& d) { return d.settings.kk1; },
+    {608, 2, Named(kKk1, "kiepahduksen kuormitustapakerroin k_k1"), nullptr, 0, 0, [](const D& d) { return d.settings.kk1; },
      [](D& d, double v) { d.settings.kk1 = v; }},
-    {608, 3, &kMRel, "kiepahduksen hoikkuuden kerroin m_rel,m", "", 0, 0, [](const D& d) { return d.settings.mRel; },
+    {608, 3, Named(kMRel, "kiepahduksen hoikkuuden kerroin m_rel,m"), nullptr, 0, 0, [](const D& d) { return d.settings.mRel; },
      [](D& d, double v) { d.settings.mRel = v; }},
-    {609, 1, &kStressFactor, "osavarmuusluku (RakMk B10 rajatilamitoitus)", "", 0, 0, [](const D& d) { return d.materials.gammaM2; },
+    {609, 1, Named(kStressFactor, "osavarmuusluku (RakMk B10 rajatilamitoitus)"), nullptr, 0, 0, [](const D& d) { return d.materials.gammaM2; },
      [](D& d, double v) { d.materials.gammaM2 = v; }},
-    {609, 2, &kStressFactor, "sallittujen jännitysten korotuskerroin (RakMk B10 sallitut jännitykset)", "", 0, 0, [](const D& d) { return d.materials.raising1; },
+    {609, 2, Named(kStressFactor, "sallittujen jännitysten korotuskerroin (RakMk B10 sallitut jännitykset)"), nullptr, 0, 0, [](const D& d) { return d.materials.raising1; },
      [](D& d, double v) { d.materials.raising1 = v; }},
-    {609, 3, &kStressFactor, "osavarmuusluku (Euronormi EC5)", "", 0, 0, [](const D& d) { return d.materials.gammaM3; },
+    {609, 3, Named(kStressFactor, "osavarmuusluku (Euronormi EC5)"), nullptr, 0, 0, [](const D& d) { return d.materials.gammaM3; },
      [](D& d, double v) { d.materials.gammaM3 = v; }},
-    {701, 1, nullptr, "käyttöluokka (RakMk B10 sallitut jännitykset)", "", 11, 1, [](const D& d) -> double { return d.materials.serviceClass[0]; },
+    {701, 1, {}, &kChoice701_1, 11, 1, [](const D& d) -> double { return d.materials.serviceClass[0]; },
      [](D& d, double v) { d.materials.serviceClass[0] = static_cast<int>(v); }},
-    {701, 2, nullptr, "käyttöluokka (RakMk B10 rajatilamitoitus)", "", 11, 2, [](const D& d) -> double { return d.materials.serviceClass[1]; },
+    {701, 2, {}, &kChoice701_2, 11, 2, [](const D& d) -> double { return d.materials.serviceClass[1]; },
      [](D& d, double v) { d.materials.serviceClass[1] = static_cast<int>(v); }},
-    {701, 3, nullptr, "käyttöluokka (Euronormi EC5)", "", 11, 3, [](const D& d) -> double { return d.materials.serviceClass[2]; },
+    {701, 3, {}, &kChoice701_3, 11, 3, [](const D& d) -> double { return d.materials.serviceClass[2]; },
      [](D& d, double v) { d.materials.serviceClass[2] = static_cast<int>(v); }},
-    {701, 4, nullptr, "materiaali (RakMk B10 sallitut jännitykset)", "", 21, 1, [](const D& d) -> double { return d.materials.material[0]; },
+    {701, 4, {}, &kChoice701_4, 21, 1, [](const D& d) -> double { return d.materials.material[0]; },
      [](D& d, double v) { d.materials.material[0] = static_cast<int>(v); }},
-    {701, 5, nullptr, "materiaali (RakMk B10 rajatilamitoitus)", "", 21, 2, [](const D& d) -> double { return d.materials.material[1]; },
+    {701, 5, {}, &kChoice701_5, 21, 2, [](const D& d) -> double { return d.materials.material[1]; },
      [](D& d, double v) { d.materials.material[1] = static_cast<int>(v); }},
-    {701, 6, nullptr, "materiaali (Euronormi EC5)", "", 21, 3, [](const D& d) -> double { return d.materials.material[2]; },
+    {701, 6, {}, &kChoice701_6, 21, 3, [](const D& d) -> double { return d.materials.material[2]; },
      [](D& d, double v) { d.materials.material[2] = static_cast<int>(v); }},
 };
 
@@ -113,8 +127,10 @@ constexpr ProjectValue kValues[] = {
 std::span<const ProjectValue> ProjectValues() { return kValues; }
 
 ValueRule RuleOf(const ProjectValue& value, const MateriaaliTiedot& materials) {
-    if (value.rule != nullptr) return *value.rule;
-    return materials.ChoiceRule(value.code, value.choiceSection);
+    if (value.choice == nullptr) return value.rule;
+    ValueRule rule = materials.ChoiceRule(value.code, value.choiceSection);
+    rule.what = value.choice->what;
+    return rule;
 }
 
 namespace {

@@ -176,6 +176,29 @@ TEST(FileChecksJourney, AFactorOfZeroAnUnknownMaterialOrNoDisplacementCombinatio
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 
+// The structure dialog refuses a length the file cannot keep with the field's label and what is
+// allowed, and the member stays as it was.
+TEST(FileChecksJourney, ALengthTheFileCannotKeepIsRefusedWithWhatIsAllowed) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
+    ASSERT_TRUE(hirvela.Click(kMain, "node", "~Palkki") && hirvela.Click(kMain, "button", "Muuta aktiivista"))
+        << hirvela.Describe();
+    const std::string dialog = WaitDialog(hirvela);
+    ASSERT_TRUE(TypeInto(hirvela, dialog, "Pituus L [mm]:", "4000,0004")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~Pituus L [mm]: \"4000,0004\" ei ole sallittu arvo.")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~Sallitut arvot: 100 ... 100000 mm, enintään 3 desimaalia."))
+        << hirvela.Describe();
+    hirvela.Shot("structure-length-too-precise");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
+    ASSERT_TRUE(hirvela.Click(dialog, "button", "Peruuta")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(dialog)) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
 // A buckling-length factor is kept in a project with two decimals: one the file would keep as 0.00
 // is refused by the settings dialog as the file's reader refuses it, and 0.5 is taken and saved;
 // the printout's question after a save reads as a sentence.
@@ -191,7 +214,8 @@ TEST(FileChecksJourney, AFactorTheFileCannotKeepIsRefusedInTheSettingsDialog) {
     ASSERT_TRUE(TypeInto(hirvela, dialog, "Kerroin:", "0,004")) << hirvela.Describe();
     ASSERT_TRUE(hirvela.Click(dialog, "button", "OK")) << hirvela.Describe();
     ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
-    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "Kerroin:")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~Kerroin: \"0,004\" ei ole sallittu arvo.")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~Sallitut arvot: 0.01 ... 10000, enintään 2 desimaalia.")) << hirvela.Describe();
     hirvela.Shot("settings-factor-too-small");
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
     ASSERT_TRUE(hirvela.FindWindow(dialog)) << hirvela.Describe();

@@ -5,6 +5,7 @@
 #include "common/ZELlukuvektori.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ModelEdits.h"
+#include "hirvela/analysis/ModelRules.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/KuormaKuvat.h"
 #include "hirvela/ui/TextFormat.h"
@@ -497,7 +498,7 @@ bool TKuormatFRM::StoreDistributed(const std::string& name) {
         std::swap(x1, x2);
         swapped = true;
     }
-    if (x2 - x1 < 1.0) {
+    if (x2 - x1 < kMinLoadLength) {
         Refuse("Kuorma liian lyhyt!", p.x1);
         return false;
     }

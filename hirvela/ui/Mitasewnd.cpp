@@ -307,7 +307,7 @@ bool TMitAseFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const s
     // The value's own rule, which the project reader checks too: a value the file would keep as
     // 0.00 is refused here as well.
     if (ParseBoundedNumber(text, value, rule.minimum, rule.maximum) != 0 || !rule.Accepts(*value)) {
-        Refuse(message, &box);
+        Refuse(RefusedNumberText(message, box.Text(), rule), &box);
         return false;
     }
     return true;
@@ -398,7 +398,7 @@ int TMitAseFRM::StorePage(int page, int store) {
         for (int d = 0; d < 2; ++d) {
             for (int i = 0; i < rows; ++i) {
                 double value = 0;
-                const std::string message = labels[d][i]->Caption() + " / " + kAbsolute + " = ?";
+                const std::string message = labels[d][i]->Caption() + " / " + kAbsolute;
                 if (!ReadAbsolute(*abs[d][i], absolute_[d][i], message, &value)) return -1;
                 (d == 0 ? limits[i].yAbsolute : limits[i].zAbsolute) = value;
             }

@@ -55,6 +55,13 @@ void ErrorBox(const std::string& text, const std::string& caption) {
 // and whether an earlier file of that name is still there as it was.
 void NotWritten(const std::string& path) { ErrorBox(platform::WriteFailureMessage(path), "VIRHE"); }
 
+// A save that wrote nothing: a field of the model its rule refuses, or the file that could not be
+// written.
+void NotSaved(const HIRVELA_data& data, const std::string& path) {
+    if (data.saveProblem.empty()) return NotWritten(path);
+    ErrorBox("Projektia ei tallennettu tiedostoon\n" + path + "\n\n" + data.saveProblem, "VIRHE");
+}
+
 // The logo of the top bar: the program's name on a band of wood colour with a beam and its two
 // supports drawn underneath.
 QPixmap DrawLogo() {
@@ -1165,7 +1172,7 @@ void TpaaikkunaFRM::Tallenna1Click() {
         return;
     }
     if (Data->Save(path.c_str()) != 0) {
-        NotWritten(path);
+        NotSaved(*Data, path);
         return;
     }
     FillProjectFileMemo();
@@ -1182,7 +1189,7 @@ void TpaaikkunaFRM::Tallennanimell1Click() {
     request.fileName = "*.puu";
     if (!platform::Services().FileDialogs().Save(request)) return;
     if (Data->Save(request.fileName.c_str()) != 0) {
-        NotWritten(request.fileName);
+        NotSaved(*Data, request.fileName);
         return;
     }
     SetTitle(request.fileName.c_str());

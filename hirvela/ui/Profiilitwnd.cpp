@@ -3,6 +3,7 @@
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/TextFormat.h"
 #include "platform/core/Paths.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr const char* kNewLibraryRow = "Esimerkki (45*95);1;45;95;0;0;0;0;0;0;0;0";
-constexpr std::size_t kMaxSectionNameLength = 79;
+constexpr std::size_t kMaxSectionNameLength = static_cast<std::size_t>(fieldrule::kSectionName.maxLength);
 
 bool HasPath(const std::string& path) { return path.size() > 3; }
 bool ExistingFile(const std::string& path) { return HasPath(path) && platform::FileExists(path); }
@@ -286,10 +287,15 @@ int TProfiilitFRM::ReadInput(ZELalkio* row) {
     platform::Edit* edits[2] = {&Parametri1E, &Parametri2E};
     platform::Label* labels[2] = {&Parametri1L, &Parametri2L};
     const int fields = shape == 0 ? 2 : 1;
+    // The library file's rules: 1 ... 10000 mm with the three decimals the file keeps.
+    const ValueRule* rules[2] = {shape == 0 ? &valuerule::kSectionWidth : &valuerule::kSectionDiameter,
+                                 &valuerule::kSectionHeight};
     for (int i = 0; i < fields; ++i) {
-        std::string text = edits[i]->Text();
-        if (ParseBoundedNumber(text, &values[i], 1.0, 10000.0) != 0) {
-            Box(labels[i]->Caption(), kError, platform::MessageIcon::Question);
+        const std::string typed = edits[i]->Text();
+        std::string text = typed;
+        if (ParseBoundedNumber(text, &values[i], rules[i]->minimum, rules[i]->maximum) != 0 ||
+            !rules[i]->Accepts(values[i])) {
+            Box(RefusedNumberText(labels[i]->Caption(), typed, *rules[i]), kError, platform::MessageIcon::Question);
             edits[i]->SetFocus();
             return -2;
         }

@@ -207,7 +207,7 @@ bool TRakenneFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const 
         return true;
     }
     if (ParseBoundedNumber(text, value, lo, hi) != 0) {
-        Refuse(label.Caption(), platform::MessageIcon::Question, &box);
+        Refuse(RefusedNumberText(label.Caption(), box.Text(), lo, hi), platform::MessageIcon::Question, &box);
         return false;
     }
     return true;
@@ -226,9 +226,16 @@ bool TRakenneFRM::ReadName(const platform::Edit& edit, const platform::Label& la
 
 bool TRakenneFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const platform::Label& label,
                              const ValueRule& rule, double* value) {
-    if (!ReadNumber(box, shown, label, rule.minimum, rule.maximum, value)) return false;
-    if (rule.Accepts(*value)) return true;
-    Refuse(label.Caption(), platform::MessageIcon::Question, &box);
+    const std::string typed = box.Text();
+    std::string text = typed;
+    if (typed == shown.text && !shown.text.empty() && rule.Accepts(shown.value)) {
+        *value = shown.value;  // not written back rounded to what was shown
+        return true;
+    }
+    if (ParseBoundedNumber(text, value, rule.minimum, rule.maximum) == 0 && rule.Accepts(*value)) return true;
+    // The label as the dialog shows it, and what the rule takes: a value with too many decimals is
+    // told as such.
+    Refuse(RefusedNumberText(label.Caption(), typed, rule), platform::MessageIcon::Question, &box);
     return false;
 }
 

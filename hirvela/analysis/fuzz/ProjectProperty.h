@@ -2,8 +2,11 @@
 // The reader property of the timber program's project file ("*.puu"), in one place for its fuzz
 // target and its tests: any input is refused with a message, or opens as a model that passes the
 // document's whole check (every value by its rule, the member's rows, the load cases, the
-// combination set as the combination dialog leaves it, the loads), saves, reads back to a model
-// that saves to the same text, and gives finite results.
+// combination set as the combination dialog leaves it, the loads); that model is saved to a file
+// by the program's own Save, and the file opens as the same model, field by field, with the same
+// results: the combined forces, displacements and reactions of every combination, the stress
+// checks with their utilisations and the displacement utilisations of every span, or the same
+// refusal of the solver, every number finite.
 //
 // Usage:
 //   ProjectProperty property(folder);                 // a scratch folder; the program's data beside it
@@ -14,16 +17,99 @@
 #include "hirvela/analysis/Laskenta_funktiot.h"
 #include "hirvela/analysis/Laskentamallisivu.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+
+// Every field of the document's model, named: the value lines, the texts, every column of every
+// row of the member, the cases, the combinations and the loads, and the section in use.
+inline ModelFields ProjectModelFields(const HIRVELA_data& doc) {
+    ModelFields fields;
+    for (const ProjectValue& p : ProjectValues())
+        AddField(fields, std::to_string(p.section) + "/" + std::to_string(p.line) + " " + NameOf(p), p.get(doc));
+    for (int i = 0; i < 4; ++i) AddField(fields, "102/" + std::to_string(i + 1), doc.projectTexts[i]);
+    AddField(fields, "201/4 sauvan nimi", doc.structure.name);
+    auto rows = [&fields](const char* section, const ZELsarakevektori& table) {
+        AddField(fields, std::string(section) + " rivejä", static_cast<double>(table.count));
+        for (int r = 0; r < table.count; ++r) {
+            const std::string at = std::string(section) + "/" + std::to_string(r + 1) + " ";
+            for (int c = 0; c < table.textCount; ++c) {
+                const char* text = table.GetText(r, c);
+                AddField(fields, at + "teksti " + std::to_string(c + 1), text != nullptr ? text : "(ei)");
+            }
+            for (int c = 0; c < table.intCount; ++c)
+                AddField(fields, at + "kokonaisluku " + std::to_string(c + 1), static_cast<double>(table.GetInt(r, c)));
+            for (int c = 0; c < table.doubleCount; ++c) AddField(fields, at + "luku " + std::to_string(c + 1), table.GetDouble(r, c));
+        }
+    };
+    rows("211", doc.structure);
+    rows("301", doc.loads.cases);
+    rows("401", doc.loads.combinations);
+    rows("501", doc.loads);
+    AddField(fields, "801 kirjasto", doc.profiles.fileName);
+    AddField(fields, "801 valittu rivi", static_cast<double>(doc.profiles.activeRow));
+    rows("801 kirjaston", doc.profiles);
+    return fields;
+}
+
+// Every result of the document's model, named; the model is solved first. A model the solver
+// refuses has the refusal as its result.
+inline ModelFields ProjectResults(HIRVELA_data& doc) {
+    ModelFields results;
+    platform::StringList input, messages;
+    WriteCalculationModel(doc, input);
+    if (const int solved = SolveCalculationModel(doc, input, messages); solved != 0) {
+        AddField(results, "ratkaisu " + std::to_string(solved), messages.Text());
+        return results;
+    }
+    auto table = [&results](const std::string& name, int code, const ZELsarakevektori& t) {
+        AddField(results, name + " tulos", static_cast<double>(code));
+        for (int r = 0; r < t.count; ++r) {
+            for (int c = 0; c < t.intCount; ++c)
+                AddField(results, name + " rivi " + std::to_string(r + 1) + " koodi " + std::to_string(c + 1),
+                         static_cast<double>(t.GetInt(r, c)));
+            for (int c = 0; c < t.doubleCount; ++c)
+                AddField(results, name + " rivi " + std::to_string(r + 1) + " arvo " + std::to_string(c + 1), t.GetDouble(r, c));
+        }
+    };
+    const KuormaYhdVektori& combinations = doc.loads.combinations;
+    for (int c = 0; c < combinations.CountCombinations(); ++c) {
+        const std::string name = "KY" + std::to_string(c + 1);
+        ZELsarakevektori forces(20, 20), displacements(20, 20), reactions(20, 20);
+        forces.SetLayout(0, 0, 7);
+        displacements.SetLayout(0, 0, 4);
+        reactions.SetLayout(0, 0, 6);
+        table(name + " voimat", CombineMemberForces(doc, c, -1, forces), forces);
+        table(name + " siirtymät", CombineDisplacements(doc, c, -1, displacements, 0, 1), displacements);
+        table(name + " tukireaktiot", CombineSupportReactions(doc, c, -1, reactions), reactions);
+        const int header = combinations.FindHeader(c);
+        const int kind = header >= 0 ? combinations.GetInt(header, KuormaYhdVektori::kKind) : 0;
+        if (kind == 1) {
+            ZELsarakevektori checks(20, 20);
+            checks.SetLayout(0, 2, 2);
+            table(name + " jännitystarkastelu", CheckStresses(doc, c, checks), checks);
+        } else if (kind == 2) {
+            ZELsarakevektori spans(20, 20);
+            spans.SetLayout(0, 0, 11);
+            table(name + " siirtymätarkastelu", SpanDisplacementMaxima(doc, c, spans), spans);
+            for (int s = 0; s < spans.count; ++s)
+                for (int axis = 0; axis < 2; ++axis)
+                    AddField(results, name + " aukko " + std::to_string(s + 1) + " käyttöaste " + std::to_string(axis + 2),
+                             doc.settings.DisplacementUtilisation(doc.designCode, axis + 2,
+                                                                  spans.GetDouble(s, 1) - spans.GetDouble(s, 0),
+                                                                  spans.GetDouble(s, 3 + axis), spans.GetDouble(s, 6 + axis),
+                                                                  spans.GetDouble(s, 9 + axis), 0));
+        }
+    }
+    return results;
+}
 
 class ProjectProperty {
 public:
-    // `folder` is where the inputs are written and where the program stands ("hirvela"): the data
-    // files put there (Eurocode.dat) are the ones the document reads.
+    // `folder` is where the inputs and saves are written and where the program stands ("hirvela"):
+    // the data files put there (Eurocode.dat) are the ones the document reads.
     explicit ProjectProperty(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     // "" when the input keeps the property, else which law it broke.
@@ -31,20 +117,9 @@ public:
         const ReaderProperty property{
             .read = [this](const std::string& bytes, std::string& message) { return Read(bytes, message); },
             .check = [this] { return doc_->ModelProblem(); },
-            .write = [this](std::string& bytes) {
-                bytes = doc_->ProjectFileText();
-                return std::string();
-            },
-            .fields = [this] {
-                ModelFields fields;
-                AddField(fields, "tiedosto", doc_->ProjectFileText());
-                return fields;
-            },
-            .results = [this] {
-                ModelFields results;
-                if (std::string broken = Results(); !broken.empty()) AddField(results, broken, "nan");
-                return results;
-            }};
+            .write = [this](std::string& bytes) { return Write(bytes); },
+            .fields = [this] { return ProjectModelFields(*doc_); },
+            .results = [this] { return ProjectResults(*doc_); }};
         return ProveReaderProperty(property, input);
     }
 
@@ -59,26 +134,15 @@ private:
         return doc_->Load(input.string().c_str(), &message) == 0;
     }
 
-    // Solves the model read last; every member force and displacement of every combination is a
-    // number. A model the solver refuses (a mechanism, no loads) has no results to check.
-    std::string Results() {
-        platform::StringList input, messages;
-        WriteCalculationModel(*doc_, input);
-        if (SolveCalculationModel(*doc_, input, messages) != 0) return "";
-        const int combinations = doc_->loads.combinations.CountCombinations();
-        for (int c = 0; c < combinations; ++c) {
-            ZELsarakevektori forces(20, 20), displacements(20, 20);
-            forces.SetLayout(0, 0, 7);
-            displacements.SetLayout(0, 0, 4);
-            CombineMemberForces(*doc_, c, -1, forces);
-            CombineDisplacements(*doc_, c, -1, displacements, 0, 1);
-            for (const ZELsarakevektori* table : {&forces, &displacements})
-                for (int r = 0; r < table->count; ++r)
-                    for (int k = 0; k < table->doubleCount; ++k)
-                        if (!std::isfinite(table->GetDouble(r, k)))
-                            return "combination " + std::to_string(c + 1) + ", row " + std::to_string(r) + ", column " +
-                                   std::to_string(k);
-        }
+    // The model saved by the program's own Save, and the bytes of the file it wrote.
+    std::string Write(std::string& bytes) {
+        const std::filesystem::path saved = folder_ / "saved.puu";
+        if (doc_->Save(saved.string().c_str()) != 0)
+            return doc_->saveProblem.empty() ? "the file could not be written" : doc_->saveProblem;
+        std::ifstream in(saved, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        bytes = text.str();
         return "";
     }
 

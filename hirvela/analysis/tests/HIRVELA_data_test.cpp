@@ -23,7 +23,7 @@ protected:
 
     // The saved text of a document: the whole state the project file carries.
     static std::string Saved(HIRVELA_data& doc, const std::string& path) {
-        EXPECT_EQ(doc.Save(path.c_str()), 0);
+        EXPECT_EQ(doc.Save(path.c_str()), 0) << doc.saveProblem;
         return doc.projectText.lines.Text();
     }
     // A project file with one section's lines replaced (or removed when lines is null).
@@ -93,6 +93,12 @@ TEST_F(Document, LoadCaseFilesAndTheirFallback) {
          "rivi 2: kuormitustapaus \"Oma\" on jo olemassa"},
         {"[ ==== 301 ==== ]\nOma;0\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY3;2;2;0;0\n",
          "rivi 2: yhdistelmän numero on 2; seuraavan yhdistelmän numero on 1"},
+        // The same field rules as a project's rows: no class taken as its integer part, no factor
+        // taken rounded.
+        {"[ ==== 301 ==== ]\nOmapaino;0.5\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
+         "Osan [ ==== 301 ==== ] rivi 1: kuormitustapauksen rivi \"Omapaino;0.5\": aikaluokka on 0.5; siinä pitää olla kokonaisluku"},
+        {"[ ==== 301 ==== ]\nOma;0\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY1;0;0;0;1.2004\nKY2;1;2;0;0\n",
+         "Osa [ ==== 401 ==== ], rivi 2: yhdistelmän kerroin on 1.2004"},
     };
     for (const auto& b : broken) {
         folder.Write("KTjaKY3.dat", b.text);
@@ -133,7 +139,7 @@ TEST_F(Document, SavedProjectReadsBackIdentical) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.designCode = 3;
     doc.LoadCaseDefaults(3);
-    doc.structure.length = 1234.5678;
+    doc.structure.length = 1234.568;
     doc.structure.DeleteBeyond(doc.structure.length);
     doc.structure.angle = 30;
     ASSERT_EQ(doc.SetMemberName("Kattopalkki P1"), 0);
@@ -158,7 +164,7 @@ TEST_F(Document, SavedProjectReadsBackIdentical) {
     EXPECT_EQ(other.loads.GetDouble(0, KuormaVektori::kQ2), -2.5);
     EXPECT_EQ(other.profiles.activeRow, 3);
     // The length keeps as many decimals as the positions on the member.
-    EXPECT_NEAR(other.structure.length, 1234.568, 1e-9);
+    EXPECT_EQ(other.structure.length, 1234.568);
 }
 
 struct BrokenProject {
@@ -193,19 +199,19 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {201, "1000\n0\n-4000\nPalkki\n", -201, "sauvan pituus on -4000;"},
         {201, "1000\n0\n1e308\nPalkki\n", -201, "sauvan pituus on 1e+308;"},
         {201, "1000\n0\nNaN\nPalkki\n", -201, "sauvan pituus \"NaN\" ei ole luku"},
-        {211, " ;1;6111000;0\n;1;6111000;0\n", -211, "tuen tai nivelen rivi \";1;6111000;0\" ei ole luettavissa"},
+        {211, " ;1;6111000;0\n;1;6111000;0\n", -211, "tuen tai nivelen rivi \";1;6111000;0\": tuen tai nivelen nimi puuttuu"},
         {211, " ;1;6111000;0\n ;1;6111000;9000\n", -211, "tuen paikka on 9000; sallittu on 0 ... 6000 mm"},
         {211, " ;1;6111000;-500\n ;1;6111000;6000\n", -211, "tuen paikka on -500;"},
         {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;6500\n", -211, "Rivi 24: nivelen paikka on 6500"},
         {211, " ;1;6111111;3000\n ;1;6111000;6000\n", -211, "jäykkä tuki kohdassa 3000 mm"},
         {211, " ;1;6111000;0\n ;1;6111000;5\n", -211, "kohdassa 5 mm on jo tuki"},
         {211, " ;1;6111000;0\n ;2;6111110;8\n", -211, "nivel kohdassa 8 mm on liian lähellä tukea"},
-        {211, " ;1;6000000;0\n", -211, "tuen tyyppi 6000000 on tuntematon"},
-        {301, "Omapaino;abc\n", -301, "kuormitustapauksen rivi \"Omapaino;abc\" ei ole luettavissa"},
+        {211, " ;1;6000000;0\n", -211, "tuen tai nivelen koodi 6000000 on tuntematon tuelle; tuen koodit ovat 6111000, 6011000, 6101000 ja 6111111"},
+        {301, "Omapaino;abc\n", -301, "kuormitustapauksen rivi \"Omapaino;abc\": aikaluokka \"abc\" ei ole luku"},
         {401, nullptr, -401, "puuttuu osa [ ==== 401 ==== ]"},
         {401, "KY1;0;1;0;0\nKY1;0;0\n", -401, "kuormitusyhdistelmän rivi \"KY1;0;0\" ei ole luettavissa"},
         {401, "KY1;0;1;0;0\nKY1;0;0;99;1.5\n", -401, "yhdistelmän kuormitustapausta 99 ei ole"},
-        {501, "a;0;1;2;1;x;0;100;0\n", -501, "kuorman rivi \"a;0;1;2;1;x;0;100;0\" ei ole luettavissa"},
+        {501, "a;0;1;2;1;x;0;100;0\n", -501, "kuorman rivi \"a;0;1;2;1;x;0;100;0\": kuorman arvo \"x\" ei ole luku"},
         {501, "a;99;1;2;1;-1;0;100;0\n", -501, "kuorman kuormitustapausta 99 ei ole; kuormitustapaukset ovat 0..."},
         {501, "a;0;1;2;1;-1;0;9000;0\n", -501, "kuorman paikka on 9000;"},
         {501, "a;0;2;2;1;-1;-1;100;7000\n", -501, "kuorman loppupiste on 7000"},
@@ -241,19 +247,28 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {401, "KY1;0;1;0;0\nKY2;0;2;0;0\n", -401, "Rivi 31: yhdistelmän numero on 0; seuraavan yhdistelmän numero on 1"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\n", -401, "Rivi 30: yhdistelmissä ei ole siirtymätarkastelua"},
         {401, "KY1;0;3;0;0\nKY1;0;0;0;1\n", -401, "yhdistelmissä ei ole jännitystarkastelua"},
-        {401, "KY1;0;1;0;-5\nKY2;1;2;0;0\n", -401, "Rivi 30: jännitystarkastelun yhdistelmän omaksi sallituksi siirtymäksi"},
+        {401, "KY1;0;1;0;-5\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän oma sallittu siirtymä on 5 mm, vaikka yhdistelmä on jännitystarkastelu"},
         {401, "KY1;0;0;0;1\nKY1;0;1;0;0\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän 0 kerroinrivillä ei ole otsikkoriviä"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY1;0;0;0;2\nKY2;1;2;0;0\n", -401, "kuormitustapauksen 0 kerroin toiseen kertaan"},
         // States only a file can make.
         {501, "a;0;1;2;3;-1;0;100;0\n", -501, "pistekuorman sijoittelu on 3"},
-        {501, "a;0;1;2;1.5;-1;0;100;0\n", -501, "kuorman rivi: 5. kentässä pitää olla kokonaisluku"},
+        {501, "a;0;1;2;1.5;-1;0;100;0\n", -501, "kuorman sijoittelu on 1.5; siinä pitää olla kokonaisluku"},
         {609, "1.3\n1.0\n1.3\n[ ==== 555 ==== ]\nx\n", -555, "osa [ ==== 555 ==== ] ei kuulu HIRVELA-projektiin"},
         // Names the dialogs refuse.
         {301, "Oma;0\nOma;1\n", -301, "Rivi 26: kuormitustapaus \"Oma\" on jo olemassa"},
         {301, longCase.c_str(), -301, "nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä"},
         {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
-        {211, longSupport.c_str(), -211, "tuen nimi: nimi on liian pitkä (60 merkkiä)"},
+        {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (60 merkkiä)"},
         {201, longMember.c_str(), -201, "Rivi 20: sauvan nimi: nimi on liian pitkä"},
+        // A value with more decimals than a save writes is refused with its row, never taken rounded.
+        {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
+         "Rivi 51: kuorman arvo on -0.014; sallittu on -1000000 ... 1000000 kN/m2, enintään 2 desimaalia"},
+        {501, "a;0;3;2;1;-0.000004;-0.000004;0;3000\n", -501, "kuorman arvo on -0.004;"},
+        {501, "a;0;1;2;1;-1;0;0.0004;0\n", -501, "kuorman paikka on 0.0004; sallittu on 0 ... 6000 mm, enintään 3 desimaalia"},
+        {501, "a;0;1;2;1;-1;0;100;0.0004\n", -501, "kuorman loppupiste on 0.0004;"},
+        {211, " ;1;6111000;0\n ;1;6111000;10.0014\n", -211, "Rivi 23: tuen paikka on 10.0014;"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1.2004\nKY2;1;2;0;0\n", -401, "Rivi 31: yhdistelmän kerroin on 1.2004;"},
+        {401, "KY1;0;1;0;0\nKY2;1;2;0;-20.0004\n", -401, "Rivi 31: yhdistelmän oma sallittu siirtymä on 20.0004;"},
     };
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
@@ -269,13 +284,6 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     }
     // Nothing of the document changed: it saves the same text as before.
     EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
-    // Values are checked as a save writes them (three decimals), so that what opens also opens again
-    // after a save: a support 10.0004 mm from another is one 10 mm from it, at one place.
-    {
-        std::string why;
-        EXPECT_EQ(doc.Load(Variant(good, 211, " ;1;6111000;0\n ;1;6111000;10.0004\n").c_str(), &why), -211);
-        EXPECT_NE(why.find("kohdassa 10 mm on jo tuki"), std::string::npos) << why;
-    }
     std::string message;
     EXPECT_EQ(doc.Load(folder.Path("missing.puu").c_str(), &message), -4);
     EXPECT_NE(message.find("Tiedostoa ei ole."), std::string::npos) << message;
@@ -312,7 +320,7 @@ TEST_F(Document, EveryValueIsCheckedByTheRuleItsDialogUses) {
     };
     int walked = 0;
     for (const ProjectValue& p : ProjectValues()) {
-        SCOPED_TRACE(p.what);
+        SCOPED_TRACE(NameOf(p));
         const ValueRule rule = RuleOf(p, doc.materials);
         const double unit = rule.whole ? 1.0 : rule.step > 0 ? rule.step : std::pow(10.0, -rule.decimals);
         std::vector<double> outside = {rule.maximum + unit, -unit};
@@ -326,7 +334,7 @@ TEST_F(Document, EveryValueIsCheckedByTheRuleItsDialogUses) {
             const std::string path = withValue(p, number(v), &row);
             std::string message;
             EXPECT_EQ(doc.Load(path.c_str(), &message), -p.section) << v;
-            EXPECT_NE(message.find("Rivi " + std::to_string(row) + ": " + p.what), std::string::npos) << v << message;
+            EXPECT_NE(message.find("Rivi " + std::to_string(row) + ": " + NameOf(p)), std::string::npos) << v << message;
         }
         for (double v : {rule.minimum, rule.maximum}) {
             int row = 0;
@@ -377,6 +385,32 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     // A project without a library section keeps the library in use.
     ASSERT_EQ(doc.Load(Variant(good, 801, nullptr).c_str(), nullptr), 0);
     EXPECT_EQ(doc.profiles.count, 1);
+}
+
+// The section library is read once, whole, by the reader of data files: a library cut inside its
+// last row, binary data or an empty file is named, and the built-in section stands in.
+TEST_F(Document, TheSectionLibraryIsTakenOnlyWhole) {
+    const std::string whole = "// kirjasto\n45*95;1;45;95;0;0;0;0;0;0;0;0\n48*98;1;48;98;0;0;0;0;0;0;0;0\n";
+    folder.Write("Sahattu_puutavara.pl1", whole);
+    HIRVELA_data doc(folder.ProgramPath());
+    EXPECT_EQ(doc.profiles.count, 2);
+    const struct {
+        std::string bytes;
+        const char* words;
+    } damaged[] = {
+        {whole.substr(0, whole.size() - 4), "päättyy kesken rivin \"48*98;1;48;98;0;0;0;0;0;0;\""},
+        {std::string("\x7f" "ELF\x02\x01", 6) + whole, "binääritietoa"},
+        {"", "Tiedosto on tyhjä."},
+        {"45*95.5;1;45;95.0004;0;0;0;0;0;0;0;0\n", "Rivi 1: korkeus H on 95.0004; sallittu on 1 ... 10000 mm, enintään 3 desimaalia"},
+    };
+    for (const auto& d : damaged) {
+        std::ofstream(folder.Path("Sahattu_puutavara.pl1"), std::ios::binary | std::ios::trunc) << d.bytes;
+        HIRVELA_data cut(folder.ProgramPath());
+        ASSERT_FALSE(cut.readProblems.empty()) << d.words;
+        EXPECT_NE(cut.readProblems[0].find(d.words), std::string::npos) << cut.readProblems[0];
+        ASSERT_EQ(cut.profiles.count, 1);
+        EXPECT_STREQ(cut.profiles.GetText(0, 0), "50*100");
+    }
 }
 
 TEST_F(Document, HostileFilesNeverCrash) {

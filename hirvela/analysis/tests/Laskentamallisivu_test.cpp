@@ -169,18 +169,24 @@ TEST_F(CalculationModel, FailuresAreReportedAndNeverMarkedSolved) {
     EXPECT_EQ(messages.Get(messages.Count() - 1), "Gaussin eliminoinnissa virhe (-1)");
 }
 
-// Saved and read back, a load ending at the member's end stays on the member although the length
-// 1234.5649 mm rounds differently from the load's end 1234.565 mm.
+// A model holding a length its file cannot keep (more decimals than a save writes) is not saved,
+// and the field is named; kept as the file keeps it, a load ending at the member's end stays on the
+// member after a save and a reload.
 TEST_F(CalculationModel, LoadAtTheEndSurvivesSaveAndReload) {
     doc.structure.Reset();
     doc.structure.length = 1234.5649;
     doc.structure.DeleteRow(1);
     AddRow(RakenneVektori::kSupport, 6111000, 1234.5649);
     AddLoad(0, KuormaVektori::kLine, 2, 1, -1, -1, 0, 1234.5649);
-    ASSERT_EQ(doc.Save(folder.Path("end.puu").c_str()), 0);
+    EXPECT_EQ(doc.Save(folder.Path("end.puu").c_str()), -1);
+    EXPECT_EQ(doc.saveProblem, "[ ==== 201 ==== ], rivi 3: sauvan pituus on 1234.5649; sallittu on 100 ... 100000 mm, enintään 3 desimaalia");
+    doc.structure.length = 1234.565;
+    doc.structure.SetRowField(1, 0, nullptr, &doc.structure.length, nullptr);
+    doc.loads.SetRowField(0, KuormaVektori::kX2, nullptr, &doc.structure.length, nullptr);
+    ASSERT_EQ(doc.Save(folder.Path("end.puu").c_str()), 0) << doc.saveProblem;
     HIRVELA_data other(folder.ProgramPath());
     ASSERT_EQ(other.Load(folder.Path("end.puu").c_str(), nullptr), 0);
-    EXPECT_DOUBLE_EQ(other.structure.length, 1234.565);
+    EXPECT_EQ(other.structure.length, 1234.565);
     WriteCalculationModel(other, input);
     ASSERT_EQ(SolveCalculationModel(other, input, messages), 0) << messages.Text();
     double r[6];

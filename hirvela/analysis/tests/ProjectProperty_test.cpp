@@ -78,6 +78,30 @@ TEST_F(ReaderPropertyTest, SeedsExampleAndDamagedFilesKeepTheProperty) {
     }
 }
 
+// The results the property compares hold the utilisation of every check, and a model the solver
+// refuses is compared by its refusal, not passed over.
+TEST_F(ReaderPropertyTest, ResultsHoldEveryUtilisationAndTheSolversRefusal) {
+    const std::string example = FileText(fs::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit/Valipohjan_palkki.puu");
+    ASSERT_EQ(property.Prove(example), "");
+    const ModelFields results = ProjectResults(property.Document());
+    auto has = [&results](const std::string& part) {
+        for (const auto& [name, value] : results)
+            if (name.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("KY1 jännitystarkastelu rivi 1 arvo 2"));
+    EXPECT_TRUE(has("KY2 aukko 1 käyttöaste 2"));
+    EXPECT_TRUE(has("KY2 tukireaktiot rivi 2 arvo 2"));
+    // A single sliding support at the start: a mechanism the model check lets through.
+    const std::size_t at = example.find("[ ==== 211 ==== ]");
+    const std::size_t end = example.find("[ ==== 301 ==== ]");
+    const std::string mechanism = example.substr(0, at) + "[ ==== 211 ==== ]\n ;1;6011000;0.000\n" + example.substr(end);
+    ASSERT_EQ(property.Prove(mechanism), "");
+    const ModelFields refused = ProjectResults(property.Document());
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].first.rfind("ratkaisu", 0), 0u) << refused[0].first;
+}
+
 // Names of the longest length the dialogs take, with the letters of CP1252 that Finnish uses.
 std::string LongName(std::size_t length, char tag) {
     std::string name = std::string(1, tag) + " äöåÄÖÅ";
@@ -94,7 +118,7 @@ TEST_F(ReaderPropertyTest, SeededRandomModelsSaveAndOpenAsThemselves) {
         // random values as the file keeps them).
         for (const ProjectValue& p : ProjectValues()) {
             const std::vector<double> samples = RuleSamples(RuleOf(p, doc.materials), random, 3);
-            ASSERT_FALSE(samples.empty()) << p.what;
+            ASSERT_FALSE(samples.empty()) << NameOf(p);
             p.set(doc, samples[static_cast<std::size_t>(round) % samples.size()]);
         }
         for (int axis = 0; axis < 2; ++axis) {

@@ -651,4 +651,21 @@ TEST(FileCommandsOfTheirOwn, AProjectNamingALibraryThatCannotBeReadOpensOnItsOwn
     }
 }
 
+// A model holding a value its file cannot keep is not saved ("Tallenna nimellä"): the field is
+// named and no file is written.
+TEST(FileCommandsOfTheirOwn, AModelWithAFieldTheFileCannotKeepIsNotSavedAndTheFieldIsNamed) {
+    Program p;
+    p.Start();
+    p.Doc().structure.length = 6000.0004;
+    p.services.messages.shown.clear();
+    p.services.files.QueueSave(p.File("tarkka.puu"));
+    p.form->Tallennanimell1.Click();
+    const std::vector<std::string> texts = Texts(p);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "VIRHE: Projektia ei tallennettu tiedostoon\n" + p.File("tarkka.puu") +
+                            "\n\n[ ==== 201 ==== ], rivi 3: sauvan pituus on 6000.0004; sallittu on 100 ... 100000 mm, "
+                            "enintään 3 desimaalia");
+    EXPECT_FALSE(fs::exists(p.File("tarkka.puu")));
+}
+
 }  // namespace file_commands

@@ -72,7 +72,8 @@ TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
         d.LcYCB.SetText("99");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Nurjahduspituus Lc [mm]:"});
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Nurjahduspituus Lc [mm]: \"99\" ei ole sallittu arvo.\n"
+                                                  "Sallitut arvot: 0 tai 100 ... 100000 mm, enintään 2 desimaalia."});
     EXPECT_EQ(t.s().yLengthMode, 1);
     t.Run(1, [](TMitAseFRM& d) {
         d.YnurjPituusRB.UserClick();
@@ -81,7 +82,7 @@ TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
         d.NurjKerrYCB.SetText("x");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(t.Boxes().back(), "VIRHE: Kerroin:");
+    EXPECT_EQ(t.Boxes().back(), "VIRHE: Kerroin: \"x\" ei ole luku.\nSallitut arvot: 0.01 ... 10000, enintään 2 desimaalia.");
     // A factor the project file would keep as 0.00 (the check then off) is refused as the file's
     // reader refuses it; the smallest the file keeps is taken.
     for (const char* factor : {"0.004", "0,01"}) {
@@ -91,7 +92,9 @@ TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
             d.OKbutton.Click();
         });
         const bool small = std::string(factor) == "0.004";
-        EXPECT_EQ(t.Boxes(), small ? std::vector<std::string>{"VIRHE: Kerroin:"} : std::vector<std::string>{});
+        EXPECT_EQ(t.Boxes(), small ? std::vector<std::string>{"VIRHE: Kerroin: \"0.004\" ei ole sallittu arvo.\n"
+                                                              "Sallitut arvot: 0.01 ... 10000, enintään 2 desimaalia."}
+                                   : std::vector<std::string>{});
         EXPECT_EQ(t.s().yLengthFactor, small ? 1.0 : 0.01);
     }
     t.Run(1, [](TMitAseFRM& d) {
@@ -141,10 +144,11 @@ TEST(TMitAseFRM, LateralBucklingPageByDesignCode) {
     };
     const Case cases[] = {
         {3, "1.15", "", 0.075, 1.15},
-        {3, "0.09", "VIRHE: m_rel,m:", 0.075, 1.15},
+        {3, "0.09", "VIRHE: m_rel,m: \"0.09\" ei ole sallittu arvo.\nSallitut arvot: 0.1 ... 10, enintään 3 desimaalia.", 0.075, 1.15},
+        {3, "1.1504", "VIRHE: m_rel,m: \"1.1504\" ei ole sallittu arvo.\nSallitut arvot: 0.1 ... 10, enintään 3 desimaalia.", 0.075, 1.15},
         {2, "0.050", "", 0.05, 1.15},
-        {2, "1.15", "VIRHE: k_k1:", 0.075, 1.15},
-        {1, "1.15", "VIRHE: k_k1:", 0.075, 1.15},
+        {2, "1.15", "VIRHE: k_k1: \"1.15\" ei ole sallittu arvo.\nSallitut arvot: 0.01 ... 1, enintään 3 desimaalia.", 0.075, 1.15},
+        {1, "1.15", "VIRHE: k_k1: \"1.15\" ei ole sallittu arvo.\nSallitut arvot: 0.01 ... 1, enintään 3 desimaalia.", 0.075, 1.15},
     };
     for (const Case& c : cases) {
         SizeDialog t;
@@ -189,7 +193,8 @@ TEST(TMitAseFRM, LateralSupportSpacingOrSpansAndCancel) {
         d.LkCB.SetText("0.5");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Lk [mm]:"});
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Lk [mm]: \"0.5\" ei ole sallittu arvo.\n"
+                                                  "Sallitut arvot: 0 tai 1 ... 100000 mm, enintään 2 desimaalia."});
     EXPECT_EQ(t.s().lateralLength, 0.0);
 }
 
@@ -223,7 +228,8 @@ TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
         d.Zabsoluuttinen2CB.SetText("0");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Sallittu siirtymä (muuttuvat kuormat): / Absoluuttinen [mm]: = ?"});
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Sallittu siirtymä (muuttuvat kuormat): / Absoluuttinen [mm]: \"0\" ei "
+                                                  "ole sallittu arvo.\nSallitut arvot: 0 tai 0.01 ... 10000 mm, enintään 2 desimaalia."});
 
     SizeDialog ec;
     ec.m.doc.designCode = 3;
@@ -234,7 +240,8 @@ TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
         d.UlokeKerroinCB.SetText("0");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(ec.Boxes(), std::vector<std::string>{"VIRHE: Ulokkeiden sallitun siirtymän (suhteellisen) korotuskerroin:"});
+    EXPECT_EQ(ec.Boxes(), std::vector<std::string>{"VIRHE: Ulokkeiden sallitun siirtymän (suhteellisen) korotuskerroin: \"0\" ei "
+                                                   "ole sallittu arvo.\nSallitut arvot: 0.01 ... 10000, enintään 2 desimaalia."});
     EXPECT_EQ(ec.s().criteria[2].yRelative, 200.0);  // nothing of the page stored
 }
 
@@ -273,7 +280,8 @@ TEST(TMitAseFRM, StressPageFactorOfTheCurrentCode) {
         d.OsaVarmuusCB.SetText("10.5");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Osavarmuuskerroin (jännitystarkastelu):"});
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Osavarmuuskerroin (jännitystarkastelu): \"10.5\" ei ole sallittu "
+                                                  "arvo.\nSallitut arvot: 0.1 ... 10, enintään 3 desimaalia."});
 }
 
 TEST(TMitAseFRM, HelpNamesThePage) {

@@ -80,6 +80,7 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
              {Case{"Palkki", "45,5", "95", 0, 45.5}, Case{"Palkki", "1", "10000", 0, 1},
               Case{"Palkki", "0", "95", -2, 0}, Case{"Palkki", "10001", "95", -2, 0},
               Case{"Palkki", "45", "abc", -2, 0}, Case{"Palkki", "", "95", -2, 0},
+              Case{"Palkki", "45.0004", "95", -2, 0}, Case{"Palkki", "45.125", "95", 0, 45.125},
               Case{" ", "45", "95", -1, 0}, Case{"", "45", "95", -1, 0}, Case{"a;b", "45", "95", -1, 0},
               Case{"//a", "45", "95", -1, 0}, Case{longName.c_str(), "45", "95", -1, 0}}) {
             d.Edit1.SetText(c.name);
@@ -102,7 +103,11 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
     });
     EXPECT_EQ(e.Boxes(),
               (std::vector<std::string>{
-                  "VIRHE: B [mm]:", "VIRHE: B [mm]:", "VIRHE: H [mm]:", "VIRHE: B [mm]:",
+                  "VIRHE: B [mm]: \"0\" ei ole sallittu arvo.\nSallitut arvot: 1 ... 10000 mm, enintään 3 desimaalia.",
+                  "VIRHE: B [mm]: \"10001\" ei ole sallittu arvo.\nSallitut arvot: 1 ... 10000 mm, enintään 3 desimaalia.",
+                  "VIRHE: H [mm]: \"abc\" ei ole luku.\nSallitut arvot: 1 ... 10000 mm, enintään 3 desimaalia.",
+                  "VIRHE: B [mm]: arvo puuttuu.\nSallitut arvot: 1 ... 10000 mm, enintään 3 desimaalia.",
+                  "VIRHE: B [mm]: \"45.0004\" ei ole sallittu arvo.\nSallitut arvot: 1 ... 10000 mm, enintään 3 desimaalia.",
                   "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimi puuttuu.",
                   "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimi puuttuu.",
                   "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimessä ei voi olla puolipistettä (;), "
@@ -111,7 +116,7 @@ TEST(TProfiilitFRM, InputsAndTheirRefusals) {
                   "kirjasto pitää sellaisen rivin huomautuksena.",
                   "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: nimi on liian pitkä (100 merkkiä); "
                   "enintään 79 merkkiä.",
-                  "VIRHE: D [mm]:"}));
+                  "VIRHE: D [mm]: \"0\" ei ole sallittu arvo.\nSallitut arvot: 1 ... 10000 mm, enintään 3 desimaalia."}));
     // Nothing was added: the file is as it was.
     EXPECT_EQ(e.FileLines("oma.pl1").size(), 3u);
 }

@@ -94,7 +94,8 @@ TEST(TRakenneFRM, ConflictingPositionsAreRefused) {
         // 10 mm from the support at 0 is one place with it; a position the file would keep as
         // 10.000 is not taken either.
         {"TUET: (2 kpl)", 0, "10", "Kohdassa on jo tuki !"},
-        {"TUET: (2 kpl)", 0, "10.0004", "Tuen paikka x1 [mm]:"},
+        {"TUET: (2 kpl)", 0, "10.0004",
+         "Tuen paikka x1 [mm]: \"10.0004\" ei ole sallittu arvo.\nSallitut arvot: 0 ... 6000 mm, enintään 3 desimaalia."},
         {"TUET: (2 kpl)", 0, "2995", "Tuki liian lähellä niveltä!"},
         {"TUET: (2 kpl)", 3, "3000", "Jäykkä tuki vain päihin !"},
         {"NIVELET: (1 kpl)", -1, "3008", "Kohdassa on jo nivel !"},
@@ -118,14 +119,27 @@ TEST(TRakenneFRM, ConflictingPositionsAreRefused) {
     }
 }
 
-TEST(TRakenneFRM, BadLengthsShowTheLabel) {
-    for (const char* text : {"99", "100001", "abc", ""}) {
+TEST(TRakenneFRM, BadLengthsShowTheLabelAndWhatIsAllowed) {
+    const struct {
+        const char* typed;
+        const char* why;
+    } cases[] = {
+        {"99", "\"99\" ei ole sallittu arvo."},
+        {"100001", "\"100001\" ei ole sallittu arvo."},
+        {"6000.0004", "\"6000.0004\" ei ole sallittu arvo."},
+        {"abc", "\"abc\" ei ole luku."},
+        {"", "arvo puuttuu."},
+    };
+    for (const auto& c : cases) {
+        const char* text = c.typed;
         StructurePage p;
         p.ChangeMember([&](TRakenneFRM& d) {
             d.ComboBox2.SetText(text);
             d.OKbutton.Click();
         });
-        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Pituus L [mm]:"})) << text;
+        EXPECT_EQ(p.Boxes(), (std::vector<std::string>{std::string("VIRHE: Pituus L [mm]: ") + c.why +
+                                                       "\nSallitut arvot: 100 ... 100000 mm, enintään 3 desimaalia."}))
+            << text;
         EXPECT_EQ(p.m.doc.structure.length, 6000.0) << text;
     }
 }

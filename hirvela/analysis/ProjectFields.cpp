@@ -1,0 +1,180 @@
+#include "hirvela/analysis/ProjectFields.h"
+
+#include "hirvela/analysis/KuormaVektori.h"
+#include "hirvela/analysis/KuormaYhdVektori.h"
+#include "hirvela/analysis/ProfiiliVektori.h"
+#include "hirvela/analysis/ValueRules.h"
+
+#include "platform/core/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace fieldrule;
+
+// The section numbers as the field table names them.
+const char* SectionName(int section) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all(1000);
+        for (int s = 0; s < 1000; ++s) all[static_cast<std::size_t>(s)] = std::to_string(s);
+        return all;
+    }();
+    return section >= 0 && section < 1000 ? names[static_cast<std::size_t>(section)].c_str() : "";
+}
+
+// The row fields of the cases and combinations, which a load-case file holds as well.
+const std::vector<FieldSpec>& CaseFields() {
+    static const std::vector<FieldSpec> fields = {
+        {"301", 1, &kCaseName},
+        {"301", 2, &kDurationClass},
+        {"401", 1, &kCombinationName},
+        {"401", 2, &kCombinationNumber},
+        {"401", 3, &kCombinationKind},
+        {"401", 4, &kCase},
+        {"401", 5, &valuerule::kOwnLimit},
+        {"401", 5, &valuerule::kCombinationFactor},
+    };
+    return fields;
+}
+
+}  // namespace
+
+std::span<const FieldSpec> LibraryFields() {
+    static const std::vector<FieldSpec> fields = [] {
+        std::vector<FieldSpec> all = {
+            {"pl1", 1, &kSectionName},
+            {"pl1", 2, &kSectionShape},
+            {"pl1", 3, &valuerule::kSectionWidth},
+            {"pl1", 3, &valuerule::kSectionDiameter},
+            {"pl1", 4, &valuerule::kSectionHeight},
+        };
+        for (int c = 4; c <= 12; ++c) all.push_back({"pl1", c, &kSectionReserved});
+        return all;
+    }();
+    return fields;
+}
+
+std::span<const FieldSpec> LoadCaseFields() { return CaseFields(); }
+
+std::span<const FieldSpec> ProjectFields() {
+    static const std::vector<FieldSpec> fields = [] {
+        std::vector<FieldSpec> all;
+        auto values = [&all](int section) {
+            for (const ProjectValue& p : ProjectValues()) {
+                if (p.section != section) continue;
+                if (p.choice != nullptr) all.push_back({SectionName(section), p.line, p.choice});
+                else all.push_back({SectionName(section), p.line, &p.rule});
+            }
+        };
+        values(101);
+        all.push_back({"102", 1, &kCalculator});
+        all.push_back({"102", 2, &kContact});
+        all.push_back({"102", 3, &kSite});
+        all.push_back({"102", 4, &kNotes});
+        values(201);
+        all.push_back({"201", 4, &kMemberName});
+        all.push_back({"211", 1, &kRowName});
+        all.push_back({"211", 2, &kRowKind});
+        all.push_back({"211", 3, &kRowCode});
+        all.push_back({"211", 4, &valuerule::kPosition});
+        all.insert(all.end(), CaseFields().begin(), CaseFields().end());
+        all.push_back({"501", 1, &kLoadName});
+        all.push_back({"501", 2, &kCase});
+        all.push_back({"501", 3, &kLoadType});
+        all.push_back({"501", 4, &kLoadDirection});
+        all.push_back({"501", 5, &kPlacement});
+        for (int column : {6, 7})
+            for (int type : {KuormaVektori::kPoint, KuormaVektori::kLine, KuormaVektori::kSurface})
+                for (bool moment : {false, true}) all.push_back({"501", column, &LoadValueRule(type, moment)});
+        all.push_back({"501", 8, &kLoadStart});
+        all.push_back({"501", 9, &kLoadEnd});
+        for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) values(section);
+        all.push_back({"801", 1, &kLibraryPath});
+        all.push_back({"801", 2, &kActiveRow});
+        all.push_back({"801", 3, &kActiveName});
+        return all;
+    }();
+    return fields;
+}
+
+FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, int column) {
+    switch (section) {
+        case 211: {
+            static constexpr FieldRuleRef rules[] = {&kRowName, &kRowKind, &kRowCode, &valuerule::kPosition};
+            return rules[std::clamp(column, 1, 4) - 1];
+        }
+        case 301: return column <= 1 ? FieldRuleRef(&kCaseName) : FieldRuleRef(&kDurationClass);
+        case 401:
+            switch (column) {
+                case 1: return &kCombinationName;
+                case 2: return &kCombinationNumber;
+                case 3: return &kCombinationKind;
+                case 4: return &kCase;
+                default:
+                    return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kOwnLimit
+                                                                            : &valuerule::kCombinationFactor;
+            }
+        case 501:
+            switch (column) {
+                case 1: return &kLoadName;
+                case 2: return &kCase;
+                case 3: return &kLoadType;
+                case 4: return &kLoadDirection;
+                case 5: return &kPlacement;
+                case 6:
+                case 7:
+                    return &LoadValueRule(table.GetInt(row, KuormaVektori::kType),
+                                          std::abs(table.GetInt(row, KuormaVektori::kDirection)) > 3);
+                case 8: return &kLoadStart;
+                default: return &kLoadEnd;
+            }
+        default: {
+            // A library row.
+            const bool circle = table.GetInt(row, 0) == ProfiiliVektori::kCircle;
+            switch (column) {
+                case 1: return &kSectionName;
+                case 2: return &kSectionShape;
+                case 3: return circle ? &valuerule::kSectionDiameter : &valuerule::kSectionWidth;
+                case 4: return circle ? &kSectionReserved : &valuerule::kSectionHeight;
+                default: return &kSectionReserved;
+            }
+        }
+    }
+}
+
+std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, const RowCounts& counts,
+                         std::string& problem) {
+    FieldWriter line(table.separator);
+    const int fields = table.textCount + table.intCount + table.doubleCount;
+    for (int c = 1; c <= fields; ++c) {
+        const int at = c - 1;
+        const bool text = at < table.textCount, integer = !text && at < table.textCount + table.intCount;
+        const int index = text ? at : integer ? at - table.textCount : at - table.textCount - table.intCount;
+        const double number = text ? 0.0 : integer ? table.GetInt(row, index) : table.GetDouble(row, index);
+        const FieldRuleRef rule = RowFieldRule(section, table, row, c);
+        if (const auto* r = std::get_if<const ValueRule*>(&rule)) {
+            // A load's value is held in N and mm, as the file keeps it; its rule is in the dialog's unit.
+            line.Value(**r, integer ? number : number / (*r)->fileFactor);
+        } else if (const auto* t = std::get_if<const TextRule*>(&rule)) {
+            const char* value = table.GetText(row, index);
+            line.Text(**t, value != nullptr ? value : "");
+        } else if (const auto* choice = std::get_if<const ChoiceRule*>(&rule)) {
+            line.Choice(**choice, number);
+        } else if (const auto* ref = std::get_if<const ReferenceRule*>(&rule)) {
+            // Without the material table any duration class is kept, as the reader keeps it.
+            const int rows = *ref == &kDurationClass ? (counts.durationClasses > 0 ? counts.durationClasses : 100000)
+                                                     : counts.cases;
+            line.Reference(**ref, number, rows);
+        }
+    }
+    if (!line.Ok()) {
+        problem = "[ ==== " + std::to_string(section) + " ==== ], rivi " + std::to_string(row + 1) + ": " + line.Problem();
+        return "";
+    }
+    problem.clear();
+    return line.Line();
+}
