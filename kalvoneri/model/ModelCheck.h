@@ -48,5 +48,6 @@ TableProblem FindTableProblem(const ModelTables& tables);
 std::string SettingProblem(int line, double value);
 // Section 3: the calculation model (line 1) and the weather zone (line 2).
 std::string ModelSetupProblem(int line, double value);
-// A parameter of section 705 by the rule of the dialog that edits it ("" for the others).
-std::string ParameterProblem(int key, double value);
+// A parameter of section 705 by the rule of the dialog that edits it ("" for the others); the
+// chosen space (200) by the count of heated spaces.
+std::string ParameterProblem(int key, double value, int heatedSpaces);

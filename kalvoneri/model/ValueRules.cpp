@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -40,12 +41,22 @@ std::string GroupReferenceProblem(int group, int groups, const char* what) {
 
 }  // namespace
 
+double ApplianceFullUse(int useCode) {
+    switch (useCode) {
+        case slaite::kPercent: return 100.0;
+        case slaite::kHoursPerDay: return valuerule::kHoursOfDay;
+        case slaite::kHoursPerWeek: return valuerule::kHoursOfWeek;
+        case slaite::kHoursPerMonth: return valuerule::kHoursOfMonth;
+        default: return 0.0;
+    }
+}
+
 ValueRule ApplianceUseRule(int useCode) {
     switch (useCode) {
-        case slaite::kHoursPerDay: return {.maximum = 24.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/vrk"};
-        case slaite::kHoursPerWeek: return {.maximum = 168.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/viikko"};
-        case slaite::kHoursPerMonth: return {.maximum = 744.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/kk"};
-        default: return {.maximum = 100.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "% ajasta"};
+        case slaite::kHoursPerDay: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/vrk"};
+        case slaite::kHoursPerWeek: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/viikko"};
+        case slaite::kHoursPerMonth: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/kk"};
+        default: return {.maximum = ApplianceFullUse(slaite::kPercent), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "% ajasta"};
     }
 }
 
@@ -73,6 +84,33 @@ const ValueRule* ParameterRule(int key) {
         if (k == key) return rule;
     if (key > 300 && key < 350 && key % 10 != 0) return &valuerule::kSaving;
     return nullptr;
+}
+
+const ChoiceRule* ParameterChoice(int key) {
+    if (key == 201) return &valuerule::kBuildingType;
+    if (key == 203) return &valuerule::kIssuedFor;
+    if (key == 206) return &valuerule::kIssuedForOther;
+    for (std::size_t i = 0; i < std::size(valuerule::kCertificateFlagKeys); ++i)
+        if (valuerule::kCertificateFlagKeys[i] == key) return &valuerule::kCertificateFlags[i];
+    return nullptr;
+}
+
+std::string RecoveryMonthsProblem(double flags) {
+    if (flags == 0.0) return {};
+    const ValueRule whole{.minimum = iv::kNoMonthOn, .maximum = iv::kEveryMonthOn, .decimals = 0, .whole = true,
+                          .what = valuerule::kRecoveryMonths.what};
+    const std::string allowed = "; sallittu on 6 ja " + valuerule::kRecoveryMonths.Allowed() + " (tai 0)";
+    if (!whole.Accepts(flags)) return std::string(valuerule::kRecoveryMonths.what) + " on " + RuleNumber(flags) + allowed;
+    const std::string digits = platform::FormatInt(static_cast<int>(flags)).substr(1);
+    if (!valuerule::kRecoveryMonths.Accepts(digits))
+        return std::string(valuerule::kRecoveryMonths.what) + " on " + RuleNumber(flags) + allowed;
+    return {};
+}
+
+std::string TemperatureGroupsProblem(int groups) {
+    // No group at all is a program without its weather data, which it tells at start.
+    if (groups != 1) return {};
+    return "projektissa ei ole lämpötilaryhmää perusryhmän lisäksi; lämpötilaryhmiä on oltava vähintään yksi";
 }
 
 std::string StoredProblem(const ValueRule& rule, double stored) { return rule.Problem(stored / rule.fileFactor); }
@@ -165,6 +203,10 @@ std::string VentilationRowProblem(const ZELalkio& row, const RowReferences& refe
                                          {iv::kRunFactor, &valuerule::kRunFactor},
                                          {iv::kSpecificPower, &valuerule::kSpecificPower}});
             const int device = row.Int(iv::kSystemType);
+            // The heat pumps keep their own figures in the months' columns.
+            for (int column : {iv::kFlagsJanJun, iv::kFlagsJulDec})
+                if (why.empty() && (device == iv::kSupplyExhaust || device == iv::kExhaustOnly))
+                    why = RecoveryMonthsProblem(row.Double(column));
             if (why.empty() && device == iv::kSupplyExhaust)
                 why = FirstProblem(row, {{iv::kRecoveryEfficiency, &valuerule::kRecoveryEfficiency}});
             if (why.empty() && (device == iv::kHeatPumpHotWater || device == iv::kHeatPumpHeating))
