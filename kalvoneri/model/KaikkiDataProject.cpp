@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kFileKind = 7;
 constexpr int kFileVersion = 20;
-constexpr int kRowPrecision = 3;
 constexpr std::size_t kMaxFileCurrency = 18;  // characters of the currency taken from a file
 constexpr std::size_t kMaxLoggedLine = 200;   // characters of a bad line shown in the log
 constexpr std::size_t kMaxShownLine = 80;     // characters of an unreadable row shown in a refusal
@@ -417,22 +416,19 @@ std::string KaikkiData::ModelProblem() const {
 
 
 std::string KaikkiData::RowLine(ZELvektori& table, int row) {
-    std::string line;
-    table.FormatRow(row, &line, kRowPrecision);
     const ZELalkio* r = table.Row(row);
-    if (!r) return line;
-    // The texts lead the line; an empty one becomes "?".
-    std::string out;
-    std::size_t pos = 0;
-    for (int t = 0; t < r->TextCount() && pos <= line.size(); ++t) {
-        const std::size_t end = std::min(line.find(';', pos), line.size());
-        out += end == pos ? std::string("?") : line.substr(pos, end - pos);
-        out += ';';
-        pos = end + 1;
+    if (!r) return {};
+    // The texts lead the line (an empty one becomes "?"), then the numbers, then the codes.
+    std::string line;
+    for (int t = 0; t < r->TextCount(); ++t) {
+        const char* text = r->Text(t);
+        line += text == nullptr || *text == '\0' ? std::string("?") : std::string(text);
+        line += ';';
     }
-    if (pos <= line.size()) out += line.substr(pos);
-    else if (!out.empty()) out.pop_back();
-    return out;
+    for (int d = 0; d < r->DoubleCount(); ++d) line += RowNumberText(r->Double(d)) + ";";
+    for (int i = 0; i < r->IntCount(); ++i) line += platform::FormatInt(r->Int(i)) + ";";
+    if (!line.empty()) line.pop_back();
+    return line;
 }
 
 int KaikkiData::SaveProject(const std::string& path) {
@@ -460,7 +456,8 @@ int KaikkiData::SaveProject(const std::string& path) {
     out.Rows(502, ventilation);
     out.Rows(602, appliances);
     out.Section(701);
-    for (double v : {energyPrice, heatingEfficiency, periods.a0, periods.tau0}) out.Line(platform::FormatFixed(v, 3));
+    const double settings[] = {energyPrice, heatingEfficiency, periods.a0, periods.tau0};
+    for (int line = 1; line <= 4; ++line) out.Line(SettingRule(line).Written(settings[line - 1]));
     out.Section(702);
     out.Line(currency);
     out.Section(703);
@@ -468,11 +465,9 @@ int KaikkiData::SaveProject(const std::string& path) {
         out.Line(platform::FormatInt(v));
     out.CopyOf(projectTexts, 101, 704);
     out.Section(705);
-    std::string pair;
-    for (int i = 0; i < parameters.count; ++i) {
-        parameters.FormatPair(i, &pair);
-        out.Line(pair);
-    }
+    for (int i = 0; i < parameters.count; ++i)
+        out.Line(platform::FormatInt(parameters.keys[static_cast<std::size_t>(i)]) + ";" +
+                 ParameterNumberText(parameters.values[static_cast<std::size_t>(i)]));
     for (const TextSection& s : kTextSections) out.CopyOf(projectTexts, s.texts, s.file);
 
     CSVTiedosto& f = projectFile;

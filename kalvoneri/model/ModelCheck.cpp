@@ -36,11 +36,15 @@ TableProblem FindTableProblem(const ModelTables& t) {
     return p;
 }
 
-std::string SettingProblem(int line, double value) {
+const ValueRule& SettingRule(int line) {
     static const ValueRule* const kRules[] = {&valuerule::kEnergyPrice, &valuerule::kNewSpaceHeatingEfficiency,
                                               &valuerule::kGainA0, &valuerule::kGainTau0};
+    return *kRules[std::clamp(line, 1, 4) - 1];
+}
+
+std::string SettingProblem(int line, double value) {
     if (line < 1 || line > 4) return {};
-    return StoredProblem(*kRules[line - 1], value);
+    return StoredProblem(SettingRule(line), value);
 }
 
 std::string ModelSetupProblem(int line, double value) {

@@ -86,6 +86,14 @@ const ValueRule* ParameterRule(int key) {
     return nullptr;
 }
 
+std::string RowNumberText(double value) {
+    const double size = std::fabs(value);
+    if (size > valuerule::kRowFixedMaximum || (size < valuerule::kRowFixedMinimum && value != 0.0)) return platform::FormatExp(value);
+    return platform::FormatFixed(value, valuerule::kRowDecimals);
+}
+
+std::string ParameterNumberText(double value) { return platform::FormatFixed(value, valuerule::kParameterDecimals); }
+
 const ChoiceRule* ParameterChoice(int key) {
     if (key == 201) return &valuerule::kBuildingType;
     if (key == 203) return &valuerule::kIssuedFor;

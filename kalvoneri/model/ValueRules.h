@@ -27,6 +27,8 @@ inline constexpr int kRowDecimals = 3;
 inline constexpr int kSettingDecimals = 3;
 inline constexpr int kParameterDecimals = 5;
 inline constexpr double kRowFixedMaximum = 10000000.0;
+// Below this a row value other than 0 is written in exponent form too.
+inline constexpr double kRowFixedMinimum = 1e-7;
 
 // Spaces (the space dialog).
 inline constexpr ValueRule kBuildingVolume{.minimum = 0.1, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "rakennuksen tilavuus", .unit = "m3"};
@@ -205,6 +207,12 @@ ValueRule RadiationRule(double factor);
 // The rule of a parameter that a dialog edits (the design-power settings, the certificate's
 // figures), nullptr for the others.
 const ValueRule* ParameterRule(int key);
+// A row value as the project file and the row clipboard write it: kRowDecimals decimals, in
+// exponent form above kRowFixedMaximum and below kRowFixedMinimum (but 0).
+std::string RowNumberText(double value);
+// A parameter value (section 705) as the project file writes it: kParameterDecimals decimals.
+std::string ParameterNumberText(double value);
+
 // The rule of a certificate's choice or check box (parameters 201, 203, 206, 211-234), nullptr for
 // the others.
 const ChoiceRule* ParameterChoice(int key);
