@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TMainForm.h"
 
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/model/ReferenceRepair.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/TAsetuksetFRM.h"
@@ -454,25 +455,24 @@ void TMainForm::PoistaNappiClick() {
                                                                     platform::MessageButtons::YesNo,
                                                                     platform::MessageIcon::Question, platform::MessageDefault::Decline);
             const int keep = answer == platform::AnswerYes ? 0 : 1;
-            const int a = Rakosash_RepairReferences(*data, keep);
-            const int b = Ilmastointish_RepairReferences(*data, keep);
-            const int c = Slaitesh_RepairReferences(*data, keep);
-            data->ResetDeletionMarkers();
+            std::string told;
+            const RepairAnswers repaired = FinishSpaceDeletion(*data, keep, &told);
             if (keep == 1) {
-                if (a > 100) Message(6);
-                if (b > 100) Message(7);
-                if (c > 100) Message(8);
+                if (repaired.components > 100) Message(6);
+                if (repaired.ventilation > 100) Message(7);
+                if (repaired.appliances > 100) Message(8);
                 puu->FillTree(this, HierarkiaPuu, *data);
             }
+            if (!told.empty())
+                platform::Services().Messages().Show(told, Text(21, 1), platform::MessageButtons::Ok,
+                                                     platform::MessageIcon::Information);
         }
     } else if (activeType == kTemperatureTree) {
         r = Tarkhetsh_DeleteItem(this, HierarkiaPuu, *data);
         if (r == -1) Message(9);
         if (r >= 0) {
-            const int a = Rakosash_RepairReferences(*data, 1);
-            const int b = Ilmastointish_RepairReferences(*data, 1);
-            data->ResetDeletionMarkers();
-            if (a == 101 || b == 101) Message(11);
+            const RepairAnswers repaired = RepairAfterGroupDeletion(*data);
+            if (repaired.components == 101 || repaired.ventilation == 101) Message(11);
         }
     }
     if (r >= 101) {
