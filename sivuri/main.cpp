@@ -78,13 +78,19 @@ int main(int argc, char** argv) {
     // A print job started on a server, in a terminal or by a build has no screen; it writes its
     // documents all the same, on Qt's offscreen platform, also when the display it names cannot be
     // reached. Only the mode for script authors needs a screen, and says so when there is none or
-    // the one named cannot be reached (Qt falls back to offscreen then, instead of aborting). A
-    // platform the caller chose is kept.
+    // the one named cannot be reached (Qt falls back to offscreen then, instead of aborting); it
+    // keeps a platform the caller chose as it is.
     // The displays named are tried in turn (Wayland first, as Qt would on such a desktop), and
     // offscreen last: a compositor that is not there, or a Qt without its Wayland plugin, leads
-    // to the next one instead of Qt's fatal message.
+    // to the next one instead of Qt's fatal message. A print job whose caller chose a platform
+    // tries that one first and writes offscreen when it shows nothing (a display that is not
+    // there): the choice is kept as far as it can work.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (!(chosen && *chosen)) {
+    if (chosen && *chosen && !interactive) {
+        const std::string platforms = chosen;
+        if (platforms.find("offscreen") == std::string::npos)
+            ::setenv("QT_QPA_PLATFORM", (platforms + ";offscreen").c_str(), 1);
+    } else if (!(chosen && *chosen)) {
         const char* x = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         if (!HasDisplay() && interactive) {

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <new>
+#include <utility>
 
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -56,7 +58,8 @@ class Bitmap::BitmapCanvas : public Canvas {
     void DoText(Point at, std::string_view text) override { painterdraw::Text(P(), *this, at, text); }
     void DoImage(const Rect& box, const Bitmap& bitmap) override {
         // Drawing a bitmap into itself needs a copy of its pixels first.
-        const QImage source = bitmap.impl_.get() == impl_ ? impl_->image.copy() : bitmap.Image();
+        const QImage source =
+            bitmap.impl_.get() == impl_ ? MadePicture(impl_->image.copy(), impl_->image) : bitmap.Image();
         painterdraw::Image(P(), *this, box, source);
     }
     void ClipChanged() override {
@@ -80,6 +83,7 @@ namespace {
 
 QImage WhiteImage(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull() && width > 0 && height > 0) throw std::bad_alloc();
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
@@ -119,6 +123,11 @@ bool BmpHoldsItsPixels(const std::string& head, long long fileSize, long long wi
 
 }  // namespace
 
+QImage MadePicture(QImage made, const QImage& from) {
+    if (made.isNull() && !from.isNull()) throw std::bad_alloc();
+    return made;
+}
+
 bool Bitmap::SizeAllowed(long long width, long long height) {
     return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
@@ -133,14 +142,15 @@ Bitmap::Bitmap(int width, int height, int bitsPerPixel) : Bitmap() {
 Bitmap::~Bitmap() { impl_->EndPaint(); }
 
 Bitmap::Bitmap(const Bitmap& other) : Bitmap() {
-    impl_->image = other.Image().copy();
+    impl_->image = MadePicture(other.Image().copy(), other.Image());
     bitsPerPixel_ = other.bitsPerPixel_;
 }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this != &other) {
+        QImage copy = MadePicture(other.Image().copy(), other.Image());
         impl_->EndPaint();
-        impl_->image = other.Image().copy();
+        impl_->image = std::move(copy);
         bitsPerPixel_ = other.bitsPerPixel_;
     }
     return *this;
@@ -182,8 +192,9 @@ const QImage& Bitmap::Image() const {
 }
 
 void Bitmap::SetImage(const QImage& image) {
+    QImage converted = MadePicture(image.convertToFormat(QImage::Format_RGB32), image);
     impl_->EndPaint();
-    impl_->image = image.convertToFormat(QImage::Format_RGB32);
+    impl_->image = std::move(converted);
 }
 
 std::string Bitmap::ToBmpBytes() const { return EncodeBmp(Image(), bitsPerPixel_); }
@@ -221,7 +232,12 @@ int ReadPicture(const std::string& path, QImage& picture, int* fileBits) {
     if (format == "bmp" && !BmpHoldsItsPixels(head, file.size(), size.width(), size.height()))
         return Bitmap::kBadFormat;
     QImage image;
-    if (!reader.read(&image) || image.isNull()) return Bitmap::kBadFormat;
+    if (!reader.read(&image) || image.isNull()) {
+        // The readers tell no failed allocation from damaged data. A picture of the size the
+        // header gave that cannot be had now means memory ran out, not that the file is bad.
+        if (QImage(size, QImage::Format_RGB32).isNull()) return Bitmap::kOutOfMemory;
+        return Bitmap::kBadFormat;
+    }
     if (fileBits) *fileBits = format == "bmp" ? BmpBitsPerPixel(head) : (image.hasAlphaChannel() ? 32 : 24);
     picture = image;
     return Bitmap::kOk;
@@ -231,8 +247,10 @@ int Bitmap::LoadFromFile(const std::string& path) {
     QImage image;
     int fileBits = 24;
     if (const int rc = ReadPicture(path, image, &fileBits); rc != kOk) return rc;
+    QImage converted = image.convertToFormat(QImage::Format_RGB32);
+    if (converted.isNull()) return kOutOfMemory;
     impl_->EndPaint();
-    impl_->image = image.convertToFormat(QImage::Format_RGB32);
+    impl_->image = std::move(converted);
     if (fileBits == 16) {
         // The reader widens 5 and 6 bit levels by shifting alone (31 becomes 248); repeating the high
         // bits in the low ones gives the full range, so white stays white.

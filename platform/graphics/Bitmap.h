@@ -26,9 +26,14 @@ namespace platform {
 // Reads a BMP or PNG file (`path` in Windows-1252) as every picture reader of the suite takes it:
 // only a regular file, only by the BMP and PNG readers, no larger than Bitmap::SizeAllowed by its
 // header, and a BMP only when it holds every pixel row its header declares. Bitmap::kOk, or
-// kCannotOpen, kBadFormat or kTooLarge with `picture` unchanged; `fileBits`, when given, gets the
-// depth of the file's pixels. [file]
+// kCannotOpen, kBadFormat, kTooLarge or kOutOfMemory with `picture` unchanged; `fileBits`, when
+// given, gets the depth of the file's pixels. [file]
 int ReadPicture(const std::string& path, QImage& picture, int* fileBits = nullptr);
+
+// A picture that Qt made from `from` (a copy, a conversion, a scaled picture), or std::bad_alloc
+// when it could not: Qt gives a null picture when memory runs out, which would be drawn as
+// nothing and pass for a result.
+QImage MadePicture(QImage made, const QImage& from);
 
 class Bitmap {
   public:
@@ -37,6 +42,7 @@ class Bitmap {
     static constexpr int kCannotOpen = -1;  // file missing or not writable
     static constexpr int kBadFormat = -2;   // not a picture this reader takes, or damaged
     static constexpr int kTooLarge = -3;    // a side longer than kMaxSide or more than kMaxPixels
+    static constexpr int kOutOfMemory = -4; // a picture the file holds, but memory could not hold it
     // Largest picture taken. The suite's pictures are logos, drawings and screenshots for pages
     // and windows: a side of 16384 pixels is more than a page's at 1200 dpi, and 32 Mi pixels
     // (128 MB as held, 4 bytes a pixel) are the most the picture readers allocate for a colour
@@ -48,6 +54,8 @@ class Bitmap {
     // Whether a picture of this size is taken, by this class or by any reader of the suite's.
     static bool SizeAllowed(long long width, long long height);
 
+    // A bitmap of a size holds its pixels: where memory cannot hold them, making, copying or
+    // resizing it throws std::bad_alloc rather than leave an empty picture behind.
     Bitmap();
     Bitmap(int width, int height, int bitsPerPixel = 24);
     ~Bitmap();
@@ -76,7 +84,7 @@ class Bitmap {
 
     // The pixels, with drawing up to now finished (the canvas may draw again afterwards).
     const QImage& Image() const;
-    // Replaces the pixels (a copy is taken, in 32-bit form).
+    // Replaces the pixels (a copy is taken, in 32-bit form); std::bad_alloc when memory cannot hold it.
     void SetImage(const QImage& image);
 
   private:

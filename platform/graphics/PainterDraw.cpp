@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/QtConvert.h"
 
 namespace platform::painterdraw {
@@ -222,6 +223,7 @@ void Text(QPainter& p, const Canvas& c, Point at, std::string_view text) {
 }
 
 void Image(QPainter& p, const Canvas& c, const Rect& box, const QImage& image) {
+    // Only an empty picture is null here: a bitmap of a size holds its pixels or was never made.
     if (image.isNull()) return;
     const QRectF target = DevBox(c, box);
     // A picture drawn smaller on pixels is averaged down first: sampling it would drop thin lines
@@ -231,13 +233,13 @@ void Image(QPainter& p, const Canvas& c, const Rect& box, const QImage& image) {
     const QRectF onDevice = device.mapRect(target);
     const int w = static_cast<int>(std::lround(std::abs(onDevice.width())));
     const int h = static_cast<int>(std::lround(std::abs(onDevice.height())));
+    const bool raster = p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster;
+    const bool averaged = raster && w > 0 && h > 0 && (w < image.width() || h < image.height());
+    const QImage drawn =
+        averaged ? MadePicture(image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), image) : image;
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool raster = p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Raster;
-    if (raster && w > 0 && h > 0 && (w < image.width() || h < image.height()))
-        p.drawImage(target, image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    else
-        p.drawImage(target, image);
+    p.drawImage(target, drawn);
     p.restore();
 }
 

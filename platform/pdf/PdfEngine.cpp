@@ -105,7 +105,7 @@ std::pair<double, double> PdfEngine::Origin() const {
 platform::Font PdfEngine::CanvasFont() const {
     platform::Font f;
     f.family = Font.Name;
-    f.size = std::clamp(Font.Size, 1, 1000);
+    f.size = std::clamp(Font.Size, 1, PdfFont::kMaxSize);
     f.bold = Font.Bold;
     f.italic = Font.Italic;
     f.underline = Font.Underline;
@@ -223,7 +223,7 @@ bool PdfEngine::TextOut(double x, double y, const std::string& text) {
         RichDocument doc;
         doc.fonts = {Font.Name};
         RichFormat f;
-        f.halfPoints = std::clamp(Font.Size, 1, 1000) * 2;
+        f.halfPoints = std::clamp(Font.Size, 1, PdfFont::kMaxSize) * 2;
         f.bold = Font.Bold;
         f.italic = Font.Italic;
         f.underline = Font.Underline;
@@ -252,8 +252,12 @@ void PdfEngine::RecordText(int lx, int ly, const platform::Font& font, std::stri
 bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, double anchor) {
     if (inPara_ || anchor == 0.0) {
         // A paragraph draws its text as given (its forms are not expanded), so its width is the
-        // measure.
-        return TextOut(x - anchor * TextWidth(text), y, text);
+        // measure. A paragraph wraps at the band's right edge: a text wider than the band starts
+        // at the band's left edge (or at x, when that lies left of it), not a part of its whole
+        // length to the left, off the paper.
+        if (anchor == 0.0) return TextOut(x, y, text);
+        const double width = TextWidth(text);
+        return TextOut(width > BandWidth() ? std::min(x, 0.0) : x - anchor * width, y, text);
     }
     if (!OnPage(x, y)) return false;
     const auto [ox, oy] = Origin();

@@ -47,8 +47,11 @@ enum class PdfPenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 enum class PdfBrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
 
 struct PdfFont {
+    // The largest size drawn (a letter of 1000 points is a third of a metre high); a larger Size
+    // is drawn at this size.
+    static constexpr int kMaxSize = 1000;
     std::string Name = "MS Sans Serif";
-    int Size = 8;             // points (the engine's default font is 11 pixels high at 96 dpi)
+    int Size = 8;             // points, 1 to kMaxSize (the engine's default font is 11 pixels high at 96 dpi)
     RichColor Color = 0;      // red + 256 green + 65536 blue
     bool Bold = false;
     bool Italic = false;
@@ -140,7 +143,8 @@ public:
     // Text whose point `anchor` of its width (0 left, 0.5 centre, 1 right) lies at x. A text that
     // holds page-number forms is measured with both forms replaced by the digits of the
     // document's page count, and the date and time forms by their values, so that it sits at one
-    // place on every page and where a plain text of its printed width would sit.
+    // place on every page and where a plain text of its printed width would sit. In a paragraph, a
+    // text wider than the band starts at the band's left edge and wraps.
     bool TextOutAnchored(double x, double y, const std::string& text, double anchor);
     // Text given between BeginPara and EndPara is wrapped at the band's right edge and goes on
     // below, on new pages when the band is full.
@@ -153,6 +157,8 @@ public:
     // The points 0 to lastIndex (mm pairs), closed; nothing for fewer than two points.
     bool Polygon(const std::vector<std::pair<double, double>>& points, int lastIndex, bool filled);
 
+    // The document keeps a copy of the picture until it is written; std::bad_alloc when memory
+    // cannot hold it (nothing is recorded then).
     // A picture at its own size (InputXRes, InputYRes) with its top-left corner at (x, y).
     bool DrawImage(double x, double y, const Bitmap& picture);
     // A picture in a rectangle, placed by ImageSettings.

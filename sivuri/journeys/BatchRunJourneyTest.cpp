@@ -97,17 +97,17 @@ TEST(BatchRunJourney, FaultyLinesAreNamedOnStandardErrorAndTheRestOfThePdfIsWrit
     // One line for each faulty line, naming file, group and row, and nothing for the good ones.
     const std::vector<std::string> lines = ReportedLines(p);
     ASSERT_EQ(lines.size(), 6u) << p.Output();
-    const char* expected[] = {"row 3: Expression does not evaluate = x = (2+3",
-                              "row 4: Arguments do not evaluate = PDFTextOut(0;10;\"Arvo \" + 5)",
-                              "row 5: Expression does not evaluate = y = 1/0",
-                              "row 6: Unknown function = PDFTextOutt(0;20;\"kirjoitusvirhe\")",
+    const char* expected[] = {"row 3: Expression does not evaluate; line: x = (2+3",
+                              "row 4: Arguments do not evaluate; line: PDFTextOut(0;10;\"Arvo \" + 5)",
+                              "row 5: Expression does not evaluate; line: y = 1/0",
+                              "row 6: Unknown function; line: PDFTextOutt(0;20;\"kirjoitusvirhe\")",
                               "row 7: Picture file missing: ",
                               "row 8: Rich-text file missing: "};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].rfind("Previewer: printout.dat, group 201, " + std::string(expected[i]), 0), 0u)
             << lines[i];
     }
-    EXPECT_NE(lines[4].find("puuttuu.bmp = PDFDrawImage("), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("puuttuu.bmp; line: PDFDrawImage("), std::string::npos) << lines[4];
 
     const std::string pdf = p.Folder() + "/virheet.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << p.Output();
@@ -199,7 +199,7 @@ TEST(BatchRunJourney, AScriptAuthorSeesEachFaultyLineInTheTrace) {
     ASSERT_TRUE(p.Click("Sivuri", "button", "Run commands"));
     ASSERT_TRUE(p.SelectTab("Sivuri", "Commands"));
     EXPECT_TRUE(p.WaitFor("Sivuri", "text",
-                          "~ERROR: printout.dat, group 201, row 2: Unknown function = PDFTextOutt(", 5000))
+                          "~ERROR: printout.dat, group 201, row 2: Unknown function; line: PDFTextOutt(", 5000))
         << p.Describe();
     p.Shot("author-trace-unknown-function", "Sivuri");
 
@@ -243,12 +243,12 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
     const std::vector<std::string> lines = ReportedLines(p);
     const char* expected[] = {
         "printout.dat, group 100, row 1: Included file cannot be read: ",
-        "printout.dat, group 201, row 2: Characters that Windows-1252 lacks print as ? = PDFTextOut(0;0;",
-        "printout.dat, group 201, row 3: Condition lacks an operand = if(x >)",
-        "printout.dat, group 201, row 4: Arguments do not evaluate = PDFTextOut(1/0;10;",
-        "printout.dat, group 201, row 7: Position or size too far outside the page = PDFTextOut(1e308;30;",
-        "printout.dat, group 201, row 8: Position or size too far outside the page = PDFTextOut(42949722.96;30;",
-        "printout.dat, group 201, row 9: Position or size too far outside the page = PDFDrawLine(1e308;1e308;10;10)",
+        "printout.dat, group 201, row 2: Characters that Windows-1252 lacks print as ?; line: PDFTextOut(0;0;",
+        "printout.dat, group 201, row 3: Condition lacks an operand; line: if(x >)",
+        "printout.dat, group 201, row 4: Arguments do not evaluate; line: PDFTextOut(1/0;10;",
+        "printout.dat, group 201, row 7: Position or size too far outside the page; line: PDFTextOut(1e308;30;",
+        "printout.dat, group 201, row 8: Position or size too far outside the page; line: PDFTextOut(42949722.96;30;",
+        "printout.dat, group 201, row 9: Position or size too far outside the page; line: PDFDrawLine(1e308;1e308;10;10)",
     };
     ASSERT_EQ(lines.size(), std::size(expected)) << p.Output();
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -367,7 +367,18 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         EXPECT_TRUE(everyLineNamed(writer.errors)) << writer.errors;
         waylandFolders.insert(waylandFolders.end(), {jobFolder, writerFolder});
     }
-    for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder, staleAuthorFolder}) fs::remove_all(f);
+    // A platform the caller chose that has no display to show on: the print job writes its PDF
+    // all the same; the mode for script authors keeps the choice and ends with status 7.
+    auto [chosen, chosenFolder] = run("chosen", good, false, "QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(chosen.status, 0) << chosen.errors;
+    EXPECT_TRUE(everyLineNamed(chosen.errors)) << chosen.errors;
+    EXPECT_TRUE(fs::exists(chosenFolder / "tulos.pdf")) << chosen.errors;
+    auto [chosenAuthor, chosenAuthorFolder] = run("chosen-author", good, true, "QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(chosenAuthor.status, 7) << chosenAuthor.errors;
+    EXPECT_FALSE(fs::exists(chosenAuthorFolder / "tulos.pdf"));
+    for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder, staleAuthorFolder, chosenFolder,
+                              chosenAuthorFolder})
+        fs::remove_all(f);
     for (const fs::path& f : waylandFolders) fs::remove_all(f);
 }
 

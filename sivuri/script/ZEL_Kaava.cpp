@@ -342,191 +342,179 @@ bool ZEL_Kaava::IsNumber(int index) const {
            tokens_[index].type == kNumber;
 }
 
+void ZEL_Kaava::MakeNumber(Token& t, double value) {
+    t.type = kNumber;
+    t.value = value;
+}
+
+int ZEL_Kaava::Next(int i) const { return i < 0 ? -1 : tokens_[i].next; }
+int ZEL_Kaava::Prev(int i) const { return i < 0 ? -1 : tokens_[i].prev; }
+
+bool ZEL_Kaava::ApplyPower(int i) {
+    const int l = Prev(i), r = Next(i);
+    if (!IsNumber(l) || !IsNumber(r)) return false;
+    MakeNumber(tokens_[l], std::pow(tokens_[l].value, tokens_[r].value));
+    DeleteToken(r);
+    DeleteToken(i);
+    return true;
+}
+
+bool ZEL_Kaava::ApplyProduct(int i) {
+    const int type = tokens_[i].type;
+    const int l = Prev(i), r = Next(i);
+    if (!IsNumber(l) || !IsNumber(r) || (type == kDivide && tokens_[r].value == 0.0)) return false;
+    const double a = tokens_[l].value, b = tokens_[r].value;
+    MakeNumber(tokens_[l], type == kTimes ? a * b : a / b);
+    DeleteToken(r);
+    DeleteToken(i);
+    return true;
+}
+
+bool ZEL_Kaava::ApplySum(int i) {
+    const int type = tokens_[i].type;
+    const double sign = type == kPlus ? 1.0 : -1.0;
+    const int l = Prev(i), r = Next(i);
+    if (i == head_) {
+        if (!IsNumber(r)) return false;
+        tokens_[r].value *= sign;
+        DeleteToken(i);
+        return true;
+    }
+    Token& left = tokens_[l];
+    Token& right = tokens_[r];
+    if (type == kPlus && left.type == kString && right.type == kString) {
+        // Both lose their outer characters (the quotes) and are quoted again as one; appended in
+        // place, so that a long chain of joins stays linear.
+        if (left.text.size() >= 2) left.text.pop_back();
+        else left.text.assign(1, '"');
+        if (right.text.size() >= 2) left.text.append(right.text, 1, right.text.size() - 2);
+        left.text.push_back('"');
+        left.value = 1.0;
+        DeleteToken(r);
+        DeleteToken(i);
+    } else if (left.type == kNumber && right.type == type) {
+        left.value += sign;  // x++ or x--
+        DeleteToken(r);
+        DeleteToken(i);
+    } else if (left.type != kNumber && right.type == kNumber) {
+        right.value *= sign;  // a unary sign
+        DeleteToken(i);
+    } else if (left.type == kNumber && right.type == kNumber) {
+        left.value += sign * right.value;
+        DeleteToken(r);
+        DeleteToken(i);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ZEL_Kaava::ApplyComparison(int i) {
+    const int type = tokens_[i].type;
+    auto compare = [type](double a, double b, bool orEqual) {
+        bool r = type == kEqual ? a == b : type == kLess ? a < b : a > b;
+        if (orEqual && type != kEqual) r = r || a == b;
+        return r ? 1.0 : 0.0;
+    };
+    const int l = Prev(i), r = Next(i);
+    if (i == head_) {
+        double v = 0.0;
+        if (IsNumber(r)) v = compare(0.0, tokens_[r].value, false);
+        MakeNumber(tokens_[i], v);
+        DeleteToken(r);
+        return true;
+    }
+    if (IsNumber(l) && IsNumber(r)) {
+        MakeNumber(tokens_[l], compare(tokens_[l].value, tokens_[r].value, false));
+        DeleteToken(r);
+        DeleteToken(i);
+        return true;
+    }
+    if (!IsNumber(l) || tokens_[r].type != kEqual) return false;
+    // The two-character forms "==", "<=" and ">="; one followed by no number is left as it is.
+    const int r2 = Next(r);
+    if (r2 < 0) return false;
+    if (IsNumber(r2)) {
+        MakeNumber(tokens_[l], compare(tokens_[l].value, tokens_[r2].value, true));
+        DeleteToken(r2);
+        DeleteToken(r);
+        DeleteToken(i);
+    }
+    return true;
+}
+
+bool ZEL_Kaava::ApplyLogic(int i) {
+    const int type = tokens_[i].type;
+    auto logic = [type](double a, double b) {
+        const bool r = type == kOr ? (a == 1.0 || b == 1.0) : (a == 1.0 && b == 1.0);
+        return r ? 1.0 : 0.0;
+    };
+    const int l = Prev(i), r = Next(i);
+    if (i == head_) {
+        const double v = type == kOr && IsNumber(r) && tokens_[r].value == 1.0 ? 1.0 : 0.0;
+        MakeNumber(tokens_[i], v);
+        DeleteToken(r);
+        return true;
+    }
+    if (tokens_[r].type == type) {
+        // Doubled: "||", "&&".
+        auto operand = [this](int j) { return j >= 0 && (tokens_[j].type == kNumber || tokens_[j].type == kString); };
+        const int r2 = Next(r);
+        if (r2 < 0 || !operand(l) || !operand(r2)) return false;
+        MakeNumber(tokens_[l], logic(tokens_[l].value, tokens_[r2].value));
+        DeleteToken(r2);
+        DeleteToken(r);
+        DeleteToken(i);
+        return true;
+    }
+    if (!IsNumber(l) || !IsNumber(r)) return false;
+    MakeNumber(tokens_[l], logic(tokens_[l].value, tokens_[r].value));
+    DeleteToken(r);
+    DeleteToken(i);
+    return true;
+}
+
+namespace {
+// The operators of a level, in the order of their precedence: each row is one pass over the
+// level. `first`: an operator of the row may stand first (a sign, a comparison with nothing
+// before it).
+struct OperatorPass {
+    int types[3];
+    bool first;
+    bool (ZEL_Kaava::*apply)(int index);
+};
+}  // namespace
+
 // Each pass walks the level's operators left to right; an operator combines with the tokens
-// beside it in the list, whatever their depth, as the expression reads.
+// beside it in the list, whatever their depth, as the expression reads. An operator that does not
+// fit its neighbours (a misfit) leaves the later operator passes of this level undone; the pass
+// that meets it scans on.
 void ZEL_Kaava::ReduceLevel(int k, const std::vector<int>& level, std::vector<int>& raised) {
-    auto next = [this](int i) { return i < 0 ? -1 : tokens_[i].next; };
-    auto prev = [this](int i) { return i < 0 ? -1 : tokens_[i].prev; };
-    auto makeNumber = [](Token& t, double v) {
-        t.type = kNumber;
-        t.value = v;
+    static constexpr OperatorPass kPasses[] = {
+        {{kPower, kPower, kPower}, false, &ZEL_Kaava::ApplyPower},
+        {{kTimes, kDivide, kDivide}, false, &ZEL_Kaava::ApplyProduct},
+        {{kPlus, kMinus, kMinus}, true, &ZEL_Kaava::ApplySum},  // also the joining of strings
+        {{kEqual, kLess, kGreater}, true, &ZEL_Kaava::ApplyComparison},
+        {{kOr, kAnd, kAnd}, true, &ZEL_Kaava::ApplyLogic},
     };
-    // The level's operators of a pass: still there, of this depth, not the last token, and (for
-    // the passes that need a left operand) not the first.
-    auto operatorAt = [&](int i, bool fromFirst) {
-        const Token& t = tokens_[i];
-        return t.alive && t.depth == k && t.next >= 0 && (fromFirst || i != head_);
-    };
-    // A misfit stops the later passes 1 to 5 of this level; the pass that meets it scans on.
-    bool misfit = false;
-    bool proceed = true;
-
-    // Pass 1: powers, left to right.
-    for (int i : level) {
-        if (!operatorAt(i, false) || tokens_[i].type != kPower) continue;
-        const int l = prev(i), r = next(i);
-        if (IsNumber(l) && IsNumber(r)) {
-            makeNumber(tokens_[l], std::pow(tokens_[l].value, tokens_[r].value));
-            DeleteToken(r);
-            DeleteToken(i);
-        } else {
-            misfit = true;
-        }
-    }
-    proceed = !misfit;
-
-    // Pass 2: products and quotients.
-    if (proceed) {
+    for (const OperatorPass& pass : kPasses) {
+        bool misfit = false;
         for (int i : level) {
-            if (!operatorAt(i, false)) continue;
-            const int type = tokens_[i].type;
-            if (type != kTimes && type != kDivide) continue;
-            const int l = prev(i), r = next(i);
-            if (!IsNumber(l) || !IsNumber(r) || (type == kDivide && tokens_[r].value == 0.0)) {
-                misfit = true;
-                continue;
-            }
-            const double a = tokens_[l].value, b = tokens_[r].value;
-            makeNumber(tokens_[l], type == kTimes ? a * b : a / b);
-            DeleteToken(r);
-            DeleteToken(i);
+            const Token& t = tokens_[i];
+            // Still there, of this depth, not the last token, and not the first unless it may be.
+            if (!t.alive || t.depth != k || t.next < 0 || (!pass.first && i == head_)) continue;
+            if (t.type != pass.types[0] && t.type != pass.types[1] && t.type != pass.types[2]) continue;
+            if (!(this->*pass.apply)(i)) misfit = true;
         }
-        proceed = !misfit;
+        if (misfit) break;
     }
 
-    // Pass 3: signs, sums, differences and the joining of strings.
-    if (proceed) {
-        for (int i : level) {
-            if (!operatorAt(i, true)) continue;
-            const int type = tokens_[i].type;
-            if (type != kPlus && type != kMinus) continue;
-            const double sign = type == kPlus ? 1.0 : -1.0;
-            const int l = prev(i), r = next(i);
-            if (i == head_) {
-                if (IsNumber(r)) {
-                    tokens_[r].value *= sign;
-                    DeleteToken(i);
-                } else {
-                    misfit = true;
-                }
-                continue;
-            }
-            Token& left = tokens_[l];
-            Token& right = tokens_[r];
-            if (type == kPlus && left.type == kString && right.type == kString) {
-                // Both lose their outer characters (the quotes) and are quoted again as one;
-                // appended in place, so that a long chain of joins stays linear.
-                if (left.text.size() >= 2) left.text.pop_back();
-                else left.text.assign(1, '"');
-                if (right.text.size() >= 2) left.text.append(right.text, 1, right.text.size() - 2);
-                left.text.push_back('"');
-                left.value = 1.0;
-                DeleteToken(r);
-                DeleteToken(i);
-            } else if (left.type == kNumber && right.type == type) {
-                left.value += sign;  // x++ or x--
-                DeleteToken(r);
-                DeleteToken(i);
-            } else if (left.type != kNumber && right.type == kNumber) {
-                right.value *= sign;  // a unary sign
-                DeleteToken(i);
-            } else if (left.type == kNumber && right.type == kNumber) {
-                left.value += sign * right.value;
-                DeleteToken(r);
-                DeleteToken(i);
-            } else {
-                misfit = true;
-            }
-        }
-        proceed = !misfit;
-    }
-
-    // Pass 4: comparisons, also the two-character forms "==", "<=" and ">=".
-    if (proceed) {
-        for (int i : level) {
-            if (!operatorAt(i, true)) continue;
-            const int type = tokens_[i].type;
-            if (type != kEqual && type != kLess && type != kGreater) continue;
-            auto compare = [type](double a, double b, bool orEqual) {
-                bool r = type == kEqual ? a == b : type == kLess ? a < b : a > b;
-                if (orEqual && type != kEqual) r = r || a == b;
-                return r ? 1.0 : 0.0;
-            };
-            const int l = prev(i), r = next(i);
-            if (i == head_) {
-                double v = 0.0;
-                if (IsNumber(r)) v = compare(0.0, tokens_[r].value, false);
-                makeNumber(tokens_[i], v);
-                DeleteToken(r);
-                continue;
-            }
-            if (IsNumber(l) && IsNumber(r)) {
-                makeNumber(tokens_[l], compare(tokens_[l].value, tokens_[r].value, false));
-                DeleteToken(r);
-                DeleteToken(i);
-            } else if (IsNumber(l) && tokens_[r].type == kEqual) {
-                const int r2 = next(r);
-                if (r2 < 0) {
-                    misfit = true;
-                } else if (IsNumber(r2)) {
-                    makeNumber(tokens_[l], compare(tokens_[l].value, tokens_[r2].value, true));
-                    DeleteToken(r2);
-                    DeleteToken(r);
-                    DeleteToken(i);
-                }
-            } else {
-                misfit = true;
-            }
-        }
-        proceed = !misfit;
-    }
-
-    // Pass 5: or and and, also doubled.
-    if (proceed) {
-        for (int i : level) {
-            if (!operatorAt(i, true)) continue;
-            const int type = tokens_[i].type;
-            if (type != kOr && type != kAnd) continue;
-            auto logic = [type](double a, double b) {
-                const bool r = type == kOr ? (a == 1.0 || b == 1.0) : (a == 1.0 && b == 1.0);
-                return r ? 1.0 : 0.0;
-            };
-            const int l = prev(i), r = next(i);
-            if (i == head_) {
-                const double v = type == kOr && IsNumber(r) && tokens_[r].value == 1.0 ? 1.0 : 0.0;
-                makeNumber(tokens_[i], v);
-                DeleteToken(r);
-                continue;
-            }
-            if (tokens_[r].type == type) {
-                auto operand = [this](int j) {
-                    return j >= 0 && (tokens_[j].type == kNumber || tokens_[j].type == kString);
-                };
-                const int r2 = next(r);
-                if (r2 >= 0 && operand(l) && operand(r2)) {
-                    makeNumber(tokens_[l], logic(tokens_[l].value, tokens_[r2].value));
-                    DeleteToken(r2);
-                    DeleteToken(r);
-                    DeleteToken(i);
-                } else {
-                    misfit = true;
-                }
-            } else if (IsNumber(l) && IsNumber(r)) {
-                makeNumber(tokens_[l], logic(tokens_[l].value, tokens_[r].value));
-                DeleteToken(r);
-                DeleteToken(i);
-            } else {
-                misfit = true;
-            }
-        }
-    }
-
-    // Pass 6 (always): a single bracketed number is freed; functions are applied.
+    // Then always: a single bracketed number is freed; functions are applied.
     for (int i : level) {
         Token& t = tokens_[i];
         if (!t.alive || t.depth != k) continue;
         if (t.type == kOpen) {
-            const int a = next(i), b = next(a);
+            const int a = Next(i), b = Next(a);
             if (b >= 0 && IsNumber(a) && tokens_[a].depth == k && tokens_[b].type == kClose &&
                 tokens_[b].depth == k) {
                 tokens_[a].depth = k - 1;

@@ -124,6 +124,16 @@ private:
     // passed over), and the tokens that leave for the depth above are appended to `raised`.
     void ReduceLevel(int depth, const std::vector<int>& level, std::vector<int>& raised);
     void DeleteToken(int index);
+    // The neighbours of a token in the list; -1 at its ends and for -1.
+    int Next(int index) const;
+    int Prev(int index) const;
+    static void MakeNumber(Token& token, double value);
+    // One operator of a level applied to its neighbours: false when they do not fit it.
+    bool ApplyPower(int index);
+    bool ApplyProduct(int index);     // * and /; a division by zero does not fit
+    bool ApplySum(int index);         // + and -: signs, sums, x++ and x--, joined strings
+    bool ApplyComparison(int index);  // =, < and >, also ==, <= and >=
+    bool ApplyLogic(int index);       // | and &, also doubled
 
     void TypeToken(Token& token, bool beforeBracket) const;
     bool IsNumber(int index) const;

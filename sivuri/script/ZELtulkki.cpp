@@ -6,6 +6,7 @@
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/StringList.h"
 #include "sivuri/script/ScriptText.h"
 
 #include <cctype>
@@ -101,14 +102,26 @@ int ZELtulkki::LoadMainFile(const char* path) {
                 continue;
             }
             // A file that includes itself, directly or through others, is not loaded again, and
-            // the table stays bounded whatever the includes say.
-            if (InIncludeChain(i, includePath) || fileCount >= kMaxFiles) continue;
+            // the table stays bounded whatever the includes say; either is named where it is declared.
+            if (InIncludeChain(i, includePath)) {
+                LoadFault(i, group, l, "Included file passed over: " + includePath + " (it includes itself)",
+                          file.Line(group, l));
+                continue;
+            }
+            if (fileCount >= kMaxFiles) {
+                LoadFault(i, group, l,
+                          "Included file passed over: " + includePath + " (a script loads at most " +
+                              std::to_string(kMaxFiles) + " files)",
+                          file.Line(group, l));
+                continue;
+            }
             // An empty or unreadable file still takes its place in the table (as an empty file),
             // so that the lines using it behave as before; it is named all the same.
             const std::string reason = platform::ReadFailureReason(includePath);
             const int loaded = AddFile(fileCount, file.ownIndex, includePath.c_str(), parts[1].c_str());
             const std::string why = !reason.empty()                          ? reason
                                     : File(fileCount - 1).binary && loaded == 0 ? "not a text file"
+                                    : loaded != 0                               ? TooLargeReason(includePath)
                                                                                 : "";
             if (!why.empty() || loaded != 0)
                 LoadFault(i, group, l,
@@ -206,6 +219,16 @@ void ZELtulkki::LoadVariablesIntoEvaluator(int fileIndex, ZEL_Kaava& evaluator) 
             evaluator.DefineVariable(qualified, value);
         }
     }
+}
+
+std::string ZELtulkki::TooLargeReason(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(platform::NativePath(path), ec);
+    constexpr std::uintmax_t kLimit = platform::StringList::kMaxFileBytes;
+    if (ec || bytes <= kLimit) return std::string();
+    constexpr std::uintmax_t kMb = 1024 * 1024;
+    return "Tiedosto on liian suuri (" + std::to_string((bytes + kMb - 1) / kMb) + " MB): suurin luettava on " +
+           std::to_string(kLimit / kMb) + " MB.";
 }
 
 bool ZELtulkki::IsAbsoluteName(std::string_view fileName) {

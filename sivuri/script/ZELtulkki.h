@@ -16,7 +16,7 @@
 //   for (int r = 0; r < t.pdfCommands.count; ++r) ... t.pdfCommands.Code(r) ...
 //   if (t.RowLimitReached()) ...
 //   if (!t.Failure().empty()) ...            // the run stopped on a failure inside, at that line
-//   for (const std::string& f : t.Faults()) ...   // "printout.dat, group 201, row 7: ... = line"
+//   for (const std::string& f : t.Faults()) ...   // "printout.dat, group 201, row 7: ...; line: x = 1/0"
 //
 // A script can name files to read and write (pictures, rich texts, the PDF), but it can never
 // start a program. A run stops after `rowLimit` passes, so no script runs forever.
@@ -75,6 +75,9 @@ public:
     // The type of a declaration line (3 int, 2 double, 1 string, 0 none) with its parts.
     static int ParseDeclaration(std::string_view line, std::string* name, std::string* value,
                                 int* integer, double* number);
+    // Why a command file is not loaded when it is larger than a command file may be: "Tiedosto on
+    // liian suuri (40 MB): suurin luettava on 32 MB."; empty for a file within the limit.
+    static std::string TooLargeReason(const std::string& path);
     // True for a name that already names a whole path: a drive ("C:...") or a leading separator.
     static bool IsAbsoluteName(std::string_view fileName);
     void ClearCommandLists();
@@ -83,6 +86,9 @@ public:
     void Run(int group, const int* switches = nullptr);
     // Whether the last run stopped at the row limit.
     bool RowLimitReached() const { return rowLimitReached_; }
+    // Where a run that stopped at the row limit ran its last row ("printout.dat, group 300, row 2");
+    // empty when it did not stop there.
+    const std::string& RowLimitPlace() const { return rowLimitPlace_; }
     // What stopped the last run before its end (memory ran out, say), as FaultText naming the
     // line it was running; empty when the run reached its end or the row limit.
     const std::string& Failure() const { return failure_; }
@@ -99,7 +105,7 @@ public:
     const std::vector<std::string>& Faults() const { return faults_; }
     // "printout.dat, group 201, row 7": where a line of a command file lies.
     std::string Where(int file, int group, int row) const;
-    // "<where>: <what> = <line>": one line passed over, as the trace and the batch run name it.
+    // "<where>: <what>; line: <line>": one line passed over, as the trace and the batch run name it.
     static std::string FaultText(const std::string& where, std::string_view what, std::string_view line);
 
     // The command file at an index; an empty file for an index outside the loaded ones.
@@ -156,6 +162,7 @@ private:
 
     CalcCmdsCSV emptyFile_;
     bool rowLimitReached_ = false;
+    std::string rowLimitPlace_;
     std::string failure_;
     int lastPasses_ = 0;
     std::vector<std::string> faults_;

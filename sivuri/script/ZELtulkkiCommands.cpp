@@ -218,6 +218,9 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
         for (int i = 0; i < n; ++i) rec.ints[i + 1] = a.Integer(i);
         bool wanted = true;
         if (c->code == 102) {
+            // A size past the integers is kept as the largest one, which the player names against
+            // the largest size its engine draws.
+            if (a.AllOk() && a.Number(0) >= 2147483647.5) rec.ints[1] = INT_MAX;
             // A size of no points would draw nothing readable: not recorded, and named.
             wanted = rec.ints[1] > 0;
             if (!wanted && a.AllOk()) Fault(s, "Font size must be at least 1 point");

@@ -110,7 +110,8 @@ std::string ZELtulkki::Where(int file, int group, int row) const {
 
 std::string ZELtulkki::FaultText(const std::string& where, std::string_view what, std::string_view line) {
     std::string text = where;
-    text.append(": ").append(what).append(" = ").append(line);
+    // The line after a word of its own: a joiner such as " = " would read as part of an assignment.
+    text.append(": ").append(what).append("; line: ").append(line);
     return text;
 }
 
@@ -159,6 +160,9 @@ void ZELtulkki::Run(int group, const int* switches) {
 
     std::string line, lineStart;
     int passes = 0;
+    rowLimitPlace_.clear();
+    // The row run last, to name it when the run stops at the row limit.
+    int lastFile = 0, lastGroup = group, lastRow = 0;
     // Anything that throws inside (memory running out under a text that keeps doubling) ends the
     // run at its line, which is named; what was recorded before it stays for the caller.
     try {
@@ -166,6 +170,9 @@ void ZELtulkki::Run(int group, const int* switches) {
         for (;;) {
             s.jump = 0;
             if (s.row >= 1 && s.row <= s.size) {
+                lastFile = s.file;
+                lastGroup = s.group;
+                lastRow = s.row;
                 line = File(s.file).Line(s.group, s.row);
                 TrimText(line);
                 s.line = &line;
@@ -234,6 +241,7 @@ void ZELtulkki::Run(int group, const int* switches) {
             if (s.file == 0 && s.row > s.size && s.calls.empty()) break;
             if (passes >= rowLimit) {
                 TraceLine(Format("MAXIMUM LINES (%d) EXECUTED", rowLimit));
+                rowLimitPlace_ = Where(lastFile, lastGroup, lastRow);
                 rowLimitReached_ = true;
                 break;
             }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -229,61 +230,66 @@ std::string PdfCommandPlayer::LineText(int row, const std::string& what) const {
 
 void PdfCommandPlayer::PassedOver(int row, const std::string& what) { passedOver_.push_back(LineText(row, what)); }
 
-void PdfCommandPlayer::PlayRecord(int row) {
-    const PdfCmdsVektori& list = interpreter_.pdfCommands;
-    auto d = [&list, row](int c) { return list.GetDouble(row, c); };
-    auto i = [&list, row](int c) { return list.GetInt(row, c); };
+double PdfCommandPlayer::D(int row, int column) const { return interpreter_.pdfCommands.GetDouble(row, column); }
+int PdfCommandPlayer::I(int row, int column) const { return interpreter_.pdfCommands.GetInt(row, column); }
+
+void PdfCommandPlayer::Drawn(int row, bool done) {
     // A drawing the engine refused lies too far outside the page; the line is named, as one whose
     // arguments do not evaluate.
-    auto drawn = [this, row](bool done) {
-        if (!done) PassedOver(row, kOutsidePage);
-    };
-    auto heldByPage = [this, row, &d](int values) {
-        for (int c = 0; c < values; ++c)
-            if (!platform::WithinPageReach(d(c))) {
-                PassedOver(row, kOutsidePage);
-                return false;
-            }
-        return true;
-    };
+    if (!done) PassedOver(row, kOutsidePage);
+}
+
+bool PdfCommandPlayer::HeldByPage(int row, int values) {
+    for (int c = 0; c < values; ++c)
+        if (!platform::WithinPageReach(D(row, c))) {
+            PassedOver(row, kOutsidePage);
+            return false;
+        }
+    return true;
+}
+
+void PdfCommandPlayer::PlayRecord(int row) {
+    const int code = interpreter_.pdfCommands.Code(row);
+    if (code == 124 || code == 125)
+        DrawPicture(row, code);
+    else if (code == 127 || code == 128)
+        DrawRichTextFile(row, code);
+    else if (!SetStyle(row, code) && !Draw(row, code))
+        ArrangePages(row, code);
+}
+
+bool PdfCommandPlayer::SetStyle(int row, int code) {
+    const PdfCmdsVektori& list = interpreter_.pdfCommands;
     platform::PdfEngine& e = engine_;
-    switch (list.Code(row)) {
+    switch (code) {
     case 101: {
         const char* name = list.GetText(row, 0);
         e.Font.Name = name ? name : "";
-        break;
+        return true;
     }
-    case 102: e.Font.Size = i(1); break;
-    case 103: e.Font.Color = ColorOf(list, row); break;
-    case 104:
-        e.Font.Bold = i(1) > 0;
-        e.Font.Italic = i(2) > 0;
-        e.Font.Underline = i(3) > 0;
-        e.Font.StrikeOut = i(4) > 0;
-        break;
-    case 105: alignment_ = i(1); break;
-    case 106: e.BeginPara(); break;
-    case 107: e.EndPara(); break;
-    case 108: {
-        const char* raw = list.GetText(row, 0);
-        std::string text = raw ? raw : "";
-        ReplacePlaceholders(text);
-        const double x = d(0);
-        // Centred and right-aligned text is measured as it is printed, page numbers included.
-        if (alignment_ == 2 || alignment_ == 3)
-            drawn(e.TextOutAnchored(x, d(1), text, alignment_ == 2 ? 0.5 : 1.0));
+    case 102:
+        // A size the engine cannot draw would be drawn at another size than asked: not taken.
+        if (I(row, 1) > platform::PdfFont::kMaxSize)
+            PassedOver(row, "Font size must be at most " + std::to_string(platform::PdfFont::kMaxSize) + " points");
         else
-            drawn(e.TextOut(x, d(1), text));
-        break;
-    }
-    case 109: e.Pen.Color = ColorOf(list, row); break;
-    case 110: e.Brush.Color = ColorOf(list, row); break;
+            e.Font.Size = I(row, 1);
+        return true;
+    case 103: e.Font.Color = ColorOf(list, row); return true;
+    case 104:
+        e.Font.Bold = I(row, 1) > 0;
+        e.Font.Italic = I(row, 2) > 0;
+        e.Font.Underline = I(row, 3) > 0;
+        e.Font.StrikeOut = I(row, 4) > 0;
+        return true;
+    case 105: alignment_ = I(row, 1); return true;
+    case 109: e.Pen.Color = ColorOf(list, row); return true;
+    case 110: e.Brush.Color = ColorOf(list, row); return true;
     case 111: {
         static const platform::PdfPenStyle kPens[] = {
             platform::PdfPenStyle::Solid, platform::PdfPenStyle::Dash, platform::PdfPenStyle::Dot,
             platform::PdfPenStyle::DashDot, platform::PdfPenStyle::DashDotDot};
-        if (i(1) >= 1 && i(1) <= 5) e.Pen.Style = kPens[i(1) - 1];
-        break;
+        if (I(row, 1) >= 1 && I(row, 1) <= 5) e.Pen.Style = kPens[I(row, 1) - 1];
+        return true;
     }
     case 112: {
         static const platform::PdfBrushStyle kBrushes[] = {
@@ -291,94 +297,124 @@ void PdfCommandPlayer::PlayRecord(int row) {
             platform::PdfBrushStyle::Horizontal, platform::PdfBrushStyle::Vertical,
             platform::PdfBrushStyle::FDiagonal,  platform::PdfBrushStyle::BDiagonal,
             platform::PdfBrushStyle::Cross,      platform::PdfBrushStyle::DiagCross};
-        if (i(1) >= 1 && i(1) <= 8) e.Brush.Style = kBrushes[i(1) - 1];
-        break;
+        if (I(row, 1) >= 1 && I(row, 1) <= 8) e.Brush.Style = kBrushes[I(row, 1) - 1];
+        return true;
     }
-    case 113: e.ImageSettings.AutoSize = i(1) != 0; break;
-    case 114: e.ImageSettings.Center = i(1) != 0; break;
-    case 115: e.ImageSettings.Frame = i(1) != 0; break;
-    case 116: e.ImageSettings.Stretch = i(1) != 0; break;
-    case 117: e.ImageSettings.KeepAspectRatio = i(1) != 0; break;
-    case 118: drawn(e.Line(d(0), d(1), d(2), d(3))); break;
-    case 119: drawn(e.Ellipse(d(0), d(1), d(2), d(3), i(1) >= 1)); break;
-    case 120: drawn(e.Rectangle(d(0), d(1), d(2), d(3), i(1) >= 1)); break;
-    case 121: coordinates_.clear(); break;
-    case 122: coordinates_.emplace_back(d(0), d(1)); break;
+    case 113: e.ImageSettings.AutoSize = I(row, 1) != 0; return true;
+    case 114: e.ImageSettings.Center = I(row, 1) != 0; return true;
+    case 115: e.ImageSettings.Frame = I(row, 1) != 0; return true;
+    case 116: e.ImageSettings.Stretch = I(row, 1) != 0; return true;
+    case 117: e.ImageSettings.KeepAspectRatio = I(row, 1) != 0; return true;
+    case 137: e.BackgroundColor = ColorOf(list, row); return true;
+    case 138: e.Preferences.OpenAfterCreate = I(row, 1) != 0; return true;
+    default: return false;
+    }
+}
+
+bool PdfCommandPlayer::Draw(int row, int code) {
+    const PdfCmdsVektori& list = interpreter_.pdfCommands;
+    platform::PdfEngine& e = engine_;
+    switch (code) {
+    case 106: e.BeginPara(); return true;
+    case 107: e.EndPara(); return true;
+    case 108: {
+        const char* raw = list.GetText(row, 0);
+        std::string text = raw ? raw : "";
+        ReplacePlaceholders(text);
+        const double x = D(row, 0);
+        // Centred and right-aligned text is measured as it is printed, page numbers included.
+        if (alignment_ == 2 || alignment_ == 3)
+            Drawn(row, e.TextOutAnchored(x, D(row, 1), text, alignment_ == 2 ? 0.5 : 1.0));
+        else
+            Drawn(row, e.TextOut(x, D(row, 1), text));
+        return true;
+    }
+    case 118: Drawn(row, e.Line(D(row, 0), D(row, 1), D(row, 2), D(row, 3))); return true;
+    case 119: Drawn(row, e.Ellipse(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1)); return true;
+    case 120: Drawn(row, e.Rectangle(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1)); return true;
+    case 121: coordinates_.clear(); return true;
+    case 122: coordinates_.emplace_back(D(row, 0), D(row, 1)); return true;
     case 123: {
         // At most 20 points; a polygon needs at least four (a triangle closes on its first).
         const int count = static_cast<int>(coordinates_.size());
-        int n = i(1);
+        int n = I(row, 1);
         if (n >= count) n = count - 1;
         n = std::min(n, kMaxPolygonPoints - 1);
         if (n > 2) {
             std::vector<std::pair<double, double>> points(coordinates_.begin(), coordinates_.begin() + n + 1);
-            drawn(e.Polygon(points, n, i(2) > 0));
+            Drawn(row, e.Polygon(points, n, I(row, 2) > 0));
         }
         coordinates_.clear();
-        break;
+        return true;
     }
-    case 124:
-    case 125: {
-        const std::string file = FileOf(row);
-        if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
-            PassedOver(row, Unreadable("Picture file", file));
-            break;
-        }
-        platform::Bitmap picture;
-        StderrCapture libraryLines;
-        const int loaded = picture.LoadFromFile(file);
-        const std::string told = libraryLines.Take();
-        if (loaded == platform::Bitmap::kTooLarge) {
-            PassedOver(row, "Picture file too large: " + file + " (at most " + std::to_string(platform::Bitmap::kMaxSide) +
-                                " pixels a side and " + std::to_string(platform::Bitmap::kMaxPixels) + " pixels in all)");
-            break;
-        }
-        if (loaded != platform::Bitmap::kOk) {
-            const std::string found = told.empty() ? "not a picture" : "not a picture: " + told;
-            PassedOver(row, "Picture file cannot be read: " + file + " (" + ContentReason(file, found.c_str()) + ")");
-            break;
-        }
-        if (list.Code(row) == 124)
-            drawn(e.DrawImage(d(0), d(1), picture));
-        else
-            drawn(e.DrawImage(d(0), d(1), d(2), d(3), picture));
-        break;
+    default: return false;
     }
+}
+
+void PdfCommandPlayer::DrawPicture(int row, int code) {
+    const std::string file = FileOf(row);
+    if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
+        PassedOver(row, Unreadable("Picture file", file));
+        return;
+    }
+    platform::Bitmap picture;
+    StderrCapture libraryLines;
+    const int loaded = picture.LoadFromFile(file);
+    const std::string told = libraryLines.Take();
+    // Memory that cannot hold a picture ends the play as memory running out anywhere else.
+    if (loaded == platform::Bitmap::kOutOfMemory) throw std::bad_alloc();
+    if (loaded == platform::Bitmap::kTooLarge) {
+        PassedOver(row, "Picture file too large: " + file + " (at most " + std::to_string(platform::Bitmap::kMaxSide) +
+                            " pixels a side and " + std::to_string(platform::Bitmap::kMaxPixels) + " pixels in all)");
+        return;
+    }
+    if (loaded != platform::Bitmap::kOk) {
+        const std::string found = told.empty() ? "not a picture" : "not a picture: " + told;
+        PassedOver(row, "Picture file cannot be read: " + file + " (" + ContentReason(file, found.c_str()) + ")");
+        return;
+    }
+    if (code == 124)
+        Drawn(row, engine_.DrawImage(D(row, 0), D(row, 1), picture));
+    else
+        Drawn(row, engine_.DrawImage(D(row, 0), D(row, 1), D(row, 2), D(row, 3), picture));
+}
+
+void PdfCommandPlayer::DrawRichTextFile(int row, int code) {
+    const std::string file = FileOf(row);
+    if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
+        PassedOver(row, Unreadable("Rich-text file", file));
+        return;
+    }
+    if (HoldsNul(file)) {
+        PassedOver(row, "Rich-text file cannot be read: " + file + " (not rich text)");
+        return;
+    }
+    platform::RichDocument doc;
+    const int read = platform::LoadRichEditFile(platform::NativePath(file), doc);
+    if (read == platform::kRtfTooLarge) {
+        PassedOver(row, "Rich-text file too large: " + file + " (at most " + std::to_string(platform::kMaxRtfBytes >> 20) +
+                            " MB)");
+        return;
+    }
+    if (read != platform::kRtfOk && read != platform::kRtfDamaged) {
+        PassedOver(row, "Rich-text file cannot be read: " + file + " (" + ContentReason(file, "not rich text") + ")");
+        return;
+    }
+    // A damaged file is drawn as far as it could be read, and named.
+    if (read == platform::kRtfDamaged) PassedOver(row, "Rich-text file damaged, drawn as far as it could be read: " + file);
+    if (code == 127) {
+        Drawn(row, engine_.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF));
+    } else {
+        const double x2 = D(row, 2) < 0 ? bandWidth_ : D(row, 2);
+        const double y2 = D(row, 3) < 0 ? bandHeight_ : D(row, 3);
+        Drawn(row, engine_.DrawRichText(doc, D(row, 0), D(row, 1), x2, y2, 0, -1, 0xFFFFFF));
+    }
+}
+
+void PdfCommandPlayer::ArrangePages(int row, int code) {
+    platform::PdfEngine& e = engine_;
+    switch (code) {
     case 126: e.NewPage(); break;
-    case 127:
-    case 128: {
-        const std::string file = FileOf(row);
-        if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
-            PassedOver(row, Unreadable("Rich-text file", file));
-            break;
-        }
-        if (HoldsNul(file)) {
-            PassedOver(row, "Rich-text file cannot be read: " + file + " (not rich text)");
-            break;
-        }
-        platform::RichDocument doc;
-        const int read = platform::LoadRichEditFile(platform::NativePath(file), doc);
-        if (read == platform::kRtfTooLarge) {
-            PassedOver(row, "Rich-text file too large: " + file + " (at most " +
-                                std::to_string(platform::kMaxRtfBytes >> 20) + " MB)");
-            break;
-        }
-        if (read != platform::kRtfOk && read != platform::kRtfDamaged) {
-            PassedOver(row, "Rich-text file cannot be read: " + file + " (" + ContentReason(file, "not rich text") + ")");
-            break;
-        }
-        // A damaged file is drawn as far as it could be read, and named.
-        if (read == platform::kRtfDamaged)
-            PassedOver(row, "Rich-text file damaged, drawn as far as it could be read: " + file);
-        if (list.Code(row) == 127) {
-            drawn(e.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF));
-        } else {
-            const double x2 = d(2) < 0 ? bandWidth_ : d(2);
-            const double y2 = d(3) < 0 ? bandHeight_ : d(3);
-            drawn(e.DrawRichText(doc, d(0), d(1), x2, y2, 0, -1, 0xFFFFFF));
-        }
-        break;
-    }
     case 129: BeginDocument(row, FileOf(row)); break;
     case 130:
         // An end without a document changes nothing.
@@ -388,24 +424,22 @@ void PdfCommandPlayer::PlayRecord(int row) {
     case 132: e.EndHeader(); break;
     case 133: e.BeginFooter(); break;
     case 134: e.EndFooter(); break;
-    case 135: drawn(e.Line(0, e.Page.HeaderHeight - 1, bandWidth_, e.Page.HeaderHeight - 1)); break;
-    case 136: drawn(e.Line(0, 1, bandWidth_, 1)); break;
-    case 137: e.BackgroundColor = ColorOf(list, row); break;
-    case 138: e.Preferences.OpenAfterCreate = i(1) != 0; break;
+    case 135: Drawn(row, e.Line(0, e.Page.HeaderHeight - 1, bandWidth_, e.Page.HeaderHeight - 1)); break;
+    case 136: Drawn(row, e.Line(0, 1, bandWidth_, 1)); break;
     case 139:
         // Margins the page cannot hold would carry everything after them off it: not taken.
-        if (!heldByPage(4)) break;
-        e.Page.TopMargin = d(0);
-        e.Page.BottomMargin = d(1);
-        e.Page.LeftMargin = d(2);
-        e.Page.RightMargin = d(3);
+        if (!HeldByPage(row, 4)) break;
+        e.Page.TopMargin = D(row, 0);
+        e.Page.BottomMargin = D(row, 1);
+        e.Page.LeftMargin = D(row, 2);
+        e.Page.RightMargin = D(row, 3);
         ComputeBand();
         break;
     case 140:
         // The band height and the rich-text box keep their size until the margins change.
-        if (!heldByPage(2)) break;
-        e.Page.HeaderHeight = d(0);
-        e.Page.FooterHeight = d(1);
+        if (!HeldByPage(row, 2)) break;
+        e.Page.HeaderHeight = D(row, 0);
+        e.Page.FooterHeight = D(row, 1);
         break;
     default: break;
     }

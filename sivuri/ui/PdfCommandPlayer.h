@@ -40,7 +40,8 @@ public:
   // each named by the script line that began its document.
   const std::vector<std::string>& Failures() const { return failures_; }
   // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable, a
-  // place too far outside the page), each named by the script line it came from, as
+  // place too far outside the page, a font size larger than the engine draws), each named by the
+  // script line it came from, as
   // ZELtulkki::FaultText.
   const std::vector<std::string>& PassedOver() const { return passedOver_; }
   // Documents written.
@@ -60,9 +61,24 @@ protected:
     virtual int EndDocument(platform::PdfEngine& engine) { return engine.EndDoc(); }
 
 private:
+    // One recorded command, by its kind: a setting of the font, pen, brush or pictures; a text or
+    // shape; a picture or rich-text file; a page, band, document or margin.
     void PlayRecord(int row);
+    bool SetStyle(int row, int code);  // false: not a setting
+    bool Draw(int row, int code);      // false: not a text or shape
+    void DrawPicture(int row, int code);
+    void DrawRichTextFile(int row, int code);
+    void ArrangePages(int row, int code);
+    // The record's number and integer columns.
+    double D(int row, int column) const;
+    int I(int row, int column) const;
+    // Names the command as too far outside the page when the engine did not draw it.
+    void Drawn(int row, bool done);
+    // Whether the record's first `values` numbers lie within the page's reach; the command is
+    // named when one does not.
+    bool HeldByPage(int row, int values);
     void PassedOver(int row, const std::string& what);
-    // "<script line's place>: <what> = <line>" for a command.
+    // "<script line's place>: <what>; line: <line>" for a command.
     std::string LineText(int row, const std::string& what) const;
     void BeginDocument(int row, const std::string& fileName);
     void EndOpenDocument();

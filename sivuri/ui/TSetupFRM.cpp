@@ -97,7 +97,8 @@ void TSetupFRM::Report(int status, const std::string& problem) {
 
 std::string TSetupFRM::StartFileProblem() const {
     const std::string script = platform::JoinPath(data_->ProgramFolder(), KAIKKI_data::kStartFile);
-    return platform::ReadFailureMessage(script, "Tiedosto ei ole tekstitiedosto.");
+    const std::string tooLarge = ZELtulkki::TooLargeReason(script);
+    return platform::ReadFailureMessage(script, tooLarge.empty() ? "Tiedosto ei ole tekstitiedosto." : tooLarge);
 }
 
 void TSetupFRM::RunBatch() {
@@ -116,7 +117,9 @@ void TSetupFRM::RunBatch() {
     }
     RunCommandsBTNClick();
     const bool limit = interpreter.RowLimitReached();
-    if (limit) Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) + " executed rows");
+    if (limit)
+        Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) +
+                                  " executed rows, the last at " + interpreter.RowLimitPlace());
     // Every line passed over is named once, by file, group and row, however often a loop met it.
     std::set<std::string> told;
     const auto tell = [this, &told](const std::string& fault) {

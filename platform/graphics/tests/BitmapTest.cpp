@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <fstream>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
+#include "AllocationCap.h"
 #include "LittleEndian.h"
 #include "RunLengthBmp.h"
 #include "platform/graphics/Bitmap.h"
@@ -251,6 +253,59 @@ TEST(Bitmap, DrawnSmallerKeepsThinLinesAndPiesAreSmooth) {
             if (r > 30 && r < 225) ++between;
         }
     EXPECT_GT(between, 50);
+}
+
+// Memory that cannot hold a picture is told, never an empty picture that draws as nothing: a
+// bitmap made, copied or given pixels throws std::bad_alloc and keeps what it held; a file read
+// says out of memory (its read or its conversion to 32 bits), not a bad format.
+TEST(Bitmap, MemoryThatCannotHoldAPictureIsToldNotLeftEmpty) {
+    if (!suite_test::UnderAllocationCap()) {
+        if (!suite_test::kAllocationCapAvailable) GTEST_SKIP() << suite_test::kNoAllocationCap;
+        EXPECT_EQ(suite_test::RunUnderAllocationCap(10), 0);
+        return;
+    }
+    // 2000 x 2000 pixels are 16 MB in 32 bits, 12 MB in 24, 4 MB in 8. The pictures that are
+    // there already lie in memory of their own, past the cap.
+    constexpr int kSide = 2000;
+    constexpr std::size_t kBytes = 4u * kSide * kSide;
+    void* held = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(held, MAP_FAILED);
+    {
+        const QImage large(static_cast<uchar*>(held), kSide, kSide, 4 * kSide, QImage::Format_RGB32);
+        Bitmap big;
+        big.SetImage(large);  // already 32 bits: the pixels are shared, not copied
+        ASSERT_EQ(big.Width(), kSide);
+        EXPECT_THROW(Bitmap{big}, std::bad_alloc);
+        Bitmap small(4, 4);
+        EXPECT_THROW(small = big, std::bad_alloc);
+        EXPECT_EQ(small.Width(), 4);
+        const QImage wide(static_cast<const uchar*>(held), kSide, kSide, 3 * kSide, QImage::Format_RGB888);
+        EXPECT_THROW(small.SetImage(wide), std::bad_alloc);
+        EXPECT_EQ(small.Width(), 4);
+        EXPECT_THROW(Bitmap(kSide, kSide), std::bad_alloc);
+        EXPECT_THROW(small.SetSize(kSide, kSide), std::bad_alloc);
+    }
+    ::munmap(held, kBytes);
+
+    QTemporaryDir dir;
+    const struct {
+        int bits;
+        const char* fails;
+    } files[] = {{24, "the read"}, {8, "the conversion to 32 bits"}};
+    for (const auto& f : files) {
+        const std::string path = dir.filePath("kuva.bmp").toStdString();
+        suite_test::WriteGreyBmp(path, kSide, kSide, f.bits);
+        Bitmap picture(3, 3);
+        EXPECT_EQ(picture.LoadFromFile(path), Bitmap::kOutOfMemory) << f.fails;
+        EXPECT_EQ(picture.Width(), 3) << f.fails;
+        QImage read;
+        EXPECT_EQ(ReadPicture(path, read), f.bits == 24 ? Bitmap::kOutOfMemory : Bitmap::kOk) << f.fails;
+        // What memory can hold still reads, and a damaged file is still a bad format.
+        suite_test::WriteGreyBmp(path, 100, 100, f.bits);
+        EXPECT_EQ(picture.LoadFromFile(path), Bitmap::kOk) << f.fails;
+        WriteBytes(path, "BM" + std::string(60, 'x'));
+        EXPECT_EQ(picture.LoadFromFile(path), Bitmap::kBadFormat) << f.fails;
+    }
 }
 
 }  // namespace

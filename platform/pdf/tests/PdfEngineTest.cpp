@@ -6,6 +6,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/tests/FileFaults.h"
 #include "platform/graphics/RecordingCanvas.h"
+#include "platform/graphics/tests/AllocationCap.h"
 #include "platform/report/PageSink.h"
 #include "platform/report/tests/RecordingSink.h"
 #include "platform/core/Patience.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -339,6 +341,35 @@ TEST(PdfEngine, ADrawingThatFailsLeavesNoFile) {
     }
     EXPECT_TRUE(fs::is_empty(dir));
     fs::remove_all(dir);
+}
+
+// A picture the document cannot keep a copy of (memory ran out) is not recorded as drawn: the
+// engine throws std::bad_alloc, as any allocation that fails, and the document stays as it was.
+TEST(PdfEngine, APictureMemoryCannotCopyIsNotTakenAsDrawn) {
+    if (!suite_test::UnderAllocationCap()) {
+        if (!suite_test::kAllocationCapAvailable) GTEST_SKIP() << suite_test::kNoAllocationCap;
+        EXPECT_EQ(suite_test::RunUnderAllocationCap(10), 0);
+        return;
+    }
+    // 2000 x 2000 pixels in 32 bits (16 MB), held past the cap.
+    constexpr int kSide = 2000;
+    constexpr std::size_t kBytes = 4u * kSide * kSide;
+    void* held = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(held, MAP_FAILED);
+    {
+        Bitmap big;
+        big.SetImage(QImage(static_cast<uchar*>(held), kSide, kSide, 4 * kSide, QImage::Format_RGB32));
+        PdfEngine pdf;
+        pdf.FileName = "kuva.pdf";
+        pdf.BeginDoc();
+        EXPECT_THROW(pdf.DrawImage(10, 10, big), std::bad_alloc);
+        EXPECT_THROW(pdf.DrawImage(10, 10, 100, 100, big), std::bad_alloc);
+        RecordingSink sink;
+        EXPECT_EQ(pdf.EndDoc(sink), kPdfOk);
+        ASSERT_EQ(sink.pages.size(), 1u);
+        EXPECT_TRUE(sink.pages[0]->Records().empty());
+    }
+    ::munmap(held, kBytes);
 }
 
 TEST(PdfEngine, FileAppearsOnlyWhenComplete) {

@@ -32,6 +32,8 @@ const PdfCase kPdfCases[] = {
     {"PDFSetFontSize(12.4)", 102, "?", 12, 0, 0, 0, 0, 0, 0, nullptr},
     {"PDFSetFontSize(0)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Font size must be at least 1 point"},
     {"PDFSetFontSize(-5)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Font size must be at least 1 point"},
+    // A size past the integers stays the largest one, for the player to name against its limit.
+    {"PDFSetFontSize(2147483648)", 102, "?", 2147483647, 0, 0, 0, 0, 0, 0, nullptr},
     {"PDFSetFontColor(255;-1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0, nullptr},
     {"PDFSetPenColor(1;2;3)", 109, "?", 1, 2, 3, 0, 0, 0, 0, nullptr},
     {"PDFSetFontStyle(1;0;1;0)", 104, "?", 1, 0, 1, 0, 0, 0, 0, nullptr},
@@ -58,7 +60,7 @@ TEST(ZELtulkkiCommands, PdfCommandTable) {
         // A line passed over is named once, by file, group and row, with the reason and the line.
         std::vector<std::string> expected;
         if (c.fault)
-            expected.push_back(std::string("printout.dat, group 201, row 1: ") + c.fault + " = " + c.line);
+            expected.push_back(std::string("printout.dat, group 201, row 1: ") + c.fault + "; line: " + c.line);
         EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
         if (c.fault) {
             EXPECT_NE(std::find(trace.begin(), trace.end(), "ERROR: " + expected[0]), trace.end()) << c.line;
@@ -156,11 +158,11 @@ TEST(ZELtulkkiCommands, RtfAndDrawCommands) {
     EXPECT_EQ(draw.yMax, 10);
     EXPECT_EQ(r.interpreter.Faults(),
               (std::vector<std::string>{
-                  "printout.dat, group 201, row 4: Wrong number of arguments = RTFLoad(\"a.rtf\")",
-                  "printout.dat, group 201, row 5: Unknown function = RTFNothing()",
-                  "printout.dat, group 201, row 9: Arguments do not evaluate = DrawText(\"T\";1/0;1;1)",
-                  "printout.dat, group 201, row 11: Wrong number of arguments = DrawLine(1;2)",
-                  "printout.dat, group 201, row 12: Unknown function = DrawSomething(1)"}));
+                  "printout.dat, group 201, row 4: Wrong number of arguments; line: RTFLoad(\"a.rtf\")",
+                  "printout.dat, group 201, row 5: Unknown function; line: RTFNothing()",
+                  "printout.dat, group 201, row 9: Arguments do not evaluate; line: DrawText(\"T\";1/0;1;1)",
+                  "printout.dat, group 201, row 11: Wrong number of arguments; line: DrawLine(1;2)",
+                  "printout.dat, group 201, row 12: Unknown function; line: DrawSomething(1)"}));
     EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
                             [](const std::string& l) { return l.rfind("ERROR", 0) == 0; }),
               5);

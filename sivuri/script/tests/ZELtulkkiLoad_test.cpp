@@ -114,6 +114,17 @@ TEST(ZELtulkkiLoad, IncludeCyclesAndExplosionsAreBounded) {
     t.LoadMainFile(f.Path("printout.dat").c_str());
     EXPECT_EQ(t.fileCount, 3);  // MAIN, B, C
     EXPECT_EQ(t.File(2).includeName, "C");
+    // Each include passed over is named where it is declared.
+    t.Run(201);
+    EXPECT_EQ(t.Faults(), (std::vector<std::string>{
+                              "printout.dat, group 100, row 1: Included file passed over: " + f.Path("printout.dat") +
+                                  " (it includes itself); line: printout.dat;SELF",
+                              "b.dat, group 100, row 1: Included file passed over: " + f.Path("printout.dat") +
+                                  " (it includes itself); line: printout.dat;MAIN2",
+                              "b.dat, group 100, row 2: Included file passed over: " + f.Path("b.dat") +
+                                  " (it includes itself); line: b.dat;B2",
+                              "c.dat, group 100, row 1: Included file passed over: " + f.Path("c.dat") +
+                                  " (it includes itself); line: c.dat;C"}));
 
     // A file may still be loaded more than once from different places; a tree that doubles at
     // every level stops at the table's bound.
@@ -128,6 +139,10 @@ TEST(ZELtulkkiLoad, IncludeCyclesAndExplosionsAreBounded) {
     ZELtulkki u(g.Program());
     u.LoadMainFile(g.Path("printout.dat").c_str());
     EXPECT_EQ(u.fileCount, ZELtulkki::kMaxFiles);
+    u.Run(201);
+    ASSERT_FALSE(u.Faults().empty());
+    EXPECT_NE(u.Faults()[0].find(": Included file passed over: "), std::string::npos) << u.Faults()[0];
+    EXPECT_NE(u.Faults()[0].find(" (a script loads at most 100 files); line: "), std::string::npos) << u.Faults()[0];
 }
 
 TEST(ZELtulkkiLoad, ResolvePath) {
@@ -210,7 +225,7 @@ TEST(ZELtulkkiLoad, Utf8CommandFilesAreReadAsUtf8) {
         const int record[3] = {1, 1, 1};
         t.Run(201, record);
         std::vector<std::string> expected;
-        if (c.named) expected.push_back("printout.dat, group 201, row 1: Characters that Windows-1252 lacks print as ? = " + c.first);
+        if (c.named) expected.push_back("printout.dat, group 201, row 1: Characters that Windows-1252 lacks print as ?; line: " + c.first);
         EXPECT_EQ(t.Faults(), expected);
     }
 }
@@ -219,18 +234,20 @@ TEST(ZELtulkkiLoad, Utf8CommandFilesAreReadAsUtf8) {
 TEST(ZELtulkkiLoad, IncludesThatCannotBeLoadedAreNamedWhereDeclared) {
     ScriptFolder f;
     f.Write("printout.dat",
-            "[ ==== 100 ==== ]\npuuttuu.dat;P\nkansio.dat;K\ntyhja.dat;T\nhyva.dat;H\n"
+            "[ ==== 100 ==== ]\npuuttuu.dat;P\nkansio.dat;K\ntyhja.dat;T\nhyva.dat;H\niso.dat;I\n"
             "[ ==== 201 ==== ]\nx = 1\n");
     std::filesystem::create_directories(f.Dir() / "kansio.dat");
     f.Write("tyhja.dat", "");
+    f.Write("iso.dat", "x");
+    std::filesystem::resize_file(f.Dir() / "iso.dat", (std::uintmax_t{32} << 20) + 1);  // one byte too many
     f.Write("hyva.dat", "[ ==== 101 ==== ]\nint y = 2\n");
     ZELtulkki t(f.Program());
     t.LoadMainFile(f.Path("printout.dat").c_str());
-    EXPECT_EQ(t.fileCount, 3);  // the main file, the empty include (as an empty file) and the good one
+    EXPECT_EQ(t.fileCount, 4);  // the main file, the empty and the large include (as empty files), the good one
     const int record[3] = {1, 1, 1};
     t.Run(201, record);
     const std::vector<std::string>& faults = t.Faults();
-    ASSERT_EQ(faults.size(), 3u);
+    ASSERT_EQ(faults.size(), 4u);
     const struct {
         const char* start;
         std::string file;
@@ -239,8 +256,10 @@ TEST(ZELtulkkiLoad, IncludesThatCannotBeLoadedAreNamedWhereDeclared) {
         {"printout.dat, group 100, row 1: Included file cannot be read: ", f.Path("puuttuu.dat"), "ei ole"},
         {"printout.dat, group 100, row 2: Included file cannot be read: ", f.Path("kansio.dat"), "kansio"},
         {"printout.dat, group 100, row 3: Included file cannot be read: ", f.Path("tyhja.dat"), "tyhj"},
+        {"printout.dat, group 100, row 5: Included file cannot be read: ", f.Path("iso.dat"),
+         "(Tiedosto on liian suuri (33 MB): suurin luettava on 32 MB.); line: iso.dat;I"},
     };
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(faults[i].rfind(expected[i].start, 0), 0u) << faults[i];
         EXPECT_NE(faults[i].find(expected[i].file), std::string::npos) << faults[i];
         EXPECT_NE(faults[i].find(expected[i].reason), std::string::npos) << faults[i];

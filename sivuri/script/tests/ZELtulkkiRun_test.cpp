@@ -71,7 +71,7 @@ TEST(ZELtulkkiRun, ConditionsLackingAnOperandAreNamed) {
         ScriptRun r(std::string("[ ==== 101 ==== ]\ndouble x = 1\nstring s = \"a\"\n[ ==== 201 ==== ]\n") + c.line + "\ny = 1\n");
         r.Run();
         std::vector<std::string> expected;
-        if (c.named) expected.push_back(std::string("printout.dat, group 201, row 1: Condition lacks an operand = ") + c.line);
+        if (c.named) expected.push_back(std::string("printout.dat, group 201, row 1: Condition lacks an operand; line: ") + c.line);
         EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
     }
     ScriptRun loops(
@@ -79,9 +79,9 @@ TEST(ZELtulkkiRun, ConditionsLackingAnOperandAreNamed) {
         "if(0)\nz = 1\nelse if(i >)\nz = 2\n");
     loops.Run();
     EXPECT_EQ(loops.interpreter.Faults().front(),
-              "printout.dat, group 201, row 1: Condition lacks an operand = while(i <)");
+              "printout.dat, group 201, row 1: Condition lacks an operand; line: while(i <)");
     EXPECT_EQ(loops.interpreter.Faults().back(),
-              "printout.dat, group 201, row 9: Condition lacks an operand = else if(i >)");
+              "printout.dat, group 201, row 9: Condition lacks an operand; line: else if(i >)");
 }
 
 // A line past the bound is named by its start and passed over; the run goes on.
@@ -93,7 +93,7 @@ TEST(ZELtulkkiRun, LinesPastTheBoundArePassedOver) {
     EXPECT_EQ(r.Value("x"), "<none>");
     EXPECT_EQ(r.Number("y"), 2.0);
     EXPECT_EQ(r.interpreter.Faults(),
-              std::vector<std::string>{"printout.dat, group 201, row 1: Line longer than 4 MB, passed over = " +
+              std::vector<std::string>{"printout.dat, group 201, row 1: Line longer than 4 MB, passed over; line: " +
                                        sum.substr(0, 60) + "..."});
 }
 
@@ -135,11 +135,11 @@ TEST(ZELtulkkiRun, CallsReturnsAndTheRowLimit) {
     ScriptRun missing("[ ==== 201 ==== ]\nCall(999)\nCall(x)\nnope(1)\nfor(i=0;i<3;i++)\n");
     const Lines m = missing.Run().Trace();
     EXPECT_EQ(CountStarting(m, "Starting"), 0);
-    EXPECT_EQ(m[m.size() - 3], "ERROR: printout.dat, group 201, row 3: Unknown function = nope(1)");
+    EXPECT_EQ(m[m.size() - 3], "ERROR: printout.dat, group 201, row 3: Unknown function; line: nope(1)");
     EXPECT_EQ(missing.interpreter.Faults(),
-              (Lines{"printout.dat, group 201, row 1: Group 999 is empty or missing = Call(999)",
-                     "printout.dat, group 201, row 2: Group 0 is empty or missing = Call(x)",
-                     "printout.dat, group 201, row 3: Unknown function = nope(1)"}));
+              (Lines{"printout.dat, group 201, row 1: Group 999 is empty or missing; line: Call(999)",
+                     "printout.dat, group 201, row 2: Group 0 is empty or missing; line: Call(x)",
+                     "printout.dat, group 201, row 3: Unknown function; line: nope(1)"}));
     EXPECT_EQ(m[m.size() - 2], "File=0\tGroup=201\tRow=4\tType=42\tfor(i=0;i<3;i++)");
 }
 
@@ -165,11 +165,11 @@ TEST(ZELtulkkiRun, LinesPassedOverAreNamedAndTheRunGoesOn) {
     const Lines t = r.Run().Trace();
     EXPECT_EQ(
         r.interpreter.Faults(),
-        (Lines{"printout.dat, group 201, row 1: Expression does not evaluate = x = (2+3",
-               "printout.dat, group 201, row 2: Arguments do not evaluate = PDFTextOut(10;20;\"arvo \" + 5)",
-               "printout.dat, group 201, row 3: Expression does not evaluate = y = 1/0",
-               "printout.dat, group 201, row 4: Condition does not evaluate = if(1){",
-               "sub.dat, group 10, row 2: Wrong number of arguments = PDFDrawLine(1;2)"}));
+        (Lines{"printout.dat, group 201, row 1: Expression does not evaluate; line: x = (2+3",
+               "printout.dat, group 201, row 2: Arguments do not evaluate; line: PDFTextOut(10;20;\"arvo \" + 5)",
+               "printout.dat, group 201, row 3: Expression does not evaluate; line: y = 1/0",
+               "printout.dat, group 201, row 4: Condition does not evaluate; line: if(1){",
+               "sub.dat, group 10, row 2: Wrong number of arguments; line: PDFDrawLine(1;2)"}));
     EXPECT_EQ(CountStarting(t, "ERROR: "), 5);
     // Everything else ran: the condition that did not evaluate counted as true.
     EXPECT_EQ(r.Number("z"), 1.0);
@@ -194,10 +194,10 @@ TEST(ZELtulkkiRun, BlocksNeverClosedAreNamed) {
         const char* group201;
         const char* named;  // the fault, or null
     } cases[] = {
-        {"if(1)\n{\nx = 1\n", "printout.dat, group 201, row 2: Block not closed: its \"}\" is missing = {"},
+        {"if(1)\n{\nx = 1\n", "printout.dat, group 201, row 2: Block not closed: its \"}\" is missing; line: {"},
         {"i = 0\nwhile(i < 3)\n{\ni = i + 1\nif(i = 2)\n{\nx = 1\n}\n",
-         "printout.dat, group 201, row 3: Block not closed: its \"}\" is missing = {"},
-        {"Call(300)\nCall(300)\n", "printout.dat, group 300, row 2: Block not closed: its \"}\" is missing = {"},
+         "printout.dat, group 201, row 3: Block not closed: its \"}\" is missing; line: {"},
+        {"Call(300)\nCall(300)\n", "printout.dat, group 300, row 2: Block not closed: its \"}\" is missing; line: {"},
         {"if(1)\n{\nx = 1\n}\n}\n", nullptr},
     };
     for (const auto& c : cases) {
@@ -232,8 +232,8 @@ TEST(ZELtulkkiRun, WhatAFunctionsArgumentsDropIsNamed) {
         r.Run();
         EXPECT_EQ(r.Value("a"), c.kept) << c.line;
         Lines expected;
-        if (c.why) expected.push_back(std::string("printout.dat, group 201, row 2: ") + c.why + " = " + c.line);
-        expected.push_back("printout.dat, group 201, row 3: Division by zero, left out of the result = "
+        if (c.why) expected.push_back(std::string("printout.dat, group 201, row 2: ") + c.why + "; line: " + c.line);
+        expected.push_back("printout.dat, group 201, row 3: Division by zero, left out of the result; line: "
                            "PDFTextOut(abs(50/z);40;\"D\")");
         EXPECT_EQ(r.interpreter.Faults(), expected) << c.line;
         // The drawing keeps its place as the function gave it.
@@ -258,9 +258,9 @@ TEST(ZELtulkkiRun, IncludedFilesAreCalledWithTheirOwnVariables) {
     EXPECT_EQ(CountStarting(t, "Parameter changed: SUB.x = 5"), 1);
     EXPECT_EQ(CountStarting(t, "Starting the group 10 in file 1"), 1);
     EXPECT_EQ(r.interpreter.Faults(),
-              (Lines{"printout.dat, group 201, row 2: Unknown variable = SUB.nothere = 1",
-                     "printout.dat, group 201, row 5: Unknown included file = NOBODY.Call(10)",
-                     "printout.dat, group 201, row 6: Unknown function = SUB.Unknown(1)"}));
+              (Lines{"printout.dat, group 201, row 2: Unknown variable; line: SUB.nothere = 1",
+                     "printout.dat, group 201, row 5: Unknown included file; line: NOBODY.Call(10)",
+                     "printout.dat, group 201, row 6: Unknown function; line: SUB.Unknown(1)"}));
     EXPECT_EQ(CountStarting(t, "ERROR"), 3);
 }
 
@@ -291,9 +291,9 @@ TEST(ZELtulkkiRun, GroupAccess) {
     EXPECT_EQ(std::string(r.interpreter.File(0).Line(14, 2)), "\"new text\"");
     EXPECT_EQ(CountStarting(t, "Group 14 row 2 changed to \"new text\""), 1);
     EXPECT_EQ(r.interpreter.Faults(),
-              (Lines{"printout.dat, group 201, row 4: Group 14 has no row 3 = GetGroupValue(none;14;3)",
-                     "printout.dat, group 201, row 5: Wrong number of arguments = GetGroupValue(none;14)",
-                     "printout.dat, group 201, row 10: Group 14 has no row 9 = SetGroupValue(x;14;9)"}));
+              (Lines{"printout.dat, group 201, row 4: Group 14 has no row 3; line: GetGroupValue(none;14;3)",
+                     "printout.dat, group 201, row 5: Wrong number of arguments; line: GetGroupValue(none;14)",
+                     "printout.dat, group 201, row 10: Group 14 has no row 9; line: SetGroupValue(x;14;9)"}));
     EXPECT_EQ(CountStarting(t, "ERROR"), 3);
 }
 

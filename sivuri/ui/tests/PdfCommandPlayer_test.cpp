@@ -162,7 +162,7 @@ TEST(PdfCommandPlayer, PlacesTooFarOutsideThePageAreNamed) {
         "PDFDrawLine(1e308;1e308;10;10)\nPDFSetMargins1(1e308;0;0;0)\nPDFSetMargins2(0;-1e300)\n"
         "PDFClearCoords()\nPDFAddCoords(0;0)\nPDFAddCoords(10;0)\nPDFAddCoords(10;1e9)\nPDFAddCoords(0;0)\n"
         "PDFDrawPolygon(3;1)\nPDFTextOut(5;5;\"near\")\n");
-    const std::string why = ": Position or size too far outside the page = ";
+    const std::string why = ": Position or size too far outside the page; line: ";
     EXPECT_EQ(p.player->PassedOver(),
               (std::vector<std::string>{"printout.dat, group 201, row 2" + why + "PDFTextOut(1e308;30;\"far\")",
                                         "printout.dat, group 201, row 3" + why + "PDFTextOut(42949722.96;30;\"wraps\")",
@@ -175,6 +175,32 @@ TEST(PdfCommandPlayer, PlacesTooFarOutsideThePageAreNamed) {
     EXPECT_TRUE(p.Document(0).Of(0, RecordKind::Polygon).empty());
     // The margins kept their defaults: the text lies 10 mm + 5 mm in from the paper's left edge.
     EXPECT_EQ(p.Document(0).Of(0, RecordKind::Text)[0].points[0].x, platform::MmX(15));
+}
+
+// A font size larger than the engine draws is named with that limit and not taken (the text is
+// drawn in the size before it); so is one past the integers.
+TEST(PdfCommandPlayer, FontSizesBeyondTheLargestAreNamedWithIt) {
+    Played p("PDFBeginDoc(\"a.pdf\")\nPDFSetFontSize(20)\nPDFSetFontSize(1e9)\nPDFSetFontSize(2147483648)\n"
+             "PDFSetFontSize(1000)\nPDFTextOut(5;5;\"suuri\")\n");
+    const std::string why = ": Font size must be at most 1000 points; line: ";
+    EXPECT_EQ(p.player->PassedOver(),
+              (std::vector<std::string>{"printout.dat, group 201, row 3" + why + "PDFSetFontSize(1e9)",
+                                        "printout.dat, group 201, row 4" + why + "PDFSetFontSize(2147483648)"}));
+    ASSERT_EQ(p.Document(0).Of(0, RecordKind::Text).size(), 1u);
+    EXPECT_EQ(p.Document(0).Of(0, RecordKind::Text)[0].font.size, 1000);
+}
+
+// A centred or right-aligned text in a paragraph that is wider than the band wraps from the band's
+// left edge: it is neither moved off the paper by half its length nor called too far outside it.
+TEST(PdfCommandPlayer, AWideAlignedParagraphStartsAtTheBandsEdge) {
+    for (const int alignment : {2, 3}) {
+        Played p("PDFBeginDoc(\"a.pdf\")\nPDFBeginPara()\nPDFSetTextAlignment(" + std::to_string(alignment) +
+                 ")\nPDFTextOut(100;10;\"" + std::string(3000, 'x') + "\")\nPDFEndPara()\n");
+        EXPECT_TRUE(p.player->PassedOver().empty()) << alignment;
+        const auto texts = p.Document(0).Of(0, RecordKind::Text);
+        ASSERT_FALSE(texts.empty()) << alignment;
+        EXPECT_EQ(texts[0].points[0].x, platform::MmX(10)) << alignment << ": the left margin";
+    }
 }
 
 TEST(PdfCommandPlayer, PicturesAndRichTexts) {
@@ -242,9 +268,9 @@ TEST(PdfCommandPlayer, FilesTooLargeAreNamedWithTheLimit) {
     player.Play();
     const std::vector<std::string> expected = {
         "printout.dat, group 201, row 2: Picture file too large: " + f.Path("levea.bmp") +
-            " (at most 16384 pixels a side and 33554432 pixels in all) = PDFDrawImage(1;1;\"levea.bmp\")",
+            " (at most 16384 pixels a side and 33554432 pixels in all); line: PDFDrawImage(1;1;\"levea.bmp\")",
         "printout.dat, group 201, row 3: Rich-text file too large: " + f.Path("iso.rtf") +
-            " (at most 16 MB) = PDFDrawRichText(\"iso.rtf\")"};
+            " (at most 16 MB); line: PDFDrawRichText(\"iso.rtf\")"};
     EXPECT_EQ(player.PassedOver(), expected);
 }
 
@@ -267,7 +293,7 @@ TEST(PdfCommandPlayer, TargetsThatAreNoFileAreRefused) {
     for (const auto& [i, line] : {std::pair{1, "row 4"}, std::pair{2, "row 6"}})
         EXPECT_EQ(player.Failures()[static_cast<std::size_t>(i)],
                   std::string("printout.dat, group 201, ") + line +
-                      ": Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä. = PDFBeginDoc(\"" +
+                      ": Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä.; line: PDFBeginDoc(\"" +
                       (i == 1 ? "" : "   ") + "\")");
     EXPECT_TRUE(std::filesystem::is_directory(f.Dir() / "kansio.pdf"));
     EXPECT_EQ(player.DocumentsWritten(), 1);

@@ -3,6 +3,8 @@
 #include "AllocationLimit.h"
 #include "UiFolder.h"
 
+#include "platform/graphics/tests/AllocationCap.h"
+
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TSetupFRM.h"
@@ -76,11 +78,23 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         if (c.status == TSetupFRM::kExitScriptError) {
             EXPECT_EQ(form.problems,
                       std::vector<std::string>{
-                          "printout.dat, group 201, row 2: Unknown function = PDFTextOt(1;1;\"x\")"});
+                          "printout.dat, group 201, row 2: Unknown function; line: PDFTextOt(1;1;\"x\")"});
         }
         EXPECT_EQ(std::filesystem::is_regular_file(f.Dir() / "tulos.pdf"), c.written)
             << (c.script ? c.script : "no script");
     }
+}
+
+// A script larger than a command file may be is told so, with the limit, not called no text.
+TEST_F(Shell, AScriptTooLargeIsToldWithTheLimit) {
+    folder.Write("printout.dat", kGoodScript);
+    std::filesystem::resize_file(folder.Dir() / "printout.dat", std::uintmax_t{40} << 20);
+    TSetupFRM form(nullptr);
+    form.Show();
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitNoScript);
+    ASSERT_EQ(form.problems.size(), 1u);
+    EXPECT_NE(form.problems[0].find("Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB."), std::string::npos)
+        << form.problems[0];
 }
 
 // A run stopped by the row limit keeps the documents that ended before the stop, whole; the one
@@ -99,6 +113,10 @@ TEST_F(Shell, RowLimitWritesTheDocumentsEndedBeforeIt) {
     form.Show();
     EXPECT_EQ(form.exitStatus, TSetupFRM::kExitRowLimit);
     ASSERT_EQ(form.problems.size(), 2u);
+    // The stop names the row it ran last: one of the endless group's two.
+    EXPECT_EQ(form.problems[0].rfind("the script stopped after 3000 executed rows, the last at printout.dat, group 300, row ", 0),
+              0u)
+        << form.problems[0];
     EXPECT_NE(form.problems[1].find("kesken.pdf was ended: it was not written"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "kesken.pdf"));
     const struct {
@@ -128,9 +146,9 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         std::size_t largest = 4 << 20;  // the largest block memory still gives
     } cases[] = {
         {"the script", before + "while(1)\n{\ns = s + s\n}\nPDFEndDoc()\n",
-         "printout.dat, group 201, row 8: Run stopped: out of memory = s = s + s"},
+         "printout.dat, group 201, row 8: Run stopped: out of memory; line: s = s + s"},
         {"the drawing", before + "PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)\nPDFEndDoc()\n",
-         "printout.dat, group 201, row 6: Run stopped: out of memory = PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
+         "printout.dat, group 201, row 6: Run stopped: out of memory; line: PDFDrawRichText(0;20;-1;-1;\"iso.rtf\";1)"},
         // A right-aligned text of 1 M characters "€" in 1 pt, ending a kilometre off the paper, all
         // of which could reach it: drawn when its document ends, its conversion for the window
         // system (3 bytes a character) no longer fits.
@@ -138,7 +156,7 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
          "[ ==== 101 ==== ]\nstring s = \"€\"\nint i = 0\n" + before.substr(before.find("[ ==== 201")) +
              "PDFSetFontSize(1)\nPDFSetTextAlignment(3)\nwhile(i < 20)\n{\ns = s + s\ni = i + 1\n}\n"
              "PDFTextOut(999990;30;s)\nPDFEndDoc()\n",
-         "printout.dat, group 201, row 14: Run stopped: out of memory = PDFEndDoc()", 5 << 19},
+         "printout.dat, group 201, row 14: Run stopped: out of memory; line: PDFEndDoc()", 5 << 19},
     };
     for (const auto& c : cases) {
         UiFolder f;
@@ -163,6 +181,37 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
     }
 }
 
+// Memory that cannot hold a picture while it is read or made ready to draw ends the batch run as
+// memory running out anywhere does: status 8, the line named, the documents ended before it
+// written. The picture is not called damaged, and not left out of the document without a word.
+TEST_F(Shell, APictureMemoryCannotHoldEndsTheBatchRunAtItsLine) {
+    if (!suite_test::UnderAllocationCap()) {
+        if (!suite_test::kAllocationCapAvailable) GTEST_SKIP() << suite_test::kNoAllocationCap;
+        EXPECT_EQ(suite_test::RunUnderAllocationCap(24), 0);
+        return;
+    }
+    // 3000 x 3000 pixels need 36 MB in memory: a 24-bit file's read fails, an 8-bit file reads in
+    // 9 MB and its conversion fails. (Writing a PDF takes a block of 16 MB.)
+    for (const int bits : {24, 8}) {
+        UiFolder f;
+        platform::App().SetExeName(f.Program());
+        suite_test::WriteGreyBmp(f.Path("iso.bmp"), 3000, 3000, bits);
+        suite_test::WriteGreyBmp(f.Path("pieni.bmp"), 20, 20, bits);
+        f.Write("printout.dat", "[ ==== 201 ==== ]\n"
+                                "PDFBeginDoc(\"eka.pdf\";1)\nPDFDrawImage(10;10;\"pieni.bmp\";1)\nPDFEndDoc()\n"
+                                "PDFBeginDoc(\"toka.pdf\";1)\nPDFDrawImage(10;10;\"iso.bmp\";1)\nPDFEndDoc()\n");
+        TSetupFRM form(nullptr);
+        form.Show();
+        EXPECT_EQ(form.exitStatus, TSetupFRM::kExitFailed) << bits;
+        ASSERT_FALSE(form.problems.empty()) << bits;
+        EXPECT_EQ(form.problems[0], "printout.dat, group 201, row 5: Run stopped: out of memory; line: "
+                                    "PDFDrawImage(10;10;\"iso.bmp\";1)")
+            << bits;
+        EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << bits;
+        EXPECT_FALSE(std::filesystem::exists(f.Dir() / "toka.pdf")) << bits;
+    }
+}
+
 // A script author whose run runs out of memory is told so, and the program goes on.
 TEST_F(Shell, AFailureInsideIsToldToTheScriptAuthor) {
     folder.Write("printout.dat", "[ ==== 101 ==== ]\nstring s = \"x\"\n[ ==== 201 ==== ]\n"
@@ -175,7 +224,7 @@ TEST_F(Shell, AFailureInsideIsToldToTheScriptAuthor) {
         form.RunCommandsBTN.Click();
     }
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    const std::string stopped = "printout.dat, group 201, row 3: Run stopped: out of memory = s = s + s";
+    const std::string stopped = "printout.dat, group 201, row 3: Run stopped: out of memory; line: s = s + s";
     EXPECT_NE(services.messages.shown[0].text.find(stopped), std::string::npos) << services.messages.shown[0].text;
     // The trace holds every doubled text: it no longer fits into the window, and says so.
     EXPECT_EQ(form.CommandsMemo.Lines().ToVector(),
@@ -239,7 +288,7 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     // The picture that could not be drawn is named in the box and, by its row, in the trace.
     const std::string missing =
         "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +
-        " = PDFDrawImage(0;0;\"puuttuu.bmp\";1)";
+        "; line: PDFDrawImage(0;0;\"puuttuu.bmp\";1)";
     EXPECT_NE(services.messages.shown[0].text.find(missing), std::string::npos)
         << services.messages.shown[0].text;
     const std::vector<std::string> trace = form.CommandsMemo.Lines().ToVector();
