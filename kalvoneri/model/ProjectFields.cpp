@@ -9,6 +9,8 @@
 #include "kalvoneri/model/TilaVektori.h"
 #include "kalvoneri/model/ValueRules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -21,7 +23,7 @@ constexpr int Number(int texts, int column) { return texts + column; }
 constexpr int Code(int texts, int numbers, int column) { return texts + numbers + column; }
 
 // References as the model's check counts them.
-constexpr Ref kSpaceOfRow{.first = -1, .what = "tila", .rows = "tiloja"};          // -1: no space
+constexpr Ref kSpaceOfRow{.first = -1, .what = "tila", .rows = "vaihtoehtoja"};    // -1: no space
 constexpr Ref kSpaceGroup{.first = 1, .what = "lämpötilaryhmä", .rows = "lämpötilaryhmiä"};  // after the base group
 constexpr Ref kRowGroup{.first = 0, .what = "lämpötilaryhmä", .rows = "lämpötilaryhmiä"};
 constexpr Ref kWindowRadiation{.first = 0, .what = "säteilyryhmä", .rows = "säteilyryhmiä"};
@@ -75,11 +77,17 @@ std::vector<ProjectField> Build() {
                                 {tila::kHeatingGeneration, &v::kHeatingGeneration}, {tila::kHeatingOther, &v::kHeatingOther},
                                 {tila::kHeatingStorage, &v::kHeatingStorage}, {tila::kWaterGeneration, &v::kWaterGeneration},
                                 {tila::kWaterCirculation, &v::kWaterCirculation}, {tila::kWaterStorage, &v::kWaterStorage},
-                                {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare},
-                                {tila::kCoolingEfficiency, &v::kCoolingEfficiency}, {tila::kCoolingSetPoint, &v::kCoolingSetPoint}})
+                                {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare}})
         space(column, *rule);
-    space(tila::kCoolingCop, v::kCoolingCop, CoolingCopGiven);
+    // The space dialog lists the temperature groups after the base group.
     t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, nullptr, List::kTemperatureGroups});
+    // The sign of the cooling efficiency says whether the space is cooled, and the set point is used
+    // without its sign; a coefficient of 0 or less is no coefficient: 3 is used and shown.
+    space(tila::kCoolingEfficiency, v::kCoolingEfficiency);
+    t.back().magnitude = true;
+    space(tila::kCoolingSetPoint, v::kCoolingSetPoint);
+    t.back().magnitude = true;
+    space(tila::kCoolingCop, v::kCoolingCop, CoolingCopGiven);
 
     // Temperature periods and radiation rows (a group's header row has none of them).
     for (auto [column, rule] : {std::pair{tarkhet::kDuration, &v::kPeriodLength}, {tarkhet::kIndoor, &v::kIndoorTemperature},
@@ -160,4 +168,36 @@ std::vector<ProjectField> Build() {
 std::span<const ProjectField> ProjectFieldTable() {
     static const std::vector<ProjectField> kTable = Build();
     return kTable;
+}
+
+std::string RowFieldsProblem(int section, const ZELalkio& row, const RowReferences& references) {
+    for (const ProjectField& field : ProjectFieldTable()) {
+        if (field.section != section || !field.Applies(row)) continue;
+        const int texts = row.TextCount(), numbers = row.DoubleCount();
+        if (field.column < texts) continue;
+        double value = field.column < texts + numbers ? row.Double(field.column - texts) : row.Int(field.column - texts - numbers);
+        if (field.magnitude) value = std::fabs(value);
+        std::string why;
+        if (field.monthFlags) {
+            why = RecoveryMonthsProblem(value);
+        } else if (const ValueRule* const* rule = std::get_if<const ValueRule*>(&field.rule)) {
+            why = StoredProblem(**rule, value);
+        } else if (const ChoiceRule* const* choice = std::get_if<const ChoiceRule*>(&field.rule)) {
+            why = (*choice)->Problem(value);
+        } else if (const Ref* const* reference = std::get_if<const Ref*>(&field.rule)) {
+            int rows = 0;
+            switch (field.list) {
+                case List::kSpaces: rows = references.spaces + 1; break;
+                case List::kTemperatureGroups:
+                    rows = section == 102 ? std::max(references.temperatureGroups - 1, 1) : std::max(references.temperatureGroups, 1);
+                    break;
+                case List::kRadiationGroups: rows = std::max(references.radiationGroups, 1); break;
+                case List::kOrientations: rows = sateily::kOrientations + 1; break;
+                default: break;
+            }
+            why = (*reference)->Problem(value, rows);
+        }
+        if (!why.empty()) return why;
+    }
+    return {};
 }

@@ -12,6 +12,7 @@
 #include "common/ZELvektori.h"
 
 #include <span>
+#include <string>
 
 struct ProjectField {
     // What a reference field points at, to count the rows it may refer to.
@@ -25,9 +26,17 @@ struct ProjectField {
     List list = List::kNone;
     bool monthFlags = false;  // written as the digit 6 and the flags (the heat-recovery months)
     bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating)
+    bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
+                              // whether the space is cooled)
 
     bool Applies(const ZELalkio& row) const { return applies == nullptr || applies(row); }
 };
 
 // Every field with a rule of the project file, section by section in write order.
 std::span<const ProjectField> ProjectFieldTable();
+
+// The rows and groups a reference may point at, as the model's check counts them.
+struct RowReferences;
+// The first field of a row of a row section (102, 201, 401, 502, 602) that breaks its rule, in
+// the table's order: "" when none, else what is wrong and what is allowed.
+std::string RowFieldsProblem(int section, const ZELalkio& row, const RowReferences& references);
