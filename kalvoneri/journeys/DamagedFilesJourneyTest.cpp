@@ -1,7 +1,8 @@
 // Files the energy program depends on, damaged, in real windows: weather data that cannot be read
 // changes nothing when a new model or a zone's defaults would take it and is named; a structure
 // library that cannot be read is named at start and again when the component dialog opens; Save As
-// onto another project asks first and "Ei" keeps that project byte for byte.
+// onto another project asks first and "Ei" keeps that project byte for byte; a template whose
+// certificate names a building type the list does not have is refused at open, naming the key.
 
 #include "Journey.h"
 
@@ -100,6 +101,34 @@ TEST(DamagedFilesJourney, SaveAsOntoAnotherProjectAsksAndEiKeepsIt) {
     }
     EXPECT_EQ(Bytes(other), otherBytes);
     EXPECT_FALSE(p.FindWindow("toinen.ene")) << "the caption names the other project\n" << p.Describe();
+    ExpectMainWindowTakesInput(p);
+}
+
+TEST(DamagedFilesJourney, ATemplateOfBuildingType12IsRefusedNamingTheKey) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    // The house's building type set to 12 in its certificate data: the list has eleven.
+    Program p = Program::Installed("Kalvoneri", "Kalvoneri", {"mallit/omakotitalo.ene"}, {}, [](const std::string& folder) {
+        const std::string path = folder + "/mallit/omakotitalo.ene";
+        std::string text = Bytes(path);
+        const std::size_t at = text.find("\n201;1.00000\n");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 14, "\n201;12.00000\n");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    });
+    // Opened from the command line, as `make run` opens it: refused at start.
+    Acknowledge(p, "rakennustyyppi on 12", "Osion 705 rivi 5", "building-type-12-at-start");
+    // Chosen again in the template chooser: refused again, and the chooser stays for another choice.
+    ASSERT_TRUE(p.WaitWindow("Mallipohjat")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mallipohjat", "item", kHouse)) << p.Describe();
+    ASSERT_TRUE(p.Click("Mallipohjat", "button", "Avaa"));
+    Acknowledge(p, "rakennustyyppi on 12", "Osion 705 rivi 5", "building-type-12-in-chooser");
+    p.Settle();
+    if (p.FindWindow("Mallipohjat")) {
+        Screen::Get().Key("Escape");
+        ASSERT_TRUE(p.WaitWindowGone("Mallipohjat")) << p.Describe();
+    }
+    // The refused template is not the open project.
+    EXPECT_FALSE(p.FindWindow("omakotitalo.ene")) << p.Describe();
     ExpectMainWindowTakesInput(p);
 }
 

@@ -144,24 +144,25 @@ public:
     // Project file "*.ene" (KaikkiDataProject.cpp). LoadProject reads a project of kind 7, version
     // 20 or later, with the sections of older versions, into the model: 1 when read, 0 when the
     // file cannot be read or is not such a project (the model and projectFile are then untouched).
-    // A row that does not parse is left out, counted in droppedRows and, when a log is given,
-    // reported by a line "ryhmaID=<section>, rivi <line>: pal=<code> (<line text>)".
+    // A row that cannot be read (a field missing, a number that does not parse or is out of any
+    // range: NaN, inf, 1e308) refuses the file too, named in refusedValue by section, line and
+    // what it held. A parameter line that does not parse is left out, counted in droppedRows and,
+    // when a log is given, reported by a line "ryhmaID=705, rivi <line>: pal=<code> (<line text>)".
     // A file with a value that the dialog editing it would refuse is not read either (0): the value
     // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);  // [file]
     std::string refusedValue;
+    // Why the last LoadProject did not read the file, in the words the window shows: the value or
+    // row refusedValue names, or that the file is no project of this program (or is damaged).
+    std::string NotReadReason() const;
     // The model's own check, the one every way into a project keeps: "" when every value keeps the
     // rule of the dialog that edits it, every code its list, every reference a row or group of the
     // model, and the groups are built as the dialogs build them; else the first that does not.
     std::string ModelProblem() const;
-    // Rows that the last LoadProject left out, by section of the file (102 spaces, 201 temperature
-    // groups, 301/302 radiation, 401 components, 501/502 ventilation and hot water, 602
-    // appliances, 705 parameters, 101 older spaces): the caller tells the user before the project
-    // is saved over the file without them. Empty when every row was read.
+    // Parameter lines (section 705) that the last LoadProject left out, by section: the caller tells
+    // the user before the project is saved over the file without them. Empty when every line was
+    // read.
     std::map<int, int> droppedRows;
-    // Rows of a space row that the last LoadProject left out, by section (401 components, 502
-    // ventilation and hot water, 602 appliances): they are kept as rows without a space.
-    std::map<int, int> rowsWithoutSpace;
     // Sections of the file that the last LoadProject found missing, in write order: every section
     // this program writes into each project, and a row section that would come after the last
     // section the file has (a file cut before it). Those parts were not read; the caller tells the
@@ -171,6 +172,11 @@ public:
     // is then also the one missing section): a file cut short may have lost the end of this
     // section. 0 when the file ends where it should.
     int cutSection = 0;
+    // A file of an older version (one with the older sections 101, 301 or 501): for each older
+    // section read, what its layout lacked and what was taken for it, for the caller to tell so
+    // that the user can check them. Such a file is not cut short for lacking the sections its
+    // version never had: missingSections and cutSection then stay empty. Empty for a current file.
+    std::vector<std::string> olderLayouts;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written

@@ -5,7 +5,6 @@
 #include "kalvoneri/model/KaikkiData.h"
 
 #include "kalvoneri/model/ModelCheck.h"
-#include "kalvoneri/model/ReferenceRepair.h"
 #include "kalvoneri/model/ValueRules.h"
 
 #include "common/TextRoutines.h"
@@ -25,9 +24,9 @@ namespace {
 
 constexpr int kFileKind = 7;
 constexpr int kFileVersion = 20;
-constexpr int kRowPrecision = 3;
 constexpr std::size_t kMaxFileCurrency = 18;  // characters of the currency taken from a file
 constexpr std::size_t kMaxLoggedLine = 200;   // characters of a bad line shown in the log
+constexpr std::size_t kMaxShownLine = 80;     // characters of an unreadable row shown in a refusal
 
 // Project-text sections of the file and the sections of projectTexts they hold.
 struct TextSection {
@@ -106,11 +105,28 @@ constexpr WrittenSection kWrittenSections[] = {
     {723, false, 0}, {724, false, 0},  {725, false, 0}, {726, false, 0},   {727, false, 0},
 };
 
+// What an older section's layout lacked and what was taken for it, for the user to check.
+constexpr struct {
+    int section, current;
+    const char* taken;
+} kOlderLayouts[] = {
+    {101, 102, "tilat: rakennuksen tilavuus = lämmitetty ilmatilavuus; lämpökapasiteetti 0 (lämpökuormat hyödynnetään "
+          "kokonaan); ilmanvuotoluku n50 0 (ei erillistä ilmanvuotoa); käyttöveden häviöt 0; häviöistä lämmöksi 0 %; "
+          "lämmityksen hyötysuhde ja hinta laskennan asetuksista; ei jäähdytystä; lämpötilaryhmä 1"},
+    {301, 302, "säteilyryhmät: vinojen ilmansuuntien (koillinen, kaakko, lounas, luode) säteily 0"},
+    {501, 502, "koneellinen ilmanvaihto: käyntiaika 0 h/vrk ja 0 vrk/viikko, käyntiajan kerroin 0 (rivi ei lisää "
+          "ilmanvaihdon häviöitä); lämmöntalteenotto kaikkina kuukausina"},
+};
+
 // The written sections that the file lacks (see KaikkiData::missingSections), and the file's last
 // one when sections are missing after it (the file ends early).
 void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int& cutIn) {
     missing.clear();
     cutIn = 0;
+    // A file of an older version never had the sections added since; its own are not known to
+    // end anywhere in particular.
+    for (const auto& older : kOlderLayouts)
+        if (file.HasSection(older.section)) return;
     auto has = [&file](const WrittenSection& s) {
         return file.HasSection(s.number) || (s.older != 0 && file.HasSection(s.older));
     };
@@ -159,22 +175,28 @@ void AddRowLine(RowOrigins& origins, int section, int fileSection, int row, int 
     lines.insert(lines.begin() + std::min<std::size_t>(static_cast<std::size_t>(row), lines.size()), line);
 }
 
-// An older space: one text, six doubles and the kind. The rest of the row is what a new space
-// gets, with the building volume taken from the heated volume, the heating efficiency and price
-// from the project's settings, and no cooling (the older program had none).
+// An older space: one text, six doubles and the kind. The columns the older layout lacks read as
+// 0, as that version computed them (no heat capacity, so every gain is used; no leakage of its own,
+// since its natural ventilation stood for the infiltration; no share of the system losses as
+// heat), the building volume a copy of the heated volume, the heating efficiency and price the
+// project's settings. The older program had no cooling and only group 1: a space without cooling
+// in group 1 computes as its 0 did.
 int AddOlderSpace(TilaVektori& spaces, const std::string& line, double heatingEfficiency, double energyPrice) {
     ZELvektori older(1, 1);
     older.SetLayout(1, 1, 6);
     int r = older.AddFromLine(line);
     if (r < 0) return r;
     const ZELalkio& o = *older.Row(r);
-    double d[tila::kDoubles];
-    tila::NewSpaceValues(d);
+    double d[tila::kDoubles] = {};
     for (int k = 0; k < 6; ++k) d[k] = o.Double(k);
     d[tila::kBuildingVolume] = d[tila::kVolume];
     d[tila::kHeatingEfficiency] = heatingEfficiency;
     d[tila::kHeatingPrice] = energyPrice;
-    d[tila::kCoolingEfficiency] = -d[tila::kCoolingEfficiency];
+    double fresh[tila::kDoubles];
+    tila::NewSpaceValues(fresh);
+    d[tila::kCoolingEfficiency] = -fresh[tila::kCoolingEfficiency];
+    d[tila::kCoolingSetPoint] = fresh[tila::kCoolingSetPoint];
+    d[tila::kTemperatureGroup] = 1.0;
     const char* texts[] = {o.Text(0)};
     const int kind = o.Int(0);
     return spaces.AddRow(texts, d, &kind);
@@ -279,7 +301,7 @@ std::string Where(int section, int line, const char* name) {
 // The first value of the settings and parameters that a dialog would refuse, "" when none; `lineOf`
 // gives the line of a parameter by its key.
 std::string SettingsProblem(int calculationModel, int climateZone, const Settings& s, const ZELlukuparivektori& parameters,
-                            const std::function<int(int key)>& lineOf) {
+                            int heatedSpaces, const std::function<int(int key)>& lineOf) {
     const int setup[] = {calculationModel, climateZone};
     for (int line = 1; line <= 2; ++line)
         if (std::string why = ModelSetupProblem(line, setup[line - 1]); !why.empty()) return Where(3, line, nullptr) + why;
@@ -288,7 +310,7 @@ std::string SettingsProblem(int calculationModel, int climateZone, const Setting
         if (std::string why = SettingProblem(line, settings[line - 1]); !why.empty()) return Where(701, line, nullptr) + why;
     for (int i = 0; i < parameters.count; ++i) {
         const int key = parameters.keys[static_cast<std::size_t>(i)];
-        if (std::string why = ParameterProblem(key, parameters.values[static_cast<std::size_t>(i)]); !why.empty())
+        if (std::string why = ParameterProblem(key, parameters.values[static_cast<std::size_t>(i)], heatedSpaces); !why.empty())
             return Where(705, lineOf(key), nullptr) + why;
     }
     const double outdoor = parameters.GetDouble(valuerule::kDesignOutdoorKey);
@@ -322,10 +344,6 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
         AddMissingParameters(fileParameters);
         givenParameters = &fileParameters;
     }
-    if (std::string why = SettingsProblem(model, zone, settings, *givenParameters, [&f](int key) { return ParameterLine(f, key); });
-        !why.empty())
-        return why;
-
     TilaVektori fileSpaces(20, 20);
     TarkHetVektori filePeriods(20, 20);
     SateilyVektori fileRadiation(20, 20);
@@ -333,8 +351,28 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
     IvVektori fileVentilation(10, 10);
     SlaiteVektori fileAppliances(10, 10);
     RowOrigins origins;
+    // The first row that cannot be read refuses the file, named by its line and what it held.
+    std::string unreadable;
     ReadRowSections(f, {fileSpaces, filePeriods, fileRadiation, fileComponents, fileVentilation, fileAppliances}, settings,
-                    std::string(), [](int, int, int, const std::string&) {}, origins);
+                    std::string(), [&unreadable, &f](int section, int line, int code, const std::string& text) {
+                        if (!unreadable.empty()) return;
+                        unreadable = Where(section, line, nullptr) +
+                                     (code == -2 ? "rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri)"
+                                                 : "riviltä puuttuu kenttä tai se on tyhjä") +
+                                     ": \"" + text.substr(0, kMaxShownLine) + (text.size() > kMaxShownLine ? "...\"" : "\"");
+                        // The file's last line: the file ends early, inside this row.
+                        const int lines = f.lines.Count();
+                        if (line == f.LineCount(section) && lines > 0 && f.lines.Get(lines - 1) == text)
+                            unreadable += " (tiedosto päättyy kesken tämän rivin)";
+                    },
+                    origins);
+    if (!unreadable.empty()) return unreadable;
+    const TilaVektori& spacesRead = origins.spaces ? fileSpaces : spaces;
+    if (std::string why = SettingsProblem(model, zone, settings, *givenParameters, spacesRead.CountOfKind(tila::kHeated),
+                                          [&f](int key) { return ParameterLine(f, key); });
+        !why.empty())
+        return why;
+
     const int spaceLines = std::max(f.LineCount(102), f.LineCount(101));
     const TableProblem p = FindTableProblem({origins.spaces ? fileSpaces : spaces, origins.periods ? filePeriods : periods,
                                              fileRadiation, fileComponents, fileVentilation, fileAppliances,
@@ -355,9 +393,15 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
     return Where(section, line, name) + p.why;
 }
 
+std::string KaikkiData::NotReadReason() const {
+    if (refusedValue.empty())
+        return "Tiedostoformaatti vanha tai tuntematon: tiedosto ei ole Kalvonerin projekti, tai se on vaurioitunut.";
+    return "Tiedostossa on arvo, jota ohjelma ei hyväksy:\n" + refusedValue + ".";
+}
+
 std::string KaikkiData::ModelProblem() const {
     if (std::string why = SettingsProblem(calculationModel, climateZone, {energyPrice, heatingEfficiency, periods.a0, periods.tau0},
-                                          parameters, [this](int key) {
+                                          parameters, spaces.CountOfKind(tila::kHeated), [this](int key) {
                                               for (int i = 0; i < parameters.count; ++i)
                                                   if (parameters.keys[static_cast<std::size_t>(i)] == key) return i + 1;
                                               return 0;
@@ -372,22 +416,19 @@ std::string KaikkiData::ModelProblem() const {
 
 
 std::string KaikkiData::RowLine(ZELvektori& table, int row) {
-    std::string line;
-    table.FormatRow(row, &line, kRowPrecision);
     const ZELalkio* r = table.Row(row);
-    if (!r) return line;
-    // The texts lead the line; an empty one becomes "?".
-    std::string out;
-    std::size_t pos = 0;
-    for (int t = 0; t < r->TextCount() && pos <= line.size(); ++t) {
-        const std::size_t end = std::min(line.find(';', pos), line.size());
-        out += end == pos ? std::string("?") : line.substr(pos, end - pos);
-        out += ';';
-        pos = end + 1;
+    if (!r) return {};
+    // The texts lead the line (an empty one becomes "?"), then the numbers, then the codes.
+    std::string line;
+    for (int t = 0; t < r->TextCount(); ++t) {
+        const char* text = r->Text(t);
+        line += text == nullptr || *text == '\0' ? std::string("?") : std::string(text);
+        line += ';';
     }
-    if (pos <= line.size()) out += line.substr(pos);
-    else if (!out.empty()) out.pop_back();
-    return out;
+    for (int d = 0; d < r->DoubleCount(); ++d) line += RowNumberText(r->Double(d)) + ";";
+    for (int i = 0; i < r->IntCount(); ++i) line += platform::FormatInt(r->Int(i)) + ";";
+    if (!line.empty()) line.pop_back();
+    return line;
 }
 
 int KaikkiData::SaveProject(const std::string& path) {
@@ -415,7 +456,8 @@ int KaikkiData::SaveProject(const std::string& path) {
     out.Rows(502, ventilation);
     out.Rows(602, appliances);
     out.Section(701);
-    for (double v : {energyPrice, heatingEfficiency, periods.a0, periods.tau0}) out.Line(platform::FormatFixed(v, 3));
+    const double settings[] = {energyPrice, heatingEfficiency, periods.a0, periods.tau0};
+    for (int line = 1; line <= 4; ++line) out.Line(SettingRule(line).Written(settings[line - 1]));
     out.Section(702);
     out.Line(currency);
     out.Section(703);
@@ -423,11 +465,9 @@ int KaikkiData::SaveProject(const std::string& path) {
         out.Line(platform::FormatInt(v));
     out.CopyOf(projectTexts, 101, 704);
     out.Section(705);
-    std::string pair;
-    for (int i = 0; i < parameters.count; ++i) {
-        parameters.FormatPair(i, &pair);
-        out.Line(pair);
-    }
+    for (int i = 0; i < parameters.count; ++i)
+        out.Line(platform::FormatInt(parameters.keys[static_cast<std::size_t>(i)]) + ";" +
+                 ParameterNumberText(parameters.values[static_cast<std::size_t>(i)]));
     for (const TextSection& s : kTextSections) out.CopyOf(projectTexts, s.texts, s.file);
 
     CSVTiedosto& f = projectFile;
@@ -445,9 +485,9 @@ int KaikkiData::SaveProject(const std::string& path) {
 
 int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) {
     droppedRows.clear();
-    rowsWithoutSpace.clear();
     refusedValue.clear();
     missingSections.clear();
+    olderLayouts.clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
@@ -466,11 +506,12 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     }
 
     FindMissingSections(f, missingSections, cutSection);
+    for (const auto& older : kOlderLayouts)
+        if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
 
-    std::vector<int> droppedSpaces;  // file order, 0-based, of the space rows left out
-    auto report = [this, log, &f, &droppedSpaces](int section, int line, int code, const std::string& text) {
-        // The current spaces replace the older ones, and with them the older ones left out.
-        if (section == 102 || (section == 101 && f.LineCount(102) == 0)) droppedSpaces.push_back(line - 1);
+    // Every row was read by the check above (a row that cannot be read refuses the file); what is
+    // left out here is a parameter line that does not parse.
+    auto report = [this, log](int section, int line, int code, const std::string& text) {
         ++droppedRows[section];
         if (!log) return;
         const std::string shown = std::string(text.c_str()).substr(0, kMaxLoggedLine);
@@ -514,23 +555,6 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     for (const TextSection& s : kTextSections) ReplaceTexts(f, s.file, projectTexts, s.texts);
     ReplaceTexts(f, 901, projectTexts, 100);
 
-    // The rows of a space left out would point at the space after it, or at none: they become
-    // rows without a space, and the references to the spaces after it move down. Counted by the
-    // section that holds them, for the caller to tell.
-    std::sort(droppedSpaces.begin(), droppedSpaces.end());
-    for (auto it = droppedSpaces.rbegin(); it != droppedSpaces.rend(); ++it) {
-        const int space = *it;
-        const std::pair<int, ZELvektori*> tables[] = {{401, &components}, {502, &ventilation}, {602, &appliances}};
-        const int columns[] = {rakosa::kSpace, iv::kSpace, slaite::kSpace};
-        for (int t = 0; t < 3; ++t)
-            for (int r = 0; r < tables[t].second->count; ++r)
-                if (tables[t].second->GetInt(r, columns[t]) == space) ++rowsWithoutSpace[tables[t].first];
-        spaces.deletedRow = space;
-        Rakosash_RepairReferences(*this, 1);
-        Ilmastointish_RepairReferences(*this, 1);
-        Slaitesh_RepairReferences(*this, 1);
-        spaces.deletedRow = -1;
-    }
     return 1;
 }
 

@@ -2,13 +2,10 @@
 
 #include "kalvoneri/model/ValueRules.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
-
-constexpr double kCalculationModels[] = {0, 1};  // certificate model, study model
-constexpr ValueRule kCalculationModel{.choices = kCalculationModels, .what = "laskentamalli"};
-constexpr ValueRule kClimateZone{.minimum = 1, .maximum = 4, .decimals = 0, .whole = true, .what = "säävyöhyke"};
 
 TableProblem EveryRow(int section, const ZELvektori& table, const std::function<std::string(const ZELalkio&)>& problemOf) {
     for (int r = 0; r < table.count; ++r)
@@ -30,9 +27,8 @@ TableProblem FindTableProblem(const ModelTables& t) {
                                    t.radiation.GroupCount()};
     const double factor = t.radiationFactor;
     TableProblem p = EveryRow(102, t.spaces, [&](const ZELalkio& row) { return SpaceRowProblem(row, references); });
-    // The dialogs keep one heated space at least: the last one cannot be deleted.
-    if (p.why.empty() && t.spaces.CountOfKind(tila::kHeated) == 0) p = {102, -1, "projektissa ei ole yhtään lämmitettyä tilaa"};
     if (p.why.empty()) p = GroupsOf(201, t.periods, PeriodRowProblem);
+    if (std::string why = TemperatureGroupsProblem(t.periods.GroupCount()); p.why.empty() && !why.empty()) p = {201, -1, why};
     if (p.why.empty()) p = GroupsOf(302, t.radiation, [factor](const ZELalkio& row) { return RadiationRowProblem(row, factor); });
     if (p.why.empty()) p = EveryRow(401, t.components, [&](const ZELalkio& row) { return ComponentRowProblem(row, references); });
     if (p.why.empty()) p = EveryRow(502, t.ventilation, [&](const ZELalkio& row) { return VentilationRowProblem(row, references); });
@@ -40,20 +36,27 @@ TableProblem FindTableProblem(const ModelTables& t) {
     return p;
 }
 
-std::string SettingProblem(int line, double value) {
+const ValueRule& SettingRule(int line) {
     static const ValueRule* const kRules[] = {&valuerule::kEnergyPrice, &valuerule::kNewSpaceHeatingEfficiency,
                                               &valuerule::kGainA0, &valuerule::kGainTau0};
+    return *kRules[std::clamp(line, 1, 4) - 1];
+}
+
+std::string SettingProblem(int line, double value) {
     if (line < 1 || line > 4) return {};
-    return StoredProblem(*kRules[line - 1], value);
+    return StoredProblem(SettingRule(line), value);
 }
 
 std::string ModelSetupProblem(int line, double value) {
-    if (line == 1) return kCalculationModel.Problem(value);
-    if (line == 2) return kClimateZone.Problem(value);
+    if (line == 1) return valuerule::kCalculationModel.Problem(value);
+    if (line == 2) return valuerule::kClimateZone.Problem(value);
     return {};
 }
 
-std::string ParameterProblem(int key, double value) {
+std::string ParameterProblem(int key, double value, int heatedSpaces) {
+    // A project of one heated space (or none) shows that space whatever the file holds.
+    if (key == valuerule::kChosenSpaceKey) return valuerule::kChosenSpace.Problem(value, std::max(heatedSpaces, 1));
+    if (const ChoiceRule* choice = ParameterChoice(key)) return choice->Problem(value);
     const ValueRule* rule = ParameterRule(key);
     return rule == nullptr ? std::string() : StoredProblem(*rule, value);
 }

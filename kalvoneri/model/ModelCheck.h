@@ -44,9 +44,12 @@ struct TableProblem {
 TableProblem FindTableProblem(const ModelTables& tables);
 
 // The calculation settings of section 701, line 1-4: the energy price, the heating efficiency
-// given to new spaces, the gain utilisation's a0 and tau0. "" when the value keeps its rule.
+// given to new spaces, the gain utilisation's a0 and tau0, each with its rule (which the writer
+// writes it by). "" when the value keeps its rule.
+const ValueRule& SettingRule(int line);
 std::string SettingProblem(int line, double value);
 // Section 3: the calculation model (line 1) and the weather zone (line 2).
 std::string ModelSetupProblem(int line, double value);
-// A parameter of section 705 by the rule of the dialog that edits it ("" for the others).
-std::string ParameterProblem(int key, double value);
+// A parameter of section 705 by the rule of the dialog that edits it ("" for the others); the
+// chosen space (200) by the count of heated spaces.
+std::string ParameterProblem(int key, double value, int heatedSpaces);

@@ -1,4 +1,5 @@
 #include "kalvoneri/model/EngineTerms.h"
+#include "kalvoneri/model/ValueRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,10 +186,10 @@ TEnergiaLaskenta::ApplianceRow TEnergiaLaskenta::ReadAppliance(const ZELalkio& r
     const double area = space >= 0 ? SpaceArea(space) : 0.0;
     a.use = r.Double(slaite::kUse);
     switch (r.Int(slaite::kUseCode)) {
-        case slaite::kPercent: a.use /= 100.0; break;
-        case slaite::kHoursPerDay: a.use /= 24.0; break;
-        case slaite::kHoursPerWeek: a.use /= 168.0; break;
-        case slaite::kHoursPerMonth: a.use /= 744.0; break;
+        case slaite::kPercent:
+        case slaite::kHoursPerDay:
+        case slaite::kHoursPerWeek:
+        case slaite::kHoursPerMonth: a.use /= ApplianceFullUse(r.Int(slaite::kUseCode)); break;
         case slaite::kAnnual:
             a.power = a.power * 1000.0 / 8760.0;
             a.use = 1.0;

@@ -2,6 +2,7 @@
 
 #include "kalvoneri/model/GroupedTable.h"
 #include "kalvoneri/model/IvVektori.h"
+#include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/RakOsaVektori.h"
 #include "kalvoneri/model/SateilyVektori.h"
 #include "kalvoneri/model/SlaiteVektori.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -24,28 +26,24 @@ std::string FirstProblem(const ZELalkio& row, std::initializer_list<Check> check
     return {};
 }
 
-// An integer column by its rule.
-std::string IntProblem(const ZELalkio& row, int column, const ValueRule& rule) {
-    return StoredProblem(rule, row.Int(column));
-}
-
-std::string SpaceReferenceProblem(const ZELalkio& row, int column, const RowReferences& references) {
-    return IntProblem(row, column, ReferenceRule(-1, references.spaces - 1, "tila"));
-}
-
-// Group k of a table with `groups` groups (0 when there is none).
-std::string GroupReferenceProblem(int group, int groups, const char* what) {
-    return StoredProblem(ReferenceRule(0, std::max(groups, 1) - 1, what), group);
-}
-
 }  // namespace
+
+double ApplianceFullUse(int useCode) {
+    switch (useCode) {
+        case slaite::kPercent: return 100.0;
+        case slaite::kHoursPerDay: return valuerule::kHoursOfDay;
+        case slaite::kHoursPerWeek: return valuerule::kHoursOfWeek;
+        case slaite::kHoursPerMonth: return valuerule::kHoursOfMonth;
+        default: return 0.0;
+    }
+}
 
 ValueRule ApplianceUseRule(int useCode) {
     switch (useCode) {
-        case slaite::kHoursPerDay: return {.maximum = 24.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/vrk"};
-        case slaite::kHoursPerWeek: return {.maximum = 168.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/viikko"};
-        case slaite::kHoursPerMonth: return {.maximum = 744.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/kk"};
-        default: return {.maximum = 100.0, .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "% ajasta"};
+        case slaite::kHoursPerDay: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/vrk"};
+        case slaite::kHoursPerWeek: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/viikko"};
+        case slaite::kHoursPerMonth: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/kk"};
+        default: return {.maximum = ApplianceFullUse(slaite::kPercent), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "% ajasta"};
     }
 }
 
@@ -75,6 +73,41 @@ const ValueRule* ParameterRule(int key) {
     return nullptr;
 }
 
+std::string RowNumberText(double value) {
+    const double size = std::fabs(value);
+    if (size > valuerule::kRowFixedMaximum || (size < valuerule::kRowFixedMinimum && value != 0.0)) return platform::FormatExp(value);
+    return platform::FormatFixed(value, valuerule::kRowDecimals);
+}
+
+std::string ParameterNumberText(double value) { return platform::FormatFixed(value, valuerule::kParameterDecimals); }
+
+const ChoiceRule* ParameterChoice(int key) {
+    if (key == 201) return &valuerule::kBuildingType;
+    if (key == 203) return &valuerule::kIssuedFor;
+    if (key == 206) return &valuerule::kIssuedForOther;
+    for (std::size_t i = 0; i < std::size(valuerule::kCertificateFlagKeys); ++i)
+        if (valuerule::kCertificateFlagKeys[i] == key) return &valuerule::kCertificateFlags[i];
+    return nullptr;
+}
+
+std::string RecoveryMonthsProblem(double flags) {
+    if (flags == 0.0) return {};
+    const ValueRule whole{.minimum = iv::kNoMonthOn, .maximum = iv::kEveryMonthOn, .decimals = 0, .whole = true,
+                          .what = valuerule::kRecoveryMonths.what};
+    const std::string allowed = "; sallittu on 6 ja " + valuerule::kRecoveryMonths.Allowed() + " (tai 0)";
+    if (!whole.Accepts(flags)) return std::string(valuerule::kRecoveryMonths.what) + " on " + RuleNumber(flags) + allowed;
+    const std::string digits = platform::FormatInt(static_cast<int>(flags)).substr(1);
+    if (!valuerule::kRecoveryMonths.Accepts(digits))
+        return std::string(valuerule::kRecoveryMonths.what) + " on " + RuleNumber(flags) + allowed;
+    return {};
+}
+
+std::string TemperatureGroupsProblem(int groups) {
+    // No group at all is a program without its weather data, which it tells at start.
+    if (groups != 1) return {};
+    return "projektissa ei ole lämpötilaryhmää perusryhmän lisäksi; lämpötilaryhmiä on oltava vähintään yksi";
+}
+
 std::string StoredProblem(const ValueRule& rule, double stored) { return rule.Problem(stored / rule.fileFactor); }
 
 bool FieldTakes(const ValueRule& rule, double shown) {
@@ -98,112 +131,12 @@ std::string DesignTemperaturesProblem(double outdoor, double indoor) {
            " astetta yli ulkolämpötilan (" + platform::FormatFixed(outdoor, 1) + ")";
 }
 
-std::string SpaceRowProblem(const ZELalkio& row, const RowReferences& references) {
-    std::string why = IntProblem(row, 0, valuerule::kSpaceKind);
-    if (why.empty())
-        why = FirstProblem(
-        row, {{tila::kBuildingVolume, &valuerule::kBuildingVolume},       {tila::kVolume, &valuerule::kHeatedVolume},
-              {tila::kGrossArea, &valuerule::kGrossArea},                 {tila::kPersonsHeat, &valuerule::kPersonsHeat},
-              {tila::kHeatCapacity, &valuerule::kHeatCapacity},           {tila::kLeakageN50, &valuerule::kLeakageN50},
-              {tila::kHeatingEfficiency, &valuerule::kHeatingEfficiency}, {tila::kHeatingPrice, &valuerule::kHeatingPrice},
-              {tila::kHeatingGeneration, &valuerule::kHeatingGeneration}, {tila::kHeatingOther, &valuerule::kHeatingOther},
-              {tila::kHeatingStorage, &valuerule::kHeatingStorage},       {tila::kWaterGeneration, &valuerule::kWaterGeneration},
-              {tila::kWaterCirculation, &valuerule::kWaterCirculation},   {tila::kWaterStorage, &valuerule::kWaterStorage},
-              {tila::kHeatingLossShare, &valuerule::kHeatingLossShare},   {tila::kWaterLossShare, &valuerule::kWaterLossShare}});
-    // The space dialog lists the temperature groups after the base group.
-    if (why.empty())
-        why = StoredProblem(ReferenceRule(1, std::max(references.temperatureGroups - 1, 1), "lämpötilaryhmä"),
-                            row.Double(tila::kTemperatureGroup));
-    if (!why.empty()) return why;
-    // The sign of the cooling efficiency says whether the space is cooled, and the set point is
-    // used without its sign; a coefficient of 0 or less is no coefficient: 3 is used and shown.
-    why = StoredProblem(valuerule::kCoolingEfficiency, std::fabs(row.Double(tila::kCoolingEfficiency)));
-    if (why.empty()) why = StoredProblem(valuerule::kCoolingSetPoint, std::fabs(row.Double(tila::kCoolingSetPoint)));
-    if (why.empty() && row.Double(tila::kCoolingCop) > 0.0) why = StoredProblem(valuerule::kCoolingCop, row.Double(tila::kCoolingCop));
-    return why;
-}
-
-std::string ComponentRowProblem(const ZELalkio& row, const RowReferences& references) {
-    std::string why = IntProblem(row, rakosa::kGroup, valuerule::kComponentGroup);
-    if (why.empty()) why = SpaceReferenceProblem(row, rakosa::kSpace, references);
-    if (why.empty()) why = SpaceReferenceProblem(row, rakosa::kSecondSpace, references);
-    if (why.empty())
-        why = GroupReferenceProblem(row.Int(rakosa::kTemperatureGroup), references.temperatureGroups, "lämpötilaryhmä");
-    if (why.empty())
-        why = FirstProblem(row, {{rakosa::kU, &valuerule::kComponentU}, {rakosa::kArea, &valuerule::kComponentArea},
-                                 {rakosa::kPieces, &valuerule::kComponentPieces}});
-    if (!why.empty() || row.Int(rakosa::kGroup) != rakosa::kWindowGroup) return why;
-    // A window's orientation 0 is none; the dialog then stores no radiation group either.
-    const int orientation = row.Int(rakosa::kOrientation);
-    why = IntProblem(row, rakosa::kOrientation, ReferenceRule(0, sateily::kOrientations, "ilmansuunta"));
-    if (why.empty() && orientation > 0)
-        why = GroupReferenceProblem(row.Int(rakosa::kRadiationGroup), references.radiationGroups, "säteilyryhmä");
-    if (why.empty())
-        why = FirstProblem(row, {{rakosa::kG, &valuerule::kWindowG},
-                                 {rakosa::kFrameFactor, &valuerule::kWindowFrame},
-                                 {rakosa::kHorizonAngle, &valuerule::kHorizonAngle},
-                                 {rakosa::kOverhangAngle, &valuerule::kOverhangAngle},
-                                 {rakosa::kSideFinAngle, &valuerule::kSideFinAngle}});
-    for (int m = 0; m < 12 && why.empty(); ++m) why = StoredProblem(valuerule::kCurtainFactor, row.Double(rakosa::kCurtainJanuary + m));
-    return why;
-}
-
-std::string VentilationRowProblem(const ZELalkio& row, const RowReferences& references) {
-    std::string why = IntProblem(row, iv::kKind, valuerule::kVentilationKind);
-    if (why.empty()) why = SpaceReferenceProblem(row, iv::kSpace, references);
-    if (why.empty() && row.Int(iv::kKind) != iv::kHotWater)
-        why = GroupReferenceProblem(row.Int(iv::kTemperatureGroup), references.temperatureGroups, "lämpötilaryhmä");
-    if (!why.empty()) return why;
-    switch (row.Int(iv::kKind)) {
-        case iv::kNatural: return FirstProblem(row, {{iv::kAirChangeRate, &valuerule::kAirChangeRate}});
-        case iv::kMechanical: {
-            why = IntProblem(row, iv::kSystemType, valuerule::kSystemType);
-            if (why.empty())
-                why = FirstProblem(row, {{iv::kAirFlow, &valuerule::kAirFlow},
-                                         {iv::kHoursPerDay, &valuerule::kHoursPerDay},
-                                         {iv::kDaysPerWeek, &valuerule::kDaysPerWeek},
-                                         {iv::kRunFactor, &valuerule::kRunFactor},
-                                         {iv::kSpecificPower, &valuerule::kSpecificPower}});
-            const int device = row.Int(iv::kSystemType);
-            if (why.empty() && device == iv::kSupplyExhaust)
-                why = FirstProblem(row, {{iv::kRecoveryEfficiency, &valuerule::kRecoveryEfficiency}});
-            if (why.empty() && (device == iv::kHeatPumpHotWater || device == iv::kHeatPumpHeating))
-                why = FirstProblem(row, {{iv::kWasteAirTemperature, &valuerule::kWasteAirTemperature},
-                                         {iv::kHeatPumpCop, &valuerule::kHeatPumpCop}});
-            // A supply set point below 0 is the mark of no supply-air heating; its ratio is then
-            // the dialog's own.
-            if (why.empty() && device != iv::kExhaustOnly && row.Double(iv::kSupplySetPoint) >= 0.0)
-                why = FirstProblem(row, {{iv::kSupplySetPoint, &valuerule::kSupplySetPoint}, {iv::kFlowRatio, &valuerule::kFlowRatio}});
-            return why;
-        }
-        default:
-            return FirstProblem(row, {{iv::kConsumption, &valuerule::kWaterConsumption},
-                                      {iv::kConsumptionUnit, &valuerule::kHotWaterUnit},
-                                      {iv::kHotTemperature, &valuerule::kHotWaterTemperature},
-                                      {iv::kColdTemperature, &valuerule::kColdWaterTemperature},
-                                      {iv::kHeatLoadShare, &valuerule::kWaterHeatLoadShare}});
-    }
-}
-
-std::string ApplianceRowProblem(const ZELalkio& row, const RowReferences& references) {
-    std::string why = SpaceReferenceProblem(row, slaite::kSpace, references);
-    if (why.empty()) why = IntProblem(row, slaite::kUseCode, valuerule::kApplianceUseCode);
-    if (why.empty()) why = IntProblem(row, slaite::kHeatLoadUnit, valuerule::kHeatLoadUnit);
-    if (why.empty()) why = FirstProblem(row, {{slaite::kPower, &valuerule::kAppliancePower}});
-    const int code = row.Int(slaite::kUseCode);
-    if (why.empty() && code != slaite::kAnnual && code != slaite::kAnnualPerArea)
-        why = StoredProblem(ApplianceUseRule(code), row.Double(slaite::kUse));
-    if (why.empty()) why = FirstProblem(row, {{slaite::kCount, &valuerule::kApplianceCount}});
-    if (why.empty()) why = StoredProblem(HeatLoadRule(row.Int(slaite::kHeatLoadUnit)), row.Double(slaite::kHeatLoad));
-    return why;
-}
-
-std::string PeriodRowProblem(const ZELalkio& row) {
-    if (row.Double(tarkhet::kDuration) == kGroupHeaderLength) return {};
-    return FirstProblem(row, {{tarkhet::kDuration, &valuerule::kPeriodLength},
-                              {tarkhet::kIndoor, &valuerule::kIndoorTemperature},
-                              {tarkhet::kOutdoor, &valuerule::kOutdoorTemperature}});
-}
+// The rows of the project's tables by the field table: every field by its rule, in its order.
+std::string SpaceRowProblem(const ZELalkio& row, const RowReferences& references) { return RowFieldsProblem(102, row, references); }
+std::string ComponentRowProblem(const ZELalkio& row, const RowReferences& references) { return RowFieldsProblem(401, row, references); }
+std::string VentilationRowProblem(const ZELalkio& row, const RowReferences& references) { return RowFieldsProblem(502, row, references); }
+std::string ApplianceRowProblem(const ZELalkio& row, const RowReferences& references) { return RowFieldsProblem(602, row, references); }
+std::string PeriodRowProblem(const ZELalkio& row) { return RowFieldsProblem(201, row, {}); }
 
 std::string RadiationRowProblem(const ZELalkio& row, double factor) {
     if (row.Double(sateily::kDuration) == kGroupHeaderLength) return {};

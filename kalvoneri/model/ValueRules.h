@@ -10,6 +10,7 @@
 //   NumberField area = EditField(Edit3, AlaL, valuerule::kComponentArea);   // a dialog's field
 //   std::string why = ComponentRowProblem(row, references);   // "" or what is wrong, in Finnish
 
+#include "common/FieldRule.h"
 #include "common/ValueRule.h"
 #include "common/ZELvektori.h"
 
@@ -26,6 +27,8 @@ inline constexpr int kRowDecimals = 3;
 inline constexpr int kSettingDecimals = 3;
 inline constexpr int kParameterDecimals = 5;
 inline constexpr double kRowFixedMaximum = 10000000.0;
+// Below this a row value other than 0 is written in exponent form too.
+inline constexpr double kRowFixedMinimum = 1e-7;
 
 // Spaces (the space dialog).
 inline constexpr ValueRule kBuildingVolume{.minimum = 0.1, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "rakennuksen tilavuus", .unit = "m3"};
@@ -33,7 +36,9 @@ inline constexpr ValueRule kHeatedVolume{.minimum = 0.1, .maximum = kRowFixedMax
 inline constexpr ValueRule kGrossArea{.minimum = 0.1, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "bruttoala", .unit = "m2"};
 inline constexpr ValueRule kPersonsHeat{.minimum = 0.0, .maximum = 1000.0, .decimals = kRowDecimals, .what = "henkilöiden lämpö", .unit = "kWh/m2 vuodessa"};
 inline constexpr ValueRule kHeatCapacity{.minimum = 0.0, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "lämpökapasiteetti", .unit = "Wh/m2 K"};
-inline constexpr ValueRule kLeakageN50{.minimum = 0.1, .maximum = 20.0, .decimals = kRowDecimals, .what = "ilmanvuotoluku n50", .unit = "1/h"};
+// 0 is "not given": no leakage of its own (older files have no such column, and their natural
+// ventilation stands for the infiltration).
+inline constexpr ValueRule kLeakageN50{.minimum = 0.1, .maximum = 20.0, .decimals = kRowDecimals, .zeroNotGiven = true, .what = "ilmanvuotoluku n50", .unit = "1/h"};
 inline constexpr ValueRule kHeatingEfficiency{.minimum = 0.1, .maximum = 100.0, .decimals = kRowDecimals, .what = "lämmitysjärjestelmän hyötysuhde"};
 inline constexpr ValueRule kHeatingPrice{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämmitysenergian hinta"};
 inline constexpr ValueRule kHeatingGeneration{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämmityksen tuoton häviöt", .unit = "kWh vuodessa"};
@@ -84,6 +89,16 @@ inline constexpr ValueRule kApplianceCount{.minimum = 0.0, .maximum = 1000.0, .d
 inline constexpr ValueRule kHeatLoadShare{.minimum = 0.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "lämpökuorma", .unit = "%"};
 inline constexpr ValueRule kHeatLoadPower{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "lämpökuorma"};
 
+// The heat-recovery months of a mechanical supply-and-exhaust or exhaust row, six to a number: the
+// digit 6, then one digit a month, 1 on and 0 off (what the ventilation dialog writes). 0 is "not
+// given" (an older row): every month on.
+inline constexpr FlagsRule kRecoveryMonths{.length = 6, .digits = "01", .what = "lämmöntalteenoton kuukaudet"};
+
+// The hours of a day, a week and a month as the engine and the appliance and period dialogs count them.
+inline constexpr double kHoursOfDay = 24.0;
+inline constexpr double kHoursOfWeek = 168.0;
+inline constexpr double kHoursOfMonth = 744.0;
+
 // Periods of a temperature group (the period dialog) and the rows of a radiation group (the
 // radiation dialog, in the unit it shows: RadiationRule).
 inline constexpr ValueRule kPeriodLength{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
@@ -110,6 +125,33 @@ inline constexpr ValueRule kDesignCirculation{.minimum = 0.0, .maximum = 10.0, .
 inline constexpr ValueRule kDesignWaterFlow{.minimum = 0.0, .maximum = 10000.0, .decimals = kParameterDecimals, .fileFactor = 0.001, .what = "käyttöveden mitoitusvirtaama"};
 inline constexpr ValueRule kDesignCoolingEfficiency{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen hyötysuhde"};
 inline constexpr ValueRule kDesignCoolingRatio{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen suhde"};
+
+// The calculation model (section 3, line 1) and the weather zone I-IV (line 2).
+inline constexpr ChoiceRule kCalculationModel{.first = 0, .last = 1, .what = "laskentamalli"};
+inline constexpr ChoiceRule kClimateZone{.first = 1, .last = 4, .what = "säävyöhyke"};
+
+// The certificate's choices: the building type (parameter 201, the list's 1 ... 11), for whom it is
+// issued (203: new or existing building; 206: the four cases of the other building types), and its
+// check boxes (211-214, 221-223, 231-234), each 0 or 1. Parameter 200, the space whose class is
+// shown, is a reference: 0 the whole building, k the k-th heated space (ChosenSpaceRule).
+inline constexpr ChoiceRule kBuildingType{.first = 1, .last = 11, .what = "rakennustyyppi"};
+inline constexpr ChoiceRule kIssuedFor{.first = 0, .last = 1, .what = "energiatodistus annetaan"};
+inline constexpr ChoiceRule kIssuedForOther{.first = 0, .last = 3, .what = "energiatodistus annetaan (muut rakennustyypit)"};
+inline constexpr ReferenceRule kChosenSpace{.first = 1, .zeroNone = true, .what = "laskettava tila", .rows = "lämmitettyjä tiloja"};
+inline constexpr int kChosenSpaceKey = 200;
+inline constexpr ChoiceRule kCertificateFlags[] = {
+    {.last = 1, .what = "huoneistokohtainen vedenmittaus ja laskutus"},
+    {.last = 1, .what = "sisältää käyttöveden lämmityksen"},
+    {.last = 1, .what = "lämpimän käyttöveden kiertojohto"},
+    {.last = 1, .what = "kiertojohtoon liitetyt märkätilojen lämmityslaitteet"},
+    {.last = 1, .what = "painovoimainen ilmanvaihto"},
+    {.last = 1, .what = "koneellinen poistoilmanvaihto"},
+    {.last = 1, .what = "koneellinen tulo- ja poistoilmanvaihto"},
+    {.last = 1, .what = "ulkoilmaventiilit"},
+    {.last = 1, .what = "tuloilman suodatus"},
+    {.last = 1, .what = "lämmöntalteenotto"},
+    {.last = 1, .what = "jäähdytys"}};
+inline constexpr int kCertificateFlagKeys[] = {211, 212, 213, 214, 221, 222, 223, 231, 232, 233, 234};
 
 // The certificate's figures (parameters 202, 204 and 205).
 inline constexpr ValueRule kDwellings{.minimum = 1.0, .maximum = 6.0, .decimals = kParameterDecimals, .what = "asuntojen lukumäärä"};
@@ -153,6 +195,9 @@ struct RowReferences {
     int radiationGroups = 0;
 };
 
+// The use of an appliance that means all the time for its basis: 100 % of the time, or the hours of
+// a day, a week or a month (24, 168, 744); 0 for a yearly basis, whose use is not a share of time.
+double ApplianceFullUse(int useCode);
 // The rule of an appliance's use for its basis (share of time, hours per day, week or month).
 ValueRule ApplianceUseRule(int useCode);
 // The rule of an appliance's heat load for its basis (0: % of its power, 1: kWh/m2 a year).
@@ -162,6 +207,15 @@ ValueRule RadiationRule(double factor);
 // The rule of a parameter that a dialog edits (the design-power settings, the certificate's
 // figures), nullptr for the others.
 const ValueRule* ParameterRule(int key);
+// A row value as the project file and the row clipboard write it: kRowDecimals decimals, in
+// exponent form above kRowFixedMaximum and below kRowFixedMinimum (but 0).
+std::string RowNumberText(double value);
+// A parameter value (section 705) as the project file writes it: kParameterDecimals decimals.
+std::string ParameterNumberText(double value);
+
+// The rule of a certificate's choice or check box (parameters 201, 203, 206, 211-234), nullptr for
+// the others.
+const ChoiceRule* ParameterChoice(int key);
 // The rule of a reference to a row or group: a whole number first ... last.
 ValueRule ReferenceRule(int first, int last, const char* what);
 
@@ -182,6 +236,15 @@ double StoredValue(const ValueRule& rule, double shown);
 std::string DesignTemperaturesProblem(double outdoor, double indoor);
 // The lowest design indoor temperature the outdoor one allows, degrees C.
 double LowestDesignIndoor(double outdoor);
+
+// "" when the heat-recovery months of a row are what the ventilation dialog writes (or 0, not
+// given), else what is wrong.
+std::string RecoveryMonthsProblem(double flags);
+// The first rule a calculation model's temperature groups break: every project has a group of its
+// own besides the base group (the dialogs never delete the last one, and without one no building
+// loss is computed). "" when they keep it, and for a table without groups (a program that has no
+// weather data, which is told when it starts).
+std::string TemperatureGroupsProblem(int groups);
 
 // The first value of a model row that its dialog would refuse, "" when there is none: every number
 // by its rule, every code by its list and every reference by the rows and groups it may point at.

@@ -2,6 +2,7 @@
 // temperature and radiation groups in use, the design-power settings, the totals of the heated
 // spaces and, space by space, its figures, components, ventilation, hot water and appliances.
 
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
 
 #include "platform/core/Numbers.h"
@@ -238,10 +239,10 @@ void TEnerKulForm::WriteSpaceAppliances(platform::RichEdit& edit, int i) {
             const int use = a.GetInt(r, slaite::kUseCode);
             double consumption = a.GetDouble(r, slaite::kPower) * a.GetDouble(r, slaite::kCount);
             switch (use) {
-                case slaite::kPercent: consumption *= a.GetDouble(r, slaite::kUse) * 0.01; break;
-                case slaite::kHoursPerDay: consumption *= a.GetDouble(r, slaite::kUse) / 24.0; break;
-                case slaite::kHoursPerWeek: consumption *= a.GetDouble(r, slaite::kUse) / 168.0; break;
-                case slaite::kHoursPerMonth: consumption *= a.GetDouble(r, slaite::kUse) / 744.0; break;
+                case slaite::kPercent:
+                case slaite::kHoursPerDay:
+                case slaite::kHoursPerWeek:
+                case slaite::kHoursPerMonth: consumption *= a.GetDouble(r, slaite::kUse) / ApplianceFullUse(use); break;
                 default: break;
             }
             const int loadUnit = a.GetInt(r, slaite::kHeatLoadUnit);

@@ -1,7 +1,9 @@
 #include "kalvoneri/ui/TMainForm.h"
 
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/model/ReferenceRepair.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/TAsetuksetFRM.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
@@ -31,16 +33,6 @@ constexpr int kDesignOutdoorTemperature = 241;
 // Design outdoor temperature of climate zones I to IV, degrees C.
 constexpr double kZoneDesignTemperature[] = {-26.0, -29.0, -32.0, -38.0};
 
-// What is wrong with a file that opens but is not read as a project.
-constexpr const char* kNotAProject =
-    "Tiedostoformaatti vanha tai tuntematon: tiedosto ei ole Kalvonerin projekti, tai se on vaurioitunut.";
-
-// Why a project file was not read: the value its dialog would refuse, or that it is no project.
-std::string NotReadReason(const KaikkiData& data) {
-    if (data.refusedValue.empty()) return kNotAProject;
-    return "Tiedostossa on arvo, jota ohjelma ei hyväksy:\n" + data.refusedValue + ".";
-}
-
 bool HasProjectExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos) return false;
@@ -63,9 +55,9 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4) {
         if (data->LoadProject(app.ParamStr(1), nullptr) != 1) {
             rejectedArgument_ = app.ParamStr(1);
-            rejectedReason_ = NotReadReason(*data);
+            rejectedReason_ = data->NotReadReason();
         }
-        else if (!data->droppedRows.empty() || !data->missingSections.empty())
+        else if (!data->droppedRows.empty() || !data->missingSections.empty() || !data->olderLayouts.empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
 
@@ -273,7 +265,7 @@ int TMainForm::ReadProject(const std::string& path) {
         if (read != 1) data->projectFile.fileName.clear();
     }
     if (read != 1) {
-        platform::Services().Messages().Show(platform::ReadFailureMessage(path, NotReadReason(*data)) +
+        platform::Services().Messages().Show(platform::ReadFailureMessage(path, data->NotReadReason()) +
                                                  "\n\nAvoin malli on ennallaan.",
                                              Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return 0;
@@ -284,7 +276,7 @@ int TMainForm::ReadProject(const std::string& path) {
 }
 
 void TMainForm::TellWhatWasNotRead(const std::string& path) {
-    if (data->droppedRows.empty() && data->missingSections.empty()) return;
+    if (data->droppedRows.empty() && data->missingSections.empty() && data->olderLayouts.empty()) return;
     // The parts of the model by the sections of the project file that hold them; older sections
     // share the name of the part they fill, and neighbouring sections of one part are named once.
     static const std::map<int, const char*> kParts = {
@@ -338,14 +330,6 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         for (const auto& [name, count] : lost)
             text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
         text += "\n\nNämä rivit puuttuvat mallista.";
-        if (!data->rowsWithoutSpace.empty()) {
-            static const std::map<int, const char*> kRows = {
-                {401, "rakenneosat"}, {502, "ilmanvaihto ja lämmin käyttövesi"}, {602, "sähkölaitteet"}};
-            text += "\n\nPuuttuvan tilan rivit ovat nyt kohdassa \"Osat ilman tilaa\":\n";
-            for (const auto& [section, count] : data->rowsWithoutSpace)
-                text += "\n" + std::string(kRows.at(section)) + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
-            text += "\n\nTallennettaessa ne tallentuvat osina ilman tilaa; liitä ne tiloihin tai poista ne.";
-        }
     }
     if (data->missingSections.size() == 1 && data->missingSections[0] == data->cutSection) {
         // Cut inside its last section: every part is there but the end of that one.
@@ -367,9 +351,17 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         if (kParts.count(data->cutSection) != 0)
             text += " Myös osa \"" + nameOf(data->cutSection) + "\" voi olla vajaa.";
     }
-    text +=
-        " Jos tallennat mallin samalle tiedostolle, ne häviävät siitäkin; tallenna tarvittaessa uudella "
-        "nimellä.";
+    if (!text.empty())
+        text +=
+            " Jos tallennat mallin samalle tiedostolle, ne häviävät siitäkin; tallenna tarvittaessa uudella "
+            "nimellä.";
+    if (!data->olderLayouts.empty()) {
+        if (!text.empty()) text += "\n\n";
+        text += "Tiedosto " + path + " on ohjelman vanhemman version projekti. Sen riveiltä puuttuivat nämä arvot, ja "
+                "niiden tilalle otettiin:\n";
+        for (const std::string& taken : data->olderLayouts) text += "\n- " + taken;
+        text += "\n\nTarkista nämä arvot. Tallennettaessa malli tallentuu nykyisessä muodossa.";
+    }
     platform::Services().Messages().Show(text, Text(21, 1), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Error);
 }
@@ -463,25 +455,24 @@ void TMainForm::PoistaNappiClick() {
                                                                     platform::MessageButtons::YesNo,
                                                                     platform::MessageIcon::Question, platform::MessageDefault::Decline);
             const int keep = answer == platform::AnswerYes ? 0 : 1;
-            const int a = Rakosash_RepairReferences(*data, keep);
-            const int b = Ilmastointish_RepairReferences(*data, keep);
-            const int c = Slaitesh_RepairReferences(*data, keep);
-            data->ResetDeletionMarkers();
+            std::string told;
+            const RepairAnswers repaired = FinishSpaceDeletion(*data, keep, &told);
             if (keep == 1) {
-                if (a > 100) Message(6);
-                if (b > 100) Message(7);
-                if (c > 100) Message(8);
+                if (repaired.components > 100) Message(6);
+                if (repaired.ventilation > 100) Message(7);
+                if (repaired.appliances > 100) Message(8);
                 puu->FillTree(this, HierarkiaPuu, *data);
             }
+            if (!told.empty())
+                platform::Services().Messages().Show(told, Text(21, 1), platform::MessageButtons::Ok,
+                                                     platform::MessageIcon::Information);
         }
     } else if (activeType == kTemperatureTree) {
         r = Tarkhetsh_DeleteItem(this, HierarkiaPuu, *data);
         if (r == -1) Message(9);
         if (r >= 0) {
-            const int a = Rakosash_RepairReferences(*data, 1);
-            const int b = Ilmastointish_RepairReferences(*data, 1);
-            data->ResetDeletionMarkers();
-            if (a == 101 || b == 101) Message(11);
+            const RepairAnswers repaired = RepairAfterGroupDeletion(*data);
+            if (repaired.components == 101 || repaired.ventilation == 101) Message(11);
         }
     }
     if (r >= 101) {
@@ -585,7 +576,7 @@ void TMainForm::FormClose(platform::CloseAction&) {
 }
 
 bool TMainForm::LoadZoneWeather(int zone, bool check) {
-    if (zone < 1 || zone > 4) return false;
+    if (!valuerule::kClimateZone.Accepts(zone)) return false;
     // A weather file that cannot be read changes nothing, the design temperature included; that is
     // told before the group counts, which a model without its weather data never has.
     if (const std::string problem = data->WeatherDataProblem(zone); !problem.empty()) {

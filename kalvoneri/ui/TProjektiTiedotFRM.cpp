@@ -1,5 +1,7 @@
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
 
+#include "kalvoneri/model/ModelEdits.h"
+
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "kalvoneri/ui/EnergyClass.h"
@@ -621,20 +623,29 @@ int TProjektiTiedotFRM::StoreInput() {
     // 2. Keys and the main texts.
     ZELlukuparivektori& p = data_->parameters;
     CSVTiedosto& t = data_->projectTexts;
+    // The choices and check boxes through the model's rules: a list the language file left empty
+    // gives no choice, and the project keeps its own.
+    std::vector<std::pair<int, double>> choices;
+    auto choose = [&choices, &p](int key, int index) { choices.emplace_back(key, index >= 0 ? index : p.GetDouble(key)); };
+    choose(200, ComboBox41.ItemIndex());
+    choose(201, ComboBox1.ItemIndex() < 0 ? -1 : ComboBox1.ItemIndex() + 1);
+    choose(203, ComboBox2.ItemIndex());
+    choose(206, ComboBox2b.ItemIndex());
+    int key = 211;
+    for (platform::CheckBox* c : {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4}) choices.emplace_back(key++, c->Checked() ? 1.0 : 0.0);
+    key = 221;
+    for (platform::CheckBox* c : {&CheckBox31, &CheckBox32, &CheckBox33}) choices.emplace_back(key++, c->Checked() ? 1.0 : 0.0);
+    key = 231;
+    for (platform::CheckBox* c : {&CheckBox34, &CheckBox35, &CheckBox36, &CheckBox37}) choices.emplace_back(key++, c->Checked() ? 1.0 : 0.0);
+    // Refused (a list longer than its rule): the dialog stays open and nothing is stored.
+    if (const EditOutcome set = SetParameters(*data_, choices); !set.applied) {
+        platform::Services().Messages().Show(set.message, data_->vocabulary.Text(21, 2), platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Error);
+        return -1;
+    }
     p.Set(202, std::floor(dwellings));
     p.Set(204, area);
     p.Set(205, std::floor(persons));
-    p.Set(200, ComboBox41.ItemIndex());
-    p.Set(201, ComboBox1.ItemIndex() + 1);
-    p.Set(203, ComboBox2.ItemIndex());
-    p.Set(206, ComboBox2b.ItemIndex());
-    auto flag = [&p](const platform::CheckBox& box, int key) { p.Set(key, box.Checked() ? 1.0 : 0.0); };
-    int key = 211;
-    for (platform::CheckBox* c : {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4}) flag(*c, key++);
-    key = 221;
-    for (platform::CheckBox* c : {&CheckBox31, &CheckBox32, &CheckBox33}) flag(*c, key++);
-    key = 231;
-    for (platform::CheckBox* c : {&CheckBox34, &CheckBox35, &CheckBox36, &CheckBox37}) flag(*c, key++);
 
     // A text as typed; one left as shown keeps its stored text, an emptied one the empty marker.
     auto storeText = [&t](int section, int line, const std::string& typed) {

@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TSlaiteDLG.h"
 
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/RowDialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
@@ -219,16 +220,11 @@ void TSlaiteDLG::ComboBox1Change() {
     std::string result = "?";
     double value = 0.0;
     if (ParseBoundedNumber(text, &value, 0.0, ApplianceUseRule(before).maximum) == 0) {
+        const double full = ApplianceFullUse(slaite::kPercent);
         double percent = value;
-        if (before == slaite::kHoursPerDay) percent = value * 100.0 / 24.0;
-        if (before == slaite::kHoursPerWeek) percent = value * 100.0 / 168.0;
-        if (before == slaite::kHoursPerMonth) percent = value * 100.0 / 744.0;
-        if (IsAnnual(before)) percent = 100.0;
+        if (before != slaite::kPercent) percent = IsAnnual(before) ? full : value * full / ApplianceFullUse(before);
         double converted = percent;
-        if (code == slaite::kHoursPerDay) converted = percent * 24.0 / 100.0;
-        if (code == slaite::kHoursPerWeek) converted = percent * 168.0 / 100.0;
-        if (code == slaite::kHoursPerMonth) converted = percent * 744.0 / 100.0;
-        if (IsAnnual(code)) converted = 100.0;
+        if (code != slaite::kPercent) converted = IsAnnual(code) ? full : percent * ApplianceFullUse(code) / full;
         result = platform::FormatFixed(converted, 3);
     }
     basisCode_ = code;

@@ -1,7 +1,8 @@
 #pragma once
 // The reader property of the energy program's project file, for its fuzz target and its tests: any
-// file is refused with a message, or gives a model that keeps the model's own check, calculates to
-// finite results, saves, and reads back to a model that saves to the same bytes.
+// file is refused with the reader's own message, or gives a model that keeps the model's own check,
+// calculates to finite results, saves, and reads back to the same model, field by field, with the
+// same results.
 //
 // Usage:
 //   ProjectProperty run("/tmp/scratch");
@@ -11,13 +12,62 @@
 #include "kalvoneri/model/KaikkiData.h"
 #include "kalvoneri/model/TEnergiaLaskenta.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+
+// Every field of a project model by name: the rows of its tables (texts, numbers and codes), the
+// settings, the parameters and the project texts.
+inline ModelFields ProjectModelFields(const KaikkiData& model) {
+    ModelFields fields;
+    const std::pair<const char*, const ZELvektori*> tables[] = {
+        {"tilat", &model.spaces},          {"lämpötilaryhmät", &model.periods}, {"säteily", &model.radiation},
+        {"rakenneosat", &model.components}, {"ilmanvaihto", &model.ventilation}, {"laitteet", &model.appliances}};
+    for (const auto& [name, table] : tables) {
+        AddField(fields, std::string(name) + " rivejä", platform::FormatInt(table->count));
+        for (int r = 0; r < table->count; ++r) {
+            const ZELalkio& row = *table->Row(r);
+            const std::string at = std::string(name) + " rivi " + std::to_string(r + 1);
+            for (int c = 0; c < row.TextCount(); ++c) AddField(fields, at + " teksti " + std::to_string(c), std::string(row.Text(c) ? row.Text(c) : ""));
+            for (int c = 0; c < row.DoubleCount(); ++c) AddField(fields, at + " luku " + std::to_string(c), row.Double(c));
+            for (int c = 0; c < row.IntCount(); ++c) AddField(fields, at + " koodi " + std::to_string(c), platform::FormatInt(row.Int(c)));
+        }
+    }
+    AddField(fields, "laskentamalli", platform::FormatInt(model.calculationModel));
+    AddField(fields, "säävyöhyke", platform::FormatInt(model.climateZone));
+    AddField(fields, "sähköenergian hinta", model.energyPrice);
+    AddField(fields, "uusien tilojen hyötysuhde", model.heatingEfficiency);
+    AddField(fields, "a0", model.periods.a0);
+    AddField(fields, "tau0", model.periods.tau0);
+    AddField(fields, "valuutta", model.currency);
+    const int integers[] = {model.reservedA, model.reservedB, model.reservedC, model.reservedD, model.pictureStorage, model.blackWhitePrint};
+    for (int i = 0; i < 6; ++i) AddField(fields, "osa 703 arvo " + std::to_string(i + 1), platform::FormatInt(integers[i]));
+    for (int i = 0; i < model.parameters.count; ++i)
+        AddField(fields, "parametri " + std::to_string(model.parameters.keys[static_cast<std::size_t>(i)]),
+                 model.parameters.values[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < model.projectTexts.lines.Count(); ++i)
+        AddField(fields, "projektin tekstit rivi " + std::to_string(i + 1), model.projectTexts.lines.Get(i));
+    return fields;
+}
+
+// Every result the engine computes from a model, by store, code, space and column.
+inline ModelFields ProjectResults(KaikkiData& model) {
+    TEnergiaLaskenta engine;
+    engine.SetData(&model);
+    engine.Calculate();
+    ModelFields results;
+    for (const auto& [store, table] : {std::pair<const char*, const TulosVektori*>{"kWh", &model.resultsKwh}, {"euro", &model.resultsEuro}})
+        for (int r = 0; r < table->count; ++r) {
+            const ZELalkio& row = *table->Row(r);
+            const std::string at = std::string(store) + " " + std::to_string(row.Int(0)) + " tila " + std::to_string(row.Int(1)) + " sarake ";
+            for (int c = 0; c < row.DoubleCount(); ++c) AddField(results, at + std::to_string(c), row.Double(c));
+        }
+    return results;
+}
 
 class ProjectProperty {
 public:
@@ -25,17 +75,8 @@ public:
         property.read = [this](const std::string& bytes, std::string& message) { return Read(bytes, message); };
         property.check = [this] { return model_->ModelProblem(); };
         property.write = [this](std::string& bytes) { return Write(bytes); };
-        property.fields = [this] {
-            ModelFields fields;
-            std::string bytes;
-            AddField(fields, "tiedosto", Write(bytes).empty() ? bytes : std::string("?"));
-            return fields;
-        };
-        property.results = [this] {
-            ModelFields results;
-            if (std::string broken = Results(); !broken.empty()) AddField(results, broken, "nan");
-            return results;
-        };
+        property.fields = [this] { return ProjectModelFields(*model_); };
+        property.results = [this] { return ProjectResults(*model_); };
     }
 
     ReaderProperty property;
@@ -52,7 +93,7 @@ private:
         model_ = std::make_unique<KaikkiData>();
         model_->NewModel((folder_ / "no_program" / "Kalvoneri").string());
         if (model_->LoadProject(input.string(), nullptr) == 1) return true;
-        message = model_->refusedValue.empty() ? "Tiedosto ei ole energialaskennan projekti." : model_->refusedValue;
+        message = model_->NotReadReason();
         return false;
     }
 
@@ -63,21 +104,6 @@ private:
         std::ostringstream text;
         text << in.rdbuf();
         bytes = text.str();
-        return {};
-    }
-
-    std::string Results() {
-        TEnergiaLaskenta engine;
-        engine.SetData(model_.get());
-        engine.Calculate();
-        for (const TulosVektori* results : {&model_->resultsKwh, &model_->resultsEuro})
-            for (int r = 0; r < results->count; ++r) {
-                const ZELalkio& row = *results->Row(r);
-                for (int c = 0; c < row.DoubleCount(); ++c)
-                    if (!std::isfinite(row.Double(c)))
-                        return "result code " + std::to_string(row.Int(0)) + ", space " + std::to_string(row.Int(1)) +
-                               ", column " + std::to_string(c);
-            }
         return {};
     }
 

@@ -229,16 +229,17 @@ TEST(ProjectFile, LoadCases) {
          }},
         {"calculation model out of range", kAccepted + Section(3, {"5", "3"}), 0,
          [](const KaikkiData& d, const platform::StringList&) {
-             EXPECT_EQ(d.refusedValue, "Osion 3 rivi 1: laskentamalli on 5; sallittu on 0 tai 1");
+             EXPECT_EQ(d.refusedValue, "Osion 3 rivi 1: laskentamalli on 5; sallittu on kokonaisluku 0 ... 1");
          }},
         {"older spaces and ventilation",
-         kAccepted + Section(101, {"Vanha;100;2000;16;0;80;8;1", "Rikki;x;1;1;1;1;1;1"}) +
-             Section(501, {"IV;?;0.9;150;220;60;17;2;0;1;0", "IV;?;1;2"}) + Section(701, {"0.1", "0.9"}),
+         kAccepted + Section(101, {"Vanha;100;2000;16;0;80;8;1"}) + Section(501, {"IV;?;0.9;150;220;60;17;2;0;1;0"}) +
+             Section(701, {"0.1", "0.9"}),
          1,
          [](const KaikkiData& d, const platform::StringList& log) {
              ASSERT_EQ(d.spaces.count, 1);
-             // What the older row lacks is a new space's, without cooling.
-             const double want[] = {100, 2000, 16, 0, 80, 8, 100, 40, 0.9, 0.1, 0, 0, 0, 70, 50, -0.7, 23, 1, 4, 3};
+             // What the older row lacks reads 0 as that version computed it: the building volume is
+             // the heated volume, the heating from the settings, no cooling, group 1.
+             const double want[] = {100, 2000, 16, 0, 80, 8, 100, 0, 0.9, 0.1, 0, 0, 0, 0, 0, -0.7, 23, 1, 0, 0};
              for (int c = 0; c < tila::kDoubles; ++c) EXPECT_EQ(d.spaces.GetDouble(0, c), want[c]) << c;
              EXPECT_EQ(d.spaces.GetInt(0, 0), 1);
              ASSERT_EQ(d.ventilation.count, 1);
@@ -246,22 +247,21 @@ TEST(ProjectFile, LoadCases) {
              for (int c = 0; c < iv::kDoubles; ++c) EXPECT_EQ(d.ventilation.GetDouble(0, c), vent[c]) << c;
              EXPECT_EQ(d.ventilation.GetInt(0, iv::kKind), 2);
              EXPECT_EQ(d.ventilation.GetInt(0, iv::kTemperatureGroup), 1);
-             ASSERT_EQ(log.Count(), 2);
-             EXPECT_EQ(log.Get(0), "ryhmaID=101, rivi 2: pal=-2 (Rikki;x;1;1;1;1;1;1)");
-             EXPECT_EQ(log.Get(1), "ryhmaID=501, rivi 2: pal=-1 (IV;?;1;2)");
-             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{101, 1}, {501, 1}}));
+             EXPECT_EQ(log.Count(), 0);
+             // An older file is told as such, with what its rows lacked; not as a file cut short.
+             ASSERT_EQ(d.olderLayouts.size(), 2u);
+             EXPECT_NE(d.olderLayouts[0].find("ilmanvuotoluku n50 0"), std::string::npos) << d.olderLayouts[0];
+             EXPECT_NE(d.olderLayouts[1].find("käyntiaika 0 h/vrk"), std::string::npos) << d.olderLayouts[1];
+             EXPECT_TRUE(d.missingSections.empty());
+             EXPECT_EQ(d.cutSection, 0);
          }},
-        {"older radiation rows",
-         kAccepted + Section(301, {"Säteily;-1;0;0;0;0;0;0;0;0;0;vanha", "Tammi;744;1;2;3;4;5;6;7;8;9;vanha", "name;1;2;3", "ei erotinta"}), 1,
-         [](const KaikkiData& d, const platform::StringList& log) {
+        {"older radiation rows", kAccepted + Section(301, {"Säteily;-1;0;0;0;0;0;0;0;0;0;vanha", "Tammi;744;1;2;3;4;5;6;7;8;9;vanha"}), 1,
+         [](const KaikkiData& d, const platform::StringList&) {
              ASSERT_EQ(d.radiation.count, 2);
              EXPECT_EQ(d.radiation.GetDouble(1, 0), 744);
              EXPECT_EQ(d.radiation.GetDouble(1, 9), 9);
              EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
-             ASSERT_EQ(log.Count(), 2);
-             EXPECT_EQ(log.Get(0), "ryhmaID=301, rivi 3: pal=-1 (name;1;2;0;0;0;0;-1)");
-             EXPECT_EQ(log.Get(1), "ryhmaID=301, rivi 4: pal=-1 (ei erotinta)");
-             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{301, 2}}));
+             EXPECT_EQ(d.olderLayouts.size(), 1u);
          }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
@@ -292,16 +292,6 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.parameters.GetDouble(242), 0.0);  // 241 present: nothing of its group added
              EXPECT_EQ(d.parameters.GetDouble(101), 4200.0);
              EXPECT_EQ(d.parameters.GetDouble(264), 1.09);
-         }},
-        {"bad number in a component line", kAccepted + Section(401, {"A;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;0;1;-1;0;0",
-                                                                   "B;?;?;?;?;0.2;1x;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;0;1;-1;0;0",
-                                                                   "C;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}),
-         1,
-         [](const KaikkiData& d, const platform::StringList& log) {
-             EXPECT_EQ(d.components.count, 2);
-             ASSERT_EQ(log.Count(), 1);
-             EXPECT_EQ(log.Get(0).rfind("ryhmaID=401, rivi 2: pal=-2 (B;?;", 0), 0u) << log.Get(0);
-             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{401, 1}}));
          }},
         {"letters and missing lines in the number sections",
          kAccepted + Section(701, {"x", "0.9 kWh"}) + Section(702, {"Suomen markka ja euro"}) + Section(703, {"abc", "99999999999"}),
@@ -376,7 +366,6 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
     } cases[] = {
         {"whole", whole, {}, 0, {}},
         {"cut before the radiation groups", before(302), from({302, 401, 502, 602}, 701), 201, {}},
-        {"cut inside the temperature groups", inside(201), from({302, 401, 502, 602}, 701), 201, {{201, 1}}},
         {"cut inside the parameters", inside(705), from({}, 709), 705, {{705, 1}}},
         {"cut before the last section", before(727), {727}, 726, {}},
         {"cut inside the last section", lastLines(1), {727}, 727, {}},
@@ -396,6 +385,13 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         EXPECT_EQ(data.missingSections, c.missing);
         EXPECT_EQ(data.cutSection, c.cut);
         EXPECT_EQ(data.droppedRows, c.dropped);
+    }
+    // Cut inside a row: the row cannot be read, and the file is refused naming it.
+    {
+        KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));
+        ASSERT_EQ(data.LoadProject(f.Write("p.ene", inside(201)), nullptr), 0);
+        EXPECT_EQ(data.refusedValue.rfind("Osion 201 rivi 1: riviltä puuttuu kenttä", 0), 0u) << data.refusedValue;
     }
     KaikkiData data;
     ASSERT_EQ(data.LoadProject(f.Path("uusi.ene"), nullptr), 1);
@@ -468,7 +464,7 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         const char* named;
     } damaged[] = {
         {Section(3, {longLine, longLine}), "Osion 3 rivi 1: laskentamalli on 2147483647"},
-        {Section(102, {"A;" + longLine + ";1", "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;77;1;1;1;extra;fields", "C;1;2"}),
+        {Section(102, {kHeatedSpace, "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;77;1;1;1;extra;fields"}),
          "Osion 102 rivi 2 (B): lämpötilaryhmä on 77"},
         {Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;99;50;-7;0;0"}), "Osion 401 rivi 1 (Seinä): tila on 99"},
         {Section(401, {"Ikkuna;?;?;?;?;1;2;0;0;1;0.5;0.7;0;1;1;1;1;1;1;1;1;1;1;1;1;4;-1;1;-1;7;12"}),
@@ -477,8 +473,16 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(502, {"V;?;1;1;1;1;1;1;1;1;1;1;1;0;-4;9"}), "Osion 502 rivi 1 (V): lämpötilaryhmä on -4"},
         {Section(602, {"M;?;?;?;100;50;1;80;0;0;99"}), "Osion 602 rivi 1 (M): käytön peruste on 99"},
         {Section(701, {"-5"}), "Osion 701 rivi 1: sähköenergian hinta on -5"},
-        // The dialogs keep one heated space: a file whose spaces are all left out has none.
-        {Section(102, {"A;" + longLine + ";1", "C;1;2"}), "Osio 102: projektissa ei ole yhtään lämmitettyä tilaa"},
+        // A row that cannot be read is named by its line and what it held, not left out.
+        {Section(102, {kHeatedSpace, "A;" + longLine + ";1"}), "Osion 102 rivi 2: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"A;777"},
+        {Section(401, {"Seinä;?;?;?;?;nan;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}),
+         "Osion 401 rivi 1: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"Seinä;?;?;?;?;nan;10;"},
+        {Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0", "Katto;?;?;?;?;inf;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}),
+         "Osion 401 rivi 2: rivillä on luku, jota ei voi lukea"},
+        {Section(401, {"Seinä;?;?;?;?;1e308;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}), "Osion 401 rivi 1: rivillä on luku"},
+        // An older file whose only space cannot be read is refused for that row, not opened empty.
+        {Section(101, {"Rikki;x;1;1;1;1;1;1"}), "Osion 101 rivi 1: rivillä on luku, jota ei voi lukea"},
+        {Section(201, {"Perus;-1;1;-1;-1", "Tammikuu;744;21;-5;0"}), "Osio 201: projektissa ei ole lämpötilaryhmää perusryhmän lisäksi"},
         {Section(701, {"0.05", "-5"}), "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
     };
     for (const auto& c : damaged) {
@@ -489,10 +493,10 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         EXPECT_EQ(data.spaces.count, 1);
         EXPECT_EQ(data.components.count, 10);
     }
-    // Lines that do not parse are left out and told, cut to a readable length.
+    // Parameter lines that do not parse are left out and told, cut to a readable length.
     platform::StringList log;
-    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + Section(102, {"A;" + longLine + ";1", "C;1;2", kHeatedSpace}) +
-                                                      Section(701, {longLine}) + Section(705, {longLine, "x;y", "248"})),
+    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + Section(102, {kHeatedSpace}) + Section(701, {longLine}) +
+                                                      Section(705, {longLine, "x;y", "248"})),
                                &log),
               1)
         << data.refusedValue;
@@ -520,41 +524,25 @@ TEST(ProjectFile, RowSectionOfManyLinesIsReadInReasonableTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
-// A space row that does not parse takes its rows out of the space, not into the space after it.
-TEST(ProjectFile, RowsOfADamagedSpaceBecomeRowsWithoutASpace) {
+// A project of only unheated spaces opens and computes: its heated results are the rows the
+// engine gives a building without heated space.
+TEST(ProjectFile, AProjectOfOnlyUnheatedSpacesOpensAndComputes) {
     ScratchFolder f;
     KaikkiData saved;
-    FillModel(saved);  // spaces A, B and Varasto; the last component, ventilation and appliance are B's
-    ASSERT_EQ(saved.SaveProject(f.Path("p.ene")), 0);
-    std::string whole;
-    ASSERT_TRUE(platform::ReadTextFile(f.Path("p.ene"), whole));
-    // The rows of a space in the saved model, by section.
-    auto rowsOf = [&saved](int space) {
-        std::map<int, int> rows;
-        for (int r = 0; r < saved.components.count; ++r) rows[401] += saved.components.GetInt(r, rakosa::kSpace) == space;
-        for (int r = 0; r < saved.ventilation.count; ++r) rows[502] += saved.ventilation.GetInt(r, iv::kSpace) == space;
-        for (int r = 0; r < saved.appliances.count; ++r) rows[602] += saved.appliances.GetInt(r, slaite::kSpace) == space;
-        std::erase_if(rows, [](const auto& row) { return row.second == 0; });
-        return rows;
-    };
-    const struct {
-        const char* damaged;  // the space whose row is cut to its name
-        int space;
-        int bRowsSpace;  // where B's rows point after the read
-    } cases[] = {{"Asunto A", 0, 0}, {"Asunto B", 1, -1}, {"Varasto", 2, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.damaged);
-        std::string file = whole;
-        const std::size_t at = file.find(std::string(c.damaged) + ";", file.find("[ ==== 102 ==== ]"));
-        file.replace(at, file.find('\n', at) - at, "Rikki");
-        KaikkiData data;
-        ASSERT_EQ(data.LoadProject(f.Write("rikki.ene", file), nullptr), 1) << data.refusedValue;
-        EXPECT_EQ(data.droppedRows, (std::map<int, int>{{102, 1}}));
-        EXPECT_EQ(data.spaces.count, 2);
-        EXPECT_EQ(data.components.GetInt(data.components.count - 1, rakosa::kSpace), c.bRowsSpace);
-        EXPECT_EQ(data.ventilation.GetInt(data.ventilation.count - 1, iv::kSpace), c.bRowsSpace);
-        EXPECT_EQ(data.appliances.GetInt(data.appliances.count - 1, slaite::kSpace), c.bRowsSpace);
-        EXPECT_EQ(data.rowsWithoutSpace, rowsOf(c.space));
-        EXPECT_EQ(data.components.count, saved.components.count);  // every row kept
+    FillModel(saved);
+    for (int r = 0; r < saved.spaces.count; ++r) {
+        const int other = tila::kOther;
+        saved.spaces.SetRowField(r, 0, nullptr, nullptr, &other);
     }
+    ASSERT_EQ(saved.ModelProblem(), "");
+    ASSERT_EQ(saved.SaveProject(f.Path("kylma.ene")), 0);
+    KaikkiData data;
+    ASSERT_EQ(data.LoadProject(f.Path("kylma.ene"), nullptr), 1) << data.refusedValue;
+    EXPECT_EQ(data.spaces.CountOfKind(tila::kHeated), 0);
+    TEnergiaLaskenta engine;
+    engine.SetData(&data);
+    engine.Calculate();
+    for (int r = 0; r < data.resultsKwh.count; ++r)
+        for (int c = 0; c < data.resultsKwh.Row(r)->DoubleCount(); ++c)
+            EXPECT_TRUE(std::isfinite(data.resultsKwh.Row(r)->Double(c))) << r << "/" << c;
 }

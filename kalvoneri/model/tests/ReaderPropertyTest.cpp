@@ -87,6 +87,21 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         {"a radiation period of -0.001 h", Replaced(house, "Tammikuu;744.000;19.184", "Tammikuu;-0.001;19.184"), "Osion 302 rivi 2"},
         {"weather zone 9", Replaced(house, "[ ==== 3 ==== ]\n0\n3\n", "[ ==== 3 ==== ]\n0\n9\n"), "Osion 3 rivi 2: säävyöhyke on 9"},
         {"calculation model 5", Replaced(house, "[ ==== 3 ==== ]\n0\n3\n", "[ ==== 3 ==== ]\n5\n3\n"), "Osion 3 rivi 1: laskentamalli on 5"},
+        // The certificate's choices by their lists, its check boxes by their values.
+        {"building type 12", Replaced(house, "201;1.00000", "201;12.00000"), "Osion 705 rivi 5: rakennustyyppi on 12; sallittu on kokonaisluku 1 ... 11"},
+        {"building type 0", Replaced(house, "201;1.00000", "201;0.00000"), "Osion 705 rivi 5: rakennustyyppi on 0"},
+        {"issued for case 2", Replaced(house, "203;0.00000", "203;2.00000"), "Osion 705 rivi 7: energiatodistus annetaan on 2"},
+        {"issued for other types' case 7", Replaced(house, "206;0.00000", "206;7.00000"), "Osion 705 rivi 10: energiatodistus annetaan (muut rakennustyypit) on 7"},
+        {"a check box of 2", Replaced(house, "211;0.00000", "211;2.00000"), "Osion 705 rivi 11: huoneistokohtainen vedenmittaus ja laskutus on 2"},
+        {"a check box of 0.5", Replaced(house, "234;0.00000", "234;0.50000"), "Osion 705 rivi 21: jäähdytys on 0.5"},
+        {"the second heated space of one", Replaced(house, "200;1.00000", "200;2.00000"), "Osion 705 rivi 4: laskettava tila on 2; sallittu on 0 tai 1 ... 1"},
+        // The heat-recovery months: the digit 6 and a 0 or 1 a month, as the dialog writes them.
+        {"recovery months 6123456", Replaced(house, "6111110.000;6001111.000", "6123456.000;6001111.000"),
+         "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6123456"},
+        {"recovery months 5000000", Replaced(house, "6111110.000;6001111.000", "6111110.000;5000000.000"),
+         "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 5000000"},
+        {"recovery months 6111110.5", Replaced(house, "6111110.000;6001111.000", "6111110.500;6001111.000"),
+         "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6111110.5"},
         {"an older space of 1e12 m2", Replaced(older, "Vanha tila;250;1500;10;0;100;8;1", "Vanha tila;250;1500;10;0;1e12;8;1"),
          "Osion 101 rivi 1 (Vanha tila): bruttoala on 1000000000000"},
         {"older radiation of 1e9 MJ/m2", Replaced(older, "Tammikuu;744;10;20", "Tammikuu;744;1e9;20"), "Osion 301 rivi 2 (Tammikuu): säteily on"},
@@ -96,7 +111,7 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         SCOPED_TRACE(c.what);
         std::string message;
         EXPECT_FALSE(run.property.read(c.file, message));
-        EXPECT_EQ(message.rfind(c.refused, 0), 0u) << message;
+        EXPECT_NE(message.find(std::string(":\n") + c.refused), std::string::npos) << message;
         EXPECT_EQ(ProveReaderProperty(run.property, c.file), "");
     }
 }

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,6 +160,17 @@ TEST_F(ShippedData, TemplatesLoadCleanAndCalculate) {
         EXPECT_GE(model.periods.GroupCount(), 2);
         EXPECT_EQ(model.radiation.GroupRowCount(0), 12);
         EXPECT_GT(model.projectTexts.LineCount(100), 0);  // the printout's opening text names the sources
+        // The writer writes every field as the shipped file holds it (the decimals and number forms
+        // of the field table): saved, the template is its own bytes from its first section on.
+        const std::string saved = kInstall + "/../kalvoneri_template_saved.ene";
+        ASSERT_EQ(model.SaveProject(saved), 0);
+        auto sections = [](const std::string& path) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return text.substr(std::min(text.find("[ ==== 1 ==== ]"), text.size()));
+        };
+        EXPECT_EQ(sections(saved), sections(kInstall + "/" + file));
+        std::filesystem::remove(saved);
         TEnergiaLaskenta engine;
         engine.SetData(&model);
         engine.Calculate();

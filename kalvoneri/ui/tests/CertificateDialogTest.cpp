@@ -315,19 +315,18 @@ TEST_F(CertificateDialog, HeatDistributionFollowsTheBuildingTypeAndBack) {
 }
 
 TEST_F(CertificateDialog, OlderOrDamagedProjectsAreReadAndWrittenSafely) {
-    // Section 101 of three lines, the space key far out of range, no building type.
+    // Section 101 of three lines and the space key far out of range (a file can no longer bring
+    // either a chosen space or a building type outside its list; an older model held such keys).
     CSVTiedosto& t = data.projectTexts;
     t.DeleteSection(101, 0);
     for (const char* l : {"Katu 1", "00100", "Helsinki"}) t.AppendLine(101, l);
     const int nextCount = t.LineCount(102);
     data.parameters.Set(200, 99);
-    data.parameters.Set(201, 0);
     AddHeatedSpace("Toinen", 50.0, 5000.0);
     Run([](TProjektiTiedotFRM& d) {
         EXPECT_EQ(d.ChosenSpace(), 2);  // clamped to the last space
         EXPECT_EQ(d.ComboBox41.ItemIndex(), 2);
         EXPECT_TRUE(d.ComboBox41.Enabled());
-        EXPECT_EQ(d.ComboBox1.ItemIndex(), -1);
         EXPECT_EQ(d.Edit4.Text(), "");  // not a line of the next section
         EXPECT_EQ(d.Edit51.Text(), "");
         d.Edit4.SetText("1975");

@@ -335,23 +335,19 @@ TEST_F(MainWindow, ATemplateThatCannotBeReadKeepsTheOpenProject) {
     EXPECT_EQ(form->recalculations, 1);
 }
 
-// A project with rows that do not parse loads without them, and the user learns which tables lost
-// how many before saving over the file: through "Avaa" and from the command line.
-TEST_F(MainWindow, RowsLeftOutOfAnOpenedProjectAreNamedByTable) {
+// A project with parameter lines that do not parse loads without them, and the user learns how
+// many were lost before saving over the file: through "Avaa" and from the command line.
+TEST_F(MainWindow, ParameterLinesLeftOutOfAnOpenedProjectAreTold) {
     std::string text;
     ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", text));
-    auto insertAfter = [&text](const std::string& header, const std::string& lines) {
-        const std::size_t at = text.find(header);
-        ASSERT_NE(at, std::string::npos) << header;
-        text.insert(text.find('\n', at) + 1, lines);
-    };
-    insertAfter("[ ==== 401 ==== ]", "rikki\nYläpohja;?;?;?;?;x\n");
-    insertAfter("[ ==== 602 ==== ]", "Lamppu;1;2\n");
+    const std::size_t at = text.find("[ ==== 705 ==== ]");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(text.find('\n', at) + 1, "rikki\nx;y\n");
     const std::string damaged = Scratch() + "/vajaa.ene";
     ASSERT_TRUE(platform::WriteTextFile(damaged, text));
     const std::vector<std::string> expected = {
-        "Tiedostosta " + damaged + " jäi lukematta virheellisiä rivejä:\n\nrakenneosat: 2 riviä\n"
-        "sähkölaitteet: 1 rivi\n\nNämä rivit puuttuvat mallista. Jos tallennat mallin samalle tiedostolle, ne "
+        "Tiedostosta " + damaged + " jäi lukematta virheellisiä rivejä:\n\nlaskennan asetukset: 2 riviä\n\n"
+        "Nämä rivit puuttuvat mallista. Jos tallennat mallin samalle tiedostolle, ne "
         "häviävät siitäkin; tallenna tarvittaessa uudella nimellä."};
 
     Start();
@@ -359,7 +355,6 @@ TEST_F(MainWindow, RowsLeftOutOfAnOpenedProjectAreNamedByTable) {
     form->FileOpen();
     EXPECT_EQ(MessageTexts(), expected);
     EXPECT_EQ(form->data->projectFile.fileName, damaged);
-    EXPECT_GT(form->data->components.count, 0);
     TearDown();
 
     services.messages.shown.clear();
@@ -398,16 +393,6 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
     } cases[] = {
         {"before the radiation groups", beforeRadiation,
          "Tiedosto %s päättyy kesken. Siitä puuttuvat:\n\n" + fromRadiation +
-             "\n\nNämä osat alkavat uuden mallin arvoista tai tyhjinä. Myös osa \"lämpötilaryhmät ja "
-             "jaksot\" voi "
-             "olla vajaa." +
-             keep},
-        {"inside a temperature period",
-         beforeRadiation.substr(0, beforeRadiation.find(';', beforeRadiation.find("[ ==== 201")) + 1),
-         "Tiedostosta %s jäi lukematta virheellisiä rivejä:\n\nlämpötilaryhmät ja jaksot: 1 rivi\n\nNämä "
-         "rivit "
-         "puuttuvat mallista.\n\nTiedosto %s päättyy kesken. Siitä puuttuvat:\n\n" +
-             fromRadiation +
              "\n\nNämä osat alkavat uuden mallin arvoista tai tyhjinä. Myös osa \"lämpötilaryhmät ja "
              "jaksot\" voi "
              "olla vajaa." +
@@ -892,30 +877,45 @@ TEST_F(MainWindow, MissingLanguageAndWeatherFilesShowNoTextAndKeepTheGroups) {
 
 namespace {
 
-// A damaged space row: the message names the rows it leaves without a space and what a save does.
-TEST_F(MainWindow, ADamagedSpaceRowTellsWhichRowsAreLeftWithoutASpace) {
+// A space row that cannot be read refuses the file, naming its line and what it held; the open
+// model stays.
+TEST_F(MainWindow, ADamagedSpaceRowRefusesTheFileNamingItsLine) {
     std::string whole;
     ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", whole));
-    // The house's space damaged, with a second heated space after it: a project keeps one.
     const std::size_t row = whole.find('\n', whole.find("[ ==== 102 ==== ]")) + 1;
-    const std::string space = whole.substr(row, whole.find('\n', row) - row);
-    whole.replace(row, space.size(), "Rikki\nToinen" + space.substr(space.find(';')));
+    whole.replace(row, whole.find('\n', row) - row, "Rikki");
     const std::string path = Scratch() + "/rikki.ene";
     ASSERT_TRUE(platform::WriteTextFile(path, whole));
+    Start();
+    const int components = form->data->components.count;
+    services.messages.shown.clear();
+    services.files.QueueOpen(path);
+    form->FileOpen();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    const std::string told = MessageTexts()[0];
+    EXPECT_NE(told.find("Osion 102 rivi 1: riviltä puuttuu kenttä tai se on tyhjä: \"Rikki\""), std::string::npos) << told;
+    EXPECT_NE(told.find("Avoin malli on ennallaan."), std::string::npos) << told;
+    EXPECT_EQ(form->data->components.count, components);
+}
+
+// An older version's file opens and says so, with what its rows lacked and what was taken; it is
+// not called a file that ends early.
+TEST_F(MainWindow, AnOlderFileSaysWhatItsRowsLacked) {
+    const std::string path = Scratch() + "/vanha.ene";
+    ASSERT_TRUE(platform::WriteTextFile(path, "[ ==== 1 ==== ]\n7\n[ ==== 2 ==== ]\n20\n[ ==== 101 ==== ]\n"
+                                              "Vanha;100;2000;16;0;80;8;1\n[ ==== 501 ==== ]\nIV;?;0.9;150;220;60;17;2;0;1;0\n"));
     Start();
     services.messages.shown.clear();
     services.files.QueueOpen(path);
     form->FileOpen();
     ASSERT_EQ(MessageTexts().size(), 1u);
     const std::string told = MessageTexts()[0];
-    EXPECT_NE(told.find("tilat: 1 rivi"), std::string::npos) << told;
-    EXPECT_NE(told.find("kohdassa \"Osat ilman tilaa\":\n\nrakenneosat: " +
-                        std::to_string(form->data->rowsWithoutSpace[401]) + " riviä"),
-              std::string::npos)
-        << told;
-    EXPECT_NE(told.find("Tallennettaessa ne tallentuvat osina ilman tilaa"), std::string::npos) << told;
-    for (int r = 0; r < form->data->components.count; ++r)
-        EXPECT_EQ(form->data->components.GetInt(r, rakosa::kSpace), -1);
+    EXPECT_NE(told.find("on ohjelman vanhemman version projekti"), std::string::npos) << told;
+    EXPECT_NE(told.find("ilmanvuotoluku n50 0"), std::string::npos) << told;
+    EXPECT_NE(told.find("käyntiaika 0 h/vrk"), std::string::npos) << told;
+    EXPECT_EQ(told.find("päättyy kesken"), std::string::npos) << told;
+    EXPECT_EQ(told.find("puuttuvat"), std::string::npos) << told;
+    EXPECT_EQ(form->data->spaces.count, 1);
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+#include "kalvoneri/model/ProjectFields.h"
+
+#include "kalvoneri/model/IvVektori.h"
+#include "kalvoneri/model/ModelCheck.h"
+#include "kalvoneri/model/RakOsaVektori.h"
+#include "kalvoneri/model/SateilyVektori.h"
+#include "kalvoneri/model/SlaiteVektori.h"
+#include "kalvoneri/model/TarkHetVektori.h"
+#include "kalvoneri/model/TilaVektori.h"
+#include "kalvoneri/model/ValueRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using List = ProjectField::List;
+using Ref = struct ReferenceRule;
+
+// The place of a row's number and code on its line: the texts lead, the numbers follow, the codes end it.
+constexpr int Number(int texts, int column) { return texts + column; }
+constexpr int Code(int texts, int numbers, int column) { return texts + numbers + column; }
+
+// References as the model's check counts them.
+constexpr Ref kSpaceOfRow{.first = -1, .what = "tila", .rows = "vaihtoehtoja"};    // -1: no space
+constexpr Ref kSpaceGroup{.first = 1, .what = "lämpötilaryhmä", .rows = "lämpötilaryhmiä"};  // after the base group
+constexpr Ref kRowGroup{.first = 0, .what = "lämpötilaryhmä", .rows = "lämpötilaryhmiä"};
+constexpr Ref kWindowRadiation{.first = 0, .what = "säteilyryhmä", .rows = "säteilyryhmiä"};
+constexpr Ref kOrientation{.first = 0, .what = "ilmansuunta", .rows = "ilmansuuntia"};
+
+bool Window(const ZELalkio& r) { return r.Int(rakosa::kGroup) == rakosa::kWindowGroup; }
+bool OrientedWindow(const ZELalkio& r) { return Window(r) && r.Int(rakosa::kOrientation) > 0; }
+bool NotHotWater(const ZELalkio& r) { return r.Int(iv::kKind) != iv::kHotWater; }
+bool Natural(const ZELalkio& r) { return r.Int(iv::kKind) == iv::kNatural; }
+bool Mechanical(const ZELalkio& r) { return r.Int(iv::kKind) == iv::kMechanical; }
+bool HotWater(const ZELalkio& r) { return r.Int(iv::kKind) == iv::kHotWater; }
+bool Recovery(const ZELalkio& r) { return Mechanical(r) && r.Int(iv::kSystemType) == iv::kSupplyExhaust; }
+bool RecoveryMonths(const ZELalkio& r) {
+    return Mechanical(r) && (r.Int(iv::kSystemType) == iv::kSupplyExhaust || r.Int(iv::kSystemType) == iv::kExhaustOnly);
+}
+bool HeatPump(const ZELalkio& r) {
+    return Mechanical(r) && (r.Int(iv::kSystemType) == iv::kHeatPumpHotWater || r.Int(iv::kSystemType) == iv::kHeatPumpHeating);
+}
+bool SupplyHeating(const ZELalkio& r) {
+    return Mechanical(r) && r.Int(iv::kSystemType) != iv::kExhaustOnly && r.Double(iv::kSupplySetPoint) >= 0.0;
+}
+bool CoolingCopGiven(const ZELalkio& r) { return r.Double(tila::kCoolingCop) > 0.0; }
+template <int kCode>
+bool UseCode(const ZELalkio& r) { return r.Int(slaite::kUseCode) == kCode; }
+template <int kUnit>
+bool HeatLoadUnit(const ZELalkio& r) { return r.Int(slaite::kHeatLoadUnit) == kUnit; }
+bool Period(const ZELalkio& r) { return r.Double(0) != kGroupHeaderLength; }
+
+const ValueRule kUsePercent = ApplianceUseRule(slaite::kPercent);
+const ValueRule kUseDay = ApplianceUseRule(slaite::kHoursPerDay);
+const ValueRule kUseWeek = ApplianceUseRule(slaite::kHoursPerWeek);
+const ValueRule kUseMonth = ApplianceUseRule(slaite::kHoursPerMonth);
+// Radiation as the project keeps it and the program shows it in kWh/m2.
+const ValueRule kRadiation = RadiationRule(3.6);
+
+std::vector<ProjectField> Build() {
+    namespace v = valuerule;
+    std::vector<ProjectField> t;
+    t.push_back({3, 1, &v::kCalculationModel});
+    t.push_back({3, 2, &v::kClimateZone});
+
+    // Spaces: one text, twenty numbers, the kind.
+    auto space = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&) = nullptr) {
+        t.push_back({102, Number(tila::kTexts, column), &rule, applies});
+    };
+    t.push_back({102, Code(tila::kTexts, tila::kDoubles, 0), &v::kSpaceKind});
+    for (auto [column, rule] : {std::pair{tila::kBuildingVolume, &v::kBuildingVolume}, {tila::kVolume, &v::kHeatedVolume},
+                                {tila::kGrossArea, &v::kGrossArea}, {tila::kPersonsHeat, &v::kPersonsHeat},
+                                {tila::kHeatCapacity, &v::kHeatCapacity}, {tila::kLeakageN50, &v::kLeakageN50},
+                                {tila::kHeatingEfficiency, &v::kHeatingEfficiency}, {tila::kHeatingPrice, &v::kHeatingPrice},
+                                {tila::kHeatingGeneration, &v::kHeatingGeneration}, {tila::kHeatingOther, &v::kHeatingOther},
+                                {tila::kHeatingStorage, &v::kHeatingStorage}, {tila::kWaterGeneration, &v::kWaterGeneration},
+                                {tila::kWaterCirculation, &v::kWaterCirculation}, {tila::kWaterStorage, &v::kWaterStorage},
+                                {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare}})
+        space(column, *rule);
+    // The space dialog lists the temperature groups after the base group.
+    t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, nullptr, List::kTemperatureGroups});
+    // The sign of the cooling efficiency says whether the space is cooled, and the set point is used
+    // without its sign; a coefficient of 0 or less is no coefficient: 3 is used and shown.
+    space(tila::kCoolingEfficiency, v::kCoolingEfficiency);
+    t.back().magnitude = true;
+    space(tila::kCoolingSetPoint, v::kCoolingSetPoint);
+    t.back().magnitude = true;
+    space(tila::kCoolingCop, v::kCoolingCop, CoolingCopGiven);
+
+    // Temperature periods and radiation rows (a group's header row has none of them).
+    for (auto [column, rule] : {std::pair{tarkhet::kDuration, &v::kPeriodLength}, {tarkhet::kIndoor, &v::kIndoorTemperature},
+                                {tarkhet::kOutdoor, &v::kOutdoorTemperature}})
+        t.push_back({201, Number(tarkhet::kTexts, column), rule, Period});
+    t.push_back({302, Number(sateily::kTexts, sateily::kDuration), &v::kPeriodLength, Period});
+    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back({302, Number(sateily::kTexts, k), &kRadiation, Period});
+
+    // Building components; the solar values of windows only.
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kGroup), &v::kComponentGroup});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSecondSpace), &kSpaceOfRow, nullptr, List::kSpaces});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kTemperatureGroup), &kRowGroup, nullptr, List::kTemperatureGroups});
+    for (auto [column, rule] : {std::pair{rakosa::kU, &v::kComponentU}, {rakosa::kArea, &v::kComponentArea}, {rakosa::kPieces, &v::kComponentPieces}})
+        t.push_back({401, Number(rakosa::kTexts, column), rule});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kOrientation), &kOrientation, Window, List::kOrientations});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kRadiationGroup), &kWindowRadiation, OrientedWindow, List::kRadiationGroups});
+    for (auto [column, rule] : {std::pair{rakosa::kG, &v::kWindowG}, {rakosa::kFrameFactor, &v::kWindowFrame},
+                                {rakosa::kHorizonAngle, &v::kHorizonAngle}, {rakosa::kOverhangAngle, &v::kOverhangAngle},
+                                {rakosa::kSideFinAngle, &v::kSideFinAngle}})
+        t.push_back({401, Number(rakosa::kTexts, column), rule, Window});
+    for (int m = 0; m < 12; ++m) t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::kCurtainFactor, Window});
+
+    // Ventilation and hot water, by kind and system.
+    auto vent = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&)) {
+        t.push_back({502, Number(iv::kTexts, column), &rule, applies});
+    };
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kKind), &v::kVentilationKind});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kTemperatureGroup), &kRowGroup, NotHotWater, List::kTemperatureGroups});
+    vent(iv::kAirChangeRate, v::kAirChangeRate, Natural);
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSystemType), &v::kSystemType, Mechanical});
+    for (auto [column, rule] : {std::pair{iv::kAirFlow, &v::kAirFlow}, {iv::kHoursPerDay, &v::kHoursPerDay},
+                                {iv::kDaysPerWeek, &v::kDaysPerWeek}, {iv::kRunFactor, &v::kRunFactor},
+                                {iv::kSpecificPower, &v::kSpecificPower}})
+        vent(column, *rule, Mechanical);
+    vent(iv::kRecoveryEfficiency, v::kRecoveryEfficiency, Recovery);
+    for (int column : {iv::kFlagsJanJun, iv::kFlagsJulDec}) {
+        ProjectField months{502, Number(iv::kTexts, column), &v::kRecoveryMonths, RecoveryMonths};
+        months.monthFlags = true;
+        t.push_back(months);
+    }
+    vent(iv::kWasteAirTemperature, v::kWasteAirTemperature, HeatPump);
+    vent(iv::kHeatPumpCop, v::kHeatPumpCop, HeatPump);
+    vent(iv::kSupplySetPoint, v::kSupplySetPoint, SupplyHeating);
+    t.back().markBelow = true;
+    vent(iv::kFlowRatio, v::kFlowRatio, SupplyHeating);
+    for (auto [column, rule] : {std::pair{iv::kConsumption, &v::kWaterConsumption}, {iv::kConsumptionUnit, &v::kHotWaterUnit},
+                                {iv::kHotTemperature, &v::kHotWaterTemperature}, {iv::kColdTemperature, &v::kColdWaterTemperature},
+                                {iv::kHeatLoadShare, &v::kWaterHeatLoadShare}})
+        vent(column, *rule, HotWater);
+
+    // Appliances: the use by its basis, the heat load by its unit.
+    t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
+    t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kUseCode), &v::kApplianceUseCode});
+    t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kHeatLoadUnit), &v::kHeatLoadUnit});
+    t.push_back({602, Number(slaite::kTexts, slaite::kPower), &v::kAppliancePower});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUsePercent, UseCode<slaite::kPercent>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, UseCode<slaite::kHoursPerDay>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, UseCode<slaite::kHoursPerWeek>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, UseCode<slaite::kHoursPerMonth>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kCount), &v::kApplianceCount});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, HeatLoadUnit<0>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadPower, HeatLoadUnit<1>});
+
+    // The calculation settings, then the parameters that dialogs edit.
+    for (int line = 1; line <= 4; ++line) t.push_back({701, line, &SettingRule(line)});
+    t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, nullptr, List::kHeatedSpaces});
+    for (int key = 200; key < 350; ++key) {
+        if (const ChoiceRule* choice = ParameterChoice(key)) t.push_back({705, key, choice});
+        else if (const ValueRule* rule = ParameterRule(key)) t.push_back({705, key, rule});
+    }
+    return t;
+}
+
+}  // namespace
+
+std::span<const ProjectField> ProjectFieldTable() {
+    static const std::vector<ProjectField> kTable = Build();
+    return kTable;
+}
+
+std::string RowFieldsProblem(int section, const ZELalkio& row, const RowReferences& references) {
+    for (const ProjectField& field : ProjectFieldTable()) {
+        if (field.section != section || !field.Applies(row)) continue;
+        const int texts = row.TextCount(), numbers = row.DoubleCount();
+        if (field.column < texts) continue;
+        double value = field.column < texts + numbers ? row.Double(field.column - texts) : row.Int(field.column - texts - numbers);
+        if (field.magnitude) value = std::fabs(value);
+        std::string why;
+        if (field.monthFlags) {
+            why = RecoveryMonthsProblem(value);
+        } else if (const ValueRule* const* rule = std::get_if<const ValueRule*>(&field.rule)) {
+            why = StoredProblem(**rule, value);
+        } else if (const ChoiceRule* const* choice = std::get_if<const ChoiceRule*>(&field.rule)) {
+            why = (*choice)->Problem(value);
+        } else if (const Ref* const* reference = std::get_if<const Ref*>(&field.rule)) {
+            int rows = 0;
+            switch (field.list) {
+                case List::kSpaces: rows = references.spaces + 1; break;
+                case List::kTemperatureGroups:
+                    rows = section == 102 ? std::max(references.temperatureGroups - 1, 1) : std::max(references.temperatureGroups, 1);
+                    break;
+                case List::kRadiationGroups: rows = std::max(references.radiationGroups, 1); break;
+                case List::kOrientations: rows = sateily::kOrientations + 1; break;
+                default: break;
+            }
+            why = (*reference)->Problem(value, rows);
+        }
+        if (!why.empty()) return why;
+    }
+    return {};
+}

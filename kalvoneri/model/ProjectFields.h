@@ -1,0 +1,42 @@
+#pragma once
+// The field table of the energy program's project file: every field with a rule that its writer
+// writes, where it lives and the rule it keeps (the very rule objects the dialogs and the model's
+// check use). The generated refusal test sets each field of the shipped templates just outside its
+// rule and requires a refusal that names it; the writer's number forms are checked against it.
+//
+// Usage:
+//   for (const ProjectField& f : ProjectFieldTable())
+//       if (f.Applies(row)) for (const OutsideText& t : OutsideTexts(f.rule, rows)) ...
+
+#include "common/FieldRule.h"
+#include "common/ZELvektori.h"
+
+#include <span>
+#include <string>
+
+struct ProjectField {
+    // What a reference field points at, to count the rows it may refer to.
+    enum class List { kNone, kSpaces, kTemperatureGroups, kRadiationGroups, kHeatedSpaces, kOrientations };
+
+    int section;              // 3, 102, 201, 302, 401, 502, 602, 701 or 705
+    int column;               // a row's field on its line (texts, then numbers, then codes); a line of 3
+                              // and 701; the key of 705
+    FieldRuleRef rule;
+    bool (*applies)(const ZELalkio& row) = nullptr;  // the rows that hold the field; nullptr: every row
+    List list = List::kNone;
+    bool monthFlags = false;  // written as the digit 6 and the flags (the heat-recovery months)
+    bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating)
+    bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
+                              // whether the space is cooled)
+
+    bool Applies(const ZELalkio& row) const { return applies == nullptr || applies(row); }
+};
+
+// Every field with a rule of the project file, section by section in write order.
+std::span<const ProjectField> ProjectFieldTable();
+
+// The rows and groups a reference may point at, as the model's check counts them.
+struct RowReferences;
+// The first field of a row of a row section (102, 201, 401, 502, 602) that breaks its rule, in
+// the table's order: "" when none, else what is wrong and what is allowed.
+std::string RowFieldsProblem(int section, const ZELalkio& row, const RowReferences& references);

@@ -1,0 +1,140 @@
+// The project file's field table: every field of both shipped templates set just outside its rule
+// refuses the file, naming the field; and the writer writes every number of a row as its rule does.
+
+#include "TestFiles.h"
+#include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/model/ProjectFields.h"
+#include "kalvoneri/model/ValueRules.h"
+#include "platform/core/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The index of the first line of a section (after its header), or -1.
+int FirstLine(const std::vector<std::string>& lines, int section) {
+    const std::string header = "[ ==== " + std::to_string(section) + " ==== ]";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == header) return static_cast<int>(i) + 1;
+    return -1;
+}
+
+std::string WithField(std::string line, int column, const std::string& text) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = line.find(';', from)) != std::string::npos; from = at + 1) fields.push_back(line.substr(from, at - from));
+    fields.push_back(line.substr(from));
+    fields.at(static_cast<std::size_t>(column)) = text;
+    line.clear();
+    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? ";" : "") + fields[i];
+    return line;
+}
+
+const ZELvektori& TableOf(const KaikkiData& d, int section) {
+    switch (section) {
+        case 102: return d.spaces;
+        case 201: return d.periods;
+        case 302: return d.radiation;
+        case 401: return d.components;
+        case 502: return d.ventilation;
+        default: return d.appliances;
+    }
+}
+
+// The rows a reference of the field may point at in the model.
+int RowsOf(const ProjectField& field, const KaikkiData& d) {
+    switch (field.list) {
+        case ProjectField::List::kSpaces: return d.spaces.count + 1;  // -1 (no space) included
+        case ProjectField::List::kTemperatureGroups: return d.periods.GroupCount() - (field.section == 102 ? 1 : 0);
+        case ProjectField::List::kRadiationGroups: return d.radiation.GroupCount();
+        case ProjectField::List::kHeatedSpaces: return std::max(d.spaces.CountOfKind(tila::kHeated), 1);
+        case ProjectField::List::kOrientations: return sateily::kOrientations + 1;
+        default: return 0;
+    }
+}
+
+TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
+    ScratchFolder f;
+    int tried = 0;
+    for (const char* name : {"omakotitalo.ene", "kerrostalo.ene"}) {
+        const std::vector<std::string> lines = Lines(
+            platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/" + name)));
+        KaikkiData shipped;
+        ASSERT_EQ(shipped.LoadProject(f.Write("malli.ene", Joined(lines)), nullptr), 1) << shipped.refusedValue;
+        for (const ProjectField& field : ProjectFieldTable()) {
+            const int first = FirstLine(lines, field.section);
+            if (first < 0) continue;
+            // The line that holds the field: a line of 3 or 701, a key of 705, the first row that has it.
+            int at = -1;
+            int column = -1;
+            if (field.section == 3 || field.section == 701) {
+                at = first + field.column - 1;
+            } else if (field.section == 705) {
+                for (int i = first; i < static_cast<int>(lines.size()) && lines[i].rfind("[ ====", 0) != 0 && at < 0; ++i)
+                    if (lines[i].rfind(std::to_string(field.column) + ";", 0) == 0) at = i;
+                column = 1;
+            } else {
+                const ZELvektori& table = TableOf(shipped, field.section);
+                for (int r = 0; r < table.count && at < 0; ++r)
+                    if (field.Applies(*table.Row(r))) at = first + r;
+                column = field.column;
+            }
+            if (at < 0) continue;
+            for (const OutsideText& outside : OutsideTexts(field.rule, RowsOf(field, shipped))) {
+                if (field.markBelow && std::string(outside.fault) == "below the range") continue;
+                const std::string text = field.monthFlags ? "6" + outside.text : outside.text;
+                SCOPED_TRACE(std::string(name) + ", section " + std::to_string(field.section) + " field " +
+                             std::to_string(field.column) + " (" + FieldName(field.rule) + ") " + outside.fault + ": " + text);
+                std::vector<std::string> changed = lines;
+                changed[static_cast<std::size_t>(at)] = column < 0 ? text : WithField(changed[static_cast<std::size_t>(at)], column, text);
+                KaikkiData data;
+                EXPECT_EQ(data.LoadProject(f.Write("vaara.ene", Joined(changed)), nullptr), 0);
+                EXPECT_NE(data.refusedValue.find("Osion " + std::to_string(field.section) + " rivi "), std::string::npos) << data.refusedValue;
+                EXPECT_NE(data.refusedValue.find(FieldName(field.rule)), std::string::npos) << data.refusedValue;
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 200);
+}
+
+// The writer's row numbers are their rules' own texts: a value a row rule takes is written as the
+// rule writes it, so the file keeps it as itself.
+TEST(FieldTable, TheWriterWritesEveryRowNumberAsItsRule) {
+    std::mt19937 random(73);
+    for (const ProjectField& field : ProjectFieldTable()) {
+        const ValueRule* const* rule = std::get_if<const ValueRule*>(&field.rule);
+        if (rule == nullptr || field.section == 3 || field.section == 701 || field.section == 705) continue;
+        if ((*rule)->fileFactor != 1.0) continue;  // radiation: kept in MJ/m2, shown in kWh/m2
+        if (!(*rule)->choices.empty()) continue;   // a code, read back as the same whole number
+        SCOPED_TRACE(FieldName(field.rule));
+        for (double value : RuleSamples(**rule, random, 5)) EXPECT_EQ(RowNumberText(value), (*rule)->Written(value)) << value;
+    }
+    for (const ProjectField& field : ProjectFieldTable()) {
+        const ValueRule* const* rule = std::get_if<const ValueRule*>(&field.rule);
+        if (rule == nullptr || field.section != 705) continue;
+        SCOPED_TRACE(FieldName(field.rule));
+        for (double value : RuleSamples(**rule, random, 5))
+            EXPECT_EQ(ParameterNumberText(StoredValue(**rule, value)), (*rule)->Written(value)) << value;
+    }
+}
+
+}  // namespace
