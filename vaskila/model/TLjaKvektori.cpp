@@ -197,7 +197,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             // The set name keeps its rule as the main window's field does: not cut, named.
             if (std::string why = vaskila::kSetName.Problem(texts[0]); !why.empty()) {
                 if (fault) {
-                    fault->line = reader.LineNumber();
+                    fault->line = at;
                     fault->problem = why;
                 }
                 result = kRefusedByRule;
