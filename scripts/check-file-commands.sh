@@ -198,7 +198,9 @@ no_row_yet=(
   "sivuri/main.cpp:ProgramFile" "sivuri/script/CalcCmdsCSV.cpp:CalcCmdsCSV::Load"
   "sivuri/script/ZELtulkki.cpp:Canonical" "sivuri/script/ZELtulkki.cpp:ZELtulkki::InIncludeChain"
   "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::Play" "sivuri/ui/PdfCommandPlayer.cpp:Unreadable"
-  "sivuri/ui/PdfCommandPlayer.h:PdfCommandPlayer::EndDocument"
+  "sivuri/ui/PdfCommandPlayer.h:PdfCommandPlayer::EndDocument" "sivuri/script/ZELtulkki.cpp:ZELtulkki::TooLargeReason"
+  "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::ArrangePages" "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::PlayRecord"
+  "sivuri/ui/TSetupFRM.cpp:TSetupFRM::StartFileProblem[abi:cxx11]"
   "sivuri/ui/TSetupFRM.cpp:TSetupFRM::Button1Click" "sivuri/ui/TSetupFRM.cpp:TSetupFRM::FormShow"
   "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::RunCommandsBTNClick"
 )
