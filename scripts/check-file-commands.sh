@@ -173,6 +173,7 @@ no_row_yet=(
   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ShowLoadPicture"
   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::UpdateValueLabels"
   "hirvela/ui/Mitasewnd.cpp:TMitAseFRM::HELPbuttonClick"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM"
   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle1Click"
   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle2Click"
   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle3Click"

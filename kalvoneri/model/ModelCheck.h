@@ -11,6 +11,7 @@
 //   if (TableProblem p = FindTableProblem(tables); !p.why.empty()) refuse(p.section, p.row, p.why);
 //   std::string why = data.ModelProblem();   // the whole model, "" when it keeps every rule
 
+#include "common/ValueRule.h"
 #include "kalvoneri/model/IvVektori.h"
 #include "kalvoneri/model/RakOsaVektori.h"
 #include "kalvoneri/model/SateilyVektori.h"
