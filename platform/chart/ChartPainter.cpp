@@ -680,7 +680,8 @@ void ChartPainter::DrawValueMarks(const Cartesian& g) {
                 } else if (zero - end > w + 2) {
                     DrawMark(s, text, {end + 1, centre}, 1, &g.plot);
                 } else {
-                    DrawMark(s, text, {zero + kMarkGap, centre}, 1, &g.plot);
+                    // Like a positive bar's mark, it may reach past the plot's right edge.
+                    DrawMark(s, text, {zero + kMarkGap, centre}, 1);
                 }
             } else {
                 const int dir = end <= zero ? -1 : 1;  // -1: upward on the screen
