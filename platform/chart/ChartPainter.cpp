@@ -192,6 +192,13 @@ std::string ChartPainter::MarkText(const ChartSeries& series, const ChartPoint& 
     return {};
 }
 
+// The width (or the height) of the box of a value mark.
+int ChartPainter::MarkExtent(const ChartSeries& series, const std::string& text, bool width) {
+    if (text.empty()) return 0;
+    c_.SetFont(series.marks.font);
+    return (width ? c_.TextWidth(text) : c_.TextHeight(text)) + 2 * kMarkPad;
+}
+
 // A value mark: a framed box with the text. `side`: 0 above the anchor, 1 right of it, -1 left
 // of it, 2 below it. The box is kept inside the chart, and between the left and right edges of
 // `across` when one is given.
@@ -199,8 +206,8 @@ void ChartPainter::DrawMark(const ChartSeries& series, const std::string& text, 
                             const Rect* across) {
     if (text.empty()) return;
     c_.SetFont(series.marks.font);
-    const int w = c_.TextWidth(text) + 2 * kMarkPad;
-    const int h = c_.TextHeight(text) + 2 * kMarkPad;
+    const int w = MarkExtent(series, text, true);
+    const int h = MarkExtent(series, text, false);
     int x = anchor.x - w / 2;
     int y = anchor.y - h;
     if (side == 1) {
@@ -646,8 +653,8 @@ void ChartPainter::DrawSeries(const Cartesian& g) {
     c_.RestoreState();
 }
 
-// Value marks over everything: beyond each bar's end on the side away from zero on the screen,
-// above each line or point.
+// Value marks over everything: beyond each bar's end on the side away from zero on the screen (but
+// never over the bars' names), above each line or point.
 void ChartPainter::DrawValueMarks(const Cartesian& g) {
     for (std::size_t k = 0; k < g.bars.size(); ++k) {
         const ChartSeries& s = *g.bars[k];
@@ -659,17 +666,37 @@ void ChartPainter::DrawValueMarks(const Cartesian& g) {
             if (!std::isfinite(v)) continue;
             const int centre = Round(g.BarCentre(static_cast<int>(k), i, thick));
             const int end = Round(g.ValuePx(v));
+            const std::string text = MarkText(s, s.PointAt(i));
             c_.SetPen({colors::kGray, 1, PenStyle::Solid});
             if (g.horizontal) {
                 const int dir = end >= zero ? 1 : -1;
-                c_.MoveTo(end, centre);
-                c_.LineTo(end + dir * kMarkGap, centre);
-                DrawMark(s, MarkText(s, s.PointAt(i)), {end + dir * kMarkGap, centre}, dir);
+                // The bars' names lie left of the plot: a negative bar's mark that would reach them
+                // goes inside the bar, or past zero on the bar's far side when the bar is too short.
+                const int w = MarkExtent(s, text, true);
+                if (dir > 0 || end - kMarkGap - w > g.plot.left) {
+                    c_.MoveTo(end, centre);
+                    c_.LineTo(end + dir * kMarkGap, centre);
+                    DrawMark(s, text, {end + dir * kMarkGap, centre}, dir);
+                } else if (zero - end > w + 2) {
+                    DrawMark(s, text, {end + 1, centre}, 1, &g.plot);
+                } else {
+                    // Like a positive bar's mark, it may reach past the plot's right edge.
+                    DrawMark(s, text, {zero + kMarkGap, centre}, 1);
+                }
             } else {
                 const int dir = end <= zero ? -1 : 1;  // -1: upward on the screen
-                c_.MoveTo(centre, end);
-                c_.LineTo(centre, end + dir * kMarkGap);
-                DrawMark(s, MarkText(s, s.PointAt(i)), {centre, end + dir * kMarkGap}, dir < 0 ? 0 : 2);
+                // The names lie under the plot: a mark under a negative bar stays above them in
+                // the same way.
+                const int h = MarkExtent(s, text, false);
+                if (dir < 0 || end + kMarkGap + h < g.plot.bottom) {
+                    c_.MoveTo(centre, end);
+                    c_.LineTo(centre, end + dir * kMarkGap);
+                    DrawMark(s, text, {centre, end + dir * kMarkGap}, dir < 0 ? 0 : 2);
+                } else if (end - zero > h + 2) {
+                    DrawMark(s, text, {centre, end - 1}, 0);
+                } else {
+                    DrawMark(s, text, {centre, zero - kMarkGap}, 0);
+                }
             }
         }
     }

@@ -38,6 +38,7 @@ class ChartPainter {
     void DrawValueMarks(const Cartesian& g);
     void DrawMark(const ChartSeries& series, const std::string& text, Point anchor, int side,
                   const Rect* across = nullptr);
+    int MarkExtent(const ChartSeries& series, const std::string& text, bool width);
     std::string MarkText(const ChartSeries& series, const ChartPoint& point) const;
 
     const Chart& chart_;

@@ -21,6 +21,7 @@ using realwindow::Screen;
 using vaskila_journey::AnswerFileDialog;
 using vaskila_journey::Command;
 using vaskila_journey::kMainWindow;
+using vaskila_journey::UValue;
 
 // The wind barrier's bridge part: its conductivity (ignored at a share of 0), or no part at all.
 enum class WindBarrier { StudConductivityLeftIn, WithoutConductivity, NoBridgePart };
@@ -43,11 +44,7 @@ std::string TimberStudWall(WindBarrier barrier) {
         for (double v : {chi, lambda, share, 0.0, 500.0}) f64(v);
         for (std::int32_t v : {7, points, 0}) i32(v);
     };
-    i32(11020);
-    block(101, [&] {
-        for (double v : {0.0, 0.04, 0.13, 90.0, 1.0}) f64(v);
-        i32(1);
-    });
+    vaskila_journey::WallStart(out);
     block(111, [&] {
         i32(4);
         layer("Tuulensuojavilla", 30, 0.031, 7.2e-4, 4, barrier != WindBarrier::NoBridgePart);
@@ -58,13 +55,7 @@ std::string TimberStudWall(WindBarrier barrier) {
         layer("OSB-levy", 12, 0.13, 1.44e-5, 8, false);
         layer("Kipsilevy", 13, 0.21, 7.2e-5, 10, false);
     });
-    block(201, [&] {
-        i32(1);
-        text("Tammikuu");
-        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) f64(v);
-    });
-    i32(0);
-    i32(0);
+    vaskila_journey::JanuaryCaseAndEnd(out);
     return out.Bytes();
 }
 
@@ -72,10 +63,6 @@ class BridgePartJourney : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error(); }
 
-    static std::string UValue(Program& p) {
-        const auto label = p.WaitFor(kMainWindow, "label", "~U-arvo = ", 3000);
-        return label ? label->text : std::string();
-    }
     // Opens a project through "Avaa..." and gives its U value; no message box may come.
     static std::string Open(Program& p, const std::string& path) {
         Command(p, "Tiedosto", {"Avaa..."});

@@ -24,6 +24,7 @@ using realwindow::Screen;
 using vaskila_journey::AnswerFileDialog;
 using vaskila_journey::Command;
 using vaskila_journey::kMainWindow;
+using vaskila_journey::UValue;
 
 class FailurePathsJourney : public ::testing::Test {
   protected:
@@ -60,7 +61,7 @@ TEST_F(FailurePathsJourney, SaveAsIntoAFolderThatCannotTakeTheFileSaysWhy) {
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
     p.Settle();
     const std::string caption = p.FindWindow(kMainWindow)->Title();
-    const std::string u = p.Find(kMainWindow, "label", "~U-arvo = ")->text;
+    const std::string u = UValue(p);
 
     Command(p, "Tiedosto", {"Tallenna nimellä..."});
     const std::string target = p.Folder() + "/muistio.txt/seina.lam";
@@ -75,7 +76,7 @@ TEST_F(FailurePathsJourney, SaveAsIntoAFolderThatCannotTakeTheFileSaysWhy) {
     ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
-    EXPECT_EQ(p.Find(kMainWindow, "label", "~U-arvo = ")->text, u);
+    EXPECT_EQ(UValue(p), u);
     EXPECT_TRUE(std::filesystem::is_regular_file(p.Folder() + "/muistio.txt"));
 }
 

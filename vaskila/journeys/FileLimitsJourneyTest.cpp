@@ -23,6 +23,7 @@ using vaskila_journey::AnswerBox;
 using vaskila_journey::AnswerFileDialog;
 using vaskila_journey::Command;
 using vaskila_journey::kMainWindow;
+using vaskila_journey::UValue;
 
 constexpr int kLayerLimit = 200;
 
@@ -34,11 +35,7 @@ std::string ProjectFile(int layers) {
     auto f64 = [&out](double v) { out.F64(v); };
     auto text = [&out](const std::string& t) { out.Text(t); };
     auto block = [&out](std::int32_t id, const std::function<void()>& payload) { out.Block(id, payload); };
-    i32(11020);
-    block(101, [&] {
-        for (double v : {0.0, 0.04, 0.13, 90.0, 1.0}) f64(v);
-        i32(1);
-    });
+    vaskila_journey::WallStart(out);
     block(111, [&] {
         i32(layers);
         for (int k = 0; k < layers; ++k) {
@@ -47,13 +44,7 @@ std::string ProjectFile(int layers) {
             for (std::int32_t v : {5, 0, 1, 0}) i32(v);  // style, count, included, no bridge
         }
     });
-    block(201, [&] {
-        i32(1);
-        text("Tammikuu");
-        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) f64(v);
-    });
-    i32(0);
-    i32(0);
+    vaskila_journey::JanuaryCaseAndEnd(out);
     return out.Bytes();
 }
 
@@ -61,10 +52,6 @@ class FileLimitsJourney : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error(); }
 
-    static std::string UValue(Program& p) {
-        const auto label = p.WaitFor(kMainWindow, "label", "~U-arvo = ", 3000);
-        return label ? label->text : std::string();
-    }
 };
 
 // One layer short of the limit: "Lisää kerros" adds the last one from the library, a further one

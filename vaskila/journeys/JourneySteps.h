@@ -1,6 +1,7 @@
 #pragma once
 // Steps that the heat and moisture program's journeys take alike: a command through the menu bar
-// and its submenus, and a path typed into a file dialog.
+// and its submenus, a path typed into a file dialog, the U value shown, and the parts of a project
+// file the journeys write.
 
 #include "platform/realwindow/RealWindow.h"
 
@@ -41,6 +42,33 @@ class ProjectBytes {
     std::string out_;
 };
 
+// The start of a project file: its magic and block 101, a wall (outside first, Rse 0.04, Rsi 0.13,
+// 90 degrees, 1 m2).
+inline void WallStart(ProjectBytes& out) {
+    out.I32(11020);
+    out.Block(101, [&] {
+        for (double v : {0.0, 0.04, 0.13, 90.0, 1.0}) out.F64(v);
+        out.I32(1);
+    });
+}
+
+// The end of a project file: one January case (block 201) and the end block.
+inline void JanuaryCaseAndEnd(ProjectBytes& out) {
+    out.Block(201, [&] {
+        out.I32(1);
+        out.Text("Tammikuu");
+        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) out.F64(v);
+    });
+    out.I32(0);
+    out.I32(0);
+}
+
+// The main window's U value line ("U-arvo = 0.17 W/m2K"), "" when it does not come.
+inline std::string UValue(realwindow::Program& p) {
+    const auto label = p.WaitFor(kMainWindow, "label", "~U-arvo = ", 3000);
+    return label ? label->text : std::string();
+}
+
 // A command of the main window's menu bar, through its submenus.
 inline void Command(realwindow::Program& p, const std::string& menu, const std::vector<std::string>& items) {
     ASSERT_TRUE(p.Click(kMainWindow, "menu", menu)) << p.Describe();
@@ -80,7 +108,7 @@ inline void AnswerBox(realwindow::Program& p, const std::string& part, const std
 inline void OpenIsRefused(realwindow::Program& p, const std::string& path, const std::string& shot,
                           const std::vector<std::string>& parts) {
     const std::string caption = p.FindWindow(kMainWindow)->Title();
-    const std::string u = p.Find(kMainWindow, "label", "~U-arvo = ")->text;
+    const std::string u = UValue(p);
     Command(p, "Tiedosto", {"Avaa..."});
     AnswerFileDialog(p, "Avaa projekti", path);
     ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
@@ -92,7 +120,7 @@ inline void OpenIsRefused(realwindow::Program& p, const std::string& path, const
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
     p.Settle();
     EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
-    EXPECT_EQ(p.Find(kMainWindow, "label", "~U-arvo = ")->text, u);
+    EXPECT_EQ(UValue(p), u);
 }
 
 // Types a text into the row of the texts page ("Lisätiedot") whose label is `label`.

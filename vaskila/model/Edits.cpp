@@ -141,4 +141,16 @@ EditOutcome StoreSurfaceSettings(TKerrosVektori& s, const SurfaceSettings& v) {
     return EditOutcome::Applied();
 }
 
+EditOutcome StoreCalculationSettings(TKerrosVektori& s, const CalculationSettings& v) {
+    std::string why = kWeightLower.Problem(v.weightLower);
+    for (const std::string& next : {kWeightUpper.Problem(v.weightUpper), WeightsProblem(v.weightLower, v.weightUpper),
+                                    kArrangement.Problem(v.arrangement)})
+        if (why.empty()) why = next;
+    if (!why.empty()) return EditOutcome::Refused(why);
+    s.weightLower = v.weightLower;
+    s.weightUpper = v.weightUpper;
+    s.bridgeArrangement = v.arrangement;
+    return EditOutcome::Applied();
+}
+
 }  // namespace vaskila

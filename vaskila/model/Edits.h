@@ -2,7 +2,7 @@
 // The edits the heat and moisture program's windows make to a project and to the material
 // library, as model operations: each takes the model from one state the whole-model check passes
 // (ValueRules.h) to another, or is refused with its reason and changes nothing. The layer dialog,
-// the case dialog, the surface-resistance dialog, the library editor and the rows dragged in the
+// the case dialog, the surface-resistance and calculation-settings dialogs, the library editor and the rows dragged in the
 // main window's grids call these and nothing else to change the model.
 //
 // Usage:
@@ -48,5 +48,14 @@ struct SurfaceSettings {
     int insideFlag = 1;
 };
 EditOutcome StoreSurfaceSettings(TKerrosVektori& structure, const SurfaceSettings& settings);
+
+// What the calculation-settings dialog stores: the weights of the lower and upper limit of the
+// total resistance (not both 0) and the arrangement of the thermal bridges (1, 2 or 3).
+struct CalculationSettings {
+    double weightLower = 1.0;
+    double weightUpper = 0.0;
+    int arrangement = 1;
+};
+EditOutcome StoreCalculationSettings(TKerrosVektori& structure, const CalculationSettings& settings);
 
 }  // namespace vaskila

@@ -148,6 +148,10 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
                 fault->line = at;
                 fault->problem = "rivi on " + std::to_string(line.size()) + " merkkiä pitkä; rivillä saa olla enintään " +
                                  std::to_string(kMaxTextLineLength) + " merkkiä";
+                // A name longer than a name may be is what makes such a line too long: it is named too.
+                const std::string name = line.substr(0, line.find(';'));
+                if (name.size() > static_cast<std::size_t>(vaskila::kCaseName.maxLength))
+                    fault->problem += "; " + vaskila::kCaseName.Problem(name);
             }
             result = kLineTooLong;
             break;

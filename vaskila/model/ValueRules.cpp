@@ -101,17 +101,20 @@ std::string StructureProblem(const TKerrosVektori& s, const FileParts& parts) {
         const int number = parts.older ? row.Int(TKerrosVektori::kCount) : i + 1;
         const char* rowWord = parts.older ? "kerros" : "rivi";
         // A name that breaks its rule is not repeated in the place: it may be thousands of characters.
-        if (std::string why = FirstTextProblem({{kLayerName, row.Text(TKerrosVektori::kName)},
-                                                {kBridgeName, row.linked ? row.linked->Text(TKerrosVektori::kName) : ""}});
-            !why.empty())
+        // A bridge part is named at its layer's place, or in its own block of an older file.
+        const std::string bridgePlace =
+            parts.bridges ? std::string(parts.bridges) + ", kerroksen " + std::to_string(number) + " kylmäsilta" : "";
+        if (std::string why = FirstTextProblem({{kLayerName, row.Text(TKerrosVektori::kName)}}); !why.empty())
             return Place(parts.layers, number, nullptr, rowWord) + why;
+        if (std::string why = row.linked ? FirstTextProblem({{kBridgeName, row.linked->Text(TKerrosVektori::kName)}}) : "";
+            !why.empty())
+            return (parts.bridges ? Place(bridgePlace.c_str(), 0, nullptr) : Place(parts.layers, number, nullptr, rowWord)) + why;
         if (std::string why = LayerProblem(row); !why.empty())
             return Place(parts.layers, number, row.Text(TKerrosVektori::kName), rowWord) + why;
         if (!row.linked) continue;
         if (std::string why = BridgeProblem(*row.linked); !why.empty()) {
             if (!parts.bridges) return Place(parts.layers, number, row.Text(TKerrosVektori::kName), rowWord) + "kylmäsilta: " + why;
-            const std::string place = std::string(parts.bridges) + ", kerroksen " + std::to_string(number) + " kylmäsilta";
-            return Place(place.c_str(), 0, row.linked->Text(TKerrosVektori::kName)) + why;
+            return Place(bridgePlace.c_str(), 0, row.linked->Text(TKerrosVektori::kName)) + why;
         }
     }
     return "";

@@ -5,7 +5,9 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/ManualHelp.h"
@@ -176,9 +178,12 @@ void TAsetuksetFRM::okBTNClick() {
                                              platform::MessageButtons::Ok, platform::MessageIcon::None);
         return;
     }
-    weights_[0] = values[0];
-    weights_[1] = values[1];
-    arrangement_ = RadioButton1.Checked() ? 1 : RadioButton2.Checked() ? 2 : 3;
+    const vaskila::CalculationSettings settings{.weightLower = values[0], .weightUpper = values[1],
+                                                .arrangement = RadioButton1.Checked() ? 1 : RadioButton2.Checked() ? 2 : 3};
+    if (!ShowIfRefused(vaskila::StoreCalculationSettings(*data_->structure, settings), caption)) return;
+    weights_[0] = settings.weightLower;
+    weights_[1] = settings.weightUpper;
+    arrangement_ = settings.arrangement;
     SetModalResult(platform::mrOk);
 }
 

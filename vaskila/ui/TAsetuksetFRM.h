@@ -1,8 +1,9 @@
 #pragma once
 // The calculation settings of the total thermal resistance: the weights of its lower and upper
 // limit and how the thermal bridges of different layers lie to each other, with a picture of each
-// arrangement. The caller hands copies of the structure's values and writes them back after the
-// dialog; OK changes them only when both weights read in 0..100 and are not both zero.
+// arrangement. The dialog shows the values it is handed; OK stores them in the data root's structure
+// (vaskila::StoreCalculationSettings) and in the variables handed in, only when both weights read in
+// 0..100 and are not both zero.
 //
 // Usage (main window):
 //   double weights[2] = {s.weightLower, s.weightUpper};

@@ -907,15 +907,12 @@ void Tuusilampoform::HaeFromDBClick() {
 
 void Tuusilampoform::Materiaalitietokannat1Click() { EditMaterialLibrary(this, *data_); }
 
-// The dialog works on copies and changes them only on OK; they go back to the structure either way.
+// The dialog shows the structure's settings and stores them in the structure on OK.
 void Tuusilampoform::Laskentaasetukset1Click() {
-    TKerrosVektori& s = *data_->structure;
+    const TKerrosVektori& s = *data_->structure;
     double weights[2] = {s.weightLower, s.weightUpper};
     int arrangement = s.bridgeArrangement;
     platform::Form::New<TAsetuksetFRM>(this, arrangement, weights, data_.get())->ShowModal();
-    s.weightLower = weights[0];
-    s.weightUpper = weights[1];
-    s.bridgeArrangement = arrangement;
     RefreshStructure();
 }
 

@@ -120,6 +120,45 @@ TEST(Chart, VerticalBarsKeepPerPointColoursAndNegativeValuesGoDown) {
     EXPECT_GT(minus->points[0].y, zero);  // its mark below the bar
 }
 
+// A negative bar's value mark never covers the bars' names beside the axis: beyond the bar's end
+// where there is room, inside a long bar that reaches the names, past zero beside a short one.
+TEST(Chart, NegativeBarMarksKeepClearOfTheBarNames) {
+    const struct {
+        SeriesKind kind;
+        std::vector<double> values;
+    } cases[] = {
+        {SeriesKind::HorizBar, {3000, -2900, -150, -40, 1200}},  // the long one reaches the names
+        {SeriesKind::HorizBar, {-3000, -2990}},                  // every bar negative
+        {SeriesKind::Bar, {3000, -2900, -150, 1200}},
+    };
+    const char* names[] = {"Tammikuu", "Helmikuu", "Maaliskuu", "Huhtikuu", "Toukokuu"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind == SeriesKind::Bar ? "vertical" : "horizontal");
+        Chart chart;
+        chart.legendVisible = false;
+        ChartSeries& s = chart.AddSeries(c.kind);
+        s.marks.visible = true;
+        s.valueFormat = "#,##0.000 kWh";
+        for (std::size_t i = 0; i < c.values.size(); ++i) s.Add(c.values[i], names[i]);
+        RecordingCanvas rec({500, 320});
+        chart.Draw(rec, {0, 0, 500, 320});
+        const auto boxes = FilledWith(rec, ChartMarks{}.background);
+        ASSERT_EQ(boxes.size(), c.values.size());
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            const CanvasRecord* name = TextRecord(rec, names[i]);
+            ASSERT_NE(name, nullptr);
+            rec.SetFont(name->font);
+            const Rect label{name->points[0].x, name->points[0].y, name->points[0].x + rec.TextWidth(names[i]),
+                             name->points[0].y + rec.TextHeight(names[i])};
+            for (const CanvasRecord& box : boxes) {
+                const bool apart = box.points[0].x >= label.right || box.points[1].x <= label.left ||
+                                   box.points[0].y >= label.bottom || box.points[1].y <= label.top;
+                EXPECT_TRUE(apart) << names[i] << " under a box at " << box.points[0].x << "," << box.points[0].y;
+            }
+        }
+    }
+}
+
 TEST(Chart, PieSlicesFollowTheValuesCounterClockwise) {
     const Chart chart = testing::EnergySharePie();
     RecordingCanvas rec({560, 360});

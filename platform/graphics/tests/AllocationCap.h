@@ -8,11 +8,8 @@
 // child's result (0: its test passed) comes back to the parent.
 //
 //   TEST(Pictures, ...) {
-//       if (!UnderAllocationCap()) {
-//           if (!kAllocationCapAvailable) GTEST_SKIP() << kNoAllocationCap;
-//           EXPECT_EQ(RunUnderAllocationCap(10), 0);
-//           return;
-//       }
+//       SUITE_RUN_UNDER_ALLOCATION_CAP(10);
+//       suite_test::MemoryPastTheCap held(suite_test::kPastCapBytes);   // a picture that is there already
 //       ... a picture of 16 MB cannot be had here ...
 //   }
 //
@@ -30,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +77,30 @@ inline int RunUnderAllocationCap(int megabytes) {
     return platform::ExitStatusWithin(pid, 300000, pid, 50);
 }
 
+// The side of a picture of 32 bits per pixel larger than a cap of 10 MB (16 MB), and its bytes.
+inline constexpr int kPastCapSide = 2000;
+inline constexpr std::size_t kPastCapBytes = 4u * kPastCapSide * kPastCapSide;
+
+// Memory mapped on its own, not had from malloc, so that the cap does not keep it: the pixels of a
+// picture that is there already. Unmapped when it goes.
+class MemoryPastTheCap {
+  public:
+    explicit MemoryPastTheCap(std::size_t bytes)
+        : bytes_(bytes), data_(::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) {}
+    ~MemoryPastTheCap() {
+        if (Held()) ::munmap(data_, bytes_);
+    }
+    MemoryPastTheCap(const MemoryPastTheCap&) = delete;
+    MemoryPastTheCap& operator=(const MemoryPastTheCap&) = delete;
+
+    bool Held() const { return data_ != MAP_FAILED; }
+    unsigned char* Bytes() const { return static_cast<unsigned char*>(data_); }
+
+  private:
+    std::size_t bytes_;
+    void* data_;
+};
+
 // A grey BMP of `bits` 8 (a palette of greys) or 24 per pixel, written a row at a time, so that a
 // child under the cap can write a picture larger than the cap.
 inline void WriteGreyBmp(const std::string& path, int width, int height, int bits) {
@@ -113,3 +135,13 @@ inline void WriteGreyBmp(const std::string& path, int width, int height, int bit
 }
 
 }  // namespace suite_test
+
+// The parent's part of a test with a capped part: runs the test again under a cap of `megabytes`
+// per allocation and returns with its result (skips where no cap can be set); in that child it does
+// nothing and the test goes on with its capped part.
+#define SUITE_RUN_UNDER_ALLOCATION_CAP(megabytes)                                                       \
+    if (!::suite_test::UnderAllocationCap()) {                                                          \
+        if (!::suite_test::kAllocationCapAvailable) GTEST_SKIP() << ::suite_test::kNoAllocationCap;     \
+        EXPECT_EQ(::suite_test::RunUnderAllocationCap(megabytes), 0);                                   \
+        return;                                                                                         \
+    }

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <fstream>
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include "AllocationCap.h"
@@ -259,19 +258,15 @@ TEST(Bitmap, DrawnSmallerKeepsThinLinesAndPiesAreSmooth) {
 // bitmap made, copied or given pixels throws std::bad_alloc and keeps what it held; a file read
 // says out of memory (its read or its conversion to 32 bits), not a bad format.
 TEST(Bitmap, MemoryThatCannotHoldAPictureIsToldNotLeftEmpty) {
-    if (!suite_test::UnderAllocationCap()) {
-        if (!suite_test::kAllocationCapAvailable) GTEST_SKIP() << suite_test::kNoAllocationCap;
-        EXPECT_EQ(suite_test::RunUnderAllocationCap(10), 0);
-        return;
-    }
+    SUITE_RUN_UNDER_ALLOCATION_CAP(10);
     // 2000 x 2000 pixels are 16 MB in 32 bits, 12 MB in 24, 4 MB in 8. The pictures that are
     // there already lie in memory of their own, past the cap.
-    constexpr int kSide = 2000;
-    constexpr std::size_t kBytes = 4u * kSide * kSide;
-    void* held = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(held, MAP_FAILED);
+    constexpr int kSide = suite_test::kPastCapSide;
     {
-        const QImage large(static_cast<uchar*>(held), kSide, kSide, 4 * kSide, QImage::Format_RGB32);
+        const suite_test::MemoryPastTheCap memory(suite_test::kPastCapBytes);
+        ASSERT_TRUE(memory.Held());
+        uchar* held = memory.Bytes();
+        const QImage large(held, kSide, kSide, 4 * kSide, QImage::Format_RGB32);
         Bitmap big;
         big.SetImage(large);  // already 32 bits: the pixels are shared, not copied
         ASSERT_EQ(big.Width(), kSide);
@@ -285,7 +280,6 @@ TEST(Bitmap, MemoryThatCannotHoldAPictureIsToldNotLeftEmpty) {
         EXPECT_THROW(Bitmap(kSide, kSide), std::bad_alloc);
         EXPECT_THROW(small.SetSize(kSide, kSide), std::bad_alloc);
     }
-    ::munmap(held, kBytes);
 
     QTemporaryDir dir;
     const struct {

@@ -25,7 +25,6 @@
 #include <memory>
 
 #include <sched.h>
-#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -346,19 +345,14 @@ TEST(PdfEngine, ADrawingThatFailsLeavesNoFile) {
 // A picture the document cannot keep a copy of (memory ran out) is not recorded as drawn: the
 // engine throws std::bad_alloc, as any allocation that fails, and the document stays as it was.
 TEST(PdfEngine, APictureMemoryCannotCopyIsNotTakenAsDrawn) {
-    if (!suite_test::UnderAllocationCap()) {
-        if (!suite_test::kAllocationCapAvailable) GTEST_SKIP() << suite_test::kNoAllocationCap;
-        EXPECT_EQ(suite_test::RunUnderAllocationCap(10), 0);
-        return;
-    }
+    SUITE_RUN_UNDER_ALLOCATION_CAP(10);
     // 2000 x 2000 pixels in 32 bits (16 MB), held past the cap.
-    constexpr int kSide = 2000;
-    constexpr std::size_t kBytes = 4u * kSide * kSide;
-    void* held = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(held, MAP_FAILED);
+    constexpr int kSide = suite_test::kPastCapSide;
     {
+        const suite_test::MemoryPastTheCap memory(suite_test::kPastCapBytes);
+        ASSERT_TRUE(memory.Held());
         Bitmap big;
-        big.SetImage(QImage(static_cast<uchar*>(held), kSide, kSide, 4 * kSide, QImage::Format_RGB32));
+        big.SetImage(QImage(memory.Bytes(), kSide, kSide, 4 * kSide, QImage::Format_RGB32));
         PdfEngine pdf;
         pdf.FileName = "kuva.pdf";
         pdf.BeginDoc();
@@ -369,7 +363,6 @@ TEST(PdfEngine, APictureMemoryCannotCopyIsNotTakenAsDrawn) {
         ASSERT_EQ(sink.pages.size(), 1u);
         EXPECT_TRUE(sink.pages[0]->Records().empty());
     }
-    ::munmap(held, kBytes);
 }
 
 TEST(PdfEngine, FileAppearsOnlyWhenComplete) {

@@ -158,6 +158,12 @@ TEST_F(EditProperty_, EveryEditOfTheWindowsKeepsTheProjectAndTheLibraryWhole) {
                      .explanation = DrawText(vaskila::kDeltaUExplanation, r), .insideFlag = static_cast<int>(Draw(vaskila::kInsideFlag, r))};
                  return vaskila::StoreSurfaceSettings(*d->structure, settings);
              }},
+            {"laskenta-asetukset", [&](std::mt19937& r) {
+                 const vaskila::CalculationSettings settings{.weightLower = Draw(vaskila::kWeightLower, r),
+                                                             .weightUpper = Pick(r, 0, 3) ? Draw(vaskila::kWeightUpper, r) : 0.0,
+                                                             .arrangement = static_cast<int>(Draw(vaskila::kArrangement, r))};
+                 return vaskila::StoreCalculationSettings(*d->structure, settings);
+             }},
             {"materiaali", [&](std::mt19937& r) { return vaskila::StoreLayer(*d->library, Row(r, d->library->count), LayerRow(r, true), true); }},
             {"uusi materiaali", [&](std::mt19937& r) {
                  return vaskila::InsertLayer(*d->library, Row(r, d->library->count), LayerRow(r, true), nullptr, true);

@@ -1,6 +1,7 @@
 // Generated from the field tables: every field of the shipped example project, the shipped material
-// library and its text form, set just outside its rule, makes the reader refuse the file with a
-// message that names the field, and leaves what was open as it was.
+// library and its text form, the shipped climate-case file and an older project file, set just
+// outside its rule, makes the reader refuse the file with a message that names the field at its
+// place, and leaves what was open as it was.
 #include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/tests/TestSupport.h"
@@ -11,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -228,4 +231,143 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRule
             EXPECT_EQ(read.LibraryImage(), shipped.LibraryImage());
         }
     }
+}
+
+namespace {
+
+// A line of a climate-case file with its field (from 1) replaced.
+std::string WithField(const std::string& line, int field, const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    for (int k = 1; start <= line.size(); ++k) {
+        const std::size_t end = std::min(line.find(';', start), line.size());
+        out += (k > 1 ? ";" : "") + (k == field ? text : line.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefusedAtItsLine) {
+    const std::string shipped = Bytes(built_ / "oletusilmasto.csv");
+    ASSERT_FALSE(shipped.empty());
+    std::vector<std::string> lines = platform::SplitLines(shipped);
+    // The set-name line (negative hours) and the first case line after it.
+    int setLine = 0, caseLine = 0;
+    for (int i = 0; i < static_cast<int>(lines.size()) && !caseLine; ++i) {
+        if (lines[i].empty() || lines[i][0] == '[') continue;
+        const bool negativeHours = lines[i].compare(lines[i].rfind(';') + 1, 1, "-") == 0;
+        (negativeHours ? setLine : caseLine) = i + 1;
+    }
+    ASSERT_GT(setLine, 0);
+    ASSERT_GT(caseLine, 0);
+    int tried = 0;
+    for (const FieldSpec& field : vaskila::kCaseFileFields) {
+        const std::string name = FieldName(field.rule);
+        const int line = field.column == 1 && std::string(field.section) == "joukon nimi" ? setLine : caseLine;
+        for (const OutsideText& outside : OutsideTexts(field.rule)) {
+            // A ';' or a line break is no value of a field here: it makes other fields or lines.
+            if (outside.text.find_first_of(";\n") != std::string::npos) continue;
+            SCOPED_TRACE(Key(field) + " " + name + " " + outside.fault);
+            std::vector<std::string> changed = lines;
+            changed[static_cast<std::size_t>(line - 1)] = WithField(changed[static_cast<std::size_t>(line - 1)], field.column, outside.text);
+            std::string text;
+            for (const std::string& l : changed) text += l + "\r\n";
+            TLjaKvektori cases(15, 5);
+            CaseFileFault fault;
+            const int result = cases.ReadText(text, &fault);
+            double value = 0.0;
+            platform::ParseDouble(outside.text, value);
+            // What the file may hold and opens as before: temperatures are clamped to -50 ... 100 °C,
+            // a humidity above 100 % becomes 100, and negative hours make the line the set name.
+            const bool temperature = field.column == 2 || field.column == 3;
+            const bool humidity = field.column == 4 || field.column == 5;
+            if (field.rule.index() == 0 && line == caseLine && (temperature || (humidity && value > 100.0) || (field.column == 6 && value < 0))) {
+                ASSERT_EQ(result, 0) << fault.problem;
+                if (field.column == 6) {
+                    EXPECT_EQ(cases.setName, lines[static_cast<std::size_t>(caseLine - 1)].substr(0, lines[static_cast<std::size_t>(caseLine - 1)].find(';')));
+                } else {
+                    const double kept = cases.GetDouble(0, field.column - 2);
+                    EXPECT_EQ(kept, temperature ? std::clamp(value, -50.0, 100.0) : 100.0);
+                }
+                continue;
+            }
+            EXPECT_LT(result, 0);
+            EXPECT_EQ(fault.line, line);
+            EXPECT_NE(fault.problem.find(name), std::string::npos) << fault.problem;
+            ++tried;
+        }
+    }
+    EXPECT_GE(tried, 5);
+}
+
+TEST_F(FieldTable, EveryFieldOfAnOlderProjectFileJustOutsideItsRuleIsRefusedAtItsPlace) {
+    using Change = std::function<void(vtest::OlderFile&, const std::string&, double)>;
+    // The fields are changed on the first period, on layer number 3 and on its bridge.
+    auto period = [](int k) { return [=](vtest::OlderFile& f, const std::string&, double v) { f.periods[0][static_cast<std::size_t>(k)] = v; }; };
+    auto layer = [](auto member) { return [=](vtest::OlderFile& f, const std::string&, double v) { f.layers[2].*member = v; }; };
+    auto bridge = [](auto member) { return [=](vtest::OlderFile& f, const std::string&, double v) { f.bridges[0].*member = v; }; };
+    using L = vtest::OlderLayer;
+    using B = vtest::OlderBridge;
+    const std::map<std::string, Change> changes = {
+        {"100/1", period(0)}, {"100/2", period(1)}, {"100/3", period(2)}, {"100/4", period(3)},
+        {"100/5", [](vtest::OlderFile& f, const std::string&, double v) { f.rse = v; }},
+        {"100/6", [](vtest::OlderFile& f, const std::string&, double v) { f.rsi = v; }},
+        {"100/7", [](vtest::OlderFile& f, const std::string&, double v) { f.layers[2].number = f.bridges[0].layer = static_cast<int>(v); }},
+        {"100/8", [](vtest::OlderFile& f, const std::string&, double v) { f.layers[2].style = static_cast<int>(v); }},
+        {"100/9", layer(&L::thickness)}, {"100/10", layer(&L::conductivity)}, {"100/11", layer(&L::permeability)},
+        // The price is written in markka.
+        {"100/12", [](vtest::OlderFile& f, const std::string&, double v) { f.layers[2].price = v * TKerrosVektori::kMarkkaPerEuro; }},
+        {"100/13", layer(&L::density)},
+        {"100/14", [](vtest::OlderFile& f, const std::string& t, double) { f.layers[2].name = t; }},
+        {"200/1", [](vtest::OlderFile& f, const std::string&, double v) { f.bridges[0].style = static_cast<int>(v); }},
+        {"200/2", bridge(&B::conductivity)}, {"200/3", bridge(&B::share)},
+        {"200/4", [](vtest::OlderFile& f, const std::string&, double v) { f.bridges[0].price = v * TKerrosVektori::kMarkkaPerEuro; }},
+        {"200/5", bridge(&B::density)},
+        {"200/6", [](vtest::OlderFile& f, const std::string& t, double) { f.bridges[0].name = t; }}};
+    // Records the older program dropped rather than read: a layer whose number, thickness,
+    // conductivity or permeability is not positive; a bridge whose style, conductivity or share is not.
+    const std::set<std::string> dropsWhenNotPositive = {"100/7", "100/9", "100/10", "100/11", "200/1", "200/2", "200/3"};
+
+    KAIKKI_data open("Vaskila");
+    ASSERT_EQ(open.ImportLegacyProject(folder_.Write("vanha.dat", vtest::OlderFileBytes(11011, vtest::ExampleOlderFile(11011)))), 0)
+        << open.readProblem;
+    ASSERT_EQ(open.structure->count, 2);
+    ASSERT_TRUE(open.structure->Row(1)->linked);
+    const std::string before = open.ProjectImage();
+    int tried = 0;
+    for (const FieldSpec& field : vaskila::kLegacyFields) {
+        const std::string name = FieldName(field.rule);
+        const std::string key = Key(field);
+        const bool small = key == "100/7" || key == "100/8" || key == "200/1";  // int16 in the file
+        for (const OutsideText& outside : OutsideTexts(field.rule)) {
+            SCOPED_TRACE(key + " " + name + " " + outside.fault + " '" + outside.text.substr(0, 20) + "'");
+            double value = 0.0;
+            if (IsNumber(field) && !NumberOf(field, outside.text, value)) continue;
+            if (small && (value != std::floor(value) || std::fabs(value) > 32767)) continue;
+            vtest::OlderFile file = vtest::ExampleOlderFile(11011);
+            const auto change = changes.find(key);
+            ASSERT_NE(change, changes.end()) << "the test does not know how to change this field";
+            change->second(file, outside.text, value);
+            const int result = open.ImportLegacyProject(folder_.Write("muutettu.dat", vtest::OlderFileBytes(11011, file)));
+            if (dropsWhenNotPositive.count(key) && value <= 0.0) {
+                ASSERT_EQ(result, 0) << open.readProblem;
+                EXPECT_EQ(open.structure->count, field.section[0] == '1' ? 1 : 2);
+                EXPECT_FALSE(open.structure->Row(open.structure->count - 1)->linked);
+                ASSERT_EQ(open.ImportLegacyProject(folder_.Write("vanha.dat", vtest::OlderFileBytes(11011, vtest::ExampleOlderFile(11011)))), 0);
+                continue;
+            }
+            EXPECT_EQ(result, TKerrosVektori::kRefusedByRule);
+            const char* place = field.section[0] == '2'  ? vaskila::kOlderFileParts.bridges
+                                : field.column <= 4      ? vaskila::kOlderFileParts.cases
+                                : field.column <= 6      ? vaskila::kOlderFileParts.structure
+                                                         : vaskila::kOlderFileParts.layers;
+            EXPECT_EQ(open.readProblem.rfind(place, 0), 0u) << open.readProblem;
+            EXPECT_NE(open.readProblem.find(name), std::string::npos) << open.readProblem;
+            EXPECT_EQ(open.ProjectImage(), before);
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 30);
 }

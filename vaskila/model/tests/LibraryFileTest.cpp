@@ -222,54 +222,14 @@ struct LegacyValues {
     double bridgeShare = 10.0;
 };
 
-// An older project file: two periods' worth of climate values (P), surface resistances, layers
-// and bridges, as the older program wrote them.
+// The example older file with those values.
 std::string LegacyFile(int magic, const LegacyValues& values = {}) {
-    const bool twelve = magic == 11011;
-    ByteWriter block;
-    const int periods = twelve ? 12 : 1;
-    for (int p = 0; p < periods; ++p)
-        for (double v : {-5.0 + p, 21.0, p + 1 == periods ? values.lastOutdoorHumidity : 85.0, 35.0}) block.F64(v);
-    block.F64(values.rse);
-    block.F64(0.12);
-    block.I16(3);
-    struct Layer {
-        int number;
-        double d;
-        const char* name;
-    };
-    for (Layer l : {Layer{1, 20, "Lauta"}, Layer{2, 0, "Tyhjä"}, Layer{3, 150, "Villa"}}) {
-        block.I16(static_cast<std::int16_t>(l.number));
-        block.I16(4);
-        block.F64(l.d);
-        block.F64(l.number == 3 ? values.villaConductivity : 0.1);
-        block.F64(0.0005);
-        if (twelve) {
-            block.F64(59.4573);
-            block.F64(500);
-        }
-        block.I16(static_cast<std::int16_t>(std::string(l.name).size() + 1));
-        block.Raw(l.name);
-        block.Raw(std::string(1, '\0'));
-    }
-    ByteWriter bridges;
-    bridges.I16(1);
-    bridges.I16(3);  // layer number 3, which is row 1 after layer 2 was dropped
-    bridges.I16(2);
-    for (double v : {1.0, 0.12, values.bridgeShare, 0.0, 450.0}) bridges.F64(v);
-    bridges.I16(6);
-    bridges.Raw(std::string("Runko\0", 6));
-    ByteWriter file;
-    file.I32(magic);
-    file.I32(100);
-    file.I32(static_cast<int>(block.Size()));
-    file.Raw(block.Bytes());
-    file.I32(200);
-    file.I32(static_cast<int>(bridges.Size()));
-    file.Raw(bridges.Bytes());
-    file.I32(0);
-    file.I32(0);
-    return file.Bytes();
+    vtest::OlderFile f = vtest::ExampleOlderFile(magic);
+    f.periods.back()[2] = values.lastOutdoorHumidity;
+    f.rse = values.rse;
+    f.layers[2].conductivity = values.villaConductivity;
+    f.bridges[0].share = values.bridgeShare;
+    return vtest::OlderFileBytes(magic, f);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(ClimateFile, ALineThatCannotBeTakenIsNamedWithWhatIsWrong) {
         {"one character more", ok + "x" + longest + "\n" + ok, TLjaKvektori::kLineTooLong, 2, 0, false,
          "rivi on 255 merkkiä pitkä; rivillä saa olla enintään 254 merkkiä"},
         {"300 characters of name", ok + std::string(300, 'x') + ";1;2;3;4;5\n", TLjaKvektori::kLineTooLong, 2, 0,
-         false, "rivi on 310 merkkiä pitkä"},
+         false, "rivi on 310 merkkiä pitkä; rivillä saa olla enintään 254 merkkiä; tarkasteluhetken nimi on 300 merkkiä pitkä"},
         {"a text for a number", ok + "Helmikuu;-4;sisällä;85;45;672\n", -2, 2, 3, false, ""},
         {"a number beyond any field", ok + "Helmikuu;-1e300;21;85;45;672\n", -2, 2, 2, true, ""},
         {"a number beyond a double", ok + "Helmikuu;-4;21;85;45;1e400\n", -2, 2, 6, true, ""},

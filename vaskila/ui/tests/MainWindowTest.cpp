@@ -429,7 +429,8 @@ TEST_F(MainWindowTest, CaseImportWithABadLineNamesLineAndField) {
         {"Helmikuu;-1e300;21;85;35;672",
          "Rivi 2, kenttä 2 (ulkolämpötila): luku on liian suuri; luvun on oltava väliltä -1e36...1e36." + fields, -2},
         {std::string(300, 'x') + ";-9;21;85;35;672",
-         "Rivi 2: rivi on 316 merkkiä pitkä; rivillä saa olla enintään 254 merkkiä.", TLjaKvektori::kLineTooLong},
+         "Rivi 2: rivi on 316 merkkiä pitkä; rivillä saa olla enintään 254 merkkiä; tarkasteluhetken nimi on 300 "
+         "merkkiä pitkä; sallittu on enintään 255 merkkiä, ei puolipistettä eikä rivinvaihtoa.", TLjaKvektori::kLineTooLong},
     };
     Tuusilampoform& w = Start();
     for (const auto& c : cases) {
