@@ -329,6 +329,7 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         text = "Tiedostosta " + path + " jäi lukematta virheellisiä rivejä:\n";
         for (const auto& [name, count] : lost)
             text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
+        for (const std::string& line : data->droppedLines) text += "\n" + line;
         text += "\n\nNämä rivit puuttuvat mallista.";
     }
     if (data->missingSections.size() == 1 && data->missingSections[0] == data->cutSection) {
@@ -654,7 +655,11 @@ void TMainForm::FileOpen() {
 
 // A save that failed: the file, why, and that the file on disk is as it was when there was one.
 void TMainForm::TellSaveFailed(const std::string& path) {
-    platform::Services().Messages().Show("Tallennus epäonnistui.\n\n" + platform::WriteFailureMessage(path), Text(21, 1),
+    const std::string why = data->savingRefused.empty()
+                                ? platform::WriteFailureMessage(path)
+                                : "Mallia ei tallennettu tiedostoon " + path + ", koska siinä on teksti, jota tiedosto ei voi " +
+                                      "pitää sellaisenaan:\n" + data->savingRefused + ".";
+    platform::Services().Messages().Show("Tallennus epäonnistui.\n\n" + why, Text(21, 1),
                                          platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
