@@ -164,9 +164,9 @@ public:
     // the user before the project is saved over the file without them. Empty when every line was
     // read.
     std::map<int, int> droppedRows;
-    // Those lines themselves, in file order: "Osion 705 rivi 3: \"abc\"" (the line as read, cut
+    // Those lines themselves by section, in file order: "rivi 3: \"abc\"" (the line as read, cut
     // to 80 characters), for the caller to name them.
-    std::vector<std::string> droppedLines;
+    std::map<int, std::vector<std::string>> droppedLines;
     // Sections of the file that the last LoadProject found missing, in write order: every section
     // this program writes into each project, and a row section that would come after the last
     // section the file has (a file cut before it). Those parts were not read; the caller tells the

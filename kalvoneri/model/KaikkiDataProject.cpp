@@ -563,8 +563,8 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     // left out here is a parameter line that does not parse.
     auto report = [this, log](int section, int line, int code, const std::string& text) {
         ++droppedRows[section];
-        droppedLines.push_back(Where(section, line, nullptr) + "\"" + text.substr(0, kMaxShownLine) +
-                               (text.size() > kMaxShownLine ? "...\"" : "\""));
+        droppedLines[section].push_back("rivi " + std::to_string(line) + ": \"" + text.substr(0, kMaxShownLine) +
+                                        (text.size() > kMaxShownLine ? "...\"" : "\""));
         if (!log) return;
         const std::string shown = std::string(text.c_str()).substr(0, kMaxLoggedLine);
         log->Add("ryhmaID=" + std::to_string(section) + ", rivi " + std::to_string(line) +
