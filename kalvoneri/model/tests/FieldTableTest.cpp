@@ -1,6 +1,7 @@
 // The project file's field table: every field of both shipped templates set just outside its rule
 // refuses the file, naming the field; and the writer writes every number of a row as its rule does.
 
+#include "EngineTestModel.h"
 #include "TestFiles.h"
 #include "kalvoneri/model/KaikkiData.h"
 #include "kalvoneri/model/ProjectFields.h"
@@ -140,6 +141,44 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
             EXPECT_TRUE(texts.count(FieldName(field.rule))) << FieldName(field.rule);
         }
     }
+}
+
+// A name or text that its rule refuses is not written: the save names it, and the file on disk
+// stays as it was; the longest name the rule takes saves and opens as itself.
+TEST(FieldTable, TheWriterWritesNoTextItsRuleRefuses) {
+    ScratchFolder f;
+    const std::string path = f.Write("malli.ene", "vanha\n");
+    const struct {
+        const char* named;
+        void (*change)(KaikkiData&);
+    } cases[] = {
+        {"tilan nimi on 60", [](KaikkiData& d) { d.spaces.Row(0)->SetText(0, std::string(60, 'x').c_str()); }},
+        {"rakennusosan nimi \"Sein", [](KaikkiData& d) { d.components.Row(0)->SetText(0, "Seinä;2"); }},
+        {"sähkölaitteen nimi sisältää rivinvaihdon", [](KaikkiData& d) { d.appliances.Row(0)->SetText(0, "Uuni\nx"); }},
+        {"valuutta on 20", [](KaikkiData& d) { d.currency = std::string(20, 'e'); }},
+        {"tulosteen tekstirivi sisältää rivinvaihdon", [](KaikkiData& d) { d.projectTexts.AppendLine(100, "Alku\nLoppu"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        KaikkiData data;
+        testmodel::AddWeather(data);
+        testmodel::AddSpace(data, "Tila");
+        c.change(data);
+        EXPECT_EQ(data.SaveProject(path), -1);
+        EXPECT_NE(data.savingRefused.find(c.named), std::string::npos) << data.savingRefused;
+        EXPECT_EQ(ScratchFolder::Read(path), "vanha\n");
+    }
+    KaikkiData data;
+    testmodel::AddWeather(data);
+    testmodel::AddSpace(data, "Tila");
+    const std::string longest(static_cast<std::size_t>(valuerule::kComponentName.maxLength), 'k');
+    data.components.Row(0)->SetText(0, longest.c_str());
+    data.currency = std::string(static_cast<std::size_t>(valuerule::kCurrency.maxLength), 'e');
+    ASSERT_EQ(data.SaveProject(path), 0) << data.savingRefused;
+    KaikkiData opened;
+    ASSERT_EQ(opened.LoadProject(path, nullptr), 1) << opened.refusedValue;
+    EXPECT_EQ(std::string(opened.components.GetText(0, 0)), longest);
+    EXPECT_EQ(opened.currency, data.currency);
 }
 
 // The writer's row numbers are their rules' own texts: a value a row rule takes is written as the
