@@ -147,8 +147,9 @@ public:
     // file cannot be read or is not such a project (the model and projectFile are then untouched).
     // A row that cannot be read (a field missing, a number that does not parse or is out of any
     // range: NaN, inf, 1e308) refuses the file too, named in refusedValue by section, line and
-    // what it held. A parameter line that does not parse is left out, counted in droppedRows and,
-    // when a log is given, reported by a line "ryhmaID=705, rivi <line>: pal=<code> (<line text>)".
+    // what it held. A parameter line that does not parse is left out, counted in droppedRows, named
+    // in droppedLines and, when a log is given, reported by a line "ryhmaID=705, rivi <line>:
+    // pal=<code> (<line text>)".
     // A file with a value that the dialog editing it would refuse is not read either (0): the value
     // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);  // [file]
