@@ -172,14 +172,6 @@ no_row_yet=(
   "hirvela/ui/RakenneKuvat.cpp:SupportPicture" "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ComboBox12Change"
   "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::FormShow" "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::HELPbuttonClick"
   "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ShowGuidePicture"
-  "sivuri/main.cpp:ProgramFile" "sivuri/script/CalcCmdsCSV.cpp:CalcCmdsCSV::Load"
-  "sivuri/script/ZELtulkki.cpp:Canonical" "sivuri/script/ZELtulkki.cpp:ZELtulkki::InIncludeChain"
-  "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::Play" "sivuri/ui/PdfCommandPlayer.cpp:Unreadable"
-  "sivuri/ui/PdfCommandPlayer.h:PdfCommandPlayer::EndDocument" "sivuri/script/ZELtulkki.cpp:ZELtulkki::TooLargeReason"
-  "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::ArrangePages" "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::PlayRecord"
-  "sivuri/ui/TSetupFRM.cpp:TSetupFRM::StartFileProblem[abi:cxx11]"
-  "sivuri/ui/TSetupFRM.cpp:TSetupFRM::Button1Click" "sivuri/ui/TSetupFRM.cpp:TSetupFRM::FormShow"
-  "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::RunCommandsBTNClick"
 )
 
 # Sources of a part of the tree that are part of a program (tests, fuzzers, benchmarks, the
