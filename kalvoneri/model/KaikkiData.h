@@ -20,6 +20,7 @@
 #include "kalvoneri/model/TarkHetVektori.h"
 #include "kalvoneri/model/TilaVektori.h"
 #include "kalvoneri/model/TulosVektori.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/model/VarjostusVektori.h"
 #include "platform/core/StringList.h"
 
@@ -146,8 +147,9 @@ public:
     // file cannot be read or is not such a project (the model and projectFile are then untouched).
     // A row that cannot be read (a field missing, a number that does not parse or is out of any
     // range: NaN, inf, 1e308) refuses the file too, named in refusedValue by section, line and
-    // what it held. A parameter line that does not parse is left out, counted in droppedRows and,
-    // when a log is given, reported by a line "ryhmaID=705, rivi <line>: pal=<code> (<line text>)".
+    // what it held. A parameter line that does not parse is left out, counted in droppedRows, named
+    // in droppedLines and, when a log is given, reported by a line "ryhmaID=705, rivi <line>:
+    // pal=<code> (<line text>)".
     // A file with a value that the dialog editing it would refuse is not read either (0): the value
     // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);  // [file]
@@ -163,6 +165,9 @@ public:
     // the user before the project is saved over the file without them. Empty when every line was
     // read.
     std::map<int, int> droppedRows;
+    // Those lines themselves by section, in file order: "rivi 3: \"abc\"" (the line as read, cut
+    // to 80 characters), for the caller to name them.
+    std::map<int, std::vector<std::string>> droppedLines;
     // Sections of the file that the last LoadProject found missing, in write order: every section
     // this program writes into each project, and a row section that would come after the last
     // section the file has (a file cut before it). Those parts were not read; the caller tells the
@@ -182,6 +187,11 @@ public:
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written
     // (the old file and projectFile's name stay).
     int SaveProject(const std::string& path);  // [file]
+    // Why the last SaveProject wrote nothing although the path could be written: a name or text of
+    // the model that its rule refuses (named by section, row and what is allowed); "" otherwise.
+    std::string savingRefused;
+    // The first name or text that SaveProject would refuse, "" when every one keeps its rule.
+    std::string WrittenTextsProblem() const;
 
     // Row clipboard and renumbering (KaikkiDataRows.cpp). Groups: 101 spaces, 401 components,
     // 501 ventilation and hot water, 601 appliances. CopyRows appends to the section of the group in
@@ -206,7 +216,7 @@ public:
     // tables and the deleted-row and deleted-kind markers of the spaces back to -1.
     void ResetDeletionMarkers();
 
-    static constexpr std::size_t kMaxCurrency = 19;
+    static constexpr std::size_t kMaxCurrency = valuerule::kCurrency.maxLength;
 
 private:
     // The first value of a project file that its dialog would refuse, named by section, line and

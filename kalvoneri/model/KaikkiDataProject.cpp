@@ -5,6 +5,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 
 #include "kalvoneri/model/ModelCheck.h"
+#include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/ValueRules.h"
 
 #include "common/TextRoutines.h"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr int kFileKind = 7;
 constexpr int kFileVersion = 20;
-constexpr std::size_t kMaxFileCurrency = 18;  // characters of the currency taken from a file
 constexpr std::size_t kMaxLoggedLine = 200;   // characters of a bad line shown in the log
 constexpr std::size_t kMaxShownLine = 80;     // characters of an unreadable row shown in a refusal
+constexpr int kTooManyFields = -3;            // a row line with more fields than its layout
 
 // Project-text sections of the file and the sections of projectTexts they hold.
 struct TextSection {
@@ -242,8 +243,14 @@ Settings SettingsOf(const CSVTiedosto& f, const Settings& current) {
 void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& settings, const std::string& folder,
                      const RowReport& report, RowOrigins& origins) {
     auto readRows = [&](ZELvektori& table, int section) {
+        const std::size_t fields = static_cast<std::size_t>(table.textCount + table.doubleCount + table.intCount);
         for (int i = 1, n = f.LineCount(section); i <= n; ++i) {
             const std::string line = f.Line(section, i);
+            // More fields than the layout has: a text holds a ';', and every field after it moved.
+            if (static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) >= fields) {
+                report(section, i, kTooManyFields, line);
+                continue;
+            }
             const int r = table.AddFromLine(line);
             if (r < 0) report(section, i, r, line);
             else AddRowLine(origins, section, section, r, i);
@@ -327,6 +334,24 @@ int ParameterLine(const CSVTiedosto& f, int key) {
     return 0;
 }
 
+// The texts of a project apart from its rows: the currency and every line of the printout's and
+// the certificate's texts, by their rules; "" when each keeps its rule.
+std::string ProjectTextsProblem(const std::string& currency, const CSVTiedosto& texts) {
+    if (std::string why = valuerule::kCurrency.Problem(currency); !why.empty()) return Where(702, 1, nullptr) + why;
+    auto lines = [&texts](int file, int section, const TextRule& rule) -> std::string {
+        for (int i = 1, n = texts.LineCount(section); i <= n; ++i)
+            if (std::string why = rule.Problem(texts.Line(section, i)); !why.empty()) return Where(file, i, nullptr) + why;
+        return {};
+    };
+    if (std::string why = lines(704, 101, valuerule::kCertificateText); !why.empty()) return why;
+    for (const TextSection& s : kTextSections) {
+        const bool printout = s.texts == 100 || s.texts == 102;
+        if (std::string why = lines(s.file, s.texts, printout ? valuerule::kPrintoutText : valuerule::kCertificateText); !why.empty())
+            return why;
+    }
+    return {};
+}
+
 }  // namespace
 
 // The first value of the file that the dialog editing it would refuse: the section, the row and
@@ -358,8 +383,13 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
                         if (!unreadable.empty()) return;
                         unreadable = Where(section, line, nullptr) +
                                      (code == -2 ? "rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri)"
-                                                 : "riviltä puuttuu kenttä tai se on tyhjä") +
+                                      : code == kTooManyFields ? "rivillä on enemmän kenttiä kuin rivin tiedoissa on"
+                                                               : "riviltä puuttuu kenttä tai se on tyhjä") +
                                      ": \"" + text.substr(0, kMaxShownLine) + (text.size() > kMaxShownLine ? "...\"" : "\"");
+                        // A ';' or a line break in a text moves the fields that follow it.
+                        if (const std::string texts = RowTextNames(section == 101 ? 102 : section == 301 ? 302 : section == 501 ? 502 : section);
+                            !texts.empty())
+                            unreadable += " (" + texts + ": tekstissä ei saa olla puolipistettä eikä rivinvaihtoa, koska ne siirtävät rivin kentät)";
                         // The file's last line: the file ends early, inside this row.
                         const int lines = f.lines.Count();
                         if (line == f.LineCount(section) && lines > 0 && f.lines.Get(lines - 1) == text)
@@ -367,6 +397,8 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
                     },
                     origins);
     if (!unreadable.empty()) return unreadable;
+    if (f.LineCount(702) >= 1)
+        if (std::string why = valuerule::kCurrency.Problem(LineOf(f, 702, 1)); !why.empty()) return Where(702, 1, nullptr) + why;
     const TilaVektori& spacesRead = origins.spaces ? fileSpaces : spaces;
     if (std::string why = SettingsProblem(model, zone, settings, *givenParameters, spacesRead.CountOfKind(tila::kHeated),
                                           [&f](int key) { return ParameterLine(f, key); });
@@ -408,12 +440,23 @@ std::string KaikkiData::ModelProblem() const {
                                           });
         !why.empty())
         return why;
+    if (std::string why = ProjectTextsProblem(currency, projectTexts); !why.empty()) return why;
     const TableProblem p = FindTableProblem({spaces, periods, radiation, components, ventilation, appliances,
                                              radiationUnit == 2 ? 3.6 : 1.0, spaces.count});
     if (p.why.empty()) return {};
     return Where(p.section, p.row + 1, nullptr) + p.why;
 }
 
+
+std::string KaikkiData::WrittenTextsProblem() const {
+    if (std::string why = ProjectTextsProblem(currency, projectTexts); !why.empty()) return why;
+    const std::pair<int, const ZELvektori*> tables[] = {{102, &spaces},     {201, &periods},     {302, &radiation},
+                                                        {401, &components}, {502, &ventilation}, {602, &appliances}};
+    for (const auto& [section, table] : tables)
+        for (int r = 0; r < table->count; ++r)
+            if (std::string why = RowTextsProblem(section, *table->Row(r)); !why.empty()) return Where(section, r + 1, nullptr) + why;
+    return {};
+}
 
 std::string KaikkiData::RowLine(ZELvektori& table, int row) {
     const ZELalkio* r = table.Row(row);
@@ -432,7 +475,13 @@ std::string KaikkiData::RowLine(ZELvektori& table, int row) {
 }
 
 int KaikkiData::SaveProject(const std::string& path) {
+    savingRefused.clear();
     if (path.size() <= 3) return -1;
+    // A name or text is written only when its rule takes it, so that the file opens again as saved.
+    if (std::string why = WrittenTextsProblem(); !why.empty()) {
+        savingRefused = why;
+        return -1;
+    }
 
     // Pictures under the project folder are stored relative to it.
     const std::string folder = ProjectFolder(path);
@@ -485,6 +534,7 @@ int KaikkiData::SaveProject(const std::string& path) {
 
 int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) {
     droppedRows.clear();
+    droppedLines.clear();
     refusedValue.clear();
     missingSections.clear();
     olderLayouts.clear();
@@ -513,6 +563,8 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     // left out here is a parameter line that does not parse.
     auto report = [this, log](int section, int line, int code, const std::string& text) {
         ++droppedRows[section];
+        droppedLines[section].push_back("rivi " + std::to_string(line) + ": \"" + text.substr(0, kMaxShownLine) +
+                                        (text.size() > kMaxShownLine ? "...\"" : "\""));
         if (!log) return;
         const std::string shown = std::string(text.c_str()).substr(0, kMaxLoggedLine);
         log->Add("ryhmaID=" + std::to_string(section) + ", rivi " + std::to_string(line) +
@@ -536,7 +588,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     heatingEfficiency = settings.heatingEfficiency;
     periods.a0 = settings.a0;
     periods.tau0 = settings.tau0;
-    if (f.LineCount(702) >= 1) currency = LineOf(f, 702, 1).substr(0, kMaxFileCurrency);
+    if (f.LineCount(702) >= 1) currency = LineOf(f, 702, 1);  // checked above
     int* const integers[] = {&reservedC, &reservedD, &reservedA, &reservedB, &pictureStorage, &blackWhitePrint};
     for (int i = 0; i < 6; ++i)
         if (f.LineCount(703) > i) *integers[i] = LeadingInt(LineOf(f, 703, i + 1));

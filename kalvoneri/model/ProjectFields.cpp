@@ -51,6 +51,7 @@ bool UseCode(const ZELalkio& r) { return r.Int(slaite::kUseCode) == kCode; }
 template <int kUnit>
 bool HeatLoadUnit(const ZELalkio& r) { return r.Int(slaite::kHeatLoadUnit) == kUnit; }
 bool Period(const ZELalkio& r) { return r.Double(0) != kGroupHeaderLength; }
+bool Header(const ZELalkio& r) { return !Period(r); }
 
 const ValueRule kUsePercent = ApplianceUseRule(slaite::kPercent);
 const ValueRule kUseDay = ApplianceUseRule(slaite::kHoursPerDay);
@@ -63,6 +64,22 @@ std::vector<ProjectField> Build() {
     namespace v = valuerule;
     std::vector<ProjectField> t;
     t.push_back({3, 1, &v::kCalculationModel});
+
+    // The texts of the rows: they lead each row line.
+    t.push_back({102, 0, &v::kSpaceName});
+    t.push_back({201, 0, &v::kTemperatureGroupName, Header});
+    t.push_back({201, 0, &v::kPeriodName, Period});
+    t.push_back({302, 0, &v::kRadiationGroupName, Header});
+    t.push_back({302, 0, &v::kRadiationPeriodName, Period});
+    t.push_back({401, 0, &v::kComponentName});
+    t.push_back({401, 1, &v::kComponentPicture});
+    for (int column = 2; column < rakosa::kTexts; ++column) t.push_back({401, column, &v::kComponentExtra});
+    t.push_back({502, 0, &v::kVentilationName});
+    t.push_back({502, 1, &v::kVentilationExtra});
+    t.push_back({602, 0, &v::kApplianceName});
+    t.push_back({602, 1, &v::kAppliancePicture});
+    for (int column = 2; column < slaite::kTexts; ++column) t.push_back({602, column, &v::kApplianceExtra});
+
     t.push_back({3, 2, &v::kClimateZone});
 
     // Spaces: one text, twenty numbers, the kind.
@@ -155,11 +172,16 @@ std::vector<ProjectField> Build() {
 
     // The calculation settings, then the parameters that dialogs edit.
     for (int line = 1; line <= 4; ++line) t.push_back({701, line, &SettingRule(line)});
+    t.push_back({702, 1, &v::kCurrency});
     t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, nullptr, List::kHeatedSpaces});
     for (int key = 200; key < 350; ++key) {
         if (const ChoiceRule* choice = ParameterChoice(key)) t.push_back({705, key, choice});
         else if (const ValueRule* rule = ParameterRule(key)) t.push_back({705, key, rule});
     }
+    // The printout's texts and the certificate's, every line of their sections.
+    for (int section : {709, 710}) t.push_back({section, 0, &v::kPrintoutText});
+    for (int section : {704, 711, 712, 713, 714, 715, 716, 721, 722, 723, 724, 725, 726, 727})
+        t.push_back({section, 0, &v::kCertificateText});
     return t;
 }
 
@@ -170,7 +192,28 @@ std::span<const ProjectField> ProjectFieldTable() {
     return kTable;
 }
 
+std::string RowTextNames(int section) {
+    std::string names;
+    for (const ProjectField& field : ProjectFieldTable()) {
+        if (field.section != section || !std::holds_alternative<const TextRule*>(field.rule)) continue;
+        const std::string name = FieldName(field.rule);
+        if (names.find(name) == std::string::npos) names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+
+std::string RowTextsProblem(int section, const ZELalkio& row) {
+    for (const ProjectField& field : ProjectFieldTable()) {
+        const TextRule* const* rule = std::get_if<const TextRule*>(&field.rule);
+        if (field.section != section || rule == nullptr || !field.Applies(row) || field.column >= row.TextCount()) continue;
+        const char* text = row.Text(field.column);
+        if (std::string why = (*rule)->Problem(text != nullptr ? text : ""); !why.empty()) return why;
+    }
+    return {};
+}
+
 std::string RowFieldsProblem(int section, const ZELalkio& row, const RowReferences& references) {
+    if (std::string why = RowTextsProblem(section, row); !why.empty()) return why;
     for (const ProjectField& field : ProjectFieldTable()) {
         if (field.section != section || !field.Applies(row)) continue;
         const int texts = row.TextCount(), numbers = row.DoubleCount();

@@ -18,9 +18,10 @@ struct ProjectField {
     // What a reference field points at, to count the rows it may refer to.
     enum class List { kNone, kSpaces, kTemperatureGroups, kRadiationGroups, kHeatedSpaces, kOrientations };
 
-    int section;              // 3, 102, 201, 302, 401, 502, 602, 701 or 705
-    int column;               // a row's field on its line (texts, then numbers, then codes); a line of 3
-                              // and 701; the key of 705
+    int section;              // 3, a row section (102 ... 602), 701, 702, 705 or a text section
+    int column;               // a row's field on its line (texts, then numbers, then codes); a line of 3,
+                              // 701 and 702; the key of 705; 0 for every line of a text section
+                              // (704, 709 ... 727)
     FieldRuleRef rule;
     bool (*applies)(const ZELalkio& row) = nullptr;  // the rows that hold the field; nullptr: every row
     List list = List::kNone;
@@ -34,6 +35,13 @@ struct ProjectField {
 
 // Every field with a rule of the project file, section by section in write order.
 std::span<const ProjectField> ProjectFieldTable();
+
+// The first text of a row of a row section (102 ... 602) that breaks its rule, "" when none.
+std::string RowTextsProblem(int section, const ZELalkio& row);
+
+// The names of the texts of a row section's line ("tilan nimi"), for a row whose fields do not
+// match its layout: a ';' or a line break in a text moves the fields after it.
+std::string RowTextNames(int section);
 
 // The rows and groups a reference may point at, as the model's check counts them.
 struct RowReferences;

@@ -139,6 +139,7 @@ std::string ApplianceRowProblem(const ZELalkio& row, const RowReferences& refere
 std::string PeriodRowProblem(const ZELalkio& row) { return RowFieldsProblem(201, row, {}); }
 
 std::string RadiationRowProblem(const ZELalkio& row, double factor) {
+    if (std::string why = RowTextsProblem(302, row); !why.empty()) return why;
     if (row.Double(sateily::kDuration) == kGroupHeaderLength) return {};
     if (std::string why = FirstProblem(row, {{sateily::kDuration, &valuerule::kPeriodLength}}); !why.empty()) return why;
     const ValueRule rule = RadiationRule(factor);

@@ -179,6 +179,31 @@ inline constexpr ValueRule kHotWaterUnit{.choices = kHotWaterUnits, .what = "kul
 inline constexpr ValueRule kApplianceUseCode{.choices = kApplianceUseCodes, .what = "käytön peruste"};
 inline constexpr ValueRule kHeatLoadUnit{.choices = kHeatLoadUnits, .what = "lämpökuorman peruste"};
 
+// The names and texts of the project file. A row's texts lead its ';'-separated line, so they can
+// carry neither ';' nor a line break; an empty row text is written as "?". Names are as long as the
+// dialogs that give them keep them (a component's name 78 characters, the others 59).
+inline constexpr int kNameLength = 59;
+inline constexpr TextRule kSpaceName{.maxLength = kNameLength, .what = "tilan nimi"};
+inline constexpr TextRule kTemperatureGroupName{.maxLength = kNameLength, .what = "lämpötilaryhmän nimi"};
+inline constexpr TextRule kPeriodName{.maxLength = kNameLength, .what = "jakson nimi"};
+inline constexpr TextRule kRadiationGroupName{.maxLength = kNameLength, .what = "säteilyryhmän nimi"};
+inline constexpr TextRule kRadiationPeriodName{.maxLength = kNameLength, .what = "säteilyjakson nimi"};
+inline constexpr TextRule kComponentName{.maxLength = 78, .what = "rakennusosan nimi"};
+inline constexpr TextRule kVentilationName{.maxLength = kNameLength, .what = "ilmanvaihtorivin nimi"};
+inline constexpr TextRule kApplianceName{.maxLength = kNameLength, .what = "sähkölaitteen nimi"};
+// Picture files and the texts a row carries from its library unread: any length, may be empty.
+inline constexpr TextRule kComponentPicture{.mayBeEmpty = true, .what = "rakennusosan kuvatiedosto"};
+inline constexpr TextRule kComponentExtra{.mayBeEmpty = true, .what = "rakennusosan lisäteksti"};
+inline constexpr TextRule kVentilationExtra{.mayBeEmpty = true, .what = "ilmanvaihtorivin lisäteksti"};
+inline constexpr TextRule kAppliancePicture{.mayBeEmpty = true, .what = "sähkölaitteen kuvatiedosto"};
+inline constexpr TextRule kApplianceExtra{.mayBeEmpty = true, .what = "sähkölaitteen lisäteksti"};
+// The currency is a line of its own (section 702); the settings dialog keeps 19 characters.
+inline constexpr TextRule kCurrency{.maxLength = 19, .semicolons = true, .what = "valuutta"};
+// The lines of the printout's and the certificate's texts, each a line of the file of its own: any
+// length, ';' kept, an empty line kept (as the marker " "); no line may read as a section header.
+inline constexpr TextRule kPrintoutText{.mayBeEmpty = true, .semicolons = true, .what = "tulosteen tekstirivi"};
+inline constexpr TextRule kCertificateText{.mayBeEmpty = true, .semicolons = true, .what = "energiatodistuksen tekstirivi"};
+
 // The design temperatures (parameters 241 and 245): the indoor one at least this much above the
 // outdoor one, K.
 inline constexpr int kDesignOutdoorKey = 241;

@@ -59,14 +59,22 @@ bool IsStorableGroupName(std::string_view name) {
     return IsStorableName(name) && name.front() != '[';
 }
 
-bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::string& name,
+void LimitName(platform::Edit& edit, const TextRule& rule) { edit.SetMaxLength(rule.maxLength); }
+
+std::string NameIn(const platform::Edit& edit, const TextRule& rule) {
+    return edit.Text().substr(0, static_cast<std::size_t>(rule.maxLength));
+}
+
+bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const TextRule& rule, const std::string& name,
                const std::string& tooShortText, const std::string& caption) {
-    const char* problem = nullptr;
+    std::string problem;
     if (name.size() < 2)
-        problem = tooShortText.c_str();
+        problem = tooShortText;
+    else if (!rule.Accepts(name))
+        problem = std::string(vocabulary.Text(232, 4)) + "\n\n" + rule.Problem(name);
     else if (!IsStorableGroupName(name))
         problem = vocabulary.Text(232, 4);
-    if (problem == nullptr) return true;
+    if (problem.empty()) return true;
     platform::Services().Messages().Show(problem, caption, platform::MessageButtons::Ok,
                                          platform::MessageIcon::Information);
     edit.SetFocus();

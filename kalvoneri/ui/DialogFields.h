@@ -8,7 +8,7 @@
 //   ShowNumber(fields_[0], buffer[0]);                   // "%.2f", remembered as shown
 //   double v[2];
 //   if (!ReadNumbers(data->vocabulary, fields_, v)) return;   // box with the label, focus there
-//   if (!CheckName(data->vocabulary, Edit1, Edit1.Text(), data->vocabulary.Text(31, 12),
+//   if (!CheckName(data->vocabulary, Edit1, valuerule::kPeriodName, Edit1.Text(), data->vocabulary.Text(31, 12),
 //                  data->vocabulary.Text(21, 2))) return;
 
 #include "common/CSVTiedosto.h"
@@ -71,17 +71,21 @@ bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, 
 // skip such a line).
 bool IsStorableGroupName(std::string_view name);
 
-// Checks a name entered in `edit`: fewer than 2 characters shows tooShortText, a name that a file
-// line cannot carry shows vocabulary 232/4; both under `caption` with the information icon, with
-// the focus put on the edit. True when the name can be stored.
-bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::string& name,
+// A name's edit takes no more characters than the name's rule (the project file) keeps.
+void LimitName(platform::Edit& edit, const TextRule& rule);
+// The name in `edit` as OK stores it: no longer than its rule keeps (a text set from a longer
+// library or file name is cut there, as the edit shows it).
+std::string NameIn(const platform::Edit& edit, const TextRule& rule);
+
+// Checks a name entered in `edit`: fewer than 2 characters shows tooShortText, a name its rule
+// refuses shows vocabulary 232/4 and the rule's problem, one that a database line would skip ('['
+// first) vocabulary 232/4; each under `caption` with the information icon, with the focus put on the edit. True when
+// the name can be stored.
+bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const TextRule& rule, const std::string& name,
                const std::string& tooShortText, const std::string& caption);
 
 // Adds the items to the end of a combo box's pick list.
 void FillList(platform::ComboBox& box, std::initializer_list<const char*> items);
-
-// Characters of a group name that OK stores; the rest of a longer text is dropped.
-constexpr std::size_t kMaxGroupName = 59;
 
 // The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
 std::string CancelMarker(const KieliSanasto& vocabulary);

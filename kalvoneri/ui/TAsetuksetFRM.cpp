@@ -85,8 +85,9 @@ void TAsetuksetFRM::OKnappiClick() {
     double values[3];
     if (!ReadNumbers(v, fields_, values)) return;
     const std::string currency = HintaYksikkoCB.Text();
-    if (currency.empty()) {
-        platform::Services().Messages().Show(Label4.Caption(), v.Text(21, 2), platform::MessageButtons::Ok,
+    if (!valuerule::kCurrency.Accepts(currency)) {
+        const std::string why = currency.empty() ? "" : "\n\n" + valuerule::kCurrency.Problem(currency);
+        platform::Services().Messages().Show(Label4.Caption() + why, v.Text(21, 2), platform::MessageButtons::Ok,
                                              platform::MessageIcon::Question);
         HintaYksikkoCB.SetFocus();
         return;
@@ -94,7 +95,7 @@ void TAsetuksetFRM::OKnappiClick() {
     data_->periods.a0 = values[0];
     data_->periods.tau0 = values[1];
     data_->energyPrice = values[2];
-    data_->currency = currency.substr(0, KaikkiData::kMaxCurrency);
+    data_->currency = currency;
     SetModalResult(platform::mrOk);
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kNameLength = 59;
 
 // Heat recovery in use in six months from a stored flag number: "6" followed by a digit per month;
 // any other number means every month.
@@ -40,6 +39,7 @@ TIvSyotto2::TIvSyotto2(platform::Form* owner, KaikkiData* data, IvVektori* table
               &CheckBox10, &CheckBox11, &CheckBox12, &CheckBox13} {
     // Only OK stores; a dialog closed any other way reports nothing stored.
     *result_ = 0;
+    LimitName(Edit21, valuerule::kVentilationName);
     if (IsNew())
         kind_ = -request_;
     else
@@ -313,8 +313,8 @@ void TIvSyotto2::ComboBox22Change() {
 
 void TIvSyotto2::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = Edit21.Text().substr(0, kNameLength);
-    if (!CheckName(v, Edit21, name, v.Text(272, 1), v.Text(21, 2))) return;
+    const std::string name = NameIn(Edit21, valuerule::kVentilationName);
+    if (!CheckName(v, Edit21, valuerule::kVentilationName, name, v.Text(272, 1), v.Text(21, 2))) return;
 
     double d[iv::kDoubles] = {};
     auto read = [&](Field f, double* value) { return ReadNumbers(v, std::span<NumberField>(&fields_[f], 1), value); };

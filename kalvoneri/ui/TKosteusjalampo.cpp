@@ -14,7 +14,7 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int editable, double* bu
                                std::pair{&Label3, &Edit3}, std::pair{&Label2, &Edit2}}) {
         label->SetBounds(labelX, y + 3, editX - labelX - 8, 20);
         edit->SetBounds(editX, y, edit == &Edit1 ? 168 : 100, 24);
-        edit->SetMaxLength(edit == &Edit1 ? 59 : 10);
+        edit->SetMaxLength(edit == &Edit1 ? valuerule::kPeriodName.maxLength : 10);
         y += rowH;
     }
     Peruuta.SetBounds(380 - 2 * 96, y + 8, 88, 28);
@@ -57,7 +57,7 @@ void TKosteusjalampo::okBTNClick() {
     const KieliSanasto& v = data_->vocabulary;
     // A fixed name is the caller's own; only a name the user can edit is checked.
     const std::string name = editable_ != 0 ? Edit1.Text() : *name_;
-    if (editable_ != 0 && !CheckName(v, Edit1, name, v.Text(31, 12), v.Text(21, 2))) return;
+    if (editable_ != 0 && !CheckName(v, Edit1, valuerule::kPeriodName, name, v.Text(31, 12), v.Text(21, 2))) return;
     double values[3];
     if (!ReadNumbers(v, fields_, values)) return;
     buffer_[0] = editable_ != 0 ? values[0] : fields_[0].stored;

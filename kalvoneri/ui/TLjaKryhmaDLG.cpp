@@ -23,6 +23,7 @@ bool AskYesNo(const KieliSanasto& v, const std::string& text) {
 
 TLjaKryhmaDLG::TLjaKryhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Lämpötilatietojen määrittely");
+    LimitName(RyhmanNimiE, valuerule::kTemperatureGroupName);
     SetPosition(platform::FormPosition::Centered);
     constexpr int kWidth = 560;
     SetClientSize(kWidth, 420);
@@ -177,7 +178,7 @@ void TLjaKryhmaDLG::SaveToDBClick() {
     const KieliSanasto& v = data_->vocabulary;
     const std::string name = GroupName();
     // The name goes into the file's first line, which has to read back as one.
-    if (!CheckName(v, RyhmanNimiE, name, v.Text(232, 5), v.Text(21, 1))) return;
+    if (!CheckName(v, RyhmanNimiE, valuerule::kTemperatureGroupName, name, v.Text(232, 5), v.Text(21, 1))) return;
     platform::FileDialogRequest request;
     request.title = v.Text(152, 11);
     request.initialDir = DatabaseFolder(*data_, 153, 2);
@@ -193,12 +194,12 @@ void TLjaKryhmaDLG::SaveToDBClick() {
                                              platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
-std::string TLjaKryhmaDLG::GroupName() const { return RyhmanNimiE.Text().substr(0, kMaxGroupName); }
+std::string TLjaKryhmaDLG::GroupName() const { return NameIn(RyhmanNimiE, valuerule::kTemperatureGroupName); }
 
 void TLjaKryhmaDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
     const std::string name = GroupName();
-    if (!CheckName(v, RyhmanNimiE, name, v.Text(232, 5), v.Text(21, 1))) return;
+    if (!CheckName(v, RyhmanNimiE, valuerule::kTemperatureGroupName, name, v.Text(232, 5), v.Text(21, 1))) return;
     const int header = periods_->GroupHeaderIndex(group_);
     if (header >= 0) {
         const char* t[] = {name.c_str()};

@@ -57,7 +57,7 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
             rejectedArgument_ = app.ParamStr(1);
             rejectedReason_ = data->NotReadReason();
         }
-        else if (!data->droppedRows.empty() || !data->missingSections.empty() || !data->olderLayouts.empty())
+        else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
 
@@ -276,7 +276,7 @@ int TMainForm::ReadProject(const std::string& path) {
 }
 
 void TMainForm::TellWhatWasNotRead(const std::string& path) {
-    if (data->droppedRows.empty() && data->missingSections.empty() && data->olderLayouts.empty()) return;
+    if (data->droppedLines.empty() && data->missingSections.empty() && data->olderLayouts.empty()) return;
     // The parts of the model by the sections of the project file that hold them; older sections
     // share the name of the part they fill, and neighbouring sections of one part are named once.
     static const std::map<int, const char*> kParts = {
@@ -315,20 +315,13 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         return part != kParts.end() ? std::string(part->second) : "osa " + std::to_string(section);
     };
     std::string text;
-    if (!data->droppedRows.empty()) {
-        std::vector<std::pair<std::string, int>> lost;
-        for (const auto& [section, count] : data->droppedRows) {
-            const std::string name = nameOf(section);
-            auto same =
-                std::find_if(lost.begin(), lost.end(), [&](const auto& l) { return l.first == name; });
-            if (same != lost.end())
-                same->second += count;
-            else
-                lost.emplace_back(name, count);
-        }
+    if (!data->droppedLines.empty()) {
+        // Each line left out, named by its part, its section's line and what it held.
         text = "Tiedostosta " + path + " jäi lukematta virheellisiä rivejä:\n";
-        for (const auto& [name, count] : lost)
-            text += "\n" + name + ": " + std::to_string(count) + (count == 1 ? " rivi" : " riviä");
+        for (const auto& [section, lines] : data->droppedLines) {
+            text += "\n" + nameOf(section) + " (osio " + std::to_string(section) + "):";
+            for (const std::string& line : lines) text += "\n  " + line;
+        }
         text += "\n\nNämä rivit puuttuvat mallista.";
     }
     if (data->missingSections.size() == 1 && data->missingSections[0] == data->cutSection) {
@@ -654,7 +647,11 @@ void TMainForm::FileOpen() {
 
 // A save that failed: the file, why, and that the file on disk is as it was when there was one.
 void TMainForm::TellSaveFailed(const std::string& path) {
-    platform::Services().Messages().Show("Tallennus epäonnistui.\n\n" + platform::WriteFailureMessage(path), Text(21, 1),
+    const std::string why = data->savingRefused.empty()
+                                ? platform::WriteFailureMessage(path)
+                                : "Mallia ei tallennettu tiedostoon " + path + ", koska siinä on teksti, jota tiedosto ei voi " +
+                                      "pitää sellaisenaan:\n" + data->savingRefused + ".";
+    platform::Services().Messages().Show("Tallennus epäonnistui.\n\n" + why, Text(21, 1),
                                          platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 

@@ -44,7 +44,7 @@ TNoHeatForm::TNoHeatForm(platform::Form* owner, KaikkiData* data, TilaVektori* s
 
     NameL.SetBounds(12, 17, 120, 20);
     NoHeatNameE.SetBounds(140, 14, 320, 24);
-    NoHeatNameE.SetMaxLength(59);
+    LimitName(NoHeatNameE, valuerule::kSpaceName);
     PageControl1.SetBounds(8, 50, width - 16, height - 50 - 52);
 
     // One label and field per row; the information text to the right of the fields.
@@ -228,8 +228,8 @@ void TNoHeatForm::okBTNClick() {
     const KieliSanasto& v = data_->vocabulary;
     // Names go into ';'-separated project lines: a name the line cannot carry is refused as a
     // name that is too short is.
-    const std::string name = NoHeatNameE.Text();
-    if (!CheckName(v, NoHeatNameE, name, v.Text(252, 1), v.Text(21, 1))) {
+    const std::string name = NameIn(NoHeatNameE, valuerule::kSpaceName);
+    if (!CheckName(v, NoHeatNameE, valuerule::kSpaceName, name, v.Text(252, 1), v.Text(21, 1))) {
         PageControl1.SetActivePageIndex(0);
         return;
     }

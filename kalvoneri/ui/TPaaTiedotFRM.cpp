@@ -150,7 +150,7 @@ int TPaaTiedotFRM::StoreInput() {
     const std::vector<std::string> closing = closing_.ToStore();
     for (auto [lines, label, memo] : {std::tuple{&opening, &Label1, &Memo1}, std::tuple{&closing, &Label2, &Memo2}})
         for (const std::string& line : *lines)
-            if (!IsStorableText(line, false)) {
+            if (!valuerule::kPrintoutText.Accepts(line)) {
                 Refuse(v, label->Caption(), *memo);
                 return 1;
             }

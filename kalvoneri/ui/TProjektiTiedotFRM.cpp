@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <sstream>
 #include <initializer_list>
 #include <utility>
 
@@ -540,7 +541,14 @@ bool TProjektiTiedotFRM::CheckTexts() {
     for (const TextField& f : fields) {
         const bool memo = f.control == &Memo1 || f.control == &Memo2 || f.control == &Memo3 ||
                           f.control == &Memo4 || f.control == &Memo5 || f.control == &Memo6;
-        if (IsStorableText(f.text, memo)) continue;
+        // A memo's lines are lines of the section; every other field is one line.
+        bool storable = memo || valuerule::kCertificateText.Accepts(f.text);
+        if (memo) {
+            std::istringstream lines(f.text);
+            for (std::string line; storable && std::getline(lines, line);)
+                storable = valuerule::kCertificateText.Accepts(line.substr(0, line.find('\r')));
+        }
+        if (storable) continue;
         // A remark page's field is named by its page.
         const std::string name = f.label != nullptr ? f.label->Caption() : f.page->Caption();
         if (f.page->Pages() == &PageControl2) {

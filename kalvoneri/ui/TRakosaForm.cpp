@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kWindowEntry = rakosa::kWindowGroup - 1;  // group list index of the windows
-constexpr int kComponentNameLength = 78;
 
 // Radiation entries per group: the table's orientations, at most the names it holds.
 int Orientations(const SateilyVektori& radiation) {
@@ -38,6 +37,7 @@ TRakosaForm::TRakosaForm(platform::Form* owner, KaikkiData* data, int mode, int 
       space_(space),
       curtains_{&Edit21, &Edit22, &Edit23, &Edit24, &Edit25, &Edit26, &Edit27, &Edit28, &Edit29, &Edit30, &Edit31,
                 &Edit32} {
+    LimitName(Edit1, valuerule::kComponentName);
     // A row that is not there cannot be changed: the dialog then adds one.
     if (mode_ == 2 && (row_ < 0 || row_ >= components_->RowCount())) {
         mode_ = 1;
@@ -389,8 +389,8 @@ void TRakosaForm::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_
 
 void TRakosaForm::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = Edit1.Text().substr(0, kComponentNameLength);
-    if (!CheckName(v, Edit1, name, v.Text(182, 1), v.Text(21, 2))) {
+    const std::string name = NameIn(Edit1, valuerule::kComponentName);
+    if (!CheckName(v, Edit1, valuerule::kComponentName, name, v.Text(182, 1), v.Text(21, 2))) {
         PageControl1.SetActivePageIndex(0);
         return;
     }

@@ -24,7 +24,7 @@ TSateily1DLG::TSateily1DLG(platform::Form* owner, SateilyVektori* radiation, int
     place(Label2, Edit2, 100);
     y += 6;
     for (int column : kOrientationOrder) place(*labels[column - 1], *edits[column - 1], 100);
-    Edit1.SetMaxLength(59);
+    LimitName(Edit1, valuerule::kRadiationPeriodName);
     for (platform::Edit* e : edits) e->SetMaxLength(10);
     Edit2.SetMaxLength(10);
     Peruuta.SetBounds(width - 2 * 96, y + 8, 88, 28);
@@ -64,7 +64,7 @@ void TSateily1DLG::okBTNClick() {
     const KieliSanasto& v = data_->vocabulary;
     // A fixed name is the caller's own; only a name the user can edit is checked.
     const std::string name = editable_ != 0 ? Edit1.Text() : *name_;
-    if (editable_ != 0 && !CheckName(v, Edit1, name, v.Text(322, 1), v.Text(21, 2))) return;
+    if (editable_ != 0 && !CheckName(v, Edit1, valuerule::kRadiationPeriodName, name, v.Text(322, 1), v.Text(21, 2))) return;
     double values[10];
     if (!ReadNumbers(v, fields_, values)) return;
     if (editable_ == 0) values[0] = fields_[0].stored;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kDeviceNameLength = 59;
 
 bool IsAnnual(int code) { return code == slaite::kAnnual || code == slaite::kAnnualPerArea; }
 
@@ -26,6 +25,7 @@ TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, in
       library_(&data->applianceLibrary), result_(request), request_(*request), space_(space) {
     // Only OK stores; a dialog closed any other way reports nothing stored.
     *result_ = 0;
+    LimitName(Enimi, valuerule::kApplianceName);
 
     SetCaption("Sähkölaitteen määrittely");
     SetBorderStyle(platform::BorderStyle::Dialog);
@@ -306,8 +306,8 @@ void TSlaiteDLG::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_,
 
 void TSlaiteDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = Enimi.Text().substr(0, kDeviceNameLength);
-    if (!CheckName(v, Enimi, name, v.Text(323, 5), v.Text(21, 1))) {
+    const std::string name = NameIn(Enimi, valuerule::kApplianceName);
+    if (!CheckName(v, Enimi, valuerule::kApplianceName, name, v.Text(323, 5), v.Text(21, 1))) {
         PageControl1.SetActivePageIndex(0);
         return;
     }

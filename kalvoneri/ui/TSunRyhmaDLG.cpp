@@ -13,6 +13,7 @@ constexpr int kColumns = 12;
 
 TSunRyhmaDLG::TSunRyhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Säteilytietojen määrittely");
+    LimitName(RyhmanNimiE, valuerule::kRadiationGroupName);
     SetPosition(platform::FormPosition::Centered);
     constexpr int kWidth = 860;
     SetClientSize(kWidth, 420);
@@ -138,8 +139,8 @@ void TSunRyhmaDLG::HaeFromDBClick() {
 
 void TSunRyhmaDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = RyhmanNimiE.Text().substr(0, kMaxGroupName);
-    if (!CheckName(v, RyhmanNimiE, name, v.Text(312, 2), v.Text(21, 1))) return;
+    const std::string name = NameIn(RyhmanNimiE, valuerule::kRadiationGroupName);
+    if (!CheckName(v, RyhmanNimiE, valuerule::kRadiationGroupName, name, v.Text(312, 2), v.Text(21, 1))) return;
     const int other = radiation_->FindGroup(name.c_str());
     if (other >= 0 && other != group_) {
         platform::Services().Messages().Show(v.Text(312, 3), v.Text(21, 1), platform::MessageButtons::Ok,

@@ -1,6 +1,7 @@
 // The project file's field table: every field of both shipped templates set just outside its rule
 // refuses the file, naming the field; and the writer writes every number of a row as its rule does.
 
+#include "EngineTestModel.h"
 #include "TestFiles.h"
 #include "kalvoneri/model/KaikkiData.h"
 #include "kalvoneri/model/ProjectFields.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,12 +73,25 @@ int RowsOf(const ProjectField& field, const KaikkiData& d) {
     }
 }
 
+// A shipped template with one window added after its other components (no template has one), so
+// that the window's fields are tried too.
+std::vector<std::string> WithWindow(std::vector<std::string> lines) {
+    const int components = FirstLine(lines, 401);
+    int end = components;
+    while (end < static_cast<int>(lines.size()) && lines[static_cast<std::size_t>(end)].rfind("[ ====", 0) != 0) ++end;
+    lines.insert(lines.begin() + end, "Ikkuna;?;?;?;?;1.000;4.000;0.000;0.000;1.000;0.500;0.700;0.000;0.900;0.900;0.900;0.900;"
+                                      "0.900;0.900;0.900;0.900;0.900;0.900;0.900;0.900;4;0;1;-1;0;1");
+    return lines;
+}
+
 TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
     ScratchFolder f;
     int tried = 0;
-    for (const char* name : {"omakotitalo.ene", "kerrostalo.ene"}) {
-        const std::vector<std::string> lines = Lines(
-            platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/" + name)));
+    std::set<std::string> texts;
+    for (const std::string name : {"omakotitalo.ene", "kerrostalo.ene", "omakotitalo.ene+ikkuna"}) {
+        std::vector<std::string> lines = Lines(platform::Utf8ToCp1252(
+            ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/" + name.substr(0, name.find('+')))));
+        if (name.find('+') != std::string::npos) lines = WithWindow(lines);
         KaikkiData shipped;
         ASSERT_EQ(shipped.LoadProject(f.Write("malli.ene", Joined(lines)), nullptr), 1) << shipped.refusedValue;
         for (const ProjectField& field : ProjectFieldTable()) {
@@ -85,7 +100,10 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
             // The line that holds the field: a line of 3 or 701, a key of 705, the first row that has it.
             int at = -1;
             int column = -1;
-            if (field.section == 3 || field.section == 701) {
+            const bool lineField = field.section == 3 || field.section == 701 || field.section == 702;
+            // A text section is lines of their own: a file holds no line of it that breaks its rule.
+            if (field.section >= 704 && field.section != 705) continue;
+            if (lineField) {
                 at = first + field.column - 1;
             } else if (field.section == 705) {
                 for (int i = first; i < static_cast<int>(lines.size()) && lines[i].rfind("[ ====", 0) != 0 && at < 0; ++i)
@@ -100,6 +118,9 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
             if (at < 0) continue;
             for (const OutsideText& outside : OutsideTexts(field.rule, RowsOf(field, shipped))) {
                 if (field.markBelow && std::string(outside.fault) == "below the range") continue;
+                // A line break in a line of its own only makes another line, which is not read.
+                if (lineField && std::string(outside.fault) == "a line break") continue;
+                if (std::holds_alternative<const TextRule*>(field.rule)) texts.insert(FieldName(field.rule));
                 const std::string text = field.monthFlags ? "6" + outside.text : outside.text;
                 SCOPED_TRACE(std::string(name) + ", section " + std::to_string(field.section) + " field " +
                              std::to_string(field.column) + " (" + FieldName(field.rule) + ") " + outside.fault + ": " + text);
@@ -114,6 +135,50 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
         }
     }
     EXPECT_GT(tried, 200);
+    // Every text of the row sections and the currency was tried, the window's too.
+    for (const ProjectField& field : ProjectFieldTable()) {
+        if (std::holds_alternative<const TextRule*>(field.rule) && field.section < 704) {
+            EXPECT_TRUE(texts.count(FieldName(field.rule))) << FieldName(field.rule);
+        }
+    }
+}
+
+// A name or text that its rule refuses is not written: the save names it, and the file on disk
+// stays as it was; the longest name the rule takes saves and opens as itself.
+TEST(FieldTable, TheWriterWritesNoTextItsRuleRefuses) {
+    ScratchFolder f;
+    const std::string path = f.Write("malli.ene", "vanha\n");
+    const struct {
+        const char* named;
+        void (*change)(KaikkiData&);
+    } cases[] = {
+        {"tilan nimi on 60", [](KaikkiData& d) { d.spaces.Row(0)->SetText(0, std::string(60, 'x').c_str()); }},
+        {"rakennusosan nimi \"Sein", [](KaikkiData& d) { d.components.Row(0)->SetText(0, "Seinä;2"); }},
+        {"sähkölaitteen nimi sisältää rivinvaihdon", [](KaikkiData& d) { d.appliances.Row(0)->SetText(0, "Uuni\nx"); }},
+        {"valuutta on 20", [](KaikkiData& d) { d.currency = std::string(20, 'e'); }},
+        {"tulosteen tekstirivi sisältää rivinvaihdon", [](KaikkiData& d) { d.projectTexts.AppendLine(100, "Alku\nLoppu"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        KaikkiData data;
+        testmodel::AddWeather(data);
+        testmodel::AddSpace(data, "Tila");
+        c.change(data);
+        EXPECT_EQ(data.SaveProject(path), -1);
+        EXPECT_NE(data.savingRefused.find(c.named), std::string::npos) << data.savingRefused;
+        EXPECT_EQ(ScratchFolder::Read(path), "vanha\n");
+    }
+    KaikkiData data;
+    testmodel::AddWeather(data);
+    testmodel::AddSpace(data, "Tila");
+    const std::string longest(static_cast<std::size_t>(valuerule::kComponentName.maxLength), 'k');
+    data.components.Row(0)->SetText(0, longest.c_str());
+    data.currency = std::string(static_cast<std::size_t>(valuerule::kCurrency.maxLength), 'e');
+    ASSERT_EQ(data.SaveProject(path), 0) << data.savingRefused;
+    KaikkiData opened;
+    ASSERT_EQ(opened.LoadProject(path, nullptr), 1) << opened.refusedValue;
+    EXPECT_EQ(std::string(opened.components.GetText(0, 0)), longest);
+    EXPECT_EQ(opened.currency, data.currency);
 }
 
 // The writer's row numbers are their rules' own texts: a value a row rule takes is written as the

@@ -148,7 +148,7 @@ TEST_F(ApplianceDialog, NamesThatAFileCannotCarryAreRefused) {
                   }),
                   0);
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(services.messages.shown[0].text, std::string(name) == "A" ? Text(323, 5) : Text(232, 4));
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, std::string(name) == "A" ? Text(323, 5) : Text(232, 4)));
     }
 }
 

@@ -253,7 +253,7 @@ TEST_F(GroupDialog, NamesThatCannotBeStoredAreRefusedAndTheNameWaitsForOk) {
             EXPECT_EQ(data.periods.GetDouble(data.periods.GroupHeaderIndex(1), tarkhet::kIndoor), -1.0);
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, Text(c.section, c.line));
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, Text(c.section, c.line)));
             EXPECT_EQ(services.messages.shown[0].caption, Text(21, 1));
             EXPECT_EQ(after, before);
         }

@@ -335,8 +335,8 @@ TEST_F(MainWindow, ATemplateThatCannotBeReadKeepsTheOpenProject) {
     EXPECT_EQ(form->recalculations, 1);
 }
 
-// A project with parameter lines that do not parse loads without them, and the user learns how
-// many were lost before saving over the file: through "Avaa" and from the command line.
+// A project with parameter lines that do not parse loads without them, and the user learns which
+// were lost before saving over the file: through "Avaa" and from the command line.
 TEST_F(MainWindow, ParameterLinesLeftOutOfAnOpenedProjectAreTold) {
     std::string text;
     ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", text));
@@ -346,7 +346,8 @@ TEST_F(MainWindow, ParameterLinesLeftOutOfAnOpenedProjectAreTold) {
     const std::string damaged = Scratch() + "/vajaa.ene";
     ASSERT_TRUE(platform::WriteTextFile(damaged, text));
     const std::vector<std::string> expected = {
-        "Tiedostosta " + damaged + " jäi lukematta virheellisiä rivejä:\n\nlaskennan asetukset: 2 riviä\n\n"
+        "Tiedostosta " + damaged + " jäi lukematta virheellisiä rivejä:\n\nlaskennan asetukset (osio 705):\n  rivi 1: \"rikki\"\n"
+        "  rivi 2: \"x;y\"\n\n"
         "Nämä rivit puuttuvat mallista. Jos tallennat mallin samalle tiedostolle, ne "
         "häviävät siitäkin; tallenna tarvittaessa uudella nimellä."};
 

@@ -126,7 +126,7 @@ TEST_F(PeriodDialog, EditableNamesFollowTheNameRule) {
             EXPECT_EQ(name, c.name);
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, Text(c.section, c.line));
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, Text(c.section, c.line)));
             EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Information);
             EXPECT_EQ(name, Text(202, 3));
         }

@@ -64,7 +64,7 @@ TEST_F(Settings, CalculationSettingsShowAndStore) {
         d.ComboBox1.SetText("0,9");
         d.ComboBox2.SetText("28");
         d.ComboBox3.SetText("0.125");
-        d.HintaYksikkoCB.SetText(std::string(40, 'k'));
+        d.HintaYksikkoCB.SetText(std::string(19, 'k'));  // as long as the project file keeps
         d.OKnappi.Click();
     });
     EXPECT_TRUE(services.messages.shown.empty());
@@ -72,6 +72,17 @@ TEST_F(Settings, CalculationSettingsShowAndStore) {
     EXPECT_DOUBLE_EQ(data.periods.tau0, 28.0);
     EXPECT_DOUBLE_EQ(data.energyPrice, 0.125);
     EXPECT_EQ(data.currency, std::string(19, 'k'));
+    // One more is refused naming the currency, and nothing is stored.
+    RunSettings([&](TAsetuksetFRM& d) {
+        d.HintaYksikkoCB.SetText(std::string(20, 'k'));
+        d.ComboBox1.SetText("0,5");
+        d.OKnappi.Click();
+        d.CANCELnappi.Click();
+    });
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("valuutta on 20 merkkiä pitkä"), std::string::npos);
+    EXPECT_DOUBLE_EQ(data.periods.a0, 0.9);
+    services.messages.shown.clear();
 
     // A price shown rounded keeps its stored value when only a0 changes; cancel stores nothing.
     data.energyPrice = 0.087;

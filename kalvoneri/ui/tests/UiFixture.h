@@ -25,6 +25,8 @@ inline const std::string kInstall = std::string(SUITE_INSTALL_ROOT) + "/Kalvoner
 // refusals (a name, a choice) are the expected text itself.
 inline ::testing::AssertionResult IsRefusal(const std::string& text, const std::string& expected) {
     if (text == expected) return ::testing::AssertionSuccess();
+    // A name's refusal: the field's message, then what its rule refused.
+    if (!expected.empty() && text.rfind(expected + "\n\n", 0) == 0) return ::testing::AssertionSuccess();
     std::string name = expected;
     while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
     if (text.rfind(name + ": ", 0) == 0 && text.find("\nSallitut arvot: ") != std::string::npos &&

@@ -213,7 +213,7 @@ TEST_F(VentilationDialog, NamesThatAFileCannotCarryAreRefused) {
         } else {
             EXPECT_EQ(result, 0);
             ASSERT_EQ(services.messages.shown.size(), 1u);
-            EXPECT_EQ(services.messages.shown[0].text, name == "A" ? Text(272, 1) : Text(232, 4));
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, name == "A" ? Text(272, 1) : Text(232, 4)));
         }
     }
 }
