@@ -87,55 +87,22 @@ not_commands=(
   # A new energy model takes its default parameters before it knows where the program lies: its
   # weather file is read only once the program path is set (KaikkiData::NewModel, at start).
   "kalvoneri/model/KaikkiData.cpp:KaikkiData::KaikkiData"
-)
-
-# Functions of the programs that reach a file through calls of their own (what the build links
-# shows them), that no row names yet: each is to be named by the row of the command that runs it,
-# or to get a row of its own. Any other such function needs its row at once.
-no_row_yet=(
+  # The timber program solves its model from the text in memory (no file name), so these reach the
+  # frame solver's file reading by a path the program never takes.
   "hirvela/analysis/FEM_kaikki.cpp:FEM_kaikki::ReadInput"
-  "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::HIRVELA_data"
-  "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::NewModel" "hirvela/analysis/HirvelaProjectFile.cpp:Read"
-  "hirvela/analysis/HirvelaProjectFile.cpp:ReadLibrary"
-  "hirvela/analysis/HirvelaProjectFile.cpp:ReadStructure"
   "hirvela/analysis/Laskentamallisivu.cpp:SolveCalculationModel"
-  "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryFile"
-  "hirvela/ui/Ktjakywnd.cpp:TKTjaKYFRM::HELPbuttonClick" "hirvela/ui/KuormaKuvat.cpp:DrawGuide"
-  "hirvela/ui/KuormaKuvat.cpp:LoadGuidePicture" "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox12Change"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox13Change"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox14Change"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox22Change"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox23Change"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox24Change"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox2Change"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox3Change" "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::FormShow"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::HELPbuttonClick"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ShowLoadPicture"
-  "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::UpdateValueLabels"
-  "hirvela/ui/Mitasewnd.cpp:TMitAseFRM::HELPbuttonClick"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM"
+  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::SolveModel" "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::PageControl1Change"
+  # Copying a picture to the clipboard: the timber window's picture export writes a file only when
+  # its "Kuva tiedostoon" command asks for one.
   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle1Click"
   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle2Click"
   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvaleikepydlle3Click"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon1Click"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon2Click"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon3Click"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::LaskentaNormiCBChange"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Ohje1Click"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::PLkirjastoBTN_mitoitusClick"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::PageControl1Change"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Poikkileikkaukset1Click"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::SolveModel"
-  "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Uusimalli1Click"
-  "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::HELPbuttonClick"
-  "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::OpenLibrary"
-  "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::TProfiilitFRM"
-  "hirvela/ui/Projektitiedotwnd.cpp:TProjektiTiedotFRM::HELPbuttonClick"
+  # The timber program's guide pictures are drawn by the build's picture generator into the files
+  # the installed program shows; they draw a model made without a program path, which reads no file.
+  "hirvela/ui/KuormaKuvat.cpp:DrawGuide" "hirvela/ui/KuormaKuvat.cpp:LoadGuidePicture"
   "hirvela/ui/RakenneKuvat.cpp:GuidePicture" "hirvela/ui/RakenneKuvat.cpp:HingePicture"
   "hirvela/ui/RakenneKuvat.cpp:MemberPicture" "hirvela/ui/RakenneKuvat.cpp:Sketch"
-  "hirvela/ui/RakenneKuvat.cpp:SupportPicture" "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ComboBox12Change"
-  "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::FormShow" "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::HELPbuttonClick"
-  "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ShowGuidePicture"
+  "hirvela/ui/RakenneKuvat.cpp:SupportPicture"
 )
 
 # Sources of a part of the tree that are part of a program (tests, fuzzers, benchmarks, the
@@ -419,7 +386,6 @@ for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
     while IFS= read -r site; do
       [ -n "$site" ] || continue
       [[ " ${not_commands[*]} " == *" $site "* ]] && continue
-      [[ " ${no_row_yet[*]} " == *" $site "* ]] && continue
       if ! grep -qxF "\"$site\"" <<< "$named"; then
         [ $missing -eq 0 ] && echo "$program: file calls that no row of $table covers:"
         echo "  $site"

@@ -6,9 +6,12 @@
 //
 // The program runs from a copy of its installation in a scratch folder, so that the data files it
 // reads at start can be damaged there.
+#include "hirvela/ui/Ktjakywnd.h"
 #include "hirvela/ui/Kuormatwnd.h"
+#include "hirvela/ui/Mitasewnd.h"
 #include "hirvela/ui/Paaikkuna.h"
 #include "hirvela/ui/Profiilitwnd.h"
+#include "hirvela/ui/Projektitiedotwnd.h"
 #include "hirvela/ui/Rakennewnd.h"
 
 #include "platform/core/tests/FileFaults.h"
@@ -190,6 +193,26 @@ void OpenResultsPage(Program& p, platform::PaintBox& box, int width) {
     p.services.messages.shown.clear();
 }
 
+// The window of a new load of the kind, with a script run in it before it is cancelled.
+void LoadDialog(Program& p, int kind, std::function<void(TKuormatFRM&)> script) {
+    p.services.modal.Script<TKuormatFRM>([script](TKuormatFRM& d) {
+        script(d);
+        d.CANCELbutton.Click();
+    });
+    platform::Form::New<TKuormatFRM>(p.form.get(), &p.Doc(), 0, -1, kind)->ShowModal();
+    platform::App().ProcessMessages();
+}
+
+// The window of a new support, with a script run in it before it is cancelled.
+void SupportDialog(Program& p, std::function<void(TRakenneFRM&)> script) {
+    p.services.modal.Script<TRakenneFRM>([script](TRakenneFRM& d) {
+        script(d);
+        d.CANCELbutton.Click();
+    });
+    platform::Form::New<TRakenneFRM>(p.form.get(), -1, 2, &p.Doc())->ShowModal();
+    platform::App().ProcessMessages();
+}
+
 const std::vector<Row>& Table() {
     auto saveAs = [](Program& p, const std::string& path) {
         p.services.files.QueueSave(path);
@@ -237,7 +260,8 @@ const std::vector<Row>& Table() {
          .prepare = toPrintoutPage},
         {.command = "Rakenne: Kuva tiedostoon...",
          .writes = true,
-         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportPicture"},
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportPicture",
+                   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon3Click"},
          .fileName = "rakenne.bmp",
          .run =
              [](Program& p, const std::string& path) {
@@ -247,7 +271,8 @@ const std::vector<Row>& Table() {
          .prepare = [pictureBox](Program& p, const std::string&) { pictureBox(p.form->PaintBox1); }},
         {.command = "Kuormitus: Kuva tiedostoon...",
          .writes = true,
-         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportPicture"},
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportPicture",
+                   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon2Click"},
          .fileName = "kuormat.bmp",
          .run =
              [](Program& p, const std::string& path) {
@@ -261,7 +286,8 @@ const std::vector<Row>& Table() {
              }},
         {.command = "Voimasuure- ja siirtymäkäyrät: Kuva tiedostoon... (käyrä .wmf)",
          .writes = true,
-         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportResultPicture"},
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportResultPicture",
+                   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon1Click"},
          .fileName = "kayra.wmf",
          .run =
              [](Program& p, const std::string& path) {
@@ -271,7 +297,8 @@ const std::vector<Row>& Table() {
          .prepare = [](Program& p, const std::string&) { OpenResultsPage(p, p.form->KayratPB, 500); }},
         {.command = "Voimasuure- ja siirtymäkäyrät: Kuva tiedostoon... (tukireaktiot .bmp)",
          .writes = true,
-         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportResultPicture"},
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::ExportResultPicture",
+                   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Kuvatiedostoon1Click"},
          .fileName = "reaktiot.bmp",
          .run =
              [](Program& p, const std::string& path) {
@@ -292,7 +319,8 @@ const std::vector<Row>& Table() {
         {.command = "Tietokannat > Poikkileikkaukset...: OK (kirjaston tallennus)",
          .writes = true,
          .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::WriteCopy",
-                   "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::FormCloseQuery"},
+                   "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::FormCloseQuery",
+                   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Poikkileikkaukset1Click"},
          .fileName = "oma.pl1",
          .run =
              [](Program& p, const std::string& path) {
@@ -334,7 +362,8 @@ const std::vector<Row>& Table() {
         {.command = "Tiedosto > Avaa...",
          .writes = false,
          .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Avaa1Click",
-                   "hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Load"},
+                   "hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Load",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:Read", "hirvela/analysis/HirvelaProjectFile.cpp:ReadStructure"},
          .fileName = "avattava.puu",
          .run =
              [](Program& p, const std::string& path) {
@@ -349,7 +378,8 @@ const std::vector<Row>& Table() {
          .startsItself = true},
         {.command = "Mitoitus: Poikkileikkauskirjasto...",
          .writes = false,
-         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::ReadLibrary",
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::PLkirjastoBTN_mitoitusClick",
+                   "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::ReadLibrary",
                    "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryLines"},
          .fileName = "valittu.pl1",
          .run =
@@ -360,7 +390,8 @@ const std::vector<Row>& Table() {
          .prepare = [](Program& p, const std::string&) { ToDesignPage(*p.form, p); }},
         {.command = "Tietokannat > Poikkileikkaukset...: Aktiivinen poikkileikkauskirjasto (avaa kirjasto)",
          .writes = false,
-         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::Button1Click"},
+         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::Button1Click",
+                   "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::OpenLibrary"},
          .fileName = "avattava.pl1",
          .run =
              [](Program& p, const std::string& path) {
@@ -381,7 +412,11 @@ const std::vector<Row>& Table() {
              }},
         {.command = "Käynnistys: poikkileikkauskirjasto Sahattu_puutavara.pl1",
          .writes = false,
-         .sites = {"hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryLines"},
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM",
+                   "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::HIRVELA_data",
+                   "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::NewModel",
+                   "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryFile",
+                   "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryLines"},
          .fileName = HIRVELA_data::kLibraryName,
          .run =
              [](Program& p, const std::string&) {
@@ -449,7 +484,8 @@ const std::vector<Row>& Table() {
          .otherwise = [](Program&, const std::string&) {}},
         {.command = "Laskentanormin vaihto: kuormitustapaukset KTjaKY1.dat",
          .writes = false,
-         .sites = {"hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults"},
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::LaskentaNormiCBChange",
+                   "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::LoadCaseDefaults"},
          .fileName = "KTjaKY1.dat",
          .run =
              [](Program& p, const std::string&) {
@@ -489,31 +525,107 @@ const std::vector<Row>& Table() {
          // The file is optional: without it the code's own cases are used.
          .notFaults = {ReadFault::Missing},
          .otherwise = [](Program&, const std::string&) {}},
+        {.command = "Tiedosto > Uusi malli: kuormitustapaukset KTjaKY2.dat",
+         .writes = false,
+         .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Uusimalli1Click"},
+         .fileName = "KTjaKY2.dat",
+         .run = [](Program& p, const std::string&) { p.form->Uusimalli1.Click(); },
+         .changesProject = true,
+         .untried = {ReadFault::Cut},
+         .notFaults = {ReadFault::Missing},
+         .otherwise = [](Program&, const std::string&) {}},
+        // The editor opens on the project's section library.
+        {.command = "Tietokannat > Poikkileikkaukset...: projektin kirjasto ikkunan avautuessa",
+         .writes = false,
+         .sites = {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::TProfiilitFRM",
+                   "hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::OpenLibrary",
+                   "hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Poikkileikkaukset1Click"},
+         .fileName = "projektin.pl1",
+         .run = [](Program& p, const std::string&) { LibraryEditor(p, [](TProfiilitFRM&) {}); },
+         .prepare = [](Program& p, const std::string&) { p.Doc().profiles.fileName = p.File("projektin.pl1"); },
+         // A damaged library is told twice by design: when the editor opens it, and when the
+         // document reads its library again on closing (TProfiilitFRM.DamagedLibrariesAreNotRead
+         // tries both). An empty one opens to be filled, and the document's read on closing tells it.
+         .untried = {ReadFault::Cut, ReadFault::Binary},
+         // Without the file the editor starts from the shipped library, whose name its library
+         // button shows.
+         .notFaults = {ReadFault::Missing, ReadFault::Folder},
+         .otherwise = [](Program&, const std::string&) {}},
+        // The guide pictures of the windows come with the installation: the one shown when a window
+        // opens, and the one a changed choice shows.
         {.command = "Rakenne: tuen ikkunan ohjekuva",
          .writes = false,
-         .sites = {"hirvela/ui/TextFormat.cpp:ShowInstalledPicture", "hirvela/ui/TextFormat.cpp:CutBitmap"},
+         .sites = {"hirvela/ui/TextFormat.cpp:ShowInstalledPicture", "hirvela/ui/TextFormat.cpp:CutBitmap",
+                   "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::FormShow", "hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ShowGuidePicture"},
          .fileName = "Rakenneohje1.bmp",
          .run =
              [](Program& p, const std::string&) {
-                 p.services.modal.Script<TRakenneFRM>([](TRakenneFRM& d) {
-                     EXPECT_EQ(d.GuidePictureNumber(), 1);
-                     d.CANCELbutton.Click();
+                 SupportDialog(p, [](TRakenneFRM& d) { EXPECT_EQ(d.GuidePictureNumber(), 1); });
+             }},
+        {.command = "Rakenne: tuen ikkuna: tuen tyypin vaihto (ohjekuva)",
+         .writes = false,
+         .sites = {"hirvela/ui/Rakennewnd.cpp:TRakenneFRM::ComboBox12Change"},
+         .fileName = "Rakenneohje3.bmp",
+         .run =
+             [](Program& p, const std::string&) {
+                 SupportDialog(p, [](TRakenneFRM& d) {
+                     d.ComboBox12.UserSelect(2);
+                     EXPECT_EQ(d.GuidePictureNumber(), 3);
                  });
-                 platform::Form::New<TRakenneFRM>(p.form.get(), -1, 2, &p.Doc())->ShowModal();
-                 platform::App().ProcessMessages();
              }},
         {.command = "Kuormitus: pistekuorman ikkunan ohjekuva",
          .writes = false,
-         .sites = {"hirvela/ui/TextFormat.cpp:ShowInstalledPicture"},
+         .sites = {"hirvela/ui/TextFormat.cpp:ShowInstalledPicture", "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::FormShow",
+                   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::UpdateValueLabels",
+                   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ShowLoadPicture"},
          .fileName = "kuormaohje1.bmp",
          .run =
              [](Program& p, const std::string&) {
-                 p.services.modal.Script<TKuormatFRM>([](TKuormatFRM& d) {
-                     EXPECT_EQ(d.LoadPictureNumber(), 1);
-                     d.CANCELbutton.Click();
+                 LoadDialog(p, KuormaVektori::kPoint, [](TKuormatFRM& d) { EXPECT_EQ(d.LoadPictureNumber(), 1); });
+             }},
+        {.command = "Kuormitus: pistekuorman ikkuna: tyypin ja suunnan vaihto (ohjekuva)",
+         .writes = false,
+         .sites = {"hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox2Change",
+                   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox3Change"},
+         .fileName = "kuormaohje3.bmp",
+         .run =
+             [](Program& p, const std::string&) {
+                 LoadDialog(p, KuormaVektori::kPoint, [](TKuormatFRM& d) {
+                     d.ComboBox2.UserSelect(1);  // a moment about Y
+                     d.ComboBox3.UserSelect(0);  // about X
+                     EXPECT_EQ(d.LoadPictureNumber(), 3);
                  });
-                 platform::Form::New<TKuormatFRM>(p.form.get(), &p.Doc(), 0, -1, KuormaVektori::kPoint)->ShowModal();
-                 platform::App().ProcessMessages();
+             }},
+        {.command = "Kuormitus: viivakuorman ikkuna: tyypin, suunnan ja sijoittelun vaihto (ohjekuva)",
+         .writes = false,
+         .sites = {"hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox12Change",
+                   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox13Change",
+                   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox14Change"},
+         .fileName = "kuormaohje33.bmp",
+         .run =
+             [](Program& p, const std::string&) {
+                 LoadDialog(p, KuormaVektori::kLine, [](TKuormatFRM& d) {
+                     d.ComboBox12.UserSelect(0);  // a force
+                     d.ComboBox13.UserSelect(0);  // along X
+                     d.ComboBox14.UserSelect(1);  // per vertical projection
+                     EXPECT_EQ(d.LoadPictureNumber(), 33);
+                 });
+             }},
+        {.command = "Kuormitus: pintakuorman ikkuna: tyypin, suunnan ja sijoittelun vaihto (ohjekuva)",
+         .writes = false,
+         .sites = {"hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox22Change",
+                   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox23Change",
+                   "hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::ComboBox24Change"},
+         .fileName = "kuormaohje34.bmp",
+         .run =
+             [](Program& p, const std::string&) {
+                 LoadDialog(p, KuormaVektori::kSurface, [](TKuormatFRM& d) {
+                     d.ComboBox22.UserSelect(0);  // a force
+                     d.ComboBox23.UserSelect(0);  // along X
+                     d.ComboBox23.UserSelect(1);  // along Y
+                     d.ComboBox24.UserSelect(1);  // per horizontal projection
+                     EXPECT_EQ(d.LoadPictureNumber(), 34);
+                 });
              }},
     };
     return rows;
@@ -571,7 +683,7 @@ TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
             continue;
         }
         const std::vector<std::string> texts = Texts(p);
-        ASSERT_EQ(texts.size(), 1u) << (texts.empty() ? "" : texts.back());
+        ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
         EXPECT_EQ(p.services.messages.shown[0].icon, platform::MessageIcon::Error);
         const std::string& text = p.services.messages.shown[0].text;
         const std::string head = "Tiedostoa ei voitu lukea:\n" + path + "\n\n";
@@ -591,41 +703,83 @@ TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FileCommands, ::testing::Range<std::size_t>(0, Table().size()));
 
-// Help and the section library a project names go through readers of their own. "Ohje" with its
-// manual missing names the manual.
-TEST(FileCommandsOfTheirOwn, HelpNamesAManualThatIsNotThere) {
-    SCOPED_TRACE("hirvela/ui/HirvelaHelp.cpp:HirvelaHelp");  // the call this test covers
-    Program p;
-    p.Start();
-    const std::string manual = p.File("Hirvela_20.pdf");
-    fs::remove(manual);
-    // "Ohje" through the real help service, which looks for the manual; the recording one comes
-    // back after.
-    auto help = [&p, &manual] {
-        std::unique_ptr<platform::HelpService> recording =
-            platform::Services().Install(std::unique_ptr<platform::HelpService>(new platform::PdfHelp));
-        platform::Services().Help().SetManual(manual);
-        p.services.messages.shown.clear();
-        p.form->Ohje1Click();
-        platform::Services().Install(std::move(recording));
-        return Texts(p);
+// "Ohje" of each window opens the manual at the window's page. A manual that is not there, or a
+// file under its name that is no PDF, is named with why; nothing is opened and nothing changes.
+struct DocumentRow {
+    const char* command;
+    std::vector<const char*> sites;
+    std::function<void(Program&)> run;
+};
+
+// The dialog of type T that `open` shows, with its "Ohje" pressed.
+template <class T>
+std::function<void(Program&)> HelpOf(std::function<void(Program&)> open) {
+    return [open](Program& p) {
+        p.services.modal.Script<T>([](T& d) { d.HELPbutton.Click(); });
+        open(p);
+        platform::App().ProcessMessages();
     };
-    const std::vector<std::string> texts = help();
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find(manual + "\n\nTiedostoa ei ole."), std::string::npos) << texts[0];
-    EXPECT_TRUE(p.services.shell.opened.empty());
-    // A text file under the manual's name is named as no PDF, not handed to the viewer.
-    suite_test::WriteBytes(manual, "Tämä on tekstiä.\n");
-    const std::vector<std::string> again = help();
-    ASSERT_EQ(again.size(), 1u);
-    EXPECT_NE(again[0].find(manual + "\n\nTiedosto ei ole PDF-tiedosto."), std::string::npos) << again[0];
-    EXPECT_TRUE(p.services.shell.opened.empty());
 }
 
-// The section library a project names ("hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Load",
-// read by "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryFile"): one that cannot be
-// read is named, and the project opens on its own copy of the section.
+const std::vector<DocumentRow>& DocumentTable() {
+    static const std::vector<DocumentRow> rows = {
+        {"Ohje", {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Ohje1Click", "hirvela/ui/HirvelaHelp.cpp:HirvelaHelp"},
+         [](Program& p) { p.form->Ohje1.Click(); }},
+        {"Rakenne: Projektitiedot...: Ohje", {"hirvela/ui/Projektitiedotwnd.cpp:TProjektiTiedotFRM::HELPbuttonClick"},
+         HelpOf<TProjektiTiedotFRM>([](Program& p) { p.form->ProjektiInfoBTNClick(); })},
+        {"Rakenne: tuen ikkuna: Ohje", {"hirvela/ui/Rakennewnd.cpp:TRakenneFRM::HELPbuttonClick"},
+         HelpOf<TRakenneFRM>([](Program& p) { platform::Form::New<TRakenneFRM>(p.form.get(), -1, 2, &p.Doc())->ShowModal(); })},
+        {"Kuormitus: Kuormitustapaukset ja -yhdistelmät...: Ohje", {"hirvela/ui/Ktjakywnd.cpp:TKTjaKYFRM::HELPbuttonClick"},
+         HelpOf<TKTjaKYFRM>([](Program& p) { p.form->KTjaKYnappiClick(); })},
+        {"Kuormitus: kuorman ikkuna: Ohje", {"hirvela/ui/Kuormatwnd.cpp:TKuormatFRM::HELPbuttonClick"},
+         HelpOf<TKuormatFRM>([](Program& p) {
+             platform::Form::New<TKuormatFRM>(p.form.get(), &p.Doc(), 0, -1, KuormaVektori::kLine)->ShowModal();
+         })},
+        {"Mitoitus: jännitysten Asetukset...: Ohje", {"hirvela/ui/Mitasewnd.cpp:TMitAseFRM::HELPbuttonClick"},
+         HelpOf<TMitAseFRM>([](Program& p) { p.form->JannAseBTNClick(); })},
+        {"Tietokannat > Poikkileikkaukset...: Ohje", {"hirvela/ui/Profiilitwnd.cpp:TProfiilitFRM::HELPbuttonClick"},
+         HelpOf<TProfiilitFRM>([](Program& p) { p.form->Poikkileikkaukset1.Click(); })},
+    };
+    return rows;
+}
+
+TEST(FileCommandsOfTheirOwn, HelpNamesAManualThatIsNotThere) {
+    for (const DocumentRow& row : DocumentTable()) {
+        SCOPED_TRACE(row.command);
+        Program p;
+        p.Start();
+        const std::string manual = p.File("Hirvela_20.pdf");
+        fs::remove(manual);
+        // Through the real help service, which looks for the manual; the recording one comes back
+        // after.
+        auto help = [&p, &manual, &row] {
+            std::unique_ptr<platform::HelpService> recording =
+                platform::Services().Install(std::unique_ptr<platform::HelpService>(new platform::PdfHelp));
+            platform::Services().Help().SetManual(manual);
+            p.services.messages.shown.clear();
+            const Snapshot before(*p.form);
+            row.run(p);
+            EXPECT_TRUE(Snapshot(*p.form) == before);
+            platform::Services().Install(std::move(recording));
+            return Texts(p);
+        };
+        const std::vector<std::string> texts = help();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find(manual + "\n\nTiedostoa ei ole."), std::string::npos) << texts[0];
+        EXPECT_TRUE(p.services.shell.opened.empty());
+        // A text file under the manual's name is named as no PDF, not handed to the viewer.
+        suite_test::WriteBytes(manual, "Tämä on tekstiä.\n");
+        const std::vector<std::string> again = help();
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_NE(again[0].find(manual + "\n\nTiedosto ei ole PDF-tiedosto."), std::string::npos) << again[0];
+        EXPECT_TRUE(p.services.shell.opened.empty());
+    }
+}
+
+// The section library a project names, read when the project is opened: one that cannot be read is
+// named, and the project opens on its own copy of the section.
 TEST(FileCommandsOfTheirOwn, AProjectNamingALibraryThatCannotBeReadOpensOnItsOwnSection) {
+    SCOPED_TRACE("hirvela/analysis/HirvelaProjectFile.cpp:ReadLibrary");  // the call this test covers
     for (const ReadFault fault : suite_test::kReadFaults) {
         SCOPED_TRACE(suite_test::Name(fault));
         Program p;
