@@ -104,6 +104,11 @@ inline constexpr double kHoursOfMonth = 744.0;
 inline constexpr ValueRule kPeriodLength{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
 inline constexpr ValueRule kIndoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "sisälämpötila", .unit = "°C"};
 inline constexpr ValueRule kOutdoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "ulkolämpötila", .unit = "°C"};
+// The names of temperature and radiation groups and of their periods: the characters the group,
+// period and radiation dialogs keep.
+inline constexpr int kGroupNameLength = 59;
+inline constexpr TextRule kGroupName{.maxLength = kGroupNameLength, .what = "ryhmän nimi"};
+inline constexpr TextRule kPeriodName{.maxLength = kGroupNameLength, .what = "jakson nimi"};
 
 // The calculation settings.
 inline constexpr ValueRule kGainA0{.minimum = 0.0, .maximum = 100.0, .decimals = kSettingDecimals, .what = "lämpökuormien hyödyntämisen a0"};

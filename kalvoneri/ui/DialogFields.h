@@ -80,8 +80,8 @@ bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const std::
 // Adds the items to the end of a combo box's pick list.
 void FillList(platform::ComboBox& box, std::initializer_list<const char*> items);
 
-// Characters of a group name that OK stores; the rest of a longer text is dropped.
-constexpr std::size_t kMaxGroupName = 59;
+// Characters of a group or period name that the dialogs keep; the rest of a longer text is dropped.
+constexpr std::size_t kMaxGroupName = valuerule::kGroupNameLength;
 
 // The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
 std::string CancelMarker(const KieliSanasto& vocabulary);

@@ -14,7 +14,7 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int editable, double* bu
                                std::pair{&Label3, &Edit3}, std::pair{&Label2, &Edit2}}) {
         label->SetBounds(labelX, y + 3, editX - labelX - 8, 20);
         edit->SetBounds(editX, y, edit == &Edit1 ? 168 : 100, 24);
-        edit->SetMaxLength(edit == &Edit1 ? 59 : 10);
+        edit->SetMaxLength(edit == &Edit1 ? static_cast<int>(kMaxGroupName) : 10);
         y += rowH;
     }
     Peruuta.SetBounds(380 - 2 * 96, y + 8, 88, 28);

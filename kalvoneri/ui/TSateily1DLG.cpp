@@ -24,7 +24,7 @@ TSateily1DLG::TSateily1DLG(platform::Form* owner, SateilyVektori* radiation, int
     place(Label2, Edit2, 100);
     y += 6;
     for (int column : kOrientationOrder) place(*labels[column - 1], *edits[column - 1], 100);
-    Edit1.SetMaxLength(59);
+    Edit1.SetMaxLength(static_cast<int>(kMaxGroupName));
     for (platform::Edit* e : edits) e->SetMaxLength(10);
     Edit2.SetMaxLength(10);
     Peruuta.SetBounds(width - 2 * 96, y + 8, 88, 28);
