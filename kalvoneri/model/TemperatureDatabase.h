@@ -22,7 +22,8 @@
 // maxPeriods of 0 or less as 366. The name of the file's group line goes to *nameOut (at most 98
 // characters) when given. Returns 0, -1 (the file cannot be opened) or the negative code of the
 // first line that does not parse, or kDatabaseRowRefused for a period that a project's rows would
-// refuse (named in *refused by its line, when given); a failed read leaves the table as it was.
+// refuse or a name the format's field table refuses (named in *refused by its line, when given); a
+// failed read leaves the table as it was.
 int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
                             int intValue, std::string* nameOut, int maxPeriods, std::string* refused = nullptr);
 
