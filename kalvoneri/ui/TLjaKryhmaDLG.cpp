@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 
 #include "kalvoneri/model/TemperatureDatabase.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "platform/core/Numbers.h"
