@@ -56,7 +56,7 @@ const std::vector<int>& LayoutFor(const std::string& line, int fixed, const Data
 }  // namespace
 
 int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
-                      const DatabaseLayouts& layouts, DatabaseContents& contents) {
+                      const DatabaseLayouts& layouts, std::span<const WeatherField> fields, DatabaseContents& contents) {
     reader.SetMaxLine(kMaxDatabaseLineLength);
     int periods = 0, lineNumber = 0, nameLine = 0, firstPeriodLine = 0, layout = 0;
     std::string line;
@@ -86,9 +86,15 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
         if (line[0] == '\0') return refuse(-1, "rivi alkaa NUL-merkillä, joten tiedosto ei ole tekstiä");
         DatabaseLine row;
         row.line = lineNumber;
-        const int result = parse(line, row);
+        // An empty name would fail the split as a missing field: read with a blank in its place, the
+        // name rule of its kind of line says what is missing.
+        const int result = parse(line[0] == ';' ? " " + line : line, row);
         if (result < 0) return refuse(result, WhyNotParsed(line, LayoutFor(line, layout, layouts)));
-        if (!row.doubles.empty() && row.doubles[0] >= 0.0) {
+        const bool period = !row.doubles.empty() && row.doubles[0] >= 0.0;
+        if (std::string why = LineNameProblem(fields, period ? WeatherField::Line::kPeriod : WeatherField::Line::kGroup, row.name);
+            !why.empty())
+            return refuse(kDatabaseRowRefused, why);
+        if (period) {
             if (layout == 0) {
                 layout = row.fields;
                 firstPeriodLine = lineNumber;

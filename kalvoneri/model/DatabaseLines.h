@@ -8,9 +8,11 @@
 //                           [&](const char* g) { return table.FindGroup(g); }, parseLine, header);
 
 #include "kalvoneri/model/TarkHetVektori.h"
+#include "kalvoneri/model/WeatherFields.h"
 #include "platform/core/TextFile.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ constexpr int kDatabaseRowRefused = -100;
 constexpr int kDatabaseLayoutBroken = -3;
 
 // Reads the lines of an opened database: at most kMaxDatabaseLines lines and periodLimit periods;
+// the names of the group's line and of every period are checked by the format's field table
+// (`fields`), a name refused answering kDatabaseRowRefused;
 // a line beginning with '[' is replaced by the line after it; an empty line is taken but carries
 // no period (it would split into nothing and repeat the previous row). The file keeps one layout:
 // its group-name line, when it has one, comes before its periods, and every period has the layout
@@ -62,7 +66,7 @@ constexpr int kDatabaseLayoutBroken = -3;
 // not be read to its end; the parser's negative code for the first line that does not parse; or
 // kDatabaseLayoutBroken. A refused line is named in contents.refusal with what it holds.
 int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
-                      const DatabaseLayouts& layouts, DatabaseContents& contents);
+                      const DatabaseLayouts& layouts, std::span<const WeatherField> fields, DatabaseContents& contents);
 
 // Reads a database file into the table, the whole of both readers but their line formats: a
 // path that is null or cannot be opened answers -1; a group name of 2 or more characters that
@@ -76,8 +80,8 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
 template <class Table, class FindGroup>
 int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int intValue,
                      std::string* nameOut, int maxPeriods, FindGroup findGroup,
-                     const DatabaseLineParser& parse, const DatabaseLayouts& layouts, const double* headerDoubles,
-                     const DatabaseRowCheck& check, std::string* refused) {
+                     const DatabaseLineParser& parse, const DatabaseLayouts& layouts, std::span<const WeatherField> fields,
+                     const double* headerDoubles, const DatabaseRowCheck& check, std::string* refused) {
     const int periodLimit = maxPeriods > 0 ? maxPeriods : kMaxDatabaseLines;
     const int value = intValue >= 0 ? intValue : -1;
     if (path == nullptr) return -1;
@@ -87,7 +91,7 @@ int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int 
     if (findGroup(group.c_str()) >= 0) return 0;
 
     DatabaseContents contents;
-    const int result = ReadDatabaseLines(reader, periodLimit, parse, layouts, contents);
+    const int result = ReadDatabaseLines(reader, periodLimit, parse, layouts, fields, contents);
     if (result < 0) {
         if (refused != nullptr) *refused = contents.refusal;
         return result;

@@ -5,6 +5,7 @@
 #include "common/DataFile.h"
 #include "common/NameRules.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
+#include "kalvoneri/model/WeatherFields.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 #include <span>
-#include <tuple>
 
 #include <cstdio>
 #include <ctime>
@@ -101,19 +101,19 @@ std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, Sa
     for (const Part& part : {Part{201, &periods, &temperatureLines}, Part{302, &radiation, &radiationLines}}) {
         for (int i = 1; i <= weather.LineCount(part.section); ++i) {
             const std::string line = weather.Line(part.section, i);
-            if (part.table->AddFromLine(line) < 0)
+            // An empty name would fail the split as a missing field: read with a blank in its place,
+            // the row's name rule below says what is missing.
+            if (part.table->AddFromLine(line.rfind(';', 0) == 0 ? " " + line : line) < 0)
                 return "Osan " + std::to_string(part.section) + " rivi " + std::to_string(i) + " on virheellinen:\n" +
                        line.substr(0, 80);
             part.lines->push_back(line);
         }
     }
-    // Every row by the rules of a project's rows.
-    for (const auto& [section, table, problemOf] :
-         {std::tuple<int, const ZELvektori*, std::function<std::string(const ZELalkio&)>>{201, &periods, PeriodRowProblem},
-          {302, &radiation, [](const ZELalkio& row) { return RadiationRowProblem(row, 1.0); }}})
-        for (int r = 0; r < table->count; ++r)
-            if (std::string why = problemOf(*table->Row(r)); !why.empty())
-                return "Osan " + std::to_string(section) + " rivi " + std::to_string(r + 1) + ": " + why;
+    // Every field of every row by the format's field table.
+    for (const Part& part : {Part{201, &periods, nullptr}, Part{302, &radiation, nullptr}})
+        for (int r = 0; r < part.table->count; ++r)
+            if (std::string why = WeatherRowProblem(part.section, *part.table->Row(r)); !why.empty())
+                return "Osan " + std::to_string(part.section) + " rivi " + std::to_string(r + 1) + ": " + why;
     // Every group holds the months of the first: a group with fewer was cut short.
     const int months = periods.PeriodCount(0);
     if (months < 1) return "Tiedostossa ei ole yhtään kuukautta.";

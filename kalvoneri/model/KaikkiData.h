@@ -134,8 +134,9 @@ public:
     // and the file exists, else 0.
     int ProgramFilePath(std::string& fileName, int where, int mustExist) const;
     // Reads "Saatiedot_<model + 1><zone>.dat" from the program folder: its section 201 replaces
-    // the temperature groups, its section 302 the radiation groups. A file that is missing, cut or
-    // damaged changes nothing; the answer is then the message that names the file and what is
+    // the temperature groups, its section 302 the radiation groups, every field of a row checked by
+    // the format's field table (WeatherFileFields). A file that is missing, cut or damaged, or
+    // holds a field its rule refuses, changes nothing; the answer is then the message that names the file and what is
     // wrong (empty when the data was read, or when programPath has no folder).
     std::string LoadWeatherData(int zone);
     // The same check without reading anything into the model: empty when the zone's weather file

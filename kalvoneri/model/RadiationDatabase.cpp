@@ -42,7 +42,7 @@ int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* g
     };
     const double header[] = {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
-                            [&](const char* g) { return table.FindGroup(g); }, parse, {fullTypes, shortTypes}, header,
+                            [&](const char* g) { return table.FindGroup(g); }, parse, {fullTypes, shortTypes}, RadiationDatabaseFields(), header,
                             [radiationFactor](const ZELalkio& row) { return RadiationRowProblem(row, radiationFactor); },
                             refused);
 }

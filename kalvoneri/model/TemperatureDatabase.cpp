@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/ValueRules.h"
+#include "kalvoneri/model/WeatherFields.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -29,29 +30,59 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
     };
     const double header[] = {-1.0, 1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
-                            [&](const char* g) { return table.FindGroupByName(g); }, parse, {types}, header,
+                            [&](const char* g) { return table.FindGroupByName(g); }, parse, {types}, TemperatureDatabaseFields(), header,
                             PeriodRowProblem, refused);
 }
 
+namespace {
+
+// A field of the layout that the model does not keep: the writer's own text.
+constexpr TextRule kConstant{.what = "vakiokenttä"};
+
+// One line of the database, every field through its rule in the format's table; a field that is not
+// kept is written as the table gives it. "" with `problem` set when a rule refuses a field.
+std::string LineText(WeatherField::Line line, std::string_view name, const ZELalkio* row, std::string& problem) {
+    FieldWriter out;
+    for (const WeatherField& field : TemperatureDatabaseFields()) {
+        if (field.line != line) continue;
+        if (const TextRule* const* text = std::get_if<const TextRule*>(&field.rule)) {
+            out.Text(**text, name);
+        } else if (const ValueRule* const* number = std::get_if<const ValueRule*>(&field.rule); *number != nullptr) {
+            out.Value(**number, row->Double(field.value));
+        } else {
+            out.Text(kConstant, field.written);
+        }
+    }
+    problem = out.Problem();
+    return out.Ok() ? out.Line() : std::string();
+}
+
+}  // namespace
+
 int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path, const char* groupName,
-                             int* osError) {
+                             int* osError, std::string* refused) {
     const int header = table.GroupHeaderIndex(k);
     if (header < 0) return -2;
     if (path == nullptr) return -1;
     auto name = [&](int row) {
         const char* t = table.GetText(row, 0);
-        return std::string(t != nullptr ? t : "?");
+        return std::string(t != nullptr ? t : "");
     };
     // Lines end in CR LF: the files are exchanged with spreadsheet and Windows tools that expect it.
-    std::string text = (groupName != nullptr ? std::string(groupName) : name(header)) + ";-1.0;-1.0;-1.0;-1.0;-1.0\r\n";
+    std::string problem;
+    std::string text = LineText(WeatherField::Line::kGroup, groupName != nullptr ? std::string(groupName) : name(header), nullptr, problem);
     const int periods = table.PeriodCount(k);
-    for (int p = 1; p <= periods; ++p) {
+    for (int p = 1; p <= periods && problem.empty(); ++p) {
         const int row = header + p;
-        text += name(row) + ";" + platform::FormatFixed(table.GetDouble(row, tarkhet::kOutdoor), 3) +
-                ";" + platform::FormatFixed(table.GetDouble(row, tarkhet::kIndoor), 3) +
-                ";90.0;50.0;" + platform::FormatFixed(table.GetDouble(row, tarkhet::kDuration), 3) +
-                "\r\n";
+        const std::string line = LineText(WeatherField::Line::kPeriod, name(row), table.Row(row), problem);
+        if (!problem.empty()) problem = "jakso " + std::to_string(p) + " (" + name(row) + "): " + problem;
+        text += "\r\n" + line;
     }
+    if (!problem.empty()) {
+        if (refused != nullptr) *refused = problem;
+        return kDatabaseFieldRefused;
+    }
+    text += "\r\n";
     // A file the user may not write keeps its content: the atomic rename below would replace it
     // regardless. Asked of the system without opening the file, so nothing is written to it.
     const std::filesystem::path target = platform::NativePath(path);

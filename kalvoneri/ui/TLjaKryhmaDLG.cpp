@@ -1,12 +1,14 @@
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 
 #include "kalvoneri/model/TemperatureDatabase.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -121,7 +123,7 @@ void TLjaKryhmaDLG::OfferToOtherPeriods(int row, double oldIndoor, double oldOut
     if (std::fabs(d) <= kOutdoorStep) return;
     if (AskYesNo(v, std::string(v.Text(31, 14)) + " (" + platform::FormatFixed(d, 2) + " " + v.Text(31, 16) + ")")) {
         forOthers([&](int r) {
-            const double o = periods_->GetDouble(r, tarkhet::kOutdoor) + d;
+            const double o = StoredValue(valuerule::kOutdoorTemperature, periods_->GetDouble(r, tarkhet::kOutdoor) + d);
             periods_->SetRowField(r, tarkhet::kOutdoor, nullptr, &o, nullptr);
         });
         return;
@@ -133,7 +135,8 @@ void TLjaKryhmaDLG::OfferToOtherPeriods(int row, double oldIndoor, double oldOut
         if (AskYesNo(v, std::string(v.Text(31, 15)) + " (-" + platform::FormatFixed((1.0 - ratio) * 100.0, 2) + "%)"))
             forOthers([&](int r) {
                 const double in = periods_->GetDouble(r, tarkhet::kIndoor);
-                const double o = in - (in - periods_->GetDouble(r, tarkhet::kOutdoor)) * ratio;
+                // Kept as the files keep it, so that the group saves and reads back as it is shown.
+                const double o = StoredValue(valuerule::kOutdoorTemperature, in - (in - periods_->GetDouble(r, tarkhet::kOutdoor)) * ratio);
                 periods_->SetRowField(r, tarkhet::kOutdoor, nullptr, &o, nullptr);
             });
     }
@@ -189,9 +192,15 @@ void TLjaKryhmaDLG::SaveToDBClick() {
     request.overwritePrompt = true;
     if (!platform::Services().FileDialogs().Save(request)) return;
     int osError = 0;
-    if (WriteTemperatureDatabase(*periods_, group_, request.fileName.c_str(), name.c_str(), &osError) != 0)
-        platform::Services().Messages().Show(platform::WriteFailureMessage(request.fileName, osError), v.Text(21, 1),
-                                             platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    std::string refused;
+    const int result = WriteTemperatureDatabase(*periods_, group_, request.fileName.c_str(), name.c_str(), &osError, &refused);
+    if (result == 0) return;
+    // A field the file cannot keep is named; nothing was written.
+    if (!refused.empty()) refused[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(refused[0])));
+    const std::string text = result == kDatabaseFieldRefused
+                                 ? "Tiedostoa ei kirjoitettu:\n" + request.fileName + "\n\n" + refused + "."
+                                 : platform::WriteFailureMessage(request.fileName, osError);
+    platform::Services().Messages().Show(text, v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 std::string TLjaKryhmaDLG::GroupName() const { return NameIn(RyhmanNimiE, valuerule::kTemperatureGroupName); }

@@ -2,6 +2,7 @@
 // over to the other periods, writing and reading the database files, names, and damaged files.
 
 #include "kalvoneri/model/RadiationDatabase.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TSateily1DLG.h"
@@ -98,9 +99,11 @@ TEST_F(GroupDialog, AnsweringNoThenYesShrinksEveryDifferenceByTheSameRatio) {
     ASSERT_EQ(services.messages.shown.size(), 2u);
     EXPECT_EQ(services.messages.shown[1].text, Text(31, 15) + " (-33.33%)");
     EXPECT_EQ(Outdoor(1, 1), 0.0);
+    // Each to the 0.001 degrees the files keep, so the group saves and reads back as it is shown.
     for (int p = 2; p <= 12; ++p) {
         const double oldDifference = 20.0 - (-20.0 + p);
-        EXPECT_NEAR(20.0 - Outdoor(1, p), oldDifference * 2.0 / 3.0, 1e-9) << p;
+        EXPECT_NEAR(20.0 - Outdoor(1, p), oldDifference * 2.0 / 3.0, 0.0005) << p;
+        EXPECT_TRUE(valuerule::kOutdoorTemperature.Accepts(Outdoor(1, p))) << p;
     }
 }
 
