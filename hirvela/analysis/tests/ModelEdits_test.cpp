@@ -111,6 +111,53 @@ TEST_F(ModelEdits, LoadsCutByAShorterMemberAreNamedWithWhatHappened) {
     }
 }
 
+// The whole-model edits of the settings, the code and the library: what each changes, and a
+// refusal that leaves everything as it was.
+TEST_F(ModelEdits, SettingsCodeAndLibraryEditsChangeWhatTheyNameOrNothing) {
+    Beam(-1.0);
+    Load("piste", 0, KuormaVektori::kPoint, -1000.0, 0.0, 2500.0, 0.0);
+    doc->materials.material[1] = 2;
+
+    // A fixed buckling length in use must be given.
+    MitoitusAsetukset settings = doc->settings;
+    settings.yLengthMode = 2;
+    settings.yFixedLength = 0.0;
+    const std::string before = doc->ProjectFileText();
+    const EditOutcome zero = edit::StoreDesignSettings(*doc, settings);
+    EXPECT_FALSE(zero.applied);
+    EXPECT_NE(zero.message.find("y-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään"), std::string::npos) << zero.message;
+    EXPECT_EQ(doc->ProjectFileText(), before);
+    settings.yFixedLength = 2500.0;
+    EXPECT_TRUE(edit::StoreDesignSettings(*doc, settings).applied);
+    EXPECT_EQ(doc->settings.yFixedLength, 2500.0);
+
+    // Another code: no loads, the code's cases, the first materials.
+    ASSERT_TRUE(edit::ChangeDesignCode(*doc, 3).applied);
+    EXPECT_EQ(doc->designCode, 3);
+    EXPECT_EQ(doc->loads.count, 0);
+    KuormaVektori builtIn(20, 20);
+    builtIn.SetDefaults(3);
+    EXPECT_EQ(doc->loads.cases.count, builtIn.cases.count);
+    EXPECT_EQ(doc->materials.material[1], 1);
+    EXPECT_FALSE(edit::ChangeDesignCode(*doc, 4).applied);
+    EXPECT_EQ(doc->designCode, 3);
+
+    // A library read again keeps its active row while the row is there; one without rows is refused.
+    ProfiiliVektori library(20, 20);
+    library.AddFromLine("45*95;1;45;95;0;0;0;0;0;0;0;0");
+    library.AddFromLine("45*120;1;45;120;0;0;0;0;0;0;0;0");
+    ASSERT_TRUE(edit::TakeLibrary(*doc, library, false).applied);
+    doc->profiles.activeRow = 1;
+    ASSERT_TRUE(edit::TakeLibrary(*doc, library, true).applied);
+    EXPECT_EQ(doc->profiles.activeRow, 1);
+    ProfiiliVektori empty(20, 20);
+    EXPECT_FALSE(edit::TakeLibrary(*doc, empty, true).applied);
+    EXPECT_EQ(doc->profiles.count, 2);
+    library.DeleteRow(1);
+    ASSERT_TRUE(edit::TakeLibrary(*doc, library, true).applied);
+    EXPECT_EQ(doc->profiles.activeRow, 0);
+}
+
 // Inputs drawn in and just outside their rules.
 class Draw {
 public:
