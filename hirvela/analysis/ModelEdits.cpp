@@ -424,12 +424,13 @@ EditOutcome StoreProjectTexts(HIRVELA_data& doc, const std::array<std::string, 4
     });
 }
 
-EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code) {
+EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code, const KuormaVektori& defaults) {
     return Checked(doc, [&](std::string&) -> std::string {
         if (code < 1 || code > 3) return "Laskentanormia " + std::to_string(code) + " ei ole.";
         doc.designCode = code;
         doc.loads.Clear();
-        doc.LoadCaseDefaults(code);
+        CopyRowsAsSaved(defaults.cases, doc.loads.cases);
+        CopyRowsAsSaved(defaults.combinations, doc.loads.combinations);
         for (int c = 0; c < 3; ++c) {
             doc.materials.serviceClass[c] = 1;
             doc.materials.material[c] = 1;

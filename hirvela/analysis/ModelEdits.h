@@ -18,6 +18,7 @@
 #include <vector>
 
 class HIRVELA_data;
+class KuormaVektori;
 class MitoitusAsetukset;
 class ProfiiliVektori;
 
@@ -91,10 +92,9 @@ inline constexpr const char* kProjectTextNames[4] = {"Laskelmien tekijä", "Yhte
 EditOutcome StoreProjectTexts(HIRVELA_data& doc, const std::array<std::string, 4>& texts, int* refused = nullptr);
 
 // Another design code (1 ... 3): the loads go, the cases and combinations become the code's
-// defaults (from its load-case file beside the program; a file that cannot be read whole is told
-// in doc.readProblems and the built-in ones are used), and every code's material and service class
-// become the first.
-EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code);
+// defaults (`defaults`, as doc.LoadCaseDefaults(code, defaults) reads them), and every code's
+// material and service class become the first.
+EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code, const KuormaVektori& defaults);
 
 // The document's section library replaced by the rows of `library` (another library file, or its
 // own read again after the library editor): with `keepActive` the active row stays when it is still

@@ -546,7 +546,9 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
     PageControl1.SetActivePage(page);
     LastPage = page;
     Data->loads.filling = 1;
-    const EditOutcome changed = edit::ChangeDesignCode(*Data, index + 1);
+    KuormaVektori defaults(20, 20);
+    Data->LoadCaseDefaults(index + 1, defaults);
+    const EditOutcome changed = edit::ChangeDesignCode(*Data, index + 1, defaults);
     ShowReadProblems();
     Data->loads.filling = 0;
     // A refused change leaves the code in force, and the list shows it.

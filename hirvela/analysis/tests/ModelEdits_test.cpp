@@ -132,14 +132,16 @@ TEST_F(ModelEdits, SettingsCodeAndLibraryEditsChangeWhatTheyNameOrNothing) {
     EXPECT_EQ(doc->settings.yFixedLength, 2500.0);
 
     // Another code: no loads, the code's cases, the first materials.
-    ASSERT_TRUE(edit::ChangeDesignCode(*doc, 3).applied);
+    KuormaVektori defaults(20, 20);
+    doc->LoadCaseDefaults(3, defaults);
+    ASSERT_TRUE(edit::ChangeDesignCode(*doc, 3, defaults).applied);
     EXPECT_EQ(doc->designCode, 3);
     EXPECT_EQ(doc->loads.count, 0);
     KuormaVektori builtIn(20, 20);
     builtIn.SetDefaults(3);
     EXPECT_EQ(doc->loads.cases.count, builtIn.cases.count);
     EXPECT_EQ(doc->materials.material[1], 1);
-    EXPECT_FALSE(edit::ChangeDesignCode(*doc, 4).applied);
+    EXPECT_FALSE(edit::ChangeDesignCode(*doc, 4, defaults).applied);
     EXPECT_EQ(doc->designCode, 3);
 
     // A library read again keeps its active row while the row is there; one without rows is refused.
@@ -337,7 +339,13 @@ TEST_F(ModelEdits, EveryEditKeepsAProjectThatOpensAgain) {
                                                                         "x\n[ ==== 999 ==== ]", "  ", std::string(300, 't')});
              return edit::StoreProjectTexts(d, texts);
          }},
-        {"design code", [&](std::mt19937& r) { return edit::ChangeDesignCode(d, Draw(r).Int(0, 4)); }},
+        {"design code",
+         [&](std::mt19937& r) {
+             const int code = Draw(r).Int(0, 4);
+             KuormaVektori defaults(20, 20);
+             d.LoadCaseDefaults(code, defaults);
+             return edit::ChangeDesignCode(d, code, defaults);
+         }},
         {"library taken",
          [&](std::mt19937& r) {
              Draw draw(r);
