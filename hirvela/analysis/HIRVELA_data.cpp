@@ -44,6 +44,8 @@ void HIRVELA_data::NewModel() {
     LoadCaseDefaults(designCode);
 }
 
+void HIRVELA_data::LoadCaseDefaults(int code) { LoadCaseDefaults(code, loads); }
+
 void HIRVELA_data::LoadCaseDefaults(int code, KuormaVektori& into) {
     const std::string name = "KTjaKY" + std::to_string(code) + ".dat";
     const std::string path = ProgramFile(name.c_str());
