@@ -2,6 +2,7 @@
 // for script authors when "XQ_user.dat" lies beside it.
 
 #include "common/ProgramProfile.h"
+#include "platform/core/Paths.h"
 #include "platform/services/QtServices.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
@@ -20,15 +21,6 @@
 #include <system_error>
 
 namespace {
-
-// The program's own file, as the window system would give it, found before the window system
-// starts: the running executable, else the name it was started by.
-std::filesystem::path ProgramFile(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || self.empty()) self = std::filesystem::absolute(argv0 ? argv0 : "", ec);
-    return self;
-}
 
 constexpr const char* kNeedsScreen = "the mode for script authors (XQ_user.dat beside the program) needs a screen, and ";
 
@@ -73,8 +65,9 @@ int main(int argc, char** argv) {
     SetProgram(Program::Sivuri);
     qInstallMessageHandler(QtLine);
     std::error_code ec;
-    const bool interactive = std::filesystem::is_regular_file(
-        ProgramFile(argc > 0 ? argv[0] : nullptr).parent_path() / KAIKKI_data::kInteractiveMarker, ec);
+    // The marker is looked for beside the running executable before the window system starts.
+    const bool interactive =
+        std::filesystem::is_regular_file(platform::ProgramFolder() / KAIKKI_data::kInteractiveMarker, ec);
     // A print job started on a server, in a terminal or by a build has no screen; it writes its
     // documents all the same, on Qt's offscreen platform, also when the display it names cannot be
     // reached. Only the mode for script authors needs a screen, and says so when there is none or

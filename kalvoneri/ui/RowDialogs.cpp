@@ -84,8 +84,16 @@ std::string LibraryRelativePath(const std::string& libraryFile, const std::strin
 }
 
 std::string ProjectPicturePath(const std::string& projectFolder, const std::string& name) {
-    if (name.size() < 4 || IsAbsoluteName(name) || projectFolder.size() <= 1) return name;
-    return platform::ToNativeSeparators(projectFolder + name);
+    if (name.size() < 4 || projectFolder.size() <= 1) return name;
+    const std::string underProject = platform::ToNativeSeparators(projectFolder + name);
+    // A picture under the project folder is stored from the separator that follows the folder
+    // ("/kuvat/a.bmp"), which here reads like a path from the root: it is the project's unless the
+    // project folder does not hold it and the root holds its first folder.
+    if (!name.empty() && platform::IsSeparator(name[0])) {
+        const std::string first = name.substr(0, name.find_first_of("/\\", 1));
+        return platform::PathExists(underProject) || !platform::FolderExists(first) ? underProject : name;
+    }
+    return IsAbsoluteName(name) ? name : underProject;
 }
 
 void OpenLibraryDocument(const std::string& libraryFile, const std::string& document, const std::string& context) {

@@ -721,10 +721,11 @@ void TMainForm::Projektintiedot1Click() {
     Recalculate();
 }
 
-// A zone's defaults with the group-count check; the zone is kept even when the load was refused.
+// A zone's defaults with the group-count check. The zone is kept when only the group counts refused
+// the load (the user then changes the data one by one), not when the zone's weather file cannot be
+// read: the model's zone stays that of its weather data.
 void TMainForm::LoadZoneDefaults(int zone) {
-    LoadZoneWeather(zone, true);
-    data->climateZone = zone;
+    if (LoadZoneWeather(zone, true) || data->WeatherDataProblem(zone).empty()) data->climateZone = zone;
 }
 
 void TMainForm::LataavyhykkeenIoletusstiedot1Click() { LoadZoneDefaults(1); }
@@ -733,8 +734,10 @@ void TMainForm::LataavyhykkeenIIoletusstiedot1Click() { LoadZoneDefaults(2); }
 // Zone III is the certificate model's only zone: there it loads the data without changing the zone
 // the study model keeps.
 void TMainForm::LataavyhykkeenIIIoletusstiedot1Click() {
-    LoadZoneWeather(3, true);
-    if (data->calculationModel == 1) data->climateZone = 3;
+    if (data->calculationModel == 1)
+        LoadZoneDefaults(3);
+    else
+        LoadZoneWeather(3, true);
 }
 
 void TMainForm::LataavyhykkeenIVoletusstiedot1Click() { LoadZoneDefaults(4); }

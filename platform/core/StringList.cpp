@@ -39,12 +39,18 @@ bool StringList::LoadFromFile(std::string_view path, std::size_t maxBytes, std::
     if (!ReadTextFile(path, text, maxBytes)) return false;
     // Count the lines first: a file of nothing but line ends would otherwise cost far more memory
     // as separate texts than as bytes.
+    if (LineCount(text) > maxLines) return false;
+    SetText(text);
+    return true;
+}
+
+std::size_t StringList::LineCount(std::string_view text) {
     std::size_t lineEnds = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++lineEnds;
-    if (lineEnds > maxLines) return false;
-    SetText(text);
-    return true;
+    // A last line without its end is a line too.
+    const bool unended = !text.empty() && text.back() != '\n' && text.back() != '\r';
+    return lineEnds + (unended ? 1 : 0);
 }
 
 void StringList::SetText(std::string_view text) { lines_ = SplitLines(text); }

@@ -47,6 +47,9 @@ class StringList {
     // be opened or read, is larger than maxBytes or has more than maxLines lines.
     bool LoadFromFile(std::string_view path, std::size_t maxBytes = kMaxFileBytes,
                       std::size_t maxLines = kMaxLines);
+    // The number of lines a text holds as LoadFromFile and SetText count them (LF, CRLF or CR; a
+    // final line end makes no extra line), without making them.
+    static std::size_t LineCount(std::string_view text);
     // Replaces the lines by the lines of a text held in memory (LF, CRLF or CR line ends).
     void SetText(std::string_view text);
     // Writes every line followed by LF, replacing the file. false when it cannot be written.

@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
+#include "platform/core/TextFile.h"
 #include "sivuri/script/ScriptText.h"
 
 #include <cctype>
@@ -221,14 +222,32 @@ void ZELtulkki::LoadVariablesIntoEvaluator(int fileIndex, ZEL_Kaava& evaluator) 
     }
 }
 
+namespace {
+// A count as a Finnish reader writes it, in groups of three digits: "2 000 000".
+std::string Grouped(std::uintmax_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ' ');
+    return digits;
+}
+}  // namespace
+
 std::string ZELtulkki::TooLargeReason(const std::string& path) {
     std::error_code ec;
     const std::uintmax_t bytes = std::filesystem::file_size(platform::NativePath(path), ec);
     constexpr std::uintmax_t kLimit = platform::StringList::kMaxFileBytes;
-    if (ec || bytes <= kLimit) return std::string();
-    constexpr std::uintmax_t kMb = 1024 * 1024;
-    return "Tiedosto on liian suuri (" + std::to_string((bytes + kMb - 1) / kMb) + " MB): suurin luettava on " +
-           std::to_string(kLimit / kMb) + " MB.";
+    if (ec) return std::string();
+    if (bytes > kLimit) {
+        constexpr std::uintmax_t kMb = 1024 * 1024;
+        return "Tiedosto on liian suuri (" + std::to_string((bytes + kMb - 1) / kMb) + " MB): suurin luettava on " +
+               std::to_string(kLimit / kMb) + " MB.";
+    }
+    // Within the bytes, a file of short lines may still hold more lines than a command file may.
+    std::string text;
+    if (!platform::ReadTextFile(path, text, kLimit)) return std::string();
+    const std::size_t lines = platform::StringList::LineCount(text);
+    if (lines <= platform::StringList::kMaxLines) return std::string();
+    return "Tiedosto on liian suuri (" + Grouped(lines) + " riviä): suurin luettava on " +
+           Grouped(platform::StringList::kMaxLines) + " riviä.";
 }
 
 bool ZELtulkki::IsAbsoluteName(std::string_view fileName) {

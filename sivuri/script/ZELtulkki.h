@@ -75,8 +75,9 @@ public:
     // The type of a declaration line (3 int, 2 double, 1 string, 0 none) with its parts.
     static int ParseDeclaration(std::string_view line, std::string* name, std::string* value,
                                 int* integer, double* number);
-    // Why a command file is not loaded when it is larger than a command file may be: "Tiedosto on
-    // liian suuri (40 MB): suurin luettava on 32 MB."; empty for a file within the limit.
+    // Why a command file is not loaded when it is larger than a command file may be, in bytes or in
+    // lines: "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB.", "Tiedosto on liian suuri
+    // (2 000 001 riviä): suurin luettava on 2 000 000 riviä."; empty for a file within the limits.
     static std::string TooLargeReason(const std::string& path);
     // True for a name that already names a whole path: a drive ("C:...") or a leading separator.
     static bool IsAbsoluteName(std::string_view fileName);

@@ -357,6 +357,25 @@ TEST(ComponentPicture, FitNeverEnlargesAndCentres) {
     }
 }
 
+// A saved project stores a picture under its folder from the separator after the folder, which
+// reads like a path from the root; a picture elsewhere keeps its whole path.
+TEST(ComponentPicture, StoredPathsAreFoundUnderTheProjectFolder) {
+    suite_test::ScratchFolder scratch("kalvoneri_pictures");
+    const std::string project = scratch.File("projekti");
+    scratch.Write("projekti/kuvat/a.bmp", "x");
+    const std::string elsewhere = scratch.Write("muu.bmp", "x");
+    const struct {
+        std::string stored, expected;
+    } cases[] = {
+        {"/kuvat/a.bmp", project + "/kuvat/a.bmp"},
+        {"\\kuvat\\a.bmp", project + "/kuvat/a.bmp"},  // with the other separator
+        {"/kuvat/poistettu.bmp", project + "/kuvat/poistettu.bmp"},  // named where it was
+        {elsewhere, elsewhere},
+        {"C:\\kuvat\\a.bmp", "C:\\kuvat\\a.bmp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProjectPicturePath(project, c.stored), c.expected) << c.stored;
+}
+
 TEST_F(ComponentDialog, PicturesOfTheLibraryShowOrFallBackToThePlaceholder) {
     QImage bmp(64, 32, QImage::Format_RGB32);
     bmp.fill(Qt::red);

@@ -8,10 +8,13 @@
 
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/RowDialogs.h"
+#include "kalvoneri/ui/TAsetuksetFRM.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
+#include "kalvoneri/ui/TIvSyotto2.h"
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TMainForm.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/ui/TPaaTiedotFRM.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
 #include "kalvoneri/ui/TSlaiteDLG.h"
 #include "kalvoneri/ui/TSunRyhmaDLG.h"
@@ -132,6 +135,9 @@ struct ReadRow {
     // the project (a failed read must leave it as a fresh start without the file leaves it).
     std::function<std::string(FileCommands&)> state = {};
     bool cutReadInPart = false;  // a cut file's whole sections are read and the rest is told
+    // Brings the program to where the command is given, before the project is taken as it was
+    // (`path`: where the file will be).
+    std::function<void(FileCommands&, const std::string& path)> prepare = {};
 };
 
 // The certificate dialog's export, then the dialog closed.
@@ -143,15 +149,31 @@ void ExportToCertificate(FileCommands& t, const std::string&) {
     t.form->SpeedButton8.Click();
 }
 
-// Presses a button of the group dialog that a tool bar button opens ("Lämpötila" the temperature
-// group's, "Säteily" the radiation group's), then closes the dialog.
+// Presses a button of the dialog that `open` shows, then closes the dialog.
 template <class Dialog>
-void InGroupDialog(FileCommands& t, platform::Button Dialog::*button, platform::SpeedButton TMainForm::*open) {
+void PressIn(FileCommands& t, platform::Button Dialog::*button, const std::function<void()>& open) {
     t.services.modal.Script<Dialog>([button](Dialog& d) {
         (d.*button).Click();
         d.CloseModal();
     });
-    (t.form.get()->*open).Click();
+    open();
+}
+
+// Presses a button of the group dialog that a tool bar button opens ("Lämpötila" the temperature
+// group's, "Säteily" the radiation group's).
+template <class Dialog>
+void InGroupDialog(FileCommands& t, platform::Button Dialog::*button, platform::SpeedButton TMainForm::*open) {
+    PressIn(t, button, [&t, open] { (t.form.get()->*open).Click(); });
+}
+
+// The component dialog (`row` -1: a new component) and the appliance dialog (`request` -1: a new
+// appliance), as the model tree opens them.
+void ShowComponent(FileCommands& t, int row = -1) {
+    platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), row < 0 ? 1 : 2, 1, row < 0 ? 0 : row, 0)
+        ->ShowModal();
+}
+void ShowAppliance(FileCommands& t, int request = -1) {
+    platform::Form::New<TSlaiteDLG>(t.form.get(), t.form->data.get(), &request, -1)->ShowModal();
 }
 
 const WriteRow kWriteRows[] = {
@@ -172,7 +194,9 @@ const WriteRow kWriteRows[] = {
      {"kalvoneri/ui/TProjektiTiedotExport.cpp:TProjektiTiedotFRM::BitBtn1Click"}, "energiatodistus/tulokset.dat", nullptr,
      ExportToCertificate,
      true},
-    {"Lämpötilaryhmä > Tallenna tiedostoon", {"kalvoneri/model/TemperatureDatabase.cpp:WriteTemperatureDatabase"}, nullptr,
+    {"Lämpötilaryhmä > Tallenna tiedostoon",
+     {"kalvoneri/model/TemperatureDatabase.cpp:WriteTemperatureDatabase", "kalvoneri/ui/TLjaKryhmaDLG.cpp:TLjaKryhmaDLG::SaveToDBClick"},
+     nullptr,
      "ryhma.csv",
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueSave(path);
@@ -193,28 +217,92 @@ std::string Rows(ZELvektori& table) {
     return out;
 }
 
+// The template chooser's first template, as the user opens it.
+void ChooseFirstTemplate(FileCommands& t) {
+    t.services.modal.Script<TPohjaMallitFRM>([](TPohjaMallitFRM& d) { d.Button1.Click(); });
+}
+
+// The study model, whose climate zones each have their weather file, as the user chooses it.
+void ToStudyModel(FileCommands& t, const std::string&) { t.form->LaskentaMalliCB.UserSelect(1); }
+
+constexpr const char* kLoadZoneWeather = "kalvoneri/ui/TMainForm.cpp:TMainForm::LoadZoneWeather";
+constexpr const char* kWeatherDataProblem = "kalvoneri/model/KaikkiData.cpp:KaikkiData::WeatherDataProblem[abi:cxx11]";
+constexpr const char* kReadLibraryFile = "kalvoneri/model/KaikkiData.cpp:ReadLibraryFile";
+constexpr const char* kChooseLibraryFile = "kalvoneri/ui/RowDialogs.cpp:ChooseLibraryFile";
+
+// Säätiedot > Lataa vyöhykkeen ... oletussäätiedot in the study model.
+ReadRow StudyZoneRow(const char* command, const char* handler, const char* file, platform::MenuItem TMainForm::*item) {
+    return {command,
+            {handler, "kalvoneri/ui/TMainForm.cpp:TMainForm::LoadZoneDefaults", kLoadZoneWeather, kWeatherDataProblem},
+            file, file, false, {},
+            [item](FileCommands& t, const std::string&) { (t.form.get()->*item).Click(); },
+            {}, false, ToStudyModel};
+}
+
+// A component (an appliance) whose picture is the file at `path`: the first row of a new model.
+void ComponentWithPicture(FileCommands& t, const std::string& path) {
+    const char* texts[rakosa::kTexts] = {"Kuvallinen", path.c_str(), "?", "?", "?"};
+    const double d[rakosa::kDoubles] = {0.25, 10.0, 0, 0, 1.0};
+    const int i[rakosa::kInts] = {2, 0, 1, -1, 0, 0};
+    t.Data().components.AddRow(texts, d, i);
+}
+void ApplianceWithPicture(FileCommands& t, const std::string& path) {
+    const char* texts[slaite::kTexts] = {"Kuvallinen", path.c_str(), "?", "?"};
+    const double d[slaite::kDoubles] = {100.0, 50.0, 1.0, 0.0};
+    const int i[slaite::kInts] = {0, 0, 0};
+    t.Data().appliances.AddRow(texts, d, i);
+}
+
 const ReadRow kReadRows[] = {
-    {"Tiedosto > Avaa", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::LoadProject", "kalvoneri/ui/TMainForm.cpp:TMainForm::ReadProject"}, nullptr, "mallit/omakotitalo.ene",
-     false, {},
+    {"Tiedosto > Avaa",
+     {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::LoadProject", "kalvoneri/model/KaikkiDataProject.cpp:FindMissingSections",
+      "kalvoneri/ui/TMainForm.cpp:TMainForm::ReadProject", "kalvoneri/ui/TMainForm.cpp:TMainForm::FileOpen"},
+     nullptr, "mallit/omakotitalo.ene", false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);
          t.form->Avaavanha1.Click();
      },
      {}, true},
-    {"Tiedosto > Aloita uusi (säätiedot)", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile"}, "Saatiedot_13.dat",
-     "Saatiedot_13.dat", false, {}, [](FileCommands& t, const std::string&) { t.form->Aloitauusi1.Click(); }},
-    {"Säätiedot > Lataa vyöhykkeen III oletussäätiedot", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile"},
+    {"Tiedosto > Aloita uusi (säätiedot)",
+     {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile", kWeatherDataProblem, "kalvoneri/ui/TMainForm.cpp:TMainForm::FileNew"},
+     "Saatiedot_13.dat", "Saatiedot_13.dat", false, {}, [](FileCommands& t, const std::string&) { t.form->Aloitauusi1.Click(); }},
+    {"Säätiedot > Lataa vyöhykkeen III oletussäätiedot",
+     {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile", kWeatherDataProblem, kLoadZoneWeather,
+      "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIIIoletusstiedot1Click"},
      "Saatiedot_13.dat", "Saatiedot_13.dat", false, {},
      [](FileCommands& t, const std::string&) { t.form->LataavyhykkeenIIIoletusstiedot1.Click(); }},
-    {"Käynnistys: säätiedot", {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile"}, "Saatiedot_13.dat",
-     "Saatiedot_13.dat", true, {}, StartProgram,
+    StudyZoneRow("Säätiedot > Lataa vyöhykkeen I oletussäätiedot (energiaselvitys)",
+                 "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIoletusstiedot1Click", "Saatiedot_21.dat",
+                 &TMainForm::LataavyhykkeenIoletusstiedot1),
+    StudyZoneRow("Säätiedot > Lataa vyöhykkeen II oletussäätiedot (energiaselvitys)",
+                 "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIIoletusstiedot1Click", "Saatiedot_22.dat",
+                 &TMainForm::LataavyhykkeenIIoletusstiedot1),
+    StudyZoneRow("Säätiedot > Lataa vyöhykkeen IV oletussäätiedot (energiaselvitys)",
+                 "kalvoneri/ui/TMainForm.cpp:TMainForm::LataavyhykkeenIVoletusstiedot1Click", "Saatiedot_24.dat",
+                 &TMainForm::LataavyhykkeenIVoletusstiedot1),
+    // The study model takes its zone's weather data; back in the certificate model the user keeps
+    // the data (the question answered no), so that the model is as it was.
+    {"Laskentamalli > Energiaselvitys (säätiedot) ja takaisin",
+     {"kalvoneri/ui/TMainForm.cpp:TMainForm::LaskentaMalliCBChange", kLoadZoneWeather, kWeatherDataProblem},
+     "Saatiedot_23.dat", "Saatiedot_23.dat", false, {},
+     [](FileCommands& t, const std::string&) {
+         t.form->LaskentaMalliCB.UserSelect(1);
+         t.services.messages.QueueAnswer(platform::AnswerNo);
+         t.form->LaskentaMalliCB.UserSelect(0);
+     }},
+    {"Käynnistys: säätiedot",
+     {"kalvoneri/model/KaikkiData.cpp:ReadWeatherFile", "kalvoneri/model/KaikkiData.cpp:KaikkiData::NewModel",
+      "kalvoneri/model/KaikkiData.cpp:KaikkiData::ResetParameters",
+      "kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadWeatherData[abi:cxx11]"},
+     "Saatiedot_13.dat", "Saatiedot_13.dat", true, {}, StartProgram,
      [](FileCommands& t) { return Rows(t.Data().radiation); }},
     {"Käynnistys: näytön tekstit", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "lang001.dat",
      "lang001.dat", true, {}, StartProgram},
     {"Käynnistys: tulosteen tekstit", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "lang101.dat",
      "lang101.dat", true, {}, StartProgram},
-    {"Käynnistys: kuukausijako", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "default.kau",
-     "default.kau", true, {}, StartProgram},
+    {"Käynnistys: kuukausijako",
+     {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles", "kalvoneri/model/TemperatureDatabase.cpp:ReadTemperatureDatabase"},
+     "default.kau", "default.kau", true, {}, StartProgram},
     // The template catalogue may be left out of an installation: the chooser names it when it
     // opens empty. A missing shading file is told at start, since windows then count as unshaded.
     {"Käynnistys: mallipohjien luettelo", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "mallit.dat",
@@ -223,29 +311,29 @@ const ReadRow kReadRows[] = {
     {"Käynnistys: varjostustaulukot", {"kalvoneri/model/KaikkiData.cpp:KaikkiData::LoadProgramFiles"}, "varjostus.dat",
      "varjostus.dat", true, {}, StartProgram,
      [](FileCommands& t) { return Rows(t.Data().shadingTables); }},
-    {"Käynnistys: rakennekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"}, "rakenteet.rak", "rakenteet.rak",
-     true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
-    {"Käynnistys: sähkölaitekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"}, "laitteet.sah", "laitteet.sah",
-     true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().applianceLibrary); }},
+    {"Käynnistys: rakennekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows", kReadLibraryFile}, "rakenteet.rak",
+     "rakenteet.rak", true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
+    {"Käynnistys: sähkölaitekirjasto", {"kalvoneri/model/KaikkiData.cpp:ReadLibraryRows", kReadLibraryFile}, "laitteet.sah",
+     "laitteet.sah", true, {}, StartProgram, [](FileCommands& t) { return Rows(t.Data().applianceLibrary); }},
     // The icons of the trees come with the installation; a cut picture is told by its header.
     {"Käynnistys: puiden kuvakkeet", {"kalvoneri/ui/TMainForm.cpp:TMainForm::TMainForm"}, "kuvakkeet.bmp", "kuvakkeet.bmp",
      true, {}, StartProgram},
     // The logo may be left out.
     {"Käynnistys: logo", {"kalvoneri/ui/TMainForm.cpp:TMainForm::FormShow"}, "logo1.bmp", "kuvakkeet.bmp", true,
      {ReadFault::Missing}, StartProgram},
-    {"Rakenneosa > Rakennekirjasto-painike", {"kalvoneri/ui/RowDialogs.cpp:ReadLibrary", "kalvoneri/model/KaikkiData.cpp:ReadLibraryRows"},
+    {"Rakenneosa > Rakennekirjasto-painike",
+     {"kalvoneri/ui/RowDialogs.cpp:ReadLibrary", "kalvoneri/model/KaikkiData.cpp:ReadLibraryRows", kReadLibraryFile,
+      kChooseLibraryFile, "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::BTNrakennekirjastoClick"},
      nullptr, "rakenteet.rak", false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);
-         t.services.modal.Script<TRakosaForm>([](TRakosaForm& d) {
-             d.BTNrakennekirjasto.Click();
-             d.CloseModal();
-         });
-         platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
+         PressIn(t, &TRakosaForm::BTNrakennekirjasto, [&t] { ShowComponent(t); });
      },
      [](FileCommands& t) { return Rows(t.Data().structureLibrary); }},
-    {"Rakenneosa > kirjaston rakenteen kuva", {"kalvoneri/ui/RowDialogs.cpp:ReadPreviewPicture"}, nullptr, "kuvakkeet.bmp",
-     false, {},
+    {"Rakenneosa > kirjaston rakenteen kuva",
+     {"kalvoneri/ui/RowDialogs.cpp:ReadPreviewPicture", "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::CBkirjastorakenneChange",
+      "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::ShowPicture"},
+     nullptr, "kuvakkeet.bmp", false, {},
      [](FileCommands& t, const std::string& path) {
          RakOsaVektori& library = t.Data().structureLibrary;
          const char* texts[rakosa::kTexts] = {"Kuvallinen", path.c_str(), "?", "?", "?"};
@@ -254,34 +342,67 @@ const ReadRow kReadRows[] = {
              d.CBkirjastorakenne.UserSelect(row);
              d.CloseModal();
          });
-         platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
+         ShowComponent(t);
      }},
-    {"Säteilyryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines", "kalvoneri/model/DatabaseLines.h:ReadDatabaseFile", "kalvoneri/model/DatabaseLines.h:ReadDatabaseLines"}, nullptr,
-     "src:kalvoneri/model/fuzz/corpus/databases/radiation.sun", false, {},
+    {"Rakenneosa > Muuta (rakenneosan kuva)",
+     {"kalvoneri/ui/RowDialogs.cpp:ReadPreviewPicture", "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::FormShow",
+      "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::ShowPicture"},
+     nullptr, "kuvakkeet.bmp", false, {},
+     [](FileCommands& t, const std::string&) {
+         t.services.modal.Script<TRakosaForm>([](TRakosaForm& d) { d.CloseModal(); });
+         ShowComponent(t, 0);
+     },
+     {}, false, ComponentWithPicture},
+    {"Sähkölaite > Muuta (laitteen kuva)",
+     {"kalvoneri/ui/RowDialogs.cpp:ReadPreviewPicture", "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::FormShow",
+      "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::ShowPicture"},
+     nullptr, "kuvakkeet.bmp", false, {},
+     [](FileCommands& t, const std::string&) {
+         t.services.modal.Script<TSlaiteDLG>([](TSlaiteDLG& d) { d.CloseModal(); });
+         ShowAppliance(t, 0);
+     },
+     {}, false, ApplianceWithPicture},
+    {"Säteilyryhmä > Hae tiedostosta",
+     {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines", "kalvoneri/model/DatabaseLines.h:ReadDatabaseFile",
+      "kalvoneri/model/DatabaseLines.h:ReadDatabaseLines", "kalvoneri/model/RadiationDatabase.cpp:ReadRadiationDatabase",
+      "kalvoneri/ui/TSunRyhmaDLG.cpp:TSunRyhmaDLG::HaeFromDBClick"},
+     nullptr, "src:kalvoneri/model/fuzz/corpus/databases/radiation.sun", false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);
          InGroupDialog(t, &TSunRyhmaDLG::HaeFromDB, &TMainForm::SpeedButton2);
      }},
-    {"Sähkölaite > Laitekirjasto-painike", {"kalvoneri/ui/RowDialogs.cpp:ReadLibrary"}, nullptr, "laitteet.sah", false, {},
+    {"Sähkölaite > Laitekirjasto-painike",
+     {"kalvoneri/ui/RowDialogs.cpp:ReadLibrary", kReadLibraryFile, kChooseLibraryFile,
+      "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::BTNrakennekirjastoClick"},
+     nullptr, "laitteet.sah", false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);
-         t.services.modal.Script<TSlaiteDLG>([](TSlaiteDLG& d) {
-             d.BTNrakennekirjasto.Click();
-             d.CloseModal();
-         });
-         int request = -1;
-         platform::Form::New<TSlaiteDLG>(t.form.get(), t.form->data.get(), &request, -1)->ShowModal();
+         PressIn(t, &TSlaiteDLG::BTNrakennekirjasto, [&t] { ShowAppliance(t); });
      },
      [](FileCommands& t) { return Rows(t.Data().applianceLibrary); }},
-    {"Tiedosto > Avaa mallipohja", {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::LoadProject"},
+    {"Tiedosto > Avaa mallipohja",
+     {"kalvoneri/model/KaikkiDataProject.cpp:KaikkiData::LoadProject", "kalvoneri/ui/TMainForm.cpp:TMainForm::OpenTemplate",
+      "kalvoneri/ui/TMainForm.cpp:TMainForm::Avaamallipohja1Click"},
      "mallit/omakotitalo.ene", "mallit/omakotitalo.ene", false, {},
      [](FileCommands& t, const std::string&) {
-         t.services.modal.Script<TPohjaMallitFRM>([](TPohjaMallitFRM& d) { d.Button1.Click(); });
+         ChooseFirstTemplate(t);
          t.form->Avaamallipohja1.Click();
      },
      {}, true},
-    {"Lämpötilaryhmä > Hae tiedostosta", {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines", "kalvoneri/model/DatabaseLines.h:ReadDatabaseFile", "kalvoneri/model/DatabaseLines.h:ReadDatabaseLines"}, nullptr, "default.kau",
-     false, {},
+    // The chooser the program offers once its window has shown.
+    {"Käynnistys: mallipohjan valinta",
+     {"kalvoneri/ui/TMainForm.cpp:TMainForm::OpenTemplate", "kalvoneri/ui/TMainForm.cpp:TMainForm::Timer1Timer"},
+     "mallit/omakotitalo.ene", "mallit/omakotitalo.ene", false, {},
+     [](FileCommands& t, const std::string&) {
+         ChooseFirstTemplate(t);
+         t.form->Timer1Timer();
+     },
+     {}, true},
+    {"Lämpötilaryhmä > Hae tiedostosta",
+     {"kalvoneri/model/DatabaseLines.cpp:ReadDatabaseLines", "kalvoneri/model/DatabaseLines.h:ReadDatabaseFile",
+      "kalvoneri/model/DatabaseLines.h:ReadDatabaseLines", "kalvoneri/model/TemperatureDatabase.cpp:ReadTemperatureDatabase",
+      "kalvoneri/ui/TLjaKryhmaDLG.cpp:TLjaKryhmaDLG::HaeFromDBClick"},
+     nullptr, "default.kau", false, {},
      [](FileCommands& t, const std::string& path) {
          t.services.files.QueueOpen(path);
          InGroupDialog(t, &TLjaKryhmaDLG::HaeFromDB, &TMainForm::SpeedButton1);
@@ -296,8 +417,10 @@ const ReadRow kReadRows[] = {
      ExportToCertificate},
     // The information text may be left out of an installation; a cut one is not read (its groups
     // do not close).
-    {"Lämmitetty tila (ohjeteksti)", {"kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::LoadInformation"}, "tilaohje1.rtf",
-     "tilaohje1.rtf", false, {ReadFault::Missing},
+    {"Lämmitetty tila (ohjeteksti)",
+     {"kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::LoadInformation", "kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::ApplyTexts",
+      "kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::FormShow"},
+     "tilaohje1.rtf", "tilaohje1.rtf", false, {ReadFault::Missing},
      [](FileCommands& t, const std::string&) {
          t.services.modal.Script<TNoHeatForm>([](TNoHeatForm& d) { d.CloseModal(); });
          t.form->SpeedButton3.Click();
@@ -320,14 +443,61 @@ std::string MissingManual(FileCommands& t) {
     return manual + "\n\nTiedostoa ei ole.";
 }
 
+// A library of the user's whose one row names a document that is not there, chosen in the dialog
+// that the row then shows, and the dialog's Info button pressed.
+template <class Dialog>
+std::string MissingLibraryDocument(FileCommands& t, ZELvektori& library) {
+    library.RecordTable::Clear();
+    library.fileName = (t.UserFolder() / "oma.kir").string();
+    std::vector<const char*> texts(static_cast<std::size_t>(library.textCount), "?");
+    texts[0] = "Lähteellinen";
+    texts[2] = "lahteet.pdf";
+    texts[3] = "12";
+    library.AddRow(texts.data(), nullptr, nullptr);
+    t.services.modal.Script<Dialog>([](Dialog& d) {
+        d.CBkirjastorakenne.UserSelect(0);
+        d.BTNinfo.Click();
+        d.CloseModal();
+    });
+    return (t.UserFolder() / "lahteet.pdf").string() + "\n\nTiedostoa ei ole.";
+}
+
 const OtherRow kOtherRows[] = {
     {"Ohje > Ohjelmaohje (ohje puuttuu)", {"kalvoneri/ui/TMainForm.cpp:TMainForm::Ohjelmaohjetiedosto1Click"},
      MissingManual, [](FileCommands& t) { t.form->Ohjelmaohjetiedosto1.Click(); }},
-    {"Ikkunan Ohje-painike (ohje puuttuu)", {"kalvoneri/ui/DialogFields.cpp:OpenManual"}, MissingManual,
-     [](FileCommands& t) { OpenManual(t.Data(), 71); }},
-    {"Rakenneosa, sähkölaite > Info (kirjaston dokumentti puuttuu)", {"kalvoneri/ui/RowDialogs.cpp:OpenLibraryDocument"},
-     [](FileCommands&) { return std::string("lahteet.pdf\n\nTiedostoa ei ole."); },
-     [](FileCommands& t) { OpenLibraryDocument((t.UserFolder() / "oma.rak").string(), "lahteet.pdf", "12"); }},
+    {"Laskenta-asetukset > Ohje (ohje puuttuu)",
+     {"kalvoneri/ui/DialogFields.cpp:OpenManual", "kalvoneri/ui/TAsetuksetFRM.cpp:TAsetuksetFRM::OHJEnappiClick"}, MissingManual,
+     [](FileCommands& t) {
+         PressIn(t, &TAsetuksetFRM::OHJEnappi, [&t] { platform::Form::New<TAsetuksetFRM>(t.form.get(), 0, t.form->data.get())->ShowModal(); });
+     }},
+    {"Projektin perustiedot > Ohje (ohje puuttuu)", {"kalvoneri/ui/TPaaTiedotFRM.cpp:TPaaTiedotFRM::OhjeBTNClick"}, MissingManual,
+     [](FileCommands& t) {
+         PressIn(t, &TPaaTiedotFRM::OhjeBTN, [&t] { platform::Form::New<TPaaTiedotFRM>(t.form.get(), 1, t.form->data.get())->ShowModal(); });
+     }},
+    {"Energiatodistus > Ohje (ohje puuttuu)", {"kalvoneri/ui/TProjektiTiedotFRM.cpp:TProjektiTiedotFRM::OhjeBTNClick"},
+     MissingManual, [](FileCommands& t) { PressIn(t, &TProjektiTiedotFRM::OhjeBTN, [&t] { t.form->SpeedButton8.Click(); }); }},
+    {"Lämmitetty tila > Ohje (ohje puuttuu)", {"kalvoneri/ui/TNoHeatForm.cpp:TNoHeatForm::OhjeBTNClick"}, MissingManual,
+     [](FileCommands& t) { PressIn(t, &TNoHeatForm::OhjeBTN, [&t] { t.form->SpeedButton3.Click(); }); }},
+    {"Ilmanvaihto > Ohje (ohje puuttuu)", {"kalvoneri/ui/TIvSyotto2.cpp:TIvSyotto2::OHJEnappiClick"}, MissingManual,
+     [](FileCommands& t) {
+         PressIn(t, &TIvSyotto2::OHJEnappi, [&t] {
+             KaikkiData& d = t.Data();
+             int request = -1;
+             platform::Form::New<TIvSyotto2>(t.form.get(), &d, &d.ventilation, &request, &d.periods, &d.spaces, 0)->ShowModal();
+         });
+     }},
+    {"Rakenneosa > Ohje (ohje puuttuu)", {"kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::HELPnappiClick"}, MissingManual,
+     [](FileCommands& t) { PressIn(t, &TRakosaForm::HELPnappi, [&t] { ShowComponent(t); }); }},
+    {"Sähkölaite > Ohje (ohje puuttuu)", {"kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::OHJEnappiClick"}, MissingManual,
+     [](FileCommands& t) { PressIn(t, &TSlaiteDLG::OHJEnappi, [&t] { ShowAppliance(t); }); }},
+    {"Rakenneosa > Info (kirjaston dokumentti puuttuu)",
+     {"kalvoneri/ui/RowDialogs.cpp:OpenLibraryDocument", "kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::BTNinfoClick"},
+     [](FileCommands& t) { return MissingLibraryDocument<TRakosaForm>(t, t.Data().structureLibrary); },
+     [](FileCommands& t) { ShowComponent(t); }},
+    {"Sähkölaite > Info (kirjaston dokumentti puuttuu)",
+     {"kalvoneri/ui/RowDialogs.cpp:OpenLibraryDocument", "kalvoneri/ui/TSlaiteDLG.cpp:TSlaiteDLG::BTNinfoClick"},
+     [](FileCommands& t) { return MissingLibraryDocument<TSlaiteDLG>(t, t.Data().applianceLibrary); },
+     [](FileCommands& t) { ShowAppliance(t); }},
     {"Rakenneosa > Vaskila (ohjelma ei käynnisty)", {"kalvoneri/ui/TRakosaForm.cpp:TRakosaForm::VaskilaBTNClick"},
      [](FileCommands& t) {
          fs::create_directories(t.Folder().parent_path() / "Vaskila");
@@ -335,13 +505,7 @@ const OtherRow kOtherRows[] = {
          t.services.shell.succeed = false;
          return std::string("Vaskila/Vaskila\n\nTiedosto ei ole käynnistettävä ohjelma.");
      },
-     [](FileCommands& t) {
-         t.services.modal.Script<TRakosaForm>([](TRakosaForm& d) {
-             d.VaskilaBTN.Click();
-             d.CloseModal();
-         });
-         platform::Form::New<TRakosaForm>(t.form.get(), t.form->data.get(), 1, 1, 0, 0)->ShowModal();
-     }},
+     [](FileCommands& t) { PressIn(t, &TRakosaForm::VaskilaBTN, [&t] { ShowComponent(t); }); }},
     // The exchange file is written first; the box says so when the old certificate stays.
     {"Energiatodistus > Siirrä tiedot todistukseen (edellisen todistuksen poisto)",
      {"kalvoneri/ui/TProjektiTiedotExport.cpp:TProjektiTiedotFRM::BitBtn1Click"},
@@ -462,6 +626,7 @@ TEST_F(FileCommands, EveryReadTellsTheFileAndWhatIsWrongAndChangesNothing) {
             if (!row.startUp) {
                 Start();
                 CloseDialogs(services);
+                if (row.prepare) row.prepare(*this, (folder / name).string());
                 before = Image();
             }
             const std::string stateBefore = !row.startUp && row.state ? row.state(*this) : withoutFile;

@@ -30,6 +30,8 @@ TEST(StringList, ReadsEveryLineEndAndNoExtraLineAtTheEnd) {
         StringList list;
         ASSERT_TRUE(list.LoadFromFile(dir.Write("f.txt", c.bytes)));
         EXPECT_EQ(list.Lines(), c.lines) << c.bytes;
+        // The count that the line limit is held to is the count of the lines read.
+        EXPECT_EQ(StringList::LineCount(c.bytes), c.lines.size()) << c.bytes;
     }
 }
 
@@ -73,9 +75,14 @@ TEST(StringList, RefusesMissingOversizedAndEndlessFilesAndKeepsItsLines) {
     EXPECT_FALSE(list.LoadFromFile(dir.File("missing.txt")));
     EXPECT_FALSE(list.LoadFromFile(dir.Write("big.txt", std::string(1000, 'x')), 999));
     EXPECT_FALSE(list.LoadFromFile(dir.Write("many.txt", std::string(1000, '\n')), 1u << 20, 999));
+    // A last line without its end counts: 999 line ends and one more line are 1000 lines.
+    EXPECT_FALSE(list.LoadFromFile(dir.Write("tail.txt", std::string(999, '\n') + "x"), 1u << 20, 999));
     EXPECT_FALSE(list.LoadFromFile(""));
     EXPECT_FALSE(list.SaveToFile(dir.File("no/such/folder/x.txt")));
     EXPECT_EQ(list.Lines(), Lines{"kept"});
+    // At the limit the file is read.
+    EXPECT_TRUE(list.LoadFromFile(dir.Write("limit.txt", std::string(998, '\n') + "x"), 1u << 20, 999));
+    EXPECT_EQ(list.Count(), 999);
 }
 
 TEST(LineReader, ReadsLinesAndCutsOverlongOnes) {

@@ -76,13 +76,14 @@ public:
         return told;
     }
 
-    // "Run commands", then "Show PDF commands" and its "Create PDF printout", as a script author.
-    Told Interactive() {
+    // "Run commands", then "Show PDF commands" and one of its buttons that write the documents, as a
+    // script author.
+    Told Interactive(platform::Button TZELpdfcommandsFRM::*render) {
         suite_test::WriteBytes(folder.Dir() / KAIKKI_data::kInteractiveMarker, "");
         TSetupFRM form(nullptr);
         form.Show();
         form.RunCommandsBTN.Click();
-        services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.Button2.Click(); });
+        services.modal.Script<TZELpdfcommandsFRM>([render](TZELpdfcommandsFRM& w) { (w.*render).Click(); });
         form.Button1.Click();
         Told told;
         for (const auto& m : services.messages.shown) told.text += m.text + "\n";
@@ -107,19 +108,23 @@ struct ReadRow {
 const ReadRow kReads[] = {
     {"Start-up: the report script printout.dat",
      {"sivuri/ui/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles", "sivuri/script/ZELtulkki.cpp:ZELtulkki::AddFile",
-      "sivuri/script/ZELtulkki.cpp:ZELtulkki::LoadMainFile"},
+      "sivuri/script/ZELtulkki.cpp:ZELtulkki::LoadMainFile", "sivuri/script/CalcCmdsCSV.cpp:CalcCmdsCSV::Load",
+      "sivuri/ui/TSetupFRM.cpp:TSetupFRM::FormShow", "sivuri/ui/TSetupFRM.cpp:TSetupFRM::StartFileProblem[abi:cxx11]",
+      "sivuri/script/ZELtulkki.cpp:ZELtulkki::TooLargeReason"},
      "printout.dat",
      [] { return MainScript("tulos.pdf"); },
      {"Tiedostoa ei ole", "Tiedosto on tyhj", "Closing bracket missing", "ei ole tekstitiedosto", "kansio"},
      TSetupFRM::kExitNoScript},
     {"Start-up: a command file the script includes (group 100)",
-     {"sivuri/script/ZELtulkki.cpp:ZELtulkki::LoadMainFile", "sivuri/script/ZELtulkki.cpp:ZELtulkki::AddFile"},
+     {"sivuri/script/ZELtulkki.cpp:ZELtulkki::LoadMainFile", "sivuri/script/ZELtulkki.cpp:ZELtulkki::AddFile",
+      "sivuri/script/CalcCmdsCSV.cpp:CalcCmdsCSV::Load", "sivuri/script/ZELtulkki.cpp:ZELtulkki::InIncludeChain",
+      "sivuri/script/ZELtulkki.cpp:Canonical"},
      "osa.dat",
      [] { return kInclude; },
      {"Tiedostoa ei ole", "Tiedosto on tyhj", "Closing bracket missing", "not a text file", "kansio"},
      TSetupFRM::kExitScriptError},
     {"PDFDrawImage: a picture",
-     {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::DrawPicture"},
+     {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::DrawPicture", "sivuri/ui/PdfCommandPlayer.cpp:Unreadable"},
      "kuva.bmp",
      Picture,
      {"Picture file missing", "Tiedosto on tyhj", "not a picture", "not a picture", "kansio"},
@@ -200,7 +205,7 @@ TEST(FileCommands, TheAuthorsMarkerIsOnlyLookedFor) {
 struct WriteRow {
     const char* command;
     std::vector<const char*> sites;
-    bool interactive;
+    platform::Button TZELpdfcommandsFRM::*render;  // the PDF command window's button; none: a batch run
 };
 
 const WriteRow kWrites[] = {
@@ -208,12 +213,18 @@ const WriteRow kWrites[] = {
      {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::BeginDocument",
       "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::EndOpenDocument", "sivuri/ui/TSetupFRM.cpp:TSetupFRM::RunBatch",
       "sivuri/ui/PdfCommandPlayer.h:(file scope)", "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::DropCutDocument",
-      "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::TZELpdfcommandsFRM"},
-     false},
+      "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::TZELpdfcommandsFRM",
+      "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::Play", "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::PlayRecord",
+      "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::ArrangePages",
+      "sivuri/ui/PdfCommandPlayer.h:PdfCommandPlayer::EndDocument"},
+     nullptr},
     {"Show PDF commands > Create PDF printout",
      {"sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::Render",
-      "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::Button2Click"},
-     true},
+      "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::Button2Click", "sivuri/ui/TSetupFRM.cpp:TSetupFRM::Button1Click"},
+     &TZELpdfcommandsFRM::Button2},
+    {"Show PDF commands > Run commands",
+     {"sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::RunCommandsBTNClick"},
+     &TZELpdfcommandsFRM::RunCommandsBTN},
 };
 
 TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierFile) {
@@ -227,10 +238,10 @@ TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierF
             job.folder.Write("printout.dat", MainScript(target.string()));
             suite_test::WriteFaultScope scope(fault, job.folder.Dir(), "raportti.pdf", kEarlierPdf);
             ASSERT_EQ(scope.Path(), target.string());
-            const Told told = row.interactive ? job.Interactive() : job.Batch();
+            const Told told = row.render ? job.Interactive(row.render) : job.Batch();
             EXPECT_NE(told.text.find(scope.Path()), std::string::npos) << told.text;
             EXPECT_NE(told.text.find(suite_test::ExpectedWriteReason(fault)), std::string::npos) << told.text;
-            if (!row.interactive) {
+            if (!row.render) {
                 EXPECT_EQ(told.status, TSetupFRM::kExitWriteFailed) << told.text;
                 // The line that began the document is named too.
                 EXPECT_NE(told.text.find("printout.dat, group 201, row 1: "), std::string::npos) << told.text;

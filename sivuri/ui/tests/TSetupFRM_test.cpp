@@ -5,6 +5,7 @@
 
 #include "platform/graphics/tests/AllocationCap.h"
 
+#include "platform/core/StringList.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/TSetupFRM.h"
@@ -85,16 +86,53 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
     }
 }
 
-// A script larger than a command file may be is told so, with the limit, not called no text.
-TEST_F(Shell, AScriptTooLargeIsToldWithTheLimit) {
-    folder.Write("printout.dat", kGoodScript);
-    std::filesystem::resize_file(folder.Dir() / "printout.dat", std::uintmax_t{40} << 20);
-    TSetupFRM form(nullptr);
-    form.Show();
-    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitNoScript);
-    ASSERT_EQ(form.problems.size(), 1u);
-    EXPECT_NE(form.problems[0].find("Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB."), std::string::npos)
-        << form.problems[0];
+// A script or an include larger than a command file may be, in bytes or in lines, is told so at
+// every way in (the print job, the setup window of a script author, an include), with the file and
+// the limit, not called no text.
+TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
+    std::string manyLines;
+    manyLines.reserve(2 * (platform::StringList::kMaxLines + 1));
+    for (std::size_t i = 0; i <= platform::StringList::kMaxLines; ++i) manyLines += "x\n";
+    constexpr const char* kBytes = "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB.";
+    constexpr const char* kLines = "Tiedosto on liian suuri (2 000 001 riviä): suurin luettava on 2 000 000 riviä.";
+    const struct {
+        const char* way;
+        bool author;   // the setup window of a script author, else the print job
+        bool include;  // the large file is included by a good script, else it is the script
+        const char* reason;
+        int status;
+    } cases[] = {
+        {"print job, script of 40 MB", false, false, kBytes, TSetupFRM::kExitNoScript},
+        {"print job, script of 2 000 001 lines", false, false, kLines, TSetupFRM::kExitNoScript},
+        {"setup window, script of 40 MB", true, false, kBytes, TSetupFRM::kExitOk},
+        {"setup window, script of 2 000 001 lines", true, false, kLines, TSetupFRM::kExitOk},
+        {"print job, include of 40 MB", false, true, kBytes, TSetupFRM::kExitScriptError},
+        {"print job, include of 2 000 001 lines", false, true, kLines, TSetupFRM::kExitScriptError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        UiFolder f;
+        platform::App().SetExeName(f.Program());
+        services.messages.shown.clear();
+        const std::string large = c.include ? "osa.dat" : "printout.dat";
+        if (c.include) f.Write("printout.dat", std::string("[ ==== 100 ==== ]\nosa.dat;OSA\n") + kGoodScript);
+        if (c.author) f.Write("XQ_user.dat", "");
+        if (c.reason == kLines) {
+            f.Write(large, manyLines);
+        } else {
+            f.Write(large, kGoodScript);
+            std::filesystem::resize_file(f.Dir() / large, std::uintmax_t{40} << 20);
+        }
+        TSetupFRM form(nullptr);
+        form.Show();
+        std::string text;
+        for (const std::string& p : form.problems) text += p + "\n";
+        for (const auto& m : services.messages.shown) text += m.text + "\n";
+        EXPECT_NE(text.find(f.Path(large)), std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_EQ(form.exitStatus, c.status) << text;
+        if (c.author) form.Close();
+    }
 }
 
 // A run stopped by the row limit keeps the documents that ended before the stop, whole; the one

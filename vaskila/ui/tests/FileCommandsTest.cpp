@@ -17,8 +17,10 @@
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
-#include "vaskila/ui/ManualHelp.h"
+#include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
+#include "vaskila/ui/TPintavastuksetFRM.h"
+#include "vaskila/ui/TTulValDlg.h"
 #include "vaskila/ui/Tuusilampoform.h"
 #include "vaskila/ui/tests/UiTestSupport.h"
 
@@ -244,15 +246,26 @@ std::vector<Row> Table() {
              b.W().Tallenna2Click();
          }},
         {"Tulosta > Tekstitiedostoon", Kind::Write,
-         {"vaskila/model/Tallennus.cpp:WriteReport", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Tekstitiedostoon1Click"}, "raportti.txt", Where::Chosen, nullptr,
-         [](Bench&) { return std::string("aiempi raportti\n"); },
+         {"vaskila/model/Tallennus.cpp:WriteReport", "vaskila/model/Tallennus.cpp:WriteUValueTextReport",
+          "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Tekstitiedostoon1Click"},
+         "raportti.txt", Where::Chosen, nullptr, [](Bench&) { return std::string("aiempi raportti\n"); },
          [](Bench& b, const std::string& path) {
              b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
              b.services.files.QueueSave(path);
              b.W().Tekstitiedostoon1Click();
          }},
+        {"Tulosta > Tekstitiedostoon (tarkasteluhetken l\xE4mp\xF6tila ja kosteus)", Kind::Write,
+         {"vaskila/model/Tallennus.cpp:WriteCondensationTextReport"}, "kosteus.txt", Where::Chosen, nullptr,
+         [](Bench&) { return std::string("aiempi raportti\n"); },
+         [](Bench& b, const std::string& path) {
+             b.W().MitalasketaanCB.SetItemIndex(1);  // the report of one climate case, chosen in a dialog
+             b.services.modal.Script<TTulValDlg>([](TTulValDlg& d) { d.Button1.Click(); });
+             b.services.files.QueueSave(path);
+             b.W().Tekstitiedostoon1Click();
+         }},
         {"Tulosta > Esikatselu > Tallenna PDF-tiedostoksi", Kind::Write,
-         {"vaskila/ui/QuickReportBase.cpp:QuickReportBase::Preview"}, "raportti.pdf", Where::Chosen, nullptr,
+         {"vaskila/ui/QuickReportBase.cpp:QuickReportBase::Preview", "vaskila/ui/Tuusilampoform.h:Tuusilampoform::Esikatselu1Click"},
+         "raportti.pdf", Where::Chosen, nullptr,
          [](Bench&) { return std::string("%PDF-1.4 aiempi raportti\n"); },
          [](Bench& b, const std::string& path) {
              b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
@@ -278,7 +291,8 @@ std::vector<Row> Table() {
          }},
         {"Materiaalikirjasto > Paluu (muutokset kirjastoon)", Kind::Write,
          {"vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::WriteLibrary",
-          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::SaveLibrary"},
+          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::SaveLibrary",
+          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::KerrosDLGOKClick"},
          "kirjasto.mab", Where::Chosen, nullptr, [](Bench& b) { return b.LibraryBytes(); },
          [](Bench& b, const std::string& path) {
              b.D().library->fileName = path;
@@ -299,7 +313,9 @@ std::vector<Row> Table() {
          },
          ProjectOnly},
         {"Materiaalikirjasto > Muunna CSV:ksi", Kind::Write,
-         {"vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ExportLibraryText"}, "kirjasto.txt", Where::Chosen, nullptr,
+         {"vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ExportLibraryText",
+          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::BtoTClick"},
+         "kirjasto.txt", Where::Chosen, nullptr,
          [](Bench&) { return std::string("aiempi teksti\n"); },
          [](Bench& b, const std::string& path) {
              b.services.files.QueueSave(path);
@@ -319,33 +335,56 @@ std::vector<Row> Table() {
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::ParseOwnBlocks", "vaskila/model/BinaryIO.cpp:BinaryReader::Load",
           "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadProject", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Avaa1Click",
           "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadBinaryFile",
-          "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ReadBinaryFile"},
+          "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ReadBinaryFile",
+          "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadFromSaveFile",
+          "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ReadFromSaveFile",
+          "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::RefreshAfterOpen"},
          "avattava.lam", Where::Chosen, [](Bench& b) { return Bench::ProjectBytes(b.Path("Vaskila")); }, nullptr,
          [](Bench& b, const std::string& path) {
              b.services.files.QueueOpen(path);
              b.W().Avaa1Click();
          }},
         {"Projekti > Avaa (vanha projekti)", Kind::Read,
-         {"vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadBinaryFile"}, "vanha.inp", Where::Chosen,
+         {"vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadBinaryFile",
+          "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::ImportLegacyProject",
+          "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ImportLegacyFile",
+          "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ImportLegacyFile"},
+         "vanha.inp", Where::Chosen,
          [](Bench&) { return Bench::LegacyBytes(); }, nullptr,
          [](Bench& b, const std::string& path) {
              b.services.files.QueueOpen(path);
              b.W().Avaa1Click();
          }},
-        {"Viimeksi k\xE4ytetyt tiedostot (valikon tiedosto)", Kind::Read,
-         {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::OpenRecentProject"}, "viimeisin.lam", Where::Chosen,
-         [](Bench& b) { return Bench::ProjectBytes(b.Path("Vaskila")); }, nullptr,
+        {"Viimeksi k\xE4ytetyt tiedostot (valikon nelj\xE4 tiedostoa)", Kind::Read,
+         {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::OpenRecentProject",
+          "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::OpenRecentFromList",
+          "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile1Click",
+          "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile2Click",
+          "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile3Click",
+          "vaskila/ui/Tuusilampoform.h:Tuusilampoform::ViimeisinFile4Click"},
+         "viimeisin.lam", Where::Chosen, [](Bench& b) { return Bench::ProjectBytes(b.Path("Vaskila")); }, nullptr,
          [](Bench& b, const std::string& path) {
+             // The file is opened from each of the menu's four places in turn: a newer file put
+             // first moves it one place down.
              b.W().AddRecentFile(path);
-             b.W().ViimeisinFile1Click();
+             const char* newer[] = {"uudempi1.lam", "uudempi2.lam", "uudempi3.lam"};
+             int place = 0;
+             for (auto click : {&Tuusilampoform::ViimeisinFile1Click, &Tuusilampoform::ViimeisinFile2Click,
+                                &Tuusilampoform::ViimeisinFile3Click, &Tuusilampoform::ViimeisinFile4Click}) {
+                 (b.W().*click)();
+                 if (place < 3) b.W().AddRecentFile(b.Path(newer[place++]));
+             }
          },
          ProjectOnly},
         {"K\xE4ynnistys projektilla (komentorivi)", Kind::Read,
-         {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::Initialize"}, "alku.lam", Where::ProgramAtStart,
+         // The program's main makes the main window on its first argument, as the run does.
+         {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::Initialize", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Tuusilampoform",
+          "vaskila/main.cpp:main"},
+         "alku.lam", Where::ProgramAtStart,
          [](Bench& b) { return Bench::ProjectBytes(b.Path("Vaskila")); }, nullptr,
          [](Bench& b, const std::string& path) { b.Start(path); }},
         {"Tarkasteluhetket > Hae tiedostosta", Kind::Read,
-         {"vaskila/ui/Ljaksivu.cpp:LoadLjaKCasesFromFile", "vaskila/model/TLjaKvektori.cpp:TLjaKvektori::ReadTextFile",
+         {"vaskila/ui/Ljaksivu.cpp:LoadLjaKCasesFromFile", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::HaeFromDBClick", "vaskila/model/TLjaKvektori.cpp:TLjaKvektori::ReadTextFile",
           "vaskila/model/TLjaKvektori.cpp:TLjaKvektori::ReadFileText"},
          "ilmastot.csv", Where::Chosen, [](Bench&) { return Bench::CasesBytes(); }, nullptr,
          [](Bench& b, const std::string& path) {
@@ -359,7 +398,8 @@ std::vector<Row> Table() {
          [](Bench& b, const std::string&) { b.W().Uusi1Click(); }},
         {"Materiaalikirjasto > Vaihda kirjasto", Kind::Read,
          {"vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadLibrary",
-          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::OpenLibrary"},
+          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::OpenLibrary",
+          "vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::VaihdaKirjastoClick"},
          "muu.mab", Where::Chosen, [](Bench& b) { return b.LibraryBytes(); }, nullptr,
          [](Bench& b, const std::string& path) {
              b.services.files.QueueOpen(path);
@@ -383,7 +423,9 @@ std::vector<Row> Table() {
              });
          }},
         {"Laskentatapa (laskentatavan materiaalikirjasto)", Kind::Read,
-         {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::LoadModeLibrary"}, "lamda_declared/materials.mab", Where::Program,
+         {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::LoadModeLibrary",
+          "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::MitalasketaanCBChange"},
+         "lamda_declared/materials.mab", Where::Program,
          [](Bench& b) { return b.LibraryBytes(); }, nullptr,
          [](Bench& b, const std::string&) {
              b.W().MitalasketaanCB.SetItemIndex(0);
@@ -410,6 +452,11 @@ std::vector<Row> Table() {
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles"}, "lastfiles.dat", Where::ProgramAtStart,
          [](Bench& b) { return b.RecentBytes(); }, nullptr, RestartWithoutStartFile, Everything,
          {{ReadFault::Missing, kOptional}}},
+        // The window, when it first shows, reads the library of the mode the language file sets.
+        {"K\xE4ynnistys: laskentatavan materiaalikirjasto", Kind::Read,
+         {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::FormShow"}, "lamda_n/materials.mab", Where::ProgramAtStart,
+         [](Bench& b) { return b.LibraryBytes(); }, nullptr, RestartWithoutStartFile, Everything,
+         {{ReadFault::Missing, "a mode without a library file of its own keeps the library read at start"}}},
     };
 }
 
@@ -425,8 +472,20 @@ std::vector<DocumentRow> DocumentTable() {
     return {
         {"Ohje", {"vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Ohje1Click"}, "Vaskila.pdf",
          [](Bench& b) { b.W().Ohje1Click(); }},
-        {"Ikkunan Ohje-painike", {"vaskila/ui/ManualHelp.cpp:OpenManualAt"}, "Vaskila.pdf",
-         [](Bench& b) { OpenManualAt(b.D(), 1, 122); }},
+        {"Laskenta-asetukset > Ohje",
+         {"vaskila/ui/ManualHelp.cpp:OpenManualAt", "vaskila/ui/TAsetuksetFRM.cpp:TAsetuksetFRM::ohjeBTNClick"},
+         "Vaskila.pdf",
+         [](Bench& b) {
+             b.services.modal.Script<TAsetuksetFRM>([](TAsetuksetFRM& d) { d.ohjeBTN.Click(); });
+             b.W().Laskentaasetukset1Click();
+         }},
+        {"Pintavastukset > Ohje",
+         {"vaskila/ui/ManualHelp.cpp:OpenManualAt", "vaskila/ui/TPintavastuksetFRM.cpp:TPintavastuksetFRM::Button3Click"},
+         "Vaskila.pdf",
+         [](Bench& b) {
+             b.services.modal.Script<TPintavastuksetFRM>([](TPintavastuksetFRM& d) { d.Button3.Click(); });
+             b.W().PintaVastusClick();
+         }},
         {"Materiaalikirjasto > Info (aineen l\xE4hdetiedosto)",
          {"vaskila/ui/TLisaaKerrosDLGLibrary.cpp:TLisaaKerrosDLG::MatInfoClick"}, "lahteet.pdf",
          [](Bench& b) {
@@ -438,10 +497,6 @@ std::vector<DocumentRow> DocumentTable() {
     };
 }
 
-// Printing goes through the printer service; a print to a file is written by the platform's
-// printer, whose faults are tried in platform/services/tests/PrintToFileTest.cpp.
-const char* const kPrintSites[] = {"vaskila/ui/QuickReportBase.cpp:QuickReportBase::Print",
-                                   "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::PrintReport"};
 
 bool AnyMessageHas(const platform::ScriptedMessages& messages, const std::string& a, const std::string& b) {
     for (const platform::ShownMessage& m : messages.shown)
@@ -453,6 +508,23 @@ std::string AllMessages(const platform::ScriptedMessages& messages) {
     std::string all;
     for (const platform::ShownMessage& m : messages.shown) all += "[" + m.text + "]\n";
     return all;
+}
+
+// Printing goes through the printer service; a print to a file is written by the platform's
+// printer, whose faults are tried in platform/services/tests/PrintToFileTest.cpp. The program's
+// part is to hand its pages to the printer.
+const std::vector<const char*> kPrintSites = {"vaskila/ui/QuickReportBase.cpp:QuickReportBase::Print",
+                                              "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::PrintReport",
+                                              "vaskila/ui/Tuusilampoform.h:Tuusilampoform::Tulostimelle1Click"};
+
+TEST(FileCommands, TulostimellePrintsThroughThePrinterService) {
+    Bench b;
+    b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
+    b.services.printer.QueueChoice(true);
+    b.W().Tulostimelle1Click();
+    EXPECT_EQ(b.services.printer.titles.size(), 1u);
+    EXPECT_FALSE(b.services.printer.pages.empty());
+    EXPECT_TRUE(b.services.messages.shown.empty()) << AllMessages(b.services.messages);
 }
 
 // What a read message must say of each fault; for a cut or binary file, what the reader found.
