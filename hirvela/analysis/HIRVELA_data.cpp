@@ -44,13 +44,15 @@ void HIRVELA_data::NewModel() {
     LoadCaseDefaults(designCode);
 }
 
-void HIRVELA_data::LoadCaseDefaults(int code) {
+void HIRVELA_data::LoadCaseDefaults(int code) { LoadCaseDefaults(code, loads); }
+
+void HIRVELA_data::LoadCaseDefaults(int code, KuormaVektori& into) {
     const std::string name = "KTjaKY" + std::to_string(code) + ".dat";
     const std::string path = ProgramFile(name.c_str());
     // The file is optional: without it the code's built-in cases and combinations are used. One
     // that is there but cannot be read whole is told, and the built-in ones are used.
     if (path.empty() || !platform::PathExists(path)) {
-        loads.SetDefaults(code);
+        into.SetDefaults(code);
         return;
     }
     CSVTiedosto file;
@@ -89,11 +91,11 @@ void HIRVELA_data::LoadCaseDefaults(int code) {
     if (!problem.empty()) {
         readProblems.push_back(platform::ReadFailureMessage(path, problem) +
                                "\nKäytetään ohjelman omia kuormitustapauksia ja -yhdistelmiä.");
-        loads.SetDefaults(code);
+        into.SetDefaults(code);
         return;
     }
-    CopyRowsAsSaved(cases, loads.cases);
-    CopyRowsAsSaved(combinations, loads.combinations);
+    CopyRowsAsSaved(cases, into.cases);
+    CopyRowsAsSaved(combinations, into.combinations);
 }
 
 int HIRVELA_data::DurationClassCount(int code) const {

@@ -35,8 +35,10 @@ public:
     HIRVELA_data& operator=(const HIRVELA_data&) = delete;
 
     void NewModel();
-    // Load cases and combinations of the code from "KTjaKY%d.dat" beside the program, or built in.
+    // Load cases and combinations of the code from "KTjaKY%d.dat" beside the program, or built in,
+    // into the document's loads or into `into` (its cases and combinations only).
     void LoadCaseDefaults(int designCode);
+    void LoadCaseDefaults(int designCode, KuormaVektori& into);
     // 0, or -1 when the file cannot be written (an existing file then stays as it was; the reason
     // is platform::LastWriteError()), or when a field of the model breaks its rule and cannot be
     // written (the reason is then `saveProblem`, and no file is written).

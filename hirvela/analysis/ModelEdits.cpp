@@ -2,9 +2,12 @@
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/analysis/ValueRules.h"
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -18,16 +21,25 @@ class Saved {
 public:
     explicit Saved(const HIRVELA_data& doc)
         : structure_(Rows(doc.structure)), loads_(Rows(doc.loads)), cases_(Rows(doc.loads.cases)),
-          combinations_(Rows(doc.loads.combinations)), name_(doc.structure.name), length_(doc.structure.length),
-          angle_(doc.structure.angle), ridge_(doc.structure.ridge), loadWidth_(doc.structure.loadWidth),
-          selectedRow_(doc.structure.selectedRow), selectedLoad_(doc.loads.selectedRow),
-          visibleCase_(doc.loads.visibleCase) {}
+          combinations_(Rows(doc.loads.combinations)), profiles_(Rows(doc.profiles)), name_(doc.structure.name),
+          length_(doc.structure.length), angle_(doc.structure.angle), ridge_(doc.structure.ridge),
+          loadWidth_(doc.structure.loadWidth), selectedRow_(doc.structure.selectedRow),
+          selectedLoad_(doc.loads.selectedRow), visibleCase_(doc.loads.visibleCase), settings_(doc.settings),
+          designCode_(doc.designCode), activeProfile_(doc.profiles.activeRow), libraryFile_(doc.profiles.fileName),
+          libraryDate_(doc.profiles.fileDate) {
+        const MateriaaliTiedot& m = doc.materials;
+        std::copy(std::begin(m.serviceClass), std::end(m.serviceClass), std::begin(serviceClass_));
+        std::copy(std::begin(m.material), std::end(m.material), std::begin(material_));
+        factors_ = {m.gammaM2, m.raising1, m.gammaM3};
+        std::copy(std::begin(doc.projectTexts), std::end(doc.projectTexts), texts_.begin());
+    }
 
     void Restore(HIRVELA_data& doc) const {
         Put(doc.structure, structure_);
         Put(doc.loads, loads_);
         Put(doc.loads.cases, cases_);
         Put(doc.loads.combinations, combinations_);
+        Put(doc.profiles, profiles_);
         doc.structure.name = name_;
         doc.structure.length = length_;
         doc.structure.angle = angle_;
@@ -36,6 +48,18 @@ public:
         doc.structure.selectedRow = selectedRow_;
         doc.loads.selectedRow = selectedLoad_;
         doc.loads.visibleCase = visibleCase_;
+        doc.settings = settings_;
+        doc.designCode = designCode_;
+        doc.profiles.activeRow = activeProfile_;
+        doc.profiles.fileName = libraryFile_;
+        doc.profiles.fileDate = libraryDate_;
+        MateriaaliTiedot& m = doc.materials;
+        std::copy(serviceClass_.begin(), serviceClass_.end(), std::begin(m.serviceClass));
+        std::copy(material_.begin(), material_.end(), std::begin(m.material));
+        m.gammaM2 = factors_[0];
+        m.raising1 = factors_[1];
+        m.gammaM3 = factors_[2];
+        std::copy(texts_.begin(), texts_.end(), std::begin(doc.projectTexts));
     }
 
 private:
@@ -50,10 +74,16 @@ private:
         for (const ZELalkio& row : rows) table.AddBuiltRow(std::make_unique<ZELalkio>(row));
     }
 
-    std::vector<ZELalkio> structure_, loads_, cases_, combinations_;
+    std::vector<ZELalkio> structure_, loads_, cases_, combinations_, profiles_;
     std::string name_;
     double length_, angle_, ridge_, loadWidth_;
     int selectedRow_, selectedLoad_, visibleCase_;
+    MitoitusAsetukset settings_;
+    int designCode_, activeProfile_;
+    std::string libraryFile_, libraryDate_;
+    std::array<int, 3> serviceClass_{}, material_{};
+    std::array<double, 3> factors_{};
+    std::array<std::string, 4> texts_;
 };
 
 // Applies an edit and ends it with the whole check: `apply` returns "" and fills what to tell, or
@@ -138,6 +168,16 @@ int SupportAt(const RakenneVektori& st, double x) {
     for (int r = 0; r < st.count; ++r)
         if (st.GetInt(r, 0) == RakenneVektori::kSupport && st.GetDouble(r, 0) == x) found = r;
     return found;
+}
+
+// Deletes a row of a table that has a selected row; the row before it becomes the selected one.
+EditOutcome DeleteSelectable(HIRVELA_data& doc, ZELsarakevektori& table, int& selected, int row, const char* missing) {
+    return Checked(doc, [&](std::string&) -> std::string {
+        if (!IsRow(table, row)) return missing;
+        table.DeleteRow(row);
+        selected = row - 1;
+        return "";
+    });
 }
 
 int SameNamedCase(const ZELsarakevektori& cases, const std::string& name, int except) {
@@ -236,12 +276,7 @@ EditOutcome StoreHinge(HIRVELA_data& doc, int row, const std::string& name, doub
 }
 
 EditOutcome DeleteStructureRow(HIRVELA_data& doc, int row) {
-    return Checked(doc, [&](std::string&) -> std::string {
-        if (!IsRow(doc.structure, row)) return "Poistettavaa tukea tai niveltä ei ole.";
-        doc.structure.DeleteRow(row);
-        doc.structure.selectedRow = row - 1;
-        return "";
-    });
+    return DeleteSelectable(doc, doc.structure, doc.structure.selectedRow, row, "Poistettavaa tukea tai niveltä ei ole.");
 }
 
 EditOutcome StoreLoad(HIRVELA_data& doc, int row, const LoadInput& load) {
@@ -277,12 +312,7 @@ EditOutcome StoreLoad(HIRVELA_data& doc, int row, const LoadInput& load) {
 }
 
 EditOutcome DeleteLoad(HIRVELA_data& doc, int row) {
-    return Checked(doc, [&](std::string&) -> std::string {
-        if (!IsRow(doc.loads, row)) return "Poistettavaa kuormaa ei ole.";
-        doc.loads.DeleteRow(row);
-        doc.loads.selectedRow = row - 1;
-        return "";
-    });
+    return DeleteSelectable(doc, doc.loads, doc.loads.selectedRow, row, "Poistettavaa kuormaa ei ole.");
 }
 
 EditOutcome AddLoadCase(HIRVELA_data& doc, const std::string& name, int durationClass) {
@@ -359,6 +389,70 @@ EditOutcome DeleteCombination(HIRVELA_data& doc, int combination) {
         if (n <= 1) return "Viimeistä kuormitusyhdistelmää ei voi poistaa!";
         if (combination < 0 || combination >= n) return "Poistettavaa kuormitusyhdistelmää ei ole.";
         y.DeleteCombination(combination, 0);
+        return "";
+    });
+}
+
+EditOutcome StoreDesignSettings(HIRVELA_data& doc, const MitoitusAsetukset& settings) {
+    return Checked(doc, [&](std::string&) -> std::string {
+        doc.settings = settings;
+        return "";
+    });
+}
+
+EditOutcome StoreStressFactor(HIRVELA_data& doc, double factor) {
+    return Checked(doc, [&](std::string&) -> std::string {
+        MateriaaliTiedot& m = doc.materials;
+        (doc.designCode == 1 ? m.raising1 : doc.designCode == 3 ? m.gammaM3 : m.gammaM2) = factor;
+        return "";
+    });
+}
+
+EditOutcome StoreProjectTexts(HIRVELA_data& doc, const std::array<std::string, 4>& texts, int* refused) {
+    return Checked(doc, [&](std::string&) -> std::string {
+        for (int i = 0; i < 4; ++i) {
+            const std::string& text = texts[static_cast<std::size_t>(i)];
+            if (doc.SetProjectText(i, text) == 0) continue;
+            if (refused != nullptr) *refused = i;
+            // A one-line text refuses a line break; any text a line that would start a section.
+            const bool lineBreak = i < 3 && text.find_first_of("\r\n") != std::string::npos;
+            return std::string(kProjectTextNames[i]) + ": " +
+                   (lineBreak ? "tekstissä ei voi olla rivinvaihtoa."
+                              : "rivi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.");
+        }
+        return "";
+    });
+}
+
+EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code, const KuormaVektori& defaults) {
+    return Checked(doc, [&](std::string&) -> std::string {
+        if (code < 1 || code > 3) return "Laskentanormia " + std::to_string(code) + " ei ole.";
+        doc.designCode = code;
+        doc.loads.Clear();
+        CopyRowsAsSaved(defaults.cases, doc.loads.cases);
+        CopyRowsAsSaved(defaults.combinations, doc.loads.combinations);
+        for (int c = 0; c < 3; ++c) {
+            doc.materials.serviceClass[c] = 1;
+            doc.materials.material[c] = 1;
+        }
+        return "";
+    });
+}
+
+EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool keepActive) {
+    return Checked(doc, [&](std::string&) -> std::string {
+        if (library.count == 0) return "Poikkileikkauskirjastossa ei ole yhtään poikkileikkausta.";
+        // The project keeps a copy of its section's row: every row must be one its file can keep.
+        for (int r = 0; r < library.count; ++r) {
+            std::string why;
+            if (WriteRowLine(0, library, r, {}, why).empty()) return "Poikkileikkauskirjastoa ei otettu käyttöön: " + why + ".";
+        }
+        ProfiiliVektori& own = doc.profiles;
+        const int active = own.activeRow;
+        CopyRowsAsSaved(library, own);
+        own.fileName = library.fileName;
+        own.fileDate = library.fileDate;
+        own.activeRow = keepActive && active >= 0 && active < own.count ? active : 0;
         return "";
     });
 }

@@ -13,10 +13,14 @@
 
 #include "common/EditProperty.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 class HIRVELA_data;
+class KuormaVektori;
+class MitoitusAsetukset;
+class ProfiiliVektori;
 
 namespace edit {
 
@@ -75,5 +79,27 @@ EditOutcome AddCombination(HIRVELA_data& doc, int kind);
 EditOutcome ChangeCombination(HIRVELA_data& doc, int combination, int kind, double ownLimit,
                               const std::vector<double>& factors);
 EditOutcome DeleteCombination(HIRVELA_data& doc, int combination);
+
+// The design settings as the settings dialog leaves them; the stress check's factor of the code in
+// force (code 1 the raising factor of the allowed stresses, codes 2 and 3 their partial factor).
+EditOutcome StoreDesignSettings(HIRVELA_data& doc, const MitoitusAsetukset& settings);
+EditOutcome StoreStressFactor(HIRVELA_data& doc, double factor);
+
+// The project texts that head the printout, by these names; the last may have several lines. An
+// empty text is kept as the file's one blank. A refusal names the text, and `refused` (when given)
+// becomes its index.
+inline constexpr const char* kProjectTextNames[4] = {"Laskelmien tekijä", "Yhteystiedot", "Kohde", "Muut tiedot"};
+EditOutcome StoreProjectTexts(HIRVELA_data& doc, const std::array<std::string, 4>& texts, int* refused = nullptr);
+
+// Another design code (1 ... 3): the loads go, the cases and combinations become the code's
+// defaults (`defaults`, as doc.LoadCaseDefaults(code, defaults) reads them), and every code's
+// material and service class become the first.
+EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code, const KuormaVektori& defaults);
+
+// The document's section library replaced by the rows of `library` (another library file, or its
+// own read again after the library editor): with `keepActive` the active row stays when it is still
+// in the table, else the first row becomes the active one. A library without rows, or with a row
+// its file could not keep, is refused.
+EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool keepActive);
 
 }  // namespace edit

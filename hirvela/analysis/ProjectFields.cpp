@@ -172,7 +172,9 @@ std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, co
         }
     }
     if (!line.Ok()) {
-        problem = "[ ==== " + std::to_string(section) + " ==== ], rivi " + std::to_string(row + 1) + ": " + line.Problem();
+        // A library row is named by its own row, not by a section of a project.
+        problem = (section != 0 ? "[ ==== " + std::to_string(section) + " ==== ], rivi " : std::string("rivi ")) +
+                  std::to_string(row + 1) + ": " + line.Problem();
         return "";
     }
     problem.clear();

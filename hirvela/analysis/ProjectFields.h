@@ -88,6 +88,6 @@ struct RowCounts {
     int durationClasses = 0;
 };
 // The row line of a row, every field written through its rule: "" with `problem` set when a rule
-// refuses a field.
+// refuses a field (named by the section and row; a library row, section 0, by its row alone).
 std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, const RowCounts& counts,
                          std::string& problem);

@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/TextFormat.h"
 #include "platform/services/Services.h"
@@ -338,8 +339,12 @@ bool TMitAseFRM::ReadDivisor(const platform::ComboBox& box, const ShownList& sho
 
 int TMitAseFRM::StorePage(int page, int store) {
     if (!doc_) return -1;
-    MitoitusAsetukset& s = doc_->settings;
+    // The page is read into a copy of the settings, which the model edit stores whole or refuses.
+    MitoitusAsetukset s = doc_->settings;
     const int code = doc_->designCode;
+    auto stored = [&s, this] {
+        return ShowEditOutcome(edit::StoreDesignSettings(*doc_, s), platform::MessageIcon::Error) ? 0 : -1;
+    };
     if (page == 1) {
         double yFactor = s.yLengthFactor, zFactor = s.zLengthFactor, yLength = s.yFixedLength, zLength = s.zFixedLength;
         double yEcc = 0, zEcc = 0;
@@ -362,6 +367,7 @@ int TMitAseFRM::StorePage(int page, int store) {
             s.zLengthFactor = zFactor;
             s.zFixedLength = zLength;
             s.zLengthMode = zf ? 1 : 2;
+            return stored();
         }
         return 0;
     }
@@ -377,6 +383,7 @@ int TMitAseFRM::StorePage(int page, int store) {
             s.lateralLength = lk;
             s.mRel = mRel;
             s.kk1 = kk1;
+            return stored();
         }
         return 0;
     }
@@ -406,29 +413,25 @@ int TMitAseFRM::StorePage(int page, int store) {
         if (store) {
             s.cantileverFactor = cantilever;
             for (int i = 0; i < 3; ++i) s.criteria[i] = limits[i];
+            return stored();
         }
         return 0;
     }
     if (page == 4) {
         double value = 0;
         if (!ReadNumber(OsaVarmuusCB, gamma_, OsaVarmuusLabel.Caption(), valuerule::kStressFactor, &value)) return -1;
-        if (store) {
-            MateriaaliTiedot& m = doc_->materials;
-            if (code == 1) m.raising1 = value;
-            else if (code == 3) m.gammaM3 = value;
-            else m.gammaM2 = value;
-        }
+        if (store) return ShowEditOutcome(edit::StoreStressFactor(*doc_, value), platform::MessageIcon::Error) ? 0 : -1;
         return 0;
     }
     return -1;
 }
 
 void TMitAseFRM::OKbuttonClick() {
-    if (StorePage(page_, 0) != 0) {
+    // Every field first, then the edit, which may still refuse what the fields make together.
+    if (StorePage(page_, 0) != 0 || StorePage(page_, 1) != 0) {
         SetModalResult(platform::mrNone);
         return;
     }
-    StorePage(page_, 1);
     SetModalResult(platform::mrOk);
 }
 

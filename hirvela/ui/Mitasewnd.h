@@ -2,9 +2,10 @@
 // The design settings dialog of the timber program ("Mitoitusasetukset"), opened on one of its
 // four pages: buckling (1), lateral-torsional buckling (2), allowed displacements (3) and the
 // partial safety or raising factor of the stress check (4). OK checks every field of the page and
-// writes them all into the design settings (page 4 into the material tables), then closes; a bad
-// field shows its label in a "VIRHE" box and nothing of the page is written. A field the user did
-// not change writes its stored value back exactly.
+// writes them all into the design settings (page 4 into the material tables) by the model's edit,
+// then closes; a bad field shows its label in a "VIRHE" box, and a page that would leave a project
+// that does not open again (a fixed buckling length of 0 in use) the reason, and nothing of the
+// page is written. A field the user did not change writes its stored value back exactly.
 //
 // Usage:
 //   auto* d = platform::Form::New<TMitAseFRM>(mainForm, 3, doc);   // the displacement page
@@ -39,7 +40,8 @@ public:
     void KiepahdusTuentaVali1RBClick();
     void HELPbuttonClick();
     // 0 when every field of the page is valid, negative after the first invalid one (its box
-    // shown); with store set and all valid, the page is written into the document.
+    // shown); with store set and all valid, the page is written into the document, or -1 when
+    // the edit refused it (its box shown).
     int StorePage(int page, int store);
 
     platform::PageControl PageControl1{this};

@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/Laskentamallisivu.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/ui/Geometriasivu.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Ktjakywnd.h"
@@ -12,6 +13,7 @@
 #include "hirvela/ui/Profiilitwnd.h"
 #include "hirvela/ui/Projektitiedotwnd.h"
 #include "hirvela/ui/RakenneKuvat.h"
+#include "hirvela/ui/TextFormat.h"
 #include "hirvela/ui/Tuloksetsivu.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -125,6 +127,20 @@ TpaaikkunaFRM::TpaaikkunaFRM(platform::Form* owner) : Form(owner) {
     FormCreate();
 }
 
+void TpaaikkunaFRM::BindTreePage(const TreePage& page) {
+    const TreePage p = page;
+    page.picture.OnPaint = [this, p](platform::PaintSurface& s) { (this->*p.paint)(s); };
+    page.add.OnClick = [this, p] { (this->*p.addClick)(); };
+    page.remove.OnClick = [this, p] { (this->*p.removeClick)(); };
+    page.change.OnClick = [this, p] { (this->*p.changeClick)(); };
+    page.tree.OnDblClick = [this, p] { (this->*p.treeDblClick)(); };
+    page.tree.OnChange = [this, p](platform::TreeNode* n) { (this->*p.treeChange)(n); };
+    page.tree.OnKeyDown = [this, p](int& key, platform::Shift s) { (this->*p.treeKeyDown)(key, s); };
+    page.picture.OnMouseMove = [this, p](platform::Shift s, int x, int y) { (this->*p.mouseMove)(s, x, y); };
+    page.picture.OnClick = [this, p] { (this->*p.pictureClick)(); };
+    page.picture.OnDblClick = [this, p] { (this->*p.pictureDblClick)(); };
+}
+
 // The structure page: the tree of supports and hinges beside the member's picture.
 void TpaaikkunaFRM::BuildStructurePage() {
     Panel4.SetAlign(platform::Dock::Left);
@@ -148,16 +164,12 @@ void TpaaikkunaFRM::BuildStructurePage() {
     PaintBox1.SetColor(0xFFFFFF);
     PaintBox1.SetCursor(platform::Cursor::Cross);
 
-    PaintBox1.OnPaint = [this](platform::PaintSurface& s) { PaintBox1Paint(s); };
-    LisaaNappi_rakenne.OnClick = [this] { LisaaNappi_rakenneClick(); };
-    PoistaNappi_rakenne.OnClick = [this] { PoistaNappi_rakenneClick(); };
-    MuutaNappi_rakenne.OnClick = [this] { MuutaNappi_rakenneClick(); };
-    GeometriaPuu.OnDblClick = [this] { GeometriaPuuDblClick(); };
-    GeometriaPuu.OnChange = [this](platform::TreeNode* n) { GeometriaPuuChange(n); };
-    GeometriaPuu.OnKeyDown = [this](int& key, platform::Shift s) { GeometriaPuuKeyDown(key, s); };
-    PaintBox1.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox1MouseMove(s, x, y); };
-    PaintBox1.OnClick = [this] { PaintBox1Click(); };
-    PaintBox1.OnDblClick = [this] { PaintBox1DblClick(); };
+    BindTreePage({PaintBox1, LisaaNappi_rakenne, PoistaNappi_rakenne, MuutaNappi_rakenne, GeometriaPuu,
+                  &TpaaikkunaFRM::PaintBox1Paint, &TpaaikkunaFRM::LisaaNappi_rakenneClick,
+                  &TpaaikkunaFRM::PoistaNappi_rakenneClick, &TpaaikkunaFRM::MuutaNappi_rakenneClick,
+                  &TpaaikkunaFRM::GeometriaPuuDblClick, &TpaaikkunaFRM::GeometriaPuuChange,
+                  &TpaaikkunaFRM::GeometriaPuuKeyDown, &TpaaikkunaFRM::PaintBox1MouseMove,
+                  &TpaaikkunaFRM::PaintBox1Click, &TpaaikkunaFRM::PaintBox1DblClick});
     ProjektiInfoBTN.OnClick = [this] { ProjektiInfoBTNClick(); };
     PaintBox1.SetPopupMenu(&RakenneKuvaMenu);
     Kuvaleikepydlle3.OnClick = [this] { Kuvaleikepydlle3Click(); };
@@ -200,16 +212,11 @@ void TpaaikkunaFRM::BuildLoadPage() {
     PaintBox2.SetColor(0xFFFFFF);
     PaintBox2.SetCursor(platform::Cursor::Cross);
 
-    PaintBox2.OnPaint = [this](platform::PaintSurface& s) { PaintBox2Paint(s); };
-    LisaaNappi_kuorma.OnClick = [this] { LisaaNappi_kuormaClick(); };
-    PoistaNappi_kuorma.OnClick = [this] { PoistaNappi_kuormaClick(); };
-    MuutaNappi_kuorma.OnClick = [this] { MuutaNappi_kuormaClick(); };
-    KuormaPuu.OnDblClick = [this] { KuormaPuuDblClick(); };
-    KuormaPuu.OnChange = [this](platform::TreeNode* n) { KuormaPuuChange(n); };
-    KuormaPuu.OnKeyDown = [this](int& key, platform::Shift s) { KuormaPuuKeyDown(key, s); };
-    PaintBox2.OnMouseMove = [this](platform::Shift s, int x, int y) { PaintBox2MouseMove(s, x, y); };
-    PaintBox2.OnClick = [this] { PaintBox2Click(); };
-    PaintBox2.OnDblClick = [this] { PaintBox2DblClick(); };
+    BindTreePage({PaintBox2, LisaaNappi_kuorma, PoistaNappi_kuorma, MuutaNappi_kuorma, KuormaPuu,
+                  &TpaaikkunaFRM::PaintBox2Paint, &TpaaikkunaFRM::LisaaNappi_kuormaClick,
+                  &TpaaikkunaFRM::PoistaNappi_kuormaClick, &TpaaikkunaFRM::MuutaNappi_kuormaClick,
+                  &TpaaikkunaFRM::KuormaPuuDblClick, &TpaaikkunaFRM::KuormaPuuChange, &TpaaikkunaFRM::KuormaPuuKeyDown,
+                  &TpaaikkunaFRM::PaintBox2MouseMove, &TpaaikkunaFRM::PaintBox2Click, &TpaaikkunaFRM::PaintBox2DblClick});
     CBktapaukset.OnChange = [this] { CBktapauksetChange(); };
     SBpistekuormatONOFF.OnClick = [this] { SBpistekuormatONOFFClick(); };
     SBviivakuormatONOFF.OnClick = [this] { SBviivakuormatONOFFClick(); };
@@ -538,16 +545,14 @@ void TpaaikkunaFRM::LaskentaNormiCBChange() {
     platform::TabSheet* page = CheckSupports(this, &message, Data.get()) < 0 ? &RakenneTAB : &KuormitusTAB;
     PageControl1.SetActivePage(page);
     LastPage = page;
-    Data->designCode = index + 1;
     Data->loads.filling = 1;
-    Data->loads.Clear();
-    Data->LoadCaseDefaults(Data->designCode);
+    KuormaVektori defaults(20, 20);
+    Data->LoadCaseDefaults(index + 1, defaults);
+    const EditOutcome changed = edit::ChangeDesignCode(*Data, index + 1, defaults);
     ShowReadProblems();
     Data->loads.filling = 0;
-    for (int code = 0; code < 3; ++code) {
-        Data->materials.serviceClass[code] = 1;
-        Data->materials.material[code] = 1;
-    }
+    // A refused change leaves the code in force, and the list shows it.
+    if (!ShowEditOutcome(changed, platform::MessageIcon::Error)) LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
     if (page == &KuormitusTAB) RefreshLoadPage();
     else RefreshStructurePage();
 }
@@ -938,11 +943,11 @@ void TpaaikkunaFRM::PLkirjastoBTN_mitoitusClick() {
     request.initialDir = StartFolder(Data->profiles.fileName);
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
-    // Read through a scratch table: a file that cannot be read leaves the library and its
-    // active row as they were (the reader's box names the file).
-    if (!TProfiilitFRM::ReadLibrary(request.fileName, Data->profiles)) return;
-    Data->profiles.activeRow = 0;
-    RefreshDesignPage();
+    // A file that cannot be read leaves the library and its active row as they were (the reader's
+    // box names the file).
+    ProfiiliVektori library(20, 20);
+    if (!TProfiilitFRM::ReadLibrary(request.fileName, library)) return;
+    if (ShowEditOutcome(edit::TakeLibrary(*Data, library, false), platform::MessageIcon::Error)) RefreshDesignPage();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -334,6 +334,24 @@ private:
     bool MayDiscardChanges();
     void Layout();
     // The constructor's parts: each page's controls placed and its handlers bound.
+    // A page of rows in a tree beside their picture (structure, loads): its controls and the
+    // handlers of its picture, its add, delete and change buttons and its tree.
+    struct TreePage {
+        platform::PaintBox& picture;
+        platform::Button &add, &remove, &change;
+        platform::TreeView& tree;
+        void (TpaaikkunaFRM::*paint)(platform::PaintSurface&);
+        void (TpaaikkunaFRM::*addClick)();
+        void (TpaaikkunaFRM::*removeClick)();
+        void (TpaaikkunaFRM::*changeClick)();
+        void (TpaaikkunaFRM::*treeDblClick)();
+        void (TpaaikkunaFRM::*treeChange)(platform::TreeNode*);
+        void (TpaaikkunaFRM::*treeKeyDown)(int&, platform::Shift);
+        void (TpaaikkunaFRM::*mouseMove)(platform::Shift, int, int);
+        void (TpaaikkunaFRM::*pictureClick)();
+        void (TpaaikkunaFRM::*pictureDblClick)();
+    };
+    void BindTreePage(const TreePage& page);
     void BuildStructurePage();
     void BuildLoadPage();
     void BuildDesignPage();

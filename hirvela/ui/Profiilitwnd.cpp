@@ -3,6 +3,7 @@
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/TextFormat.h"
@@ -38,40 +39,12 @@ std::string ProgramFolder(const HIRVELA_data* doc) {
     return doc ? platform::FolderOf(doc->programPath) : std::string();
 }
 
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find(';', start);
-        fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return fields;
-        start = end + 1;
-    }
-}
-
-std::string ShortNumber(double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10g", v);
-    return text;
-}
-
-// The row line of an edited section. Fields the edit left as they were keep the file's own text
-// (its number forms, its reserved values); changed ones are written in their shortest form.
-std::string RowLine(const ZELalkio& row, const std::string& old) {
-    std::vector<std::string> fields = Fields(old);
-    if (fields.size() != 12) fields = Fields(kNewLibraryRow);
-    fields[0] = row.Text(0) ? row.Text(0) : "?";
-    auto set = [&fields](std::size_t i, double v) {
-        std::string text = fields[i];
-        double was = 0.0;
-        if (ParseBoundedNumber(text, &was, -1e300, 1e300) != 0 || was != v) fields[i] = ShortNumber(v);
-    };
-    set(1, row.Int(0));
-    set(2, row.Double(0));
-    set(3, row.Int(0) == ProfiiliVektori::kRectangle ? row.Double(1) : 0.0);
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? ";" : "") + fields[i];
-    return line;
+// The row line of an edited section, every field written through the library's field rules (the
+// reader's own): "" with `why` set when a rule refuses a field.
+std::string RowLine(const ZELalkio& row, std::string& why) {
+    ProfiiliVektori one(1, 1);
+    one.AddBuiltRow(std::make_unique<ZELalkio>(row));
+    return WriteRowLine(0, one, 0, {}, why);
 }
 
 }  // namespace
@@ -308,14 +281,23 @@ int TProfiilitFRM::ReadInput(ZELalkio* row) {
     return 0;
 }
 
+std::string TProfiilitFRM::CheckedRowLine(const ZELalkio& row) {
+    std::string why;
+    const std::string line = RowLine(row, why);
+    if (line.empty()) Box("Poikkileikkausta ei voi tallentaa kirjastoon: " + why + ".", kError, platform::MessageIcon::Error);
+    return line;
+}
+
 void TProfiilitFRM::LisaaNappiClick() {
     ZELalkio row(1, 10, 1);
     if (ReadInput(&row) != 0) return;
+    const std::string text = CheckedRowLine(row);
+    if (text.empty()) return;
     // A new section goes after the last section row of the file, before any closing notes.
     int after = -1;
     for (int line : rowLines_) after = std::max(after, line);
     const int at = after + 1;
-    lines_.insert(lines_.begin() + at, RowLine(row, ""));
+    lines_.insert(lines_.begin() + at, text);
     Rebuild();
     copy_->activeRow = RowOfLine(at);
     modified_ = 1;
@@ -328,8 +310,13 @@ void TProfiilitFRM::MuutaNappiClick() {
     if (selected < 0 || selected >= copy_->count) return;
     ZELalkio row(1, 10, 1);
     if (ReadInput(&row) != 0) return;
+    // The values kept for later use stay as the file had them.
+    const ZELalkio& old = *copy_->Row(selected);
+    for (int i = 2; i < 10; ++i) row.SetDouble(i, old.Double(i));
+    const std::string text = CheckedRowLine(row);
+    if (text.empty()) return;
     const int line = rowLines_[static_cast<std::size_t>(selected)];
-    lines_[static_cast<std::size_t>(line)] = RowLine(row, lines_[static_cast<std::size_t>(line)]);
+    lines_[static_cast<std::size_t>(line)] = text;
     Rebuild();
     copy_->activeRow = RowOfLine(line);
     modified_ = 1;
@@ -407,10 +394,11 @@ void TProfiilitFRM::FormCloseQuery(bool& canClose) {
             return;
         }
     }
+    // The document follows its own library file; one that cannot be read or taken leaves it as it was.
     if (doc_ && ExistingFile(doc_->profiles.fileName)) {
-        ProfiiliVektori& own = doc_->profiles;
-        const int active = own.activeRow;
-        if (ReadLibrary(own.fileName, own)) own.activeRow = active >= 0 && active < own.count ? active : 0;
+        ProfiiliVektori library(20, 20);
+        if (ReadLibrary(doc_->profiles.fileName, library))
+            ShowEditOutcome(edit::TakeLibrary(*doc_, library, true), platform::MessageIcon::Error);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The cross-section library editor ("Poikkileikkauskirjastojen muokkaus"): edits a library file
 // ("*.pl1") and makes new library files. Edits stay in the dialog until "OK" writes them; the file
-// keeps its comment lines, its order and the number forms of every line not edited. "Peruuta",
-// Escape or the close box with unsaved edits ask first, and "Ei" keeps the dialog open. Afterwards
-// the document's own library is read again from its file. The editor never changes which file
-// the document's library uses.
+// keeps its comment lines, its order and the number forms of every line not edited, and an edited
+// row is written field by field through the library's rules, as the reader reads it (a field they
+// refuse is named in a "VIRHE" box and nothing changes). "Peruuta", Escape or the close box with
+// unsaved edits ask first, and "Ei" keeps the dialog open. Afterwards the document takes its own
+// library again from its file, by the model's edit. The editor never changes which file the
+// document's library uses.
 //
 // A library that cannot be read (missing, a folder, too large, a line that is no section row)
 // shows a "VIRHE" box naming the file and why, and leaves the dialog as it was; an empty file is
@@ -107,6 +109,9 @@ class TProfiilitFRM : public platform::Form {
     void Rebuild();
     // The copy's row made from a line of the file.
     int RowOfLine(int line) const;
+    // The file line of a row, every field through the library's rules: "" (with the box naming the
+    // field) when a rule refuses one.
+    std::string CheckedRowLine(const ZELalkio& row);
     // Writes the file's lines to its file: false (with the box) when that failed.
     bool WriteCopy();
 

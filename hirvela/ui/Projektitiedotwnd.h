@@ -1,8 +1,8 @@
 #pragma once
 // The project texts dialog ("Projektitiedot"): the calculator, contact details, site and other
-// information that head the printout. "OK" stores the four texts into the document, each through
-// the document's own check; a text the project file could not carry gives its field's label in a
-// "VIRHE" box, and nothing is stored.
+// information that head the printout. "OK" stores the four texts into the document by the model's
+// edit; a text the project file could not carry gives its field's name in a "VIRHE" box, and
+// nothing is stored.
 //
 // Usage:
 //   auto* d = platform::Form::New<TProjektiTiedotFRM>(owner, doc);
@@ -28,13 +28,14 @@ class TProjektiTiedotFRM : public platform::Form {
     void FormClose(platform::CloseAction& action);
     void HELPbuttonClick();
 
-    platform::Label Label1{this, "Laskelmien tekijä:"};
+    // The captions are the texts' names of the model edit.
+    platform::Label Label1{this};
     platform::Edit Edit1{this};
-    platform::Label Label2{this, "Yhteystiedot:"};
+    platform::Label Label2{this};
     platform::Edit Edit2{this};
-    platform::Label Label3{this, "Kohde:"};
+    platform::Label Label3{this};
     platform::Edit Edit3{this};
-    platform::Label Label4{this, "Muut tiedot:"};
+    platform::Label Label4{this};
     platform::Memo Memo1{this};
     platform::Button OKbutton{this, "OK"};
     platform::Button CANCELbutton{this, "Peruuta"};

@@ -6,11 +6,13 @@
 #include "common/ProgramProfile.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -109,6 +111,55 @@ TEST_F(ModelEdits, LoadsCutByAShorterMemberAreNamedWithWhatHappened) {
     }
 }
 
+// The whole-model edits of the settings, the code and the library: what each changes, and a
+// refusal that leaves everything as it was.
+TEST_F(ModelEdits, SettingsCodeAndLibraryEditsChangeWhatTheyNameOrNothing) {
+    Beam(-1.0);
+    Load("piste", 0, KuormaVektori::kPoint, -1000.0, 0.0, 2500.0, 0.0);
+    doc->materials.material[1] = 2;
+
+    // A fixed buckling length in use must be given.
+    MitoitusAsetukset settings = doc->settings;
+    settings.yLengthMode = 2;
+    settings.yFixedLength = 0.0;
+    const std::string before = doc->ProjectFileText();
+    const EditOutcome zero = edit::StoreDesignSettings(*doc, settings);
+    EXPECT_FALSE(zero.applied);
+    EXPECT_NE(zero.message.find("y-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään"), std::string::npos) << zero.message;
+    EXPECT_EQ(doc->ProjectFileText(), before);
+    settings.yFixedLength = 2500.0;
+    EXPECT_TRUE(edit::StoreDesignSettings(*doc, settings).applied);
+    EXPECT_EQ(doc->settings.yFixedLength, 2500.0);
+
+    // Another code: no loads, the code's cases, the first materials.
+    KuormaVektori defaults(20, 20);
+    doc->LoadCaseDefaults(3, defaults);
+    ASSERT_TRUE(edit::ChangeDesignCode(*doc, 3, defaults).applied);
+    EXPECT_EQ(doc->designCode, 3);
+    EXPECT_EQ(doc->loads.count, 0);
+    KuormaVektori builtIn(20, 20);
+    builtIn.SetDefaults(3);
+    EXPECT_EQ(doc->loads.cases.count, builtIn.cases.count);
+    EXPECT_EQ(doc->materials.material[1], 1);
+    EXPECT_FALSE(edit::ChangeDesignCode(*doc, 4, defaults).applied);
+    EXPECT_EQ(doc->designCode, 3);
+
+    // A library read again keeps its active row while the row is there; one without rows is refused.
+    ProfiiliVektori library(20, 20);
+    library.AddFromLine("45*95;1;45;95;0;0;0;0;0;0;0;0");
+    library.AddFromLine("45*120;1;45;120;0;0;0;0;0;0;0;0");
+    ASSERT_TRUE(edit::TakeLibrary(*doc, library, false).applied);
+    doc->profiles.activeRow = 1;
+    ASSERT_TRUE(edit::TakeLibrary(*doc, library, true).applied);
+    EXPECT_EQ(doc->profiles.activeRow, 1);
+    ProfiiliVektori empty(20, 20);
+    EXPECT_FALSE(edit::TakeLibrary(*doc, empty, true).applied);
+    EXPECT_EQ(doc->profiles.count, 2);
+    library.DeleteRow(1);
+    ASSERT_TRUE(edit::TakeLibrary(*doc, library, true).applied);
+    EXPECT_EQ(doc->profiles.activeRow, 0);
+}
+
 // Inputs drawn in and just outside their rules.
 class Draw {
 public:
@@ -170,6 +221,57 @@ TEST_F(ModelEdits, EveryEditKeepsAProjectThatOpensAgain) {
         for (double& v : f) v = draw.Chance(40) ? 0.0 : draw.Value(valuerule::kCombinationFactor);
         return f;
     };
+    auto settings = [&d](Draw draw) {
+        MitoitusAsetukset s = d.settings;
+        auto mode = [&draw] { return draw.Chance(97) ? draw.Int(1, 2) : draw.Int(0, 3); };
+        // A fixed length or Lk of 0 is "not given", which a fixed-length mode cannot use.
+        auto maybeZero = [&draw](const ValueRule& rule) { return draw.Chance(25) ? 0.0 : draw.Value(rule); };
+        s.yBuckling = draw.Int(0, 1);
+        s.zBuckling = draw.Int(0, 1);
+        s.yLengthMode = mode();
+        s.zLengthMode = mode();
+        s.yLengthFactor = draw.Value(valuerule::kBucklingFactor);
+        s.zLengthFactor = draw.Value(valuerule::kBucklingFactor);
+        s.yFixedLength = maybeZero(valuerule::kFixedLength);
+        s.zFixedLength = maybeZero(valuerule::kFixedLength);
+        s.yEccentricity = draw.Value(valuerule::kEccentricity);
+        s.zEccentricity = draw.Value(valuerule::kEccentricity);
+        s.lateralLength = maybeZero(valuerule::kLateralLength);
+        s.kk1 = draw.Value(valuerule::kKk1);
+        s.mRel = draw.Value(valuerule::kMRel);
+        s.cantileverFactor = draw.Value(valuerule::kCantileverFactor);
+        for (MitoitusAsetukset::Limits& l : s.criteria) {
+            l.yRelative = maybeZero(valuerule::kRelativeLimit);
+            l.zRelative = maybeZero(valuerule::kRelativeLimit);
+            l.yAbsolute = maybeZero(valuerule::kAbsoluteLimit);
+            l.zAbsolute = maybeZero(valuerule::kAbsoluteLimit);
+        }
+        return s;
+    };
+    // A library of a few rows, in and just outside the library's rules, in a file of its own (a
+    // project finds its section again in the library file it names).
+    int libraries = 0;
+    auto library = [&](Draw& draw, ProfiiliVektori& lib) {
+        const int rows = draw.Chance(5) ? 0 : draw.Int(1, 4);
+        std::string text;
+        for (int i = 0; i < rows; ++i) {
+            const int shape = draw.Chance(97) ? draw.Int(ProfiiliVektori::kRectangle, ProfiiliVektori::kCircle) : 3;
+            const std::string name = draw.Chance(70) ? "45*" + std::to_string(draw.Int(50, 300)) : draw.Name();
+            const char* texts[] = {name.c_str()};
+            double values[10] = {};
+            values[0] = draw.Value(shape == ProfiiliVektori::kCircle ? valuerule::kSectionDiameter : valuerule::kSectionWidth);
+            if (shape == ProfiiliVektori::kRectangle) values[1] = draw.Value(valuerule::kSectionHeight);
+            if (draw.Chance(5)) values[draw.Int(2, 9)] = draw.Value(fieldrule::kSectionReserved);
+            lib.AddRow(texts, values, &shape);
+        }
+        lib.fileName = folder.Path("kirjasto" + std::to_string(++libraries) + ".pl1");
+        for (int row = 0; row < lib.count; ++row) {
+            std::string line;
+            lib.FormatRow(row, &line);
+            text += line + "\n";
+        }
+        folder.Write("kirjasto" + std::to_string(libraries) + ".pl1", text);
+    };
     const std::vector<EditOperation> operations = {
         {"member length and angle",
          [&](std::mt19937& r) {
@@ -225,6 +327,32 @@ TEST_F(ModelEdits, EveryEditKeepsAProjectThatOpensAgain) {
          }},
         {"combination deleted",
          [&](std::mt19937& r) { return edit::DeleteCombination(d, Draw(r).Int(-1, d.loads.combinations.CountCombinations())); }},
+        {"design settings", [&](std::mt19937& r) { return edit::StoreDesignSettings(d, settings(Draw(r))); }},
+        {"stress factor", [&](std::mt19937& r) { return edit::StoreStressFactor(d, Draw(r).Value(valuerule::kStressFactor)); }},
+        {"project texts",
+         [&](std::mt19937& r) {
+             Draw draw(r);
+             std::array<std::string, 4> texts;
+             for (std::string& t : texts)
+                 t = draw.Chance(60) ? draw.Name()
+                                     : draw.Of(std::vector<std::string>{"Insinööri Oy", "rivi 1\nrivi 2", "a\r\nb", "[ ==== 102 ==== ]",
+                                                                        "x\n[ ==== 999 ==== ]", "  ", std::string(300, 't')});
+             return edit::StoreProjectTexts(d, texts);
+         }},
+        {"design code",
+         [&](std::mt19937& r) {
+             const int code = Draw(r).Int(0, 4);
+             KuormaVektori defaults(20, 20);
+             d.LoadCaseDefaults(code, defaults);
+             return edit::ChangeDesignCode(d, code, defaults);
+         }},
+        {"library taken",
+         [&](std::mt19937& r) {
+             Draw draw(r);
+             ProfiiliVektori lib(20, 20);
+             library(draw, lib);
+             return edit::TakeLibrary(d, lib, draw.Chance(50));
+         }},
     };
     // Each operation counted, so that one refusing everything cannot pass for one that keeps the law.
     std::vector<int> applied(operations.size(), 0);

@@ -138,9 +138,9 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
         EXPECT_EQ(d.ListBox1.ItemIndex(), 1);
         d.OKbutton.Click();
     });
-    // The file keeps its order; only the changed number is written anew.
+    // The file keeps its order; only the changed row is written anew, through the library's rules.
     EXPECT_EQ(e.FileLines("oma.pl1"),
-              (std::vector<std::string>{"50*100;1;60;100;0;0;0;0;0;0;0;0", "50*150;1;50;150;0;0;0;0;0;0;0;0"}));
+              (std::vector<std::string>{"50*100;1;60.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000", "50*150;1;50;150;0;0;0;0;0;0;0;0"}));
     EXPECT_EQ(e.doc.profiles.count, 2);
     EXPECT_EQ(e.doc.profiles.activeRow, 1);
     EXPECT_EQ(e.doc.profiles.GetDouble(1, 0), 60.0);
@@ -274,11 +274,12 @@ TEST(TProfiilitFRM, FailedWritesKeepTheEdits) {
 
 // Edits stay in the dialog until "OK": "Peruuta" and Escape with unsaved edits ask first, "Ei"
 // keeps the dialog, "Kyllä" leaves the file byte for byte as it was. "OK" writes only the edited
-// line anew: the comment lines, the order and the other lines' number forms stay.
+// line anew, through the library's rules and with its reserved values: the comment lines, the
+// order and the other lines' number forms stay.
 TEST(TProfiilitFRM, EditsStayInTheDialogUntilOk) {
     const std::string text =
         "// Lähde: mittataulukko\n50*100;1;50.0;100.00;0;0;0;0;0;0;0;0\n// välihuomautus\n"
-        "45*95;1;45;95;0;0;0;0;0;0;0;0\n";
+        "45*95;1;45;95;7.5;0;0;0;0;0;0;0\n";
     for (const bool escape : {false, true}) {
         Editor e;
         e.folder.Write("oma.pl1", text);
@@ -323,7 +324,7 @@ TEST(TProfiilitFRM, EditsStayInTheDialogUntilOk) {
     EXPECT_TRUE(e.services.messages.shown.empty());
     EXPECT_EQ(e.FileLines("oma.pl1"),
               (std::vector<std::string>{"// Lähde: mittataulukko", "50*100;1;50.0;100.00;0;0;0;0;0;0;0;0",
-                                        "// välihuomautus", "45*120;1;45;120;0;0;0;0;0;0;0;0"}));
+                                        "// välihuomautus", "45*120;1;45.000;120.000;7.500;0.000;0.000;0.000;0.000;0.000;0.000;0.000"}));
 }
 
 // An empty library file is a library to fill in the editor; on the design page it is refused with
@@ -347,7 +348,7 @@ TEST(TProfiilitFRM, AnEmptyLibraryCanBeFilledButNotUsed) {
         d.OKbutton.Click();
     });
     EXPECT_TRUE(e.services.messages.shown.empty());
-    EXPECT_EQ(e.FileLines("tyhja.pl1"), std::vector<std::string>{"90*315;1;90;315;0;0;0;0;0;0;0;0"});
+    EXPECT_EQ(e.FileLines("tyhja.pl1"), std::vector<std::string>{"90*315;1;90.000;315.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000"});
 
     suite_test::WriteBytes(e.folder.Path("tyhja.pl1"), "");
     EXPECT_FALSE(TProfiilitFRM::ReadLibrary(e.folder.Path("tyhja.pl1"), e.doc.profiles));
