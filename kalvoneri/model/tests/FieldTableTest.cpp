@@ -18,19 +18,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 // The index of the first line of a section (after its header), or -1.
 int FirstLine(const std::vector<std::string>& lines, int section) {
     const std::string header = "[ ==== " + std::to_string(section) + " ==== ]";
@@ -89,8 +76,7 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
     int tried = 0;
     std::set<std::string> texts;
     for (const std::string name : {"omakotitalo.ene", "kerrostalo.ene", "omakotitalo.ene+ikkuna"}) {
-        std::vector<std::string> lines = Lines(platform::Utf8ToCp1252(
-            ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/" + name.substr(0, name.find('+')))));
+        std::vector<std::string> lines = ShippedLines("mallit/" + name.substr(0, name.find('+')));
         if (name.find('+') != std::string::npos) lines = WithWindow(lines);
         KaikkiData shipped;
         ASSERT_EQ(shipped.LoadProject(f.Write("malli.ene", Joined(lines)), nullptr), 1) << shipped.refusedValue;

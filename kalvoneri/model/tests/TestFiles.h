@@ -1,11 +1,14 @@
 #pragma once
 // Scratch files for the model tests: a fresh folder per test, removed afterwards.
 
+#include "platform/core/cp1252.h"
 #include "platform/core/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 // The suite's scratch folder, with the names these tests use: Path of a file, the Folder itself.
 class ScratchFolder : public suite_test::ScratchFolder {
@@ -14,3 +17,17 @@ public:
     std::string Path(const std::string& name) const { return File(name); }
     std::string Folder() const { return Dir().string(); }
 };
+
+// A shipped data file (under data/kalvoneri) as the program reads it, line by line, and lines
+// joined back into a file's text: for tests that change one line of a shipped file.
+inline std::vector<std::string> ShippedLines(const std::string& name) {
+    std::istringstream in(platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/" + name)));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
