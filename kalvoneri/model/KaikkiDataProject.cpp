@@ -27,7 +27,6 @@ constexpr int kFileKind = 7;
 constexpr int kFileVersion = 20;
 constexpr std::size_t kMaxLoggedLine = 200;   // characters of a bad line shown in the log
 constexpr std::size_t kMaxShownLine = 80;     // characters of an unreadable row shown in a refusal
-constexpr int kTooManyFields = -3;            // a row line with more fields than its layout
 
 // Project-text sections of the file and the sections of projectTexts they hold.
 struct TextSection {
@@ -243,14 +242,9 @@ Settings SettingsOf(const CSVTiedosto& f, const Settings& current) {
 void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& settings, const std::string& folder,
                      const RowReport& report, RowOrigins& origins) {
     auto readRows = [&](ZELvektori& table, int section) {
-        const std::size_t fields = static_cast<std::size_t>(table.textCount + table.doubleCount + table.intCount);
+        // Fields after a row's last are ignored, as the table reads them.
         for (int i = 1, n = f.LineCount(section); i <= n; ++i) {
             const std::string line = f.Line(section, i);
-            // More fields than the layout has: a text holds a ';', and every field after it moved.
-            if (static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')) >= fields) {
-                report(section, i, kTooManyFields, line);
-                continue;
-            }
             const int r = table.AddFromLine(line);
             if (r < 0) report(section, i, r, line);
             else AddRowLine(origins, section, section, r, i);
@@ -383,8 +377,7 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
                         if (!unreadable.empty()) return;
                         unreadable = Where(section, line, nullptr) +
                                      (code == -2 ? "rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri)"
-                                      : code == kTooManyFields ? "rivillä on enemmän kenttiä kuin rivin tiedoissa on"
-                                                               : "riviltä puuttuu kenttä tai se on tyhjä") +
+                                                  : "riviltä puuttuu kenttä tai se on tyhjä") +
                                      ": \"" + text.substr(0, kMaxShownLine) + (text.size() > kMaxShownLine ? "...\"" : "\"");
                         // A ';' or a line break in a text moves the fields that follow it.
                         if (const std::string texts = RowTextNames(section == 101 ? 102 : section == 301 ? 302 : section == 501 ? 502 : section);

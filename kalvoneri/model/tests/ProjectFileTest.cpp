@@ -464,11 +464,9 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         const char* named;
     } damaged[] = {
         {Section(3, {longLine, longLine}), "Osion 3 rivi 1: laskentamalli on 2147483647"},
-        {Section(102, {kHeatedSpace, "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;77;1;1;1"}),
+        // Fields after a row's last are ignored: the row is read and checked.
+        {Section(102, {kHeatedSpace, "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;77;1;1;1;extra;fields"}),
          "Osion 102 rivi 2 (B): lämpötilaryhmä on 77"},
-        // More fields than a row has: a text held a ';' and moved the fields after it.
-        {Section(102, {kHeatedSpace, "B;1;1;1;1;100;1;1;1;0.8;0.1;0;0;0;0;0;-0.7;23;1;1;1;1;extra;fields"}),
-         "Osion 102 rivi 2: rivillä on enemmän kenttiä kuin rivin tiedoissa on"},
         {Section(702, {"Suomen markka ja euro"}), "Osion 702 rivi 1: valuutta on 21 merkkiä pitkä"},
         {Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;99;50;-7;0;0"}), "Osion 401 rivi 1 (Seinä): tila on 99"},
         {Section(401, {"Ikkuna;?;?;?;?;1;2;0;0;1;0.5;0.7;0;1;1;1;1;1;1;1;1;1;1;1;1;4;-1;1;-1;7;12"}),
