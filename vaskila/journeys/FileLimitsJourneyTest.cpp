@@ -54,7 +54,7 @@ class FileLimitsJourney : public ::testing::Test {
 
 };
 
-// One layer short of the limit: "Lisää kerros" adds the last one from the library, a further one
+// One layer short of the limit: "Lisää kerros" adds the last one from the kLibrary, a further one
 // is refused with the limit named, and the wall of 200 layers is saved and opened again whole.
 TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     Program p = Program::Installed("Vaskila", "Vaskila", {"raja.lam"}, {}, [](const std::string& folder) {
@@ -109,26 +109,32 @@ TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     p.Shot("layer-limit-reopened", kMainWindow);
 }
 
+const std::string kLibrary = "Materiaalikirjasto";
+
+// Tietokannat > Materiaalikirjasto..., waited for until it has settled.
+void OpenLibrary(Program& p) {
+    Command(p, "Tietokannat", {"Materiaalikirjasto..."});
+    ASSERT_TRUE(p.WaitWindow(kLibrary)) << p.Describe();
+    p.Settle();
+}
+
 // "Poista" on the first material: the list and the layer page both show the material that
 // followed it, never the deleted one; closing without saving leaves the library file as it was.
 TEST_F(FileLimitsJourney, DeletedMaterialLeavesTheListAndThePageShowingTheSame) {
     Program p = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"});
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
     p.Settle();
-    const std::string library = "Materiaalikirjasto";
-    Command(p, "Tietokannat", {"Materiaalikirjasto..."});
-    ASSERT_TRUE(p.WaitWindow(library)) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(OpenLibrary(p));
+    ASSERT_TRUE(p.Find(kLibrary, "combo", "Betoni 2400 kg/m3")) << p.Describe();
+    ASSERT_TRUE(p.Click(kLibrary, "button", "Poista")) << p.Describe();
     p.Settle();
-    ASSERT_TRUE(p.Find(library, "combo", "Betoni 2400 kg/m3")) << p.Describe();
-    ASSERT_TRUE(p.Click(library, "button", "Poista")) << p.Describe();
-    p.Settle();
-    p.Shot("library-after-delete", library);
-    EXPECT_TRUE(p.Find(library, "combo", "Betoni 2200 kg/m3")) << p.Describe();
-    EXPECT_TRUE(p.Find(library, "cell", "Betoni 2200 kg/m3")) << p.Describe();
-    EXPECT_FALSE(p.Find(library, "cell", "Betoni 2400 kg/m3")) << p.Describe();
+    p.Shot("library-after-delete", kLibrary);
+    EXPECT_TRUE(p.Find(kLibrary, "combo", "Betoni 2200 kg/m3")) << p.Describe();
+    EXPECT_TRUE(p.Find(kLibrary, "cell", "Betoni 2200 kg/m3")) << p.Describe();
+    EXPECT_FALSE(p.Find(kLibrary, "cell", "Betoni 2400 kg/m3")) << p.Describe();
     Screen::Get().Key("Escape");
     ASSERT_NO_FATAL_FAILURE(AnswerBox(p, "Materiaalikirjaston muutoksia ei ole tallennettu", "Kyllä"));
-    ASSERT_TRUE(p.WaitWindowGone(library)) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(kLibrary)) << p.Describe();
 }
 
 // The library's folder gone before "Tallenna ja palaa": the error names it and the dialog closes,
@@ -138,33 +144,28 @@ TEST_F(FileLimitsJourney, FailedLibrarySaveStillAsksAtEscapeOnTheNextOpening) {
     Program p = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"});
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
     p.Settle();
-    const std::string library = "Materiaalikirjasto";
-    Command(p, "Tietokannat", {"Materiaalikirjasto..."});
-    ASSERT_TRUE(p.WaitWindow(library)) << p.Describe();
-    p.Settle();
-    ASSERT_TRUE(p.Click(library, "button", "Poista")) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(OpenLibrary(p));
+    ASSERT_TRUE(p.Click(kLibrary, "button", "Poista")) << p.Describe();
     p.Settle();
 
     std::filesystem::remove_all(p.Folder() + "/lamda_n");
-    ASSERT_TRUE(p.Click(library, "button", "Tallenna ja palaa")) << p.Describe();
+    ASSERT_TRUE(p.Click(kLibrary, "button", "Tallenna ja palaa")) << p.Describe();
     ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
     p.Settle();
     p.Shot("library-save-failed", "VIRHE");
     EXPECT_TRUE(p.Find("VIRHE", "label", "~Kansiota ei ole")) << p.Describe();
     ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
-    ASSERT_TRUE(p.WaitWindowGone(library)) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(kLibrary)) << p.Describe();
 
-    Command(p, "Tietokannat", {"Materiaalikirjasto..."});
-    ASSERT_TRUE(p.WaitWindow(library)) << p.Describe();
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(OpenLibrary(p));
     Screen::Get().Key("Escape");
     ASSERT_NO_FATAL_FAILURE(AnswerBox(p, "Materiaalikirjaston muutoksia ei ole tallennettu", "Ei",
                                       "library-unsaved-question"));
-    ASSERT_TRUE(p.FindWindow(library)) << "Ei closed the library dialog\n" << p.Describe();
+    ASSERT_TRUE(p.FindWindow(kLibrary)) << "Ei closed the library dialog\n" << p.Describe();
     Screen::Get().Key("Escape");
     ASSERT_NO_FATAL_FAILURE(AnswerBox(p, "Materiaalikirjaston muutoksia ei ole tallennettu", "Kyllä"));
-    ASSERT_TRUE(p.WaitWindowGone(library)) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(kLibrary)) << p.Describe();
     EXPECT_TRUE(p.SelectTab(kMainWindow, "Tulokset", 5000)) << p.Describe();
 }
 
