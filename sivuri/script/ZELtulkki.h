@@ -78,7 +78,9 @@ public:
     // Why a command file is not loaded when it is larger than a command file may be, in bytes or in
     // lines: "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB.", "Tiedosto on liian suuri
     // (2 000 001 riviä): suurin luettava on 2 000 000 riviä."; empty for a file within the limits.
-    static std::string TooLargeReason(const std::string& path);
+    // In English for the program's English lines: "the file is too large (2,000,001 lines): at
+    // most 2,000,000 lines are read".
+    static std::string TooLargeReason(const std::string& path, bool english = false);
     // True for a name that already names a whole path: a drive ("C:...") or a leading separator.
     static bool IsAbsoluteName(std::string_view fileName);
     void ClearCommandLists();
