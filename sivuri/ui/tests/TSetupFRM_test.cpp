@@ -65,6 +65,9 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         {"[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOt(1;1;\"x\")\nPDFEndDoc()\n",
          TSetupFRM::kExitScriptError, true},
         {"[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio\";1)\nPDFEndDoc()\n", TSetupFRM::kExitWriteFailed, false},
+        // The script itself under a document's name: refused, the script kept.
+        {"[ ==== 201 ==== ]\nPDFBeginDoc(\"printout.dat\";1)\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n",
+         TSetupFRM::kExitWriteFailed, false},
         {"[ ==== 201 ==== ]\nx = 1\n", TSetupFRM::kExitNoDocument, false},
     };
     for (const auto& c : cases) {
@@ -83,6 +86,9 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         }
         EXPECT_EQ(std::filesystem::is_regular_file(f.Dir() / "tulos.pdf"), c.written)
             << (c.script ? c.script : "no script");
+        if (c.script) {
+            EXPECT_EQ(UiFolder::Read(f.Path("printout.dat")), c.script);
+        }
     }
 }
 
@@ -93,8 +99,12 @@ TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
     std::string manyLines;
     manyLines.reserve(2 * (platform::StringList::kMaxLines + 1));
     for (std::size_t i = 0; i <= platform::StringList::kMaxLines; ++i) manyLines += "x\n";
+    // The script that cannot be read is told in the platform's Finnish message; an include in the
+    // English line that names its place.
     constexpr const char* kBytes = "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB.";
     constexpr const char* kLines = "Tiedosto on liian suuri (2 000 001 riviä): suurin luettava on 2 000 000 riviä.";
+    constexpr const char* kIncludeBytes = "the file is too large (40 MB): at most 32 MB are read";
+    constexpr const char* kIncludeLines = "the file is too large (2,000,001 lines): at most 2,000,000 lines are read";
     const struct {
         const char* way;
         bool author;   // the setup window of a script author, else the print job
@@ -106,8 +116,8 @@ TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
         {"print job, script of 2 000 001 lines", false, false, kLines, TSetupFRM::kExitNoScript},
         {"setup window, script of 40 MB", true, false, kBytes, TSetupFRM::kExitOk},
         {"setup window, script of 2 000 001 lines", true, false, kLines, TSetupFRM::kExitOk},
-        {"print job, include of 40 MB", false, true, kBytes, TSetupFRM::kExitScriptError},
-        {"print job, include of 2 000 001 lines", false, true, kLines, TSetupFRM::kExitScriptError},
+        {"print job, include of 40 MB", false, true, kIncludeBytes, TSetupFRM::kExitScriptError},
+        {"print job, include of 2 000 001 lines", false, true, kIncludeLines, TSetupFRM::kExitScriptError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
@@ -117,7 +127,7 @@ TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
         const std::string large = c.include ? "osa.dat" : "printout.dat";
         if (c.include) f.Write("printout.dat", std::string("[ ==== 100 ==== ]\nosa.dat;OSA\n") + kGoodScript);
         if (c.author) f.Write("XQ_user.dat", "");
-        if (c.reason == kLines) {
+        if (c.reason == kLines || c.reason == kIncludeLines) {
             f.Write(large, manyLines);
         } else {
             f.Write(large, kGoodScript);
@@ -318,11 +328,11 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.RunCommandsBTN.Click(); });
     form.Button1.Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    // The platform's wording of a failed write: the file and that a folder has its name.
-    EXPECT_NE(services.messages.shown[0].text.find("Tiedostoa ei voitu kirjoittaa:\n" + folder.Path("kansio")),
+    // A failed write: the file and that a folder has its name.
+    EXPECT_NE(services.messages.shown[0].text.find("Document cannot be written: " + folder.Path("kansio") +
+                                                   " (a folder has that name)"),
               std::string::npos)
         << services.messages.shown[0].text;
-    EXPECT_NE(services.messages.shown[0].text.find("kansio."), std::string::npos) << services.messages.shown[0].text;
     // The picture that could not be drawn is named in the box and, by its row, in the trace.
     const std::string missing =
         "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +
