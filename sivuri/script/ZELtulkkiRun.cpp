@@ -185,8 +185,13 @@ void ZELtulkki::Run(int group, const int* switches) {
     // The row run last, to name it when the run stops at the row limit.
     int lastFile = 0, lastGroup = group, lastRow = 0;
     // Anything that throws inside (memory running out under a text that keeps doubling) ends the
-    // run at its line, which is named; what was recorded before it stays for the caller.
+    // run at its line, which is named; what was recorded before it stays for the caller. What the
+    // run grew is given back (StopCleanly), so that a later run or render has the memory it needs.
+    std::vector<SavedVariable> before;
+    bool saved = false;
     try {
+        before = SaveVariables();
+        saved = true;
         CheckBlocks(s, 0, group);
         for (;;) {
             s.jump = 0;
@@ -268,7 +273,9 @@ void ZELtulkki::Run(int group, const int* switches) {
             }
         }
     } catch (...) {
-        const std::string reason = StopReason(std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        StopCleanly(s, saved ? &before : nullptr);
+        const std::string reason = StopReason(failure);
         failure_ = FaultText(Where(s.file, s.group, s.row), "Run stopped: " + reason, s.line ? *s.line : std::string());
         TraceLine("ERROR: " + failure_);
     }
@@ -276,6 +283,47 @@ void ZELtulkki::Run(int group, const int* switches) {
     if (s.record[kRecordDraw] > 0) drawCommands.ComputeBounds();
     TraceLine("DEBUGGER END");
     trace.IndexSections();
+}
+
+std::vector<ZELtulkki::SavedVariable> ZELtulkki::SaveVariables() const {
+    std::vector<SavedVariable> rows;
+    rows.reserve(static_cast<std::size_t>(variables.count));
+    for (int r = 0; r < variables.count; ++r)
+        rows.push_back({variables.Owner(r), std::string(variables.Name(r)), std::string(variables.ValueText(r)),
+                        variables.Type(r)});
+    return rows;
+}
+
+void ZELtulkki::StopCleanly(RunState& s, const std::vector<SavedVariable>* before) noexcept {
+    // The evaluator's copies of the values go first, then the values the run gave.
+    s.evaluator.ClearVariables();
+    s.texts = {};
+    s.parts = {};
+    s.visible = {};
+    variables.Clear();
+    try {
+        if (before)
+            for (const SavedVariable& v : *before) SetParam(variables, v.owner, v.name, v.value, v.type);
+        else
+            CollectDeclarations(-1);
+    } catch (...) {
+        // Not even the values before the run fit: the script's declared ones, which every run
+        // starts from at first.
+        variables.Clear();
+        try {
+            CollectDeclarations(-1);
+        } catch (...) {
+            variables.Clear();
+        }
+    }
+    // The trace keeps every line of the run, each cut as a row line is: a value it set may be
+    // megabytes long.
+    for (std::string& line : trace.lines.Lines()) {
+        if (line.size() < 206) continue;
+        line.resize(200);
+        line.append("...");
+        line.shrink_to_fit();
+    }
 }
 
 void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -274,17 +275,44 @@ TEST_F(Shell, AFailureInsideIsToldToTheScriptAuthor) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const std::string stopped = "printout.dat, group 201, row 3: Run stopped: out of memory; line: s = s + s";
     EXPECT_NE(services.messages.shown[0].text.find(stopped), std::string::npos) << services.messages.shown[0].text;
-    // The trace holds every doubled text: it no longer fits into the window, and says so.
-    EXPECT_EQ(form.CommandsMemo.Lines().ToVector(),
-              std::vector<std::string>{"The trace is too large to show: out of memory"});
-    EXPECT_NE(std::find(form.Data()->interpreter->trace.lines.Lines().begin(),
-                        form.Data()->interpreter->trace.lines.Lines().end(), "ERROR: " + stopped),
-              form.Data()->interpreter->trace.lines.Lines().end());
+    // The stopped run leaves nothing behind: the text it kept doubling is gone from the variables
+    // and from the trace, whose lines are cut as row lines are; the trace shows in the window.
+    const std::vector<std::string> trace = form.CommandsMemo.Lines().ToVector();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "ERROR: " + stopped), trace.end());
+    for (const std::string& line : trace) EXPECT_LE(line.size(), 203u);
+    EXPECT_EQ(form.Data()->interpreter->variables.ValueText(0), "\"x\"");
     EXPECT_TRUE(form.Visible());
     form.LoadDataBTN.Click();
     EXPECT_EQ(form.SetupMemo.Lines().Count(), 7);
     form.QuitBTN.Click();
     EXPECT_EQ(form.Data(), nullptr);
+}
+
+// A run stopped in the setup window by memory running out leaves nothing of its own behind: with
+// memory as full as the run left it, "Create PDF printout" writes the document the run ended
+// before the stop, and only the one cut off is left unwritten.
+TEST_F(Shell, ARunStoppedInTheSetupWindowLeavesNothingBehind) {
+    folder.Write("printout.dat", "[ ==== 101 ==== ]\nstring s = \"x\"\nint i = 0\n[ ==== 201 ==== ]\n"
+                                 "PDFBeginDoc(\"eka.pdf\";1)\nPDFTextOut(10;10;\"Eka\")\nPDFEndDoc()\n"
+                                 "PDFBeginDoc(\"toka.pdf\";1)\nPDFTextOut(10;10;\"Toka\")\n"
+                                 "while(i < 40)\n{\ns = s + s\ni = i + 1\n}\nPDFTextOut(10;20;s)\nPDFEndDoc()\n");
+    folder.Write("XQ_user.dat", "");
+    TSetupFRM form(nullptr);
+    form.Show();
+    AllocationLimit full(std::numeric_limits<std::size_t>::max(), std::size_t{48} << 20);
+    form.RunCommandsBTN.Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("Run stopped: out of memory; line: s = s + s"), std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_EQ(form.Data()->interpreter->variables.ValueText(0), "\"x\"");
+    services.messages.shown.clear();
+    services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.Button2.Click(); });
+    form.Button1.Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, TZELpdfcommandsFRM::CutDocumentText(folder.Path("toka.pdf")) + "\n");
+    EXPECT_TRUE(platform::BeginsAsPdf(folder.Path("eka.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "toka.pdf"));
+    form.Close();
 }
 
 TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
@@ -371,3 +399,4 @@ TEST(KAIKKI_data, StartFilesAreLookedForBesideTheProgram) {
 }
 
 }  // namespace
+
