@@ -1,8 +1,8 @@
 // The report program in its batch mode, started as the energy program's print job starts it: in
 // its "previewer" folder, without arguments, on a real X screen. A script's faulty lines are named
-// on standard error and the rest of the PDF is written; long lines, strike-out, rich-text tables
-// and a script saved as UTF-8 are printed whole; and a PDF the desktop cannot open never keeps the
-// run waiting for a person. In the mode for script authors the same lines are named in the trace.
+// on standard error and the rest of the PDF is written; long lines, strike-out, rich-text tables,
+// tabs in a line of text and a script saved as UTF-8 are printed whole; and a PDF the desktop
+// cannot open never keeps the run waiting for a person. In the mode for script authors the same lines are named in the trace.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,7 @@ TEST(BatchRunJourney, LongLinesStrikeOutTablesAndUtf8ScriptsArePrintedWhole) {
                                longLine + "\n" +
                                Utf8(
                                    u8"PDFEndPara()\n"
+                                   u8"PDFTextOut(0;42;\"Sarake 1\tSarake 2\")\n"
                                    u8"PDFDrawRichText(0;50;-1;120;\"taulukko.rtf\";1)\n"
                                    u8"PDFEndDoc()\n");
     const std::string table =
@@ -161,6 +162,8 @@ TEST(BatchRunJourney, LongLinesStrikeOutTablesAndUtf8ScriptsArePrintedWhole) {
     // The whole long line, wrapped in its paragraph: its first and last words are there.
     EXPECT_NE(text.find("sana1 "), std::string::npos) << text;
     EXPECT_NE(text.find("LOPPU"), std::string::npos) << text;
+    // A tab in a line of text goes to the next stop, as in a paragraph: both texts are printed.
+    EXPECT_TRUE(CellsApart(text, {"Sarake 1", "Sarake 2"})) << text;
     // Each cell in its column, apart from its neighbours, the rows one under another.
     EXPECT_TRUE(CellsApart(text, {"Kipsilevy", "13", "0,25", "0,052"})) << text;
     EXPECT_TRUE(CellsApart(text, {"Mineraalivilla", "150", "0,037", "4,054"})) << text;
