@@ -898,6 +898,10 @@ void Tuusilampoform::HaeFromDBClick() {
     }
     RefreshResults();
     ShowSetName();
+    if (!fault.clamped.empty()) {
+        platform::Services().Messages().Show(ClampedCasesMessage(request.fileName, fault.clamped), Text(2001, 7),
+                                             MessageButtons::Ok, MessageIcon::Information);
+    }
     if (fault.linesLeftOut > 0) {
         platform::Services().Messages().Show(
             LinesLeftOutMessage(request.fileName, TLjaKvektori::kMaxTextFileLines, fault.linesLeftOut, "Tarkasteluhetket"),

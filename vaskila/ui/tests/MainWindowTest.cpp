@@ -466,6 +466,22 @@ TEST_F(MainWindowTest, CaseImportLongerThanTheLimitSaysHowManyLinesWereLeftOut) 
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
 }
 
+// Values the import takes clamped are named line by line; a UTF-8 file shows its letters.
+TEST_F(MainWindowTest, CaseImportNamesTheValuesItTookClamped) {
+    Tuusilampoform& w = Start();
+    std::ofstream(Path("kesa.csv"), std::ios::binary) << "Kes\xC3\xA4kuu;15;21;70;45;720\nPakkanen;-60;25;0;150;24\n";
+    services.files.QueueOpen(Path("kesa.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(w.Data().cases->count, 2);
+    EXPECT_EQ(w.LjaKtaulukko.Cells(1, 1), "Kes\xE4kuu");
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              Path("kesa.csv") + "\nTiedoston arvoja otettiin rajattuina: lämpötilat väliltä -50...100 °C, suhteelliset "
+                                 "kosteudet väliltä 1...100 %.\nRivi 2 \"Pakkanen\": ulkolämpötila -60 °C otettiin arvona "
+                                 "-50 °C, ulkoilman RH 0 % otettiin arvona 1 %, sisäilman RH 150 % otettiin arvona 100 %.");
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+}
+
 // What the window holds it saves and opens again: every way of adding a layer or a case stops at
 // what the project file keeps, with a word, and a free text pasted longer is cut back to it.
 TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
