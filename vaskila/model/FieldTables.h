@@ -55,14 +55,14 @@ inline constexpr FieldSpec kLibraryFields[] = {
 
 // The material text file: one ';' line per material, its fields in this order.
 inline constexpr FieldSpec kLibraryTextFields[] = {
-    {"rivi", 1, &kMaterialName}, {"rivi", 2, &kInfoFileName}, {"rivi", 3, &kHelpText},
+    {"rivi", 1, &kMaterialNameInLine}, {"rivi", 2, &kInfoFileNameInLine}, {"rivi", 3, &kHelpTextInLine},
     {"rivi", 4, &kLayerThickness}, {"rivi", 5, &kLayerConductivity}, {"rivi", 6, &kLayerPermeability},
     {"rivi", 7, &kPrice}, {"rivi", 8, &kDensity}, {"rivi", 9, &kLayerStyle}};
 
 // The climate-case text file: a case line, or a line of negative hours that names the set. The
 // reader clamps the temperatures to -50 ... 100 °C and the humidities to 1 ... 100 %.
 inline constexpr FieldSpec kCaseFileFields[] = {
-    {"rivi", 1, &kCaseName}, {"rivi", 2, &kOutdoorTemperature}, {"rivi", 3, &kIndoorTemperature},
+    {"rivi", 1, &kCaseNameInLine}, {"rivi", 2, &kOutdoorTemperature}, {"rivi", 3, &kIndoorTemperature},
     {"rivi", 4, &kOutdoorHumidity}, {"rivi", 5, &kIndoorHumidity}, {"rivi", 6, &kDuration},
     {"joukon nimi", 1, &kSetName}};
 

@@ -60,17 +60,30 @@ inline constexpr ValueRule kBridgeFlag{.decimals = 0, .whole = true, .choices = 
 inline constexpr ValueRule kHasBridge{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsiltaosan merkintä"};
 
 // ---- Names and texts ----
-// A name is one line. Layer and bridge names may be empty in a project file (the dialog asks for
-// one); materials are named. A case name and a material's texts are fields of ';'-separated lines
-// (the climate-case and material text files), so they carry no ';'; the layer dialog offers layer
-// and bridge names to the library, so they keep the same rule.
+// A name is one line. The binary project and library files keep a text whole, whatever characters
+// of the code page it holds (';' and a line that looks like a section header too), so the names of
+// layers, bridges, cases and materials take them. Layer and bridge names may be empty in a project
+// file (the dialog asks for one); materials are named.
 inline constexpr int kNameLimit = 255;
-inline constexpr TextRule kLayerName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "kerroksen nimi"};
-inline constexpr TextRule kBridgeName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "kylmäsillan nimi"};
-inline constexpr TextRule kMaterialName{.maxLength = kNameLimit, .what = "materiaalin nimi"};
-inline constexpr TextRule kInfoFileName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "ohjetiedoston nimi"};
-inline constexpr TextRule kHelpText{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "ohjeteksti"};
-inline constexpr TextRule kCaseName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "tarkasteluhetken nimi"};
+inline constexpr TextRule kLayerName{.maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .what = "kerroksen nimi"};
+inline constexpr TextRule kBridgeName{
+    .maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .what = "kylmäsillan nimi"};
+inline constexpr TextRule kMaterialName{.maxLength = kNameLimit, .semicolons = true, .what = "materiaalin nimi"};
+inline constexpr TextRule kInfoFileName{
+    .maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .what = "ohjetiedoston nimi"};
+inline constexpr TextRule kHelpText{.maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .what = "ohjeteksti"};
+inline constexpr TextRule kCaseName{
+    .maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .what = "tarkasteluhetken nimi"};
+// The same texts as fields of a ';'-separated line (the material and climate-case text files):
+// such a line cannot carry ';' or a line break, so only their writers and readers use these.
+constexpr TextRule InLine(TextRule rule) {
+    rule.semicolons = false;
+    return rule;
+}
+inline constexpr TextRule kMaterialNameInLine = InLine(kMaterialName);
+inline constexpr TextRule kInfoFileNameInLine = InLine(kInfoFileName);
+inline constexpr TextRule kHelpTextInLine = InLine(kHelpText);
+inline constexpr TextRule kCaseNameInLine = InLine(kCaseName);
 // The set name and the project texts live only in the binary project file: ';' is kept.
 inline constexpr TextRule kSetName{
     .maxLength = 200, .mayBeEmpty = true, .semicolons = true, .what = "tarkasteluhetkien nimi"};
@@ -172,6 +185,9 @@ std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& 
 std::string ProjectTextsProblem(const ZELalkio& texts);
 // A material of the library: its name and texts, then its values.
 std::string MaterialProblem(const ZELalkio& material);
+// "" when the material's texts fit a line of the material text file, else the first that does not,
+// with the material's number and name: "Materiaali 3 \"Villa; kova\": materiaalin nimi ...".
+std::string MaterialLineProblem(const TKerrosVektori& library, int index);
 // Every material of a library: "Materiaali 5 \"Villa\": lämmönjohtavuus on 0; ...".
 std::string LibraryProblem(const TKerrosVektori& library);
 

@@ -235,8 +235,13 @@ void TLisaaKerrosDLG::TtoBClick() {
 void TLisaaKerrosDLG::BtoTClick() {
     platform::FileDialogRequest request = LibraryFileRequest("*.txt", false);
     if (!platform::Services().FileDialogs().Save(request)) return;
-    const int result = library_->ExportLibraryText(request.fileName);
-    if (result != 0) ShowWriteError(*data_, request.fileName, result);
+    std::string problem;
+    const int result = library_->ExportLibraryText(request.fileName, &problem);
+    if (result == -2 && !problem.empty())
+        ShowError(*data_, request.fileName + "\nTekstitiedostoa ei kirjoitettu, koska sen rivi ei voi kantaa tekstiä: " +
+                              problem + ".\nMateriaalikirjasto on ennallaan.\n\nVirhekoodi -2");
+    else if (result != 0)
+        ShowWriteError(*data_, request.fileName, result);
 }
 
 void TLisaaKerrosDLG::SetThermalUnit(int unit) {
