@@ -199,7 +199,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             AddRow(name, values.data(), nullptr);
         } else {
             // The set name keeps its rule as the main window's field does: not cut, named.
-            if (std::string why = vaskila::kSetName.Problem(texts[0]); !why.empty()) {
+            if (std::string why = vaskila::kSetNameInLine.Problem(texts[0]); !why.empty()) {
                 if (fault) {
                     fault->line = at;
                     fault->problem = why;

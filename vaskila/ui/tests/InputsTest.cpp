@@ -213,6 +213,7 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
     };
     const Case cases[] = {
         {1, "A", Id(1002, 2), Id(1002, 1)},
+        {1, "\x81mega", Id(1001, 2), Id(1002, 1)},  // a letter the code page lacks, as typed
         {1, "Kaksi\r\nriviä", Id(1001, 2), Id(1002, 1)},
         {1, "Sarkain\tväli", Id(1001, 2), Id(1002, 1)},
         {2, "abc", Id(1001, 3), Id(1002, 1)},
