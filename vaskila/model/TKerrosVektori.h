@@ -247,6 +247,9 @@ public:
     // that breaks its rule (code -4, named with its block or material, row, value and what is
     // allowed), a limit that was passed, or a block holding more than its count. Empty otherwise.
     std::string readProblem;
+    // What the older-file reader left out or replaced as the older program did, one sentence each
+    // ("Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0."): the user is told after the file opens.
+    std::vector<std::string> readNotes;
     static constexpr int kRefusedByRule = -4;
     // What the library reader's code says, in words, for a refusal without a readProblem.
     static std::string LibraryReadReason(int code);

@@ -336,6 +336,8 @@ std::vector<Row> Table() {
         {"Projekti > Avaa (.lam)", Kind::Read,
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::ParseOwnBlocks", "vaskila/model/BinaryIO.cpp:BinaryReader::Load",
           "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadProject", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Avaa1Click",
+          "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::OpenProject",
+          "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::IsOlderProjectFile",
           "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadBinaryFile",
           "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ReadBinaryFile",
           "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadFromSaveFile",

@@ -5,6 +5,7 @@
 #include "common/TextRoutines.h"
 #include "common/ProgramProfile.h"
 #include "platform/core/TextFile.h"
+#include "platform/core/tests/FileFaults.h"
 #include "platform/core/tests/TestFiles.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
@@ -12,6 +13,7 @@
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/model/tests/TestSupport.h"
 #include "vaskila/ui/Ljaksivu.h"
 #include "vaskila/ui/Raksivu.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
@@ -182,7 +184,7 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         {write("muistio.lam", "ostoslista\nmaitoa\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
         {Path("puuttuu.lam"), "Tiedostoa ei ole.", -1},
         {Path("kansio.lam"), "Nimellä on kansio, ei tiedosto.", -1},
-        {write("vanha.inp", bytes), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
+        {write("vanha.inp", "ostoslista\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -394,6 +396,69 @@ TEST_F(MainWindowTest, OlderFileSavedAsLamIsTheFileTheWindowNames) {
     w.FormCloseQuery(canClose);
     EXPECT_NE(services.messages.shown.back().caption.find("vanha.lam"), std::string::npos);
     EXPECT_NE(w.Caption().find("vanha.lam"), std::string::npos);
+}
+
+// The reader is chosen by what a file holds, not by its name: a project saved as "projekti.dat"
+// opens again as a project, and an older file of any name is saved beside itself as ".lam" after
+// the question, never over itself (one already named ".lam" asks for a new name).
+TEST_F(MainWindowTest, FilesOpenByWhatTheyHoldAndAnOlderFileIsNeverSavedOver) {
+    Tuusilampoform& w = Start();
+    AddLayer(123.0);
+    services.files.QueueSave(Path("projekti.dat"));
+    w.Tallennanimell1Click();
+    ASSERT_TRUE(fs::exists(Path("projekti.dat")));
+    w.Uusi1Click();
+    ASSERT_EQ(w.Data().structure->count, 0);
+    services.messages.shown.clear();
+    services.files.QueueOpen(Path("projekti.dat"));
+    w.Avaa1Click();
+    EXPECT_TRUE(services.messages.shown.empty());
+    ASSERT_EQ(w.Data().structure->count, 1);
+    EXPECT_EQ(w.Data().structure->LayerThickness(0), 123.0);
+    EXPECT_EQ(Recent().front(), Path("projekti.dat"));
+
+    const std::string older = vtest::OlderFileBytes(11011, vtest::ExampleOlderFile(11011));
+    for (const std::string name : {"vanha.dat", "vanha2"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(Path(name), std::ios::binary) << older;
+        services.files.QueueOpen(Path(name));
+        w.Avaa1Click();
+        ASSERT_EQ(w.Data().structure->count, 2);  // the layer of thickness 0 is dropped, with a word
+        EXPECT_NE(services.messages.shown.back().text.find("Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0."), std::string::npos)
+            << services.messages.shown.back().text;
+        EXPECT_EQ(services.messages.shown.back().icon, platform::MessageIcon::Information);
+        EXPECT_EQ(w.Data().currentFileName, Path(name));
+        const std::string lam = Path(name == "vanha2" ? "vanha2.lam" : "vanha.lam");
+        services.messages.QueueAnswer(platform::AnswerOk);
+        w.Tallenna2Click();
+        EXPECT_EQ(services.messages.shown.back().text, lam);
+        EXPECT_EQ(suite_test::ReadBytes(Path(name)), older);
+        EXPECT_EQ(w.Data().currentFileName, lam);
+        // Saved once, the project lives in its ".lam" file: the next save asks nothing.
+        const std::size_t shown = services.messages.shown.size();
+        w.Tallenna2Click();
+        EXPECT_EQ(services.messages.shown.size(), shown);
+        w.Uusi1Click();
+        services.files.QueueOpen(lam);
+        w.Avaa1Click();
+        EXPECT_EQ(w.Data().structure->count, 2);
+        EXPECT_EQ(w.Data().currentFileName, lam);
+    }
+
+    std::ofstream(Path("vanhin.lam"), std::ios::binary) << older;
+    services.files.QueueOpen(Path("vanhin.lam"));
+    w.Avaa1Click();
+    ASSERT_EQ(w.Data().structure->count, 2);
+    services.files.QueueSave(Path("uusi.lam"));
+    w.Tallenna2Click();
+    EXPECT_EQ(suite_test::ReadBytes(Path("vanhin.lam")), older);
+    EXPECT_TRUE(fs::exists(Path("uusi.lam")));
+    // Chosen again in the save dialog, the older file is still not written over.
+    services.files.QueueOpen(Path("vanhin.lam"));
+    w.Avaa1Click();
+    EXPECT_FALSE(w.SaveProject(Path("vanhin.lam")));
+    EXPECT_NE(services.messages.shown.back().text.find("vanhan muotoinen"), std::string::npos);
+    EXPECT_EQ(suite_test::ReadBytes(Path("vanhin.lam")), older);
 }
 
 // Deleting a climate case asks first, naming the case; No keeps it.
@@ -913,7 +978,7 @@ TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
     EXPECT_TRUE(w.SaveProject(Path("vanha.inp")));
     EXPECT_TRUE(fs::exists(Path("vanha.lam")));
     EXPECT_FALSE(fs::exists(Path("vanha.inp")));
-    EXPECT_EQ(w.Data().cases->setName.find_first_of("\r\n\t"), std::string::npos);
+    EXPECT_EQ(w.Data().cases->setName, "Sarja  kaksi\trivi\u00e4");  // the file keeps the tab
 
     // The new name was never offered in a save dialog: a project already there is replaced only
     // after a second question, and "Ei" leaves it byte for byte.
