@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -66,13 +68,7 @@ TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     const std::string before = UValue(p);
     ASSERT_NE(before, "");
 
-    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää kerros")) << p.Describe();
-    ASSERT_TRUE(p.WaitWindow("Kerrosten lisäys")) << p.Describe();
-    p.Settle();
-    const auto combo = p.WaitFor("Kerrosten lisäys", "combo", "~", 3000);
-    ASSERT_TRUE(combo) << p.Describe();
-    ASSERT_TRUE(p.Click("Kerrosten lisäys", "combo", combo->text)) << p.Describe();
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::ClickNewLayerLibraryList(p));
     Screen::Get().Type("Vaneri 6");
     Screen::Get().Key("Return");
     p.Settle();
@@ -107,6 +103,38 @@ TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     EXPECT_EQ(UValue(p), full);
     EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("raja200.lam"), std::string::npos);
     p.Shot("layer-limit-reopened", kMainWindow);
+}
+
+// The report of the case for the wall of 200 layers, through the preview into a PDF: every layer
+// and every node is printed, the rows the first page cannot hold on further pages, and the first
+// page says where they go on. Each page is kept as a picture, to be looked at.
+TEST_F(FileLimitsJourney, CaseReportOfTheWallAtTheLayerLimitPrintsEveryRow) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"raja.lam"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/raja.lam", std::ios::binary) << ProjectFile(kLayerLimit);
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    const std::string pdf = p.Folder() + "/raja-tapaus.pdf";
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "layer-limit-case-report", pdf));
+    const std::string text = realwindow::PdfText(pdf);
+    for (int k = 1; k <= kLayerLimit; ++k) {
+        const std::string name = "Levy " + std::to_string(k);
+        std::size_t at = 0;
+        bool found = false;
+        // "Levy 1" alone, not as the start of "Levy 10".
+        while (!found && (at = text.find(name, at)) != std::string::npos) {
+            at += name.size();
+            found = at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]));
+        }
+        EXPECT_TRUE(found) << name;
+    }
+    EXPECT_NE(text.find("Jatkuu sivulla 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sivu 2/"), std::string::npos) << text;
+    // The last node, the air on the inside, is printed.
+    EXPECT_NE(text.find("sisä"), std::string::npos) << text;
+    const std::string pages = p.ShotFolder() + "/layer-limit-case-report-page";
+    EXPECT_EQ(std::system(("pdftoppm -r 90 -png '" + pdf + "' '" + pages + "'").c_str()), 0);
 }
 
 const std::string kLibrary = "Materiaalikirjasto";

@@ -339,29 +339,19 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
     return 0;
 }
 
-int TKerrosVektori::ExportLibraryText(const std::string& path, std::vector<std::string>* notKept,
-                                      std::string* refused) const {
+int TKerrosVektori::ExportLibraryText(const std::string& path, std::string* problem,
+                                      std::vector<std::string>* notKept) const {
     if (notKept) notKept->clear();
-    if (refused) refused->clear();
+    if (problem) problem->clear();
     // Every line written must import back: a library against its rules is not exported.
     if (std::string why = vaskila::LibraryProblem(*this); !why.empty()) {
-        if (refused) *refused = why;
+        if (problem) *problem = why;
         return -2;
     }
     const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
     std::string text;
     for (int i = 0; i < count; ++i) {
         const ZELalkio& row = *rows_[i];
-        // A text with a ';' or a line break would fall apart into other fields or lines: such a
-        // library is not written, and the material is named.
-        for (int column : {kName, kInfoFile, kHelpText}) {
-            const std::string t = TextOf(row, column);
-            if (t.find_first_of(";\r\n") == std::string::npos) continue;
-            if (refused)
-                *refused = MaterialPlace(i, row) + ": " + kMaterialFields[column] +
-                           " sisältää puolipisteen tai rivinvaihdon, joita materiaalien tekstitiedosto ei voi sisältää";
-            return -2;
-        }
         const std::string line = MaterialLine(row, rate);
         // What the line gives back beside what the library holds: the file's decimals stay, and
         // the user learns which materials the text does not keep as they are.

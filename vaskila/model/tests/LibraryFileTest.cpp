@@ -168,7 +168,7 @@ TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
     const std::string path = folder_.File("materiaalit.txt");
     std::vector<std::string> notKept;
     std::string refused;
-    ASSERT_EQ(lib.ExportLibraryText(path, &notKept, &refused), 0);
+    ASSERT_EQ(lib.ExportLibraryText(path, &refused, &notKept), 0);
     EXPECT_EQ(refused, "");
     ASSERT_EQ(notKept.size(), 1u);
     const std::string& note = notKept[0];
@@ -212,10 +212,10 @@ TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
         EXPECT_EQ(back.count, 2);
     }
 
-    // A text the ';' lines cannot carry is not written, and its material is named.
+    // A library its rules refuse is not written, and the material is named.
     TKerrosVektori parted(40, 20);
     AddMaterial(parted, "Villa", "villa.pdf", "Kaksi\nriviä", 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(parted.ExportLibraryText(folder_.File("ei.txt"), &notKept, &refused), -2);
+    EXPECT_EQ(parted.ExportLibraryText(folder_.File("ei.txt"), &refused, &notKept), -2);
     EXPECT_FALSE(std::filesystem::exists(folder_.File("ei.txt")));
     EXPECT_EQ(refused.rfind("Materiaali 1 \"Villa\": ", 0), 0u) << refused;
 }
