@@ -68,7 +68,13 @@ TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     const std::string before = UValue(p);
     ASSERT_NE(before, "");
 
-    ASSERT_NO_FATAL_FAILURE(vaskila_journey::ClickNewLayerLibraryList(p));
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää kerros")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("Kerrosten lisäys")) << p.Describe();
+    p.Settle();
+    const auto combo = p.WaitFor("Kerrosten lisäys", "combo", "~", 3000);
+    ASSERT_TRUE(combo) << p.Describe();
+    ASSERT_TRUE(p.Click("Kerrosten lisäys", "combo", combo->text)) << p.Describe();
+    p.Settle();
     Screen::Get().Type("Vaneri 6");
     Screen::Get().Key("Return");
     p.Settle();

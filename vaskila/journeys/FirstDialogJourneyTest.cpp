@@ -10,6 +10,8 @@ namespace {
 
 using realwindow::Program;
 using realwindow::Screen;
+using vaskila_journey::Command;
+using vaskila_journey::kMainWindow;
 
 TEST(FirstDialogJourney, SurfaceResistancesCancelledThenTheMainWindowReacts) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
@@ -28,24 +30,28 @@ TEST(FirstDialogJourney, SurfaceResistancesCancelledThenTheMainWindowReacts) {
     EXPECT_TRUE(vaskila.Running());
 }
 
-// The start of a library material typed into the layer dialog's editable list stays as typed: the
-// list does not complete it to the first material that begins so.
+// The start of a list item typed into an editable list stays as typed: the weight "0.3" of the
+// calculation settings is not completed to the item "0.33" that begins so.
 TEST(FirstDialogJourney, TheStartOfAListItemTypedIsKept) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program vaskila = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"});
-    ASSERT_TRUE(vaskila.WaitWindow("Vaskila")) << vaskila.Output();
+    ASSERT_TRUE(vaskila.WaitWindow(kMainWindow)) << vaskila.Output();
     vaskila.Settle();
-    ASSERT_NO_FATAL_FAILURE(vaskila_journey::ClickNewLayerLibraryList(vaskila));
+    ASSERT_NO_FATAL_FAILURE(Command(vaskila, "Asetukset", {"Laskenta-asetukset..."}));
+    ASSERT_TRUE(vaskila.WaitWindow("Laskenta-asetukset")) << vaskila.Describe();
+    vaskila.Settle();
+    const auto combo = vaskila.WaitFor("Laskenta-asetukset", "combo", "~", 3000);
+    ASSERT_TRUE(combo) << vaskila.Describe();
+    // Into the list's text, left of its arrow.
+    Screen::Get().Click(combo->rect.topLeft() + QPoint(12, combo->rect.height() / 2));
     Screen::Get().Key("ctrl+a");
-    Screen::Get().Type("Kipsilevy 7");
+    Screen::Get().Type("0.3");
     vaskila.Settle();
-    vaskila.Shot("list-start-typed", "Kerrosten lisäys");
-    EXPECT_TRUE(vaskila.Find("Kerrosten lisäys", "combo", "Kipsilevy 7")) << vaskila.Describe();
-    EXPECT_FALSE(vaskila.Find("Kerrosten lisäys", "combo", "Kipsilevy 700 kg/m3")) << vaskila.Describe();
-    Screen::Get().Key("Escape");
-    vaskila.Settle();
-    if (vaskila.FindWindow("Kerrosten lisäys")) Screen::Get().Key("Escape");
-    EXPECT_TRUE(vaskila.WaitWindowGone("Kerrosten lisäys")) << vaskila.Describe();
+    vaskila.Shot("list-start-typed", "Laskenta-asetukset");
+    EXPECT_TRUE(vaskila.Find("Laskenta-asetukset", "combo", "0.3")) << vaskila.Describe();
+    EXPECT_FALSE(vaskila.Find("Laskenta-asetukset", "combo", "0.33")) << vaskila.Describe();
+    ASSERT_TRUE(vaskila.Click("Laskenta-asetukset", "button", "Peruuta")) << vaskila.Describe();
+    EXPECT_TRUE(vaskila.WaitWindowGone("Laskenta-asetukset")) << vaskila.Describe();
     EXPECT_TRUE(vaskila.Running());
 }
 

@@ -78,18 +78,6 @@ inline void Command(realwindow::Program& p, const std::string& menu, const std::
     }
 }
 
-// "Lisää kerros" of the main window, then a click into the layer dialog's library list, ready for
-// the keys of a material's name.
-inline void ClickNewLayerLibraryList(realwindow::Program& p) {
-    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää kerros")) << p.Describe();
-    ASSERT_TRUE(p.WaitWindow("Kerrosten lisäys")) << p.Describe();
-    p.Settle();
-    const auto combo = p.WaitFor("Kerrosten lisäys", "combo", "~", 3000);
-    ASSERT_TRUE(combo) << p.Describe();
-    ASSERT_TRUE(p.Click("Kerrosten lisäys", "combo", combo->text)) << p.Describe();
-    p.Settle();
-}
-
 // Types a name into a file dialog and accepts it.
 inline void AnswerFileDialog(realwindow::Program& p, const std::string& title, const std::string& path) {
     using realwindow::Screen;
