@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/chart/Chart.h"
+#include "platform/graphics/PainterCanvas.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -12,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,6 +167,18 @@ TEST_F(ResultsPage, EnergyChartDrawsALongCaseNameCutAtItsEnd) {
     }
     EXPECT_EQ(names.size(), 2u);
     EXPECT_EQ(chart.Series(0)->PointAt(1).label, longName);
+
+    // The chart as the window paints it, kept as a picture to be looked at.
+    QImage image(500, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        platform::PainterCanvas window(painter);
+        DrawEnergyChart(chart, window, {0, 0, 500, 300});
+    }
+    const std::filesystem::path pictures = std::filesystem::path(SUITE_INSTALL_ROOT).parent_path() / "pictures";
+    std::filesystem::create_directories(pictures);
+    EXPECT_TRUE(image.save(QString::fromStdString((pictures / "vaskila-energiakaavio-pitka-nimi.png").string())));
 }
 
 // A structure that lets almost no heat through: its bars and axis still show their values.
