@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -170,6 +172,38 @@ TEST_F(FileLimitsJourney, NamesWithSemicolonsOpenAndSaveWhole) {
     ASSERT_NO_FATAL_FAILURE(OpenAfterNew(p, saved));
     EXPECT_EQ(UValue(p), u);
     EXPECT_TRUE(p.Find(kMainWindow, "cell", "~tarkista liitokset")) << p.Describe();
+}
+
+// The report of the case for the wall of 200 layers, through the preview into a PDF: every layer
+// and every node is printed, the rows the first page cannot hold on further pages, and the first
+// page says where they go on. Each page is kept as a picture, to be looked at.
+TEST_F(FileLimitsJourney, CaseReportOfTheWallAtTheLayerLimitPrintsEveryRow) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"raja.lam"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/raja.lam", std::ios::binary) << ProjectFile(kLayerLimit);
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    const std::string pdf = p.Folder() + "/raja-tapaus.pdf";
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "layer-limit-case-report", pdf));
+    const std::string text = realwindow::PdfText(pdf);
+    for (int k = 1; k <= kLayerLimit; ++k) {
+        const std::string name = "Levy " + std::to_string(k);
+        std::size_t at = 0;
+        bool found = false;
+        // "Levy 1" alone, not as the start of "Levy 10".
+        while (!found && (at = text.find(name, at)) != std::string::npos) {
+            at += name.size();
+            found = at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]));
+        }
+        EXPECT_TRUE(found) << name;
+    }
+    EXPECT_NE(text.find("Jatkuu sivulla 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sivu 2/"), std::string::npos) << text;
+    // The last node, the air on the inside, is printed.
+    EXPECT_NE(text.find("sisä"), std::string::npos) << text;
+    const std::string pages = p.ShotFolder() + "/layer-limit-case-report-page";
+    EXPECT_EQ(std::system(("pdftoppm -r 90 -png '" + pdf + "' '" + pages + "'").c_str()), 0);
 }
 
 const std::string kLibrary = "Materiaalikirjasto";

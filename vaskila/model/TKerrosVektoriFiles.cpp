@@ -339,16 +339,16 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
     return 0;
 }
 
-int TKerrosVektori::ExportLibraryText(const std::string& path, std::vector<std::string>* notKept,
-                                      std::string* refused) const {
+int TKerrosVektori::ExportLibraryText(const std::string& path, std::string* problem,
+                                      std::vector<std::string>* notKept) const {
     if (notKept) notKept->clear();
-    if (refused) refused->clear();
+    if (problem) problem->clear();
     // Every line written must import back: a library against its rules is not exported, nor one
     // with a text that a ';' line cannot carry (the library file keeps it; the text file cannot).
     std::string why = vaskila::LibraryProblem(*this);
     for (int i = 0; i < count && why.empty(); ++i) why = vaskila::MaterialLineProblem(*this, i);
     if (!why.empty()) {
-        if (refused) *refused = why;
+        if (problem) *problem = why;
         return -2;
     }
     const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;

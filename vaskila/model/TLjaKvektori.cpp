@@ -170,19 +170,8 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     bool full = false;
     for (; taken < kMaxTextFileLines && at < lineCount; ++taken) {
         if (!lines[at].empty() && lines[at][0] == '[' && ++at == lineCount) break;
-        std::string line = lines[at++];
-        if (utf8) {
-            bool lost = false;
-            line = platform::Utf8ToCp1252(line, '?', &lost);
-            if (lost) {
-                if (fault) {
-                    fault->line = at;
-                    fault->problem = "rivillä on merkki, jota ohjelman merkistö (Windows-1252) ei sisällä";
-                }
-                result = kRefusedByRule;
-                break;
-            }
-        }
+        // A letter Windows-1252 lacks becomes the byte that the name's rule refuses, naming it.
+        const std::string line = utf8 ? platform::Utf8ToCp1252(lines[at++], platform::kNotInCodePage) : lines[at++];
         if (line.size() > static_cast<std::size_t>(kMaxTextLineLength)) {
             if (fault) {
                 fault->line = at;

@@ -168,7 +168,7 @@ TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
     const std::string path = folder_.File("materiaalit.txt");
     std::vector<std::string> notKept;
     std::string refused;
-    ASSERT_EQ(lib.ExportLibraryText(path, &notKept, &refused), 0);
+    ASSERT_EQ(lib.ExportLibraryText(path, &refused, &notKept), 0);
     EXPECT_EQ(refused, "");
     ASSERT_EQ(notKept.size(), 1u);
     const std::string& note = notKept[0];
@@ -212,10 +212,10 @@ TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
         EXPECT_EQ(back.count, 2);
     }
 
-    // A text the ';' lines cannot carry is not written, and its material is named.
+    // A library its rules refuse is not written, and the material is named.
     TKerrosVektori parted(40, 20);
     AddMaterial(parted, "Villa", "villa.pdf", "Kaksi\nriviä", 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(parted.ExportLibraryText(folder_.File("ei.txt"), &notKept, &refused), -2);
+    EXPECT_EQ(parted.ExportLibraryText(folder_.File("ei.txt"), &refused, &notKept), -2);
     EXPECT_FALSE(std::filesystem::exists(folder_.File("ei.txt")));
     EXPECT_EQ(refused.rfind("Materiaali 1 \"Villa\": ", 0), 0u) << refused;
 }
@@ -235,12 +235,12 @@ TEST_F(LibraryFile, SemicolonsStayInTheLibraryAndStopOnlyTheTextExport) {
 
     const std::string text = folder_.File("kirjasto.txt");
     std::string problem;
-    EXPECT_EQ(back.ExportLibraryText(text, nullptr, &problem), -2);
+    EXPECT_EQ(back.ExportLibraryText(text, &problem), -2);
     EXPECT_EQ(problem.rfind("Materiaali 5 \"Kalvo; radon\": materiaalin nimi \"Kalvo; radon\" sis\xE4lt\xE4\xE4 puolipisteen", 0), 0u)
         << problem;
     EXPECT_FALSE(std::filesystem::exists(text));
     back.Row(4)->SetText(TKerrosVektori::kName, "Kalvo");
-    EXPECT_EQ(back.ExportLibraryText(text, nullptr, &problem), -2);
+    EXPECT_EQ(back.ExportLibraryText(text, &problem), -2);
     EXPECT_NE(problem.find("Materiaali 5 \"Kalvo\": ohjeteksti"), std::string::npos) << problem;
 }
 

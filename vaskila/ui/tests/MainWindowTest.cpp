@@ -79,8 +79,9 @@ protected:
         }
     }
     std::string Path(const std::string& name) const { return (folder_.Dir() / name).string(); }
-    // A project file written by the program: one layer of mineral wool, one winter case.
-    std::string SavedProject(const std::string& name) const {
+    // A project file written by the program: one layer of mineral wool, one winter case, and the
+    // free text when one is given.
+    std::string SavedProject(const std::string& name, const std::string& freeText = {}) const {
         KAIKKI_data d(Path("Vaskila"));
         const char* layer[] = {"Villa", nullptr, nullptr};
         const double values[] = {100.0, 0.04, 7.2e-4, 0.0, 0.0};
@@ -89,6 +90,7 @@ protected:
         const char* caseName[] = {"Talvi"};
         const double climate[] = {-10.0, 20.0, 80.0, 50.0, 1440.0};
         d.cases->AddRow(caseName, climate, nullptr);
+        if (!freeText.empty()) d.projectTexts->SetText(4, freeText.c_str());
         EXPECT_EQ(d.SaveProject(Path(name)), 0);
         return Path(name);
     }
@@ -615,21 +617,10 @@ TEST_F(MainWindowTest, FreeTextAtItsLimitOpensAndSavesWhole) {
     while (text.size() + 81 <= limit) text += std::string(80, 'r') + "\n";
     text += std::string(limit - text.size(), 'z');
     ASSERT_EQ(text.size(), limit);
-    {
-        KAIKKI_data d(Path("Vaskila"));
-        const char* layer[] = {"Villa", nullptr, nullptr};
-        const double values[] = {100.0, 0.04, 7.2e-4, 0.0, 30.0};
-        const int ints[] = {1, 0, 1};
-        d.structure->AddRow(layer, values, ints);
-        const char* name[] = {"Tammikuu"};
-        const double climate[] = {-10.0, 21.0, 90.0, 40.0, 744.0};
-        d.cases->AddRow(name, climate, nullptr);
-        d.projectTexts->SetText(4, text.c_str());
-        ASSERT_EQ(d.SaveProject(Path("muistio.lam")), 0);
-    }
+    const std::string saved = SavedProject("muistio.lam", text);
     Tuusilampoform& w = Start();
     services.messages.shown.clear();
-    w.OpenRecentProject(Path("muistio.lam"));
+    w.OpenRecentProject(saved);
     EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
     EXPECT_EQ(platform::SplitLines(w.LTmuutaMemo.Text()), platform::SplitLines(text));
     services.files.QueueSave(Path("muistio2.lam"));
