@@ -365,6 +365,8 @@ TEST_F(MainWindow, ParameterLinesLeftOutOfAnOpenedProjectAreTold) {
     services.files.QueueOpen(damaged);
     form->FileOpen();
     EXPECT_EQ(MessageTexts(), expected);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);  // lines were lost
     EXPECT_EQ(form->data->projectFile.fileName, damaged);
     TearDown();
 
@@ -926,6 +928,8 @@ TEST_F(MainWindow, AnOlderFileSaysWhatItsRowsLacked) {
     EXPECT_NE(told.find("käyntiaika 0 h/vrk"), std::string::npos) << told;
     EXPECT_EQ(told.find("päättyy kesken"), std::string::npos) << told;
     EXPECT_EQ(told.find("puuttuvat"), std::string::npos) << told;
+    // Nothing was lost: the notice is information, not an error.
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
     EXPECT_EQ(form->data->spaces.count, 1);
 }
 
