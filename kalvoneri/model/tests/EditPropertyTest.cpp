@@ -8,12 +8,15 @@
 #include "TestFiles.h"
 #include "common/EditProperty.h"
 #include "kalvoneri/model/ModelEdits.h"
+#include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/model/fuzz/ProjectProperty.h"
 #include "platform/core/cp1252.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -78,12 +81,20 @@ TEST(EditProperty, TheWindowsOperationsKeepAProjectValid) {
         f.Write("kerrostalo.ene", platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/kerrostalo.ene")))};
     auto model = std::make_unique<KaikkiData>();
     auto anyRow = [](std::mt19937& random, const ZELvektori& table) { return Pick(random, -1, table.count); };
-    // A value of a rule's range, or just outside it.
+    // A value of a rule's range with two decimals, as the files keep it, or now and then just
+    // outside the range; a reference to a row or group, or now and then one past them.
     auto around = [](std::mt19937& random, double low, double high) {
-        switch (Pick(random, 0, 5)) {
+        switch (Pick(random, 0, 11)) {
             case 0: return low - 1.0;
             case 1: return high + 1.0;
-            default: return std::uniform_real_distribution<double>(low, high)(random);
+            default: return std::round(std::uniform_real_distribution<double>(low, high)(random) * 100.0) / 100.0;
+        }
+    };
+    auto reference = [](std::mt19937& random, int first, int last) {
+        switch (Pick(random, 0, 11)) {
+            case 0: return first - 1;
+            case 1: return last + 1;
+            default: return Pick(random, first, last);
         }
     };
     auto copyOf = [&](std::mt19937& random, const ZELvektori& table, RowValues& v) {
@@ -131,7 +142,7 @@ TEST(EditProperty, TheWindowsOperationsKeepAProjectValid) {
                  if (row >= 0 && row < model->spaces.count) v = ValuesOf(model->spaces, row);
                  else copyOf(random, model->spaces, v);
                  if (row < 0) v.texts[0] = "Uusi tila " + std::to_string(Pick(random, 1, 99));
-                 v.doubles[tila::kTemperatureGroup] = Pick(random, 0, groups());
+                 v.doubles[tila::kTemperatureGroup] = reference(random, 1, groups() - 1);
                  v.doubles[tila::kVolume] = around(random, 0.0, 1e5);
                  return StoreSpace(*model, row, v, Pick(random, 0, 1) == 1);
              }},
@@ -139,9 +150,9 @@ TEST(EditProperty, TheWindowsOperationsKeepAProjectValid) {
              [&](std::mt19937& random) {
                  RowValues v;
                  if (!copyOf(random, model->components, v)) return nothing;
-                 v.ints[rakosa::kGroup] = Pick(random, 0, 6);
-                 v.ints[rakosa::kSpace] = Pick(random, -2, heated());
-                 v.ints[rakosa::kTemperatureGroup] = Pick(random, -1, groups());
+                 v.ints[rakosa::kGroup] = reference(random, 1, 3);
+                 v.ints[rakosa::kSpace] = reference(random, -1, heated() - 1);
+                 v.ints[rakosa::kTemperatureGroup] = reference(random, 0, groups() - 1);
                  v.doubles[rakosa::kU] = around(random, 0.0, 10.0);
                  return StoreComponent(*model, Pick(random, 0, 1) == 0 ? -1 : anyRow(random, model->components), v);
              }},
@@ -149,15 +160,15 @@ TEST(EditProperty, TheWindowsOperationsKeepAProjectValid) {
              [&](std::mt19937& random) {
                  RowValues v;
                  if (!copyOf(random, model->ventilation, v)) return nothing;
-                 v.ints[iv::kSpace] = Pick(random, -2, heated());
-                 v.ints[iv::kTemperatureGroup] = Pick(random, -1, groups());
+                 v.ints[iv::kSpace] = reference(random, -1, heated() - 1);
+                 v.ints[iv::kTemperatureGroup] = reference(random, 0, groups() - 1);
                  return StoreVentilationRow(*model, Pick(random, 0, 1) == 0 ? -1 : anyRow(random, model->ventilation), v);
              }},
             {"store appliance",
              [&](std::mt19937& random) {
                  RowValues v;
                  if (!copyOf(random, model->appliances, v)) return nothing;
-                 v.ints[slaite::kSpace] = Pick(random, -2, heated());
+                 v.ints[slaite::kSpace] = reference(random, -1, heated() - 1);
                  v.doubles[slaite::kPower] = around(random, 0.0, 1e5);
                  return StoreAppliance(*model, Pick(random, 0, 1) == 0 ? -1 : anyRow(random, model->appliances), v);
              }},
@@ -179,9 +190,9 @@ TEST(EditProperty, TheWindowsOperationsKeepAProjectValid) {
              }},
             {"calculation settings",
              [&](std::mt19937& random) {
-                 const std::string currencies[] = {"Euro", "", "mk", std::string(40, 'x')};
-                 return SetCalculationSettings(*model, around(random, 0.0, 10.0), around(random, 0.0, 100.0),
-                                               around(random, 0.0, 10.0), currencies[Pick(random, 0, 3)]);
+                 const std::string currencies[] = {"", "Euro", "mk", std::string(40, 'x')};  // inside: 1 and 2
+                 return SetCalculationSettings(*model, around(random, 0.1, 5.0), around(random, 1.0, 100.0),
+                                               around(random, 0.0, 1.0), currencies[reference(random, 1, 2)]);
              }},
             {"add temperature group",
              [&](std::mt19937& random) {
@@ -191,7 +202,7 @@ TEST(EditProperty, TheWindowsOperationsKeepAProjectValid) {
             {"period row",
              [&](std::mt19937& random) {
                  const int row = anyRow(random, model->periods);
-                 double values[tarkhet::kDoubles] = {744.0, around(random, -50.0, 50.0), around(random, -50.0, 50.0)};
+                 double values[tarkhet::kDoubles] = {744.0, around(random, 15.0, 25.0), around(random, -30.0, 10.0)};
                  if (model->periods.IsHeader(row)) values[0] = values[1] = values[2] = -1.0;
                  return SetPeriodRow(*model, row, "Kuukausi", values);
              }},
@@ -201,21 +212,34 @@ TEST(EditProperty, TheWindowsOperationsKeepAProjectValid) {
                  std::vector<int> rows;
                  std::vector<double> values;
                  const int header = model->periods.GroupHeaderIndex(g);
+                 const int column = Pick(random, 1, 2);
                  for (int p = 1; p <= model->periods.PeriodCount(g); ++p) {
                      rows.push_back(header + p);
-                     values.push_back(around(random, -50.0, 50.0));
+                     // The first value may be outside its range, the others are inside.
+                     const double low = column == tarkhet::kIndoor ? 15.0 : -30.0;
+                     values.push_back(p == 1 ? around(random, low, low + 10.0) : low + p);
                  }
-                 return SetPeriodValues(*model, rows, Pick(random, 1, 2), values);
+                 return SetPeriodValues(*model, rows, column, values);
              }},
             {"radiation row",
              [&](std::mt19937& random) {
                  const int row = anyRow(random, model->radiation);
                  double values[sateily::kDoubles] = {744.0};
-                 for (int o = 1; o < sateily::kDoubles; ++o) values[o] = around(random, 0.0, 500.0);
+                 // Whole kWh/m2 as shown, stored in MJ/m2.
+                 for (int o = 1; o < sateily::kDoubles; ++o) values[o] = StoredValue(RadiationRule(3.6), o == 1 ? std::round(around(random, 0.0, 150.0)) : 10.0 * o);
                  return SetRadiationRow(*model, row, values);
              }},
         }};
+    // Every operation is applied on some model, so that none is proved by refusals alone.
+    std::map<std::string, int> applied;
+    for (EditOperation& operation : property.operations)
+        operation.apply = [&applied, name = std::string(operation.name), apply = operation.apply](std::mt19937& random) {
+            EditOutcome outcome = apply(random);
+            if (outcome.applied) ++applied[name];
+            return outcome;
+        };
     EXPECT_EQ(ProveEditProperty(property, 20261216, 24, 16), "");
+    for (const EditOperation& operation : property.operations) EXPECT_GT(applied[operation.name], 0) << operation.name;
 }
 
 // Deleting a temperature group re-points every reference to the groups: a space on a later group
