@@ -28,6 +28,20 @@ int RecordTable::AddBuiltRow(std::unique_ptr<ZELalkio> row) {
     return p;
 }
 
+std::vector<ZELalkio> RecordTable::RowCopies() const {
+    std::vector<ZELalkio> copies;
+    copies.reserve(rows_.size());
+    for (const auto& row : rows_) copies.push_back(*row);
+    return copies;
+}
+
+void RecordTable::RestoreRows(const std::vector<ZELalkio>& copies) {
+    rows_.clear();
+    for (const ZELalkio& row : copies) rows_.push_back(std::make_unique<ZELalkio>(row));
+    count = static_cast<int>(rows_.size());
+    capacity = std::max(capacity, count + 1);
+}
+
 const char* RecordTable::GetText(int row, int column) const {
     const ZELalkio* r = Row(row);
     return r ? r->Text(column) : nullptr;

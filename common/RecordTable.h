@@ -68,6 +68,11 @@ class RecordTable {
         return row >= 0 && row < count ? rows_[static_cast<std::size_t>(row)].get() : nullptr;
     }
     int RowCount() const { return count; }
+    // Copies of every row in table order, and the rows put back from such copies in that order
+    // (not through InsertPosition; capacity grows to hold them): an edit that is refused undoes
+    // itself with them.
+    std::vector<ZELalkio> RowCopies() const;
+    void RestoreRows(const std::vector<ZELalkio>& copies);
 
     // Layout: column counts of new rows, set by the subclass's SetLayout.
     int textCount = 0;

@@ -266,7 +266,13 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
                 break;
             }
         }
-        if (failed) tell(path, reason);
+        if (failed) {
+            // The new model then takes its groups from the weather data of zone III instead.
+            tell(path, reason);
+            startFileProblems.back() += "\n\nTiedoston lämpötilaryhmiä ei käytetä: uuden mallin lämpötilaryhmät otetaan "
+                                        "vyöhykkeen III säätiedoista (Saatiedot_" +
+                                        std::to_string(calculationModel + 1) + "3.dat).";
+        }
     }
 
     path = pathOf(vocabulary.Text(12, 1));

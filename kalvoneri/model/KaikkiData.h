@@ -188,8 +188,9 @@ public:
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written
     // (the old file and projectFile's name stay).
     int SaveProject(const std::string& path);  // [file]
-    // Why the last SaveProject wrote nothing although the path could be written: a name or text of
-    // the model that its rule refuses (named by section, row and what is allowed); "" otherwise.
+    // Why the last SaveProject wrote nothing although the path could be written: the first name,
+    // text, value or reference of the model that the whole-model check (ModelProblem) refuses, named
+    // by section, row and what is allowed; "" otherwise.
     std::string savingRefused;
     // The first name or text that SaveProject would refuse, "" when every one keeps its rule.
     std::string WrittenTextsProblem() const;

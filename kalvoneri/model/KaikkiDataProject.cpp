@@ -470,8 +470,8 @@ std::string KaikkiData::RowLine(ZELvektori& table, int row) {
 int KaikkiData::SaveProject(const std::string& path) {
     savingRefused.clear();
     if (path.size() <= 3) return -1;
-    // A name or text is written only when its rule takes it, so that the file opens again as saved.
-    if (std::string why = WrittenTextsProblem(); !why.empty()) {
+    // Only a model that the project reader takes is written, so that the file opens again as saved.
+    if (std::string why = WrittenTextsProblem().empty() ? ModelProblem() : WrittenTextsProblem(); !why.empty()) {
         savingRefused = why;
         return -1;
     }

@@ -6,7 +6,6 @@
 
 #include "kalvoneri/model/ReferenceRepair.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -57,30 +56,4 @@ void KaikkiData::PasteRows(int group, int space) {
     }
 }
 
-void KaikkiData::RenumberReferences(int keep) {
-    // The spaces' temperature groups (the integer part of a double column); a reference to the
-    // deleted group, or one past the groups left, goes to group 1.
-    if (const int deleted = periods.deletedGroup; deleted >= 0) {
-        const int groups = periods.GroupCount();
-        for (int r = 0; r < spaces.count; ++r) {
-            double g = std::trunc(spaces.GetDouble(r, tila::kTemperatureGroup));
-            bool applied = true;
-            if (!(std::fabs(g) < 1e9))  // no group has such a number
-                g = 1;
-            else if (g == deleted)
-                g = 1;
-            else if (g > deleted)
-                g -= 1;
-            else
-                applied = false;
-            if (g >= groups) {
-                g = 1;
-                applied = true;
-            }
-            if (applied) spaces.SetRowField(r, tila::kTemperatureGroup, nullptr, &g, nullptr);
-        }
-    }
-    Rakosash_RepairReferences(*this, keep);
-    Ilmastointish_RepairReferences(*this, keep);
-    Slaitesh_RepairReferences(*this, keep);
-}
+void KaikkiData::RenumberReferences(int keep) { RepairEveryReference(*this, keep); }

@@ -1,5 +1,6 @@
 #include "kalvoneri/model/ReferenceRepair.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -91,7 +92,43 @@ int Repair(ZELvektori& table, const KaikkiData& data, int keep, int temperatureC
     return result;
 }
 
+// The spaces' temperature groups (the integer part of a double column, 1 and up): a space on the
+// deleted group, or past the groups left, goes to group 1; the names of those spaces are answered.
+std::vector<std::string> RepairSpaceGroups(TilaVektori& spaces, int deleted, int groups) {
+    std::vector<std::string> moved;
+    if (deleted < 0) return moved;
+    for (int r = 0; r < spaces.count; ++r) {
+        double g = std::trunc(spaces.GetDouble(r, tila::kTemperatureGroup));
+        bool cleared = false, applied = true;
+        if (!(std::fabs(g) < 1e9) || g == deleted)  // no group has such a number
+            cleared = true;
+        else if (g > deleted)
+            g -= 1;
+        else
+            applied = false;
+        if (cleared || g >= groups) {
+            g = 1;
+            cleared = applied = true;
+        }
+        if (applied) spaces.SetRowField(r, tila::kTemperatureGroup, nullptr, &g, nullptr);
+        if (cleared) {
+            const char* name = spaces.GetText(r, 0);
+            moved.emplace_back(name != nullptr ? name : "");
+        }
+    }
+    return moved;
+}
+
 }  // namespace
+
+RepairAnswers RepairEveryReference(KaikkiData& data, int keep) {
+    RepairAnswers done;
+    done.spacesOnGroupOne = RepairSpaceGroups(data.spaces, data.periods.deletedGroup, data.periods.GroupCount());
+    done.components = Rakosash_RepairReferences(data, keep);
+    done.ventilation = Ilmastointish_RepairReferences(data, keep);
+    done.appliances = Slaitesh_RepairReferences(data, keep);
+    return done;
+}
 
 int Rakosash_RepairReferences(KaikkiData& data, int keep) {
     return Repair(data.components, data, keep, rakosa::kTemperatureGroup,

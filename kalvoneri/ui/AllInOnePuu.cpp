@@ -1,5 +1,7 @@
 #include "kalvoneri/ui/AllInOnePuu.h"
 
+#include "kalvoneri/model/ModelEdits.h"
+#include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/TIvSyotto2.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
 #include "kalvoneri/ui/TRakosaForm.h"
@@ -198,30 +200,35 @@ int AllInOnePuu::DoubleClick(platform::Form* owner, platform::TreeView& tree, Ka
     return ChangeItem(owner, tree, data);
 }
 
-int AllInOnePuu::DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data) {
+int AllInOnePuu::DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data, int keep,
+                            RepairAnswers* repaired, std::string* told) {
     if (tree.Selected() == nullptr) return 0;
     const int kind = NodeKind(tree), subKind = NodeSubKind(tree), row = NodeRow(tree);
-    int result = 0;
+    if (row < 0) {
+        if (kind == kSpace && subKind == tila::kHeated && data.spaces.CountOfKind(tila::kHeated) <= 1) return tila::kLastHeatedSpace;
+        return 0;
+    }
+    EditOutcome done;
+    int result = 101;
     switch (kind) {
         case kSpace:
             if (subKind == tila::kHeated && data.spaces.CountOfKind(tila::kHeated) <= 1) return tila::kLastHeatedSpace;
-            // DeleteSpace leaves deletedRow and deletedKind for the main window's reference repairs.
-            if (row >= 0 && data.spaces.DeleteSpace(row) == tila::kSpaceDeleted) result = tila::kSpaceDeleted;
+            done = DeleteSpace(data, row, keep, repaired);
+            result = tila::kSpaceDeleted;
             break;
-        case kComponent:
-            if (row >= 0 && data.components.DeleteRow(row) == 0) result = 101;
-            break;
+        case kComponent: done = DeleteRow(data, RowTable::kComponents, row); break;
         case kNatural:
         case kMechanical:
-        case kHotWater:
-            if (row >= 0 && data.ventilation.DeleteRow(row) == 0) result = 101;
-            break;
+        case kHotWater: done = DeleteRow(data, RowTable::kVentilation, row); break;
         case kAppliance:
-            if (row >= 0 && data.appliances.DeleteRow(row) == 0) result = 102;
+            done = DeleteRow(data, RowTable::kAppliances, row);
+            result = 102;
             break;
-        default: break;
+        default: return 0;
     }
-    if (result > 100) FillTree(owner, tree, data);
+    if (told != nullptr) *told = done.message;
+    if (!done.applied) return 0;
+    FillTree(owner, tree, data);
     return result;
 }
 
@@ -252,29 +259,10 @@ int AllInOnePuu::CopyPart(platform::Form*, platform::TreeView& tree, KaikkiData&
 
 int AllInOnePuu::PastePart(platform::Form* owner, platform::TreeView& tree, KaikkiData& data) {
     if (tree.Selected() == nullptr) return 0;
-    TilaVektori& spaces = data.spaces;
-    int space = NodeSpace(tree);
-    if (data.rowClipboard.LineCount(101) == 1) {
-        const int added = spaces.AddFromLine(data.rowClipboard.Line(101, 1));
-        if (added >= 0) {
-            // The copy gets the first free name "<name> (kopio n)"; the copied name when all 99 are taken.
-            const std::string copied = RowName(spaces, added);
-            for (int i = 1; i <= 99; ++i) {
-                const std::string candidate =
-                    copied + " (" + data.vocabulary.Text(372, 1) + " " + platform::FormatInt(i) + ")";
-                if (spaces.FindByName(candidate.c_str()) < 0) {
-                    spaces.SetRowField(added, 0, candidate.c_str(), nullptr, nullptr);
-                    break;
-                }
-            }
-            // Rows of the spaces after the new one move up with their space.
-            spaces.insertedRow = added;
-            data.RenumberReferences(1);
-            spaces.insertedRow = -1;
-            space = added;
-        }
-    }
-    for (int group : {401, 501, 601}) data.PasteRows(group, space);
+    // A copied space goes in as "<name> (kopio n)" with its rows; rows alone go to the selected space.
+    const EditOutcome pasted = PasteCopiedRows(data, NodeSpace(tree), data.vocabulary.Text(372, 1));
+    TellEditOutcome(data, pasted);
+    if (!pasted.applied) return 0;
     FillTree(owner, tree, data);
     return 101;
 }

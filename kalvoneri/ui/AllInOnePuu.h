@@ -16,7 +16,7 @@
 // request that changes the model refills the tree before it returns.
 //
 // Result codes: 0 nothing changed, 101 or 102 the model changed (recalculate), 111 a space was
-// deleted (repair the references, then recalculate), -3 the last heated space cannot be deleted.
+// deleted (its references repaired; recalculate), -3 the last heated space cannot be deleted.
 //
 // Usage (main window):
 //   AllInOnePuu puu;
@@ -24,6 +24,7 @@
 //   int code = puu.DeleteItem(this, HierarkiaPuu, *data);
 
 #include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/model/ReferenceRepair.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 
@@ -42,7 +43,12 @@ public:
     int FillTree(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
     int AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
     int ChangeItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
-    int DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+    // Deletes the selected row or space through the model operations. A space's components,
+    // ventilation rows and appliances are kept without a space (keep 1) or deleted (keep 0); the
+    // repairs' answers go to *repaired, what the user is to be told to *told (also why the model
+    // refused the deletion, which answers 0).
+    int DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data, int keep = 1,
+                   RepairAnswers* repaired = nullptr, std::string* told = nullptr);
     int DoubleClick(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
     // Puts the selection into the project's row clipboard (emptied first); 0.
     int CopyPart(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);

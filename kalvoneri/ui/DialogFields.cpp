@@ -167,3 +167,9 @@ std::string DatabaseFolder(const KaikkiData& data, int section, int line) {
     if (sub == "?" || sub == KieliSanasto::kNoText) return folder;
     return platform::JoinPath(folder, sub);
 }
+
+void TellEditOutcome(const KaikkiData& data, const EditOutcome& outcome) {
+    if (outcome.message.empty()) return;
+    platform::Services().Messages().Show(outcome.message, data.vocabulary.Text(21, 1), platform::MessageButtons::Ok,
+                                         outcome.applied ? platform::MessageIcon::Information : platform::MessageIcon::Error);
+}

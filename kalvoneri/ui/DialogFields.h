@@ -13,6 +13,7 @@
 
 #include "common/CSVTiedosto.h"
 #include "common/KieliSanasto.h"
+#include "common/EditProperty.h"
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "platform/ui/ComboBox.h"
@@ -86,6 +87,10 @@ bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const TextR
 
 // Adds the items to the end of a combo box's pick list.
 void FillList(platform::ComboBox& box, std::initializer_list<const char*> items);
+
+// Shows why the model refused a window's edit (EditOutcome::message), or what an applied edit
+// changed beyond what was asked; nothing when the message is empty.
+void TellEditOutcome(const KaikkiData& data, const EditOutcome& outcome);
 
 // The cancel marker that the period and radiation row dialogs hand back: vocabulary 202/3.
 std::string CancelMarker(const KieliSanasto& vocabulary);

@@ -1,5 +1,6 @@
 #include "kalvoneri/ui/TAsetuksetFRM.h"
 
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/ui/RowDialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/services/Services.h"
@@ -92,10 +93,9 @@ void TAsetuksetFRM::OKnappiClick() {
         HintaYksikkoCB.SetFocus();
         return;
     }
-    data_->periods.a0 = values[0];
-    data_->periods.tau0 = values[1];
-    data_->energyPrice = values[2];
-    data_->currency = currency;
+    const EditOutcome set = SetCalculationSettings(*data_, values[0], values[1], values[2], currency);
+    TellEditOutcome(*data_, set);
+    if (!set.applied) return;
     SetModalResult(platform::mrOk);
 }
 

@@ -581,7 +581,16 @@ void TEnerKulForm::DrawChart(int code) {
     Chart1.title.lines = {ViewName(v), SpaceComboText()};
     Chart1.leftAxis.title = "Kuukausi";
     Chart1.bottomAxis.title = code == kIndoorTemperature ? unitTexts[2] : unitText;
-    for (int j = 1; j <= 12; ++j) bars.Add(row[j], s.Text2(kMonthNames, j));
+    bool allZero = true;
+    for (int j = 1; j <= 12; ++j) {
+        bars.Add(row[j], s.Text2(kMonthNames, j));
+        allZero = allZero && row[j] == 0.0;
+    }
+    // Months without a value have no range of their own: the axis then starts at zero instead of
+    // reaching below it.
+    Chart1.bottomAxis.automatic = !allZero;
+    Chart1.bottomAxis.minimum = 0.0;
+    Chart1.bottomAxis.maximum = 1.0;
     ChartBox.Invalidate();
 }
 

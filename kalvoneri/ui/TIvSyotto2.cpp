@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TIvSyotto2.h"
 
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/ui/RowDialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/services/Services.h"
@@ -358,13 +359,10 @@ void TIvSyotto2::OKnappiClick() {
     if (temperature < 0) temperature = IsNew() ? 0 : table_->GetInt(request_, iv::kTemperatureGroup);
     const int space = ComboBox22.ItemIndex() - 1;
     const int ints[iv::kInts] = {kind_, space < -1 ? -1 : space, temperature, device};
-    const char* texts[iv::kTexts] = {name.c_str(), "?"};
-    if (IsNew()) {
-        table_->lastStoredRow = table_->AddRow(texts, d, ints);
-    } else {
-        table_->SetRow(request_, texts, d, ints);
-        table_->lastStoredRow = request_;
-    }
+    const RowValues row{{name, "?"}, std::vector<double>(d, d + iv::kDoubles), std::vector<int>(ints, ints + iv::kInts)};
+    const EditOutcome stored = StoreVentilationRow(*data_, IsNew() ? -1 : request_, row);
+    TellEditOutcome(*data_, stored);
+    if (!stored.applied) return;
     *result_ = 1;
     SetModalResult(platform::mrOk);
 }

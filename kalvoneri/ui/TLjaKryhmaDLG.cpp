@@ -1,5 +1,6 @@
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/DialogFields.h"
@@ -10,6 +11,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -97,8 +99,10 @@ void TLjaKryhmaDLG::MuutaLjaKClick() {
     auto* dlg = platform::Form::New<TKosteusjalampo>(this, 0, buffer, &name, data_);
     dlg->ShowModal();
     if (name == CancelMarker(data_->vocabulary)) return;
-    const char* t[] = {name.c_str()};
-    periods_->SetRow(row, t, buffer, nullptr);
+    if (const EditOutcome set = SetPeriodRow(*data_, row, name, buffer); !set.applied) {
+        TellEditOutcome(*data_, set);
+        return;
+    }
     OfferToOtherPeriods(row, oldIndoor, oldOutdoor);
     FillGrid();
 }
@@ -109,22 +113,28 @@ void TLjaKryhmaDLG::OfferToOtherPeriods(int row, double oldIndoor, double oldOut
     const int n = periods_->PeriodCount(group_);
     const double indoor = periods_->GetDouble(row, tarkhet::kIndoor);
     const double outdoor = periods_->GetDouble(row, tarkhet::kOutdoor);
-    auto forOthers = [&](auto change) {
+    // The other periods of the group get a new value of one column, through the model.
+    auto forOthers = [&](int column, auto valueOf) {
+        std::vector<int> rows;
+        std::vector<double> values;
         for (int r = header + 1; r <= header + n; ++r)
-            if (r != row) change(r);
+            if (r != row) {
+                rows.push_back(r);
+                values.push_back(valueOf(r));
+            }
+        TellEditOutcome(*data_, SetPeriodValues(*data_, rows, column, values));
     };
 
     if (indoor != oldIndoor) {
         if (AskYesNo(v, v.Text(31, 13)))
-            forOthers([&](int r) { periods_->SetRowField(r, tarkhet::kIndoor, nullptr, &indoor, nullptr); });
+            forOthers(tarkhet::kIndoor, [&](int) { return indoor; });
         return;
     }
     const double d = outdoor - oldOutdoor;
     if (std::fabs(d) <= kOutdoorStep) return;
     if (AskYesNo(v, std::string(v.Text(31, 14)) + " (" + platform::FormatFixed(d, 2) + " " + v.Text(31, 16) + ")")) {
-        forOthers([&](int r) {
-            const double o = StoredValue(valuerule::kOutdoorTemperature, periods_->GetDouble(r, tarkhet::kOutdoor) + d);
-            periods_->SetRowField(r, tarkhet::kOutdoor, nullptr, &o, nullptr);
+        forOthers(tarkhet::kOutdoor, [&](int r) {
+            return StoredValue(valuerule::kOutdoorTemperature, periods_->GetDouble(r, tarkhet::kOutdoor) + d);
         });
         return;
     }
@@ -133,11 +143,10 @@ void TLjaKryhmaDLG::OfferToOtherPeriods(int row, double oldIndoor, double oldOut
     if (outdoor > oldOutdoor && outdoor < indoor) {
         const double ratio = (indoor - outdoor) / (indoor - oldOutdoor);
         if (AskYesNo(v, std::string(v.Text(31, 15)) + " (-" + platform::FormatFixed((1.0 - ratio) * 100.0, 2) + "%)"))
-            forOthers([&](int r) {
+            forOthers(tarkhet::kOutdoor, [&](int r) {
                 const double in = periods_->GetDouble(r, tarkhet::kIndoor);
                 // Kept as the files keep it, so that the group saves and reads back as it is shown.
-                const double o = StoredValue(valuerule::kOutdoorTemperature, in - (in - periods_->GetDouble(r, tarkhet::kOutdoor)) * ratio);
-                periods_->SetRowField(r, tarkhet::kOutdoor, nullptr, &o, nullptr);
+                return StoredValue(valuerule::kOutdoorTemperature, in - (in - periods_->GetDouble(r, tarkhet::kOutdoor)) * ratio);
             });
     }
 }
@@ -157,19 +166,33 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     const int oldCount = periods_->PeriodCount(group_);
     std::string nameRead, refused;
     const int basePeriods = periods_->PeriodCount(0);
-    periods_->insertGroup = group_;
-    const int result = ReadTemperatureDatabase(*periods_, request.fileName.c_str(), "", periods_->GetInt(header, 0),
-                                               &nameRead, basePeriods, &refused);
-    periods_->insertGroup = -1;
-    const int added = periods_->PeriodCount(group_) - oldCount;
-    if (result != 0 || added <= 0) {
+    int added = 0;
+    bool unreadable = false;
+    // The import replaces the group's periods through the model: a group the model would refuse
+    // leaves the group as it was.
+    const EditOutcome imported = CheckedEdit(*data_, [&] {
+        periods_->insertGroup = group_;
+        const int result = ReadTemperatureDatabase(*periods_, request.fileName.c_str(), "", periods_->GetInt(header, 0),
+                                                   &nameRead, basePeriods, &refused);
+        periods_->insertGroup = -1;
+        added = periods_->PeriodCount(group_) - oldCount;
         // Nothing usable in the file: the group stays as it was.
-        for (int i = 0; i < added; ++i) periods_->DeleteRow(header + oldCount + 1);
+        if (result != 0 || added <= 0) {
+            unreadable = true;
+            return EditOutcome::Refused(refused);
+        }
+        for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);
+        periods_->AlignGroupToBase(group_);
+        return EditOutcome::Applied();
+    });
+    if (unreadable) {
         ReportUnreadableDatabase(v, request.fileName, refused);
         return;
     }
-    for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);
-    periods_->AlignGroupToBase(group_);
+    if (!imported.applied) {
+        TellEditOutcome(*data_, imported);
+        return;
+    }
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
     // A short file: the missing periods take the base group's, and the user is told how many.
@@ -211,9 +234,11 @@ void TLjaKryhmaDLG::OKnappiClick() {
     if (!CheckName(v, RyhmanNimiE, valuerule::kTemperatureGroupName, name, v.Text(232, 5), v.Text(21, 1))) return;
     const int header = periods_->GroupHeaderIndex(group_);
     if (header >= 0) {
-        const char* t[] = {name.c_str()};
-        const double header_values[tarkhet::kDoubles] = {-1.0, -1.0, -1.0};
-        periods_->SetRow(header, t, header_values, nullptr);
+        const double headerValues[tarkhet::kDoubles] = {-1.0, -1.0, -1.0};
+        if (const EditOutcome set = SetPeriodRow(*data_, header, name, headerValues); !set.applied) {
+            TellEditOutcome(*data_, set);
+            return;
+        }
     }
     SetModalResult(platform::mrOk);
 }

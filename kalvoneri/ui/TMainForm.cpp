@@ -355,8 +355,10 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         for (const std::string& taken : data->olderLayouts) text += "\n- " + taken;
         text += "\n\nTarkista nämä arvot. Tallennettaessa malli tallentuu nykyisessä muodossa.";
     }
+    // An older file read whole is information; lines left out or parts missing are an error.
+    const bool lost = !data->droppedLines.empty() || !data->missingSections.empty();
     platform::Services().Messages().Show(text, Text(21, 1), platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Error);
+                                         lost ? platform::MessageIcon::Error : platform::MessageIcon::Information);
 }
 
 void TMainForm::ShowGroup(int type) {
@@ -397,10 +399,6 @@ void TMainForm::LisaaNappiClick() {
     int r = 0;
     if (activeType == kTemperatureTree) r = Tarkhetsh_AddItem(this, HierarkiaPuu, *data);
     if (activeType == kModelTree) r = puu->AddItem(this, HierarkiaPuu, *data);
-    if (r >= 100 && data->spaces.insertedRow >= 0) {
-        data->RenumberReferences(1);
-        data->spaces.insertedRow = -1;
-    }
     if (r == 101 || r == 102) {
         Recalculate();
         if (activeType == kModelTree) puu->FillTree(this, HierarkiaPuu, *data);
@@ -410,9 +408,9 @@ void TMainForm::LisaaNappiClick() {
 // A temperature group change that removed radiation groups: components keep their rows but lose
 // the deleted radiation group.
 void TMainForm::RepairAfterTemperatureChange(int messageLine) {
-    const int repaired = Rakosash_RepairReferences(*data, 1);
+    const RepairAnswers repaired = RepairEveryReference(*data, 1);
     data->ResetDeletionMarkers();
-    if (repaired == 101) Message(messageLine);
+    if (repaired.components == kReferenceCleared) Message(messageLine);
 }
 
 void TMainForm::MuutaNappiClick() {
@@ -440,34 +438,33 @@ void TMainForm::HierarkiaPuuDblClick() {
 
 void TMainForm::PoistaNappiClick() {
     int r = 0;
+    std::string told;
+    RepairAnswers repaired;
     if (activeType == kModelTree) {
-        r = puu->DeleteItem(this, HierarkiaPuu, *data);
-        if (r == -3) Message(3);
-        if (r == 111) {
+        int keep = 1;
+        // A space's own rows: deleted with it or kept without a space, as the user answers first.
+        if (puu->NodeKind(HierarkiaPuu) == AllInOnePuu::kSpace && puu->NodeRow(HierarkiaPuu) >= 0 &&
+            !(puu->NodeSubKind(HierarkiaPuu) == tila::kHeated && data->spaces.CountOfKind(tila::kHeated) <= 1)) {
             const int answer = platform::Services().Messages().Show(Text(31, 5), Text(31, 4),
                                                                     platform::MessageButtons::YesNo,
                                                                     platform::MessageIcon::Question, platform::MessageDefault::Decline);
-            const int keep = answer == platform::AnswerYes ? 0 : 1;
-            std::string told;
-            const RepairAnswers repaired = FinishSpaceDeletion(*data, keep, &told);
-            if (keep == 1) {
-                if (repaired.components > 100) Message(6);
-                if (repaired.ventilation > 100) Message(7);
-                if (repaired.appliances > 100) Message(8);
-                puu->FillTree(this, HierarkiaPuu, *data);
-            }
-            if (!told.empty())
-                platform::Services().Messages().Show(told, Text(21, 1), platform::MessageButtons::Ok,
-                                                     platform::MessageIcon::Information);
+            keep = answer == platform::AnswerYes ? 0 : 1;
+        }
+        r = puu->DeleteItem(this, HierarkiaPuu, *data, keep, &repaired, &told);
+        if (r == -3) Message(3);
+        if (r == tila::kSpaceDeleted && keep == 1) {
+            if (repaired.components > 100) Message(6);
+            if (repaired.ventilation > 100) Message(7);
+            if (repaired.appliances > 100) Message(8);
         }
     } else if (activeType == kTemperatureTree) {
-        r = Tarkhetsh_DeleteItem(this, HierarkiaPuu, *data);
+        r = Tarkhetsh_DeleteItem(this, HierarkiaPuu, *data, &repaired, &told);
         if (r == -1) Message(9);
-        if (r >= 0) {
-            const RepairAnswers repaired = RepairAfterGroupDeletion(*data);
-            if (repaired.components == 101 || repaired.ventilation == 101) Message(11);
-        }
+        if (r >= 0 && (repaired.components == kReferenceCleared || repaired.ventilation == kReferenceCleared)) Message(11);
     }
+    if (!told.empty())
+        platform::Services().Messages().Show(told, Text(21, 1), platform::MessageButtons::Ok,
+                                             r >= 0 ? platform::MessageIcon::Information : platform::MessageIcon::Error);
     if (r >= 101) {
         Recalculate();
         if (activeType == kModelTree) puu->FillTree(this, HierarkiaPuu, *data);
@@ -649,8 +646,8 @@ void TMainForm::FileOpen() {
 void TMainForm::TellSaveFailed(const std::string& path) {
     const std::string why = data->savingRefused.empty()
                                 ? platform::WriteFailureMessage(path)
-                                : "Mallia ei tallennettu tiedostoon " + path + ", koska siinä on teksti, jota tiedosto ei voi " +
-                                      "pitää sellaisenaan:\n" + data->savingRefused + ".";
+                                : "Mallia ei tallennettu tiedostoon " + path + ", koska ohjelma ei avaisi tiedostoa " +
+                                      "uudelleen sellaisenaan:\n" + data->savingRefused + ".";
     platform::Services().Messages().Show("Tallennus epäonnistui.\n\n" + why, Text(21, 1),
                                          platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }

@@ -1,5 +1,6 @@
 #include "kalvoneri/ui/TNoHeatForm.h"
 
+#include "kalvoneri/model/ModelEdits.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -261,22 +263,15 @@ void TNoHeatForm::okBTNClick() {
     for (int f = 0; f < kFieldCount; ++f) d[kColumn[f]] = values[f];
     if (!CheckBox1.Checked()) d[tila::kCoolingEfficiency] = -d[tila::kCoolingEfficiency];
     d[tila::kTemperatureGroup] = ComboBox23.ItemIndex() < 0 ? 1.0 : ComboBox23.ItemIndex() + 1.0;
-    const char* texts[1] = {name.c_str()};
-    const int ints[1] = {kind_};
-
-    if (IsNew()) {
-        spaces_->insertedRow = spaces_->AddRow(texts, d, ints);
-    } else {
-        spaces_->SetRow(request_, texts, d, ints);
-        const int newGroup = static_cast<int>(d[tila::kTemperatureGroup]);
-        if (newGroup != oldGroup &&
-            platform::Services().Messages().Show(kTemperatureGroupQuestion, v.Text(21, 1),
-                                                 platform::MessageButtons::YesNo,
-                                                 platform::MessageIcon::Question) == platform::AnswerYes) {
-            data_->components.SetTemperatureSetOfSpace(request_, newGroup);
-            data_->ventilation.SetTemperatureSetOfSpace(request_, newGroup);
-        }
-    }
+    const RowValues row{{name}, std::vector<double>(d, d + tila::kDoubles), {kind_}};
+    // A changed temperature group may be given to the space's components and ventilation rows too.
+    const bool rowsFollowGroup = !IsNew() && static_cast<int>(d[tila::kTemperatureGroup]) != oldGroup &&
+                                 platform::Services().Messages().Show(kTemperatureGroupQuestion, v.Text(21, 1),
+                                                                      platform::MessageButtons::YesNo,
+                                                                      platform::MessageIcon::Question) == platform::AnswerYes;
+    const EditOutcome stored = StoreSpace(*data_, IsNew() ? -1 : request_, row, rowsFollowGroup);
+    TellEditOutcome(*data_, stored);
+    if (!stored.applied) return;
     *result_ = 1;
     SetModalResult(platform::mrOk);
 }

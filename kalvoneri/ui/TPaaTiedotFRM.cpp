@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TPaaTiedotFRM.h"
 
 #include "common/NameRules.h"
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/ui/RowDialogs.h"
 #include "platform/services/Services.h"
 
@@ -155,10 +156,14 @@ int TPaaTiedotFRM::StoreInput() {
                 return 1;
             }
 
-    ReplaceSection(data_->projectTexts, 100, opening);
-    ReplaceSection(data_->projectTexts, 102, closing);
-    for (int f = 0; f < kFieldCount; ++f) SetParameter(data_->parameters, kKey[f], values[f]);
-    return 0;
+    const EditOutcome stored = CheckedEdit(*data_, [&] {
+        ReplaceSection(data_->projectTexts, 100, opening);
+        ReplaceSection(data_->projectTexts, 102, closing);
+        for (int f = 0; f < kFieldCount; ++f) SetParameter(data_->parameters, kKey[f], values[f]);
+        return EditOutcome::Applied();
+    });
+    TellEditOutcome(*data_, stored);
+    return stored.applied ? 0 : 1;
 }
 
 void TPaaTiedotFRM::okBTNClick() {

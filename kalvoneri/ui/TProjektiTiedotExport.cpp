@@ -160,6 +160,7 @@ void TProjektiTiedotFRM::BitBtn1Click() {
     // The certificate program is a separate installation; tell what was done without it.
     std::string text = FillIn(v.Text(32, 4), program);
     if (written) text = FillIn(v.Text(32, 3), exchange) + "\n" + text;
+    else if (hasFolder) text = "Energiatodistuksen siirtotiedostoa " + exchange + " ei ole, joten lukuja ei kirjoitettu.\n" + text;
     say(text, platform::MessageIcon::Information);
 }
 

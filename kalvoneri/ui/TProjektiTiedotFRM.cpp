@@ -645,61 +645,68 @@ int TProjektiTiedotFRM::StoreInput() {
     for (platform::CheckBox* c : {&CheckBox31, &CheckBox32, &CheckBox33}) choices.emplace_back(key++, c->Checked() ? 1.0 : 0.0);
     key = 231;
     for (platform::CheckBox* c : {&CheckBox34, &CheckBox35, &CheckBox36, &CheckBox37}) choices.emplace_back(key++, c->Checked() ? 1.0 : 0.0);
-    // Refused (a list longer than its rule): the dialog stays open and nothing is stored.
-    if (const EditOutcome set = SetParameters(*data_, choices); !set.applied) {
-        platform::Services().Messages().Show(set.message, data_->vocabulary.Text(21, 2), platform::MessageButtons::Ok,
+    // Everything through the model: refused (a list longer than its rule, a model its check would
+    // refuse), the dialog stays open and nothing is stored.
+    const EditOutcome stored = CheckedEdit(*data_, [&] {
+        if (const EditOutcome set = SetParameters(*data_, choices); !set.applied) return set;
+        p.Set(202, std::floor(dwellings));
+        p.Set(204, area);
+        p.Set(205, std::floor(persons));
+
+        // A text as typed; one left as shown keeps its stored text, an emptied one the empty marker.
+        auto storeText = [&t](int section, int line, const std::string& typed) {
+            t.ReplaceLine(section, line, TextToStore(typed, OwnLine(t, section, line, " ")));
+        };
+        PadSection(t, kMainTexts, kMainTextLines);
+        int line = 1;
+        for (platform::Edit* e : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9, &Edit11, &Edit12,
+                                  &Edit13, &Edit14, &Edit15})
+            storeText(kMainTexts, line++, e->Text());
+        storeText(kMainTexts, 14, ComboBox21.Text());
+        if (TabSheet2.TabVisible()) storeText(kMainTexts, 15, ComboBox22.Text());
+        storeText(kMainTexts, 16, Edit23.Text());
+        storeText(kMainTexts, 17, Edit24.Text());
+        storeText(kMainTexts, 18, Edit25.Text());
+        if (TabSheet3.TabVisible()) {
+            storeText(kMainTexts, 15, ComboBox31.Text());
+            PadSection(t, kInspectionYears, 4);
+            line = 1;
+            for (platform::Edit* e : {&Edit32, &Edit33, &Edit34, &Edit35})
+                storeText(kInspectionYears, line++, e->Text());
+        }
+        p.Set(201, ComboBox1.ItemIndex() + 1);
+
+        // 3. Remarks, measures and savings, only while their page is part of the certificate.
+        if (remarks) {
+            for (int pg = 1; pg <= 5; ++pg) {
+                t.DeleteSection(200 + pg, 0);
+                for (const std::string& l : remarks_[pg - 1].ToStore()) t.AppendLine(200 + pg, l);
+                std::array<std::string, 3> measures;
+                for (int m = 0; m < 3; ++m)
+                    measures[m] =
+                        TextToStore(pages[pg - 1].measures[m]->Text(), OwnLine(t, 300 + pg, m + 1, " "));
+                t.DeleteSection(300 + pg, 0);
+                for (const std::string& m : measures) t.AppendLine(300 + pg, m);
+            }
+            t.DeleteSection(206, 0);
+            for (const std::string& l : remarks_[5].ToStore()) t.AppendLine(206, l);
+            for (int pg = 1; pg <= 5; ++pg) {
+                for (int j = 0; j < 9; ++j) p.Set(300 + 10 * (pg - 1) + j + 1, savings[9 * (pg - 1) + j]);
+                p.Set(300 + 10 * pg, 0.0);
+            }
+        }
+        return EditOutcome::Applied();
+    });
+    if (!stored.applied) {
+        platform::Services().Messages().Show(stored.message, data_->vocabulary.Text(21, 2), platform::MessageButtons::Ok,
                                              platform::MessageIcon::Error);
         return -1;
     }
-    p.Set(202, std::floor(dwellings));
-    p.Set(204, area);
-    p.Set(205, std::floor(persons));
-
-    // A text as typed; one left as shown keeps its stored text, an emptied one the empty marker.
-    auto storeText = [&t](int section, int line, const std::string& typed) {
-        t.ReplaceLine(section, line, TextToStore(typed, OwnLine(t, section, line, " ")));
-    };
-    PadSection(t, kMainTexts, kMainTextLines);
-    int line = 1;
-    for (platform::Edit* e : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9, &Edit11, &Edit12,
-                              &Edit13, &Edit14, &Edit15})
-        storeText(kMainTexts, line++, e->Text());
-    storeText(kMainTexts, 14, ComboBox21.Text());
-    if (TabSheet2.TabVisible()) storeText(kMainTexts, 15, ComboBox22.Text());
-    storeText(kMainTexts, 16, Edit23.Text());
-    storeText(kMainTexts, 17, Edit24.Text());
-    storeText(kMainTexts, 18, Edit25.Text());
-    if (TabSheet3.TabVisible()) {
-        storeText(kMainTexts, 15, ComboBox31.Text());
-        PadSection(t, kInspectionYears, 4);
-        line = 1;
-        for (platform::Edit* e : {&Edit32, &Edit33, &Edit34, &Edit35})
-            storeText(kInspectionYears, line++, e->Text());
-    }
-    p.Set(201, ComboBox1.ItemIndex() + 1);
-
-    // 3. Remarks, measures and savings, only while their page is part of the certificate.
     if (remarks) {
-        for (int pg = 1; pg <= 5; ++pg) {
-            t.DeleteSection(200 + pg, 0);
-            for (const std::string& l : remarks_[pg - 1].ToStore()) t.AppendLine(200 + pg, l);
-            std::array<std::string, 3> measures;
-            for (int m = 0; m < 3; ++m)
-                measures[m] =
-                    TextToStore(pages[pg - 1].measures[m]->Text(), OwnLine(t, 300 + pg, m + 1, " "));
-            t.DeleteSection(300 + pg, 0);
-            for (const std::string& m : measures) t.AppendLine(300 + pg, m);
-        }
-        t.DeleteSection(206, 0);
-        for (const std::string& l : remarks_[5].ToStore()) t.AppendLine(206, l);
         // What was stored is what the memos now stand for.
         for (SectionMemo& memo : remarks_) {
             memo.stored = memo.ToStore();
             memo.shown = memo.memo->Text();
-        }
-        for (int pg = 1; pg <= 5; ++pg) {
-            for (int j = 0; j < 9; ++j) p.Set(300 + 10 * (pg - 1) + j + 1, savings[9 * (pg - 1) + j]);
-            p.Set(300 + 10 * pg, 0.0);
         }
         // What was stored is what the fields now stand for.
         for (int i = 0; i < 45; ++i) {

@@ -1,5 +1,6 @@
 #include "kalvoneri/ui/TRakosaForm.h"
 
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/ui/RowDialogs.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
@@ -411,18 +412,11 @@ void TRakosaForm::OKnappiClick() {
     const int radiationGroup = e == 0 ? 0 : (e - 1) / orientations;
     const int orientation = e - orientations * radiationGroup;
     const int ints[rakosa::kInts] = {group, space < -1 ? -1 : space, temperature, -1, radiationGroup, orientation};
-    const char* texts[rakosa::kTexts] = {name.c_str(), "?", "?", "?", "?"};
-
-    if (mode_ == 1) {
-        components_->lastStoredRow = components_->AddRow(texts, d, ints);
-    } else if (components_->GetInt(row_, rakosa::kGroup) == group) {
-        components_->SetRow(row_, texts, d, ints);
-        components_->lastStoredRow = row_;
-    } else {
-        // Rows stay ordered by group: a component of another group moves behind that group's rows.
-        components_->DeleteRow(row_);
-        components_->lastStoredRow = components_->AddRow(texts, d, ints);
-    }
+    const RowValues row{{name, "?", "?", "?", "?"}, std::vector<double>(d, d + rakosa::kDoubles),
+                        std::vector<int>(ints, ints + rakosa::kInts)};
+    const EditOutcome stored = StoreComponent(*data_, mode_ == 1 ? -1 : row_, row);
+    TellEditOutcome(*data_, stored);
+    if (!stored.applied) return;
     SetModalResult(platform::mrOk);
 }
 

@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TSlaiteDLG.h"
 
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/RowDialogs.h"
 #include "platform/core/Numbers.h"
@@ -330,13 +331,11 @@ void TSlaiteDLG::OKnappiClick() {
 
     const int space = CBtila.ItemIndex() - 1;
     const int ints[slaite::kInts] = {space < -1 ? -1 : space, heatShare ? 0 : 1, basisCode_};
-    const char* texts[slaite::kTexts] = {name.c_str(), "?", "?", "?"};
-    if (IsNew()) {
-        appliances_->lastStoredRow = appliances_->AddRow(texts, d, ints);
-    } else {
-        appliances_->SetRow(request_, texts, d, ints);
-        appliances_->lastStoredRow = request_;
-    }
+    const RowValues row{{name, "?", "?", "?"}, std::vector<double>(d, d + slaite::kDoubles),
+                        std::vector<int>(ints, ints + slaite::kInts)};
+    const EditOutcome stored = StoreAppliance(*data_, IsNew() ? -1 : request_, row);
+    TellEditOutcome(*data_, stored);
+    if (!stored.applied) return;
     *result_ = 1;
     SetModalResult(platform::mrOk);
 }

@@ -1,5 +1,6 @@
 #include "kalvoneri/ui/TSunRyhmaDLG.h"
 
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/model/RadiationDatabase.h"
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/TSateily1DLG.h"
@@ -85,7 +86,10 @@ void TSunRyhmaDLG::MuutaClick() {
     auto* dlg = platform::Form::New<TSateily1DLG>(this, radiation_, 0, buffer, &name, data_);
     dlg->ShowModal();
     if (name == CancelMarker(data_->vocabulary)) return;
-    radiation_->SetRow(header + y, nullptr, buffer, nullptr);
+    if (const EditOutcome set = SetRadiationRow(*data_, header + y, buffer); !set.applied) {
+        TellEditOutcome(*data_, set);
+        return;
+    }
     FillGrid();
 }
 
@@ -106,31 +110,45 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const int basePeriods = periods_->PeriodCount(0);
     const int rowValue = radiation_->GetInt(header, 0);
     std::string nameRead, refused;
-    radiation_->insertGroup = group_;
-    const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
-                                             &refused, RadiationFactor(*data_));
-    const int added = radiation_->GroupRowCount(group_) - oldCount;
-    if (result != 0 || added <= 0) {
-        // Nothing usable in the file: the group stays as it was.
+    int lacking = 0;
+    bool unreadable = false;
+    // The import replaces the group's rows through the model: a group the model would refuse leaves
+    // the group as it was.
+    const EditOutcome imported = CheckedEdit(*data_, [&] {
+        radiation_->insertGroup = group_;
+        const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
+                                                 &refused, RadiationFactor(*data_));
+        const int added = radiation_->GroupRowCount(group_) - oldCount;
+        if (result != 0 || added <= 0) {
+            // Nothing usable in the file: the group stays as it was.
+            radiation_->insertGroup = -1;
+            unreadable = true;
+            return EditOutcome::Refused(refused);
+        }
+        for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
+        // A short file: the missing periods get rows without radiation, and the user is told how many.
+        lacking = basePeriods - radiation_->GroupRowCount(group_);
+        const double zeros[sateily::kDoubles] = {};
+        const char* empty[] = {""};
+        while (radiation_->GroupRowCount(group_) < basePeriods) radiation_->AddRow(empty, zeros, &rowValue);
         radiation_->insertGroup = -1;
-        for (int i = 0; i < added; ++i) radiation_->DeleteRow(header + oldCount + 1);
+        // The rows take the names and hours of the base periods.
+        const int base = periods_->GroupHeaderIndex(0);
+        for (int i = 1; i <= basePeriods; ++i) {
+            const char* periodName = periods_->GetText(base + i, 0);
+            const double hours = periods_->GetDouble(base + i, tarkhet::kDuration);
+            radiation_->SetRowField(header + i, 0, periodName != nullptr ? periodName : "", nullptr, nullptr);
+            radiation_->SetRowField(header + i, sateily::kDuration, nullptr, &hours, nullptr);
+        }
+        return EditOutcome::Applied();
+    });
+    if (unreadable) {
         ReportUnreadableDatabase(v, request.fileName, refused);
         return;
     }
-    for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
-    // A short file: the missing periods get rows without radiation, and the user is told how many.
-    const int lacking = basePeriods - radiation_->GroupRowCount(group_);
-    const double zeros[sateily::kDoubles] = {};
-    const char* empty[] = {""};
-    while (radiation_->GroupRowCount(group_) < basePeriods) radiation_->AddRow(empty, zeros, &rowValue);
-    radiation_->insertGroup = -1;
-    // The rows take the names and hours of the base periods.
-    const int base = periods_->GroupHeaderIndex(0);
-    for (int i = 1; i <= basePeriods; ++i) {
-        const char* periodName = periods_->GetText(base + i, 0);
-        const double hours = periods_->GetDouble(base + i, tarkhet::kDuration);
-        radiation_->SetRowField(header + i, 0, periodName != nullptr ? periodName : "", nullptr, nullptr);
-        radiation_->SetRowField(header + i, sateily::kDuration, nullptr, &hours, nullptr);
+    if (!imported.applied) {
+        TellEditOutcome(*data_, imported);
+        return;
     }
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
@@ -150,10 +168,12 @@ void TSunRyhmaDLG::OKnappiClick() {
     }
     const int header = radiation_->GroupHeaderRow(group_);
     if (header >= 0) {
-        const char* t[] = {name.c_str()};
         double values[sateily::kDoubles];
         for (double& x : values) x = -1.0;
-        radiation_->SetRow(header, t, values, nullptr);
+        if (const EditOutcome set = SetRadiationRow(*data_, header, values, &name); !set.applied) {
+            TellEditOutcome(*data_, set);
+            return;
+        }
     }
     SetModalResult(platform::mrOk);
 }

@@ -1,5 +1,6 @@
 #include "kalvoneri/ui/Tarkhetsh.h"
 
+#include "kalvoneri/model/ModelEdits.h"
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/TKosteusjalampo.h"
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
@@ -162,23 +163,12 @@ void Tarkhetsh_EditRadiationGroup(platform::Form* owner, KaikkiData& data, int g
 
 int Tarkhetsh_AddRadiationGroup(KaikkiData& data, const std::string& prefix) {
     SateilyVektori& radiation = data.radiation;
-    const TarkHetVektori& periods = data.periods;
     const std::string name = FreeGroupName(prefix, [&](const std::string& n) {
         return radiation.FindGroup(n.c_str()) >= 0;
     });
-    // A header row, then one row per base period with its name and hours and no radiation.
-    double values[sateily::kDoubles] = {-1.0};
-    const int none = -1;
-    const char* headerText[] = {name.c_str()};
-    radiation.AddRow(headerText, values, &none);
-    const int base = periods.GroupHeaderIndex(0);
-    for (int p = 1; p <= periods.PeriodCount(0); ++p) {
-        const std::string periodName = GroupRowName(periods, base + p);
-        const char* t[] = {periodName.c_str()};
-        values[0] = periods.GetDouble(base + p, tarkhet::kDuration);
-        radiation.AddRow(t, values, &none);
-    }
-    return radiation.GroupCount() - 1;
+    int group = -1;
+    TellEditOutcome(data, AddRadiationGroup(data, name, &group));
+    return group;
 }
 
 int Tarkhetsh_AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data) {
@@ -190,10 +180,15 @@ int Tarkhetsh_AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiDat
         const std::string name = FreeGroupName(v.Text(202, 2), [&](const std::string& n) {
             return periods.FindGroupByName(n.c_str()) >= 0;
         });
-        periods.CopyBaseGroup(name.c_str());
-        Tarkhetsh_EditTemperatureGroup(owner, data, periods.GroupCount() - 1);
+        int group = -1;
+        if (const EditOutcome added = AddTemperatureGroup(data, name, &group); !added.applied) {
+            TellEditOutcome(data, added);
+            return 0;
+        }
+        Tarkhetsh_EditTemperatureGroup(owner, data, group);
     } else {
-        Tarkhetsh_EditRadiationGroup(owner, data, Tarkhetsh_AddRadiationGroup(data, v.Text(202, 4)));
+        if (const int added = Tarkhetsh_AddRadiationGroup(data, v.Text(202, 4)); added >= 0)
+            Tarkhetsh_EditRadiationGroup(owner, data, added);
     }
     Tarkhetsh_FillTree(owner, tree, data);
     return 0;
@@ -223,8 +218,10 @@ int Tarkhetsh_ChangeItem(platform::Form* owner, platform::TreeView& tree, Kaikki
         auto* dlg = platform::Form::New<TKosteusjalampo>(owner, 0, buffer, &name, &data);
         dlg->ShowModal();
         if (name == cancel) return 0;
-        const char* t[] = {name.c_str()};
-        periods.SetRow(p, t, buffer, nullptr);
+        if (const EditOutcome set = SetPeriodRow(data, p, name, buffer); !set.applied) {
+            TellEditOutcome(data, set);
+            return 0;
+        }
         Tarkhetsh_FillTree(owner, tree, data);
         return 102;
     }
@@ -246,7 +243,10 @@ int Tarkhetsh_ChangeItem(platform::Form* owner, platform::TreeView& tree, Kaikki
         auto* dlg = platform::Form::New<TSateily1DLG>(owner, &radiation, 0, buffer, &name, &data);
         dlg->ShowModal();
         if (name == cancel) return 0;
-        radiation.SetRow(b, nullptr, buffer, nullptr);
+        if (const EditOutcome set = SetRadiationRow(data, b, buffer); !set.applied) {
+            TellEditOutcome(data, set);
+            return 0;
+        }
         Tarkhetsh_FillTree(owner, tree, data);
         return 102;
     }
@@ -257,20 +257,24 @@ int Tarkhetsh_DoubleClick(platform::Form* owner, platform::TreeView& tree, Kaikk
     return Tarkhetsh_ChangeItem(owner, tree, data);
 }
 
-int Tarkhetsh_DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data) {
+int Tarkhetsh_DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data, RepairAnswers* repaired,
+                         std::string* told) {
     int part = 0, level = 0;
     if (!Where(tree, part, level) || level != 1) return 0;
+    EditOutcome done;
     if (part == 0) {
         if (data.periods.GroupCount() < 3) return -1;
         const int g = Tarkhetsh_GroupNumber(tree);
         if (g < 1) return 0;
-        data.periods.DeleteGroup(g);
+        done = DeleteTemperatureGroup(data, g, repaired);
     } else {
         if (data.radiation.GroupCount() < 1) return 0;
         const int b = Tarkhetsh_RadiationGroupIndex(tree);
         if (b < 0) return 0;
-        data.radiation.DeleteGroup(b);
+        done = DeleteRadiationGroup(data, b, repaired);
     }
+    if (told != nullptr) *told = done.message;
+    if (!done.applied) return -2;
     Tarkhetsh_FillTree(owner, tree, data);
     return 102;
 }

@@ -18,9 +18,11 @@
 //   int code = Tarkhetsh_ChangeItem(this, HierarkiaPuu, *data);   // 102: recalculate
 //
 // Result codes: 0 nothing changed the results, 102 the model changed, 202 a change that also
-// removed radiation groups, -1 the last temperature group cannot be deleted.
+// removed radiation groups, -1 the last temperature group cannot be deleted, -2 an edit the model
+// refused.
 
 #include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/model/ReferenceRepair.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 
@@ -32,10 +34,15 @@ enum TreeIcon { kIconTemperatureGroup = 5, kIconRadiationGroup = 8, kIconHeading
 int Tarkhetsh_FillTree(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
 int Tarkhetsh_AddItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
 int Tarkhetsh_ChangeItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
-int Tarkhetsh_DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
+// Deletes the selected temperature or radiation group through the model operation, which repairs
+// every reference to the groups: 102 with the repairs' answers in *repaired and what the user is to
+// be told in *told (spaces moved to group 1), -2 when the model refused it (why in *told).
+int Tarkhetsh_DeleteItem(platform::Form* owner, platform::TreeView& tree, KaikkiData& data,
+                         RepairAnswers* repaired = nullptr, std::string* told = nullptr);
 int Tarkhetsh_DoubleClick(platform::Form* owner, platform::TreeView& tree, KaikkiData& data);
 // Adds a radiation group named "<prefix> n" (the first free n from 1 to 999) with one row of no
-// radiation per period of the base temperature group; returns its 0-based index.
+// radiation per period of the base temperature group, through the model; returns its 0-based
+// index, or -1 when the model refused it (the user is told why).
 int Tarkhetsh_AddRadiationGroup(KaikkiData& data, const std::string& prefix);
 // The temperature group dialog for a group (1 and up) and the radiation group dialog for a
 // 0-based radiation group, modal; both act on the model at once.

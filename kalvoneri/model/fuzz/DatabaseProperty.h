@@ -43,11 +43,15 @@ inline ModelFields GroupFields(const KaikkiData& model) {
 // The groups of the model read back through a project file: the same rows, field by field.
 inline std::string GroupsWrittenBack(KaikkiData& model, const std::filesystem::path& folder) {
     const std::string path = (folder / "groups.ene").string();
-    if (model.SaveProject(path) != 0) return "the groups could not be written to a project";
+    // A project also needs a group besides the base group: a database alone may not give one, and
+    // the save then writes nothing, as the reader would refuse it.
+    if (model.SaveProject(path) != 0) {
+        if (model.periods.GroupCount() == 1 && !model.savingRefused.empty()) return {};
+        return "the groups could not be written to a project: " + model.savingRefused;
+    }
     KaikkiData again;
     again.radiationUnit = model.radiationUnit;
     if (again.LoadProject(path, nullptr) != 1) {
-        // A project also needs a group besides the base group: a database alone may not give one.
         if (model.periods.GroupCount() == 1) return {};
         return "the project of the groups is refused: " + again.NotReadReason();
     }

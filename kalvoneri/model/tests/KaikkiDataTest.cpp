@@ -195,6 +195,39 @@ TEST(KaikkiData, AMissingShadingFileIsToldAtStart) {
     EXPECT_EQ(std::count(problems.begin(), problems.end(), told), 1);
 }
 
+// A group name of default.kau longer than the project file keeps: the file is named with its line,
+// and the start says that its groups are not used and where the new model's groups come from. A
+// name of the longest length opens.
+TEST(KaikkiData, ADefaultGroupsFileRefusedSaysWhereTheGroupsComeFrom) {
+    for (const std::size_t length : {std::size_t{59}, std::size_t{60}}) {
+        SCOPED_TRACE(length);
+        ScratchFolder f;
+        WriteStartFiles(f);
+        std::string kau = "[TARKASTELUHETKI]\n" + std::string(length, 'k') + ";-1.0;-1.0;-1.0;-1.0;-1.0\n";
+        for (int m = 1; m <= 12; ++m) kau += "kk" + std::to_string(m) + ";-5.0;21.0;90.0;50.0;730.0\n";
+        f.Write("default.kau", kau);
+        std::string weather = Header(201) + "Vyöhyke III;-1.000;1.000;-1.000;-1\n";
+        for (int m = 1; m <= 12; ++m) weather += "kk;744;0;0;-1\n";
+        weather += Header(302) + "Vyöhyke;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n";
+        for (int m = 1; m <= 12; ++m) weather += "kk;744;1;2;3;4;5;6;7;8;9;-1\n";
+        f.Write("Saatiedot_13.dat", weather);
+        KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));
+        EXPECT_EQ(data.periods.GroupCount(), 1);
+        EXPECT_STREQ(data.periods.GetText(0, 0), "Vyöhyke III");
+        if (length == 59) {
+            EXPECT_EQ(data.startFileProblems, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(data.startFileProblems.size(), 1u);
+        const std::string& told = data.startFileProblems[0];
+        EXPECT_NE(told.find(f.Path("default.kau")), std::string::npos) << told;
+        EXPECT_NE(told.find("rivi 2"), std::string::npos) << told;
+        EXPECT_NE(told.find("lämpötilaryhmiä ei käytetä"), std::string::npos) << told;
+        EXPECT_NE(told.find("Saatiedot_13.dat"), std::string::npos) << told;
+    }
+}
+
 // A start file cut inside its last line (a number cut short reads as another number) is not taken
 // and is named; without the language file the files it names are not read as "NO TEXT".
 TEST(KaikkiData, StartFilesAreTakenOnlyWhole) {

@@ -4,12 +4,15 @@
 
 #include "EngineTestModel.h"
 #include "TestFiles.h"
+#include "kalvoneri/model/ModelCheck.h"
 #include "kalvoneri/model/ValueRules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +29,38 @@ int RuleRowWith(const ZELvektori& table, int column, int value) {
 void SetRuleDouble(ZELvektori& table, int row, int column, double value) {
     ASSERT_GE(row, 0);
     table.SetRowField(row, column, nullptr, &value, nullptr);
+}
+
+// A project file of `model` as another program could write it, with values the save refuses: the
+// lines of `valid` (the save of a model of the same rows that keeps every rule) with the row
+// sections, the calculation settings and the parameters written from `model` as the save writes
+// them. Written into the scratch folder as `name`; answers its path.
+std::string WriteUnchecked(const ScratchFolder& f, KaikkiData& model, const std::string& valid, const std::string& name) {
+    std::map<int, std::vector<std::string>> sections;
+    const std::pair<int, ZELvektori*> tables[] = {{102, &model.spaces},     {201, &model.periods},     {302, &model.radiation},
+                                                  {401, &model.components}, {502, &model.ventilation}, {602, &model.appliances}};
+    for (const auto& [section, table] : tables)
+        for (int r = 0; r < table->count; ++r) sections[section].push_back(KaikkiData::RowLine(*table, r));
+    const double settings[] = {model.energyPrice, model.heatingEfficiency, model.periods.a0, model.periods.tau0};
+    for (int line = 1; line <= 4; ++line) sections[701].push_back(SettingRule(line).Written(settings[line - 1]));
+    for (int i = 0; i < model.parameters.count; ++i)
+        sections[705].push_back(std::to_string(model.parameters.keys[static_cast<std::size_t>(i)]) + ";" +
+                                ParameterNumberText(model.parameters.values[static_cast<std::size_t>(i)]));
+    std::istringstream in(ScratchFolder::Read(valid));
+    std::string out;
+    bool replaced = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[ ==== ", 0) == 0) {
+            out += line + "\n";
+            const auto it = sections.find(std::stoi(line.substr(7)));
+            replaced = it != sections.end();
+            if (replaced)
+                for (const std::string& row : it->second) out += row + "\n";
+            continue;
+        }
+        if (!replaced) out += line + "\n";
+    }
+    return f.Write(name, out);
 }
 
 // A model with a row of every kind the dialogs edit: spaces, walls and a window, natural and
@@ -181,9 +216,12 @@ TEST(ValueRules, AValueJustOutsideItsRangeRefusesTheProjectAndKeepsTheOpenOne) {
             bad.NewModel(f.Path("Kalvoneri"));
             BuildRuleModel(bad);
             c.set(bad, shown * c.rule.fileFactor);
-            ASSERT_EQ(bad.SaveProject(f.Path("vaara.ene")), 0);
+            // The save refuses such a model; another program's file may hold it.
+            EXPECT_EQ(bad.SaveProject(f.Path("vaara.ene")), -1);
+            EXPECT_NE(bad.savingRefused.find(c.rule.what), std::string::npos) << bad.savingRefused;
+            const std::string badFile = WriteUnchecked(f, bad, f.Path("ehja.ene"), "vaara.ene");
 
-            EXPECT_EQ(open.LoadProject(f.Path("vaara.ene"), nullptr), 0);
+            EXPECT_EQ(open.LoadProject(badFile, nullptr), 0);
             const std::string& why = open.refusedValue;
             EXPECT_EQ(why.rfind("Osion " + std::to_string(c.section) + " rivi ", 0), 0u) << why;
             EXPECT_NE(why.find(c.rule.what), std::string::npos) << why;
@@ -218,11 +256,14 @@ TEST(ValueRules, TheDesignIndoorTemperatureIsAboveTheOutdoorOne) {
     ScratchFolder f;
     KaikkiData saved;
     saved.NewModel(f.Path("Kalvoneri"));
+    BuildRuleModel(saved);
+    ASSERT_EQ(saved.SaveProject(f.Path("uusi.ene")), 0) << saved.savingRefused;
     saved.parameters.Set(241, -20.0);
     saved.parameters.Set(245, -19.5);
-    ASSERT_EQ(saved.SaveProject(f.Path("mitoitus.ene")), 0);
+    EXPECT_EQ(saved.SaveProject(f.Path("mitoitus.ene")), -1);
+    const std::string file = WriteUnchecked(f, saved, f.Path("uusi.ene"), "mitoitus.ene");
     KaikkiData loaded;
-    EXPECT_EQ(loaded.LoadProject(f.Path("mitoitus.ene"), nullptr), 0);
+    EXPECT_EQ(loaded.LoadProject(file, nullptr), 0);
     EXPECT_NE(loaded.refusedValue.find("vähintään 1 astetta yli ulkolämpötilan"), std::string::npos) << loaded.refusedValue;
 }
 

@@ -250,13 +250,13 @@ TEST_F(Puu, DeleteRemovesTheSelectedRowOrRefusesTheLastHeatedSpace) {
         EXPECT_EQ(Model(), c.model.empty() ? before : c.model);
         EXPECT_EQ(puu.Length(), tree().Count());
     }
-    // A space goes, with the markers for the reference repairs; then the last one stays.
+    // A space goes with its references repaired (its rows kept without a space) and the markers
+    // reset; then the last one stays.
     SetUp();
     Fill();
     Select({0, 1});
     EXPECT_EQ(puu.DeleteItem(&host, tree(), data), 111);
-    EXPECT_EQ(data.spaces.deletedRow, 1);
-    EXPECT_EQ(data.spaces.deletedKind, 1);
+    EXPECT_EQ(data.spaces.deletedRow, -1);
     EXPECT_EQ(data.spaces.count, 1);
     EXPECT_EQ(tree().Top(0)->Text(), "Lämmitetyt tilat (1 kpl)");
     for (auto path : {std::vector<int>{0, 0}, std::vector<int>{0}}) {

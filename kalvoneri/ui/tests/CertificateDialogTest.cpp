@@ -637,7 +637,11 @@ TEST_F(CertificateExport, FailuresSayWhatHappenedAndStartNothingUnsound) {
         {"no certificate program", [] {},
          [&] { return FillIn(Text(32, 3), Exchange()) + "\n" + FillIn(Text(32, 4), Program()); }, false, true},
         {"no certificate program, no exchange file", [&] { std::filesystem::remove(Exchange()); },
-         [&] { return FillIn(Text(32, 4), Program()); }, false, false},
+         [&] {
+             return "Energiatodistuksen siirtotiedostoa " + Exchange() + " ei ole, joten lukuja ei kirjoitettu.\n" +
+                    FillIn(Text(32, 4), Program());
+         },
+         false, false},
         {"zero area", [&] {
              InstallProgram();
              SetSpace(0, 0.0, 13500.0);

@@ -286,8 +286,18 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
         int wall = 0;
         while (wall < other.components.count && other.components.GetInt(wall, rakosa::kGroup) != 2) ++wall;
         ASSERT_LT(wall, other.components.count);
-        other.components.Row(wall)->SetDouble(rakosa::kArea, -110.0);
+        // The save writes no model its check refuses: the file gets the row as another program
+        // could write it.
         ASSERT_EQ(other.SaveProject(negative), 0);
+        const std::string valid = KaikkiData::RowLine(other.components, wall);
+        other.components.Row(wall)->SetDouble(rakosa::kArea, -110.0);
+        EXPECT_EQ(other.SaveProject(Scratch() + "/ei.ene"), -1);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(negative, text));
+        const std::size_t at = text.find(valid + "\n");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, valid.size(), KaikkiData::RowLine(other.components, wall));
+        ASSERT_TRUE(platform::WriteTextFile(negative, text));
     }
     for (const std::string& path : {fake, empty, negative}) {
         SCOPED_TRACE(path);
@@ -355,6 +365,8 @@ TEST_F(MainWindow, ParameterLinesLeftOutOfAnOpenedProjectAreTold) {
     services.files.QueueOpen(damaged);
     form->FileOpen();
     EXPECT_EQ(MessageTexts(), expected);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);  // lines were lost
     EXPECT_EQ(form->data->projectFile.fileName, damaged);
     TearDown();
 
@@ -916,6 +928,8 @@ TEST_F(MainWindow, AnOlderFileSaysWhatItsRowsLacked) {
     EXPECT_NE(told.find("käyntiaika 0 h/vrk"), std::string::npos) << told;
     EXPECT_EQ(told.find("päättyy kesken"), std::string::npos) << told;
     EXPECT_EQ(told.find("puuttuvat"), std::string::npos) << told;
+    // Nothing was lost: the notice is information, not an error.
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
     EXPECT_EQ(form->data->spaces.count, 1);
 }
 

@@ -230,6 +230,15 @@ TEST_F(ResultsWindow, ButtonsAndLayout) {
     form->SBTNkwh.Click();
     EXPECT_TRUE(HasLine("\tTammikuu\t10 kWh"));
     EXPECT_EQ(form->Chart1.Series(1)->PointAt(0).y, 10.0);
+    EXPECT_TRUE(form->Chart1.bottomAxis.automatic);
+    // A view of no energy in any month is drawn from zero up, not around it.
+    PutResult(data.resultsKwh, kAppliances, 1, 0.0, Every(0.0));
+    form->RefreshResults();
+    EXPECT_FALSE(form->Chart1.bottomAxis.automatic);
+    EXPECT_EQ(form->Chart1.bottomAxis.minimum, 0.0);
+    EXPECT_GT(form->Chart1.bottomAxis.maximum, 0.0);
+    PutResult(data.resultsKwh, kAppliances, 1, 120.0, Every(10.0));
+    form->RefreshResults();
 
     // Without the monthly breakdown only the header and the year remain.
     form->SBkktulos.Click();
@@ -247,7 +256,7 @@ TEST_F(ResultsWindow, ButtonsAndLayout) {
 
 TEST_F(ResultsWindow, CopiesTextAsRichTextAndTheChartAsAPicture) {
     PutResult(data.resultsKwh, kAppliances, 1, 120.0, Every(10.0));
-    SelectView(kAppliances);
+    form->RefreshResults();
     form->Leikkaatekstitulosleikepydlle1.Click();
     EXPECT_EQ(services.clipboard.text, form->RichEdit1.Text());
     EXPECT_EQ(services.clipboard.rtf.rfind("{\\rtf", 0), 0u);

@@ -59,7 +59,8 @@ TEST_F(SpaceDialog, NewHeatedSpaceGoesBeforeTheOtherSpacesAndMarksItsRow) {
     });
     EXPECT_EQ(result, 1);
     ASSERT_EQ(data.spaces.RowCount(), 3);
-    EXPECT_EQ(data.spaces.insertedRow, 1);
+    EXPECT_EQ(data.spaces.lastStoredRow, 1);
+    EXPECT_EQ(data.spaces.insertedRow, -1);  // the references were moved with the spaces
     EXPECT_STREQ(data.spaces.GetText(1, 0), "Porrashuone");
     EXPECT_EQ(data.spaces.GetInt(1, 0), 1);
     EXPECT_STREQ(data.spaces.GetText(2, 0), "Kellari");

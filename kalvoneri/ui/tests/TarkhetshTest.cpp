@@ -223,10 +223,11 @@ TEST_F(Tree, ChangeRequestsByNode) {
 }
 
 TEST_F(Tree, DeleteRequests) {
-    // The second of two temperature groups goes; the last one stays.
+    // The second of two temperature groups goes, its references repaired and the marker reset by
+    // the model operation; the last one stays.
     tree().SetSelected(tree().Top(0)->Item(1));
     EXPECT_EQ(Tarkhetsh_DeleteItem(&host, tree(), data), 102);
-    EXPECT_EQ(data.periods.deletedGroup, 2);
+    EXPECT_EQ(data.periods.deletedGroup, -1);
     EXPECT_EQ(data.periods.GroupCount(), 2);
     tree().SetSelected(tree().Top(0)->Item(0));
     EXPECT_EQ(Tarkhetsh_DeleteItem(&host, tree(), data), -1);
@@ -240,7 +241,7 @@ TEST_F(Tree, DeleteRequests) {
     for (int left = 2; left >= 1; --left) {
         tree().SetSelected(tree().Top(1)->Item(left - 1));
         EXPECT_EQ(Tarkhetsh_DeleteItem(&host, tree(), data), 102);
-        EXPECT_EQ(data.radiation.deletedGroup, left - 1);
+        EXPECT_EQ(data.radiation.deletedGroup, -1);
         EXPECT_EQ(data.radiation.GroupCount(), left - 1);
     }
     EXPECT_EQ(tree().Top(1)->Count(), 0);
