@@ -32,6 +32,13 @@ void HIRVELA_data::NewModel() {
     projectText.fileName.clear();
     std::string library = ProgramFile(kLibraryName);
     if (profiles.fileName.size() > 3 && platform::FileExists(profiles.fileName)) library = profiles.fileName;
+    ReadLibraryOrFallback(library);
+    if (profiles.count > 0) profiles.activeRow = 0;
+    for (const std::string& p : materials.problems) readProblems.push_back(p);
+    LoadCaseDefaults(designCode);
+}
+
+void HIRVELA_data::ReadLibraryOrFallback(const std::string& library) {
     // Without the library the design still has a section: the built-in one, with the reason told.
     const std::string problem = library.empty() ? std::string() : ProfiiliVektori::ReadLibraryFile(library, profiles);
     if (!problem.empty()) readProblems.push_back(problem);
@@ -39,9 +46,6 @@ void HIRVELA_data::NewModel() {
         profiles.Clear();
         profiles.AddFromLine(ProfiiliVektori::kFallbackRow);
     }
-    if (profiles.count > 0) profiles.activeRow = 0;
-    for (const std::string& p : materials.problems) readProblems.push_back(p);
-    LoadCaseDefaults(designCode);
 }
 
 void HIRVELA_data::LoadCaseDefaults(int code) { LoadCaseDefaults(code, loads); }

@@ -70,7 +70,7 @@ struct RuleBreak {
 // 0: "" when it is, else what is wrong. axis 0 y, 1 z.
 std::string FixedLengthProblem(int axis, int lengthMode, double fixedLength);
 
-// The member's name as the structure dialog takes it.
+// The member's name as a project file may hold it (one line of any text).
 RuleBreak MemberNameProblem(const std::string& name);
 // Supports and hinges: a known kind and code, a name, every position on the member, no two rows of
 // a kind at one place, a support and a hinge not too close, a rigid support only at an end.

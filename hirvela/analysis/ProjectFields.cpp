@@ -35,8 +35,8 @@ const std::vector<FieldSpec>& CaseFields() {
         {"401", 2, &kCombinationNumber},
         {"401", 3, &kCombinationKind},
         {"401", 4, &kCase},
-        {"401", 5, &valuerule::kOwnLimit},
-        {"401", 5, &valuerule::kCombinationFactor},
+        {"401", 5, &valuerule::kFileOwnLimit},
+        {"401", 5, &valuerule::kFileCombinationFactor},
     };
     return fields;
 }
@@ -115,8 +115,8 @@ FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, i
                 case 3: return &kCombinationKind;
                 case 4: return &kCase;
                 default:
-                    return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kOwnLimit
-                                                                            : &valuerule::kCombinationFactor;
+                    return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kFileOwnLimit
+                                                                            : &valuerule::kFileCombinationFactor;
             }
         case 501:
             switch (column) {

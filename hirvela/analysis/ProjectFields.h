@@ -29,8 +29,10 @@ inline constexpr TextRule kContact{.mayBeEmpty = true, .semicolons = true, .what
 inline constexpr TextRule kSite{.mayBeEmpty = true, .semicolons = true, .what = "kohde"};
 inline constexpr TextRule kNotes{.mayBeEmpty = true, .multiLine = true, .semicolons = true, .what = "muut tiedot"};
 // Names: a blank name (" ") is what the program gives a row the user did not name.
-inline constexpr TextRule kMemberName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
-                                      .semicolons = false, .what = "sauvan nimi"};
+// The member's name is a line of its own: any text of one line; the dialog takes 59 characters.
+inline constexpr TextRule kMemberName{.mayBeEmpty = true, .semicolons = true, .what = "sauvan nimi"};
+inline constexpr TextRule kTypedMemberName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
+                                           .semicolons = true, .what = "sauvan nimi"};
 inline constexpr TextRule kRowName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
                                    .what = "tuen tai nivelen nimi"};
 inline constexpr TextRule kCaseName{.maxLength = static_cast<int>(namerule::kCaseName), .what = "kuormitustapauksen nimi"};

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 void WriteBeam(const fs::path& folder, const std::string& name) {
     std::string text = ReadAll(folder / "esimerkit/Valipohjan_palkki.puu");
     ASSERT_FALSE(text.empty());
-    for (std::size_t at = text.find("4000.000"); at != std::string::npos; at = text.find("4000.000", at))
-        text.replace(at, 8, "6000.000");
+    for (std::size_t at = text.find("4000.00"); at != std::string::npos; at = text.find("4000.00", at))
+        text.replace(at, 7, "6000.00");
     auto replace = [&text](const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;

@@ -83,6 +83,8 @@ void ComboBox::SetStyle(ComboStyle style) {
     if (style == ComboStyle::DropDown && !box->isEditable()) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // What the user types is what the box holds: no completion from the items.
+        box->setCompleter(nullptr);
         QObject::connect(box->lineEdit(), &QLineEdit::textEdited, Host(),
                          [this](const QString&) { Fire(OnChange); });
     } else if (style == ComboStyle::DropDownList) {

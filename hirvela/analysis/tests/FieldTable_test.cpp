@@ -1,6 +1,7 @@
-// Generated from the field tables: every field of the shipped example project, of the shipped
-// section library and of a load-case file made from the example, set to each text just outside its
-// rule, is refused with a message that names the field.
+// Generated from the field tables: every field of the shipped example project (with a load of
+// every kind added), of the shipped section library (with a circle added) and of a load-case file
+// made from the example, set to each text just outside its rule, is refused with a message that
+// names the field. A field whose kind of row the fixture lacks fails the test.
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
@@ -99,6 +100,17 @@ std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool ro
     return out;
 }
 
+// The shipped example with a load of every type and kind the value rules tell apart: point, line
+// and surface loads, each as a force and as a moment.
+std::vector<std::string> EveryLoadKind(std::vector<std::string> lines) {
+    const int end = SectionEnd(lines, HeaderAt(lines, "501"));
+    const char* added[] = {"P;0;1;2;1;-1000.00000;0.00000;2000.000;0.000", "M;0;1;6;1;1000000.00000;0.00000;1000.000;0.000",
+                           "q;0;2;2;1;-1.00000;-1.00000;0.000;4000.000", "m;0;2;6;1;1000.00000;1000.00000;0.000;4000.000",
+                           "s;0;3;6;1;1.00000;1.00000;0.000;4000.000"};
+    lines.insert(lines.begin() + end, std::begin(added), std::end(added));
+    return lines;
+}
+
 class FieldTable : public ::testing::Test {
 protected:
     FieldTable() {
@@ -123,10 +135,11 @@ protected:
 };
 
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
-    const std::vector<std::string> lines = FileLines(example);
+    const std::vector<std::string> lines = EveryLoadKind(FileLines(example));
+    std::ofstream(folder.Path("every.puu"), std::ios::binary | std::ios::trunc) << Joined(lines);
     HIRVELA_data doc(folder.ProgramPath());
     std::string message;
-    ASSERT_EQ(doc.Load(example.string().c_str(), &message), 0) << message;
+    ASSERT_EQ(doc.Load(folder.Path("every.puu").c_str(), &message), 0) << message;
     int tried = 0;
     for (const FieldSpec& f : ProjectFields()) {
         const int section = std::atoi(f.section);
@@ -135,7 +148,7 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
         ASSERT_GE(header, 0) << f.section;
         const int at = rows ? RowWithRule(lines, header + 1, SectionEnd(lines, header), section, f.column, f.rule)
                             : header + f.column;
-        if (at < 0) continue;  // the example has no row of the kind this rule is for
+        ASSERT_GE(at, 0) << f.section << "/" << f.column << " " << FieldName(f.rule) << ": no row of its kind";
         for (const OutsideText& o : Carried(f.rule, RowCount(doc, f), rows)) {
             std::vector<std::string> changed = lines;
             std::string& line = changed[static_cast<std::size_t>(at)];
@@ -154,13 +167,14 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
 
 // The fields of a library row, in the shipped library and in a project's own copy of its section.
 TEST_F(FieldTable, EveryFieldOfALibraryRowJustOutsideItsRuleIsRefusedByName) {
-    const std::vector<std::string> library = FileLines(folder.Path("Sahattu_puutavara.pl1"));
+    std::vector<std::string> library = FileLines(folder.Path("Sahattu_puutavara.pl1"));
+    library.push_back("D150;2;150;0;0;0;0;0;0;0;0;0");  // a circle: its diameter has a rule of its own
     const std::vector<std::string> project = FileLines(example);
     const int own = HeaderAt(project, "801") + 4;
     int tried = 0;
     for (const FieldSpec& f : LibraryFields()) {
         const int row = RowWithRule(library, 0, static_cast<int>(library.size()), 0, f.column, f.rule);
-        if (row < 0) continue;
+        ASSERT_GE(row, 0) << f.column << " " << FieldName(f.rule) << ": no row of its kind";
         for (const OutsideText& o : Carried(f.rule, 0, true)) {
             std::vector<std::string> changed = library;
             changed[static_cast<std::size_t>(row)] = WithField(changed[static_cast<std::size_t>(row)], f.column, o.text);

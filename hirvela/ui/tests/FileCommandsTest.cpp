@@ -817,7 +817,7 @@ TEST(FileCommandsOfTheirOwn, AModelWithAFieldTheFileCannotKeepIsNotSavedAndTheFi
     const std::vector<std::string> texts = Texts(p);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "VIRHE: Projektia ei tallennettu tiedostoon\n" + p.File("tarkka.puu") +
-                            "\n\n[ ==== 201 ==== ], rivi 3: sauvan pituus on 6000.0004; sallittu on 100 ... 100000 mm, "
+                            "\n\n[ ==== 201 ==== ], rivi 3: sauvan pituus on 6000.0004; sallittu on 1 ... 100000 mm, "
                             "enintään 3 desimaalia");
     EXPECT_FALSE(fs::exists(p.File("tarkka.puu")));
 }
