@@ -1,4 +1,5 @@
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "platform/core/cp1252.h"
 
 #include "common/NameRules.h"
 #include "common/DataFile.h"
@@ -201,7 +202,8 @@ int HIRVELA_data::SetMemberName(const std::string& text) {
 }
 
 int HIRVELA_data::SetProjectText(int index, const std::string& text) {
-    if (index < 0 || index > 3 || !IsStorableText(text, index == 3)) return -1;
+    if (index < 0 || index > 3 || !IsStorableText(text, index == 3) || platform::FirstNotInCodePage(text) != std::string::npos)
+        return -1;
     // An empty text is stored as one blank, as the file writes it.
     projectTexts[index] = text.empty() ? " " : text;
     return 0;

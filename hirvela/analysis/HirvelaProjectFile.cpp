@@ -243,6 +243,9 @@ private:
         // An empty text is held as the format's " ", as a new project holds it.
         for (std::string& text : state_.texts)
             if (text.empty()) text = " ";
+        const TextRule* rules[4] = {&fieldrule::kCalculator, &fieldrule::kContact, &fieldrule::kSite, &fieldrule::kNotes};
+        for (int i = 0; i < 4; ++i)
+            if (const std::string why = rules[i]->Problem(state_.texts[i]); !why.empty()) return FailAt(102, i + 1, why);
         return true;
     }
 
@@ -342,6 +345,9 @@ private:
         if (lines != 4) return FailCount(801, 4);
         ProfiiliVektori& lib = state_.library;
         state_.hasLibrary = true;
+        const TextRule* rules[3] = {&fieldrule::kLibraryPath, &fieldrule::kActiveRow, &fieldrule::kActiveName};
+        for (int i = 0; i < 3; ++i)
+            if (const std::string why = rules[i]->Problem(file_.Line(801, i + 1)); !why.empty()) return FailAt(801, i + 1, why);
         // The project's own copy of its section is a library row by the library's rules, whether
         // or not the library it names is found.
         if (const std::string reason = ProfiiliVektori::CheckRowLine(file_.Line(801, 4)); !reason.empty())

@@ -1,4 +1,5 @@
 #include "hirvela/analysis/ModelEdits.h"
+#include "platform/core/cp1252.h"
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ModelRules.h"
@@ -414,11 +415,14 @@ EditOutcome StoreProjectTexts(HIRVELA_data& doc, const std::array<std::string, 4
             const std::string& text = texts[static_cast<std::size_t>(i)];
             if (doc.SetProjectText(i, text) == 0) continue;
             if (refused != nullptr) *refused = i;
-            // A one-line text refuses a line break; any text a line that would start a section.
+            // A one-line text refuses a line break; any text a line that would start a section, and
+            // a letter the file's code page does not have.
             const bool lineBreak = i < 3 && text.find_first_of("\r\n") != std::string::npos;
             return std::string(kProjectTextNames[i]) + ": " +
-                   (lineBreak ? "tekstissä ei voi olla rivinvaihtoa."
-                              : "rivi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.");
+                   (lineBreak                                                   ? "tekstissä ei voi olla rivinvaihtoa."
+                    : platform::FirstNotInCodePage(text) != std::string::npos ? kNotInCodePageWords
+                                                                                : "rivi ei voi alkaa merkeillä \"[ ==== \", sillä "
+                                                                                  "tiedosto aloittaa niillä osan.");
         }
         return "";
     });

@@ -1,4 +1,5 @@
 #include "hirvela/analysis/ModelRules.h"
+#include "platform/core/cp1252.h"
 
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
@@ -93,6 +94,8 @@ std::string NameProblem(const std::string& name, std::size_t maxLength) {
         return "nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät.";
     if (name.find_first_of("\r\n") != std::string::npos) return "nimessä ei voi olla rivinvaihtoa.";
     if (!IsStorableName(name)) return "nimi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.";
+    if (platform::FirstNotInCodePage(name) != std::string::npos)
+        return "nimi sisältää merkin, jota tiedoston merkistö (Windows-1252) ei sisällä; kirjoita se toisin.";
     if (maxLength > 0 && name.size() > maxLength)
         return "nimi on liian pitkä (" + std::to_string(name.size()) + " merkkiä); enintään " + std::to_string(maxLength) +
                " merkkiä.";

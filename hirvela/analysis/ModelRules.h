@@ -23,6 +23,11 @@ inline constexpr std::size_t kName = 59;
 inline constexpr std::size_t kCaseName = 80;
 }  // namespace namerule
 
+// What a name or text is told when it holds a letter the file's code page does not have (the
+// platform turns such a typed letter into a byte no character of Windows-1252 is).
+inline constexpr const char* kNotInCodePageWords =
+    "tekstissä on merkki, jota tiedoston merkistö (Windows-1252) ei sisällä; kirjoita se toisin.";
+
 // Why a name cannot be stored, in words ("nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä."),
 // or "" when it can: the project file splits rows at ';' and lines at line breaks, and a line
 // "[ ==== " starts a section there. maxLength 0: no limit.

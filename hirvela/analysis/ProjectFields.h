@@ -21,6 +21,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fieldrule {
 // The project texts (section 102): whole lines, the fourth of several lines.
@@ -77,6 +78,8 @@ std::span<const FieldSpec> ProjectFields();
 std::span<const FieldSpec> LibraryFields();
 // Every field of a load-case file: its cases (301) and combinations (401), as a project has them.
 std::span<const FieldSpec> LoadCaseFields();
+// Every field of the three formats whose file rule is narrower than the format, with the reason.
+std::vector<NarrowedField> NarrowedFileRules();
 
 // The rule of field `column` (1-based) of row `row` of the table of a row section (211, 301, 401,
 // 501, or 0 for a library row): where the row decides, its own (a combination's header keeps its
