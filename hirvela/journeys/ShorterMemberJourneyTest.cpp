@@ -38,14 +38,7 @@ void WriteBeam(const fs::path& folder, const std::string& name) {
 // Opens the member in the structure dialog, types the length and answers "OK" and then the
 // question about the end support with "Kyllä".
 std::string ShortenTo(Program& p, const std::string& dialog, const std::string& length) {
-    std::string shown = dialog;
-    if (shown.empty()) {
-        EXPECT_NO_FATAL_FAILURE(UseMainWindow(p, "Rakenne"));
-        EXPECT_TRUE(p.Click(kMain, "node", "~Palkki")) << p.Describe();
-        EXPECT_TRUE(p.Click(kMain, "button", "Muuta aktiivista")) << p.Describe();
-        shown = WaitDialog(p);
-        EXPECT_EQ(shown, "Palkin/pilarin tietojen muuttaminen") << p.Describe();
-    }
+    const std::string shown = dialog.empty() ? OpenMemberDialog(p) : dialog;
     EXPECT_TRUE(TypeInto(p, shown, "Pituus L [mm]:", length)) << p.Describe();
     EXPECT_TRUE(p.Click(shown, "button", "OK")) << p.Describe();
     EXPECT_TRUE(p.WaitWindow("HUOMIO")) << p.Describe();

@@ -44,11 +44,8 @@ TEST(TypedListTextJourney, TheLengthTypedIsTheLengthUsed) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program hirvela = Program::Installed("Hirvela", "Hirvela", {"esimerkit/Valipohjan_palkki.puu"});
     ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
-    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
-    ASSERT_TRUE(hirvela.Click(kMain, "node", "~Palkki")) << hirvela.Describe();
-    ASSERT_TRUE(hirvela.Click(kMain, "button", "Muuta aktiivista")) << hirvela.Describe();
-    const std::string dialog = WaitDialog(hirvela);
-    ASSERT_EQ(dialog, "Palkin/pilarin tietojen muuttaminen") << hirvela.Describe();
+    const std::string dialog = OpenMemberDialog(hirvela);
+    ASSERT_EQ(dialog, "Palkin/pilarin tietojen muuttaminen");
 
     // The list holds 500, 1000, ...: the start of an item typed stays as typed.
     ASSERT_TRUE(TypeInto(hirvela, dialog, "Pituus L [mm]:", "100")) << hirvela.Describe();

@@ -108,6 +108,13 @@ protected:
         return 0;
     }
 
+    // The fixture's lines opened as a project.
+    void Open(HIRVELA_data& doc, const std::vector<std::string>& lines) {
+        std::ofstream(folder.Path("every.puu"), std::ios::binary | std::ios::trunc) << Joined(lines);
+        std::string message;
+        ASSERT_EQ(doc.Load(folder.Path("every.puu").c_str(), &message), 0) << message;
+    }
+
     ProgramScope scope{Program::Hirvela};
     TestFolder folder{"fieldtable"};
     const fs::path example = fs::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit/Valipohjan_palkki.puu";
@@ -115,10 +122,8 @@ protected:
 
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
     const std::vector<std::string> lines = EveryLoadKind(FileLines(example));
-    std::ofstream(folder.Path("every.puu"), std::ios::binary | std::ios::trunc) << Joined(lines);
     HIRVELA_data doc(folder.ProgramPath());
-    std::string message;
-    ASSERT_EQ(doc.Load(folder.Path("every.puu").c_str(), &message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(Open(doc, lines));
     int tried = 0;
     for (const FieldSpec& f : ProjectFields()) {
         const int section = std::atoi(f.section);
@@ -150,10 +155,8 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
 // that rule of the whole, never by the field's own; every field opens at least one of its limits.
 TEST_F(FieldTable, EveryFieldOfTheExampleAtTheLimitsOfItsFileRuleOpensAndSavesAsItself) {
     const std::vector<std::string> lines = EveryLoadKind(FileLines(example));
-    std::ofstream(folder.Path("every.puu"), std::ios::binary | std::ios::trunc) << Joined(lines);
     HIRVELA_data doc(folder.ProgramPath());
-    std::string message;
-    ASSERT_EQ(doc.Load(folder.Path("every.puu").c_str(), &message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(Open(doc, lines));
     const ValueRule onMember = PositionRule(doc.structure.length);
     int opened = 0;
     for (const FieldSpec& f : ProjectFields()) {
