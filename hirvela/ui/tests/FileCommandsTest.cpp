@@ -363,7 +363,10 @@ const std::vector<Row>& Table() {
          .writes = false,
          .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Avaa1Click",
                    "hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Load",
-                   "hirvela/analysis/HirvelaProjectFile.cpp:Read", "hirvela/analysis/HirvelaProjectFile.cpp:ReadStructure"},
+                   "hirvela/analysis/HirvelaProjectFile.cpp:Read", "hirvela/analysis/HirvelaProjectFile.cpp:ReadStructure",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:ReadCases", "hirvela/analysis/HirvelaProjectFile.cpp:ReadCombinations",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:ReadLoads",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:ProjectReader::ReadLibrary"},
          .fileName = "avattava.puu",
          .run =
              [](Program& p, const std::string& path) {
@@ -415,6 +418,7 @@ const std::vector<Row>& Table() {
          .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM",
                    "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::HIRVELA_data",
                    "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::NewModel",
+                   "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::ReadLibraryOrFallback",
                    "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryFile",
                    "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryLines"},
          .fileName = HIRVELA_data::kLibraryName,
