@@ -1,4 +1,5 @@
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "platform/core/cp1252.h"
 
 #include "common/NameRules.h"
 #include "common/DataFile.h"
@@ -32,6 +33,13 @@ void HIRVELA_data::NewModel() {
     projectText.fileName.clear();
     std::string library = ProgramFile(kLibraryName);
     if (profiles.fileName.size() > 3 && platform::FileExists(profiles.fileName)) library = profiles.fileName;
+    ReadLibraryOrFallback(library);
+    if (profiles.count > 0) profiles.activeRow = 0;
+    for (const std::string& p : materials.problems) readProblems.push_back(p);
+    LoadCaseDefaults(designCode);
+}
+
+void HIRVELA_data::ReadLibraryOrFallback(const std::string& library) {
     // Without the library the design still has a section: the built-in one, with the reason told.
     const std::string problem = library.empty() ? std::string() : ProfiiliVektori::ReadLibraryFile(library, profiles);
     if (!problem.empty()) readProblems.push_back(problem);
@@ -39,9 +47,6 @@ void HIRVELA_data::NewModel() {
         profiles.Clear();
         profiles.AddFromLine(ProfiiliVektori::kFallbackRow);
     }
-    if (profiles.count > 0) profiles.activeRow = 0;
-    for (const std::string& p : materials.problems) readProblems.push_back(p);
-    LoadCaseDefaults(designCode);
 }
 
 void HIRVELA_data::LoadCaseDefaults(int code) { LoadCaseDefaults(code, loads); }
@@ -197,7 +202,8 @@ int HIRVELA_data::SetMemberName(const std::string& text) {
 }
 
 int HIRVELA_data::SetProjectText(int index, const std::string& text) {
-    if (index < 0 || index > 3 || !IsStorableText(text, index == 3)) return -1;
+    if (index < 0 || index > 3 || !IsStorableText(text, index == 3) || platform::FirstNotInCodePage(text) != std::string::npos)
+        return -1;
     // An empty text is stored as one blank, as the file writes it.
     projectTexts[index] = text.empty() ? " " : text;
     return 0;

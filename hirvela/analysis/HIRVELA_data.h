@@ -8,7 +8,8 @@
 //   HIRVELA_data doc("/opt/Hirvela/hirvela");    // program path: tables beside the executable
 //   doc.Save("beam.puu");
 //   std::string message;
-//   if (doc.Load("beam.puu", &message) != 0) show(message);   // the document is as it was
+//   const int e = doc.Load("beam.puu", &message);
+//   if (e != 0) show(message);                  // unless Opened(e), the document is as it was
 //   double f[9]; doc.DesignStrengths(0, -1, f, 1);
 
 #include "common/CSVTiedosto.h"
@@ -46,11 +47,15 @@ public:
     // The text that Save would write now: two equal texts are the same project.
     std::string ProjectFileText() const;
     // 0; -1..-4 a file of another kind or one that cannot be read; minus the number of the first
-    // section that failed. Every value is checked as the dialog that edits it checks it (positions
-    // on the member, lengths, cases that exist, ...). On failure the document is left exactly as it
-    // was. message: the text to show ("" when none): the file, and what is wrong in words with the
-    // file's row and the error number.
+    // section that failed. Every value is checked by its file rule (positions on the member, cases
+    // that exist, ...). On failure the document is left exactly as it was, but for kNoSection: a
+    // project without its section (801) is read whole and taken, with the program's own library
+    // and no section chosen, and the message says so. message: the text to show ("" when none):
+    // the file, and what is wrong in words with the file's row and the error number.
     int Load(const char* fileName, std::string* message);
+    static constexpr int kNoSection = -801;
+    // Whether a result of Load left the project open (read whole; perhaps without its section).
+    static bool Opened(int loadResult) { return loadResult == 0 || loadResult == kNoSection; }
     // The first rule of the dialogs that the model breaks, in words with its section and row, or ""
     // when the model is one the dialogs could have made: every value by its rule, the member's
     // rows, the load cases, the combination set and the loads.
@@ -113,6 +118,9 @@ private:
     std::string BuildProjectFile(CSVTiedosto& file) const;
     // The value lines of a section, each through its rule.
     void AddValues(CSVTiedosto& file, int section, std::string& problem) const;
+    // The section library from `library` ("": none), or the built-in row when it cannot be read
+    // (the reason then goes to readProblems); the active row is left to the caller.
+    void ReadLibraryOrFallback(const std::string& library);
     // The file beside the program with the given name ("" when the program path has no folder).
     std::string ProgramFile(const char* name) const;
     int ActiveMaterial() const;

@@ -38,11 +38,13 @@ void CopyRows(const RecordTable& from, RecordTable& to) {
     for (int r = 0; r < from.count; ++r) to.AddBuiltRow(std::make_unique<ZELalkio>(*from.Row(r)));
 }
 
-// A free text as file lines: a header line inside gets a leading blank so that it stays text.
+// A free text as file lines: a header line inside gets a leading blank so that it stays text. An
+// empty text is written " ", as the format writes it; an empty line of a text of several lines
+// stays empty, so that it comes back as it was.
 void AddTextLines(CSVTiedosto& file, int section, const std::string& text, bool multiLine) {
     std::string line;
     auto flush = [&]() {
-        std::string out = line.empty() ? " " : line;
+        std::string out = text.empty() ? " " : line;
         if (CSVTiedosto::IsHeader(out)) out.insert(out.begin(), ' ');
         file.AppendLine(section, out.c_str());
         line.clear();
@@ -95,6 +97,8 @@ struct ProjectState {
     KuormaYhdVektori combinations{20, 20};
     KuormaVektori loads{20, 20};
     bool hasLibrary = false;
+    // The file has no section 801: it names no section, and no library row is chosen.
+    bool noSection = false;
     ProfiiliVektori library{20, 20};
     // Why the section library the project names could not be read, when its own copy of the
     // section stands in; told once the project is open.
@@ -236,6 +240,12 @@ private:
         if (lines < 4) return FailCount(102, "vähintään 4");
         for (int i = 0; i < 4; ++i) state_.texts[i] = file_.Line(102, i + 1);
         for (int i = 5; i <= lines; ++i) state_.texts[3] += std::string("\r\n") + file_.Line(102, i);
+        // An empty text is held as the format's " ", as a new project holds it.
+        for (std::string& text : state_.texts)
+            if (text.empty()) text = " ";
+        const TextRule* rules[4] = {&fieldrule::kCalculator, &fieldrule::kContact, &fieldrule::kSite, &fieldrule::kNotes};
+        for (int i = 0; i < 4; ++i)
+            if (const std::string why = rules[i]->Problem(state_.texts[i]); !why.empty()) return FailAt(102, i + 1, why);
         return true;
     }
 
@@ -326,12 +336,18 @@ private:
 
     bool ReadLibrary() {
         const int lines = file_.LineCount(801);
-        // A project saved while no section was active has no library section: the library in use
-        // stays, and the rest of the project is read.
-        if (lines == 0) return true;
+        // A project saved while no section was active has no library section: the rest of the
+        // project is read, and the caller tells that it names no section.
+        if (lines == 0) {
+            state_.noSection = true;
+            return true;
+        }
         if (lines != 4) return FailCount(801, 4);
         ProfiiliVektori& lib = state_.library;
         state_.hasLibrary = true;
+        const TextRule* rules[3] = {&fieldrule::kLibraryPath, &fieldrule::kActiveRow, &fieldrule::kActiveName};
+        for (int i = 0; i < 3; ++i)
+            if (const std::string why = rules[i]->Problem(file_.Line(801, i + 1)); !why.empty()) return FailAt(801, i + 1, why);
         // The project's own copy of its section is a library row by the library's rules, whether
         // or not the library it names is found.
         if (const std::string reason = ProfiiliVektori::CheckRowLine(file_.Line(801, 4)); !reason.empty())
@@ -361,6 +377,14 @@ private:
                 }
             }
         }
+        if (named && problem.empty() && !matched) {
+            // The library was read, but its row at the stored place is not the project's section
+            // (the library was edited since): told, so that no edit changes a project's section unseen.
+            state_.libraryNotice = "Poikkileikkauskirjaston " + path + " rivi " + file_.Line(801, 2) +
+                                   " ei ole enää projektin poikkileikkaus \"" + file_.Line(801, 3) +
+                                   "\" (kirjastoa on muutettu projektin tallentamisen jälkeen).\n"
+                                   "Käytetään projektiin tallennettua poikkileikkausta.";
+        }
         if (!matched) {
             lib.Clear();
             lib.fileName = "?";
@@ -385,7 +409,14 @@ void HIRVELA_data::AddValues(CSVTiedosto& file, int section, std::string& proble
     for (const ProjectValue& p : ProjectValues()) {
         if (p.section != section) continue;
         std::string why;
-        const std::string text = WrittenThroughRule(RuleOf(p, materials), p.get(*this), why);
+        const ValueRule rule = RuleOf(p, materials);
+        std::string text = WrittenThroughRule(rule, p.get(*this), why);
+        // The member's length is written with two decimals, as the format writes it, unless it
+        // needs its third (a position that supports and loads share, kept to 0.001 mm).
+        if (ValueRule two = rule; why.empty() && p.section == 201 && two.decimals > 2) {
+            two.decimals = 2;
+            if (two.KeepsAsItself(p.get(*this))) text = two.Written(p.get(*this));
+        }
         if (!why.empty()) {
             if (problem.empty()) problem = "[ ==== " + std::to_string(section) + " ==== ], rivi " + std::to_string(p.line) + ": " + why;
             continue;
@@ -407,7 +438,8 @@ std::string HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
     // The length carries as many decimals as the load and support positions, so that a load at
     // the member's end is still on the member after the project is read back.
     AddValues(file, 201, problem);
-    AddTextLines(file, 201, Through(fieldrule::kMemberName, structure.name, problem), false);
+    // The member's name is written as it is ("%s"): an empty name is an empty line.
+    file.AppendLine(201, Through(fieldrule::kMemberName, structure.name, problem).c_str());
     const RowCounts counts{.cases = loads.cases.count, .durationClasses = DurationClassCount(designCode)};
     AddRows(file, 211, structure, counts, problem);
     AddRows(file, 301, loads.cases, counts, problem);
@@ -437,6 +469,11 @@ std::string HIRVELA_data::ProjectFileText() const {
 int HIRVELA_data::Save(const char* fileName) {
     saveProblem.clear();
     if (fileName == nullptr || fileName[0] == '\0') return -1;
+    // A model its own reader would refuse is not written: the project is not saved, and why is told.
+    if (std::string problem = ModelProblem(); !problem.empty()) {
+        saveProblem = std::move(problem);
+        return -1;
+    }
     CSVTiedosto file;
     // A field its rule refuses is not written: the project is not saved, and the problem is told.
     if (std::string problem = BuildProjectFile(file); !problem.empty()) {
@@ -496,10 +533,23 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         profiles.fileName = state.library.fileName;
         profiles.fileDate = state.library.fileDate;
         profiles.activeRow = state.library.activeRow;
+    } else {
+        // Nothing of the project open before stays: the program's own library, no row chosen, so
+        // that the design waits for the user's choice instead of using another project's section.
+        ReadLibraryOrFallback(ProgramFile(kLibraryName));
+        profiles.activeRow = -1;
     }
     if (!state.libraryNotice.empty()) readProblems.push_back(state.libraryNotice);
     projectText.lines = file.lines;
     projectText.IndexSections();
     projectText.fileName = fileName;
+    if (state.noSection) {
+        if (message != nullptr)
+            *message = "Projekti avattiin:\n" + path +
+                       "\n\nTiedostosta puuttuu osa [ ==== 801 ==== ] (poikkileikkaus), joten projektissa ei ole "
+                       "valittua poikkileikkausta. Valitse poikkileikkaus mitoitussivulla (virhenumero = 801, "
+                       "tietomäärä ei täsmää).";
+        return kNoSection;
+    }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "hirvela/analysis/ModelEdits.h"
+#include "platform/core/cp1252.h"
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ModelRules.h"
@@ -414,11 +415,14 @@ EditOutcome StoreProjectTexts(HIRVELA_data& doc, const std::array<std::string, 4
             const std::string& text = texts[static_cast<std::size_t>(i)];
             if (doc.SetProjectText(i, text) == 0) continue;
             if (refused != nullptr) *refused = i;
-            // A one-line text refuses a line break; any text a line that would start a section.
+            // A one-line text refuses a line break; any text a line that would start a section, and
+            // a letter the file's code page does not have.
             const bool lineBreak = i < 3 && text.find_first_of("\r\n") != std::string::npos;
             return std::string(kProjectTextNames[i]) + ": " +
-                   (lineBreak ? "tekstissä ei voi olla rivinvaihtoa."
-                              : "rivi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.");
+                   (lineBreak                                                   ? "tekstissä ei voi olla rivinvaihtoa."
+                    : platform::FirstNotInCodePage(text) != std::string::npos ? kNotInCodePageWords
+                                                                                : "rivi ei voi alkaa merkeillä \"[ ==== \", sillä "
+                                                                                  "tiedosto aloittaa niillä osan.");
         }
         return "";
     });
@@ -439,8 +443,8 @@ EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code, const KuormaVektori& d
     });
 }
 
-EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool keepActive) {
-    return Checked(doc, [&](std::string&) -> std::string {
+EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool keepActive, const std::string* inUse) {
+    return Checked(doc, [&](std::string& told) -> std::string {
         if (library.count == 0) return "Poikkileikkauskirjastossa ei ole yhtään poikkileikkausta.";
         // The project keeps a copy of its section's row: every row must be one its file can keep.
         for (int r = 0; r < library.count; ++r) {
@@ -448,11 +452,27 @@ EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool 
             if (WriteRowLine(0, library, r, {}, why).empty()) return "Poikkileikkauskirjastoa ei otettu käyttöön: " + why + ".";
         }
         ProfiiliVektori& own = doc.profiles;
-        const int active = own.activeRow;
+        const bool kept = keepActive && own.HasActiveRow();
+        const char* activeName = kept ? own.GetText(own.activeRow, 0) : nullptr;
+        const std::string name = inUse != nullptr ? *inUse : activeName != nullptr ? activeName : "";
         CopyRowsAsSaved(library, own);
         own.fileName = library.fileName;
         own.fileDate = library.fileDate;
-        own.activeRow = keepActive && active >= 0 && active < own.count ? active : 0;
+        own.activeRow = 0;
+        if (kept) {
+            // The section in use stays in use, found by its name: an edit of the library may have
+            // moved its row (the library is kept in order of width).
+            int found = -1;
+            for (int r = 0; r < own.count && found < 0; ++r)
+                if (const char* n = own.GetText(r, 0); n != nullptr && name == n) found = r;
+            if (found >= 0) {
+                own.activeRow = found;
+            } else {
+                const char* first = own.GetText(0, 0);
+                told = "Poikkileikkausta \"" + name + "\" ei ole enää kirjastossa; valittu poikkileikkaus on nyt \"" +
+                       (first != nullptr ? first : "") + "\".";
+            }
+        }
         return "";
     });
 }

@@ -97,9 +97,11 @@ EditOutcome StoreProjectTexts(HIRVELA_data& doc, const std::array<std::string, 4
 EditOutcome ChangeDesignCode(HIRVELA_data& doc, int code, const KuormaVektori& defaults);
 
 // The document's section library replaced by the rows of `library` (another library file, or its
-// own read again after the library editor): with `keepActive` the active row stays when it is still
-// in the table, else the first row becomes the active one. A library without rows, or with a row
-// its file could not keep, is refused.
-EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool keepActive);
+// own read again after the library editor), the first row active. With `keepActive` the section in
+// use stays in use, found in the new rows by its name (`inUse` when given: the name an edit gave
+// it); one no longer there is told. A library without rows, or with a row its file could not keep,
+// is refused.
+EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool keepActive,
+                        const std::string* inUse = nullptr);
 
 }  // namespace edit

@@ -1,4 +1,5 @@
 #include "hirvela/analysis/ModelRules.h"
+#include "platform/core/cp1252.h"
 
 #include "common/NameRules.h"
 #include "common/TextRoutines.h"
@@ -93,6 +94,8 @@ std::string NameProblem(const std::string& name, std::size_t maxLength) {
         return "nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät.";
     if (name.find_first_of("\r\n") != std::string::npos) return "nimessä ei voi olla rivinvaihtoa.";
     if (!IsStorableName(name)) return "nimi ei voi alkaa merkeillä \"[ ==== \", sillä tiedosto aloittaa niillä osan.";
+    if (platform::FirstNotInCodePage(name) != std::string::npos)
+        return "nimi sisältää merkin, jota tiedoston merkistö (Windows-1252) ei sisällä; kirjoita se toisin.";
     if (maxLength > 0 && name.size() > maxLength)
         return "nimi on liian pitkä (" + std::to_string(name.size()) + " merkkiä); enintään " + std::to_string(maxLength) +
                " merkkiä.";
@@ -130,8 +133,8 @@ std::string FixedLengthProblem(int axis, int lengthMode, double fixedLength) {
 }
 
 RuleBreak MemberNameProblem(const std::string& name) {
-    const std::string why = NameProblem(name, namerule::kName);
-    return why.empty() ? RuleBreak{} : At(-1, "sauvan nimi: " + why);
+    const std::string why = fieldrule::kMemberName.Problem(name);
+    return why.empty() ? RuleBreak{} : At(-1, why);
 }
 
 RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
@@ -182,8 +185,9 @@ RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses) {
                                  ". tapaus)");
         const int cls = cases.GetInt(r, 0);
         if (cls < 0 || (durationClasses > 0 && cls >= durationClasses))
-            return At(r, "kuormitustapauksen aikaluokka " + std::to_string(cls + 1) + " on tuntematon" +
-                             (durationClasses > 0 ? "; aikaluokat ovat 1..." + std::to_string(durationClasses) : ""));
+            // As the file holds it: the classes are counted from 0 there.
+            return At(r, "kuormitustapauksen aikaluokka " + std::to_string(cls) + " on tuntematon" +
+                             (durationClasses > 0 ? "; aikaluokat ovat 0..." + std::to_string(durationClasses - 1) : ""));
     }
     return {};
 }
@@ -205,9 +209,15 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
                                  std::to_string(headers) + " (numerot 0, 1, 2, ... järjestyksessä)");
             if (loadCase != 0) return At(r, "yhdistelmän otsikkorivin kuormitustapaus on " + std::to_string(loadCase) + "; sen pitää olla 0");
             if (kind == 2) {
-                if (!valuerule::kOwnLimit.Accepts(-value)) return At(r, valuerule::kOwnLimit.Problem(-value));
+                // The file holds the limit negated; a positive number there is named as it stands.
+                if (value > 0.0)
+                    return At(r, std::string(valuerule::kFileOwnLimit.what) + " on tiedostossa " + RuleNumber(value) +
+                                     "; tiedosto pitää sen negatiivisena: sallittu on 0 tai -" +
+                                     RuleNumber(valuerule::kFileOwnLimit.maximum) + " ... -" +
+                                     RuleNumber(valuerule::kFileOwnLimit.minimum) + " mm, enintään 3 desimaalia");
+                if (!valuerule::kFileOwnLimit.Accepts(-value)) return At(r, valuerule::kFileOwnLimit.Problem(-value));
             } else if (value != 0.0) {
-                return At(r, std::string(valuerule::kOwnLimit.what) + " on " + RuleNumber(-value) + " mm, vaikka yhdistelmä on " +
+                return At(r, std::string(valuerule::kFileOwnLimit.what) + " on " + RuleNumber(-value) + " mm, vaikka yhdistelmä on " +
                                  (kind == 1 ? "jännitystarkastelu" : "mitoittamaton") +
                                  "; oma sallittu siirtymä on vain siirtymätarkastelulla");
             }
@@ -224,7 +234,7 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
             return At(r, "yhdistelmän kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(caseCount));
         if (!casesOfCurrent.insert(loadCase).second)
             return At(r, "yhdistelmällä on kuormitustapauksen " + std::to_string(loadCase) + " kerroin toiseen kertaan");
-        if (!valuerule::kCombinationFactor.Accepts(value)) return At(r, valuerule::kCombinationFactor.Problem(value));
+        if (!valuerule::kFileCombinationFactor.Accepts(value)) return At(r, valuerule::kFileCombinationFactor.Problem(value));
     }
     if (!stress || !displacement)
         return At(-1, std::string("yhdistelmissä ei ole ") + (stress ? "siirtymätarkastelua" : "jännitystarkastelua") +

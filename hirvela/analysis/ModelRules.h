@@ -23,6 +23,11 @@ inline constexpr std::size_t kName = 59;
 inline constexpr std::size_t kCaseName = 80;
 }  // namespace namerule
 
+// What a name or text is told when it holds a letter the file's code page does not have (the
+// platform turns such a typed letter into a byte no character of Windows-1252 is).
+inline constexpr const char* kNotInCodePageWords =
+    "tekstissä on merkki, jota tiedoston merkistö (Windows-1252) ei sisällä; kirjoita se toisin.";
+
 // Why a name cannot be stored, in words ("nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä."),
 // or "" when it can: the project file splits rows at ';' and lines at line breaks, and a line
 // "[ ==== " starts a section there. maxLength 0: no limit.
@@ -70,7 +75,7 @@ struct RuleBreak {
 // 0: "" when it is, else what is wrong. axis 0 y, 1 z.
 std::string FixedLengthProblem(int axis, int lengthMode, double fixedLength);
 
-// The member's name as the structure dialog takes it.
+// The member's name as a project file may hold it (one line of any text).
 RuleBreak MemberNameProblem(const std::string& name);
 // Supports and hinges: a known kind and code, a name, every position on the member, no two rows of
 // a kind at one place, a support and a hinge not too close, a rigid support only at an end.

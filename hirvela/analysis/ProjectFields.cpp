@@ -26,17 +26,26 @@ const char* SectionName(int section) {
     return section >= 0 && section < 1000 ? names[static_cast<std::size_t>(section)].c_str() : "";
 }
 
+// Why a file rule takes less than its format: the engine cannot compute with the rest.
+constexpr const char* kWhyCase = "viittaa kuormitustapaukseen; tulosten yhdistely tarvitsee tapauksen, joka on olemassa";
+constexpr const char* kWhyOnMember = "paikka on sauvalla (0 ... sauvan pituus); rakennemalli ei ulotu sauvan ulkopuolelle";
+constexpr const char* kWhyDigits = "luku pidetään kolmella desimaalilla; tällä alueella liukuluku säilyttää jokaisen kirjoitetun desimaalin";
+
 // The row fields of the cases and combinations, which a load-case file holds as well.
 const std::vector<FieldSpec>& CaseFields() {
     static const std::vector<FieldSpec> fields = {
         {"301", 1, &kCaseName},
-        {"301", 2, &kDurationClass},
+        {"301", 2, &kDurationClass, {},
+         "aikaluokka on materiaalitaulukon aikaluokkaluettelon rivi; mitoitusarvot luetaan siltä riviltä"},
         {"401", 1, &kCombinationName},
-        {"401", 2, &kCombinationNumber},
-        {"401", 3, &kCombinationKind},
-        {"401", 4, &kCase},
-        {"401", 5, &valuerule::kOwnLimit},
-        {"401", 5, &valuerule::kCombinationFactor},
+        {"401", 2, &kCombinationNumber, {},
+         "yhdistelmät numeroidaan 0, 1, 2, ... järjestyksessä; tulosten yhdistely etsii yhdistelmän numerolla"},
+        {"401", 3, &kCombinationKind, {},
+         "tulosten yhdistely tuntee vain kerroinrivin (0) sekä jännitys- (1), siirtymä- (2) ja mitoittamattoman (3) "
+         "yhdistelmän"},
+        {"401", 4, &kCase, {}, kWhyCase},
+        {"401", 5, &valuerule::kFileOwnLimit, &valuerule::kOwnLimit, kWhyDigits},
+        {"401", 5, &valuerule::kFileCombinationFactor, &valuerule::kCombinationFactor, kWhyDigits},
     };
     return fields;
 }
@@ -45,14 +54,16 @@ const std::vector<FieldSpec>& CaseFields() {
 
 std::span<const FieldSpec> LibraryFields() {
     static const std::vector<FieldSpec> fields = [] {
+        constexpr const char* kWhySize =
+            "mitan pitää olla positiivinen, jotta poikkileikkaussuureet voidaan laskea; yläraja on kirjastoeditorin";
         std::vector<FieldSpec> all = {
             {"pl1", 1, &kSectionName},
-            {"pl1", 2, &kSectionShape},
-            {"pl1", 3, &valuerule::kSectionWidth},
-            {"pl1", 3, &valuerule::kSectionDiameter},
-            {"pl1", 4, &valuerule::kSectionHeight},
+            {"pl1", 2, &kSectionShape, {}, "mitoitus tuntee vain suorakaiteen (1) ja ympyrän (2)"},
+            {"pl1", 3, &valuerule::kSectionWidth, {}, kWhySize},
+            {"pl1", 3, &valuerule::kSectionDiameter, {}, kWhySize},
+            {"pl1", 4, &valuerule::kSectionHeight, {}, kWhySize},
         };
-        for (int c = 4; c <= 12; ++c) all.push_back({"pl1", c, &kSectionReserved});
+        for (int c = 4; c <= 12; ++c) all.push_back({"pl1", c, &kSectionReserved, {}, kWhyDigits});
         return all;
     }();
     return fields;
@@ -60,14 +71,27 @@ std::span<const FieldSpec> LibraryFields() {
 
 std::span<const FieldSpec> LoadCaseFields() { return CaseFields(); }
 
+std::vector<NarrowedField> NarrowedFileRules() {
+    std::vector<NarrowedField> all = NarrowedFields("Hirvela, projekti (.puu)", ProjectFields());
+    for (std::vector<NarrowedField> more : {NarrowedFields("Hirvela, poikkileikkauskirjasto (.pl1)", LibraryFields()),
+                                            NarrowedFields("Hirvela, kuormitustapaukset (KTjaKY%d.dat)", LoadCaseFields())})
+        all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
 std::span<const FieldSpec> ProjectFields() {
     static const std::vector<FieldSpec> fields = [] {
         std::vector<FieldSpec> all;
         auto values = [&all](int section) {
             for (const ProjectValue& p : ProjectValues()) {
                 if (p.section != section) continue;
-                if (p.choice != nullptr) all.push_back({SectionName(section), p.line, p.choice});
-                else all.push_back({SectionName(section), p.line, &p.rule});
+                if (p.choice != nullptr)
+                    all.push_back({SectionName(section), p.line, p.choice, {},
+                                   "materiaalitaulukon luettelon rivi; mitoitusarvot luetaan siltä riviltä"});
+                else if (p.typed != nullptr)
+                    all.push_back({SectionName(section), p.line, &p.rule, p.typed});
+                else
+                    all.push_back({SectionName(section), p.line, &p.rule});
             }
         };
         values(101);
@@ -76,22 +100,25 @@ std::span<const FieldSpec> ProjectFields() {
         all.push_back({"102", 3, &kSite});
         all.push_back({"102", 4, &kNotes});
         values(201);
-        all.push_back({"201", 4, &kMemberName});
+        all.push_back({"201", 4, &kMemberName, &kTypedMemberName});
         all.push_back({"211", 1, &kRowName});
-        all.push_back({"211", 2, &kRowKind});
-        all.push_back({"211", 3, &kRowCode});
-        all.push_back({"211", 4, &valuerule::kPosition});
+        all.push_back({"211", 2, &kRowKind, {}, "rakennemalli tuntee vain tuen (1) ja nivelen (2)"});
+        all.push_back({"211", 3, &kRowCode, {}, "rakennemalli tuntee vain nämä tukien ja nivelen vapausasteet"});
+        all.push_back({"211", 4, &valuerule::kPosition, {}, kWhyOnMember});
         all.insert(all.end(), CaseFields().begin(), CaseFields().end());
         all.push_back({"501", 1, &kLoadName});
-        all.push_back({"501", 2, &kCase});
-        all.push_back({"501", 3, &kLoadType});
-        all.push_back({"501", 4, &kLoadDirection});
-        all.push_back({"501", 5, &kPlacement});
+        all.push_back({"501", 2, &kCase, {}, kWhyCase});
+        all.push_back({"501", 3, &kLoadType, {}, "kuormamalli tuntee vain piste- (1), viiva- (2) ja pintakuorman (3)"});
+        all.push_back({"501", 4, &kLoadDirection, {}, "kuormamalli tuntee vain kolme voima- ja kolme momenttisuuntaa etumerkkeineen"});
+        all.push_back({"501", 5, &kPlacement, {}, "kuormamalli tuntee vain sijoittelun sauvalle (1) ja projektioille (2, 3)"});
         for (int column : {6, 7})
             for (int type : {KuormaVektori::kPoint, KuormaVektori::kLine, KuormaVektori::kSurface})
-                for (bool moment : {false, true}) all.push_back({"501", column, &LoadValueRule(type, moment)});
-        all.push_back({"501", 8, &kLoadStart});
-        all.push_back({"501", 9, &kLoadEnd});
+                for (bool moment : {false, true})
+                    all.push_back({"501", column, &LoadValueRule(type, moment), {},
+                                   "tiedosto pitää arvon yksiköissä N ja mm viidellä desimaalilla; tällä alueella liukuluku "
+                                   "säilyttää jokaisen kirjoitetun desimaalin"});
+        all.push_back({"501", 8, &kLoadStart, {}, kWhyOnMember});
+        all.push_back({"501", 9, &kLoadEnd, {}, kWhyOnMember});
         for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) values(section);
         all.push_back({"801", 1, &kLibraryPath});
         all.push_back({"801", 2, &kActiveRow});
@@ -115,8 +142,8 @@ FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, i
                 case 3: return &kCombinationKind;
                 case 4: return &kCase;
                 default:
-                    return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kOwnLimit
-                                                                            : &valuerule::kCombinationFactor;
+                    return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kFileOwnLimit
+                                                                            : &valuerule::kFileCombinationFactor;
             }
         case 501:
             switch (column) {

@@ -21,6 +21,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fieldrule {
 // The project texts (section 102): whole lines, the fourth of several lines.
@@ -29,8 +30,10 @@ inline constexpr TextRule kContact{.mayBeEmpty = true, .semicolons = true, .what
 inline constexpr TextRule kSite{.mayBeEmpty = true, .semicolons = true, .what = "kohde"};
 inline constexpr TextRule kNotes{.mayBeEmpty = true, .multiLine = true, .semicolons = true, .what = "muut tiedot"};
 // Names: a blank name (" ") is what the program gives a row the user did not name.
-inline constexpr TextRule kMemberName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
-                                      .semicolons = false, .what = "sauvan nimi"};
+// The member's name is a line of its own: any text of one line; the dialog takes 59 characters.
+inline constexpr TextRule kMemberName{.mayBeEmpty = true, .semicolons = true, .what = "sauvan nimi"};
+inline constexpr TextRule kTypedMemberName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
+                                           .semicolons = true, .what = "sauvan nimi"};
 inline constexpr TextRule kRowName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
                                    .what = "tuen tai nivelen nimi"};
 inline constexpr TextRule kCaseName{.maxLength = static_cast<int>(namerule::kCaseName), .what = "kuormitustapauksen nimi"};
@@ -75,6 +78,8 @@ std::span<const FieldSpec> ProjectFields();
 std::span<const FieldSpec> LibraryFields();
 // Every field of a load-case file: its cases (301) and combinations (401), as a project has them.
 std::span<const FieldSpec> LoadCaseFields();
+// Every field of the three formats whose file rule is narrower than the format, with the reason.
+std::vector<NarrowedField> NarrowedFileRules();
 
 // The rule of field `column` (1-based) of row `row` of the table of a row section (211, 301, 401,
 // 501, or 0 for a library row): where the row decides, its own (a combination's header keeps its

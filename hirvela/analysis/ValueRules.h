@@ -24,10 +24,15 @@ namespace valuerule {
 inline constexpr ValueRule kDesignCode{.minimum = 1, .maximum = 3, .decimals = 0, .whole = true};
 inline constexpr ValueRule kCurvePoints{.minimum = 10, .maximum = 200, .decimals = 0, .whole = true};
 inline constexpr ValueRule kSwitch{.minimum = 0, .maximum = 1, .decimals = 0, .whole = true};
-// The member (structure dialog).
+// The member as the structure dialog takes it.
 inline constexpr ValueRule kLoadWidth{.minimum = 10, .maximum = 10000, .decimals = 2, .unit = "mm"};
 inline constexpr ValueRule kAngle{.minimum = 0, .maximum = 90, .decimals = 2, .unit = "astetta"};
 inline constexpr ValueRule kLength{.minimum = 100, .maximum = 100000, .decimals = 3, .unit = "mm"};
+// The member as a project file may hold it, wider than the dialog: a load width of 0 hides the
+// dialog's field and counts a surface load as 1000 mm wide, and a member may be shorter than the
+// shortest one the dialog takes.
+inline constexpr ValueRule kFileLoadWidth{.minimum = 0, .maximum = 100000, .decimals = 2, .unit = "mm"};
+inline constexpr ValueRule kFileLength{.minimum = 1, .maximum = 100000, .decimals = 3, .unit = "mm"};
 // The design settings dialog. The relative displacement limits and the eccentricities are chosen
 // from lists of L/50, L/100, ...; the absolute limits, the fixed buckling lengths and Lk may be
 // left unset (0).
@@ -50,6 +55,11 @@ inline constexpr ValueRule kCombinationFactor{.minimum = -1000, .maximum = 1000,
                                               .what = "yhdistelmän kerroin"};
 inline constexpr ValueRule kOwnLimit{.minimum = 0.001, .maximum = 1000, .decimals = 3, .fileFactor = -1, .zeroNotGiven = true,
                                      .what = "yhdistelmän oma sallittu siirtymä", .unit = "mm"};
+// The same as a project file may hold them: any factor or limit whose three decimals a double keeps.
+inline constexpr ValueRule kFileCombinationFactor{.minimum = -1000000, .maximum = 1000000, .decimals = 3,
+                                                  .what = "yhdistelmän kerroin"};
+inline constexpr ValueRule kFileOwnLimit{.minimum = 0.001, .maximum = 1000000, .decimals = 3, .fileFactor = -1,
+                                         .zeroNotGiven = true, .what = "yhdistelmän oma sallittu siirtymä", .unit = "mm"};
 // A position of a support, a hinge or a load along the member, mm; the member's length bounds it.
 inline constexpr ValueRule kPosition{.minimum = 0, .maximum = 100000, .decimals = 3, .what = "paikka", .unit = "mm"};
 // A section of the library (its editor and the library file, which keeps 3 decimals), mm.
@@ -78,6 +88,8 @@ struct ProjectValue {
     int code;
     double (*get)(const HIRVELA_data&);
     void (*set)(HIRVELA_data&, double);
+    // The dialog's rule where it takes less than the file (`rule`); null: the same.
+    const ValueRule* typed = nullptr;
 };
 
 // The value's name in messages.

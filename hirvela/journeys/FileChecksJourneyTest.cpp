@@ -61,13 +61,13 @@ TEST(FileChecksJourney, PositionsAndLengthsOfAFileAreCheckedAndTheProjectStays) 
     ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
     const fs::path folder = hirvela.Folder();
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "tuki_ulkona.puu", " ;1;6111000;4000.000", " ;1;6111000;9000"));
-    ASSERT_NO_FATAL_FAILURE(Variant(folder, "pituus_nolla.puu", "0.00\n4000.000\n", "0.00\n0\n"));
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "pituus_nolla.puu", "0.00\n4000.00\n", "0.00\n0\n"));
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Rakenne"));
     const std::vector<std::string> structure = hirvela.Texts(kMain, "node");
 
     const DamagedFile cases[] = {
         {"tuki_ulkona.puu", "~Rivi 23: tuen paikka on 9000; sallittu on 0 ... 4000 mm", "file-support-past-the-end"},
-        {"pituus_nolla.puu", "~sauvan pituus on 0; sallittu on 100 ... 100000 mm", "file-length-zero"},
+        {"pituus_nolla.puu", "~sauvan pituus on 0; sallittu on 1 ... 100000 mm", "file-length-zero"},
     };
     for (const auto& c : cases)
         ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Kuormitus", "Rakenne", structure));
@@ -147,17 +147,16 @@ TEST(FileChecksJourney, ARefusedNameSaysWhyAndClosingTellsOfUnsavedWork) {
     EXPECT_TRUE(hirvela.Exits());
 }
 
-// The design settings, material choices and combinations of a file are checked by the rules their
-// dialogs use: a buckling-length factor of 0 (which would switch the buckling check off), a
-// material the table does not have, or a combination set without a displacement combination (its
-// one displacement combination turned into "Ei mitoitusta") is refused at open with its row, and
-// the open project and its design stay.
-TEST(FileChecksJourney, AFactorOfZeroAnUnknownMaterialOrNoDisplacementCombinationIsRefusedAtOpen) {
+// The design settings, material choices and combinations of a file are checked by their file
+// rules: a buckling-length factor beyond the format's 100000, a material the table does not have,
+// or a combination set without a displacement combination (its one displacement combination turned
+// into "Ei mitoitusta") is refused at open with its row, and the open project and its design stay.
+TEST(FileChecksJourney, AFactorBeyondTheFormatAnUnknownMaterialOrNoDisplacementCombinationIsRefusedAtOpen) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program hirvela = Program::Installed("Hirvela", "Hirvela", {kExample});
     ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
     const fs::path folder = hirvela.Folder();
-    ASSERT_NO_FATAL_FAILURE(Variant(folder, "kerroin_nolla.puu", "[ ==== 607 ==== ]\n1.00\n", "[ ==== 607 ==== ]\n0\n"));
+    ASSERT_NO_FATAL_FAILURE(Variant(folder, "kerroin_suuri.puu", "[ ==== 607 ==== ]\n1.00\n", "[ ==== 607 ==== ]\n100001\n"));
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "materiaali_99.puu", "1\n1\n6\n[ ==== 801", "1\n1\n99\n[ ==== 801"));
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "ei_siirtymaa.puu", "KY2;1;2;0;0.000\n", "KY2;1;3;0;0.000\n"));
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
@@ -165,8 +164,8 @@ TEST(FileChecksJourney, AFactorOfZeroAnUnknownMaterialOrNoDisplacementCombinatio
     ASSERT_FALSE(design.empty()) << hirvela.Describe();
 
     const DamagedFile cases[] = {
-        {"kerroin_nolla.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 0; sallittu on 0.01 ... 10000",
-         "file-buckling-factor-zero"},
+        {"kerroin_suuri.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 100001; sallittu on 0 ... 100000",
+         "file-buckling-factor-beyond"},
         {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sallittu on kokonaisluku 1 ... 20",
          "file-material-unknown"},
         {"ei_siirtymaa.puu", "~Rivi 32: yhdistelmissä ei ole siirtymätarkastelua", "file-no-displacement-combination"},

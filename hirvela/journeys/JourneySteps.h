@@ -98,6 +98,17 @@ inline void UseMainWindow(Program& p, const std::string& tab) {
     ASSERT_TRUE(p.SelectTab(kMain, tab)) << "the main window took no click\n" << p.Describe();
 }
 
+// Opens the structure dialog on the member ("Palkki") from the structure page; its title, or ""
+// when it did not open.
+inline std::string OpenMemberDialog(Program& p) {
+    EXPECT_NO_FATAL_FAILURE(UseMainWindow(p, "Rakenne"));
+    EXPECT_TRUE(p.Click(kMain, "node", "~Palkki")) << p.Describe();
+    EXPECT_TRUE(p.Click(kMain, "button", "Muuta aktiivista")) << p.Describe();
+    const std::string shown = WaitDialog(p);
+    EXPECT_EQ(shown, "Palkin/pilarin tietojen muuttaminen") << p.Describe();
+    return shown;
+}
+
 // Answers a message box with the button and waits until it has gone.
 inline void Answer(Program& p, const std::string& title, const std::string& button) {
     ASSERT_TRUE(p.WaitWindow(title)) << "no box \"" << title << "\"\n" << p.Describe();

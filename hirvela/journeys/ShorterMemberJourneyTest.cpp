@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 void WriteBeam(const fs::path& folder, const std::string& name) {
     std::string text = ReadAll(folder / "esimerkit/Valipohjan_palkki.puu");
     ASSERT_FALSE(text.empty());
-    for (std::size_t at = text.find("4000.000"); at != std::string::npos; at = text.find("4000.000", at))
-        text.replace(at, 8, "6000.000");
+    for (std::size_t at = text.find("4000.00"); at != std::string::npos; at = text.find("4000.00", at))
+        text.replace(at, 7, "6000.00");
     auto replace = [&text](const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -38,14 +38,7 @@ void WriteBeam(const fs::path& folder, const std::string& name) {
 // Opens the member in the structure dialog, types the length and answers "OK" and then the
 // question about the end support with "Kyllä".
 std::string ShortenTo(Program& p, const std::string& dialog, const std::string& length) {
-    std::string shown = dialog;
-    if (shown.empty()) {
-        EXPECT_NO_FATAL_FAILURE(UseMainWindow(p, "Rakenne"));
-        EXPECT_TRUE(p.Click(kMain, "node", "~Palkki")) << p.Describe();
-        EXPECT_TRUE(p.Click(kMain, "button", "Muuta aktiivista")) << p.Describe();
-        shown = WaitDialog(p);
-        EXPECT_EQ(shown, "Palkin/pilarin tietojen muuttaminen") << p.Describe();
-    }
+    const std::string shown = dialog.empty() ? OpenMemberDialog(p) : dialog;
     EXPECT_TRUE(TypeInto(p, shown, "Pituus L [mm]:", length)) << p.Describe();
     EXPECT_TRUE(p.Click(shown, "button", "OK")) << p.Describe();
     EXPECT_TRUE(p.WaitWindow("HUOMIO")) << p.Describe();

@@ -311,7 +311,8 @@ void TKTjaKYFRM::MuutaNappi_KYClick() {
                                       valuerule::kCombinationFactor.maximum) != 0 ||
                    !valuerule::kCombinationFactor.Accepts(factors[at])) {
             StringGrid1.SetRow(c);
-            Refuse(StringGrid1.Cells(0, c), kError, platform::MessageIcon::Question, &StringGrid1);
+            Refuse(RefusedNumberText(StringGrid1.Cells(0, c), text, valuerule::kCombinationFactor), kError,
+                   platform::MessageIcon::Question, &StringGrid1);
             return;
         }
     }
@@ -328,7 +329,11 @@ void TKTjaKYFRM::MuutaNappi_KYClick() {
             own = std::fabs(storedOwnLimit_);
         } else if (ParseBoundedNumber(text, &own, valuerule::kOwnLimit.minimum, valuerule::kOwnLimit.maximum) != 0 ||
                    !valuerule::kOwnLimit.Accepts(own)) {
-            Refuse("KY:n oma sallittu siirtymä = ?", kError, platform::MessageIcon::Question, &KYsallUCB);
+            // 0 ("not given") is the other button, never typed.
+            ValueRule typed = valuerule::kOwnLimit;
+            typed.zeroNotGiven = false;
+            Refuse(RefusedNumberText("KY:n oma sallittu siirtymä", text, typed), kError, platform::MessageIcon::Question,
+                   &KYsallUCB);
             return;
         }
     }

@@ -148,10 +148,11 @@ void TMitAseFRM::FormShow() {
     if (page_ == 1) {
         YnurjCheck.SetChecked(s.yBuckling == 1);
         ZnurjCheck.SetChecked(s.zBuckling == 1);
-        // The radio handlers reset the texts: the radios first, the stored values after them.
-        if (s.yLengthMode == 1) YnurjKerroinRB.SetChecked(true);
+        // The radio handlers reset the texts: the radios first, the stored values after them. Only
+        // mode 2 is the fixed length; the design takes any other as the factor.
+        if (s.yLengthMode != 2) YnurjKerroinRB.SetChecked(true);
         else YnurjPituusRB.SetChecked(true);
-        if (s.zLengthMode == 1) ZnurjKerroinRB.SetChecked(true);
+        if (s.zLengthMode != 2) ZnurjKerroinRB.SetChecked(true);
         else ZnurjPituusRB.SetChecked(true);
         const int firstEccentricity = static_cast<int>(valuerule::kEccentricity.minimum);
         ShowDivisor(EpakYCB, s.yEccentricity, firstEccentricity, yEcc_);
@@ -301,14 +302,19 @@ void TMitAseFRM::Refuse(const std::string& text, platform::Control* focus) {
 bool TMitAseFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const std::string& message,
                             const ValueRule& rule, double* value) {
     std::string text = box.Text();
-    if (!shown.text.empty() && text == shown.text && rule.Accepts(shown.value)) {
+    // A value the user left is kept as the project holds it, also one the file brought from
+    // outside what the box takes.
+    if (!shown.text.empty() && text == shown.text && std::isfinite(shown.value)) {
         *value = shown.value;
         return true;
     }
-    // The value's own rule, which the project reader checks too: a value the file would keep as
-    // 0.00 is refused here as well.
-    if (ParseBoundedNumber(text, value, rule.minimum, rule.maximum) != 0 || !rule.Accepts(*value)) {
-        Refuse(RefusedNumberText(message, box.Text(), rule), &box);
+    // What the box takes: a 0 that means "not given" is chosen with its own button or item
+    // ("Ei tarkastella", the span as Lk), never typed, so it is neither taken nor offered here.
+    // A value the file would keep as 0.00 is refused as the project reader refuses it.
+    ValueRule typed = rule;
+    typed.zeroNotGiven = false;
+    if (ParseBoundedNumber(text, value, typed.minimum, typed.maximum) != 0 || !typed.Accepts(*value)) {
+        Refuse(RefusedNumberText(message, box.Text(), typed), &box);
         return false;
     }
     return true;
@@ -357,16 +363,20 @@ int TMitAseFRM::StorePage(int page, int store) {
         ReadDivisor(EpakYCB, yEcc_, firstEccentricity, &yEcc);
         ReadDivisor(EpakZCB, zEcc_, firstEccentricity, &zEcc);
         if (store) {
-            s.yBuckling = YnurjCheck.Checked() ? 1 : 0;
+            // A switch or mode the user left keeps the project's own number (a file may hold any
+            // number for "off" or for the factor mode).
+            auto onOff = [](bool on, int stored) { return on == (stored == 1) ? stored : on ? 1 : 0; };
+            auto mode = [](bool factor, int stored) { return factor == (stored != 2) ? stored : factor ? 1 : 2; };
+            s.yBuckling = onOff(YnurjCheck.Checked(), s.yBuckling);
             s.yEccentricity = yEcc;
             s.yLengthFactor = yFactor;
             s.yFixedLength = yLength;
-            s.yLengthMode = yf ? 1 : 2;
-            s.zBuckling = ZnurjCheck.Checked() ? 1 : 0;
+            s.yLengthMode = mode(yf, s.yLengthMode);
+            s.zBuckling = onOff(ZnurjCheck.Checked(), s.zBuckling);
             s.zEccentricity = zEcc;
             s.zLengthFactor = zFactor;
             s.zFixedLength = zLength;
-            s.zLengthMode = zf ? 1 : 2;
+            s.zLengthMode = mode(zf, s.zLengthMode);
             return stored();
         }
         return 0;

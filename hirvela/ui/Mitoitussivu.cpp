@@ -338,10 +338,8 @@ void FillSectionCombo(platform::Form*, platform::ComboBox* combo, HIRVELA_data* 
         const char* name = p.GetText(r, 0);
         combo->Items().Add(name ? name : "");
     }
-    if (p.count > 0) {
-        if (!p.HasActiveRow()) p.activeRow = 0;
-        combo->SetItemIndex(p.activeRow);
-    }
+    // A project that names no section shows none chosen: the design waits for the user's choice.
+    combo->SetItemIndex(p.HasActiveRow() ? p.activeRow : -1);
 }
 
 void ListSectionInfo(platform::Form*, platform::ListBox* list, HIRVELA_data* doc) {

@@ -451,13 +451,13 @@ void TpaaikkunaFRM::FormShow() {
     // title names the file only when it was read.
     if (CommandLineFile.size() > 3) {
         std::string message;
-        if (Data->Load(CommandLineFile.c_str(), &message) < 0) {
-            ErrorBox(message, "TIEDOSTOVIRHE");
-        } else {
+        const int e = Data->Load(CommandLineFile.c_str(), &message);
+        if (HIRVELA_data::Opened(e)) {
             SetTitle(CommandLineFile.c_str());
             FillProjectFileMemo();
         }
         RefreshStructurePage();
+        if (e != 0) ErrorBox(message, "TIEDOSTOVIRHE");
     }
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
     KeepSavedState();
@@ -822,7 +822,8 @@ void TpaaikkunaFRM::EdellinenBTN_mitoitusClick() {
 }
 
 void TpaaikkunaFRM::EtsiBTN_mitoitusClick() {
-    const int start = PLlistaCB_mitoitus.ItemIndex() + 1;
+    const int from = PLlistaCB_mitoitus.ItemIndex();
+    const int start = from + 1;
     if (start >= Data->profiles.count) return;
     platform::WaitCursor wait;
     StatusBar1.SetSimpleText("Etsitään kelpaavaa poikkileikkausta, odota hetki...");
@@ -835,12 +836,31 @@ void TpaaikkunaFRM::EtsiBTN_mitoitusClick() {
         updating_ = false;
         ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
         result = RunDesign();
-        // A passing section ends the search; so does one whose checks cannot run, which stays
-        // active with its reason in the tree rather than being passed over.
+        // A passing section ends the search; so does one whose checks cannot run.
         if (result != 0) break;
     }
     StatusBar1.SetSimpleText("");
     MitoitusTulokset.SetVisible(true);
+    if (result < 0) {
+        // Nothing could be checked, so no section was found: the section chosen before stays, and
+        // the user is told why (the reason the total gives in brackets).
+        const std::string total = TotalKALabel.Caption();
+        const std::size_t open = total.find(" ("), close = total.rfind(')');
+        const std::string reason =
+            open != std::string::npos && close != std::string::npos && close > open ? total.substr(open + 2, close - open - 2) : "";
+        const std::string name = PLlistaCB_mitoitus.Text();
+        Data->profiles.activeRow = from;
+        updating_ = true;
+        PLlistaCB_mitoitus.SetItemIndex(from);
+        updating_ = false;
+        ListSectionInfo(this, &PLtiedot_mitoitus, Data.get());
+        RunDesign();
+        platform::Services().Messages().Show("Sopivaa poikkileikkausta ei voitu etsiä: poikkileikkauksen " + name +
+                                                 " mitoitusta ei voitu tarkastaa" +
+                                                 (reason.empty() ? std::string() : " (" + reason + ")") + ".",
+                                             kNotice, platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        return;
+    }
     if (result == 0) {
         platform::Services().Messages().Show("Kelpaavaa poikkileikkausta ei löytynyt!", "Viimeinen poikkileikkaus");
     }
@@ -1155,7 +1175,8 @@ void TpaaikkunaFRM::Avaa1Click() {
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
     std::string message;
-    if (Data->Load(request.fileName.c_str(), &message) < 0) {
+    const int e = Data->Load(request.fileName.c_str(), &message);
+    if (!HIRVELA_data::Opened(e)) {
         ErrorBox(message, "TIEDOSTOVIRHE");
         return;
     }
@@ -1166,6 +1187,8 @@ void TpaaikkunaFRM::Avaa1Click() {
     SetTitle(request.fileName.c_str());
     FillProjectFileMemo();
     KeepSavedState();
+    // Opened whole, but without what the message names: told over the project it opened.
+    if (e != 0) ErrorBox(message, "TIEDOSTOVIRHE");
     // What the project opened without (a section library it names) is told once it is open.
     ShowReadProblems();
 }

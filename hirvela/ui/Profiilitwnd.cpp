@@ -103,6 +103,10 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
     OnClose = [this](platform::CloseAction& a) { FormClose(a); };
 
     // The copy starts from the document's library file, else from the shipped library.
+    if (doc_ && doc_->profiles.HasActiveRow()) {
+        const char* name = doc_->profiles.GetText(doc_->profiles.activeRow, 0);
+        inUse_ = name != nullptr ? name : "";
+    }
     if (doc_) {
         const std::string own = doc_->profiles.fileName;
         const std::string shipped = platform::JoinPath(ProgramFolder(doc_), HIRVELA_data::kLibraryName);
@@ -316,6 +320,8 @@ void TProfiilitFRM::MuutaNappiClick() {
     const std::string text = CheckedRowLine(row);
     if (text.empty()) return;
     const int line = rowLines_[static_cast<std::size_t>(selected)];
+    // A rename of the section in use: the document follows it under its new name.
+    if (const char* was = copy_->GetText(selected, 0); was != nullptr && inUse_ == was) inUse_ = Edit1.Text();
     lines_[static_cast<std::size_t>(line)] = text;
     Rebuild();
     copy_->activeRow = RowOfLine(line);
@@ -398,7 +404,7 @@ void TProfiilitFRM::FormCloseQuery(bool& canClose) {
     if (doc_ && ExistingFile(doc_->profiles.fileName)) {
         ProfiiliVektori library(20, 20);
         if (ReadLibrary(doc_->profiles.fileName, library))
-            ShowEditOutcome(edit::TakeLibrary(*doc_, library, true), platform::MessageIcon::Error);
+            ShowEditOutcome(edit::TakeLibrary(*doc_, library, true, &inUse_), platform::MessageIcon::Error);
     }
 }
 

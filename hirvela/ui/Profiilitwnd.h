@@ -123,4 +123,6 @@ class TProfiilitFRM : public platform::Form {
     std::vector<int> rowLines_;  // per row of the copy, its line in lines_
     std::string path_;
     int modified_ = 0;
+    // The name of the document's section in use, as the edits here leave it (a rename follows it).
+    std::string inUse_;
 };

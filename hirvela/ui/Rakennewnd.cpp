@@ -5,6 +5,7 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/ui/HirvelaHelp.h"
 #include "hirvela/ui/Piirtofunktiot.h"
 #include "hirvela/ui/TextFormat.h"
@@ -224,12 +225,32 @@ bool TRakenneFRM::ReadName(const platform::Edit& edit, const platform::Label& la
     return true;
 }
 
+bool TRakenneFRM::ReadMemberName(std::string* name) {
+    const std::string& stored = doc_->structure.name;
+    *name = Edit1.Text();
+    // A name the user left is kept as the file brought it, however long.
+    if (*name == FieldText(stored)) {
+        *name = stored;
+        return true;
+    }
+    if (name->empty()) *name = " ";
+    if (std::string why = fieldrule::kTypedMemberName.Problem(*name); !why.empty()) {
+        std::string head = Label1.Caption();
+        while (!head.empty() && (head.back() == ':' || head.back() == ' ')) head.pop_back();
+        Refuse(head + ": " + why, platform::MessageIcon::Error, &Edit1);
+        return false;
+    }
+    return true;
+}
+
 bool TRakenneFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const platform::Label& label,
                              const ValueRule& rule, double* value) {
     const std::string typed = box.Text();
     std::string text = typed;
-    if (typed == shown.text && !shown.text.empty() && rule.Accepts(shown.value)) {
-        *value = shown.value;  // not written back rounded to what was shown
+    if (typed == shown.text && !shown.text.empty() && std::isfinite(shown.value)) {
+        // Not written back rounded to what was shown, and a value a file brought from outside
+        // what the dialog takes is kept while the user leaves it.
+        *value = shown.value;
         return true;
     }
     if (ParseBoundedNumber(text, value, rule.minimum, rule.maximum) == 0 && rule.Accepts(*value)) return true;
@@ -250,7 +271,7 @@ void TRakenneFRM::OKbuttonClick() {
 
 bool TRakenneFRM::StoreMember() {
     edit::MemberInput member;
-    if (!ReadName(Edit1, Label1, &member.name) ||
+    if (!ReadMemberName(&member.name) ||
         !ReadNumber(ComboBox2, length_, Label2, valuerule::kLength, &member.length) ||
         !ReadNumber(ComboBox3, angle_, Label3, valuerule::kAngle, &member.angle)) {
         return false;

@@ -97,6 +97,9 @@ private:
     // The name as stored: cut to 59 characters, empty made " "; false (with the box) when the
     // project file could not carry it.
     bool ReadName(const platform::Edit& edit, const platform::Label& label, std::string* name);
+    // The member's name: the stored one while the user leaves it, else one line of at most 59
+    // characters (';' is kept: the name is a line of its own in the file).
+    bool ReadMemberName(std::string* name);
     void Refuse(const std::string& text, platform::MessageIcon icon, platform::Control* focus);
     bool StoreMember();
     bool StoreSupport();

@@ -131,7 +131,8 @@ private:
         const std::filesystem::path input = folder_ / "input.puu";
         std::ofstream(input, std::ios::binary | std::ios::trunc) << bytes;
         doc_ = std::make_unique<HIRVELA_data>((folder_ / "hirvela").string());
-        return doc_->Load(input.string().c_str(), &message) == 0;
+        // A project without its section is opened too (told, with no section chosen).
+        return HIRVELA_data::Opened(doc_->Load(input.string().c_str(), &message));
     }
 
     // The model saved by the program's own Save, and the bytes of the file it wrote.

@@ -1,11 +1,14 @@
-// Generated from the field tables: every field of the shipped example project, of the shipped
-// section library and of a load-case file made from the example, set to each text just outside its
-// rule, is refused with a message that names the field.
+// Generated from the field tables: every field of the shipped example project (with a load of
+// every kind added), of the shipped section library (with a circle added) and of a load-case file
+// made from the example, set to each text just outside its file rule, is refused with a message
+// that names the field; set to each text at the limits of its file rule, the project opens, saves
+// and opens again as itself. A field whose kind of row the fixture lacks fails the test.
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include "common/ProgramProfile.h"
+#include "common/tests/FieldLines.h"
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -27,36 +30,9 @@ std::vector<std::string> FileLines(const fs::path& path) {
     return platform::SplitLines(text.str());
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find(';', start);
-        fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return fields;
-        start = end + 1;
-    }
-}
-
-std::string WithField(const std::string& line, int column, const std::string& text) {
-    std::vector<std::string> fields = Split(line);
-    fields[static_cast<std::size_t>(column - 1)] = text;
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? ";" : "") + fields[i];
-    return out;
-}
-
-// The line of a section's header in a file's lines; -1 when there is none.
-int HeaderAt(const std::vector<std::string>& lines, const std::string& section) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == "[ ==== " + section + " ==== ]") return static_cast<int>(i);
-    return -1;
-}
+using fieldlines::HeaderAt;
+using fieldlines::WithField;
+std::string Joined(const std::vector<std::string>& lines) { return fieldlines::JoinedLines(lines); }
 
 // The layout of a row section's table (0: a library row).
 void SetRowLayout(ZELsarakevektori& table, int section) {
@@ -99,6 +75,21 @@ std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool ro
     return out;
 }
 
+// The shipped example with a load of every type and kind the value rules tell apart (point, line
+// and surface loads, each as a force and as a moment), and a second stress combination, so that
+// the first may take any kind.
+std::vector<std::string> EveryLoadKind(std::vector<std::string> lines) {
+    const int combinations = SectionEnd(lines, HeaderAt(lines, "401"));
+    const char* stress[] = {"KY3;2;1;0;0.000", "KY3;2;0;0;1.000"};
+    lines.insert(lines.begin() + combinations, std::begin(stress), std::end(stress));
+    const int end = SectionEnd(lines, HeaderAt(lines, "501"));
+    const char* added[] = {"P;0;1;2;1;-1000.00000;0.00000;2000.000;0.000", "M;0;1;6;1;1000000.00000;0.00000;1000.000;0.000",
+                           "q;0;2;2;1;-1.00000;-1.00000;0.000;4000.000", "m;0;2;6;1;1000.00000;1000.00000;0.000;4000.000",
+                           "s;0;3;6;1;1.00000;1.00000;0.000;4000.000"};
+    lines.insert(lines.begin() + end, std::begin(added), std::end(added));
+    return lines;
+}
+
 class FieldTable : public ::testing::Test {
 protected:
     FieldTable() {
@@ -117,16 +108,22 @@ protected:
         return 0;
     }
 
+    // The fixture's lines opened as a project.
+    void Open(HIRVELA_data& doc, const std::vector<std::string>& lines) {
+        std::ofstream(folder.Path("every.puu"), std::ios::binary | std::ios::trunc) << Joined(lines);
+        std::string message;
+        ASSERT_EQ(doc.Load(folder.Path("every.puu").c_str(), &message), 0) << message;
+    }
+
     ProgramScope scope{Program::Hirvela};
     TestFolder folder{"fieldtable"};
     const fs::path example = fs::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit/Valipohjan_palkki.puu";
 };
 
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
-    const std::vector<std::string> lines = FileLines(example);
+    const std::vector<std::string> lines = EveryLoadKind(FileLines(example));
     HIRVELA_data doc(folder.ProgramPath());
-    std::string message;
-    ASSERT_EQ(doc.Load(example.string().c_str(), &message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(Open(doc, lines));
     int tried = 0;
     for (const FieldSpec& f : ProjectFields()) {
         const int section = std::atoi(f.section);
@@ -135,7 +132,7 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
         ASSERT_GE(header, 0) << f.section;
         const int at = rows ? RowWithRule(lines, header + 1, SectionEnd(lines, header), section, f.column, f.rule)
                             : header + f.column;
-        if (at < 0) continue;  // the example has no row of the kind this rule is for
+        ASSERT_GE(at, 0) << f.section << "/" << f.column << " " << FieldName(f.rule) << ": no row of its kind";
         for (const OutsideText& o : Carried(f.rule, RowCount(doc, f), rows)) {
             std::vector<std::string> changed = lines;
             std::string& line = changed[static_cast<std::size_t>(at)];
@@ -152,15 +149,65 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
     EXPECT_GT(tried, 150);
 }
 
+// The inside twin: each text at the limits of a field's file rule opens, and the project saves and
+// opens again as the same project. A value that another field bounds (a position by the length, a
+// combination's number by the one before it, a fixed buckling length by its mode) may be refused by
+// that rule of the whole, never by the field's own; every field opens at least one of its limits.
+TEST_F(FieldTable, EveryFieldOfTheExampleAtTheLimitsOfItsFileRuleOpensAndSavesAsItself) {
+    const std::vector<std::string> lines = EveryLoadKind(FileLines(example));
+    HIRVELA_data doc(folder.ProgramPath());
+    ASSERT_NO_FATAL_FAILURE(Open(doc, lines));
+    const ValueRule onMember = PositionRule(doc.structure.length);
+    int opened = 0;
+    for (const FieldSpec& f : ProjectFields()) {
+        const int section = std::atoi(f.section);
+        const bool rows = section == 211 || section == 301 || section == 401 || section == 501;
+        const int header = HeaderAt(lines, f.section);
+        const int at = rows ? RowWithRule(lines, header + 1, SectionEnd(lines, header), section, f.column, f.rule)
+                            : header + f.column;
+        ASSERT_GE(at, 0) << f.section << "/" << f.column;
+        // A position's own limit is the member's length.
+        const auto* value = std::get_if<const ValueRule*>(&f.rule);
+        const bool position = value != nullptr && (*value == &valuerule::kPosition || *value == &fieldrule::kLoadStart ||
+                                                   *value == &fieldrule::kLoadEnd);
+        const FieldRuleRef rule = position ? FieldRuleRef(&onMember) : f.rule;
+        int fieldOpened = 0;
+        for (const std::string& text : InsideTexts(rule, RowCount(doc, f))) {
+            if (text.find_first_of("\r\n") != std::string::npos || (rows && text.find(';') != std::string::npos)) continue;
+            std::vector<std::string> changed = lines;
+            std::string& line = changed[static_cast<std::size_t>(at)];
+            line = rows ? WithField(line, f.column, text) : text;
+            std::ofstream(folder.Path("field.puu"), std::ios::binary | std::ios::trunc) << Joined(changed);
+            HIRVELA_data other(folder.ProgramPath());
+            std::string why;
+            if (other.Load(folder.Path("field.puu").c_str(), &why) != 0) {
+                EXPECT_EQ(why.find("; sallittu on " + FieldAllowed(rule)), std::string::npos)
+                    << f.section << "/" << f.column << " \"" << text << "\": " << why;
+                continue;
+            }
+            // Saved under another extension by the program's own save, and opened again.
+            ASSERT_EQ(other.Save(folder.Path("field.tallennus").c_str()), 0) << f.section << "/" << f.column << other.saveProblem;
+            HIRVELA_data again(folder.ProgramPath());
+            ASSERT_EQ(again.Load(folder.Path("field.tallennus").c_str(), &why), 0) << f.section << "/" << f.column << why;
+            EXPECT_EQ(again.ProjectFileText(), other.ProjectFileText()) << f.section << "/" << f.column << " \"" << text << "\"";
+            ++fieldOpened;
+        }
+        EXPECT_GT(fieldOpened, 0) << f.section << "/" << f.column << " " << FieldName(f.rule) << ": none of its limits opens";
+        opened += fieldOpened;
+    }
+    EXPECT_GT(opened, 150);
+}
+
 // The fields of a library row, in the shipped library and in a project's own copy of its section.
 TEST_F(FieldTable, EveryFieldOfALibraryRowJustOutsideItsRuleIsRefusedByName) {
-    const std::vector<std::string> library = FileLines(folder.Path("Sahattu_puutavara.pl1"));
+    std::vector<std::string> library = FileLines(folder.Path("Sahattu_puutavara.pl1"));
+    library.push_back("D150;2;150;0;0;0;0;0;0;0;0;0");  // a circle: its diameter has a rule of its own
     const std::vector<std::string> project = FileLines(example);
     const int own = HeaderAt(project, "801") + 4;
     int tried = 0;
     for (const FieldSpec& f : LibraryFields()) {
         const int row = RowWithRule(library, 0, static_cast<int>(library.size()), 0, f.column, f.rule);
-        if (row < 0) continue;
+        ASSERT_GE(row, 0) << f.column << " " << FieldName(f.rule) << ": no row of its kind";
         for (const OutsideText& o : Carried(f.rule, 0, true)) {
             std::vector<std::string> changed = library;
             changed[static_cast<std::size_t>(row)] = WithField(changed[static_cast<std::size_t>(row)], f.column, o.text);

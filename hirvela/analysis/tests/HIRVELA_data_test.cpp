@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <vector>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -86,7 +88,7 @@ TEST_F(Document, LoadCaseFilesAndTheirFallback) {
         const char* words;
     } broken[] = {
         {"[ ==== 301 ==== ]\nOmapaino;99\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
-         "Osa [ ==== 301 ==== ], rivi 1: kuormitustapauksen aikaluokka 100 on tuntematon"},
+         "Osa [ ==== 301 ==== ], rivi 1: kuormitustapauksen aikaluokka 99 on tuntematon; aikaluokat ovat 0..."},
         {"[ ==== 301 ==== ]\nOmapaino;0\n[ ==== 401 ==== ]\nKY1;0;3;0;0\nKY1;0;0;0;1\n",
          "Osa [ ==== 401 ==== ]: yhdistelmissä ei ole jännitystarkastelua"},
         {"[ ==== 301 ==== ]\nOma;0\nOma;1\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
@@ -144,7 +146,8 @@ TEST_F(Document, SavedProjectReadsBackIdentical) {
     doc.structure.angle = 30;
     ASSERT_EQ(doc.SetMemberName("Kattopalkki P1"), 0);
     ASSERT_EQ(doc.SetProjectText(0, "Laskija; Matti"), 0);
-    ASSERT_EQ(doc.SetProjectText(3, "rivi 1\r\nrivi 2\r\nrivi 3\r\nrivi 4"), 0);
+    // Blank lines inside the notes come back blank.
+    ASSERT_EQ(doc.SetProjectText(3, "rivi 1\r\n\r\n\r\nrivi 4\r\n rivi 5"), 0);
     const char* name[] = {"Lumi"};
     const int ints[] = {3, KuormaVektori::kLine, -2, 1};
     const double values[] = {-1.25, -2.5, 0, 1234.568};
@@ -158,13 +161,46 @@ TEST_F(Document, SavedProjectReadsBackIdentical) {
     std::string message = "x";
     ASSERT_EQ(other.Load(folder.Path("a.puu").c_str(), &message), 0) << message;
     EXPECT_EQ(message, "");
-    EXPECT_EQ(other.projectTexts[3], "rivi 1\r\nrivi 2\r\nrivi 3\r\nrivi 4");
+    EXPECT_EQ(other.projectTexts[3], "rivi 1\r\n\r\n\r\nrivi 4\r\n rivi 5");
     EXPECT_EQ(other.projectText.fileName, folder.Path("a.puu"));
     EXPECT_EQ(Saved(other, folder.Path("b.puu")), first);
     EXPECT_EQ(other.loads.GetDouble(0, KuormaVektori::kQ2), -2.5);
     EXPECT_EQ(other.profiles.activeRow, 3);
     // The length keeps as many decimals as the positions on the member.
     EXPECT_EQ(other.structure.length, 1234.568);
+}
+
+// What the format allows is taken although the structure dialog takes less (a load width of 0,
+// a member under 100 mm, a name with ';' or longer than 59 characters), and saved back byte for byte.
+TEST_F(Document, MemberValuesTheFormatAllowsOpenAndSaveBackUnchanged) {
+    HIRVELA_data doc(folder.ProgramPath());
+    const std::string good = Saved(doc, folder.Path("base.puu"));
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        std::string member;
+        const char* rows;
+    } cases[] = {
+        {"0.00\n0.00\n6000.00\nPalkki\n", nullptr},
+        {"1000.00\n0.00\n1.00\nPalkki\n", " ;1;6111111;0.000\n"},
+        {"1000.00\n0.00\n99.99\nPalkki\n", " ;1;6111000;0.000\n ;1;6111000;99.990\n"},
+        {"1000.00\n0.00\n6000.00\nP1;ylä;pohja\n", nullptr},
+        {"1000.00\n0.00\n6000.00\n" + std::string(70, 'n') + "\n", nullptr},
+        {"1000.00\n0.00\n6000.00\n\n", nullptr},  // no name at all
+        {"1000.00\n0.00\n1234.568\nPalkki\n", " ;1;6111000;0.000\n ;1;6111000;1234.568\n"},  // a third decimal stays
+    };
+    for (const auto& c : cases) {
+        std::string path = Variant(good, 201, c.member.c_str());
+        if (c.rows != nullptr) path = Variant(bytes(path), 211, c.rows);
+        const std::string input = bytes(path);
+        HIRVELA_data other(folder.ProgramPath());
+        std::string message;
+        ASSERT_EQ(other.Load(path.c_str(), &message), 0) << c.member << message;
+        ASSERT_EQ(other.Save(folder.Path("back.puu").c_str()), 0) << c.member << other.saveProblem;
+        EXPECT_EQ(bytes(folder.Path("back.puu")), input) << c.member;
+    }
 }
 
 struct BrokenProject {
@@ -183,7 +219,6 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     const std::string longCase = std::string(81, 'k') + ";0\n";
     const std::string longLoad = std::string(60, 'k') + ";0;1;2;1;-1;0;100;0\n";
     const std::string longSupport = std::string(60, 't') + ";1;6111000;0\n";
-    const std::string longMember = "1000\n0\n6000\n" + std::string(60, 'p') + "\n";
     const BrokenProject cases[] = {
         {1, "HIRVELA\nINPUTFILE\n2.1\n1.0\n", -3, "versio on 2.1"},
         {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "toinen rivi ei ole INPUTFILE"},
@@ -195,7 +230,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {102, nullptr, -102, "puuttuu osa [ ==== 102 ==== ]"},
         {201, "1000\n91\n6000\nPalkki\n", -201, "kaltevuuskulma on 91; sallittu on 0 ... 90 astetta"},
         {201, "1000\n0\n6000\n", -201, "on 3 riviä, pitää olla 4"},
-        {201, "1000\n0\n0\nPalkki\n", -201, "sauvan pituus on 0; sallittu on 100 ... 100000 mm"},
+        {201, "1000\n0\n0\nPalkki\n", -201, "sauvan pituus on 0; sallittu on 1 ... 100000 mm"},
         {201, "1000\n0\n-4000\nPalkki\n", -201, "sauvan pituus on -4000;"},
         {201, "1000\n0\n1e308\nPalkki\n", -201, "sauvan pituus on 1e+308;"},
         {201, "1000\n0\nNaN\nPalkki\n", -201, "sauvan pituus \"NaN\" ei ole luku"},
@@ -218,15 +253,15 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {501, "a;0;2;2;1;-1;-1;100;100.5\n", -501, "vähintään 1 mm pitkä"},
         {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon"},
         {501, "a;0;1;2;1;-2000000000;0;100;0\n", -501, "kuorman arvo on -2000000; sallittu on -1000000 ... 1000000 kN"},
-        {401, "KY1;0;1;0;0\nKY1;0;0;0;1001\n", -401, "yhdistelmän kerroin on 1001; sallittu on -1000 ... 1000"},
-        {401, "KY1;0;2;0;-5000\nKY1;0;0;0;1\n", -401, "yhdistelmän oma sallittu siirtymä on 5000; sallittu on 0 tai 0.001 ... 1000 mm"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1000001\n", -401, "yhdistelmän kerroin on 1000001; sallittu on -1000000 ... 1000000"},
+        {401, "KY1;0;2;0;-5000000\nKY1;0;0;0;1\n", -401, "yhdistelmän oma sallittu siirtymä on 5000000; sallittu on 0 tai 0.001 ... 1000000 mm"},
         {601, "2\n2\n", -601, "on 2 riviä, pitää olla 1"},
-        {601, "10001\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 10001; sallittu on 0.01 ... 10000"},
-        {605, "1\n1\n2\n0\n", -605, "nurjahdustarkastelun kytkin on 2; sallittu on 0 ... 1"},
-        {609, "1.3\n1.0\n0\n", -609, "osavarmuusluku (Euronormi EC5) on 0; sallittu on 0.1 ... 10"},
-        {602, "300\n0\n-1\n0\n", -602, "ehdon 1 z-suunnan suhteellinen raja L/x on -1; sallittu on 0 tai 50 ... 500, 50:n välein"},
+        {601, "100001\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 100001; sallittu on 0 ... 100000"},
+        {605, "1\n1\n1.5\n0\n", -605, "nurjahdustarkastelun kytkin on 1.5; sallittu on kokonaisluku 0 ... 100000"},
+        {609, "1.3\n1.0\n-0.1\n", -609, "osavarmuusluku (Euronormi EC5) on -0.1; sallittu on 0 ... 100000"},
+        {602, "300\n0\n-1\n0\n", -602, "ehdon 1 z-suunnan suhteellinen raja L/x on -1; sallittu on 0 ... 100000, enintään 2 desimaalia"},
         {603, "200\n0\n200\n", -603, "on 3 riviä, pitää olla 4"},
-        {604, "200\n0\n200\n100001\n", -604, "ehdon 3 z-suunnan absoluuttinen raja on 100001; sallittu on 0 tai 0.01 ... 10000 mm"},
+        {604, "200\n0\n200\n100001\n", -604, "ehdon 3 z-suunnan absoluuttinen raja on 100001; sallittu on 0 ... 100000 mm"},
         {605, "1\n1\n1\nyksi\n", -605, "\"yksi\" ei ole luku"},
         {606, "1\n0\n1\n1\n1\n", -606, "on 5 riviä, pitää olla 4"},
         {609, "1.3\n1,0\n\n", -609, "osavarmuusluku (Euronormi EC5) puuttuu"},
@@ -236,7 +271,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {701, "1\n1\n1\n0\n1\n1\n", -701, "materiaali (RakMk B10 sallitut jännitykset) on 0;"},
         // A factor the file keeps as 0.00 would switch a check off.
         {601, "0.004\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 0.004"},
-        {607, "0\n1\n0\n0\n400\n400\n", -607, "Rivi 80: y-suunnan nurjahduspituuden kerroin on 0; sallittu on 0.01 ... 10000"},
+        {607, "-0.01\n1\n0\n0\n400\n400\n", -607, "Rivi 80: y-suunnan nurjahduspituuden kerroin on -0.01; sallittu on 0 ... 100000"},
         {606, "1\n0\n2\n1\n", -607, "y-suunnan nurjahduspituus Lc on 0, vaikka sitä käytetään"},
         // A section twice: the reader would silently take the second.
         {201, "1000\n0\n6000\nPalkki\n[ ==== 201 ==== ]\n1000\n0\n5000\nToinen\n", -201,
@@ -259,7 +294,6 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {301, longCase.c_str(), -301, "nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä"},
         {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
         {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (60 merkkiä)"},
-        {201, longMember.c_str(), -201, "Rivi 20: sauvan nimi: nimi on liian pitkä"},
         // A value with more decimals than a save writes is refused with its row, never taken rounded.
         {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
          "Rivi 51: kuorman arvo on -0.014; sallittu on -1000000 ... 1000000 kN/m2, enintään 2 desimaalia"},
@@ -269,6 +303,10 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {211, " ;1;6111000;0\n ;1;6111000;10.0014\n", -211, "Rivi 23: tuen paikka on 10.0014;"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1.2004\nKY2;1;2;0;0\n", -401, "Rivi 31: yhdistelmän kerroin on 1.2004;"},
         {401, "KY1;0;1;0;0\nKY2;1;2;0;-20.0004\n", -401, "Rivi 31: yhdistelmän oma sallittu siirtymä on 20.0004;"},
+        // Named as the file holds it.
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY2;1;2;0;20\n", -401,
+         "Rivi 32: yhdistelmän oma sallittu siirtymä on tiedostossa 20; tiedosto pitää sen negatiivisena: sallittu on 0 tai "
+         "-1000000 ... -0.001 mm, enintään 3 desimaalia"},
     };
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
@@ -293,7 +331,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     EXPECT_EQ(doc.Load("/dev/zero", &message), -4);
 }
 
-// Every value line of a project is checked by the rule its dialog reads it with: a value just
+// Every value line of a project is checked by its file rule: a value just
 // outside the rule is refused with its row and its name, and the bounds themselves are taken.
 TEST_F(Document, EveryValueIsCheckedByTheRuleItsDialogUses) {
     folder.CopyShipped("Eurocode.dat");
@@ -377,14 +415,28 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     const std::string good = Saved(doc, folder.Path("lib.puu"));
     const std::string renamed =
         Variant(good, 801, (folder.Path("Sahattu_puutavara.pl1") + "\n2\nnot the name\n90*90;1;90;90;0;0;0;0;0;0;0;0\n").c_str());
+    doc.readProblems.clear();
     ASSERT_EQ(doc.Load(renamed.c_str(), nullptr), 0);
     ASSERT_EQ(doc.profiles.count, 1);
     EXPECT_EQ(doc.profiles.fileName, "?");
     EXPECT_EQ(doc.profiles.activeRow, 0);
     EXPECT_STREQ(doc.profiles.GetText(0, 0), "90*90");
-    // A project without a library section keeps the library in use.
-    ASSERT_EQ(doc.Load(Variant(good, 801, nullptr).c_str(), nullptr), 0);
-    EXPECT_EQ(doc.profiles.count, 1);
+    // The library was read but no longer holds the section where the project names it: told.
+    ASSERT_EQ(doc.readProblems.size(), 1u);
+    EXPECT_NE(doc.readProblems[0].find("rivi 2 ei ole enää projektin poikkileikkaus \"not the name\""), std::string::npos)
+        << doc.readProblems[0];
+    // A project without a library section is read whole and told; it takes the program's own
+    // library with no section chosen, never the library or section of the project open before.
+    const std::string noSection = Variant(good, 801, nullptr);
+    std::string message;
+    ASSERT_EQ(doc.Load(noSection.c_str(), &message), HIRVELA_data::kNoSection);
+    EXPECT_NE(message.find("(virhenumero = 801, tietomäärä ei täsmää)"), std::string::npos) << message;
+    EXPECT_EQ(doc.profiles.activeRow, -1);
+    HIRVELA_data fresh(folder.ProgramPath());
+    ASSERT_EQ(fresh.Load(noSection.c_str(), nullptr), HIRVELA_data::kNoSection);
+    EXPECT_EQ(doc.profiles.count, fresh.profiles.count);
+    EXPECT_EQ(doc.profiles.fileName, fresh.profiles.fileName);
+    EXPECT_EQ(doc.ProjectFileText(), fresh.ProjectFileText());
 }
 
 // The section library is read once, whole, by the reader of data files: a library cut inside its
@@ -447,10 +499,12 @@ TEST_F(Document, SaveNeverLeavesAHalfWrittenProject) {
 
 TEST_F(Document, SettersRefuseNamesThatBreakTheFile) {
     HIRVELA_data doc(folder.ProgramPath());
-    EXPECT_EQ(doc.SetMemberName(""), -1);
-    EXPECT_EQ(doc.SetMemberName("a;b"), -1);
+    EXPECT_EQ(doc.SetMemberName("two\nlines"), -1);
     EXPECT_EQ(doc.SetMemberName("[ ==== 5 ==== ]"), -1);
     EXPECT_EQ(doc.structure.name, "Palkki");
+    // The member's name is a line of its own: ';', any length and no text at all are kept.
+    EXPECT_EQ(doc.SetMemberName("a;b"), 0);
+    EXPECT_EQ(doc.SetMemberName(""), 0);
     EXPECT_EQ(doc.SetProjectText(0, "two\nlines"), -1);
     EXPECT_EQ(doc.SetProjectText(3, "ok\r\n[ ==== 999 ==== ]"), -1);
     EXPECT_EQ(doc.SetProjectText(3, ""), 0);

@@ -179,7 +179,7 @@ TEST_F(CalculationModel, LoadAtTheEndSurvivesSaveAndReload) {
     AddRow(RakenneVektori::kSupport, 6111000, 1234.5649);
     AddLoad(0, KuormaVektori::kLine, 2, 1, -1, -1, 0, 1234.5649);
     EXPECT_EQ(doc.Save(folder.Path("end.puu").c_str()), -1);
-    EXPECT_EQ(doc.saveProblem, "[ ==== 201 ==== ], rivi 3: sauvan pituus on 1234.5649; sallittu on 100 ... 100000 mm, enintään 3 desimaalia");
+    EXPECT_EQ(doc.saveProblem, "[ ==== 201 ==== ], rivi 3: sauvan pituus on 1234.5649; sallittu on 1 ... 100000 mm, enintään 3 desimaalia");
     doc.structure.length = 1234.565;
     doc.structure.SetRowField(1, 0, nullptr, &doc.structure.length, nullptr);
     doc.loads.SetRowField(0, KuormaVektori::kX2, nullptr, &doc.structure.length, nullptr);

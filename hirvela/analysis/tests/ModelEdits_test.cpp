@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 #include <random>
 
 namespace {
@@ -44,13 +46,15 @@ protected:
         return edit::StoreMember(*doc, {.name = "Palkki", .length = length, .loadWidth = doc->structure.loadWidth},
                                  moveEndSupport, false);
     }
-    // "" when the document saves and its file opens again as the same project.
+    // "" when the document saves through its own save and its file opens again through its own
+    // open as the same project; the name has another extension, as a user may give it.
     std::string Reopens() const {
-        const std::string path = folder.Path("edit.puu");
-        if (doc->Save(path.c_str()) != 0) return "not saved";
+        const std::string path = folder.Path("edit.vaihe");
+        if (doc->Save(path.c_str()) != 0) return "not saved: " + doc->saveProblem;
         HIRVELA_data again(folder.ProgramPath());
         std::string message;
-        if (again.Load(path.c_str(), &message) != 0) return message;
+        // A model without a chosen section is saved without one and opens told so.
+        if (!HIRVELA_data::Opened(again.Load(path.c_str(), &message))) return message;
         if (again.ProjectFileText() != doc->ProjectFileText()) return "opened as another project";
         return "";
     }
@@ -75,6 +79,28 @@ TEST_F(ModelEdits, AnEndSupportMovedNextToAHingeIsRefusedWithTheReason) {
     EXPECT_NE(kept.message.find("tuki kohdassa 6000 mm poistettiin"), std::string::npos) << kept.message;
     EXPECT_EQ(doc->structure.count, 2);
     EXPECT_EQ(Reopens(), "");
+}
+
+// A library taken again after an edit keeps the project's section by its name, though a narrower
+// row added before it moves its place; a section no longer there is told.
+TEST_F(ModelEdits, ALibraryTakenAgainKeepsTheSectionInUseByItsName) {
+    auto library = [](std::initializer_list<const char*> rows) {
+        auto lib = std::make_unique<ProfiiliVektori>(20, 20);
+        for (const char* row : rows) lib->AddFromLine(row);
+        return lib;
+    };
+    const char* narrow = "45*95;1;45;95;0;0;0;0;0;0;0;0";
+    const char* inUse = "48*223;1;48;223;0;0;0;0;0;0;0;0";
+    ASSERT_TRUE(edit::TakeLibrary(*doc, *library({narrow, inUse}), false).applied);
+    doc->profiles.activeRow = 1;
+    const EditOutcome moved = edit::TakeLibrary(*doc, *library({narrow, inUse, "1*1;1;1;1;0;0;0;0;0;0;0;0"}), true);
+    ASSERT_TRUE(moved.applied) << moved.message;
+    EXPECT_EQ(moved.message, "");
+    EXPECT_EQ(doc->profiles.activeRow, 2);
+    EXPECT_STREQ(doc->profiles.GetText(doc->profiles.activeRow, 0), "48*223");
+    const EditOutcome gone = edit::TakeLibrary(*doc, *library({narrow}), true);
+    ASSERT_TRUE(gone.applied) << gone.message;
+    EXPECT_EQ(gone.message, "Poikkileikkausta \"48*223\" ei ole enää kirjastossa; valittu poikkileikkaus on nyt \"45*95\".");
 }
 
 TEST_F(ModelEdits, LoadsCutByAShorterMemberAreNamedWithWhatHappened) {

@@ -117,7 +117,9 @@ TEST_F(ReaderPropertyTest, SeededRandomModelsSaveAndOpenAsThemselves) {
         // Every value line by its rule: a sample of the rule (its limits, the smallest step inside,
         // random values as the file keeps them).
         for (const ProjectValue& p : ProjectValues()) {
-            const std::vector<double> samples = RuleSamples(RuleOf(p, doc.materials), random, 3);
+            // The supports and hinges placed below need a member as long as the dialog takes.
+            const bool length = p.section == 201 && p.line == 3 && p.typed != nullptr;
+            const std::vector<double> samples = RuleSamples(length ? *p.typed : RuleOf(p, doc.materials), random, 3);
             ASSERT_FALSE(samples.empty()) << NameOf(p);
             p.set(doc, samples[static_cast<std::size_t>(round) % samples.size()]);
         }

@@ -367,7 +367,10 @@ const std::vector<Row>& Table() {
          .writes = false,
          .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::Avaa1Click",
                    "hirvela/analysis/HirvelaProjectFile.cpp:HIRVELA_data::Load",
-                   "hirvela/analysis/HirvelaProjectFile.cpp:Read", "hirvela/analysis/HirvelaProjectFile.cpp:ReadStructure"},
+                   "hirvela/analysis/HirvelaProjectFile.cpp:Read", "hirvela/analysis/HirvelaProjectFile.cpp:ReadStructure",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:ReadCases", "hirvela/analysis/HirvelaProjectFile.cpp:ReadCombinations",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:ReadLoads",
+                   "hirvela/analysis/HirvelaProjectFile.cpp:ProjectReader::ReadLibrary"},
          .fileName = "avattava.puu",
          .run =
              [](Program& p, const std::string& path) {
@@ -419,6 +422,7 @@ const std::vector<Row>& Table() {
          .sites = {"hirvela/ui/Paaikkuna.cpp:TpaaikkunaFRM::TpaaikkunaFRM",
                    "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::HIRVELA_data",
                    "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::NewModel",
+                   "hirvela/analysis/HIRVELA_data.cpp:HIRVELA_data::ReadLibraryOrFallback",
                    "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryFile",
                    "hirvela/analysis/ProfiiliVektori.cpp:ProfiiliVektori::ReadLibraryLines"},
          .fileName = HIRVELA_data::kLibraryName,
@@ -824,7 +828,7 @@ TEST(FileCommandsOfTheirOwn, AModelWithAFieldTheFileCannotKeepIsNotSavedAndTheFi
     const std::vector<std::string> texts = Texts(p);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "VIRHE: Projektia ei tallennettu tiedostoon\n" + p.File("tarkka.puu") +
-                            "\n\n[ ==== 201 ==== ], rivi 3: sauvan pituus on 6000.0004; sallittu on 100 ... 100000 mm, "
+                            "\n\n[ ==== 201 ==== ], rivi 3: sauvan pituus on 6000.0004; sallittu on 1 ... 100000 mm, "
                             "enintään 3 desimaalia");
     EXPECT_FALSE(fs::exists(p.File("tarkka.puu")));
 }

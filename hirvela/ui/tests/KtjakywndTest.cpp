@@ -175,8 +175,13 @@ TEST(TKTjaKYFRM, CombinationsAreShownAndStoredWithFactorsAndOwnDeflection) {
         EXPECT_EQ(d.KYnimiCB.Text(), "KY1");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"VIRHE: Lumikuorma (?)", "VIRHE: Lumikuorma (?)",
-                                                   "VIRHE: KY:n oma sallittu siirtymä = ?"}));
+    // Each refusal says what the field takes.
+    EXPECT_EQ(t.Boxes(), (std::vector<std::string>{
+                             "VIRHE: Lumikuorma (?): \"kaksi\" ei ole luku.\nSallitut arvot: -1000 ... 1000, enintään 3 desimaalia.",
+                             "VIRHE: Lumikuorma (?): \"1001\" ei ole sallittu arvo.\nSallitut arvot: -1000 ... 1000, enintään 3 "
+                             "desimaalia.",
+                             "VIRHE: KY:n oma sallittu siirtymä: \"0\" ei ole sallittu arvo.\nSallitut arvot: 0.001 ... 1000 mm, "
+                             "enintään 3 desimaalia."}));
     const KuormaYhdVektori& y = t.loads().combinations;
     EXPECT_DOUBLE_EQ(y.Factor(0, 0), 1.35);
     EXPECT_DOUBLE_EQ(y.Factor(0, 1), 1.6);

@@ -73,8 +73,20 @@ TEST(TMitAseFRM, FixedLengthRadioFillsTheMemberLengthAndChecksIt) {
         d.OKbutton.Click();
     });
     EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Nurjahduspituus Lc [mm]: \"99\" ei ole sallittu arvo.\n"
-                                                  "Sallitut arvot: 0 tai 100 ... 100000 mm, enintään 2 desimaalia."});
+                                                  "Sallitut arvot: 100 ... 100000 mm, enintään 2 desimaalia."});
     EXPECT_EQ(t.s().yLengthMode, 1);
+    // A typed 0 is refused with what the box takes: a 0 of the file ("not given") is no choice here.
+    for (const char* zero : {"0", "0,00"}) {
+        t.services.messages.shown.clear();
+        t.Run(1, [zero](TMitAseFRM& d) {
+            d.YnurjPituusRB.UserClick();
+            d.LcYCB.SetText(zero);
+            d.OKbutton.Click();
+        });
+        EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Nurjahduspituus Lc [mm]: \"" + std::string(zero) +
+                                                      "\" ei ole sallittu arvo.\nSallitut arvot: 100 ... 100000 mm, "
+                                                      "enintään 2 desimaalia."});
+    }
     t.Run(1, [](TMitAseFRM& d) {
         d.YnurjPituusRB.UserClick();
         d.YnurjKerroinRB.UserClick();
@@ -194,8 +206,32 @@ TEST(TMitAseFRM, LateralSupportSpacingOrSpansAndCancel) {
         d.OKbutton.Click();
     });
     EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Lk [mm]: \"0.5\" ei ole sallittu arvo.\n"
-                                                  "Sallitut arvot: 0 tai 1 ... 100000 mm, enintään 2 desimaalia."});
+                                                  "Sallitut arvot: 1 ... 100000 mm, enintään 2 desimaalia."});
     EXPECT_EQ(t.s().lateralLength, 0.0);
+}
+
+// What a project file may hold beyond what the pages offer is shown and kept while the user leaves
+// it: a switch of 5 (off), a length mode of 0 (the factor), a factor of 20000, a divisor of L/37, and
+// an Lk of 0.5 mm.
+TEST(TMitAseFRM, FileValuesBeyondThePagesAreKeptWhileLeft) {
+    SizeDialog t;
+    t.s().yBuckling = 5;
+    t.s().yLengthMode = 0;
+    t.s().yLengthFactor = 20000;
+    t.s().yEccentricity = 37;
+    t.s().lateralLength = 0.5;
+    EXPECT_EQ(t.Run(1, [](TMitAseFRM& d) {
+        EXPECT_FALSE(d.YnurjCheck.Checked());
+        EXPECT_EQ(d.NurjKerrYCB.Text(), "20000.00");
+        d.OKbutton.Click();
+    }), platform::mrOk);
+    EXPECT_EQ(t.Run(2, [](TMitAseFRM& d) { d.OKbutton.Click(); }), platform::mrOk);
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{});
+    EXPECT_EQ(t.s().yBuckling, 5);
+    EXPECT_EQ(t.s().yLengthMode, 0);
+    EXPECT_EQ(t.s().yLengthFactor, 20000.0);
+    EXPECT_EQ(t.s().yEccentricity, 37.0);
+    EXPECT_EQ(t.s().lateralLength, 0.5);
 }
 
 TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
@@ -229,7 +265,7 @@ TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
         d.OKbutton.Click();
     });
     EXPECT_EQ(t.Boxes(), std::vector<std::string>{"VIRHE: Sallittu siirtymä (muuttuvat kuormat): / Absoluuttinen [mm]: \"0\" ei "
-                                                  "ole sallittu arvo.\nSallitut arvot: 0 tai 0.01 ... 10000 mm, enintään 2 desimaalia."});
+                                                  "ole sallittu arvo.\nSallitut arvot: 0.01 ... 10000 mm, enintään 2 desimaalia."});
 
     SizeDialog ec;
     ec.m.doc.designCode = 3;

@@ -32,8 +32,13 @@ TEST_F(DesignPage, ChoicesOfTheActiveCode) {
     FillSectionCombo(&form, &section, doc.get());
     EXPECT_EQ(material.Text(), "C24");
     EXPECT_EQ(service.Text(), "Käyttöluokka 1");
-    EXPECT_EQ(doc->profiles.activeRow, 0);
+    // No row of the library is in use: none is chosen for the user, and the section shows "?".
     ASSERT_EQ(section.Items().Count(), 2);
+    EXPECT_EQ(section.ItemIndex(), -1);
+    ListSectionInfo(&form, &info, doc.get());
+    EXPECT_EQ(info.Items().ToVector(), std::vector<std::string>{"?"});
+    doc->profiles.activeRow = 0;
+    FillSectionCombo(&form, &section, doc.get());
     EXPECT_EQ(section.ItemIndex(), 0);
     ListSectionInfo(&form, &info, doc.get());
     EXPECT_EQ(info.Items().ToVector(), (std::vector<std::string>{"MATERIAALI: C24", "MUOTO: Suorakaide",

@@ -623,10 +623,14 @@ TEST(MainWindowDesign, AModelThatDoesNotSolveLeavesTheTotalOpenAndStopsTheSearch
     EXPECT_EQ(shown, f.TotalValoImageList.Pixmap(0).toImage());
     EXPECT_EQ(f.RunDesign(), -1);
 
+    // A search that can check nothing finds nothing: the section stays, and the box says why.
     f.EtsiBTN_mitoitus.Click();
-    EXPECT_EQ(f.Data->profiles.activeRow, 1);
-    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 1);
-    EXPECT_EQ(w.services.messages.shown.size(), 1u) << huitest::Boxes(w.services.messages).back();
+    EXPECT_EQ(f.Data->profiles.activeRow, 0);
+    EXPECT_EQ(f.PLlistaCB_mitoitus.ItemIndex(), 0);
+    ASSERT_EQ(w.services.messages.shown.size(), 2u) << huitest::Boxes(w.services.messages).back();
+    EXPECT_EQ(w.services.messages.shown[1].text,
+              "Sopivaa poikkileikkausta ei voitu etsiä: poikkileikkauksen " + f.PLlistaCB_mitoitus.Items().Get(1) +
+                  " mitoitusta ei voitu tarkastaa (Laskentamallia ei ole ratkaistu).");
     EXPECT_EQ(f.TotalKALabel.Caption(), "Kokonaiskäyttöaste = ? % (Laskentamallia ei ole ratkaistu)");
     EXPECT_TRUE(f.MitoitusTulokset.Visible());
 }

@@ -142,7 +142,9 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
     EXPECT_EQ(e.FileLines("oma.pl1"),
               (std::vector<std::string>{"50*100;1;60.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000", "50*150;1;50;150;0;0;0;0;0;0;0;0"}));
     EXPECT_EQ(e.doc.profiles.count, 2);
-    EXPECT_EQ(e.doc.profiles.activeRow, 1);
+    // The section in use stays in use, though the changed row now sorts before it.
+    EXPECT_EQ(e.doc.profiles.activeRow, 0);
+    EXPECT_STREQ(e.doc.profiles.GetText(0, 0), "50*150");
     EXPECT_EQ(e.doc.profiles.GetDouble(1, 0), 60.0);
 
     e.folder.Write("yksi.pl1", "50*100;1;50;100;0;0;0;0;0;0;0;0\n");

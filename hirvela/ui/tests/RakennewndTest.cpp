@@ -183,14 +183,26 @@ TEST(TRakenneFRM, UnstorableNamesAreRefused) {
         EXPECT_EQ(p.Boxes(), (std::vector<std::string>{std::string("VIRHE: Tuen nimi: ") + c.why})) << c.name;
         EXPECT_EQ(p.m.doc.structure.count, 2);
     }
+    // The member's name is a line of its own in the file: ';' is kept, 60 characters are one too
+    // many to type, and a name the file brought longer is kept while the user leaves it.
     StructurePage p;
     p.ChangeMember([](TRakenneFRM& d) {
+        d.Edit1.SetText(std::string(60, 'p'));
+        d.OKbutton.Click();
         d.Edit1.SetText("P;1");
         d.OKbutton.Click();
     });
-    EXPECT_EQ(p.Boxes(), (std::vector<std::string>{
-                             "VIRHE: Nimi/tunnus: nimessä ei voi olla puolipistettä (;), sillä tiedosto erottaa sillä kentät."}));
-    EXPECT_EQ(p.m.doc.structure.name, "Palkki");
+    EXPECT_EQ(p.Boxes(), (std::vector<std::string>{"VIRHE: Nimi/tunnus: sauvan nimi on 60 merkkiä pitkä; sallittu on enintään "
+                                                   "59 merkkiä, ei rivinvaihtoa"}));
+    EXPECT_EQ(p.m.doc.structure.name, "P;1");
+    const std::string stored(70, 'q');
+    p.m.doc.structure.name = stored;
+    p.Fill();
+    p.Select("Pituus = 6000 mm");  // a line of the member
+    p.services.modal.Script<TRakenneFRM>([](TRakenneFRM& d) { d.OKbutton.Click(); });
+    EXPECT_EQ(ChangeStructureItem(&p.f, &p.f.Tree, &p.m.doc), 102);
+    EXPECT_EQ(p.m.doc.structure.name, stored);
+    EXPECT_EQ(p.Boxes().size(), 1u);
 }
 
 TEST(TRakenneFRM, LengtheningAsksToMoveTheEndSupport) {
