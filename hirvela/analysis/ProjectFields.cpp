@@ -71,7 +71,7 @@ std::span<const FieldSpec> LibraryFields() {
 
 std::span<const FieldSpec> LoadCaseFields() { return CaseFields(); }
 
-std::vector<NarrowedField> NarrowedFileRules() {
+std::vector<NarrowedField> HirvelaNarrowedFileRules() {
     std::vector<NarrowedField> all = NarrowedFields("Hirvela, projekti (.puu)", ProjectFields());
     for (std::vector<NarrowedField> more : {NarrowedFields("Hirvela, poikkileikkauskirjasto (.pl1)", LibraryFields()),
                                             NarrowedFields("Hirvela, kuormitustapaukset (KTjaKY%d.dat)", LoadCaseFields())})

@@ -79,7 +79,7 @@ std::span<const FieldSpec> LibraryFields();
 // Every field of a load-case file: its cases (301) and combinations (401), as a project has them.
 std::span<const FieldSpec> LoadCaseFields();
 // Every field of the three formats whose file rule is narrower than the format, with the reason.
-std::vector<NarrowedField> NarrowedFileRules();
+std::vector<NarrowedField> HirvelaNarrowedFileRules();
 
 // The rule of field `column` (1-based) of row `row` of the table of a row section (211, 301, 401,
 // 501, or 0 for a library row): where the row decides, its own (a combination's header keeps its
