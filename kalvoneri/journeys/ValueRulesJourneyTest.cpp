@@ -88,7 +88,7 @@ TEST(ValueRulesJourney, ARadiationFileWithAValueOutOfRangeIsRefusedWithItsLine) 
     ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
     ASSERT_TRUE(p.Click(dialog, "button", "Hae tiedostosta...")) << p.Describe();
     ChooseFile(p, "Säteilytietojen hakeminen tiedostosta", p.Folder() + "/suuri.sun");
-    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 277777777.7", "sallittu on 0 ... 1000000 kWh/m2", "refused-radiation-import");
+    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 1000000000 MJ/m2", "sallittu on 0 ... 3600000 MJ/m2", "refused-radiation-import");
     ASSERT_TRUE(p.Click(dialog, "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
     EXPECT_EQ(ResultText(p), results) << "the refused file changed the results";

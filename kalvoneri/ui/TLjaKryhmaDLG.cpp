@@ -10,6 +10,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,10 +158,11 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     if (header < 0) return;
     const int oldCount = periods_->PeriodCount(group_);
     std::string nameRead, refused;
+    std::vector<std::string> notRead;
     const int basePeriods = periods_->PeriodCount(0);
     periods_->insertGroup = group_;
     const int result = ReadTemperatureDatabase(*periods_, request.fileName.c_str(), "", periods_->GetInt(header, 0),
-                                               &nameRead, basePeriods, &refused);
+                                               &nameRead, basePeriods, &refused, &notRead);
     periods_->insertGroup = -1;
     const int added = periods_->PeriodCount(group_) - oldCount;
     if (result != 0 || added <= 0) {
@@ -169,12 +172,17 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
         return;
     }
     for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);
+    // Periods after the base group's and durations other than the base group's are told: the
+    // group keeps the base periods.
+    const std::string notice = ImportedPeriodsNotice(request.fileName, notRead, *periods_, group_, added, *periods_);
     periods_->AlignGroupToBase(group_);
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
     // A short file: the missing periods take the base group's, and the user is told how many.
     if (added < basePeriods)
         ReportShortDatabase(v, request.fileName, added, basePeriods, "lämpötilatiedot", "perusryhmän lämpötila");
+    if (!notice.empty())
+        platform::Services().Messages().Show(notice, v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void TLjaKryhmaDLG::SaveToDBClick() {

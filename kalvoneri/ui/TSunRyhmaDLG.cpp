@@ -7,6 +7,9 @@
 #include "platform/core/Paths.h"
 #include "platform/services/Services.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 constexpr int kColumns = 12;
 }  // namespace
@@ -106,9 +109,10 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const int basePeriods = periods_->PeriodCount(0);
     const int rowValue = radiation_->GetInt(header, 0);
     std::string nameRead, refused;
+    std::vector<std::string> notRead;
     radiation_->insertGroup = group_;
     const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
-                                             &refused, RadiationFactor(*data_));
+                                             &refused, RadiationFactor(*data_), &notRead);
     const int added = radiation_->GroupRowCount(group_) - oldCount;
     if (result != 0 || added <= 0) {
         // Nothing usable in the file: the group stays as it was.
@@ -118,6 +122,9 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         return;
     }
     for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
+    // Periods after the base group's and durations other than the base group's are told: the
+    // group keeps the base periods.
+    const std::string notice = ImportedPeriodsNotice(request.fileName, notRead, *radiation_, group_, added, *periods_);
     // A short file: the missing periods get rows without radiation, and the user is told how many.
     const int lacking = basePeriods - radiation_->GroupRowCount(group_);
     const double zeros[sateily::kDoubles] = {};
@@ -135,6 +142,8 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
     if (lacking > 0) ReportShortDatabase(v, request.fileName, basePeriods - lacking, basePeriods, "säteilytiedot", "säteilyksi 0");
+    if (!notice.empty())
+        platform::Services().Messages().Show(notice, v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void TSunRyhmaDLG::OKnappiClick() {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,33 +60,52 @@ int RowsOf(const ProjectField& field, const KaikkiData& d) {
     }
 }
 
-// A shipped template with one window added after its other components (no template has one), so
-// that the window's fields are tried too.
-std::vector<std::string> WithWindow(std::vector<std::string> lines) {
-    const int components = FirstLine(lines, 401);
-    int end = components;
+// The index after the last line of the section that begins at `first`.
+int SectionEnd(const std::vector<std::string>& lines, int first) {
+    int end = first;
     while (end < static_cast<int>(lines.size()) && lines[static_cast<std::size_t>(end)].rfind("[ ====", 0) != 0) ++end;
-    lines.insert(lines.begin() + end, "Ikkuna;?;?;?;?;1.000;4.000;0.000;0.000;1.000;0.500;0.700;0.000;0.900;0.900;0.900;0.900;"
-                                      "0.900;0.900;0.900;0.900;0.900;0.900;0.900;0.900;4;0;1;-1;0;1");
+    return end;
+}
+
+// A shipped template (one space, temperature group 1) with a row of every kind that no template
+// has, so that every field of the table is tried: a window, natural ventilation, an exhaust-air
+// heat pump and exhaust air only (in the table's order of kinds, before the hot water), and an
+// appliance of each use basis and of each heat-load basis.
+std::vector<std::string> WithEveryRowKind(std::vector<std::string> lines) {
+    lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 401)),
+                 "Ikkuna;?;?;?;?;1.000;4.000;0.000;0.000;1.000;0.500;0.700;0.000;0.900;0.900;0.900;0.900;"
+                 "0.900;0.900;0.900;0.900;0.900;0.900;0.900;0.900;4;0;1;-1;0;1");
+    const int ventilation = FirstLine(lines, 502);
+    lines.insert(lines.begin() + ventilation, "Painovoimainen;?;0.500;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;1;0;1;0");
+    int hotWater = ventilation;
+    while (lines[static_cast<std::size_t>(hotWater)].find(";3;0;1;0") == std::string::npos) ++hotWater;
+    lines.insert(lines.begin() + hotWater,
+                 {"Poistoilmalämpöpumppu;?;0.900;150.000;220.000;0.000;-1.000;24.000;7.000;1.000;5.000;2.500;2;0;1;3",
+                  "Poistoilma;?;0.900;100.000;220.000;0.000;15.000;24.000;7.000;1.000;6111111.000;6111111.000;2;0;1;1"});
+    lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 602)),
+                 {"Laite %;?;?;?;100.000;50.000;1.000;80.000;0;0;0", "Laite h/vrk;?;?;?;100.000;5.000;1.000;10.000;0;1;1",
+                  "Laite h/vko;?;?;?;100.000;20.000;1.000;80.000;0;0;2", "Laite h/kk;?;?;?;100.000;100.000;1.000;80.000;0;0;3"});
     return lines;
 }
 
 TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
     ScratchFolder f;
-    int tried = 0;
-    std::set<std::string> texts;
-    for (const std::string name : {"omakotitalo.ene", "kerrostalo.ene", "omakotitalo.ene+ikkuna"}) {
+    const std::span<const ProjectField> table = ProjectFieldTable();
+    std::vector<int> tried(table.size(), 0);
+    for (const std::string name : {"omakotitalo.ene", "kerrostalo.ene", "omakotitalo.ene+kaikki"}) {
         std::vector<std::string> lines = ShippedLines("mallit/" + name.substr(0, name.find('+')));
-        if (name.find('+') != std::string::npos) lines = WithWindow(lines);
+        if (name.find('+') != std::string::npos) lines = WithEveryRowKind(lines);
         KaikkiData shipped;
         ASSERT_EQ(shipped.LoadProject(f.Write("malli.ene", Joined(lines)), nullptr), 1) << shipped.refusedValue;
-        for (const ProjectField& field : ProjectFieldTable()) {
+        ASSERT_TRUE(shipped.droppedRows.empty());
+        for (std::size_t entry = 0; entry < table.size(); ++entry) {
+            const ProjectField& field = table[entry];
             const int first = FirstLine(lines, field.section);
             if (first < 0) continue;
             // The line that holds the field: a line of 3 or 701, a key of 705, the first row that has it.
             int at = -1;
             int column = -1;
-            const bool lineField = field.section == 3 || field.section == 701 || field.section == 702;
+            const bool lineField = field.section == 3 || field.section == 701 || field.section == 702 || field.section == 703;
             // A text section is lines of their own: a file holds no line of it that breaks its rule.
             if (field.section >= 704 && field.section != 705) continue;
             if (lineField) {
@@ -106,26 +125,36 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
                 if (field.markBelow && std::string(outside.fault) == "below the range") continue;
                 // A line break in a line of its own only makes another line, which is not read.
                 if (lineField && std::string(outside.fault) == "a line break") continue;
-                if (std::holds_alternative<const TextRule*>(field.rule)) texts.insert(FieldName(field.rule));
                 const std::string text = field.monthFlags ? "6" + outside.text : outside.text;
                 SCOPED_TRACE(std::string(name) + ", section " + std::to_string(field.section) + " field " +
                              std::to_string(field.column) + " (" + FieldName(field.rule) + ") " + outside.fault + ": " + text);
                 std::vector<std::string> changed = lines;
                 changed[static_cast<std::size_t>(at)] = column < 0 ? text : WithField(changed[static_cast<std::size_t>(at)], column, text);
                 KaikkiData data;
-                EXPECT_EQ(data.LoadProject(f.Write("vaara.ene", Joined(changed)), nullptr), 0);
-                EXPECT_NE(data.refusedValue.find("Osion " + std::to_string(field.section) + " rivi "), std::string::npos) << data.refusedValue;
-                EXPECT_NE(data.refusedValue.find(FieldName(field.rule)), std::string::npos) << data.refusedValue;
-                ++tried;
+                const int read = data.LoadProject(f.Write("vaara.ene", Joined(changed)), nullptr);
+                // A row that no other row refers to and that cannot be read (a ';' or a line break in
+                // a name, an empty name) is left out and named with the field; any other value
+                // refuses the file naming it.
+                std::string told = data.refusedValue;
+                if (read == 1 && (field.section == 401 || field.section == 502 || field.section == 602) &&
+                    data.droppedLines.count(field.section) != 0) {
+                    told = "Osion " + std::to_string(field.section) + " " + data.droppedLines.at(field.section)[0];
+                } else {
+                    EXPECT_EQ(read, 0);
+                }
+                EXPECT_NE(told.find("Osion " + std::to_string(field.section) + " rivi "), std::string::npos) << told;
+                EXPECT_NE(told.find(FieldName(field.rule)), std::string::npos) << told;
+                ++tried[entry];
             }
         }
     }
-    EXPECT_GT(tried, 200);
-    // Every text of the row sections and the currency was tried, the window's too.
-    for (const ProjectField& field : ProjectFieldTable()) {
-        if (std::holds_alternative<const TextRule*>(field.rule) && field.section < 704) {
-            EXPECT_TRUE(texts.count(FieldName(field.rule))) << FieldName(field.rule);
-        }
+    // Every entry of the table was tried but the lines of the text sections, which are lines of
+    // their own that any text may fill.
+    for (std::size_t entry = 0; entry < table.size(); ++entry) {
+        const ProjectField& field = table[entry];
+        if (field.section >= 704 && field.section != 705) continue;
+        EXPECT_GT(tried[entry], 0) << "section " << field.section << " field " << field.column << " (" << FieldName(field.rule)
+                                   << ") was never tried";
     }
 }
 
@@ -173,7 +202,7 @@ TEST(FieldTable, TheWriterWritesEveryRowNumberAsItsRule) {
     std::mt19937 random(73);
     for (const ProjectField& field : ProjectFieldTable()) {
         const ValueRule* const* rule = std::get_if<const ValueRule*>(&field.rule);
-        if (rule == nullptr || field.section == 3 || field.section == 701 || field.section == 705) continue;
+        if (rule == nullptr || field.section == 3 || field.section == 701 || field.section == 703 || field.section == 705) continue;
         if ((*rule)->fileFactor != 1.0) continue;  // radiation: kept in MJ/m2, shown in kWh/m2
         if (!(*rule)->choices.empty()) continue;   // a code, read back as the same whole number
         SCOPED_TRACE(FieldName(field.rule));
