@@ -2,7 +2,9 @@
 
 #include "common/NameRules.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/cp1252.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +13,8 @@ namespace {
 bool IsBlankText(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool BreaksLine(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+bool OutsideCodePage(std::string_view text) { return platform::FirstNotInCodePage(text) != std::string_view::npos; }
 
 bool IsWholeIn(double value, double first, double last) {
     return std::isfinite(value) && value == std::floor(value) && value >= first && value <= last;
@@ -33,7 +37,8 @@ bool TextRule::Accepts(std::string_view text) const {
     if (!mayBeEmpty && IsBlankText(text)) return false;
     if (!semicolons && text.find(';') != std::string_view::npos) return false;
     if (!multiLine && BreaksLine(text)) return false;
-    return IsStorableText(text, multiLine);
+    if (OutsideCodePage(text)) return false;
+    return headerLines || IsStorableText(text, multiLine);
 }
 
 std::string TextRule::Allowed() const {
@@ -55,7 +60,11 @@ std::string TextRule::Problem(std::string_view text) const {
     else if (!mayBeEmpty && IsBlankText(text)) fault = " on tyhjä";
     else if (!semicolons && text.find(';') != std::string_view::npos) fault = " " + Quoted(text) + " sisältää puolipisteen";
     else if (!multiLine && BreaksLine(text)) fault = " sisältää rivinvaihdon";
-    else fault = " " + Quoted(text) + " sisältää rivin, joka alkaa kuin lohkon otsikko";
+    else if (OutsideCodePage(text))
+        return Named(what) + " sisältää merkin, jota tiedoston merkistö (Windows-1252) ei sisällä; kirjoita se toisin";
+    else
+        return Named(what) + " " + Quoted(text) + " sisältää rivin, joka alkaa kuin lohkon otsikko (\"[ ==== \"); " +
+               "sellaista riviä ei voi tallentaa";
     return Named(what) + fault + "; sallittu on " + Allowed();
 }
 
@@ -125,8 +134,58 @@ std::string ReferenceRule::Problem(double reference, int rowCount) const {
 
 // ---- The field table ----
 
+bool HasRule(const FieldRuleRef& rule) {
+    return std::visit([](const auto* r) { return r != nullptr; }, rule);
+}
+
+FieldRuleRef TypedRule(const FieldSpec& field) { return HasRule(field.typed) ? field.typed : field.rule; }
+
 std::string FieldName(const FieldRuleRef& rule) {
-    return std::visit([](const auto* r) { return Named(r->what); }, rule);
+    return std::visit([](const auto* r) { return r ? Named(r->what) : std::string("arvo"); }, rule);
+}
+
+std::string FieldAllowed(const FieldRuleRef& rule) {
+    struct Visitor {
+        std::string operator()(const ValueRule* r) const { return r->Allowed(); }
+        std::string operator()(const TextRule* r) const { return r->Allowed(); }
+        std::string operator()(const ChoiceRule* r) const { return r->Allowed(); }
+        std::string operator()(const FlagsRule* r) const { return r->Allowed(); }
+        std::string operator()(const ReferenceRule* r) const {
+            return std::string(r->zeroNone ? "0 tai " : "") + std::to_string(r->first) + " ... " +
+                   (*r->rows ? r->rows : "rivejä") + " (määrä)";
+        }
+    };
+    return HasRule(rule) ? std::visit(Visitor{}, rule) : std::string();
+}
+
+std::vector<NarrowedField> NarrowedFields(std::string_view format, std::span<const FieldSpec> fields) {
+    std::vector<NarrowedField> out;
+    for (const FieldSpec& f : fields) {
+        if (f.narrowed == nullptr || *f.narrowed == '\0') continue;
+        out.push_back({std::string(format), std::string(f.section) + "/" + std::to_string(f.column), FieldName(f.rule),
+                       FieldAllowed(f.rule), f.narrowed});
+    }
+    return out;
+}
+
+std::string NarrowedFieldsText(std::span<const NarrowedField> fields) {
+    // A '|' in a cell would split it; the list is read as text, so it becomes '/'.
+    auto cell = [](std::string text) {
+        std::replace(text.begin(), text.end(), '|', '/');
+        return text;
+    };
+    std::string text;
+    std::string format;
+    for (const NarrowedField& f : fields) {
+        if (f.format != format || text.empty()) {
+            format = f.format;
+            text += (text.empty() ? "" : "\n") + std::string("## ") + format + "\n\n";
+            text += "| kenttä | nimi | tiedostosta otetaan | miksi suppeampi kuin tiedostomuoto |\n";
+            text += "| --- | --- | --- | --- |\n";
+        }
+        text += "| " + cell(f.place) + " | " + cell(f.field) + " | " + cell(f.allowed) + " | " + cell(f.reason) + " |\n";
+    }
+    return text;
 }
 
 namespace {
@@ -176,11 +235,13 @@ std::vector<OutsideText> OutsideTexts(const FieldRuleRef& rule, int rowCount) {
             if (!r->semicolons) out.push_back({"a;b", "a semicolon"});
             if (!r->multiLine) out.push_back({"a\nb", "a line break"});
             if (!r->mayBeEmpty) out.push_back({"", "empty"});
+            out.push_back({std::string("a") + platform::kNotInCodePage + "b", "a byte the code page lacks"});
             return out;
         }
         std::vector<OutsideText> operator()(const ChoiceRule* r) const {
             std::vector<OutsideText> out{{std::to_string(r->last + 1), "one past the list"}};
             if (!(r->zeroNotGiven && r->first - 1 == 0)) out.push_back({std::to_string(r->first - 1), "one before the list"});
+            out.push_back({std::to_string(r->first) + ".5", "not whole"});
             return out;
         }
         std::vector<OutsideText> operator()(const FlagsRule* r) const {
@@ -192,10 +253,75 @@ std::vector<OutsideText> OutsideTexts(const FieldRuleRef& rule, int rowCount) {
             std::vector<OutsideText> out{{bad, "a digit outside its flags"}};
             const std::size_t tooLong = r->length > 0 ? n + 1 : static_cast<std::size_t>(r->maxLength) + 1;
             if (r->length > 0 || r->maxLength > 0) out.push_back({std::string(tooLong, r->digits[0]), "one flag too many"});
+            if (r->length > 1) out.push_back({std::string(n - 1, r->digits[0]), "one flag too few"});
+            if (r->length == 1) out.push_back({std::string(1, r->digits[0]) + ".5", "not a digit"});
             return out;
         }
         std::vector<OutsideText> operator()(const ReferenceRule* r) const {
-            return {{std::to_string(r->first + rows), "a row that is not there"}};
+            std::vector<OutsideText> out{{std::to_string(r->first + rows), "a row that is not there"}};
+            if (!(r->zeroNone && r->first - 1 == 0)) out.push_back({std::to_string(r->first - 1), "one before the first row"});
+            if (r->first - 1 != -1) out.push_back({"-1", "negative"});
+            if (rows > 0) out.push_back({std::to_string(r->first) + ".5", "not whole"});
+            return out;
+        }
+    };
+    return std::visit(Visitor{rowCount}, rule);
+}
+
+namespace {
+
+std::vector<std::string> InsideNumbers(const ValueRule& rule) {
+    std::mt19937 none(0);
+    std::vector<std::string> out;
+    for (double v : RuleSamples(rule, none, 0)) {
+        std::string text = rule.Written(v);
+        if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(std::move(text));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> InsideTexts(const FieldRuleRef& rule, int rowCount) {
+    struct Visitor {
+        int rows;
+        std::vector<std::string> operator()(const ValueRule* r) const { return InsideNumbers(*r); }
+        std::vector<std::string> operator()(const TextRule* r) const {
+            std::vector<std::string> out;
+            const std::size_t longest = r->maxLength > 0 ? static_cast<std::size_t>(r->maxLength) : 300;
+            // The longest text, with the code page's letters beyond ASCII in it.
+            std::string text = "\xC4\xD6\xE5 ";
+            while (text.size() < longest) text += static_cast<char>('a' + text.size() % 26);
+            text.resize(longest);
+            out.push_back(text);
+            if (r->semicolons) out.push_back("a;b");
+            if (r->multiLine) out.push_back("a\nb");
+            if (r->multiLine && r->headerLines) out.push_back("a\n[ ==== 2 ==== ]");
+            if (!r->multiLine && r->headerLines) out.push_back("[ ==== 2 ==== ]");
+            if (r->mayBeEmpty) out.push_back("");
+            out.push_back("x");
+            return out;
+        }
+        std::vector<std::string> operator()(const ChoiceRule* r) const {
+            std::vector<std::string> out{std::to_string(r->first), std::to_string(r->last)};
+            if (r->zeroNotGiven) out.push_back("0");
+            return out;
+        }
+        std::vector<std::string> operator()(const FlagsRule* r) const {
+            std::vector<std::string> out;
+            const std::size_t n = r->length > 0 ? static_cast<std::size_t>(r->length)
+                                  : r->maxLength > 0 ? static_cast<std::size_t>(r->maxLength)
+                                                     : 1;
+            for (const char* d = r->digits; *d; ++d) out.push_back(std::string(n, *d));
+            if (r->length == 0) out.push_back(std::string(1, r->digits[0]));
+            return out;
+        }
+        std::vector<std::string> operator()(const ReferenceRule* r) const {
+            std::vector<std::string> out;
+            if (r->zeroNone) out.push_back("0");
+            if (rows > 0) out.push_back(std::to_string(r->first));
+            if (rows > 1) out.push_back(std::to_string(r->first + rows - 1));
+            return out;
         }
     };
     return std::visit(Visitor{rowCount}, rule);

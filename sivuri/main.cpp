@@ -4,6 +4,7 @@
 #include "common/ProgramProfile.h"
 #include "platform/core/Paths.h"
 #include "platform/services/QtServices.h"
+#include "platform/services/QtText.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "sivuri/ui/BatchMessages.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -70,26 +72,24 @@ int main(int argc, char** argv) {
         std::filesystem::is_regular_file(platform::ProgramFolder() / KAIKKI_data::kInteractiveMarker, ec);
     // A print job started on a server, in a terminal or by a build has no screen; it writes its
     // documents all the same, on Qt's offscreen platform, also when the display it names cannot be
-    // reached. Only the mode for script authors needs a screen, and says so when there is none or
-    // the one named cannot be reached (Qt falls back to offscreen then, instead of aborting); it
-    // keeps a platform the caller chose as it is.
-    // The displays named are tried in turn (Wayland first, as Qt would on such a desktop), and
-    // offscreen last: a compositor that is not there, or a Qt without its Wayland plugin, leads
-    // to the next one instead of Qt's fatal message. A print job whose caller chose a platform
-    // tries that one first and writes offscreen when it shows nothing (a display that is not
-    // there): the choice is kept as far as it can work.
+    // reached. The displays named are tried in turn (Wayland first, as Qt would on such a desktop),
+    // and offscreen last: a compositor that is not there, or a Qt without its Wayland plugin, leads
+    // to the next one instead of Qt's fatal message. A print job never takes the platform a caller
+    // chose (QT_QPA_PLATFORM): one that drives a framebuffer or an EGL device (eglfs, linuxfb,
+    // minimalegl) ends the program from inside Qt when it finds no such device, before any other
+    // could be tried, and a print job needs no screen at all.
+    // Only the mode for script authors needs a screen, and says so when there is none or the one
+    // named cannot be reached (Qt falls back to offscreen then, instead of aborting); it keeps a
+    // platform the caller chose as it is.
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (chosen && *chosen && !interactive) {
-        const std::string platforms = chosen;
-        if (platforms.find("offscreen") == std::string::npos)
-            ::setenv("QT_QPA_PLATFORM", (platforms + ";offscreen").c_str(), 1);
-    } else if (!(chosen && *chosen)) {
+    if (interactive && chosen && *chosen) {
+        // The caller's choice stands.
+    } else if (interactive && !HasDisplay()) {
+        std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "none is open (DISPLAY is not set)" << std::endl;
+        return TSetupFRM::kExitNoScreen;
+    } else {
         const char* x = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if (!HasDisplay() && interactive) {
-            std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "none is open (DISPLAY is not set)" << std::endl;
-            return TSetupFRM::kExitNoScreen;
-        }
         std::string platforms;
         if (wayland && *wayland) platforms += "wayland;";
         if (x && *x) platforms += "xcb;";
@@ -99,7 +99,13 @@ int main(int argc, char** argv) {
     platform::Application& app = platform::App();
     int status = 0;
     try {
-        app.Initialize(argc, argv);
+        // The arguments are kept and change nothing (the energy program gives none): Qt is given
+        // none of them, so that none chooses its platform, style or display either.
+        int qtArguments = argc > 0 ? 1 : 0;
+        app.Initialize(qtArguments, argv);
+        std::vector<std::string> arguments;
+        for (int i = 1; i < argc; ++i) arguments.push_back(platform::FromQt(QString::fromLocal8Bit(argv[i])));
+        app.SetParams(arguments);
         app.SetTitle("Sivuri");
         if (interactive && platform::NoPersonCanAnswer()) {
             std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << ScreenNotReached() << std::endl;

@@ -2,8 +2,11 @@
 // just outside a rule that a generated refusal test sets, and the edit property.
 #include "common/EditProperty.h"
 #include "common/FieldRule.h"
+#include "platform/core/cp1252.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +98,72 @@ TEST(FieldRuleTest, TextsJustOutsideARuleAreAllRefusedByIt) {
         }
     }
     EXPECT_EQ(OutsideTexts(&kGroup, 3).front().text, "4");
+    for (const OutsideText& o : OutsideTexts(&kGroup, 3))
+        EXPECT_FALSE(kGroup.Accepts(std::stod(o.text), 3)) << o.fault << " \"" << o.text << "\"";
+}
+
+// A rule's inside texts are the other side of its outside texts: each one is taken and written back
+// as itself, so that a file holding it opens and saves unchanged.
+TEST(FieldRuleTest, TextsAtTheLimitsOfARuleAreAllTakenAndWrittenAsThemselves) {
+    constexpr TextRule kBinaryName{.maxLength = 255, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "nimi"};
+    const FieldRuleRef rules[] = {&kRowName, &kNote, &kType, &kMonths, &kUValue, &kSurfaceLoad, &kGroup, &kBinaryName};
+    for (const FieldRuleRef& rule : rules) {
+        const auto inside = InsideTexts(rule, 3);
+        ASSERT_FALSE(inside.empty()) << FieldName(rule);
+        for (const std::string& text : inside) {
+            FieldWriter row;
+            if (auto* t = std::get_if<const TextRule*>(&rule)) row.Text(**t, text);
+            if (auto* c = std::get_if<const ChoiceRule*>(&rule)) row.Choice(**c, std::stod(text));
+            if (auto* f = std::get_if<const FlagsRule*>(&rule)) row.Flags(**f, text);
+            if (auto* g = std::get_if<const ReferenceRule*>(&rule)) row.Reference(**g, std::stod(text), 3);
+            if (auto* v = std::get_if<const ValueRule*>(&rule)) {
+                double value = 0;
+                ASSERT_TRUE((*v)->FromFile(text, value)) << text;
+                row.Value(**v, value);
+            }
+            EXPECT_TRUE(row.Ok()) << FieldName(rule) << " \"" << text << "\": " << row.Problem();
+            EXPECT_EQ(row.Line(), text) << FieldName(rule);
+        }
+    }
+    const auto longest = InsideTexts(&kRowName);
+    EXPECT_EQ(longest.front().size(), 10u);
+    const auto binary = InsideTexts(&kBinaryName);
+    EXPECT_NE(std::find(binary.begin(), binary.end(), "a;b"), binary.end());
+    EXPECT_NE(std::find(binary.begin(), binary.end(), "[ ==== 2 ==== ]"), binary.end());
+}
+
+// A letter the code page lacks reaches a rule as the one byte the platform puts in its place; it is
+// refused naming the field, never kept as a '?' or a blank.
+TEST(FieldRuleTest, ATextWithACharacterTheCodePageLacksIsRefusedNamingTheField) {
+    constexpr TextRule kAny{.mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "tapauksen nimi"};
+    const std::string typed = std::string(1, platform::kNotInCodePage) + "d " + platform::kNotInCodePage + "mega";
+    EXPECT_FALSE(kAny.Accepts(typed));
+    EXPECT_EQ(kAny.Problem(typed),
+              "tapauksen nimi sisältää merkin, jota tiedoston merkistö (Windows-1252) ei sisällä; kirjoita se toisin");
+    EXPECT_FALSE(kAny.Accepts(std::string("a\0b", 3)));
+    EXPECT_TRUE(kAny.Accepts("\xC5ke \x80 \x9Cuvre\t[ ==== 2 ==== ];x"));
+    EXPECT_FALSE(kRowName.Accepts("[ ==== 2 ==== ]"));
+}
+
+TEST(FieldRuleTest, AFieldTakesItsTypedRuleInADialogAndListsWhereItsFileRuleIsNarrowed) {
+    static constexpr ValueRule kWidthTyped{.minimum = 10, .maximum = 10000, .decimals = 0, .what = "leveys", .unit = "mm"};
+    static constexpr ValueRule kWidthFile{.minimum = 0, .maximum = 100000, .decimals = 0, .what = "leveys", .unit = "mm"};
+    constexpr FieldSpec fields[] = {{"501", 8, &kWidthFile, &kWidthTyped},
+                                    {"101", 4, &kUValue, {}, "laskenta jakaa U-arvolla"},
+                                    {"102", 1, &kRowName}};
+    EXPECT_EQ(std::get<const ValueRule*>(TypedRule(fields[0])), &kWidthTyped);
+    EXPECT_EQ(std::get<const ValueRule*>(TypedRule(fields[1])), &kUValue);
+    EXPECT_FALSE(HasRule(fields[2].typed));
+    const auto narrowed = NarrowedFields("Esimerkki (.x)", fields);
+    ASSERT_EQ(narrowed.size(), 1u);
+    EXPECT_EQ(narrowed[0].place, "101/4");
+    EXPECT_EQ(narrowed[0].field, "U-arvo");
+    EXPECT_EQ(narrowed[0].allowed, kUValue.Allowed());
+    const std::string text = NarrowedFieldsText(narrowed);
+    EXPECT_NE(text.find("## Esimerkki (.x)"), std::string::npos) << text;
+    EXPECT_NE(text.find("| 101/4 | U-arvo | 0.001 ... 1000 W/m2 K, enintään 3 desimaalia | laskenta jakaa U-arvolla |"),
+              std::string::npos)
+        << text;
 }
 
 // A toy model of names whose operations a window would call: adding checks the name, renaming

@@ -50,6 +50,19 @@ std::string Cp1252ToUtf8(std::string_view text) {
     return out;
 }
 
+bool IsCodePageCharacter(char byte) {
+    switch (static_cast<unsigned char>(byte)) {
+        case 0x00: case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: return false;
+        default: return true;
+    }
+}
+
+std::size_t FirstNotInCodePage(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!IsCodePageCharacter(text[i])) return i;
+    return std::string_view::npos;
+}
+
 std::string Utf8ToCp1252(std::string_view text, char replacement, bool* lossy) {
     std::string out;
     out.reserve(text.size());

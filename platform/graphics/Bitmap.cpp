@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -96,12 +97,17 @@ int BmpBitsPerPixel(const std::string& head) {
     return static_cast<std::uint8_t>(head[28]) | (static_cast<std::uint8_t>(head[29]) << 8);
 }
 
-// Whether a BMP file of the given size in pixels (as the reader reports it) holds the pixel rows
-// its header declares, at a depth a BMP can have. A damaged header can claim millions of rows in a
-// file of a few bytes; the reader would allocate and fill the whole picture for nothing.
-// Run-length compressed pictures can legitimately be far smaller than their pixels; they are left
-// to the reader and the pixel cap. `head` is the file's first 34 bytes (or all of a shorter file).
-bool BmpHoldsItsPixels(const std::string& head, long long fileSize, long long width, long long height) {
+// The fields of a BMP file's headers that say how large its picture is and how its pixels are
+// kept; false when `head` (the file's first 34 bytes, or all of a shorter file) cannot hold them.
+struct BmpHeader {
+    long long width = 0;
+    long long height = 0;  // rows, whichever way they run
+    long long offset = 0;  // where the pixels begin
+    std::uint32_t bits = 0;
+    std::uint32_t compression = 0;
+};
+
+bool ReadBmpHeader(const std::string& head, BmpHeader& h) {
     if (head.size() < 34) return false;
     auto u16 = [&head](std::size_t at) {
         return static_cast<std::uint32_t>(static_cast<std::uint8_t>(head[at])) |
@@ -109,16 +115,43 @@ bool BmpHoldsItsPixels(const std::string& head, long long fileSize, long long wi
     };
     auto u32 = [&u16](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
     const std::uint32_t headerSize = u32(14);
-    const long long offset = u32(10);
-    // The old 12-byte header has 16-bit sizes and no compression field.
-    const std::uint32_t bits = headerSize == 12 ? u16(24) : u16(28);
-    const std::uint32_t compression = headerSize == 12 ? 0 : u32(30);
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-    if (compression == 1 || compression == 2) return true;
-    if (width <= 0 || height <= 0) return width == 0 || height == 0;
+    // The sizes of the BMP headers there are; anything else is no BMP.
+    if (headerSize != 12 && headerSize != 16 && headerSize != 40 && headerSize != 52 && headerSize != 56 &&
+        headerSize != 64 && headerSize != 108 && headerSize != 124)
+        return false;
+    h.offset = u32(10);
+    // The old 12-byte header has 16-bit sizes and no compression field; the others signed 32-bit
+    // sizes, a negative height for rows that run down.
+    if (headerSize == 12) {
+        h.width = u16(18);
+        h.height = u16(20);
+        h.bits = u16(24);
+        h.compression = 0;
+    } else {
+        h.width = static_cast<std::int32_t>(u32(18));
+        h.height = std::llabs(static_cast<long long>(static_cast<std::int32_t>(u32(22))));
+        h.bits = u16(28);
+        h.compression = u32(30);
+    }
+    return true;
+}
+
+// Whether a BMP file of the given size in pixels (as the reader reports it) holds the pixel rows
+// its header declares: Bitmap::kOk, kPixelsMissing when it ends before them, kBadFormat for a depth
+// a BMP cannot have. A damaged header can claim millions of rows in a file of a few bytes; the
+// reader would allocate and fill the whole picture for nothing, and a file cut short would show
+// its missing rows black. Run-length compressed pictures can legitimately be far smaller than
+// their pixels; they are left to the reader and the pixel cap.
+int BmpHoldsItsPixels(const std::string& head, long long fileSize, long long width, long long height) {
+    BmpHeader h;
+    if (!ReadBmpHeader(head, h)) return Bitmap::kBadFormat;
+    const std::uint32_t bits = h.bits;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return Bitmap::kBadFormat;
+    if (h.compression == 1 || h.compression == 2) return Bitmap::kOk;
+    if (width <= 0 || height <= 0) return width == 0 || height == 0 ? Bitmap::kOk : Bitmap::kBadFormat;
     const long long rowBytes = (width * bits + 31) / 32 * 4;
-    if (offset > fileSize) return false;
-    return height <= (fileSize - offset) / rowBytes;
+    if (h.offset > fileSize || height > (fileSize - h.offset) / rowBytes) return Bitmap::kPixelsMissing;
+    return Bitmap::kOk;
 }
 
 }  // namespace
@@ -221,6 +254,11 @@ int ReadPicture(const std::string& path, QImage& picture, int* fileBits) {
     if (head.size() >= 2 && head.compare(0, 2, "BM") == 0) format = "bmp";
     if (head.size() >= 8 && head.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) == 0) format = "png";
     if (format.isEmpty()) return Bitmap::kBadFormat;
+    // A BMP's size is read from its header first: Qt's reader gives no size at all for a picture
+    // beyond its own limit, and such a file would pass for no picture rather than a too large one.
+    if (BmpHeader h; format == "bmp" && ReadBmpHeader(head, h) && h.width > 0 && h.height > 0 &&
+                     !Bitmap::SizeAllowed(h.width, h.height))
+        return Bitmap::kTooLarge;
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
     // The size is read from the header before any pixel is; a damaged header claiming a huge
@@ -229,8 +267,9 @@ int ReadPicture(const std::string& path, QImage& picture, int* fileBits) {
     const QSize size = reader.size();
     if (!size.isValid()) return Bitmap::kBadFormat;
     if (!Bitmap::SizeAllowed(size.width(), size.height())) return Bitmap::kTooLarge;
-    if (format == "bmp" && !BmpHoldsItsPixels(head, file.size(), size.width(), size.height()))
-        return Bitmap::kBadFormat;
+    if (format == "bmp")
+        if (const int held = BmpHoldsItsPixels(head, file.size(), size.width(), size.height()); held != Bitmap::kOk)
+            return held;
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         // The readers tell no failed allocation from damaged data. A picture of the size the

@@ -26,7 +26,7 @@ namespace platform {
 // Reads a BMP or PNG file (`path` in Windows-1252) as every picture reader of the suite takes it:
 // only a regular file, only by the BMP and PNG readers, no larger than Bitmap::SizeAllowed by its
 // header, and a BMP only when it holds every pixel row its header declares. Bitmap::kOk, or
-// kCannotOpen, kBadFormat, kTooLarge or kOutOfMemory with `picture` unchanged; `fileBits`, when
+// kCannotOpen, kBadFormat, kTooLarge, kPixelsMissing or kOutOfMemory with `picture` unchanged; `fileBits`, when
 // given, gets the depth of the file's pixels. [file]
 int ReadPicture(const std::string& path, QImage& picture, int* fileBits = nullptr);
 
@@ -43,6 +43,7 @@ class Bitmap {
     static constexpr int kBadFormat = -2;   // not a picture this reader takes, or damaged
     static constexpr int kTooLarge = -3;    // a side longer than kMaxSide or more than kMaxPixels
     static constexpr int kOutOfMemory = -4; // a picture the file holds, but memory could not hold it
+    static constexpr int kPixelsMissing = -5; // a BMP cut short: it ends before the pixel rows its header declares
     // Largest picture taken. The suite's pictures are logos, drawings and screenshots for pages
     // and windows: a side of 16384 pixels is more than a page's at 1200 dpi, and 32 Mi pixels
     // (128 MB as held, 4 bytes a pixel) are the most the picture readers allocate for a colour

@@ -5,6 +5,7 @@
 #include "platform/report/PageSink.h"
 
 #include <QDateTime>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -216,28 +217,101 @@ std::string PdfEngine::ReachingPart(const std::string& text, long long room, boo
     return text;
 }
 
+RichDocument PdfEngine::Paragraph(const std::string& text) const {
+    RichDocument doc;
+    doc.fonts = {Font.Name};
+    RichFormat f;
+    f.halfPoints = std::clamp(Font.Size, 1, PdfFont::kMaxSize) * 2;
+    f.bold = Font.Bold;
+    f.italic = Font.Italic;
+    f.underline = Font.Underline;
+    f.strikeOut = Font.StrikeOut;
+    f.color = Font.Color;
+    doc.AddLine(text, f);
+    return doc;
+}
+
+void PdfEngine::NoteTextPlace(long long left, long long right, int top, const platform::Font& font) {
+    measure_->SetFont(font);
+    const long long bottom = static_cast<long long>(top) - measure_->TextHeight("Ag");
+    textPastPaper_ = left < 0 || right > MmX(Page.Width) || top > 0 || bottom < MmY(Page.Height);
+}
+
+long long PdfEngine::PrintedWidth(const std::string& text, const platform::Font& font) {
+    measure_->SetFont(font);
+    // The forms are measured as the first page of a one-page document prints them: a text a
+    // digit or two wider on later pages is not called past the paper for that.
+    std::string expanded;
+    if (text.find("<%") != std::string::npos) {
+        const QDateTime now = QDateTime::currentDateTime();
+        expanded = ExpandPagePlaceholders(text, 1, 1, now.toString(QStringLiteral("d.M.yyyy")).toStdString(),
+                                          now.toString(QStringLiteral("H.mm")).toStdString());
+    }
+    const std::string_view printed = expanded.empty() ? std::string_view(text) : std::string_view(expanded);
+    // A long text is measured piece by piece: its whole would be copied for the window system.
+    long long width = 0;
+    for (std::size_t at = 0; at < printed.size(); at += kMeasurePiece)
+        width += measure_->TextWidth(printed.substr(at, kMeasurePiece));
+    return width;
+}
+
 bool PdfEngine::TextOut(double x, double y, const std::string& text) {
     if (!OnPage(x, y)) return false;
+    const auto [ox, oy] = Origin();
     if (inPara_) {
-        // A paragraph: the text wrapped from x to the band's right edge, going on below.
-        RichDocument doc;
-        doc.fonts = {Font.Name};
-        RichFormat f;
-        f.halfPoints = std::clamp(Font.Size, 1, PdfFont::kMaxSize) * 2;
-        f.bold = Font.Bold;
-        f.italic = Font.Italic;
-        f.underline = Font.Underline;
-        f.strikeOut = Font.StrikeOut;
-        f.color = Font.Color;
-        doc.AddLine(text, f);
+        // A paragraph: the text wrapped from x to the band's right edge, going on below. One that
+        // begins off the paper, or right of the band's edge, shows nothing there.
         const double height = band_ == Band::Body ? BandHeight() - y : 1e6;
-        DrawRichLines(doc, x, y, BandWidth() - x, std::max(1.0, height), 0.0, 0xFFFFFF);
+        DrawRichLines(Paragraph(text), x, y, BandWidth() - x, std::max(1.0, height), 0.0, 0xFFFFFF);
+        textPastPaper_ = ox + x < 0 || x >= BandWidth() || oy + y < 0 || oy + y >= Page.Height;
         return true;
     }
-    const auto [ox, oy] = Origin();
+    if (text.find('\t') != std::string::npos) return TabbedText(x, y, text, 0.0);
     const int lx = MmX(ox + x), ly = MmY(oy + y);
     const platform::Font font = CanvasFont();
-    RecordText(lx, ly, font, ReachingPart(text, static_cast<long long>(MmX(Page.Width)) - lx, false));
+    std::string kept = ReachingPart(text, static_cast<long long>(MmX(Page.Width)) - lx, false);
+    // A text cut to what reaches the paper runs past its right edge.
+    const long long width = kept.size() < text.size() ? MmX(Page.Width) - lx + 1 : PrintedWidth(kept, font);
+    NoteTextPlace(lx, lx + width, ly, font);
+    RecordText(lx, ly, font, std::move(kept));
+    return true;
+}
+
+bool PdfEngine::TabbedText(double x, double y, const std::string& text, double anchor) {
+    const auto [ox, oy] = Origin();
+    const int lx = MmX(ox + x), ly = MmY(oy + y);
+    const long long paper = MmX(Page.Width);
+    // Laid out as a paragraph lays out its line, tabs at the same stops from the text's start, on
+    // one line whatever its length. A long text is laid out as far as it can reach the paper.
+    const long long reach = paper + std::llabs(lx) + paper;
+    const int unbounded = MmX(kPageReachMm);
+    RichTextLines laid;
+    std::size_t length = text.size();
+    for (std::size_t n = std::min(text.size(), kShortText);; n = std::min(text.size(), n * 2)) {
+        laid = LayoutRichText(*measure_, Paragraph(text.substr(0, n)), unbounded);
+        length = n;
+        if (n == text.size() || laid.lines.empty() || laid.lines[0].fragments.empty()) break;
+        const RichFragment& last = laid.lines[0].fragments.back();
+        measure_->SetFont(last.font);
+        if (last.x + measure_->TextWidth(last.text) > reach) break;
+    }
+    if (laid.lines.empty() || laid.lines[0].fragments.empty()) {
+        NoteTextPlace(lx, lx, ly, CanvasFont());
+        return true;
+    }
+    const std::vector<RichFragment>& pieces = laid.lines[0].fragments;
+    long long width = pieces.back().x + PrintedWidth(pieces.back().text, pieces.back().font);
+    // Only the start of a text wider than twice the paper was laid out: drawn from its start, where
+    // its start belongs; aligned on its middle or end, no part of it is known to show, and none is drawn.
+    if (length < text.size()) {
+        textPastPaper_ = true;
+        if (anchor != 0.0) return true;
+        width = 0;
+    }
+    const long long left = lx - std::llround(anchor * static_cast<double>(width));
+    if (length == text.size()) NoteTextPlace(left, left + width, ly, pieces.front().font);
+    for (const RichFragment& piece : pieces)
+        RecordText(static_cast<int>(left + piece.x), ly - piece.descent, piece.font, piece.text);
     return true;
 }
 
@@ -250,6 +324,8 @@ void PdfEngine::RecordText(int lx, int ly, const platform::Font& font, std::stri
 }
 
 bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, double anchor) {
+    if (!inPara_ && anchor != 0.0 && text.find('\t') != std::string::npos)
+        return OnPage(x, y) && TabbedText(x, y, text, anchor);
     if (inPara_ || anchor == 0.0) {
         // A paragraph draws its text as given (its forms are not expanded), so its width is the
         // measure. A paragraph wraps at the band's right edge: a text wider than the band starts
@@ -268,7 +344,7 @@ bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, dou
         // drawing), and only the pieces that reach the paper are kept, drawn from where the first
         // of them begins. Its forms are measured as written, which for a text wider than the paper
         // moves nothing that shows.
-        constexpr std::size_t kPiece = 4096;
+        constexpr std::size_t kPiece = kMeasurePiece;
         measure_->SetFont(font);
         std::vector<long long> ends;
         long long total = 0;
@@ -285,11 +361,15 @@ bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, dou
         if (first > 0) --first;  // a piece more on each side: a glyph may reach over its piece's edge
         if (last + 1 < ends.size()) ++last;
         const long long start = first == 0 ? 0 : ends[first - 1];
+        NoteTextPlace(left, left + total, ly, font);
         RecordText(static_cast<int>(left + start), ly, font, text.substr(first * kPiece, (last - first + 1) * kPiece));
         return true;
     }
     // A right-aligned text ends at its place: its end reaches the paper, the rest lies left of it.
     const std::string kept = anchor == 1.0 ? ReachingPart(text, lx, true) : text;
+    const long long width = kept.size() < text.size() ? static_cast<long long>(lx) + 1 : PrintedWidth(kept, font);
+    const long long left = lx - std::llround(anchor * static_cast<double>(width));
+    NoteTextPlace(left, left + width, ly, font);
     Record([lx, ly, font, text = kept, anchor](Canvas& c, const PageInfo& page) {
         c.SetFont(font);
         c.SetBackgroundMode(BackgroundMode::Transparent);

@@ -25,7 +25,8 @@
 // the page can hold (kPageReachMm from the paper's corner, platform/report/PageSink.h): such a
 // value comes from a script's arithmetic, and drawn at the paper's edge it would pass for a result.
 // A line of text is kept only as far as it can reach the paper: a text of megabytes drawn on one
-// line shows a hundred characters or so, and laying out the rest would take minutes.
+// line shows a hundred characters or so, and laying out the rest would take minutes. Whether a
+// text reaches past the paper, so that some of it does not show, is told (TextPastPaper).
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -138,6 +139,7 @@ public:
     void NewPage();
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
+    // A tab goes on to the next stop every half inch from the text's start, as in a paragraph.
     bool TextOut(double x, double y, const std::string& text);
     double TextWidth(const std::string& text);
     // Text whose point `anchor` of its width (0 left, 0.5 centre, 1 right) lies at x. A text that
@@ -150,6 +152,10 @@ public:
     // below, on new pages when the band is full.
     void BeginPara();
     void EndPara();
+    // Whether the last text drawn (TextOut, TextOutAnchored) reaches past the paper's edge, so
+    // that some of it does not show: placed beyond an edge, running past one, or carried past it
+    // by a tab; in a paragraph, one that begins off the paper or right of the band.
+    bool TextPastPaper() const { return textPastPaper_; }
 
     bool Line(double x1, double y1, double x2, double y2);
     bool Rectangle(double x1, double y1, double x2, double y2, bool filled);
@@ -204,8 +210,20 @@ private:
     std::string ReachingPart(const std::string& text, long long room, bool fromEnd);
     // Texts up to this many characters are kept whole, whatever their place.
     static constexpr std::size_t kShortText = 256;
+    // Long texts are measured in pieces of this many characters.
+    static constexpr std::size_t kMeasurePiece = 4096;
     // A line of text at (lx, ly) in the page mapping, its forms filled in for each page.
     void RecordText(int lx, int ly, const platform::Font& font, std::string text);
+    // The text as one paragraph in the engine's font.
+    RichDocument Paragraph(const std::string& text) const;
+    // A line of text holding tabs, laid out as a paragraph lays out its line; `anchor` as for
+    // TextOutAnchored.
+    bool TabbedText(double x, double y, const std::string& text, double anchor);
+    // The width of a text as printed, its page forms as on a one-page document's page.
+    long long PrintedWidth(const std::string& text, const platform::Font& font);
+    // Notes whether a line of text from `left` to `right` with its top at `top` (page mapping)
+    // reaches past the paper.
+    void NoteTextPlace(long long left, long long right, int top, const platform::Font& font);
     platform::Pen CanvasPen() const;
     platform::Brush CanvasBrush(bool filled) const;
     void RecordImage(double x, double y, double width, double height, const Bitmap& picture);
@@ -216,6 +234,7 @@ private:
     std::string openFileName_;  // FileName when the open document was begun
     Band band_ = Band::Body;
     bool inPara_ = false;
+    bool textPastPaper_ = false;
     std::vector<std::vector<Op>> pages_;
     std::vector<BandOps> headers_;
     std::vector<BandOps> footers_;

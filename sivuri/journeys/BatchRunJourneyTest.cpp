@@ -1,15 +1,17 @@
 // The report program in its batch mode, started as the energy program's print job starts it: in
 // its "previewer" folder, without arguments, on a real X screen. A script's faulty lines are named
-// on standard error and the rest of the PDF is written; long lines, strike-out, rich-text tables
-// and a script saved as UTF-8 are printed whole; and a PDF the desktop cannot open never keeps the
-// run waiting for a person. In the mode for script authors the same lines are named in the trace.
+// on standard error and the rest of the PDF is written; long lines, strike-out, rich-text tables,
+// tabs in a line of text and a script saved as UTF-8 are printed whole; and a PDF the desktop
+// cannot open never keeps the run waiting for a person. In the mode for script authors the same lines are named in the trace.
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -137,6 +139,7 @@ TEST(BatchRunJourney, LongLinesStrikeOutTablesAndUtf8ScriptsArePrintedWhole) {
                                longLine + "\n" +
                                Utf8(
                                    u8"PDFEndPara()\n"
+                                   u8"PDFTextOut(0;42;\"Sarake 1\tSarake 2\")\n"
                                    u8"PDFDrawRichText(0;50;-1;120;\"taulukko.rtf\";1)\n"
                                    u8"PDFEndDoc()\n");
     const std::string table =
@@ -159,6 +162,8 @@ TEST(BatchRunJourney, LongLinesStrikeOutTablesAndUtf8ScriptsArePrintedWhole) {
     // The whole long line, wrapped in its paragraph: its first and last words are there.
     EXPECT_NE(text.find("sana1 "), std::string::npos) << text;
     EXPECT_NE(text.find("LOPPU"), std::string::npos) << text;
+    // A tab in a line of text goes to the next stop, as in a paragraph: both texts are printed.
+    EXPECT_TRUE(CellsApart(text, {"Sarake 1", "Sarake 2"})) << text;
     // Each cell in its column, apart from its neighbours, the rows one under another.
     EXPECT_TRUE(CellsApart(text, {"Kipsilevy", "13", "0,25", "0,052"})) << text;
     EXPECT_TRUE(CellsApart(text, {"Mineraalivilla", "150", "0,037", "4,054"})) << text;
@@ -221,6 +226,48 @@ TEST(BatchRunJourney, AScriptAuthorSeesEachFaultyLineInTheTrace) {
     EXPECT_TRUE(p.Exits());
 }
 
+// The demonstration job shipped in the installation (Kalvoneri/previewer/demo), run as the energy
+// program's print job runs: whole, it prints without a line passed over, its chart picture
+// included; without the picture its line is named.
+TEST(BatchRunJourney, TheDemonstrationJobPrintsWhole) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    const std::filesystem::path demo = std::filesystem::path(realwindow::InstallRoot()) / "Kalvoneri/previewer/demo";
+    for (const bool whole : {true, false}) {
+        Program p = Program::Start(realwindow::InstallRoot() + "/Kalvoneri/previewer", "Previewer", {}, "sivuri",
+                                   [&demo, whole](const std::string& folder) {
+                                       for (const auto& entry : std::filesystem::directory_iterator(demo))
+                                           std::filesystem::copy_file(entry.path(),
+                                                                      std::filesystem::path(folder) / entry.path().filename(),
+                                                                      std::filesystem::copy_options::overwrite_existing);
+                                       if (!whole) std::filesystem::remove(std::filesystem::path(folder) / "pict1.bmp");
+                                   });
+        const std::string pdf = p.Folder() + "/energiaselvitys.pdf";
+        if (!whole) {
+            EXPECT_TRUE(p.Exits(4, 30000));
+            const std::vector<std::string> lines = ReportedLines(p);
+            ASSERT_EQ(lines.size(), 1u) << p.Output();
+            EXPECT_NE(lines[0].find("group 500, row 7: Picture file missing: " + p.Folder() + "/pict1.bmp"),
+                      std::string::npos)
+                << lines[0];
+            continue;
+        }
+        EXPECT_TRUE(p.Exits(0, 30000)) << p.Output();
+        EXPECT_TRUE(ReportedLines(p).empty()) << p.Output();
+        const std::string text = realwindow::PdfText(pdf);
+        EXPECT_NE(text.find(Utf8(u8"Kuva 1. Säätiedot kuukausittain")), std::string::npos) << text;
+        // The chart is the one picture of the document.
+        std::string images;
+        if (FILE* list = ::popen(("pdfimages -list '" + pdf + "'").c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, list)) > 0;) images.append(buffer, n);
+            ::pclose(list);
+        }
+        EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 3) << images;
+        EXPECT_NE(images.find(" 600 "), std::string::npos) << images;
+        RenderPages(pdf, "batch-demonstration");
+    }
+}
+
 // What a script gets wrong before or beside its commands is named too, and nothing is drawn for
 // it: an include that is not there (where it is declared), a letter that Windows-1252 lacks, a
 // condition lacking an operand, a text whose place does not evaluate. A line of a quarter of a
@@ -276,7 +323,7 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     };
     // `display`: the variables that name a display ("DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97").
     const auto run = [&installed](const std::string& name, const std::string& script, bool author,
-                                  const std::string& display = "") {
+                                  const std::string& display = "", const std::string& arguments = "") {
         const fs::path folder = fs::temp_directory_path() / ("sivuri-noscreen-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::copy(installed, folder, fs::copy_options::recursive);
@@ -288,7 +335,7 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         const std::string command = "cd '" + folder.string() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
                                     (display.empty() ? "" : display + " ") +
-                                    "./Previewer > out.txt 2> err.txt";
+                                    "./Previewer " + arguments + " > out.txt 2> err.txt";
         const int raw = std::system(command.c_str());
         Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), {}};
         std::ifstream in(folder / "err.txt");
@@ -376,6 +423,26 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     auto [chosenAuthor, chosenAuthorFolder] = run("chosen-author", good, true, "QT_QPA_PLATFORM=xcb");
     EXPECT_EQ(chosenAuthor.status, 7) << chosenAuthor.errors;
     EXPECT_FALSE(fs::exists(chosenAuthorFolder / "tulos.pdf"));
+    // A print job never depends on the platform chosen: not on one that drives a framebuffer or an
+    // EGL device and ends the program when it finds none, nor on one chosen by an argument; the
+    // mode for script authors keeps the choice, and ends with its line.
+    std::vector<fs::path> chosenFolders;
+    for (const std::string platform : {"eglfs", "linuxfb", "minimalegl"}) {
+        auto [job, jobFolder] = run("device-" + platform, good, false, "QT_QPA_PLATFORM=" + platform);
+        EXPECT_EQ(job.status, 0) << platform << ": " << job.errors;
+        EXPECT_TRUE(everyLineNamed(job.errors)) << job.errors;
+        EXPECT_TRUE(fs::exists(jobFolder / "tulos.pdf")) << platform << ": " << job.errors;
+        chosenFolders.push_back(jobFolder);
+    }
+    auto [argument, argumentFolder] = run("argument", good, false, "", "-platform eglfs");
+    EXPECT_EQ(argument.status, 0) << argument.errors;
+    EXPECT_TRUE(fs::exists(argumentFolder / "tulos.pdf")) << argument.errors;
+    auto [deviceAuthor, deviceAuthorFolder] = run("device-author", good, true, "QT_QPA_PLATFORM=eglfs");
+    EXPECT_EQ(deviceAuthor.status, 7) << deviceAuthor.errors;
+    EXPECT_TRUE(everyLineNamed(deviceAuthor.errors)) << deviceAuthor.errors;
+    EXPECT_FALSE(fs::exists(deviceAuthorFolder / "tulos.pdf"));
+    chosenFolders.insert(chosenFolders.end(), {argumentFolder, deviceAuthorFolder});
+    for (const fs::path& f : chosenFolders) fs::remove_all(f);
     for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder, staleAuthorFolder, chosenFolder,
                               chosenAuthorFolder})
         fs::remove_all(f);

@@ -729,8 +729,15 @@ int ZEL_Kaava::EvalInteger(std::string_view text, int* code, std::vector<std::st
     int c = kFailed;
     const double v = EvalNumber(text, &c, tokenTexts);
     if (code) *code = c;
-    if (c != kValue || !(std::fabs(v) < 2147483648.0)) return 0;
-    const double r = std::floor(v + 0.5);
-    if (r > 2147483647.0) return 0;
-    return static_cast<int>(r);
+    int rounded = 0;
+    if (c != kValue || !RoundHalfUp(v, rounded)) return 0;
+    return rounded;
+}
+
+bool ZEL_Kaava::RoundHalfUp(double value, int& rounded) {
+    if (!(std::fabs(value) < 2147483648.0)) return false;
+    const double r = std::floor(value + 0.5);
+    if (r > 2147483647.0) return false;
+    rounded = static_cast<int>(r);
+    return true;
 }

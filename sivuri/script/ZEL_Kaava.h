@@ -81,6 +81,8 @@ public:
     // As EvalNumber, rounded half up; 0 when the code is not 1 or the value does not fit an int.
     int EvalInteger(std::string_view text, int* code = nullptr,
                     std::vector<std::string>* tokenTexts = nullptr);
+    // A value rounded half up as EvalInteger rounds it; false when it does not fit an int.
+    static bool RoundHalfUp(double value, int& rounded);
 
     // Adds a variable: 1, or 0 when the name exists or the value is not a finite number.
     int DefineVariable(std::string_view name, std::string_view value);

@@ -8,6 +8,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
 #include "platform/core/TextFile.h"
+#include "sivuri/script/EnglishReasons.h"
 #include "sivuri/script/ScriptText.h"
 
 #include <cctype>
@@ -88,6 +89,15 @@ int ZELtulkki::LoadMainFile(const char* path) {
         const int lines = file.LineCount(group);
         for (int l = 1; l <= lines; ++l) {
             if (SplitScriptArguments(';', file.Line(group, l), 10, parts, false) != 2) continue;
+            // A longer name than a file's include name holds would be kept cut, and no line could
+            // call the file by the name it was given: the include is named and not loaded.
+            if (parts[1].size() > CalcCmdsCSV::kMaxIncludeName) {
+                LoadFault(i, group, l,
+                          "Include name too long: " + std::to_string(parts[1].size()) + " characters, at most " +
+                              std::to_string(CalcCmdsCSV::kMaxIncludeName) + "; the file is not loaded",
+                          file.Line(group, l));
+                continue;
+            }
             std::string includePath = parts[0];
             if (!IsAbsoluteName(includePath))
                 ResolvePath(includePath, kMainFileFolder, kResolveFoundOnly);
@@ -98,7 +108,7 @@ int ZELtulkki::LoadMainFile(const char* path) {
                 if (!IsAbsoluteName(named)) ResolvePath(named, kMainFileFolder, kResolveAlways);
                 std::string reason = platform::ReadFailureReason(named);
                 if (reason.empty()) reason = platform::ReadFailureReason(includePath);
-                LoadFault(i, group, l, "Included file cannot be read: " + named + " (" + reason + ")",
+                LoadFault(i, group, l, "Included file cannot be read: " + named + " (" + InEnglish(reason) + ")",
                           file.Line(group, l));
                 continue;
             }
@@ -120,9 +130,9 @@ int ZELtulkki::LoadMainFile(const char* path) {
             // so that the lines using it behave as before; it is named all the same.
             const std::string reason = platform::ReadFailureReason(includePath);
             const int loaded = AddFile(fileCount, file.ownIndex, includePath.c_str(), parts[1].c_str());
-            const std::string why = !reason.empty()                          ? reason
+            const std::string why = !reason.empty()                          ? InEnglish(reason)
                                     : File(fileCount - 1).binary && loaded == 0 ? "not a text file"
-                                    : loaded != 0                               ? TooLargeReason(includePath)
+                                    : loaded != 0                               ? TooLargeReason(includePath, true)
                                                                                 : "";
             if (!why.empty() || loaded != 0)
                 LoadFault(i, group, l,
@@ -223,31 +233,41 @@ void ZELtulkki::LoadVariablesIntoEvaluator(int fileIndex, ZEL_Kaava& evaluator) 
 }
 
 namespace {
-// A count as a Finnish reader writes it, in groups of three digits: "2 000 000".
-std::string Grouped(std::uintmax_t n) {
+// A count in groups of three digits, as a Finnish reader writes it ("2 000 000") or an English one
+// ("2,000,000").
+std::string Grouped(std::uintmax_t n, char separator) {
     std::string digits = std::to_string(n);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ' ');
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, separator);
     return digits;
+}
+
+// "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB." or, in English, "the file is too
+// large (40 MB): at most 32 MB are read".
+std::string TooLargeWords(const std::string& size, const std::string& limit, bool english) {
+    if (english) return "the file is too large (" + size + "): at most " + limit + " are read";
+    return "Tiedosto on liian suuri (" + size + "): suurin luettava on " + limit + ".";
 }
 }  // namespace
 
-std::string ZELtulkki::TooLargeReason(const std::string& path) {
+std::string ZELtulkki::TooLargeReason(const std::string& path, bool english) {
     std::error_code ec;
     const std::uintmax_t bytes = std::filesystem::file_size(platform::NativePath(path), ec);
     constexpr std::uintmax_t kLimit = platform::StringList::kMaxFileBytes;
     if (ec) return std::string();
     if (bytes > kLimit) {
         constexpr std::uintmax_t kMb = 1024 * 1024;
-        return "Tiedosto on liian suuri (" + std::to_string((bytes + kMb - 1) / kMb) + " MB): suurin luettava on " +
-               std::to_string(kLimit / kMb) + " MB.";
+        return TooLargeWords(std::to_string((bytes + kMb - 1) / kMb) + " MB", std::to_string(kLimit / kMb) + " MB",
+                             english);
     }
     // Within the bytes, a file of short lines may still hold more lines than a command file may.
     std::string text;
     if (!platform::ReadTextFile(path, text, kLimit)) return std::string();
     const std::size_t lines = platform::StringList::LineCount(text);
     if (lines <= platform::StringList::kMaxLines) return std::string();
-    return "Tiedosto on liian suuri (" + Grouped(lines) + " riviä): suurin luettava on " +
-           Grouped(platform::StringList::kMaxLines) + " riviä.";
+    const char separator = english ? ',' : ' ';
+    const std::string unit = english ? " lines" : " riviä";
+    return TooLargeWords(Grouped(lines, separator) + unit, Grouped(platform::StringList::kMaxLines, separator) + unit,
+                         english);
 }
 
 bool ZELtulkki::IsAbsoluteName(std::string_view fileName) {

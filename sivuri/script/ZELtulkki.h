@@ -78,7 +78,9 @@ public:
     // Why a command file is not loaded when it is larger than a command file may be, in bytes or in
     // lines: "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB.", "Tiedosto on liian suuri
     // (2 000 001 riviä): suurin luettava on 2 000 000 riviä."; empty for a file within the limits.
-    static std::string TooLargeReason(const std::string& path);
+    // In English for the program's English lines: "the file is too large (2,000,001 lines): at
+    // most 2,000,000 lines are read".
+    static std::string TooLargeReason(const std::string& path, bool english = false);
     // True for a name that already names a whole path: a drive ("C:...") or a leading separator.
     static bool IsAbsoluteName(std::string_view fileName);
     void ClearCommandLists();
@@ -91,7 +93,9 @@ public:
     // empty when it did not stop there.
     const std::string& RowLimitPlace() const { return rowLimitPlace_; }
     // What stopped the last run before its end (memory ran out, say), as FaultText naming the
-    // line it was running; empty when the run reached its end or the row limit.
+    // line it was running; empty when the run reached its end or the row limit. A run so stopped
+    // leaves nothing of its own behind but the commands it recorded: the variables are as they
+    // were before it, and its trace lines are cut to 200 characters, as row lines are.
     const std::string& Failure() const { return failure_; }
     // Whether the last run stopped before its end, at the row limit or on a failure: a document
     // still open then is not whole.
@@ -127,6 +131,18 @@ public:
 
 private:
     struct RunState;
+    struct SavedVariable {
+        int owner;
+        std::string name;
+        std::string value;
+        int type;
+    };
+
+    std::vector<SavedVariable> SaveVariables() const;
+    // Gives back what a run that failed inside grew: the evaluator's variables, the values the run
+    // set (the variables as `before`, or as declared when there is no room for them), and the
+    // length of its trace lines.
+    void StopCleanly(RunState& s, const std::vector<SavedVariable>* before) noexcept;
 
     void TraceLine(std::string line);
     // Names a line that the loading found wrong; every run reports it again.

@@ -92,6 +92,27 @@ std::string RowTraceLine(int file, int group, int row, int code, const std::stri
     return out;
 }
 
+// A group or row number as a line gives it: evaluated and rounded half up as every whole number of
+// a script is. `fits` is false for a number beyond the whole numbers a group or row can have; it
+// names none. `shown` is the number for a message ("99999999999").
+struct LineNumber {
+    int code = ZEL_Kaava::kFailed;
+    bool fits = false;
+    int value = 0;
+    std::string shown;
+};
+
+LineNumber EvalLineNumber(ZEL_Kaava& evaluator, std::string_view text) {
+    LineNumber n;
+    const double v = evaluator.EvalNumber(text, &n.code);
+    if (n.code != ZEL_Kaava::kValue) return n;
+    n.fits = ZEL_Kaava::RoundHalfUp(v, n.value);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", std::floor(v + 0.5));
+    n.shown = buffer;
+    return n;
+}
+
 }  // namespace
 
 void ZELtulkki::TraceLine(std::string line) {
@@ -164,8 +185,13 @@ void ZELtulkki::Run(int group, const int* switches) {
     // The row run last, to name it when the run stops at the row limit.
     int lastFile = 0, lastGroup = group, lastRow = 0;
     // Anything that throws inside (memory running out under a text that keeps doubling) ends the
-    // run at its line, which is named; what was recorded before it stays for the caller.
+    // run at its line, which is named; what was recorded before it stays for the caller. What the
+    // run grew is given back (StopCleanly), so that a later run or render has the memory it needs.
+    std::vector<SavedVariable> before;
+    bool saved = false;
     try {
+        before = SaveVariables();
+        saved = true;
         CheckBlocks(s, 0, group);
         for (;;) {
             s.jump = 0;
@@ -247,7 +273,9 @@ void ZELtulkki::Run(int group, const int* switches) {
             }
         }
     } catch (...) {
-        const std::string reason = StopReason(std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        StopCleanly(s, saved ? &before : nullptr);
+        const std::string reason = StopReason(failure);
         failure_ = FaultText(Where(s.file, s.group, s.row), "Run stopped: " + reason, s.line ? *s.line : std::string());
         TraceLine("ERROR: " + failure_);
     }
@@ -255,6 +283,47 @@ void ZELtulkki::Run(int group, const int* switches) {
     if (s.record[kRecordDraw] > 0) drawCommands.ComputeBounds();
     TraceLine("DEBUGGER END");
     trace.IndexSections();
+}
+
+std::vector<ZELtulkki::SavedVariable> ZELtulkki::SaveVariables() const {
+    std::vector<SavedVariable> rows;
+    rows.reserve(static_cast<std::size_t>(variables.count));
+    for (int r = 0; r < variables.count; ++r)
+        rows.push_back({variables.Owner(r), std::string(variables.Name(r)), std::string(variables.ValueText(r)),
+                        variables.Type(r)});
+    return rows;
+}
+
+void ZELtulkki::StopCleanly(RunState& s, const std::vector<SavedVariable>* before) noexcept {
+    // The evaluator's copies of the values go first, then the values the run gave.
+    s.evaluator.ClearVariables();
+    s.texts = {};
+    s.parts = {};
+    s.visible = {};
+    variables.Clear();
+    try {
+        if (before)
+            for (const SavedVariable& v : *before) SetParam(variables, v.owner, v.name, v.value, v.type);
+        else
+            CollectDeclarations(-1);
+    } catch (...) {
+        // Not even the values before the run fit: the script's declared ones, which every run
+        // starts from at first.
+        variables.Clear();
+        try {
+            CollectDeclarations(-1);
+        } catch (...) {
+            variables.Clear();
+        }
+    }
+    // The trace keeps every line of the run, each cut as a row line is: a value it set may be
+    // megabytes long.
+    for (std::string& line : trace.lines.Lines()) {
+        if (line.size() < 206) continue;
+        line.resize(200);
+        line.append("...");
+        line.shrink_to_fit();
+    }
 }
 
 void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line) {
@@ -386,11 +455,11 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
         if (child <= 0) return Fault(s, "Unknown included file");
         const std::string& method = names[1];
         if (EqualsIgnoringCase(method, "Call") || EqualsIgnoringCase(method, "Execute")) {
-            int result = 0;
-            const int n = s.evaluator.EvalInteger(args, &result);
-            if (result != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
-            if (File(child).LineCount(n) < 1)
-                return Fault(s, "Group " + std::to_string(n) + " is empty or missing");
+            const LineNumber group = EvalLineNumber(s.evaluator, args);
+            if (group.code != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
+            if (!group.fits || File(child).LineCount(group.value) < 1)
+                return Fault(s, "Group " + group.shown + " is empty or missing");
+            const int n = group.value;
             TraceLine(Format("Starting the group %d in file %d", n, child));
             LoadVariablesIntoEvaluator(child, s.evaluator);
             StartGroup(s, child, n);
@@ -401,11 +470,11 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
     }
 
     if (EqualsIgnoringCase(name, "Call") || EqualsIgnoringCase(name, "Execute")) {
-        int result = 0;
-        const int n = s.evaluator.EvalInteger(args, &result);
-        if (result != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
-        if (File(s.file).LineCount(n) < 1)
-            return Fault(s, "Group " + std::to_string(n) + " is empty or missing");
+        const LineNumber group = EvalLineNumber(s.evaluator, args);
+        if (group.code != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
+        if (!group.fits || File(s.file).LineCount(group.value) < 1)
+            return Fault(s, "Group " + group.shown + " is empty or missing");
+        const int n = group.value;
         TraceLine(Format("Starting the group %d in file %d", n, s.file));
         StartGroup(s, s.file, n);
         return;
@@ -423,21 +492,23 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
     const CalcCmdsCSV& targetFile = File(target);
     auto& parts = s.parts;
     const int n = SplitScriptArguments(';', args, 10, parts, false);
-    int result = 0;
     // Group and row of GetGroupValue and SetGroupValue; false (the line named) when they do not
     // evaluate or name no line of the target file.
     int group = 0, row = 0;
     auto line = [&]() {
-        group = s.evaluator.EvalInteger(parts[1], &result);
-        if (result == ZEL_Kaava::kValue) row = s.evaluator.EvalInteger(parts[2], &result);
-        if (result != ZEL_Kaava::kValue) {
+        const LineNumber g = EvalLineNumber(s.evaluator, parts[1]);
+        LineNumber r;
+        if (g.code == ZEL_Kaava::kValue) r = EvalLineNumber(s.evaluator, parts[2]);
+        if (r.code != ZEL_Kaava::kValue) {
             Fault(s, "Arguments do not evaluate");
             return false;
         }
-        if (row < 1 || row > targetFile.LineCount(group)) {
-            Fault(s, "Group " + std::to_string(group) + " has no row " + std::to_string(row));
+        if (!g.fits || !r.fits || r.value < 1 || r.value > targetFile.LineCount(g.value)) {
+            Fault(s, "Group " + g.shown + " has no row " + r.shown);
             return false;
         }
+        group = g.value;
+        row = r.value;
         return true;
     };
     const bool get = EqualsIgnoringCase(method, "GetGroupValue");
@@ -469,12 +540,13 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
         TraceLine(Format("Group %d row %d changed to ", group, row) + parts[0]);
         return true;
     }
-    group = s.evaluator.EvalInteger(parts[1], &result);
-    if (result != ZEL_Kaava::kValue) {
+    const LineNumber sized = EvalLineNumber(s.evaluator, parts[1]);
+    if (sized.code != ZEL_Kaava::kValue) {
         Fault(s, "Arguments do not evaluate");
         return true;
     }
-    const std::string count = std::to_string(targetFile.LineCount(group));
+    // A number beyond the groups names none: its size is that of a missing group.
+    const std::string count = std::to_string(sized.fits ? targetFile.LineCount(sized.value) : 0);
     const std::string& name = parts[0];
     row = FindParam(variables, s.file, name);
     if (row < 0) {

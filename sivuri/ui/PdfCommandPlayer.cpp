@@ -6,6 +6,7 @@
 #include "platform/report/PageSink.h"
 #include "platform/richtext/RichDocument.h"
 #include "platform/richtext/RtfReader.h"
+#include "sivuri/script/EnglishReasons.h"
 #include "sivuri/script/ScriptText.h"
 
 #include <algorithm>
@@ -22,12 +23,22 @@ namespace {
 
 // Why a drawing of a script line was passed over when the page cannot hold its place.
 constexpr const char* kOutsidePage = "Position or size too far outside the page";
+// Why a text line is named when some of it does not show: its place, its length or a tab carries
+// it past the paper's edge.
+constexpr const char* kPastPaper = "Text reaches past the edge of the paper";
 
-// What keeps a file from being read, in the platform's words when the file itself is at fault
+// What keeps a file from being read: the platform's reason when the file itself is at fault
 // (empty, a folder, no permission), else what the reader found.
 std::string ContentReason(const std::string& file, const char* found) {
     const std::string reason = platform::ReadFailureReason(file);
-    return reason.empty() ? std::string(found) : reason;
+    return reason.empty() ? std::string(found) : InEnglish(reason);
+}
+
+// A document that could not be written, with the platform's reason, and that an earlier file of
+// its name is unchanged when there is one.
+std::string NotWritten(const std::string& file, int osError) {
+    return "Document cannot be written: " + file + " (" + InEnglish(platform::WriteFailureReason(file, osError)) +
+           "); nothing was written" + (platform::FileExists(file) ? ", the earlier file is unchanged" : "");
 }
 
 }  // namespace
@@ -48,7 +59,7 @@ namespace {
 std::string Unreadable(const char* kind, const std::string& file) {
     std::error_code ec;
     if (!std::filesystem::exists(platform::NativePath(file), ec)) return std::string(kind) + " missing: " + file;
-    return std::string(kind) + " cannot be read: " + file + " (" + platform::ReadFailureReason(file) + ")";
+    return std::string(kind) + " cannot be read: " + file + " (" + InEnglish(platform::ReadFailureReason(file)) + ")";
 }
 
 // What a library writes straight onto standard error while a picture is read: libpng's messages
@@ -172,13 +183,17 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     const std::filesystem::path target = platform::NativePath(fileName);
     const bool exists = std::filesystem::exists(target, ec);
     // A name of blanks only is no name either (a file called "   " nobody would find).
-    const std::string own = target.filename().string();
-    const bool blank = own.find_first_not_of(" \t") == std::string::npos;
-    if (blank || (exists && !std::filesystem::is_regular_file(target, ec))) {
-        // The line is named, with the reason: the name is empty, or the platform's reason from
-        // the path (a folder under the name).
-        failures_.push_back(LineText(row, blank ? "Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä."
-                                                : platform::WriteFailureMessage(fileName, 0)));
+    const bool blank = target.filename().string().find_first_not_of(" \t") == std::string::npos;
+    // A document under the name of the running program or of a command file of the script would
+    // put a PDF in its place, and every later print job would fail: refused as a place that
+    // cannot be written, what is drawn until the next document going nowhere.
+    const std::string own = exists ? ScriptFileAt(target) : std::string();
+    if (blank || !own.empty() || (exists && !std::filesystem::is_regular_file(target, ec))) {
+        // The line is named, with the reason: the name is empty, the file is the program's or the
+        // script's own, or the platform's reason from the path (a folder under the name).
+        failures_.push_back(LineText(row, blank          ? "Document cannot be written: the file name is empty"
+                                          : !own.empty() ? "Document refused: " + fileName + " is " + own
+                                                         : NotWritten(fileName, 0)));
         if (openDocuments_ > 0) EndOpenDocument();
         return;
     }
@@ -201,8 +216,8 @@ void PdfCommandPlayer::EndOpenDocument() {
     if (result == platform::kPdfOk)
         ++written_;
     else if (result == platform::kPdfWriteFailed)  // the writer's reason, at the line that began the document
-        failures_.push_back(openRow_ >= 0 ? LineText(openRow_, platform::WriteFailureMessage(name))
-                                          : platform::WriteFailureMessage(name));
+        failures_.push_back(openRow_ >= 0 ? LineText(openRow_, NotWritten(name, platform::LastWriteError()))
+                                          : NotWritten(name, platform::LastWriteError()));
 }
 
 void PdfCommandPlayer::DropCutDocument() {
@@ -215,10 +230,26 @@ void PdfCommandPlayer::DropCutDocument() {
     const auto status = std::filesystem::symlink_status(target, ec);
     if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
         int osError = 0;
-        if (!platform::RemoveFile(cutDocument_, &osError))
-            failures_.push_back(platform::RemoveFailureMessage(cutDocument_, osError) +
-                                " (the older file is not this run's document)");
+        if (!platform::RemoveFile(cutDocument_, &osError)) {
+            // The platform's message ends with its reason, after a blank line.
+            const std::string message = platform::RemoveFailureMessage(cutDocument_, osError);
+            failures_.push_back("Older document cannot be removed: " + cutDocument_ + " (" +
+                                InEnglish(message.substr(message.rfind("\n\n") + 2)) +
+                                "); it is not this run's document");
+        }
     }
+}
+
+std::string PdfCommandPlayer::ScriptFileAt(const std::filesystem::path& target) const {
+    std::error_code ec;
+    const auto same = [&](const std::string& file) {
+        return !file.empty() && std::filesystem::equivalent(target, platform::NativePath(file), ec);
+    };
+    if (same(interpreter_.programName)) return "the report program itself";
+    for (int f = 0; f < interpreter_.fileCount; ++f)
+        if (same(interpreter_.File(f).fileName))
+            return f == 0 ? "the report script being run" : "a command file the script includes";
+    return std::string();
 }
 
 std::string PdfCommandPlayer::LineText(int row, const std::string& what) const {
@@ -323,10 +354,12 @@ bool PdfCommandPlayer::Draw(int row, int code) {
         ReplacePlaceholders(text);
         const double x = D(row, 0);
         // Centred and right-aligned text is measured as it is printed, page numbers included.
-        if (alignment_ == 2 || alignment_ == 3)
-            Drawn(row, e.TextOutAnchored(x, D(row, 1), text, alignment_ == 2 ? 0.5 : 1.0));
-        else
-            Drawn(row, e.TextOut(x, D(row, 1), text));
+        const bool drawn = alignment_ == 2 || alignment_ == 3
+                               ? e.TextOutAnchored(x, D(row, 1), text, alignment_ == 2 ? 0.5 : 1.0)
+                               : e.TextOut(x, D(row, 1), text);
+        Drawn(row, drawn);
+        // What the paper cannot show of a text is named as a place off the page is.
+        if (drawn && e.TextPastPaper()) PassedOver(row, kPastPaper);
         return true;
     }
     case 118: Drawn(row, e.Line(D(row, 0), D(row, 1), D(row, 2), D(row, 3))); return true;
@@ -366,6 +399,11 @@ void PdfCommandPlayer::DrawPicture(int row, int code) {
     if (loaded == platform::Bitmap::kTooLarge) {
         PassedOver(row, "Picture file too large: " + file + " (at most " + std::to_string(platform::Bitmap::kMaxSide) +
                             " pixels a side and " + std::to_string(platform::Bitmap::kMaxPixels) + " pixels in all)");
+        return;
+    }
+    if (loaded == platform::Bitmap::kPixelsMissing) {
+        PassedOver(row, "Picture file cannot be read: " + file +
+                            " (its pixels are missing: the file ends before the rows its header declares)");
         return;
     }
     if (loaded != platform::Bitmap::kOk) {

@@ -21,6 +21,7 @@
 #include "platform/pdf/PdfEngine.h"
 #include "sivuri/script/ZELtulkki.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,13 +37,13 @@ public:
   // Plays the whole PDF list; documents still open at its end are ended once.
   void Play();
 
-  // What went wrong, one line each (a target that is a folder, a file that could not be written),
-  // each named by the script line that began its document.
+  // What went wrong, one line each (a target that is a folder, the program or one of the script's
+  // command files, a file that could not be written), each named by the script line that began
+  // its document.
   const std::vector<std::string>& Failures() const { return failures_; }
   // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable, a
-  // place too far outside the page, a font size larger than the engine draws), each named by the
-  // script line it came from, as
-  // ZELtulkki::FaultText.
+  // place too far outside the page, a text reaching past the paper's edge, a font size larger than
+  // the engine draws), each named by the script line it came from, as ZELtulkki::FaultText.
   const std::vector<std::string>& PassedOver() const { return passedOver_; }
   // Documents written.
   int DocumentsWritten() const { return written_; }
@@ -81,6 +82,9 @@ private:
     // "<script line's place>: <what>; line: <line>" for a command.
     std::string LineText(int row, const std::string& what) const;
     void BeginDocument(int row, const std::string& fileName);
+    // What an existing file is to the run, when it is the running program or one of the script's
+    // command files ("the report script being run"); empty for any other file.
+    std::string ScriptFileAt(const std::filesystem::path& target) const;
     void EndOpenDocument();
     void DropCutDocument();
     // The record's file name, resolved against the program's folder unless it is a whole path.

@@ -25,12 +25,13 @@ int WholePart(double v) {
 
 bool HasLamExtension(const std::string& name) { return platform::LowerExtensionOf(name) == ".lam"; }
 
-// The text block at its largest: the count, and each text with its length and zero byte. The
-// structure and case readers pass over it by its size, so it must stay within what they skip.
+// The text block at its largest: the count, and each text with its length and zero byte (the free
+// text's line ends count one character each but are written as CR LF: twice its limit at most).
+// The structure and case readers pass over it by its size, so it must stay within what they skip.
 constexpr std::size_t LargestTextBlock() {
     std::size_t size = 4;
     for (std::size_t limit : KAIKKI_data::kProjectTextLimits) size += 4 + limit + 1;
-    return size;
+    return size + KAIKKI_data::kProjectTextLimits[KAIKKI_data::kProjectTexts - 1];
 }
 static_assert(LargestTextBlock() <= static_cast<std::size_t>(kMaxSkippedBlock));
 // The same for the layer block at its largest: every layer with a bridge part, both named in full.

@@ -214,15 +214,20 @@ public:
     // read, saved and read again holds the same prices.
     static double LibraryPrice(double markka, double rate);
     static double KeptLibraryPrice(double euro, double rate);
-    // Writes the material text file (one ';' line per material, prices in markka). 0, -1 when it
-    // cannot be written, -2 (nothing written) for a library against its rules.
-    int ExportLibraryText(const std::string& path) const;
+    // Writes the material text file (one ';' line per material, prices in markka, the format's
+    // decimals). 0, -1 when it cannot be written, -2 (nothing written) for a library against its
+    // rules or with a text the ';' lines cannot carry (*refused names the material). *notKept
+    // learns each material that the written line does not give back as it is, and what changes.
+    int ExportLibraryText(const std::string& path, std::vector<std::string>* notKept = nullptr,
+                          std::string* refused = nullptr) const;
     // Replaces the rows by the materials of a material text file. 0; -1 cannot be opened; -2 a
     // line does not read or holds a material the layer dialog refuses (its number in *badLine,
-    // the rule it breaks in readProblem); -3 the file holds no material. On any failure
+    // the field or rule in readProblem); -3 the file holds no material. On any failure
     // the table is left as it was. At most kMaxTextImportLines lines are read; *linesLeftOut
-    // learns how many lines with text came after them.
-    int ImportLibraryText(const std::string& path, int* badLine = nullptr, int* linesLeftOut = nullptr);
+    // learns how many lines with text came after them, *dropped each line whose info file and
+    // help text, or fields after the ninth, were not taken.
+    int ImportLibraryText(const std::string& path, int* badLine = nullptr, int* linesLeftOut = nullptr,
+                          std::vector<std::string>* dropped = nullptr);
     static constexpr int kMaxTextImportLines = 1000;
     // Reads the layers and bridge parts of an older project file (magic 11001 or 11011). 0, -1
     // cannot open, -2 no end block or damaged, -3 wrong magic, -4 a value breaks its rule

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,34 +29,121 @@ std::string TextOf(const ZELalkio& row, int column) {
     return t ? std::string(t) : std::string();
 }
 
+// The fields of a material text line, in file order, as messages name them.
+const char* const kMaterialFields[] = {"nimi",        "ohjetiedosto", "ohjeteksti",
+                                       "paksuus",     "lämmönjohtavuus", "vesihöyrynläpäisevyys",
+                                       "hinta",       "tiheys",       "piirtotyyli"};
+constexpr int kMaterialFieldCount = 9;
+constexpr const char* kMaterialLineForm =
+    "Rivillä on oltava nimi;ohjetiedosto;ohjeteksti;paksuus;lämmönjohtavuus;vesihöyrynläpäisevyys;hinta;tiheys;"
+    "tyyli.";
+
 // Splits one material text line into name; info file; help; thickness; conductivity; permeability;
 // price; density; style. Text fields may be empty (an absent text is written as an empty field);
 // the name's rule is the library's (MaterialProblem). 0, -1 (a field missing or a number field
-// empty) or -2 (a number that does not parse).
-int SplitMaterialLine(const std::string& line, std::string texts[3], double numbers[5], int& style) {
+// empty) or -2 (a number that does not parse); `field` learns the field (from 1) that did not read,
+// `extra` the fields after the ninth, which the format passes over.
+int SplitMaterialLine(const std::string& line, std::string texts[3], double numbers[5], int& style, int* field = nullptr,
+                      std::string* extra = nullptr) {
     std::size_t start = 0;
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < kMaterialFieldCount; ++k) {
+        if (field) *field = k + 1;
         if (start > line.size() || (start == line.size() && k > 0)) return -1;
         std::size_t end = line.find_first_of(";\n", start);
         if (end == std::string::npos) end = line.size();
-        std::string field = line.substr(start, end - start);
+        std::string text = line.substr(start, end - start);
         const bool lineEnded = end >= line.size() || line[end] == '\n';
         start = lineEnded ? line.size() + 1 : end + 1;
         if (k < 3) {
-            texts[k] = field;
+            texts[k] = text;
             continue;
         }
-        if (field.empty()) return -1;
+        if (text.empty()) return -1;
         double v = 0.0;
         if (k < 8) {
-            if (ParseBoundedNumber(field, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0) return -2;
+            if (ParseBoundedNumber(text, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0) return -2;
             numbers[k - 3] = v;
         } else {
-            if (ParseBoundedNumber(field, &v, -kFieldIntLimit, kFieldIntLimit) != 0) return -2;
+            if (ParseBoundedNumber(text, &v, -kFieldIntLimit, kFieldIntLimit) != 0) return -2;
             style = static_cast<int>(std::floor(v));
         }
     }
+    if (field) *field = 0;
+    if (extra) {
+        extra->clear();
+        if (start < line.size()) *extra = line.substr(start, line.find('\n', start) - start);
+    }
     return 0;
+}
+
+// A material as a line of the text file takes it back: the info file and the help text come as a
+// pair, an info-file name of 5 characters or more (a name with its extension) and a help text of 2
+// or more; the price from markka.
+struct TextMaterial {
+    std::string texts[3];
+    bool withTexts = false;
+    double values[5] = {};
+    int style = 0;
+};
+
+int ReadMaterialLine(const std::string& line, double rate, TextMaterial& m, int* field = nullptr,
+                     std::string* extra = nullptr) {
+    double v[5] = {};
+    const int r = SplitMaterialLine(line, m.texts, v, m.style, field, extra);
+    if (r != 0) return r;
+    m.withTexts = m.texts[1].size() >= 5 && m.texts[2].size() >= 2;
+    const double values[] = {v[0], v[1], v[2], TKerrosVektori::LibraryPrice(v[3], rate), v[4]};
+    std::copy(std::begin(values), std::end(values), m.values);
+    return 0;
+}
+
+// The line of the text file that holds a material (its line end not included).
+std::string MaterialLine(const ZELalkio& row, double rate) {
+    char numbers[256];
+    std::snprintf(numbers, sizeof numbers, ";%.3f;%e;%e;%.3f;%.3f;%d", row.Double(TKerrosVektori::kThickness),
+                  row.Double(TKerrosVektori::kConductivity), row.Double(TKerrosVektori::kPermeability),
+                  row.Double(TKerrosVektori::kPrice) * rate, row.Double(TKerrosVektori::kDensity),
+                  row.Int(TKerrosVektori::kStyle));
+    return TextOf(row, TKerrosVektori::kName) + ";" + TextOf(row, TKerrosVektori::kInfoFile) + ";" +
+           TextOf(row, TKerrosVektori::kHelpText) + numbers;
+}
+
+std::string Number(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string MaterialPlace(int index, const ZELalkio& row) {
+    return "Materiaali " + std::to_string(index + 1) + " \"" + TextOf(row, TKerrosVektori::kName) + "\"";
+}
+
+// What of a material a line of the text file does not give back as it is ("" when all of it):
+// numbers beyond the file's decimals, the info file and help text that the pair rule drops.
+std::string NotKeptInText(const ZELalkio& row, const TextMaterial& back) {
+    struct Value {
+        int column;
+        const char* what;
+        const char* unit;
+    };
+    static constexpr Value kValues[] = {{TKerrosVektori::kThickness, "paksuus", "mm"},
+                                        {TKerrosVektori::kConductivity, "lämmönjohtavuus", "W/mK"},
+                                        {TKerrosVektori::kPermeability, "vesihöyrynläpäisevyys", "g/mhPa"},
+                                        {TKerrosVektori::kPrice, "hinta", "euroa/m3"},
+                                        {TKerrosVektori::kDensity, "tiheys", "kg/m3"}};
+    std::string changes;
+    auto add = [&](const std::string& change) { changes += (changes.empty() ? "" : ", ") + change; };
+    for (const Value& v : kValues) {
+        const double held = row.Double(v.column);
+        const double read = back.values[v.column];
+        if (held != read)
+            add(std::string(v.what) + " " + Number(held) + " " + v.unit + " tulee muotoon " + Number(read) + " " + v.unit);
+    }
+    const bool hasTexts = !TextOf(row, TKerrosVektori::kInfoFile).empty() || !TextOf(row, TKerrosVektori::kHelpText).empty();
+    if (hasTexts && !back.withTexts)
+        add("ohjetiedoston nimi ja ohjeteksti jäävät pois (tekstitiedosto säilyttää ne, kun ohjetiedoston nimessä on "
+            "vähintään 5 ja ohjetekstissä vähintään 2 merkkiä)");
+    return changes;
 }
 
 }  // namespace
@@ -251,26 +339,48 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
     return 0;
 }
 
-int TKerrosVektori::ExportLibraryText(const std::string& path) const {
+int TKerrosVektori::ExportLibraryText(const std::string& path, std::vector<std::string>* notKept,
+                                      std::string* refused) const {
+    if (notKept) notKept->clear();
+    if (refused) refused->clear();
     // Every line written must import back: a library against its rules is not exported.
-    if (!vaskila::LibraryProblem(*this).empty()) return -2;
+    if (std::string why = vaskila::LibraryProblem(*this); !why.empty()) {
+        if (refused) *refused = why;
+        return -2;
+    }
+    const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
     std::string text;
-    char numbers[256];
     for (int i = 0; i < count; ++i) {
         const ZELalkio& row = *rows_[i];
-        text += TextOf(row, kName) + ";" + TextOf(row, kInfoFile) + ";" + TextOf(row, kHelpText);
-        std::snprintf(numbers, sizeof numbers, ";%.3f;%e;%e;%.3f;%.3f;%d\n", row.Double(kThickness),
-                      row.Double(kConductivity), row.Double(kPermeability),
-                      row.Double(kPrice) * priceRate, row.Double(kDensity), row.Int(kStyle));
-        text += numbers;
+        // A text with a ';' or a line break would fall apart into other fields or lines: such a
+        // library is not written, and the material is named.
+        for (int column : {kName, kInfoFile, kHelpText}) {
+            const std::string t = TextOf(row, column);
+            if (t.find_first_of(";\r\n") == std::string::npos) continue;
+            if (refused)
+                *refused = MaterialPlace(i, row) + ": " + kMaterialFields[column] +
+                           " sisältää puolipisteen tai rivinvaihdon, joita materiaalien tekstitiedosto ei voi sisältää";
+            return -2;
+        }
+        const std::string line = MaterialLine(row, rate);
+        // What the line gives back beside what the library holds: the file's decimals stay, and
+        // the user learns which materials the text does not keep as they are.
+        TextMaterial back;
+        if (notKept && ReadMaterialLine(line, rate, back) == 0) {
+            if (std::string changes = NotKeptInText(row, back); !changes.empty())
+                notKept->push_back(MaterialPlace(i, row) + ": " + changes);
+        }
+        text += line + "\n";
     }
     return WriteFileAtomically(path, text) ? 0 : -1;
 }
 
-int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int* linesLeftOut) {
+int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int* linesLeftOut,
+                                      std::vector<std::string>* dropped) {
     readProblem.clear();
     if (badLine) *badLine = 0;
     if (linesLeftOut) *linesLeftOut = 0;
+    if (dropped) dropped->clear();
     ChunkedLineReader reader;
     if (!reader.Open(path)) return -1;
     TKerrosVektori backup(capacity, growth);
@@ -281,28 +391,38 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int
     std::string line;
     int taken = 0;
     for (; taken < kMaxTextImportLines && reader.Next(line, kTextLinePiece); ++taken) {
-        std::string texts[3];
-        double v[5] = {};
-        int style = 0;
-        if (SplitMaterialLine(line, texts, v, style) != 0) {
+        TextMaterial m;
+        int field = 0;
+        std::string extra;
+        if (const int r = ReadMaterialLine(line, rate, m, &field, &extra); r != 0) {
             // Half a library is no library: the one in use stays whole.
             if (badLine) *badLine = reader.LineNumber();
+            readProblem = "kenttä " + std::to_string(field) + " (" + kMaterialFields[field - 1] + ")" +
+                          (r == -1 ? " puuttuu tai on tyhjä.\n" : " ei ole luku.\n") + kMaterialLineForm;
             CopyFrom(backup);
             return -2;
         }
-        // The info file and the help text come as a pair: an info-file name of 5 characters or
-        // more (a name with its extension) and a help text of 2 or more.
-        const bool withTexts = texts[1].size() >= 5 && texts[2].size() >= 2;
-        const char* t[] = {texts[0].c_str(), withTexts ? texts[1].c_str() : nullptr,
-                           withTexts ? texts[2].c_str() : nullptr};
-        const double values[] = {v[0], v[1], v[2], LibraryPrice(v[3], rate), v[4]};
-        const int ints[] = {style, 0, 1};
-        const int added = AddRow(t, values, ints);
+        const char* t[] = {m.texts[0].c_str(), m.withTexts ? m.texts[1].c_str() : nullptr,
+                           m.withTexts ? m.texts[2].c_str() : nullptr};
+        const int ints[] = {m.style, 0, 1};
+        const int added = AddRow(t, m.values, ints);
         if (std::string why = added >= 0 ? vaskila::MaterialProblem(*Row(added)) : "?"; !why.empty()) {
             if (badLine) *badLine = reader.LineNumber();
             readProblem = why;
             CopyFrom(backup);
             return -2;
+        }
+        // What the line held and the library does not take is named, line by line.
+        if (dropped) {
+            std::string lost;
+            if (!m.withTexts && (!m.texts[1].empty() || !m.texts[2].empty()))
+                lost = "ohjetiedoston nimi \"" + m.texts[1] + "\" ja ohjeteksti \"" + m.texts[2] +
+                       "\" jätettiin pois (ne luetaan, kun ohjetiedoston nimessä on vähintään 5 ja ohjetekstissä "
+                       "vähintään 2 merkkiä)";
+            if (!extra.empty())
+                lost += std::string(lost.empty() ? "" : "; ") + "yhdeksännen kentän jälkeinen teksti \"" + extra +
+                        "\" jätettiin pois";
+            if (!lost.empty()) dropped->push_back("Rivi " + std::to_string(reader.LineNumber()) + ": " + lost);
         }
     }
     if (count == 0) {

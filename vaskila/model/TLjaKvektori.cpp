@@ -3,8 +3,11 @@
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
 #include "platform/core/TextFile.h"
+#include "platform/core/cp1252.h"
 #include "vaskila/model/ValueRules.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -111,6 +114,22 @@ bool FieldIsNumberOutOfRange(const std::string& line, int field) {
                               std::numeric_limits<double>::max()) != -1;
 }
 
+// A value of a case line as the user wrote it or as it was taken: "-60 °C", "0 %".
+std::string ValueText(double value, const char* unit) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.10g %s", value, unit);
+    return text;
+}
+
+// The byte-order mark that some programs put at the start of a UTF-8 file.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool HasHighBytes(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
 }  // namespace
 
 int TLjaKvektori::ReadFileText(const std::string& path, std::string& text, CaseFileFault* fault) {
@@ -132,6 +151,15 @@ int TLjaKvektori::ReadTextFile(const std::string& path, CaseFileFault* fault) {
 int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     // name; outdoor °C; indoor °C; outdoor RH %; indoor RH %; hours
     static const std::vector<int> kTypes = {6, 1, 2, 2, 2, 2, 2};
+    if (fault) {
+        fault->clamped.clear();
+        fault->utf8 = false;
+    }
+    // A file saved as UTF-8 (as spreadsheet programs often do) is read as the letters it holds,
+    // never shown as its bytes ("KesÃ¤kuu"); any other file is Windows-1252 as the program's own.
+    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
+    const bool utf8 = HasHighBytes(text) && platform::IsUtf8(text);
+    if (fault) fault->utf8 = utf8;
     const std::vector<std::string> lines = platform::SplitLines(text);
     const int lineCount = static_cast<int>(lines.size());
     std::vector<std::string> texts(1);
@@ -142,7 +170,19 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     bool full = false;
     for (; taken < kMaxTextFileLines && at < lineCount; ++taken) {
         if (!lines[at].empty() && lines[at][0] == '[' && ++at == lineCount) break;
-        const std::string& line = lines[at++];
+        std::string line = lines[at++];
+        if (utf8) {
+            bool lost = false;
+            line = platform::Utf8ToCp1252(line, '?', &lost);
+            if (lost) {
+                if (fault) {
+                    fault->line = at;
+                    fault->problem = "rivillä on merkki, jota ohjelman merkistö (Windows-1252) ei sisällä";
+                }
+                result = kRefusedByRule;
+                break;
+            }
+        }
         if (line.size() > static_cast<std::size_t>(kMaxTextLineLength)) {
             if (fault) {
                 fault->line = at;
@@ -166,16 +206,22 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             result = split;
             break;
         }
-        double& tOut = values[kOutdoorTemperature];
-        double& tIn = values[kIndoorTemperature];
-        for (double* t : {&tOut, &tIn}) {
-            if (*t < -50.0) *t = -50.0;
-            if (*t > 100.0) *t = 100.0;
+        // Temperatures are taken within -50 ... 100 °C and humidities within 1 ... 100 %, as the
+        // format has always read them; each value so taken is named, so the user knows.
+        static const char* const kClampedNames[] = {"ulkolämpötila", "sisälämpötila", "ulkoilman RH", "sisäilman RH"};
+        std::string clamped;
+        for (int k = kOutdoorTemperature; k <= kIndoorHumidity; ++k) {
+            double& v = values[static_cast<std::size_t>(k)];
+            const bool temperature = k <= kIndoorTemperature;
+            const double read = v;
+            if (temperature) v = std::min(100.0, std::max(-50.0, v));
+            else v = v <= 0.0 ? 1.0 : std::min(100.0, v);
+            if (v == read) continue;
+            const char* unit = temperature ? "°C" : "%";
+            clamped += std::string(clamped.empty() ? "" : ", ") + kClampedNames[k] + " " + ValueText(read, unit) +
+                       " otettiin arvona " + ValueText(v, unit);
         }
-        for (double* rh : {&values[kOutdoorHumidity], &values[kIndoorHumidity]}) {
-            if (*rh <= 0.0) *rh = 1.0;
-            if (*rh > 100.0) *rh = 100.0;
-        }
+
         if (values[kDuration] >= 0.0) {
             // A case the case dialog would refuse is not taken: the line is named with its rule.
             std::string why = vaskila::kCaseName.Problem(texts[0]);
@@ -197,6 +243,8 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             }
             const char* name[] = {texts[0].c_str()};
             AddRow(name, values.data(), nullptr);
+            if (fault && !clamped.empty())
+                fault->clamped.push_back("Rivi " + std::to_string(at) + " \"" + texts[0] + "\": " + clamped);
         } else {
             // The set name keeps its rule as the main window's field does: not cut, named.
             if (std::string why = vaskila::kSetName.Problem(texts[0]); !why.empty()) {

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BinaryReader;
 class ByteWriter;
@@ -41,6 +42,11 @@ struct CaseFileFault {
     // What is wrong, in words, when the line's numbers read but break a rule of the case dialog
     // (the reader's code is then -4), or when the file is not whole.
     std::string problem;
+    // The lines whose temperatures or humidities were taken clamped into the range a case takes:
+    // each "Rivi 3 \"Pakkanen\": ulkolämpötila -60 °C otettiin arvona -50 °C".
+    std::vector<std::string> clamped;
+    // The file was read as UTF-8 (it is valid UTF-8 and holds letters beyond ASCII).
+    bool utf8 = false;
 };
 
 class TLjaKvektori : public ZELsarakevektori {
@@ -96,7 +102,8 @@ public:
     // Reads a climate-case file whole into `text`: 0, or -1 when it cannot be read or is larger
     // than kMaxTextFileBytes (fault->problem then says so).
     static int ReadFileText(const std::string& path, std::string& text, CaseFileFault* fault);  // [file]
-    // Appends the cases of a climate-case file's text. 0, the splitter's negative code of the first
+    // Appends the cases of a climate-case file's text (Windows-1252, or UTF-8 when the whole text is
+    // valid UTF-8 with letters beyond ASCII). 0, the splitter's negative code of the first
     // line that does not split, -4 for the first line whose case the case dialog would refuse, or
     // kLineTooLong for the first line longer than kMaxTextLineLength (the cases before it stay);
     // `fault`, when given, learns that line and its first field that could not be read, or how

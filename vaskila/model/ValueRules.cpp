@@ -153,10 +153,27 @@ std::string SettingsProblem(const TKerrosVektori& s, const TLjaKvektori& cases) 
     return "";
 }
 
+std::size_t FreeTextLength(std::string_view text) {
+    std::size_t length = text.size();
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\r' && text[i + 1] == '\n') --length;
+    return length;
+}
+
 std::string ProjectTextsProblem(const ZELalkio& texts) {
+    constexpr int kFreeText = 4;
     for (int i = 0; i < 5; ++i) {
-        const char* text = texts.Text(i);
-        if (std::string why = kProjectTextRules[i].Problem(text ? text : ""); !why.empty())
+        const char* stored = texts.Text(i);
+        std::string text = stored ? stored : "";
+        // The free text is held to its length with each line end as one character: a CR LF is
+        // measured as the LF it stands for.
+        if (i == kFreeText && FreeTextLength(text) != text.size()) {
+            std::string measured;
+            for (std::size_t k = 0; k < text.size(); ++k)
+                if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n')) measured += text[k];
+            text = std::move(measured);
+        }
+        if (std::string why = kProjectTextRules[i].Problem(text); !why.empty())
             return Place("Lohko 301 (lisätiedot)", 0, nullptr) + why;
     }
     return "";

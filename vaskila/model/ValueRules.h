@@ -14,7 +14,9 @@
 #include "common/FieldRule.h"
 #include "common/ValueRule.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 class TKerrosVektori;
 class TLjaKvektori;
@@ -80,6 +82,9 @@ inline constexpr TextRule kProjectTextRules[5] = {
     {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 3"},
     {.maxLength = 20, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 4"},
     {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .what = "muut lisätiedot"}};
+// The free text's length as its rule counts it: a line end (CR LF, LF or CR) is one character,
+// however the file or the page separates the lines, so that what a reader takes the page never cuts.
+std::size_t FreeTextLength(std::string_view text);
 inline constexpr TextRule kDeltaUExplanation{.mayBeEmpty = true, .semicolons = true, .what = "DeltaU:n selite"};
 
 // ---- The structure (block 101) ----

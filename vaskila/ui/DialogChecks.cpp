@@ -22,14 +22,33 @@ std::string FormatQuantity(double value, int decimals) {
 }
 
 std::string TypedTextProblem(const TextRule& rule, std::string_view text) {
+    // A rule that limits only what a text may not hold lists just that ("ei rivinvaihtoa"): the
+    // message says first that any other text is allowed.
+    const std::string allowed = rule.Allowed();
+    const bool onlyLimits = allowed.rfind("ei ", 0) == 0;
+    const std::string said = onlyLimits ? "mikä tahansa teksti, " + allowed : allowed;
     if (text.find('\t') != std::string_view::npos)
-        return std::string(rule.what) + " sisältää sarkaimen; sallittu on " + rule.Allowed() + ", ei sarkainta";
-    return rule.Problem(text);
+        return std::string(rule.what) + " sisältää sarkaimen; sallittu on " + said + ", ei sarkainta";
+    std::string why = rule.Problem(text);
+    const std::string tail = "sallittu on " + allowed;
+    if (onlyLimits && why.size() >= tail.size() && why.compare(why.size() - tail.size(), tail.size(), tail) == 0)
+        why.replace(why.size() - tail.size(), tail.size(), "sallittu on " + said);
+    return why;
 }
+
+namespace {
+
+// A field's label as the start of a message: "Nimi:" names the field as "Nimi".
+std::string FieldName(std::string label) {
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    return label;
+}
+
+}  // namespace
 
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
                  const std::string& why) {
-    platform::Services().Messages().Show(why.empty() ? label.Caption() : label.Caption() + ": " + why, caption,
+    platform::Services().Messages().Show(why.empty() ? label.Caption() : FieldName(label.Caption()) + ": " + why, caption,
                                          platform::MessageButtons::Ok, platform::MessageIcon::Information);
     edit.SetFocus();
 }
@@ -72,8 +91,7 @@ bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t li
 }
 
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit) {
-    std::string label = fieldLabel;
-    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    const std::string label = FieldName(fieldLabel);
     const std::string n = std::to_string(limit);
     platform::Services().Messages().Show(
         label + ": enintään " + n + " merkkiä.\nTeksti on lyhennetty " + n + " merkkiin.",

@@ -89,6 +89,41 @@ std::string CaseFileMessage(const std::string& path, int code, const CaseFileFau
     return platform::ReadFailureMessage(path, CaseFileReason(code, fault)) + "\nTarkasteluhetket ovat ennallaan." + CodeLine(code);
 }
 
+namespace {
+
+// The first lines of a list, one a line, and how many more there are (`more` names them).
+std::string Listed(const std::vector<std::string>& lines, const char* more) {
+    constexpr std::size_t kListed = 20;
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < kListed; ++i) text += "\n" + Sentence(lines[i]);
+    if (lines.size() > kListed) text += "\n... ja " + std::to_string(lines.size() - kListed) + " " + more + ".";
+    return text;
+}
+
+}  // namespace
+
+std::string LibraryTextNotKeptMessage(const std::string& path, const std::vector<std::string>& notKept) {
+    return "Materiaalit kirjoitettiin tiedostoon:\n" + path +
+           "\n\nTekstitiedosto ei säilytä näitä materiaaleja sellaisinaan (paksuus, hinta ja tiheys kolmella "
+           "desimaalilla, lämmönjohtavuus ja vesihöyrynläpäisevyys seitsemällä numerolla):" +
+           Listed(notKept, "muuta materiaalia");
+}
+
+std::string LibraryTextRefusedMessage(const std::string& path, const std::string& why) {
+    return "Materiaaleja ei kirjoitettu tiedostoon:\n" + path + "\n\n" + Sentence(why);
+}
+
+std::string LibraryTextDroppedMessage(const std::string& path, const std::vector<std::string>& dropped) {
+    return "Materiaalit luettiin tiedostosta:\n" + path + "\n\nRiveiltä jätettiin pois tietoja:" +
+           Listed(dropped, "muuta riviä");
+}
+
+std::string ClampedCasesMessage(const std::string& path, const std::vector<std::string>& lines) {
+    return path + "\nTiedoston arvoja otettiin rajattuina: lämpötilat väliltä -50...100 °C, suhteelliset kosteudet "
+                  "väliltä 1...100 %." +
+           Listed(lines, "muuta riviä");
+}
+
 std::string StartFileMessage(const std::vector<StartFileProblem>& problems) {
     std::string text = "Ohjelman omia tiedostoja ei voitu lukea; niiden tiedot puuttuvat:";
     for (const StartFileProblem& p : problems) {

@@ -27,6 +27,14 @@ std::string LibraryReadMessage(const std::string& path, int code, const std::str
 // line did not read); the library in use stays.
 std::string LibraryTextMessage(const std::string& path, int line, const std::string& problem = std::string());
 
+// The material text file written, with the materials it does not give back as they are (the
+// file's decimals, the info file and help text it drops): `notKept` from ExportLibraryText.
+std::string LibraryTextNotKeptMessage(const std::string& path, const std::vector<std::string>& notKept);
+// The material text file not written: `why` names the material whose text the file cannot carry.
+std::string LibraryTextRefusedMessage(const std::string& path, const std::string& why);
+// The material text file read, with what of its lines was not taken (ImportLibraryText's *dropped).
+std::string LibraryTextDroppedMessage(const std::string& path, const std::vector<std::string>& dropped);
+
 // A save that wrote nothing: `osError` is the system's error number of the failed write (0 when
 // unknown: the reason is then worked out from the path). `code` is the writer's negative result.
 std::string SaveFailureMessage(const std::string& path, int osError, int code);
@@ -34,6 +42,10 @@ std::string SaveFailureMessage(const std::string& path, int osError, int code);
 // A climate-case file that was refused: the line and field of `fault`, or why the file as a whole
 // could not be used. `code` is LoadLjaKCasesFromFile's negative result.
 std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault);
+
+// A climate-case file that was read, some of whose values were taken clamped into the range a case
+// takes: each such line (CaseFileFault::clamped), the first 20 of them and how many more.
+std::string ClampedCasesMessage(const std::string& path, const std::vector<std::string>& lines);
 
 // The files the program reads at start (language files, default climate cases, material library,
 // saturation table, recent files) that could not be used, each named with what is wrong.

@@ -6,6 +6,7 @@
 #include "vaskila/ui/DialogChecks.h"
 
 #include <string>
+#include <vector>
 
 int InitProjectTextsPage(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
     const KieliSanasto& v = *data.vocabulary;
@@ -32,38 +33,45 @@ constexpr int kFreeText = 4;
 
 std::size_t ProjectTextLength(int row) { return row >= 0 && row < 4 ? kProjectTextLimits[row] : 0; }
 
-std::string FreeTextOf(const platform::Memo& memo) {
-    const std::vector<std::string> lines = platform::SplitLines(memo.Text());
-    std::string whole;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) whole += "\r\n";
-        whole += lines[i];
-    }
-    return whole;
-}
 
-bool LimitFreeText(platform::Memo& memo, const std::string& label) {
+namespace {
+
+// The memo's lines as far as the project keeps them, a line end counting one character as the
+// free text's rule counts it; true when some were cut.
+bool KeepFreeTextLines(std::vector<std::string>& lines) {
     const std::size_t limit = kProjectTextLimits[kFreeText];
-    const std::vector<std::string> lines = platform::SplitLines(memo.Text());
-    std::string kept;       // the memo's text up to the limit, lines separated by '\n'
-    std::size_t stored = 0;  // what the project keeps of it, CR LF counting two
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t separator = i > 0 ? 2 : 0;
-        if (stored + separator + lines[i].size() <= limit) {
-            if (i > 0) kept += '\n';
-            kept += lines[i];
-            stored += separator + lines[i].size();
+        const std::size_t separator = i > 0 ? 1 : 0;
+        if (kept + separator + lines[i].size() <= limit) {
+            kept += separator + lines[i].size();
             continue;
         }
-        if (stored + separator <= limit) {
-            if (i > 0) kept += '\n';
-            kept += lines[i].substr(0, limit - stored - separator);
+        if (kept + separator < limit) {
+            lines[i].resize(limit - kept - separator);
+            lines.resize(i + 1);
+        } else {
+            lines.resize(i);
         }
-        memo.SetText(kept);
-        ShowTextCut(label, limit);
         return true;
     }
     return false;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const char* separator) {
+    std::string whole;
+    for (std::size_t i = 0; i < lines.size(); ++i) whole += (i > 0 ? separator : "") + lines[i];
+    return whole;
+}
+
+}  // namespace
+
+bool LimitFreeText(platform::Memo& memo, const std::string& label) {
+    std::vector<std::string> lines = platform::SplitLines(memo.Text());
+    if (!KeepFreeTextLines(lines)) return false;
+    memo.SetText(Joined(lines, "\n"));
+    ShowTextCut(label, kProjectTextLimits[kFreeText]);
+    return true;
 }
 
 int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
@@ -80,8 +88,8 @@ int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::M
         texts->SetField(r, text.c_str(), nullptr, nullptr);
     }
     // Lines separated by CR LF, as project files hold the free text.
-    std::string whole = FreeTextOf(memo);
-    if (whole.size() > kProjectTextLimits[kFreeText]) whole.resize(kProjectTextLimits[kFreeText]);
-    texts->SetField(kFreeText, whole.c_str(), nullptr, nullptr);
+    std::vector<std::string> lines = platform::SplitLines(memo.Text());
+    KeepFreeTextLines(lines);
+    texts->SetField(kFreeText, Joined(lines, "\r\n").c_str(), nullptr, nullptr);
     return 0;
 }

@@ -23,8 +23,7 @@ int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Me
 int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
 // The characters the short text of grid row 0..3 keeps.
 std::size_t ProjectTextLength(int row);
-// The memo's text as the project keeps it.
-std::string FreeTextOf(const platform::Memo& memo);
 // A free text typed or pasted beyond what the project keeps is cut back to it at once, and the
-// user is told under the memo's label. true when the text was cut.
+// user is told under the memo's label. A line end counts one character, as when a project is read.
+// true when the text was cut.
 bool LimitFreeText(platform::Memo& memo, const std::string& label);

@@ -53,7 +53,7 @@ std::string FormatForColumn(double value, int decimals) {
 QuickReportBase::QuickReportBase() { report.AddPage(); }
 
 platform::ReportItem& QuickReportBase::Item(std::string_view name) {
-    platform::ReportItem* item = Page().Find(name);
+    platform::ReportItem* item = report.Page(0)->Find(name);
     if (item == nullptr) throw std::logic_error("no report item " + std::string(name));
     return *item;
 }
@@ -88,6 +88,11 @@ platform::ReportItem& QuickReportBase::AddMemo(const char* name, int left, int t
     item.wordWrap = false;
     item.shrinkToFit = true;
     return item;
+}
+
+platform::MmRect QuickReportBase::AtBandRows(const platform::MmRect& box, int top, int height) {
+    const platform::MmRect band = BandBox(0, top, 0, height);
+    return {box.left, band.top, box.width, band.height};
 }
 
 void QuickReportBase::AddBox(int left, int top, int width, int height) {

@@ -31,7 +31,7 @@ class QuickReportBase {
 public:
     virtual ~QuickReportBase() = default;
 
-    // The item of that name on the page (every name used by the reports exists).
+    // The item of that name on the first page (every name used by the reports exists).
     platform::ReportItem& Item(std::string_view name);
     const platform::ReportItem& Item(std::string_view name) const;
 
@@ -51,6 +51,8 @@ protected:
     platform::ReportItem& AddMemo(const char* name, int left, int top, int width, int height);
     // A framed box.
     void AddBox(int left, int top, int width, int height);
+    // A box moved to `top` and given `height` (pixels of the form), its left and width kept.
+    static platform::MmRect AtBandRows(const platform::MmRect& box, int top, int height);
     platform::ReportItem& AddPicture(const char* name, int left, int top, int width, int height);
     platform::ReportItem& AddChartBox(const char* name, int left, int top, int width, int height);
     // The five project boxes at the top and the file name at the foot, the same on both reports.
@@ -68,13 +70,16 @@ protected:
     // when the file has the section; the title is set from `titleLine`.
     void ApplySection(int section, int titleLine, std::initializer_list<std::pair<int, const char*>> targets);
 
+    // The page the Add functions put their items on (0: the first).
+    int addingPage_ = 0;
+
     KAIKKI_data* data_ = nullptr;
     TLjaKvektori* cases_ = nullptr;
     TKerrosVektori* structure_ = nullptr;
     ZELalkio* projectTexts_ = nullptr;
 
 private:
-    platform::ReportPage& Page() { return *report.Page(0); }
+    platform::ReportPage& Page() { return *report.Page(addingPage_); }
 };
 
 // "%e" and "%.3e" as printed by the C library in the C locale: lower-case exponent.

@@ -542,6 +542,7 @@ void TLisaaKerrosDLG::LoadBridge(int layerIndex) {
     structure_->GetBridge(layerIndex, &name, v, iv);
     const char* texts[] = {name.c_str(), nullptr, nullptr};
     bridgeRow_->SetAll(texts, v, iv);
+    storedBridge_ = std::make_unique<ZELalkio>(*bridgeRow_);
     shareOption_ = v[TKerrosVektori::kBridgeShare] > 0.0 ? 1 : 0;
     extraOption_ = v[TKerrosVektori::kPointConductance] > 0.0 ? 1 : 0;
 }
@@ -589,8 +590,21 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
         return -1;
     }
     const char* texts[] = {name.c_str(), nullptr, nullptr};
-    const double doubles[5] = {values[kExtra], values[kLambda], values[kShare], values[kPrice], values[kDensity]};
-    const int ints[3] = {0, static_cast<int>(values[kCount]), 0};
+    double doubles[5] = {values[kExtra], values[kLambda], values[kShare], values[kPrice], values[kDensity]};
+    int ints[3] = {0, static_cast<int>(values[kCount]), 0};
+    // What the grid does not show stays as stored while the user leaves it so: the part's own
+    // style, and the values of an option that was off when the dialog opened and still is (a
+    // conductivity kept beside a share of 0 is ignored by the calculation, but it is the user's).
+    if (const ZELalkio* stored = storedBridge_.get()) {
+        ints[TKerrosVektori::kBridgeStyle] = stored->Int(TKerrosVektori::kBridgeStyle);
+        ints[2] = stored->Int(2);
+        if (shareOption_ != 1 && stored->Double(TKerrosVektori::kBridgeShare) <= 0.0) {
+            for (int c : {TKerrosVektori::kBridgeConductivity, TKerrosVektori::kBridgePrice, TKerrosVektori::kBridgeDensity})
+                doubles[c] = stored->Double(c);
+        }
+        if (extraOption_ != 1 && stored->Double(TKerrosVektori::kPointConductance) <= 0.0)
+            ints[TKerrosVektori::kPointCount] = stored->Int(TKerrosVektori::kPointCount);
+    }
     bridgeRow_->SetAll(texts, doubles, ints);
     return 0;
 }

@@ -195,6 +195,9 @@ private:
     int style_ = 1;
     std::unique_ptr<ZELalkio> layerRow_;
     std::unique_ptr<ZELalkio> bridgeRow_;
+    // The layer's bridge part as stored when the dialog opened (none for a new one): what the
+    // grid does not show (its style, values of an option that was off and stays off) is kept.
+    std::unique_ptr<ZELalkio> storedBridge_;
     int shareOption_ = 1;
     int extraOption_ = 0;
     int& libraryChanged_;  // the data root's mark: it outlives the dialog

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -211,11 +212,17 @@ void TLisaaKerrosDLG::TtoBClick() {
     if (platform::Services().FileDialogs().Open(request)) {
         if (libraryChanged_ == 0 || SaveLibrary()) {
             int badLine = 0, leftOut = 0;
-            const int result = library_->ImportLibraryText(request.fileName, &badLine, &leftOut);
+            std::vector<std::string> dropped;
+            const int result = library_->ImportLibraryText(request.fileName, &badLine, &leftOut, &dropped);
             if (result == 0) {
                 // The imported materials are not in any library file yet.
                 libraryChanged_ = 1;
                 FillLibraryCombo();
+                if (!dropped.empty()) {
+                    platform::Services().Messages().Show(LibraryTextDroppedMessage(request.fileName, dropped),
+                                                         Text(2003, 2), platform::MessageButtons::Ok,
+                                                         platform::MessageIcon::Information);
+                }
                 if (leftOut > 0) {
                     platform::Services().Messages().Show(
                         LinesLeftOutMessage(request.fileName, TKerrosVektori::kMaxTextImportLines, leftOut,
@@ -235,8 +242,17 @@ void TLisaaKerrosDLG::TtoBClick() {
 void TLisaaKerrosDLG::BtoTClick() {
     platform::FileDialogRequest request = LibraryFileRequest("*.txt", false);
     if (!platform::Services().FileDialogs().Save(request)) return;
-    const int result = library_->ExportLibraryText(request.fileName);
-    if (result != 0) ShowWriteError(*data_, request.fileName, result);
+    std::vector<std::string> notKept;
+    std::string refused;
+    const int result = library_->ExportLibraryText(request.fileName, &notKept, &refused);
+    if (result == 0 && !notKept.empty()) {
+        platform::Services().Messages().Show(LibraryTextNotKeptMessage(request.fileName, notKept), Text(2003, 2),
+                                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    } else if (!refused.empty()) {
+        ShowError(*data_, LibraryTextRefusedMessage(request.fileName, refused));
+    } else if (result != 0) {
+        ShowWriteError(*data_, request.fileName, result);
+    }
 }
 
 void TLisaaKerrosDLG::SetThermalUnit(int unit) {

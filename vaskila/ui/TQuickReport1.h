@@ -2,7 +2,9 @@
 // The printed report of one climate case: project data, the structure's main figures, the
 // cross-section with the temperature and humidity profiles, the layer table (with the
 // thermal-bridge table when it fits), and the temperature and humidity at every node of the
-// current climate case with the condensation warning. One A4 page.
+// current climate case with the condensation warning. One A4 page; a table with more rows than
+// its box holds in the smallest readable type goes on over further pages, each continued table
+// under its own header, and the first page says where its rows continue.
 //
 // Usage (the caller makes the chosen case current first):
 //   data.cases->currentCase = choice - 1;
@@ -25,4 +27,6 @@ public:
 private:
     void FillLayerTable();
     void FillResults();
+    // Moves the rows the first page's tables cannot hold onto further pages.
+    void ContinueTables();
 };

@@ -1,6 +1,7 @@
 #include "vaskila/ui/TQuickReport2.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/graphics/Bitmap.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Picture content of the sheet: the cross-section alone, at the structure's angle.
 constexpr int kSheetPicture = 102;
+// The width of the chart box in pixels of the form.
+constexpr int kChartWidth = 393;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ TQuickReport2::TQuickReport2() : chart_(std::make_shared<platform::Chart>()) {
     platform::ChartSeries& bars = *chart_->Series(0);
     bars.barBrushStyle = platform::BrushStyle::DiagCross;
     bars.marks.background = platform::colors::kYellow;
-    AddChartBox("QRChart1", 30, 388, 393, 577).chart = chart_;
+    AddChartBox("QRChart1", 30, 388, kChartWidth, 577).chart = chart_;
 
     // Main figures.
     AddBox(436, 363, 265, 258);
@@ -95,6 +98,9 @@ void TQuickReport2::FillChart() {
     // The bars of the results page's energy chart: the last case first, so the first stands at
     // the top; a case without a duration has no bar.
     FillEnergyChart(chart_.get(), *data_);
+    // Long case names are cut to the chart box as the page prints it (96-dpi pixels of the form).
+    platform::Bitmap measure(1, 1);
+    FitEnergyChartNames(*chart_, measure.GetCanvas(), kChartWidth);
     platform::ChartSeries& bars = *chart_->Series(0);
     double total = 0.0;
     for (const platform::ChartPoint& p : bars.Points())

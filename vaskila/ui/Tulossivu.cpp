@@ -198,3 +198,36 @@ void MakeEnergyChart(platform::Chart& chart) {
     chart.foot.visible = true;
     chart.foot.lines = {"Energian kulutus ? kWh"};
 }
+
+void FitEnergyChartNames(platform::Chart& chart, platform::Canvas& canvas, int width) {
+    platform::ChartSeries* series = chart.Series(0);
+    if (!series || width <= 0) return;
+    // The chart gives its names at most two fifths of what is left inside its margins; a little
+    // is kept in hand for the rounding of a printed page.
+    const int room = (width * 19 / 20 - 12) * 2 / 5;
+    canvas.SaveState();
+    canvas.SetFont(chart.leftAxis.labelFont);
+    const std::vector<platform::ChartPoint> points = series->Points();
+    bool cut = false;
+    std::vector<std::string> names;
+    for (const platform::ChartPoint& p : points) {
+        std::string name = p.label;
+        if (canvas.TextWidth(name) > room) {
+            cut = true;
+            while (!name.empty() && canvas.TextWidth(name + "\x85") > room) name.pop_back();
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            name += "\x85";
+        }
+        names.push_back(name);
+    }
+    canvas.RestoreState();
+    if (!cut) return;
+    series->Clear();
+    for (std::size_t i = 0; i < points.size(); ++i) series->Add(points[i].y, names[i], points[i].color);
+}
+
+void DrawEnergyChart(const platform::Chart& chart, platform::Canvas& canvas, const platform::Rect& box) {
+    platform::Chart shown = chart;
+    FitEnergyChartNames(shown, canvas, box.right - box.left);
+    shown.Draw(canvas, box);
+}

@@ -21,6 +21,8 @@ class StringGrid;
 class Label;
 using StaticText = Label;
 class Chart;
+class Canvas;
+struct Rect;
 }  // namespace platform
 class KAIKKI_data;
 
@@ -38,3 +40,9 @@ int FillEnergyChart(platform::Chart* chart, KAIKKI_data& data);
 
 // Sets up a chart as the results page shows the energy of the climate cases.
 void MakeEnergyChart(platform::Chart& chart);
+// Cuts each bar's case name that is wider than the names of a chart `width` wide may be at its
+// end with "…" (measured in the canvas with the chart's label font), so that every bar is told by
+// the start of its name rather than clipped at the chart's left edge.
+void FitEnergyChartNames(platform::Chart& chart, platform::Canvas& canvas, int width);
+// Draws the energy chart in a box of the canvas with its names fitted; the chart keeps its own.
+void DrawEnergyChart(const platform::Chart& chart, platform::Canvas& canvas, const platform::Rect& box);

@@ -898,6 +898,10 @@ void Tuusilampoform::HaeFromDBClick() {
     }
     RefreshResults();
     ShowSetName();
+    if (!fault.clamped.empty()) {
+        platform::Services().Messages().Show(ClampedCasesMessage(request.fileName, fault.clamped), Text(2001, 7),
+                                             MessageButtons::Ok, MessageIcon::Information);
+    }
     if (fault.linesLeftOut > 0) {
         platform::Services().Messages().Show(
             LinesLeftOutMessage(request.fileName, TLjaKvektori::kMaxTextFileLines, fault.linesLeftOut, "Tarkasteluhetket"),
@@ -962,7 +966,7 @@ void Tuusilampoform::TulosKuvaPBPaint(platform::PaintSurface& surface) {
 void Tuusilampoform::Chart1Paint(platform::PaintSurface& surface) {
     if (!surface.painter) return;
     platform::PainterCanvas canvas(*surface.painter);
-    chart_->Draw(canvas, {0, 0, surface.width, surface.height});
+    DrawEnergyChart(*chart_, canvas, {0, 0, surface.width, surface.height});
 }
 
 void Tuusilampoform::SetResultHumidityUnit(int unit) {
@@ -1215,7 +1219,7 @@ void Tuusilampoform::Tekstitiedostoon1Click() {
 void Tuusilampoform::DrawChartInto(platform::Canvas& canvas, int width, int height) {
     // White behind the chart in a picture or on the clipboard.
     chart_->background = platform::colors::kWhite;
-    chart_->Draw(canvas, {0, 0, width, height});
+    DrawEnergyChart(*chart_, canvas, {0, 0, width, height});
 }
 
 // The current result view as the picture box shows it, without a marked node.

@@ -175,6 +175,22 @@ TEST_F(BitmapFiles, DamagedFilesGiveCodesNotCrashes) {
     }
 }
 
+// A BMP cut short is told apart from a damaged one: its pixels are missing. Whole, it reads.
+TEST_F(BitmapFiles, ABmpCutShortLacksItsPixels) {
+    const std::string whole = Bitmap(60, 40, 24).ToBmpBytes();
+    const std::size_t row = 60 * 3;
+    const struct {
+        std::size_t cut;  // bytes taken off the end
+        int rc;
+    } cases[] = {
+        {0, Bitmap::kOk}, {1, Bitmap::kPixelsMissing}, {row, Bitmap::kPixelsMissing}, {row * 40, Bitmap::kPixelsMissing}};
+    for (const auto& c : cases) {
+        WriteBytes(Path("lyhyt.bmp"), whole.substr(0, whole.size() - c.cut));
+        Bitmap bmp(2, 2);
+        EXPECT_EQ(bmp.LoadFromFile(Path("lyhyt.bmp")), c.rc) << c.cut;
+    }
+}
+
 // A run-length file can be tiny and still declare any size: the size is checked against the limits
 // before any pixel is allocated, so a few bytes claiming millions of rows cost nothing.
 TEST_F(BitmapFiles, RunLengthPicturesAreTakenWithinTheSizeLimits) {
@@ -187,6 +203,7 @@ TEST_F(BitmapFiles, RunLengthPicturesAreTakenWithinTheSizeLimits) {
         {7, 4214082, Bitmap::kTooLarge},
         {Bitmap::kMaxSide + 1, 1, Bitmap::kTooLarge},
         {8192, 8192, Bitmap::kTooLarge},  // each side allowed, too many pixels together
+        {30000, 30000, Bitmap::kTooLarge},  // beyond what Qt's reader gives a size for
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

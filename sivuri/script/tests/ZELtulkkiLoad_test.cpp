@@ -230,11 +230,14 @@ TEST(ZELtulkkiLoad, Utf8CommandFilesAreReadAsUtf8) {
     }
 }
 
-// An include that cannot be loaded is named where it is declared, before any line uses it.
+// An include that cannot be loaded is named where it is declared, before any line uses it, with
+// the reason in the words of the line; so is one whose name is longer than an include name holds.
 TEST(ZELtulkkiLoad, IncludesThatCannotBeLoadedAreNamedWhereDeclared) {
     ScriptFolder f;
+    const std::string longest(CalcCmdsCSV::kMaxIncludeName, 'N'), tooLong(CalcCmdsCSV::kMaxIncludeName + 1, 'N');
     f.Write("printout.dat",
             "[ ==== 100 ==== ]\npuuttuu.dat;P\nkansio.dat;K\ntyhja.dat;T\nhyva.dat;H\niso.dat;I\n"
+            "hyva.dat;" + longest + "\nhyva.dat;" + tooLong + "\n"
             "[ ==== 201 ==== ]\nx = 1\n");
     std::filesystem::create_directories(f.Dir() / "kansio.dat");
     f.Write("tyhja.dat", "");
@@ -243,23 +246,28 @@ TEST(ZELtulkkiLoad, IncludesThatCannotBeLoadedAreNamedWhereDeclared) {
     f.Write("hyva.dat", "[ ==== 101 ==== ]\nint y = 2\n");
     ZELtulkki t(f.Program());
     t.LoadMainFile(f.Path("printout.dat").c_str());
-    EXPECT_EQ(t.fileCount, 4);  // the main file, the empty and the large include (as empty files), the good one
+    // The main file, the empty and the large include (as empty files), the good one twice.
+    EXPECT_EQ(t.fileCount, 5);
+    EXPECT_EQ(t.FindChildFile(0, longest), 4);
     const int record[3] = {1, 1, 1};
     t.Run(201, record);
     const std::vector<std::string>& faults = t.Faults();
-    ASSERT_EQ(faults.size(), 4u);
+    ASSERT_EQ(faults.size(), 5u);
     const struct {
         const char* start;
         std::string file;
-        const char* reason;  // words of the platform's reason
+        const char* reason;  // words of the reason
     } expected[] = {
-        {"printout.dat, group 100, row 1: Included file cannot be read: ", f.Path("puuttuu.dat"), "ei ole"},
-        {"printout.dat, group 100, row 2: Included file cannot be read: ", f.Path("kansio.dat"), "kansio"},
-        {"printout.dat, group 100, row 3: Included file cannot be read: ", f.Path("tyhja.dat"), "tyhj"},
+        {"printout.dat, group 100, row 1: Included file cannot be read: ", f.Path("puuttuu.dat"), "(no such file)"},
+        {"printout.dat, group 100, row 2: Included file cannot be read: ", f.Path("kansio.dat"),
+         "(the name is a folder's, not a file's)"},
+        {"printout.dat, group 100, row 3: Included file cannot be read: ", f.Path("tyhja.dat"), "(the file is empty)"},
         {"printout.dat, group 100, row 5: Included file cannot be read: ", f.Path("iso.dat"),
-         "(Tiedosto on liian suuri (33 MB): suurin luettava on 32 MB.); line: iso.dat;I"},
+         "(the file is too large (33 MB): at most 32 MB are read); line: iso.dat;I"},
+        {"printout.dat, group 100, row 7: Include name too long: 100 characters, at most 99; the file is not loaded",
+         "; line: hyva.dat;" + tooLong, ""},
     };
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(faults[i].rfind(expected[i].start, 0), 0u) << faults[i];
         EXPECT_NE(faults[i].find(expected[i].file), std::string::npos) << faults[i];
         EXPECT_NE(faults[i].find(expected[i].reason), std::string::npos) << faults[i];

@@ -278,7 +278,13 @@ TEST(ZELtulkkiRun, GroupAccess) {
         "GetGroupSize(m;99)\n"
         "GetGroupSize(s;14)\n"
         "SetGroupValue(\"new text\";14;2)\n"
-        "SetGroupValue(x;14;9)\n");
+        "SetGroupValue(x;14;9)\n"
+        // Numbers beyond the whole numbers a group or row has are named as they were given.
+        "GetGroupValue(none;14;2147483647)\n"
+        "GetGroupValue(none;14;99999999999)\n"
+        "GetGroupValue(none;99999999999;1)\n"
+        "GetGroupSize(far;99999999999)\n"
+        "Call(99999999999)\n");
     const Lines t = r.Run().Trace();
     EXPECT_EQ(r.Value("pvm"), "\"14.12.2026\"");
     EXPECT_EQ(r.Value("q"), "\"quoted\"");
@@ -293,8 +299,17 @@ TEST(ZELtulkkiRun, GroupAccess) {
     EXPECT_EQ(r.interpreter.Faults(),
               (Lines{"printout.dat, group 201, row 4: Group 14 has no row 3; line: GetGroupValue(none;14;3)",
                      "printout.dat, group 201, row 5: Wrong number of arguments; line: GetGroupValue(none;14)",
-                     "printout.dat, group 201, row 10: Group 14 has no row 9; line: SetGroupValue(x;14;9)"}));
-    EXPECT_EQ(CountStarting(t, "ERROR"), 3);
+                     "printout.dat, group 201, row 10: Group 14 has no row 9; line: SetGroupValue(x;14;9)",
+                     "printout.dat, group 201, row 11: Group 14 has no row 2147483647; line: "
+                     "GetGroupValue(none;14;2147483647)",
+                     "printout.dat, group 201, row 12: Group 14 has no row 99999999999; line: "
+                     "GetGroupValue(none;14;99999999999)",
+                     "printout.dat, group 201, row 13: Group 99999999999 has no row 1; line: "
+                     "GetGroupValue(none;99999999999;1)",
+                     "printout.dat, group 201, row 15: Group 99999999999 is empty or missing; line: "
+                     "Call(99999999999)"}));
+    EXPECT_EQ(CountStarting(t, "ERROR"), 7);
+    EXPECT_EQ(r.Value("far"), "0");  // no group has the number
 }
 
 TEST(ZELtulkkiRun, AssignmentsKeepTheVariableType) {

@@ -121,19 +121,19 @@ const ReadRow kReads[] = {
       "sivuri/script/ZELtulkki.cpp:Canonical"},
      "osa.dat",
      [] { return kInclude; },
-     {"Tiedostoa ei ole", "Tiedosto on tyhj", "Closing bracket missing", "not a text file", "kansio"},
+     {"no such file", "the file is empty", "Closing bracket missing", "not a text file", "folder"},
      TSetupFRM::kExitScriptError},
     {"PDFDrawImage: a picture",
      {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::DrawPicture", "sivuri/ui/PdfCommandPlayer.cpp:Unreadable"},
      "kuva.bmp",
      Picture,
-     {"Picture file missing", "Tiedosto on tyhj", "not a picture", "not a picture", "kansio"},
+     {"Picture file missing", "the file is empty", "its pixels are missing", "not a picture", "folder"},
      TSetupFRM::kExitScriptError},
     {"PDFDrawRichText: a rich-text file",
      {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::DrawRichTextFile", "sivuri/ui/PdfCommandPlayer.cpp:HoldsNul"},
      "teksti.rtf",
      [] { return kRichText; },
-     {"Rich-text file missing", "Tiedosto on tyhj", "damaged", "not rich text", "kansio"},
+     {"Rich-text file missing", "the file is empty", "damaged", "not rich text", "folder"},
      TSetupFRM::kExitScriptError},
 };
 
@@ -227,6 +227,16 @@ const WriteRow kWrites[] = {
      &TZELpdfcommandsFRM::RunCommandsBTN},
 };
 
+// The platform's reason, in the English of the lines that name a document.
+const char* EnglishWriteReason(WriteFault f) {
+    switch (f) {
+        case WriteFault::FolderIsFile: return "is a file, not a folder";
+        case WriteFault::ReadOnly: return "the disk is read-only";
+        case WriteFault::DiskFull: return "the disk is full";
+    }
+    return "?";
+}
+
 TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierFile) {
     for (const WriteRow& row : kWrites) {
         for (WriteFault fault : suite_test::kWriteFaults) {
@@ -240,7 +250,7 @@ TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierF
             ASSERT_EQ(scope.Path(), target.string());
             const Told told = row.render ? job.Interactive(row.render) : job.Batch();
             EXPECT_NE(told.text.find(scope.Path()), std::string::npos) << told.text;
-            EXPECT_NE(told.text.find(suite_test::ExpectedWriteReason(fault)), std::string::npos) << told.text;
+            EXPECT_NE(told.text.find(EnglishWriteReason(fault)), std::string::npos) << told.text;
             if (!row.render) {
                 EXPECT_EQ(told.status, TSetupFRM::kExitWriteFailed) << told.text;
                 // The line that began the document is named too.

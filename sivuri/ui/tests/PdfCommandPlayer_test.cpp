@@ -178,14 +178,17 @@ TEST(PdfCommandPlayer, PlacesTooFarOutsideThePageAreNamed) {
 }
 
 // A font size larger than the engine draws is named with that limit and not taken (the text is
-// drawn in the size before it); so is one past the integers.
+// drawn in the size before it); so is one past the integers. A text in the largest size reaches
+// past the paper, and is named for that.
 TEST(PdfCommandPlayer, FontSizesBeyondTheLargestAreNamedWithIt) {
     Played p("PDFBeginDoc(\"a.pdf\")\nPDFSetFontSize(20)\nPDFSetFontSize(1e9)\nPDFSetFontSize(2147483648)\n"
              "PDFSetFontSize(1000)\nPDFTextOut(5;5;\"suuri\")\n");
     const std::string why = ": Font size must be at most 1000 points; line: ";
     EXPECT_EQ(p.player->PassedOver(),
               (std::vector<std::string>{"printout.dat, group 201, row 3" + why + "PDFSetFontSize(1e9)",
-                                        "printout.dat, group 201, row 4" + why + "PDFSetFontSize(2147483648)"}));
+                                        "printout.dat, group 201, row 4" + why + "PDFSetFontSize(2147483648)",
+                                        "printout.dat, group 201, row 6: Text reaches past the edge of the paper; "
+                                        "line: PDFTextOut(5;5;\"suuri\")"}));
     ASSERT_EQ(p.Document(0).Of(0, RecordKind::Text).size(), 1u);
     EXPECT_EQ(p.Document(0).Of(0, RecordKind::Text)[0].font.size, 1000);
 }
@@ -257,21 +260,38 @@ TEST(PdfCommandPlayer, FilesTooLargeAreNamedWithTheLimit) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
         return out;
     };
-    f.Write("levea.bmp", "BM" + le(54 + 60000, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(20000, 4) + le(1, 4) +
-                            le(1, 2) + le(24, 2) + le(0, 4) + le(60000, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) +
-                            le(0, 4) + std::string(60000, '\0'));
+    // A 24-bit BMP whose header claims width x height pixels, followed by `rows` rows of them.
+    auto bmp = [&le](std::uint32_t width, std::uint32_t height, std::uint32_t rows) {
+        const std::uint32_t bytes = (width * 24 + 31) / 32 * 4 * rows;
+        return "BM" + le(54 + bytes, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(width, 4) + le(height, 4) + le(1, 2) +
+               le(24, 2) + le(0, 4) + le(bytes, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4) +
+               std::string(bytes, '\0');
+    };
+    f.Write("levea.bmp", bmp(20000, 1, 1));
+    f.Write("valtava.bmp", bmp(30000, 30000, 0));  // beyond what the picture library itself reads
+    f.Write("raja.bmp", bmp(platform::Bitmap::kMaxSide, 2, 2));
+    f.Write("lyhyt.bmp", bmp(60, 40, 39));  // one row short
     f.Write("iso.rtf", "{\\rtf1 " + std::string(platform::kMaxRtfBytes, 'a') + "}");
     auto t = Recorded(f, "[ ==== 201 ==== ]\nPDFBeginDoc(\"a.pdf\")\nPDFDrawImage(1;1;\"levea.bmp\")\n"
-                         "PDFDrawRichText(\"iso.rtf\")\n");
+                         "PDFDrawImage(1;1;\"valtava.bmp\")\nPDFDrawImage(1;1;\"raja.bmp\")\n"
+                         "PDFDrawImage(1;1;\"lyhyt.bmp\")\nPDFDrawRichText(\"iso.rtf\")\n");
     platform::PdfEngine engine;
     RecordingPlayer player(*t, engine);
     player.Play();
+    const std::string limits = " (at most 16384 pixels a side and 33554432 pixels in all); line: ";
     const std::vector<std::string> expected = {
-        "printout.dat, group 201, row 2: Picture file too large: " + f.Path("levea.bmp") +
-            " (at most 16384 pixels a side and 33554432 pixels in all); line: PDFDrawImage(1;1;\"levea.bmp\")",
-        "printout.dat, group 201, row 3: Rich-text file too large: " + f.Path("iso.rtf") +
+        "printout.dat, group 201, row 2: Picture file too large: " + f.Path("levea.bmp") + limits +
+            "PDFDrawImage(1;1;\"levea.bmp\")",
+        "printout.dat, group 201, row 3: Picture file too large: " + f.Path("valtava.bmp") + limits +
+            "PDFDrawImage(1;1;\"valtava.bmp\")",
+        "printout.dat, group 201, row 5: Picture file cannot be read: " + f.Path("lyhyt.bmp") +
+            " (its pixels are missing: the file ends before the rows its header declares); line: "
+            "PDFDrawImage(1;1;\"lyhyt.bmp\")",
+        "printout.dat, group 201, row 6: Rich-text file too large: " + f.Path("iso.rtf") +
             " (at most 16 MB); line: PDFDrawRichText(\"iso.rtf\")"};
     EXPECT_EQ(player.PassedOver(), expected);
+    ASSERT_EQ(player.documents.size(), 1u);
+    EXPECT_EQ(player.documents[0]->Of(0, RecordKind::Image).size(), 1u) << "the picture at the limits is drawn";
 }
 
 TEST(PdfCommandPlayer, TargetsThatAreNoFileAreRefused) {
@@ -289,15 +309,85 @@ TEST(PdfCommandPlayer, TargetsThatAreNoFileAreRefused) {
     // Each refused document names its line: the platform's reason for a folder, and that the
     // name is empty for no name or blanks only.
     EXPECT_EQ(player.Failures()[0].rfind("printout.dat, group 201, row 1: ", 0), 0u) << player.Failures()[0];
-    EXPECT_NE(player.Failures()[0].find("kansio.pdf"), std::string::npos);
+    EXPECT_NE(player.Failures()[0].find(": Document cannot be written: " + f.Path("kansio.pdf") +
+                                        " (a folder has that name); nothing was written; line: "),
+              std::string::npos)
+        << player.Failures()[0];
     for (const auto& [i, line] : {std::pair{1, "row 4"}, std::pair{2, "row 6"}})
         EXPECT_EQ(player.Failures()[static_cast<std::size_t>(i)],
                   std::string("printout.dat, group 201, ") + line +
-                      ": Tiedostoa ei voitu kirjoittaa: tiedoston nimi on tyhjä.; line: PDFBeginDoc(\"" +
+                      ": Document cannot be written: the file name is empty; line: PDFBeginDoc(\"" +
                       (i == 1 ? "" : "   ") + "\")");
     EXPECT_TRUE(std::filesystem::is_directory(f.Dir() / "kansio.pdf"));
     EXPECT_EQ(player.DocumentsWritten(), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "oikea.pdf"));
+}
+
+// A document under the name of the running program, of the script being run or of a file it
+// includes would put a PDF in its place: each is refused at its line, the file kept; a name
+// beside them is written.
+TEST(PdfCommandPlayer, TheProgramAndTheScriptsFilesAreNoDocuments) {
+    UiFolder f;
+    const std::string program = "program's bytes", include = "[ ==== 10 ==== ]\nx = 1\n";
+    f.Write("Previewer", program);
+    f.Write("osa.dat", include);
+    const std::string script = "[ ==== 100 ==== ]\nosa.dat;OSA\n[ ==== 201 ==== ]\n"
+                               "PDFBeginDoc(\"Previewer\";1)\nPDFTextOut(1;1;\"a\")\nPDFEndDoc()\n"
+                               "PDFBeginDoc(\"printout.dat\";1)\nPDFEndDoc()\n"
+                               "PDFBeginDoc(\"osa.dat\";2)\nPDFEndDoc()\n"
+                               "PDFBeginDoc(\"Previewer.pdf\";1)\nPDFTextOut(1;1;\"b\")\nPDFEndDoc()\n";
+    auto t = Recorded(f, script);
+    platform::PdfEngine engine;
+    PdfCommandPlayer player(*t, engine);
+    player.Play();
+    EXPECT_EQ(player.Failures(),
+              (std::vector<std::string>{
+                  "printout.dat, group 201, row 1: Document refused: " + f.Path("Previewer") +
+                      " is the report program itself; line: PDFBeginDoc(\"Previewer\";1)",
+                  "printout.dat, group 201, row 4: Document refused: " + f.Path("printout.dat") +
+                      " is the report script being run; line: PDFBeginDoc(\"printout.dat\";1)",
+                  "printout.dat, group 201, row 6: Document refused: " + f.Path("osa.dat") +
+                      " is a command file the script includes; line: PDFBeginDoc(\"osa.dat\";2)"}));
+    EXPECT_EQ(UiFolder::Read(f.Path("Previewer")), program);
+    EXPECT_EQ(UiFolder::Read(f.Path("printout.dat")), script);
+    EXPECT_EQ(UiFolder::Read(f.Path("osa.dat")), include);
+    EXPECT_EQ(player.DocumentsWritten(), 1);
+    EXPECT_TRUE(platform::BeginsAsPdf(f.Path("Previewer.pdf")));
+}
+
+// A tab in a line of text goes to the next stop every half inch from the text's start, as in a
+// paragraph; a text that its place, its length or a tab carries past the paper's edge is named
+// by its line (and drawn as far as the paper shows it).
+TEST(PdfCommandPlayer, TabsGoToAParagraphsStopsAndTextPastThePaperIsNamed) {
+    Played p("PDFSetMargins1(0;0;0;0)\nPDFSetMargins2(0;0)\nPDFBeginDoc(\"a.pdf\")\n"
+             "PDFTextOut(10;10;\"A1\tB1\")\n"
+             "PDFTextOut(0;20;\"reuna\")\n"
+             "PDFTextOut(200;30;\"A\tB\")\n"
+             "PDFTextOut(195;40;\"pitka teksti\")\n"
+             "PDFTextOut(10;296;\"alhaalla\")\n"
+             "PDFSetTextAlignment(3)\nPDFTextOut(5;50;\"oikealle tasattu\")\nPDFTextOut(209;55;\"oikea reuna\")\n"
+             "PDFSetTextAlignment(2)\nPDFTextOut(105;60;\"C\tD\")\n"
+             "PDFSetTextAlignment(1)\nPDFBeginPara()\nPDFTextOut(215;70;\"kappale\")\nPDFEndPara()\n");
+    const std::string why = ": Text reaches past the edge of the paper; line: ";
+    EXPECT_EQ(p.player->PassedOver(),
+              (std::vector<std::string>{"printout.dat, group 201, row 6" + why + "PDFTextOut(200;30;\"A\tB\")",
+                                        "printout.dat, group 201, row 7" + why + "PDFTextOut(195;40;\"pitka teksti\")",
+                                        "printout.dat, group 201, row 8" + why + "PDFTextOut(10;296;\"alhaalla\")",
+                                        "printout.dat, group 201, row 10" + why +
+                                            "PDFTextOut(5;50;\"oikealle tasattu\")",
+                                        "printout.dat, group 201, row 16" + why + "PDFTextOut(215;70;\"kappale\")"}));
+    const auto texts = p.Document(0).Of(0, RecordKind::Text);
+    const auto at = [&texts](const std::string& text) {
+        for (const auto& t : texts)
+            if (t.text == text) return t.points[0].x;
+        ADD_FAILURE() << text << " not drawn";
+        return 0;
+    };
+    EXPECT_EQ(at("A1"), platform::MmX(10));
+    EXPECT_EQ(at("B1"), platform::MmX(10 + 12.7));
+    EXPECT_EQ(at("B"), platform::MmX(200 + 12.7));
+    EXPECT_EQ(at("D") - at("C"), platform::MmX(12.7));
+    EXPECT_LT(at("C"), platform::MmX(105 - 12.7 / 2));
 }
 
 TEST(TZELpdfcommandsFRM, RendersListsAndOpensTheWrittenFile) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -65,6 +66,9 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         {"[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOt(1;1;\"x\")\nPDFEndDoc()\n",
          TSetupFRM::kExitScriptError, true},
         {"[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio\";1)\nPDFEndDoc()\n", TSetupFRM::kExitWriteFailed, false},
+        // The script itself under a document's name: refused, the script kept.
+        {"[ ==== 201 ==== ]\nPDFBeginDoc(\"printout.dat\";1)\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n",
+         TSetupFRM::kExitWriteFailed, false},
         {"[ ==== 201 ==== ]\nx = 1\n", TSetupFRM::kExitNoDocument, false},
     };
     for (const auto& c : cases) {
@@ -83,6 +87,9 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         }
         EXPECT_EQ(std::filesystem::is_regular_file(f.Dir() / "tulos.pdf"), c.written)
             << (c.script ? c.script : "no script");
+        if (c.script) {
+            EXPECT_EQ(UiFolder::Read(f.Path("printout.dat")), c.script);
+        }
     }
 }
 
@@ -93,8 +100,12 @@ TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
     std::string manyLines;
     manyLines.reserve(2 * (platform::StringList::kMaxLines + 1));
     for (std::size_t i = 0; i <= platform::StringList::kMaxLines; ++i) manyLines += "x\n";
+    // The script that cannot be read is told in the platform's Finnish message; an include in the
+    // English line that names its place.
     constexpr const char* kBytes = "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB.";
     constexpr const char* kLines = "Tiedosto on liian suuri (2 000 001 riviä): suurin luettava on 2 000 000 riviä.";
+    constexpr const char* kIncludeBytes = "the file is too large (40 MB): at most 32 MB are read";
+    constexpr const char* kIncludeLines = "the file is too large (2,000,001 lines): at most 2,000,000 lines are read";
     const struct {
         const char* way;
         bool author;   // the setup window of a script author, else the print job
@@ -106,8 +117,8 @@ TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
         {"print job, script of 2 000 001 lines", false, false, kLines, TSetupFRM::kExitNoScript},
         {"setup window, script of 40 MB", true, false, kBytes, TSetupFRM::kExitOk},
         {"setup window, script of 2 000 001 lines", true, false, kLines, TSetupFRM::kExitOk},
-        {"print job, include of 40 MB", false, true, kBytes, TSetupFRM::kExitScriptError},
-        {"print job, include of 2 000 001 lines", false, true, kLines, TSetupFRM::kExitScriptError},
+        {"print job, include of 40 MB", false, true, kIncludeBytes, TSetupFRM::kExitScriptError},
+        {"print job, include of 2 000 001 lines", false, true, kIncludeLines, TSetupFRM::kExitScriptError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
@@ -117,7 +128,7 @@ TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
         const std::string large = c.include ? "osa.dat" : "printout.dat";
         if (c.include) f.Write("printout.dat", std::string("[ ==== 100 ==== ]\nosa.dat;OSA\n") + kGoodScript);
         if (c.author) f.Write("XQ_user.dat", "");
-        if (c.reason == kLines) {
+        if (c.reason == kLines || c.reason == kIncludeLines) {
             f.Write(large, manyLines);
         } else {
             f.Write(large, kGoodScript);
@@ -264,17 +275,44 @@ TEST_F(Shell, AFailureInsideIsToldToTheScriptAuthor) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const std::string stopped = "printout.dat, group 201, row 3: Run stopped: out of memory; line: s = s + s";
     EXPECT_NE(services.messages.shown[0].text.find(stopped), std::string::npos) << services.messages.shown[0].text;
-    // The trace holds every doubled text: it no longer fits into the window, and says so.
-    EXPECT_EQ(form.CommandsMemo.Lines().ToVector(),
-              std::vector<std::string>{"The trace is too large to show: out of memory"});
-    EXPECT_NE(std::find(form.Data()->interpreter->trace.lines.Lines().begin(),
-                        form.Data()->interpreter->trace.lines.Lines().end(), "ERROR: " + stopped),
-              form.Data()->interpreter->trace.lines.Lines().end());
+    // The stopped run leaves nothing behind: the text it kept doubling is gone from the variables
+    // and from the trace, whose lines are cut as row lines are; the trace shows in the window.
+    const std::vector<std::string> trace = form.CommandsMemo.Lines().ToVector();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "ERROR: " + stopped), trace.end());
+    for (const std::string& line : trace) EXPECT_LE(line.size(), 203u);
+    EXPECT_EQ(form.Data()->interpreter->variables.ValueText(0), "\"x\"");
     EXPECT_TRUE(form.Visible());
     form.LoadDataBTN.Click();
     EXPECT_EQ(form.SetupMemo.Lines().Count(), 7);
     form.QuitBTN.Click();
     EXPECT_EQ(form.Data(), nullptr);
+}
+
+// A run stopped in the setup window by memory running out leaves nothing of its own behind: with
+// memory as full as the run left it, "Create PDF printout" writes the document the run ended
+// before the stop, and only the one cut off is left unwritten.
+TEST_F(Shell, ARunStoppedInTheSetupWindowLeavesNothingBehind) {
+    folder.Write("printout.dat", "[ ==== 101 ==== ]\nstring s = \"x\"\nint i = 0\n[ ==== 201 ==== ]\n"
+                                 "PDFBeginDoc(\"eka.pdf\";1)\nPDFTextOut(10;10;\"Eka\")\nPDFEndDoc()\n"
+                                 "PDFBeginDoc(\"toka.pdf\";1)\nPDFTextOut(10;10;\"Toka\")\n"
+                                 "while(i < 40)\n{\ns = s + s\ni = i + 1\n}\nPDFTextOut(10;20;s)\nPDFEndDoc()\n");
+    folder.Write("XQ_user.dat", "");
+    TSetupFRM form(nullptr);
+    form.Show();
+    AllocationLimit full(std::numeric_limits<std::size_t>::max(), std::size_t{48} << 20);
+    form.RunCommandsBTN.Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("Run stopped: out of memory; line: s = s + s"), std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_EQ(form.Data()->interpreter->variables.ValueText(0), "\"x\"");
+    services.messages.shown.clear();
+    services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.Button2.Click(); });
+    form.Button1.Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, TZELpdfcommandsFRM::CutDocumentText(folder.Path("toka.pdf")) + "\n");
+    EXPECT_TRUE(platform::BeginsAsPdf(folder.Path("eka.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "toka.pdf"));
+    form.Close();
 }
 
 TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
@@ -318,11 +356,11 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.RunCommandsBTN.Click(); });
     form.Button1.Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    // The platform's wording of a failed write: the file and that a folder has its name.
-    EXPECT_NE(services.messages.shown[0].text.find("Tiedostoa ei voitu kirjoittaa:\n" + folder.Path("kansio")),
+    // A failed write: the file and that a folder has its name.
+    EXPECT_NE(services.messages.shown[0].text.find("Document cannot be written: " + folder.Path("kansio") +
+                                                   " (a folder has that name)"),
               std::string::npos)
         << services.messages.shown[0].text;
-    EXPECT_NE(services.messages.shown[0].text.find("kansio."), std::string::npos) << services.messages.shown[0].text;
     // The picture that could not be drawn is named in the box and, by its row, in the trace.
     const std::string missing =
         "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +
@@ -361,3 +399,4 @@ TEST(KAIKKI_data, StartFilesAreLookedForBesideTheProgram) {
 }
 
 }  // namespace
+

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +157,67 @@ TEST_F(LibraryFile, TextExportImportsBackTheSameLibrary) {
     EXPECT_EQ(back.fileName, path);
     EXPECT_EQ(back.ImportLibraryText(folder_.Write("tyhja.txt", "")), -3);
     EXPECT_EQ(back.count, lib.count);
+}
+
+// The text form keeps its decimals; what it does not give back as it is, the export names by
+// material and the import by line, and a line that does not read names its field.
+TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
+    TKerrosVektori lib(40, 20);
+    AddMaterial(lib, "Tarkka", "a.pd", "Oh", 12.3456, 0.0412345678, 7.2e-4, 12.34, 30.0, 2);
+    AddMaterial(lib, "Pyorea", "villa.pdf", "Ohje", 100.0, 0.04, 7.2e-4, 0.0, 30.0, 5);
+    const std::string path = folder_.File("materiaalit.txt");
+    std::vector<std::string> notKept;
+    std::string refused;
+    ASSERT_EQ(lib.ExportLibraryText(path, &notKept, &refused), 0);
+    EXPECT_EQ(refused, "");
+    ASSERT_EQ(notKept.size(), 1u);
+    const std::string& note = notKept[0];
+    EXPECT_EQ(note.rfind("Materiaali 1 \"Tarkka\": paksuus 12.3456 mm tulee muotoon 12.346 mm, lämmönjohtavuus "
+                         "0.0412345678 W/mK tulee muotoon 0.04123457 W/mK, hinta 12.34 euroa/m3 tulee muotoon 12.3399",
+                         0),
+              0u)
+        << note;
+    EXPECT_NE(note.find("ohjetiedoston nimi ja ohjeteksti jäävät pois"), std::string::npos) << note;
+
+    // What the export said is what the import gives back.
+    TKerrosVektori back(40, 20);
+    std::vector<std::string> dropped;
+    ASSERT_EQ(back.ImportLibraryText(path, nullptr, nullptr, &dropped), 0);
+    EXPECT_EQ(back.GetDouble(0, TKerrosVektori::kThickness), 12.346);
+    EXPECT_EQ(back.GetDouble(1, TKerrosVektori::kConductivity), 0.04);
+    EXPECT_STREQ(back.GetText(1, TKerrosVektori::kInfoFile), "villa.pdf");
+    EXPECT_EQ(dropped, (std::vector<std::string>{
+                           "Rivi 1: ohjetiedoston nimi \"a.pd\" ja ohjeteksti \"Oh\" jätettiin pois (ne luetaan, kun "
+                           "ohjetiedoston nimessä on vähintään 5 ja ohjetekstissä vähintään 2 merkkiä)"}));
+    ASSERT_EQ(back.ImportLibraryText(folder_.Write("kymmenen.txt", "A;;;1;1;1;1;1;1;lisä;kenttä\nB;;;1;1;1;1;1;1;\n"),
+                                     nullptr, nullptr, &dropped),
+              0);
+    EXPECT_EQ(dropped, (std::vector<std::string>{
+                           "Rivi 1: yhdeksännen kentän jälkeinen teksti \"lisä;kenttä\" jätettiin pois"}));
+
+    // A line that does not read names the field.
+    const struct {
+        const char* line;
+        const char* problem;
+    } bad[] = {{"Toka;;;x;1;1;1;1;1", "kenttä 4 (paksuus) ei ole luku.\n"},
+               {"Toka;;;1;1;1;1;30", "kenttä 9 (piirtotyyli) puuttuu tai on tyhjä.\n"},
+               {"Toka", "kenttä 2 (ohjetiedosto) puuttuu tai on tyhjä.\n"}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.line);
+        int line = 0;
+        EXPECT_EQ(back.ImportLibraryText(folder_.Write("huono.txt", std::string("A;;;1;1;1;1;1;1\n") + b.line + "\n"), &line),
+                  -2);
+        EXPECT_EQ(line, 2);
+        EXPECT_EQ(back.readProblem.rfind(b.problem, 0), 0u) << back.readProblem;
+        EXPECT_EQ(back.count, 2);
+    }
+
+    // A text the ';' lines cannot carry is not written, and its material is named.
+    TKerrosVektori parted(40, 20);
+    AddMaterial(parted, "Villa", "villa.pdf", "Kaksi\nriviä", 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(parted.ExportLibraryText(folder_.File("ei.txt"), &notKept, &refused), -2);
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("ei.txt")));
+    EXPECT_EQ(refused.rfind("Materiaali 1 \"Villa\": ", 0), 0u) << refused;
 }
 
 // What a library can hold it writes and reads back; more is neither written nor read, and a text

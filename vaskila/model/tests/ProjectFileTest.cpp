@@ -250,8 +250,9 @@ TEST_F(ProjectFile, ProjectAtEveryLimitOpensEqual) {
     s.deltaUExplanation = std::string(32767, 'e');    // the longest text an edit field takes
     for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i) {
         std::string text(KAIKKI_data::kProjectTextLimits[i], 't');
+        // The free text's line ends count one character each, written as CR LF.
         if (i == 4)
-            for (std::size_t at = 70; at + 1 < text.size(); at += 80) text.replace(at, 2, "\r\n");
+            for (std::size_t at = 70; at + 2 < text.size(); at += 81) text.replace(at, 1, "\r\n");
         d.projectTexts->SetText(i, text.c_str());
     }
     ASSERT_TRUE(d.FitsProjectFile());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,9 +37,17 @@ TEST_F(ClimateFile, ClampsValuesNamesTheSetAndSkipsBracketLine) {
                                            "[Vantaa]\r\n"
                                            "Vantaa;0;0;0;0;-1\r\n"
                                            "Kylmä;-60;25;0;150;24\r\n"
-                                           "Tammikuu;-3,97;21;90 %;40;744\r\n");
+                                           "Tammikuu;-3,97;21;90 %;40;744\r\n"
+                                           "Helle;100;-50;100;1;24\r\n");
+    CaseFileFault fault;
+    EXPECT_EQ(cases_.ReadTextFile(path, &fault), 0);
+    // Each value taken clamped is named with its line; values at the ends of the range are not.
+    EXPECT_EQ(fault.clamped, (std::vector<std::string>{
+                                 "Rivi 3 \"Kylmä\": ulkolämpötila -60 °C otettiin arvona -50 °C, ulkoilman RH 0 % "
+                                 "otettiin arvona 1 %, sisäilman RH 150 % otettiin arvona 100 %"}));
+    cases_.RecordTable::Clear();
     EXPECT_EQ(cases_.ReadTextFile(path), 0);
-    ASSERT_EQ(cases_.count, 2);
+    ASSERT_EQ(cases_.count, 3);
     EXPECT_EQ(cases_.setName, "Vantaa");
     double v[5];
     cases_.GetCase(0, nullptr, v);
@@ -52,6 +61,38 @@ TEST_F(ClimateFile, ClampsValuesNamesTheSetAndSkipsBracketLine) {
     EXPECT_DOUBLE_EQ(v[0], -3.97);  // decimal comma
     EXPECT_DOUBLE_EQ(v[2], 90.0);   // a blank ends the number
     EXPECT_EQ(cases_.currentCase, 0);
+}
+
+// A file saved as UTF-8 reads as the letters it holds; a Windows-1252 file as before; a letter the
+// program's character set lacks refuses its line rather than being replaced.
+TEST_F(ClimateFile, Utf8FileReadsAsItsLetters) {
+    const std::string line = ";15;21;70;45;720\n";
+    const struct {
+        const char* what;
+        std::string text;
+        int code;
+        std::string name;
+        bool utf8;
+    } files[] = {
+        {"utf-8", "Kes\xC3\xA4kuu" + line, 0, "Kes\xE4kuu", true},
+        {"utf-8 with its mark", "\xEF\xBB\xBFKes\xC3\xA4kuu \xE2\x82\xAC" + line, 0, "Kes\xE4kuu \x80", true},
+        {"windows-1252", "Kes\xE4kuu" + line, 0, "Kes\xE4kuu", false},
+        {"ascii", "Kesakuu" + line, 0, "Kesakuu", false},
+        {"a letter beyond the character set", "Kes\xC3\xA4kuu" + line + "\xC5\x81\x64 \xCE\xA9mega" + line, -4, "Kes\xE4kuu", true},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        TLjaKvektori cases(15, 5);
+        CaseFileFault fault;
+        EXPECT_EQ(cases.ReadTextFile(folder_.Write("ilmasto.csv", f.text), &fault), f.code);
+        ASSERT_EQ(cases.count, 1);
+        EXPECT_EQ(CaseName(cases, 0), f.name);
+        EXPECT_EQ(fault.utf8, f.utf8);
+        if (f.code != 0) {
+            EXPECT_EQ(fault.line, 2);
+            EXPECT_NE(fault.problem.find("Windows-1252"), std::string::npos) << fault.problem;
+        }
+    }
 }
 
 TEST_F(ClimateFile, ShortLineStopsReadingAndKeepsEarlierCases) {

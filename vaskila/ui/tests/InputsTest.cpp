@@ -262,6 +262,40 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
     }
 }
 
+// A refused text names its field once, by the label without its colon, and says what is allowed
+// even when its rule only forbids something.
+TEST_F(Inputs, RefusedTextsNameTheirFieldOnceAndWhatIsAllowed) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Label1.SetCaption("Nimi:");
+        d.Edit1.SetText("Kaksi\r\nriviä");
+        d.okBTN.Click();
+        d.PeruutaClick();
+    });
+    grid.SetRow(1);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.find("Nimi: tarkasteluhetken nimi sisältää rivinvaihdon; sallittu on "), 0u)
+        << services.messages.shown[0].text;
+
+    for (const char* typed : {"Kaksi\nriviä", "Sarkain\tväli"}) {
+        SCOPED_TRACE(typed);
+        services.messages.shown.clear();
+        services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+            d.Edit12.SetText(typed);
+            d.Button2.Click();
+            d.Button1.Click();
+        });
+        platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+        platform::App().ProcessMessages();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const std::string& text = services.messages.shown[0].text;
+        EXPECT_NE(text.find("; sallittu on mikä tahansa teksti, ei rivinvaihtoa"), std::string::npos) << text;
+        EXPECT_EQ(text.find("sallittu on ei "), std::string::npos) << text;
+    }
+}
+
 TEST_F(Inputs, HumidityOfExactlyHundredPercentIsAccepted) {
     AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
     services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {

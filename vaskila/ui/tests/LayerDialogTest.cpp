@@ -118,6 +118,28 @@ TEST_F(LayerDialog, UnchangedLayerAndBridgeKeepTheirStoredValues) {
     EXPECT_EQ(b[TKerrosVektori::kPointConductance], 0.0123456);
     EXPECT_EQ(bi[TKerrosVektori::kPointCount], 3);
 
+    // What the bridge grid does not show stays too: the part's own style, and beside a share of 0
+    // (point bridges only) a conductivity, price and density the calculation ignores.
+    {
+        const char* texts[] = {"Kiinnike", nullptr, nullptr};
+        const double values[] = {0.0123456, 0.123456789, 0.0, 300.0, 450.0};
+        const int ints[] = {7, 3, 0};
+        data.structure->SetBridge(0, texts, values, ints);
+    }
+    const double u = s.UValue();
+    services.modal.Script<TLisaaKerrosDLG>([](TLisaaKerrosDLG& d) {
+        EXPECT_EQ(d.KSarvoGrid.RowCount(), 4);
+        d.LisaaOrMuuta.Click();
+    });
+    EditRow(1);
+    s.GetBridge(0, nullptr, b, bi);
+    EXPECT_EQ(bi[TKerrosVektori::kBridgeStyle], 7);
+    EXPECT_EQ(b[TKerrosVektori::kBridgeConductivity], 0.123456789);
+    EXPECT_EQ(b[TKerrosVektori::kBridgePrice], 300.0);
+    EXPECT_EQ(b[TKerrosVektori::kBridgeDensity], 450.0);
+    EXPECT_EQ(b[TKerrosVektori::kBridgeShare], 0.0);
+    EXPECT_EQ(s.UValue(), u);
+
     // Unchecking the bridge box keeps the layer and drops its bridge part.
     services.modal.Script<TLisaaKerrosDLG>([](TLisaaKerrosDLG& d) {
         d.CheckBox2.UserClick();

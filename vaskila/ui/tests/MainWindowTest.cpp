@@ -9,6 +9,7 @@
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/ui/Ljaksivu.h"
@@ -466,6 +467,22 @@ TEST_F(MainWindowTest, CaseImportLongerThanTheLimitSaysHowManyLinesWereLeftOut) 
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
 }
 
+// Values the import takes clamped are named line by line; a UTF-8 file shows its letters.
+TEST_F(MainWindowTest, CaseImportNamesTheValuesItTookClamped) {
+    Tuusilampoform& w = Start();
+    std::ofstream(Path("kesa.csv"), std::ios::binary) << "Kes\xC3\xA4kuu;15;21;70;45;720\nPakkanen;-60;25;0;150;24\n";
+    services.files.QueueOpen(Path("kesa.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(w.Data().cases->count, 2);
+    EXPECT_EQ(w.LjaKtaulukko.Cells(1, 1), "Kes\xE4kuu");
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              Path("kesa.csv") + "\nTiedoston arvoja otettiin rajattuina: lämpötilat väliltä -50...100 °C, suhteelliset "
+                                 "kosteudet väliltä 1...100 %.\nRivi 2 \"Pakkanen\": ulkolämpötila -60 °C otettiin arvona "
+                                 "-50 °C, ulkoilman RH 0 % otettiin arvona 1 %, sisäilman RH 150 % otettiin arvona 100 %.");
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+}
+
 // What the window holds it saves and opens again: every way of adding a layer or a case stops at
 // what the project file keeps, with a word, and a free text pasted longer is cut back to it.
 TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
@@ -515,13 +532,51 @@ TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
     w.LTmuutaMemo.SetText(std::string(limit - 5, 'x') + "\nyyyyyyyy");
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text.find(Id(501, 2) + ": enintään 100000 merkkiä."), 0u);
-    EXPECT_EQ(w.LTmuutaMemo.Text(), std::string(limit - 5, 'x') + "\nyyy");
+    // A line end counts one character, however the lines are separated.
+    EXPECT_EQ(w.LTmuutaMemo.Text(), std::string(limit - 5, 'x') + "\nyyyy");
 
     services.files.QueueSave(Path("taysi.lam"));
     w.Tallennanimell1Click();
     KAIKKI_data back(Path("Vaskila"));
     ASSERT_EQ(back.LoadProject(Path("taysi.lam")), 0);
     EXPECT_EQ(back.ProjectImage(), d.ProjectImage());
+}
+
+// A free text at its limit, its lines ended by LF as another program may write them, opens whole:
+// the page counts a line end as the reader does, cuts nothing, and the save opens again.
+TEST_F(MainWindowTest, FreeTextAtItsLimitOpensAndSavesWhole) {
+    const std::size_t limit = KAIKKI_data::kProjectTextLimits[4];
+    std::string text;
+    while (text.size() + 81 <= limit) text += std::string(80, 'r') + "\n";
+    text += std::string(limit - text.size(), 'z');
+    ASSERT_EQ(text.size(), limit);
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        const char* layer[] = {"Villa", nullptr, nullptr};
+        const double values[] = {100.0, 0.04, 7.2e-4, 0.0, 30.0};
+        const int ints[] = {1, 0, 1};
+        d.structure->AddRow(layer, values, ints);
+        const char* name[] = {"Tammikuu"};
+        const double climate[] = {-10.0, 21.0, 90.0, 40.0, 744.0};
+        d.cases->AddRow(name, climate, nullptr);
+        d.projectTexts->SetText(4, text.c_str());
+        ASSERT_EQ(d.SaveProject(Path("muistio.lam")), 0);
+    }
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    w.OpenRecentProject(Path("muistio.lam"));
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    EXPECT_EQ(platform::SplitLines(w.LTmuutaMemo.Text()), platform::SplitLines(text));
+    services.files.QueueSave(Path("muistio2.lam"));
+    w.Tallennanimell1Click();
+    KAIKKI_data back(Path("Vaskila"));
+    ASSERT_EQ(back.LoadProject(Path("muistio2.lam")), 0);
+    EXPECT_EQ(platform::SplitLines(std::string(back.projectTexts->Text(4))), platform::SplitLines(text));
+    EXPECT_EQ(vaskila::FreeTextLength(back.projectTexts->Text(4)), limit);
+    // One character more is refused by the reader, and named.
+    KAIKKI_data longer(Path("Vaskila"));
+    longer.projectTexts->SetText(4, (text + "z").c_str());
+    EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find("100001 merkkiä"), std::string::npos);
 }
 
 // Two recent projects of one name in different folders are told apart by their paths.

@@ -10,6 +10,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/tests/RecordingSink.h"
 #include "platform/report/tests/ToolRun.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Form.h"
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,13 @@ namespace {
 
 using vuitest::Id;
 namespace fs = std::filesystem;
+
+// Where pictures for people to look at go: <build folder>/pictures.
+fs::path PicturesDir() {
+    const fs::path dir = fs::path(SUITE_INSTALL_ROOT).parent_path() / "pictures";
+    fs::create_directories(dir);
+    return dir;
+}
 
 // A data root whose printout file has every section the reports read, each text naming its own
 // (section, line); the clock stands on 5 March 2026.
@@ -271,6 +281,99 @@ TEST_F(Reports, EnergySheetBarsAndTotal) {
     EXPECT_EQ(r.Chart().Series(0)->Count(), 2);
 }
 
+// A long case name is cut at its end to fit the chart, so each bar keeps the start of its name; a
+// name that fits stays whole.
+TEST_F(Reports, EnergySheetCutsLongCaseNamesAtTheirEnd) {
+    AddLayer("Mineraalivilla", 150.0, 0.04, 7.2e-4, 60.0, 30.0);
+    const std::string longName = "Tapauksen nimi pitk\xE4 tapauksen nimi pitk\xE4 tapauksen nimi pitk\xE4 tapauksen";
+    t.AddCase(longName, -10.0, 20.0, 80.0, 40.0, 720.0);
+    t.AddCase("Talvi", -10.0, 20.0, 80.0, 40.0, 720.0);
+    TQuickReport2 r;
+    r.Fill(&t.data);
+    const platform::ChartSeries& bars = *r.Chart().Series(0);
+    ASSERT_EQ(bars.Count(), 2);
+    EXPECT_EQ(bars.PointAt(0).label, "Talvi");
+    const std::string& cut = bars.PointAt(1).label;
+    ASSERT_GT(cut.size(), 10u);
+    EXPECT_LT(cut.size(), longName.size());
+    EXPECT_EQ(cut.back(), '\x85');
+    EXPECT_EQ(longName.rfind(cut.substr(0, cut.size() - 1), 0), 0u) << cut;
+    const auto images = platform::ReportPageImages(r.report, 96);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(images[0].save(QString::fromStdString((PicturesDir() / "vaskila-energialaskelma-pitka-nimi.png").string())));
+}
+
+// A structure of 200 layers: every layer row and every node of the case is printed, the first
+// page's tables in small type and the rest on further pages under their own headers, each line in
+// its box, and the first page says where its rows go on. Twenty layers fit the one page.
+TEST_F(Reports, EveryRowOfAStructureOfManyLayersIsPrinted) {
+    t.Structure().insideFlag = 0;  // the inside first: the outermost face, which condenses, is the last node
+    for (int i = 1; i < 200; ++i) AddLayer(("Kerros " + std::to_string(i)).c_str(), 0.75, 0.04, 7.2e-4, 60.0, 30.0);
+    AddLayer("Kerros 200", 10.0, 0.13, 3.6e-6, 400.0, 600.0);
+    t.AddCase("Talvi", -10.0, 20.0, 80.0, 50.0, 1440.0);
+    TQuickReport1 r;
+    r.Fill(&t.data);
+    ASSERT_GE(r.report.PageCount(), 2);
+
+    // Each column's lines over all pages, the repeated header of a further page left out.
+    const auto whole = [&](const char* column) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < r.report.PageCount(); ++k) {
+            for (const platform::ReportItem& item : r.report.Page(k)->items) {
+                if (item.name != column) continue;
+                lines.insert(lines.end(), item.lines.begin() + (k > 0 && !lines.empty() ? 1 : 0), item.lines.end());
+            }
+        }
+        return lines;
+    };
+    std::vector<std::string> numbers = {" "}, nodes = {Id(114, 1), Id(114, 7)};
+    for (int i = 1; i <= 200; ++i) numbers.push_back(std::to_string(i));
+    for (int i = 1; i <= 201; ++i) nodes.push_back(std::to_string(i));
+    nodes.push_back(Id(114, 6));
+    EXPECT_EQ(whole("QRMkerrosNro"), numbers);
+    EXPECT_EQ(whole("GRMtulos1"), nodes);
+    for (const char* column : {"QRMkerros1", "QRMkerros6"}) EXPECT_EQ(whole(column).size(), numbers.size()) << column;
+    for (const char* column : {"GRMtulos2", "GRMtulos6"}) EXPECT_EQ(whole(column).size(), nodes.size()) << column;
+    // A face far down the table condenses, on a further page, and the warning says so.
+    const std::vector<std::string> condensation = whole("GRMtulos6");
+    const auto wet = std::find_if(condensation.begin() + 1, condensation.end(),
+                                  [](const std::string& g) { return g != "0.00"; });
+    ASSERT_NE(wet, condensation.end());
+    EXPECT_GE(wet - condensation.begin(), static_cast<long>(r.Item("GRMtulos6").lines.size()));
+    EXPECT_EQ(r.Item("QRLabel13").caption.rfind(Id(114, 8), 0), 0u);
+    EXPECT_EQ(r.Item("QRLjatkuu1").caption.rfind("Jatkuu sivulla 2: rivit ", 0), 0u) << r.Item("QRLjatkuu1").caption;
+    EXPECT_NE(r.Item("QRLjatkuu1").caption.find(" ... 200."), std::string::npos) << r.Item("QRLjatkuu1").caption;
+    EXPECT_NE(r.Item("QRLjatkuu2").caption.find(" ... " + Id(114, 6) + "."), std::string::npos)
+        << r.Item("QRLjatkuu2").caption;
+
+    // Drawn: a memo draws only the lines its box holds, so every name and both sides of the air
+    // drawn means that nothing was cut off at a box's foot.
+    reporttest::RecordingSink sink;
+    ASSERT_TRUE(platform::PrintReport(r.report, sink));
+    std::multiset<std::string> drawn;
+    for (std::size_t k = 0; k < sink.pages.size(); ++k)
+        for (const std::string& text : sink.Texts(k)) drawn.insert(text);
+    for (int i = 1; i <= 200; ++i) EXPECT_EQ(drawn.count("Kerros " + std::to_string(i)), 1u) << i;
+    EXPECT_EQ(drawn.count(Id(114, 6)), 1u);
+    EXPECT_EQ(drawn.count(Id(114, 7)), 1u);
+    EXPECT_EQ(drawn.count("Sivu 2/" + std::to_string(r.report.PageCount())), 1u);
+
+    const auto images = platform::ReportPageImages(r.report, 96);
+    for (std::size_t k = 0; k < images.size(); ++k)
+        EXPECT_TRUE(images[k].save(QString::fromStdString(
+            (PicturesDir() / ("vaskila-raportti-200-kerrosta-" + std::to_string(k + 1) + ".png")).string())));
+
+    // Twenty layers fit the first page whole, with nothing said of further pages.
+    t.Structure().RecordTable::Clear();
+    for (int i = 1; i <= 20; ++i) AddLayer(("Kerros " + std::to_string(i)).c_str(), 7.5, 0.04, 7.2e-4, 60.0, 30.0);
+    r.Fill(&t.data);
+    EXPECT_EQ(r.report.PageCount(), 1);
+    EXPECT_EQ(r.Item("QRMkerrosNro").lines.size(), 21u);
+    EXPECT_EQ(r.Item("GRMtulos1").lines.size(), 24u);
+    EXPECT_EQ(r.Item("QRLjatkuu1").caption, "");
+    EXPECT_EQ(r.Item("QRLjatkuu2").caption, "");
+}
+
 // At the extremes a case allows (-50 and +100 °C, 100 %, a billion hours) the condensation runs to
 // hundreds of billions of g/m2: every value of the result table stays short enough for its column.
 TEST_F(Reports, ResultColumnsHoldTheExtremesACaseAllows) {
@@ -322,13 +425,14 @@ TEST_F(Reports, MissingDataLeavesItsPartsEmpty) {
     EXPECT_EQ(excluded.Item("QRLabel10").caption, std::string(30, 'N') + " (24.0 h)");
     EXPECT_EQ(excluded.Item("GRMtulos2").lines.size(), 5u);
 
-    // 200 layers: every row is in the columns and the page still draws as one page.
+    // 200 layers: the rows the first page cannot hold go on over further pages, each drawn.
     t.Structure().Clear();
     for (int i = 0; i < 200; ++i) AddLayer("Kerros", 5.0, 0.1, 1e-4, 1.0, 1.0);
     TQuickReport1 many;
     many.Fill(&t.data);
-    EXPECT_EQ(many.Item("QRMkerros1").lines.size(), 201u);
-    EXPECT_EQ(platform::ReportPageImages(many.report, 96).size(), 1u);
+    EXPECT_LT(many.Item("QRMkerros1").lines.size(), 201u);
+    EXPECT_GT(many.report.PageCount(), 1);
+    EXPECT_EQ(platform::ReportPageImages(many.report, 96).size(), static_cast<std::size_t>(many.report.PageCount()));
 }
 
 // Without the printout sections the form's captions stay; a missing line reads "NO TEXT".

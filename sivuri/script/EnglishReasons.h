@@ -1,0 +1,15 @@
+#pragma once
+// The report program names what it could not do in English lines ("printout.dat, group 201,
+// row 3: Picture file cannot be read: ..."); the platform words why a file could not be read,
+// written or removed in Finnish, for the other programs' message boxes. These give the platform's
+// reasons in English, so that a line keeps one language. The platform decides the reason; only its
+// words are given here. A text that is no reason of the platform's comes back as it is.
+//
+// Usage:
+//   const std::string why = InEnglish(platform::ReadFailureReason(file));   // "the file is empty"
+
+#include <string>
+
+// The reason in English, without a full stop at its end (it stands inside a line's brackets).
+std::string InEnglish(const std::string& platformReason);
+

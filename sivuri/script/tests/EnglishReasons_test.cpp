@@ -1,0 +1,57 @@
+// The platform's reasons for a file that could not be read, written or removed, in the English of
+// the report program's lines.
+
+#include "ScriptFolder.h"
+
+#include "platform/core/SafeFile.h"
+#include "sivuri/script/EnglishReasons.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Every reason the platform gives, from the system errors and the places it tells apart: each has
+// English words, the paths and numbers in it kept.
+TEST(EnglishReasons, EveryReasonOfThePlatformIsGivenInEnglish) {
+    ScriptFolder f;
+    f.Write("tiedosto", "x");
+    f.Write("tyhja", "");
+    std::filesystem::create_directories(f.Dir() / "kansio");
+    ASSERT_EQ(::mkfifo((f.Dir() / "putki").c_str(), 0600), 0);
+    const std::string inFile = f.Path("tiedosto") + "/a.pdf";
+    const std::string noFolder = f.Path("puuttuu") + "/a.pdf";
+    std::vector<std::string> reasons;
+    for (const int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, ENAMETOOLONG, EIO, 0, 12345})
+        reasons.push_back(platform::WriteFailureReason(f.Path("a.pdf"), error));
+    for (const std::string& path : {inFile, noFolder, f.Path("kansio")})
+        reasons.push_back(platform::WriteFailureReason(path, 0));
+    reasons.push_back(platform::WriteFailureReason(f.Path("a.pdf"), ENOTDIR));
+    for (const std::string& path : {std::string(), inFile, noFolder, f.Path("a.pdf"), f.Path("kansio"),
+                                    f.Path("putki"), f.Path("tyhja")})
+        reasons.push_back(platform::ReadFailureReason(path));
+    for (const int error : {EACCES, EROFS, EISDIR, EBUSY}) {
+        const std::string message = platform::RemoveFailureMessage(f.Path("a.pdf"), error);
+        reasons.push_back(message.substr(message.rfind("\n\n") + 2));
+    }
+    for (const std::string& reason : reasons) {
+        const std::string english = InEnglish(reason);
+        EXPECT_NE(english, reason) << "no English for: " << reason;
+        EXPECT_EQ(english.find_first_of("\xe4\xf6"), std::string::npos) << english;
+    }
+    // The place a reason names, and a system error's number, are kept.
+    EXPECT_EQ(InEnglish(platform::WriteFailureReason(inFile, 0)),
+              "no such folder: " + f.Path("tiedosto") + " is a file, not a folder");
+    EXPECT_EQ(InEnglish(platform::WriteFailureReason(f.Path("a.pdf"), 12345)),
+              "the file could not be written (system error 12345)");
+    // A text that is no reason of the platform's comes back as it is.
+    EXPECT_EQ(InEnglish("not a picture"), "not a picture");
+}
+
+}  // namespace
