@@ -270,36 +270,32 @@ std::span<const ProjectField> ProjectFieldTable() {
     return kTable;
 }
 
-std::vector<NarrowedRule> NarrowedFileRuleList() {
-    std::vector<NarrowedRule> list;
+std::vector<NarrowedField> NarrowedFileRules() {
+    std::vector<NarrowedField> list;
     for (const ProjectField& field : ProjectFieldTable()) {
         if (*field.narrowed == '\0') continue;
         const std::string place = std::to_string(field.section) + (field.section >= 701 && field.section != 705 && field.column == 0
                                                                        ? std::string()
                                                                        : "/" + std::to_string(field.column));
-        std::string allowed;
-        if (const ValueRule* const* number = std::get_if<const ValueRule*>(&field.rule)) allowed = (*number)->Allowed();
-        else if (const TextRule* const* text = std::get_if<const TextRule*>(&field.rule)) allowed = (*text)->Allowed();
+        const std::string allowed = FieldAllowed(field.rule);
         // A field kept by several rows' kinds is listed once.
         const std::string name = FieldName(field.rule);
         bool listed = false;
-        for (const NarrowedRule& r : list) listed = listed || (r.place == place && r.field == name);
-        if (!listed) list.push_back({"Kalvoneri .ene", place, name, allowed, field.narrowed});
+        for (const NarrowedField& r : list) listed = listed || (r.place == place && r.field == name);
+        if (!listed) list.push_back({"Kalvoneri, projekti (.ene)", place, name, allowed, field.narrowed});
     }
     // The weather formats: the temperature and radiation databases and a zone's weather file.
     const std::pair<const char*, std::span<const WeatherField>> formats[] = {
-        {"Kalvoneri .kau/.csv", TemperatureDatabaseFields()},
-        {"Kalvoneri .sun", RadiationDatabaseFields()},
-        {"Kalvoneri Saatiedot 201", WeatherFileFields(201)},
-        {"Kalvoneri Saatiedot 302", WeatherFileFields(302)}};
+        {"Kalvoneri, lämpötilatietokanta (.kau, .csv)", TemperatureDatabaseFields()},
+        {"Kalvoneri, säteilytietokanta (.sun)", RadiationDatabaseFields()},
+        {"Kalvoneri, säätiedosto (Saatiedot, osa 201)", WeatherFileFields(201)},
+        {"Kalvoneri, säätiedosto (Saatiedot, osa 302)", WeatherFileFields(302)}};
     for (const auto& [format, fields] : formats)
         for (const WeatherField& field : fields) {
             if (!field.Kept()) continue;
             const char* reason = NarrowingOf(field.rule);
             if (*reason == '\0') continue;
-            std::string allowed;
-            if (const ValueRule* const* number = std::get_if<const ValueRule*>(&field.rule)) allowed = (*number)->Allowed();
-            else if (const TextRule* const* text = std::get_if<const TextRule*>(&field.rule)) allowed = (*text)->Allowed();
+            const std::string allowed = FieldAllowed(field.rule);
             const std::string place = std::string(field.line == WeatherField::Line::kGroup ? "ryhmärivi" : "jaksorivi") + "/" +
                                       std::to_string(field.column);
             list.push_back({format, place, FieldName(field.rule), allowed, reason});

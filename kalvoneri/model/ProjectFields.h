@@ -43,10 +43,7 @@ std::span<const ProjectField> ProjectFieldTable();
 
 // Every field of the project file and the weather formats whose file rule is narrower than its
 // format, with what it allows and why, for the generated list of narrowed file rules.
-struct NarrowedRule {
-    std::string format, place, field, allowed, reason;
-};
-std::vector<NarrowedRule> NarrowedFileRuleList();
+std::vector<NarrowedField> NarrowedFileRules();
 
 // The first text of a row of a row section (102 ... 602) that breaks its rule, "" when none.
 std::string RowTextsProblem(int section, const ZELalkio& row);
