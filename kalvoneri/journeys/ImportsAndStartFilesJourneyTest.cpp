@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -15,6 +14,16 @@ namespace {
 using namespace kalvoneri_journey;
 
 constexpr const char* kImportDialog = "Lämpötilatietojen hakeminen tiedostosta";
+
+// Opens temperature group 1 in its dialog and imports the file `name` of the program's folder.
+void ImportIntoGroup1(Program& p, const std::string& name) {
+    ShowTree(p, false);
+    ASSERT_TRUE(p.Click(kMain, "node", "1: Lämmitetty tila, vyöhyke III")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
+    ASSERT_EQ(ModalTitle(p), kGroupDialog) << p.Describe();
+    ASSERT_TRUE(p.Click(kGroupDialog, "button", "~Hae tiedostosta")) << p.Describe();
+    ChooseFile(p, kImportDialog, p.Folder() + "/" + name);
+}
 
 TEST(ImportsAndStartFilesJourney, ATemperatureImportWithANameLineAmongItsMonthsIsRefusedNamingTheLine) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
@@ -29,12 +38,7 @@ TEST(ImportsAndStartFilesJourney, ATemperatureImportWithANameLineAmongItsMonthsI
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
     const std::string results = ResultText(p);
 
-    ShowTree(p, false);
-    ASSERT_TRUE(p.Click(kMain, "node", "1: Lämmitetty tila, vyöhyke III")) << p.Describe();
-    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
-    ASSERT_EQ(ModalTitle(p), kGroupDialog) << p.Describe();
-    ASSERT_TRUE(p.Click(kGroupDialog, "button", "~Hae tiedostosta")) << p.Describe();
-    ChooseFile(p, kImportDialog, p.Folder() + "/siirretty.csv");
+    ImportIntoGroup1(p, "siirretty.csv");
 
     // The refusal names the file, the line and what it holds.
     Acknowledge(p, "rivi 6", "Toukokuu;5.000;21.000;90.0;50.0;-744.000", "import-name-line");
@@ -71,12 +75,7 @@ TEST(ImportsAndStartFilesJourney, ALongerTemperatureImportNamesWhatWasLeftAndThe
     });
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
 
-    ShowTree(p, false);
-    ASSERT_TRUE(p.Click(kMain, "node", "1: Lämmitetty tila, vyöhyke III")) << p.Describe();
-    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
-    ASSERT_EQ(ModalTitle(p), kGroupDialog) << p.Describe();
-    ASSERT_TRUE(p.Click(kGroupDialog, "button", "~Hae tiedostosta")) << p.Describe();
-    ChooseFile(p, kImportDialog, p.Folder() + "/pitka.csv");
+    ImportIntoGroup1(p, "pitka.csv");
     Acknowledge(p, "on enemmän jaksoja kuin perusryhmässä (12)", "rivi 15 (\"kk14;", "import-longer-than-base");
     ASSERT_TRUE(p.FindWindow(kGroupDialog)) << p.Describe();
     ASSERT_TRUE(p.Click(kGroupDialog, "button", "OK"));
@@ -89,8 +88,7 @@ TEST(ImportsAndStartFilesJourney, ALongerTemperatureImportNamesWhatWasLeftAndThe
 TEST(ImportsAndStartFilesJourney, AProjectWithAnUnreadableApplianceRowOpensWithoutIt) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {
-        std::ifstream in(folder + "/mallit/omakotitalo.ene", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text = HouseTemplate(folder);
         const std::size_t appliances = text.find("[ ==== 602 ==== ]");
         if (appliances != std::string::npos) text.insert(text.find('\n', appliances) + 1, "Uuni;?;?;?;2x00;50;1;80;0;0;0\n");
         std::ofstream(folder + "/laite.ene", std::ios::binary) << text;

@@ -17,8 +17,7 @@ using namespace kalvoneri_journey;
 TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefusesIt) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {
-        std::ifstream in(folder + "/mallit/omakotitalo.ene", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text = HouseTemplate(folder);
         const std::size_t wall = text.find(";?;?;?;?;0.181;110.000;");
         if (wall != std::string::npos) text.replace(text.find("110.000", wall), 7, "-110.000");
         std::ofstream(folder + "/negatiivinen.ene", std::ios::binary) << text;
