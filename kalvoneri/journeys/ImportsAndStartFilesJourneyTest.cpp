@@ -67,7 +67,7 @@ TEST(ImportsAndStartFilesJourney, AStartWithoutTheLanguageFileSaysWhatIsMissingA
 // base group's replaced.
 TEST(ImportsAndStartFilesJourney, ALongerTemperatureImportNamesWhatWasLeftAndTheDurationsTaken) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
-    std::string file = "Pitkä;-1.0;-1.0;-1.0;-1.0;-1.0\r\n";
+    std::string file = "Pitka;-1.0;-1.0;-1.0;-1.0;-1.0\r\n";
     for (int m = 1; m <= 14; ++m)
         file += "kk" + std::to_string(m) + ";-" + std::to_string(m) + ".000;21.000;90.0;50.0;" + (m == 1 ? "800.000" : "744.000") + "\r\n";
     Program p = StartOn(kHouse, [&file](const std::string& folder) {

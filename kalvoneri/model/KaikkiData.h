@@ -105,7 +105,8 @@ public:
         "- rakenteiden kirjasto: kirjastossa ei ole rakenteita\n\n"
         "Palauta kielitiedosto ohjelman kansioon tai asenna ohjelma uudelleen.";
     // The sections of the language files that the program reads, with the lines it reads of each:
-    // a file without one of them is not taken.
+    // a file is taken for what it holds, and the sections it lacks (or holds short) are named at
+    // start, their texts showing "NO TEXT".
     static constexpr KieliSanasto::Section kMainSections[] = {
         {10, 2},   {11, 4},   {12, 4},   {21, 2},   {31, 16},  {32, 7},   {101, 1},  {103, 2},  {104, 1},  {123, 4},
         {131, 1},  {141, 10}, {142, 2},  {143, 2},  {151, 3},  {152, 11}, {153, 4},  {181, 30}, {182, 1},  {183, 10},

@@ -246,6 +246,10 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::kConsumptionYear, "a year of four digits"}, {&v::kNormalDegreeDays, kPhysical},
         {&v::kYearDegreeDays, kPhysical}, {&v::kConsumption, kPhysical},
         {&kRadiation, kRadiationReason},
+        {&v::kSystemType, "this program writes a current row only with 0 ... 3; an older row (section 501) of another "
+                          "type is read as 0 and told, as the descriptions read it"},
+        {&kSpaceGroup, "the descriptions read 0 or less as group 1; a space names its group, so the file may not leave "
+                       "it to the reader"},
         {&kUsePercent, "a share of the time: 0 ... 100 %"}, {&kUseDay, "a day has 24 hours"},
         {&kUseWeek, "a week has 168 hours"}, {&kUseMonth, "a month of the engine has 744 hours"},
     };

@@ -302,7 +302,8 @@ TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
     EXPECT_TRUE(listed("102/5", FieldName(&valuerule::kGrossArea)));
     EXPECT_TRUE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
     EXPECT_TRUE(listed("102/0", FieldName(&valuerule::kSpaceName)));
-    EXPECT_FALSE(listed("502/15", FieldName(&valuerule::kSystemType)));
+    EXPECT_TRUE(listed("502/15", FieldName(&valuerule::kSystemType)));
+    EXPECT_FALSE(listed("502/12", FieldName(&valuerule::kVentilationKind)));
     EXPECT_FALSE(listed("702", FieldName(&valuerule::kCurrency)));
     EXPECT_FALSE(listed("3/2", FieldName(&valuerule::kClimateZone)));
 }
