@@ -274,7 +274,7 @@ std::span<const ProjectField> ProjectFieldTable() {
     return kTable;
 }
 
-std::vector<NarrowedField> NarrowedFileRules() {
+std::vector<NarrowedField> KalvoneriNarrowedFileRules() {
     std::vector<NarrowedField> list;
     for (const ProjectField& field : ProjectFieldTable()) {
         if (*field.narrowed == '\0') continue;

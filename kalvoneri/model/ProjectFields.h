@@ -43,7 +43,7 @@ std::span<const ProjectField> ProjectFieldTable();
 
 // Every field of the project file and the weather formats whose file rule is narrower than its
 // format, with what it allows and why, for the generated list of narrowed file rules.
-std::vector<NarrowedField> NarrowedFileRules();
+std::vector<NarrowedField> KalvoneriNarrowedFileRules();
 
 // The first text of a row of a row section (102 ... 602) that breaks its rule, "" when none.
 std::string RowTextsProblem(int section, const ZELalkio& row);

@@ -287,7 +287,7 @@ TEST(FieldTable, TheWriterWritesEveryRowNumberAsItsRule) {
 // project file's and the weather formats'; the formats' own limits (a list of codes, a reference
 // to the rows there are, the currency's 19 characters) are not in it.
 TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
-    const std::vector<NarrowedField> list = NarrowedFileRules();
+    const std::vector<NarrowedField> list = KalvoneriNarrowedFileRules();
     std::set<std::string> formats;
     for (const NarrowedField& f : list) {
         SCOPED_TRACE(f.format + " " + f.place + " " + f.field);
