@@ -173,6 +173,14 @@ function(suite_add_gtest name program)
   add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Screenshot.*)
   suite_test_environment(env ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${env}")
+  # A program's window tests hold its table of file commands: they write which commands ran and
+  # which handlers those fired, for the check file_commands_covered, which runs after them.
+  if(name MATCHES "^(vaskila|kalvoneri|hirvela|sivuri)_ui$")
+    string(REGEX REPLACE "_ui$" "" program_name ${name})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "SUITE_FILE_COMMANDS_FIRED=${CMAKE_BINARY_DIR}/file-commands/${program_name}.fired")
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP file_commands_run)
+  endif()
 endfunction()
 
 # suite_journeys(NAME <test> [DIR <folder>] [DEPENDS <targets...>])

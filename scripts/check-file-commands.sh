@@ -22,12 +22,18 @@
 #    tagged platform function, the shared library's Load and Save members, a file function of the
 #    program tagged "[file]" (a project's save that a window calls), or any other file function of
 #    the program, however many calls down (what the build links; a call through a virtual function
-#    is seen by its name in the source). Each must be covered by a row of that program's table of
-#    file commands (<program>/ui/tests/FileCommandsTest.cpp), which tries each row against its
-#    faults: missing, empty, cut and binary files, folders, read-only places and a full disk, a
-#    document that is not there, a program that does not start. A function is named
-#    "<source>:<function>" (its class and name, without namespaces); a row names it in a string of
-#    its own (a name in a comment covers nothing). The script lists the functions no row names.
+#    is seen by its name in the source). Each must be run by a row of that program's table of file
+#    commands (<program>/ui/tests/FileCommandsTest.cpp), which tries each row against its faults:
+#    missing, empty, cut and binary files, folders, read-only places and a full disk, a document
+#    that is not there, a program that does not start. A row holds its command as a
+#    suite_test::FileCommand (platform/ui/tests/FileCommand.h); what the command runs is read from
+#    the test objects: what its code calls, directly or through the test's own functions and the
+#    scripts and functions it hands on, then whatever the program's functions it reaches call; and
+#    the event handlers the commands fired while the table's tests ran, which the test program
+#    writes into <build>/file-commands/<program>.fired (CTest runs the program's tests first). A
+#    name in a comment, a text or a table of names that no command runs covers nothing. A
+#    function is named "<source>:<function>" (its class and name, without namespaces); the script
+#    lists the functions no row runs.
 #
 # Usage: check-file-commands.sh [--build <folder>] [program...]   (the build defaults to build/test)
 set -euo pipefail
@@ -81,6 +87,13 @@ own_untagged=(SaveAsWmf LoadMain LoadSecond ReadFile WriteFile ChunkedLineReader
 # File calls that no command of the installed program reaches, each with the reason; every other
 # site needs a row.
 not_commands=(
+  # A program's main makes its window or its data on its arguments; the tables make them as main
+  # does (their start rows) but cannot run main itself.
+  "vaskila/main.cpp:main" "sivuri/main.cpp:main"
+  # Readers of a whole file that only the fuzzers use: the program reads the saturation table's
+  # text at start (KAIKKI_data::LoadStartFiles) and a climate-case file by TLjaKvektori::ReadFileText.
+  "vaskila/model/TKerrosVektoriMoisture.cpp:TKerrosVektori::ReadSaturationTable"
+  "vaskila/model/TLjaKvektori.cpp:TLjaKvektori::ReadTextFile"
   # The frame solver can read its input from a file, but the program always hands it the text in
   # memory; only the solver's own table tests use the file.
   "hirvela/analysis/ReadFemInput.cpp:ReadFemInput"
@@ -193,7 +206,11 @@ allowed() {
 }
 linked=$(mktemp)
 trap 'rm -f "$linked"' EXIT
-if ! sources_of platform common vaskila kalvoneri hirvela sivuri | xargs python3 scripts/linked-file-use.py . "$build" > "$linked"; then
+# The programs' sources and their tables of file commands, whose objects show what each row runs.
+tables=$(ls vaskila/ui/tests/FileCommandsTest.cpp kalvoneri/ui/tests/FileCommandsTest.cpp \
+  hirvela/ui/tests/FileCommandsTest.cpp sivuri/ui/tests/FileCommandsTest.cpp 2>/dev/null || true)
+if ! { sources_of platform common vaskila kalvoneri hirvela sivuri; echo "$tables"; } | grep -v '^$' |
+  xargs python3 scripts/linked-file-use.py . "$build" > "$linked"; then
   echo "the objects of the build in $build are not all there (build it first):"
   grep '^missing' "$linked" | cut -f2 | sed 's/^/  /' | head -20
   exit 1
@@ -202,11 +219,14 @@ fi
 misplaced=0
 while IFS=$'\t' read -r kind where site full symbol; do
   case $kind in
-    use) allowed "${where%%:*}" && continue; use="$where: $symbol (in ${site#*:})" ;;
+    use)
+      # The tests make and damage files themselves.
+      [[ "$where" == */tests/* ]] && continue
+      allowed "${where%%:*}" && continue; use="$where: $symbol (in ${site#*:})" ;;
     data)
       # Data refers to it from an object of several sources: one of them holds it.
       held=0
-      for source in ${site//,/ }; do allowed "$source" && held=1; done
+      for source in ${site//,/ }; do { allowed "$source" || [[ "$source" == */tests/* ]]; } && held=1; done
       [ $held -eq 1 ] && continue
       use="$where (from $site): $symbol" ;;
     *) continue ;;
@@ -248,11 +268,12 @@ import os, sys
 linked, part, tag_pairs, own = sys.argv[1], sys.argv[2], sys.argv[3], set(sys.argv[4].split("|")) - {""}
 tags = [line.split("\t") for line in tag_pairs.splitlines() if "\t" in line]
 uses, calls = set(), []
+# The tests' own code reaches files as it likes: only the program's and the platform's count here.
 for line in open(linked):
     f = line.rstrip("\n").split("\t")
-    if f[0] == "use":
+    if f[0] == "use" and "/tests/" not in f[2]:
         uses.add((f[2], f[3]))
-    elif f[0] == "call":
+    elif f[0] == "call" and "/tests/" not in f[1] + f[3]:
         calls.append(((f[1], f[2]), (f[3], f[4])))
 
 def stem(path):
@@ -356,28 +377,98 @@ while IFS= read -r site; do
 done <<< "$( { sources_of platform common | sites_of "$tagged_re" 1; linked_sites platform; } | sort -u)"
 [ $untagged -eq 0 ] || status=1
 
-# 3. Every file call of a program has its row.
+# The sites given (one a line in the second argument) that no row of the program's table runs, as the objects
+# ($linked) and the handlers the table's commands fired (the file given) show it. A function is
+# one node however the objects name it (its full name; a function inlined where DWARF gives only
+# its own name, by its file and that name).
+unrun_sites() {
+  python3 - "$linked" "$1" "$2" <<'PY'
+import collections, os, sys
+linked, fired_file, sites = sys.argv[1], sys.argv[2], sys.argv[3].splitlines()
+
+def key(node, full):
+    return full if "(" in full else node.split(":", 1)[0] + ":" + full
+
+calls, refs = collections.defaultdict(set), collections.defaultdict(set)
+names = collections.defaultdict(set)  # key -> the "<source>:<function>" names of its nodes
+for line in open(linked):
+    f = line.rstrip("\n").split("\t")
+    if f[0] == "call":
+        a, b = key(f[1], f[2]), key(f[3], f[4])
+        calls[a].add(b)
+        names[a].add(f[1])
+        names[b].add(f[3])
+    elif f[0] == "ref":
+        a = key(f[1], f[2])
+        refs[a].add(f[3])
+        names[a].add(f[1])
+
+def tests(k):
+    return any("/tests/" in n.split(":", 1)[0] for n in names[k])
+
+def handed_on(k, r):
+    """A lambda that the function itself makes and hands on (to a writer, a loop over files) runs
+    when the function does; the handlers that a constructor wires run only when fired."""
+    if "::{lambda" not in r or k + "::{lambda" not in r:
+        return False
+    name = k.split("(", 1)[0].split("::")
+    return len(name) < 2 or name[-1] != name[-2]
+
+# The rows' commands that ran, and the handlers they fired (a lambda's type names its invoker and
+# its body).
+# The test program's demangler and binutils' print a type alike but for blanks and, at times, a
+# reference mark: they are compared without either.
+def bare_type(text):
+    return text.replace(" ", "").replace("&", "")
+
+keys = {k: bare_type(k) for k in names}
+roots = set()
+for line in open(fired_file) if os.path.exists(fired_file) else []:
+    what, _, name = line.rstrip("\n").partition(" ")
+    name = bare_type(name)
+    if what == "command":
+        roots |= {k for k, b in keys.items() if b.startswith("suite_test::FileCommandRun<" + name + ",")}
+    elif what == "handler":
+        roots |= {k for k, b in keys.items() if name + ">" in b or b.startswith(name + "::")}
+# From the commands: every call, and in the tests' own code every function whose address it hands
+# on (a script, a function a table of clicks runs).
+reached, todo = set(roots), list(roots)
+while todo:
+    k = todo.pop()
+    nxt = calls[k] | (refs[k] if tests(k) else {r for r in refs[k] if handed_on(k, r)})
+    for n in nxt - reached:
+        reached.add(n)
+        todo.append(n)
+run = {n for k in reached for n in names[k]}
+# Code of a header, as the sources name it, is run when any of that header's code is: the objects
+# do not show a header's inline function everywhere (inlined without its name, or called through
+# its virtual slot). A function a header declares is run when the one its source defines is.
+files = {n.split(":", 1)[0] for n in run}
+stems = {(os.path.splitext(n.split(":", 1)[0])[0], n.split(":", 1)[1]) for n in run}
+# A function inlined with only its own name given is matched by its file and that name.
+bare = {tuple(n.split(":", 1)) for n in run if "::" not in n.split(":", 1)[1]}
+for site in filter(None, sites):
+    source, function = site.split(":", 1)
+    header = source.endswith(".h")
+    if (site in run or "?:" + function in run or (source, function.split("::")[-1]) in bare or (header and source in files)
+            or (header and (os.path.splitext(source)[0], function) in stems)):
+        continue
+    print(site)
+PY
+}
+
+# 3. Every file call of a program is run by a row of its table.
 for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
   for program in $program; do
     table="$program/ui/tests/FileCommandsTest.cpp"
-    # The strings of the table's code (comments left out): the sites its rows name.
-    named=""
-    if [ -f "$table" ]; then
-      named=$(awk 'FNR == 1 { in_comment = 0 }
-        {
-          line = $0
-          if (in_comment) { if (!index(line, "*/")) next; sub(/^.*\*\//, "", line); in_comment = 0 }
-          # From left to right: a text is printed, a comment ends what the line holds.
-          while (match(line, /"([^"\\]|\\.)*"|\/\/|\/\*/)) {
-            what = substr(line, RSTART, RLENGTH); line = substr(line, RSTART + RLENGTH)
-            if (what == "//") break
-            if (what == "/*") {
-              if (!index(line, "*/")) { in_comment = 1; break }
-              sub(/^([^*]|\*+[^*\/])*\*+\//, "", line); continue
-            }
-            print what
-          }
-        }' "$table" | grep -F ':' || true)
+    fired="$build/file-commands/$program.fired"
+    # The handlers that the table's commands fired: written by the program's tests when they ran,
+    # after they were last built.
+    tests_program=$(find "$build/$program" -name "${program}_ui_tests" -type f 2>/dev/null | head -1)
+    if [ -f "$table" ] && { [ ! -f "$fired" ] || { [ -n "$tests_program" ] && [ "$tests_program" -nt "$fired" ]; }; }; then
+      echo "$program: $fired is missing or older than the tests: run the tests ${program}_ui first (CTest does)"
+      status=1
+      continue
     fi
     # The program's own file functions: those it tags, and those named above until they are.
     own=$( { sources_of "$program" | tags_in; tr ' ' '\n' <<< "${own_untagged[*]}"; } | grep -v '^$' | paste -sd'|')
@@ -386,12 +477,10 @@ for program in "${@:-vaskila kalvoneri hirvela sivuri}"; do
     while IFS= read -r site; do
       [ -n "$site" ] || continue
       [[ " ${not_commands[*]} " == *" $site "* ]] && continue
-      if ! grep -qxF "\"$site\"" <<< "$named"; then
-        [ $missing -eq 0 ] && echo "$program: file calls that no row of $table covers:"
-        echo "  $site"
-        missing=$((missing + 1))
-      fi
-    done <<< "$sites"
+      [ $missing -eq 0 ] && echo "$program: file calls that no row of $table runs:"
+      echo "  $site"
+      missing=$((missing + 1))
+    done <<< "$(unrun_sites "$fired" "$sites")"
     [ $missing -eq 0 ] || status=1
   done
 done

@@ -11,7 +11,11 @@ tab-separated:
                                               library or Qt (a call, or its address taken)
   data  <object>  <sources>  <symbol>         such a reference from data (a table of pointers),
                                               which no line places: one of those sources holds it
-  call  <function>  <function>                a call between two functions of the suite (inlined or not)
+  call  <function>  <function>                a call between two functions of the suite (inlined or not);
+                                              "?" for the file of one whose code names no source
+  ref   <function>  <name>                    code of the suite's function takes the address of a function
+                                              (a handler or script handed on, a function pointer); the
+                                              name is the target's full name
 
 A function is "<file>:<Class>::<Name>" (the source that defines it, its name without namespaces,
 parameters or templates; a lambda is named after the function that holds it) followed by a tab
@@ -62,6 +66,8 @@ QT_MEMBERS = re.compile(
     r"|QPrinter::setOutputFileName|QPagedPaintDevice::setOutputFileName|QCoreApplication::(addLibraryPath|setLibraryPaths)"
     r"|QIcon::fromTheme)")
 LIBRARY = re.compile(r"(std|__gnu_cxx|QtPrivate|Q[A-Z][A-Za-z0-9]*)::")
+# A handler's invoker: the frame of a lambda's body inlined into it carries the invoker's name.
+INVOKER = re.compile(r"std::_Function_handler<.*>::_M_invoke\(")
 SPECIAL = re.compile(r"^(vtable for |typeinfo for |typeinfo name for |VTT for |construction vtable for |guard variable for "
                      r"|non-virtual thunk to |virtual thunk to )+")
 
@@ -117,7 +123,7 @@ LOCAL_TARGET = re.compile(r"<([^>+]+)>$")
 
 
 # The version of read_code: results kept by an earlier one are read again.
-READER = 3
+READER = 4
 
 
 def read_object(obj):
@@ -178,12 +184,13 @@ def read_code(obj):
                 local = None
                 continue
             last, local, after_insn = line, None, True
-            # A call of a function of the same object needs no relocation: its name is in the line
-            # (unless a relocation follows, and the address shown is merely the next one's).
-            if ("call" in line or "jmp" in line) and "+0x" not in line:
+            # A call of a function of the same object, or its address taken, needs no relocation:
+            # its name is in the line (unless a relocation follows, and the address shown is
+            # merely the next one's).
+            if "<" in line and "+0x" not in line:
                 m = INSN.match(line)
                 t = LOCAL_TARGET.search(line)
-                if m and t and m.group(2).startswith(("call", "jmp")):
+                if m and t:
                     local = len(refs)
                     refs.append((chain(), m.group(2), t.group(1)))
             continue
@@ -313,8 +320,10 @@ def main():
     for (obj, sources), (_, refs, data, _) in zip(objs, results):
         for chain, mnemonic, target in refs:
             # A frame of a suite's file under a library's name is objdump's name of the code before
-            # (DWARF named nothing there): the code is the next suite function's out.
-            inside = [fr for fr in chain if ours(fr[1]) and not LIBRARY.match(names.get(fr[0], fr[0]))]
+            # (DWARF named nothing there): the code is the next suite function's out. A handler's
+            # invoker is the body of the lambda inlined into it.
+            inside = [fr for fr in chain if ours(fr[1]) and (not LIBRARY.match(names.get(fr[0], fr[0]))
+                                                             or INVOKER.match(names.get(fr[0], fr[0])))]
             tname = names.get(target, target)
             if is_file_interface(tname):
                 if inside:
@@ -328,8 +337,18 @@ def main():
             for outer, inner in zip(inside[1:], inside):
                 if outer[0] != inner[0]:
                     lines.add(f"call\t{node(outer)}\t{node(inner)}")
-            if inside and mnemonic.startswith(("call", "jmp")) and target in defined and target != inside[0][0]:
-                lines.add(f"call\t{node(inside[0])}\t{defined[target]}")
+            if not inside:
+                continue
+            if mnemonic.startswith(("call", "jmp")):
+                if target in defined and target != inside[0][0]:
+                    lines.add(f"call\t{node(inside[0])}\t{defined[target]}")
+                elif (target not in defined and "(" in tname and not LIBRARY.match(tname) and not SPECIAL.match(tname)
+                      and not tname.startswith("__")):
+                    # A function whose code no line of the suite's sources places (a unity batch
+                    # names itself for a function of one line): where it is defined is not known.
+                    lines.add(f"call\t{node(inside[0])}\t?:{short_name(tname)}\t{tname}")
+            elif "(" in tname and not SPECIAL.match(tname) and not tname.startswith("__"):
+                lines.add(f"ref\t{node(inside[0])}\t{tname}")
         for target in set(data):
             tname = names.get(target, target)
             if is_file_interface(tname):

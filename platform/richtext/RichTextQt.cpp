@@ -1,6 +1,6 @@
 #include "platform/richtext/RichTextQt.h"
 
-#include "platform/core/cp1252.h"
+#include "platform/services/QtText.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -17,7 +17,7 @@ constexpr double kTwipsPerDocumentUnit = 15.0;  // document units are 1/96 inch
 QTextCharFormat CharFormat(const RichDocument& rich, const RichFormat& f) {
     QTextCharFormat cf;
     const std::size_t font = f.font >= 0 ? static_cast<std::size_t>(f.font) : 0;
-    if (font < rich.fonts.size()) cf.setFontFamilies({QString::fromStdString(Cp1252ToUtf8(rich.fonts[font]))});
+    if (font < rich.fonts.size()) cf.setFontFamilies({ToQt(rich.fonts[font])});
     cf.setFontPointSize(f.PointSize());
     cf.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     cf.setFontItalic(f.italic);
@@ -55,7 +55,7 @@ void ToQTextDocument(const RichDocument& rich, QTextDocument& document) {
         } else {
             cursor.insertBlock(BlockFormat(p));
         }
-        for (const RichRun& r : p.runs) cursor.insertText(QString::fromStdString(Cp1252ToUtf8(r.text)), CharFormat(rich, r.format));
+        for (const RichRun& r : p.runs) cursor.insertText(ToQt(r.text), CharFormat(rich, r.format));
     }
 }
 
@@ -78,7 +78,7 @@ RichDocument FromQTextDocument(const QTextDocument& document) {
             const QTextCharFormat cf = fragment.charFormat();
             RichFormat f;
             const QStringList families = cf.fontFamilies().toStringList();
-            f.font = rich.FontIndex(Utf8ToCp1252(families.isEmpty() ? std::string("Arial") : families.first().toStdString()));
+            f.font = rich.FontIndex(families.isEmpty() ? std::string("Arial") : FromQt(families.first()));
             if (cf.fontPointSize() > 0) f.halfPoints = static_cast<int>(std::lround(cf.fontPointSize() * 2));
             f.bold = cf.fontWeight() >= QFont::Bold;
             f.italic = cf.fontItalic();
@@ -86,7 +86,7 @@ RichDocument FromQTextDocument(const QTextDocument& document) {
             f.strikeOut = cf.fontStrikeOut();
             const QColor c = cf.foreground().color();
             f.color = RichRgb(c.red(), c.green(), c.blue());
-            p.runs.push_back({Utf8ToCp1252(fragment.text().toStdString()), f});
+            p.runs.push_back({FromQt(fragment.text()), f});
         }
         rich.paragraphs.push_back(std::move(p));
     }

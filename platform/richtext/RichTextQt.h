@@ -10,7 +10,7 @@ namespace platform {
 
 // Replaces the document's content by the rich text.
 void ToQTextDocument(const RichDocument& rich, QTextDocument& document);
-// The document's content as rich text (Windows-1252; characters it cannot hold become '?').
+// The document's content as rich text (Windows-1252, as FromQt brings typed text across).
 RichDocument FromQTextDocument(const QTextDocument& document);
 
 }  // namespace platform

@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Patience.h"
@@ -314,10 +315,19 @@ bool RunFileDialog(FileDialogRequest& r, bool save) {
     ConfigureFileDialog(dialog, r, save);
     const QStringList filters = dialog.nameFilters();
     // A desktop's own dialog ends on a pattern without asking us: it opens again, filtered by it.
-    do {
+    // A name the programs' texts cannot carry is refused, and the dialog opens again.
+    std::optional<std::string> chosen;
+    while (!chosen) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    } while (dialog.ApplyPattern(dialog.selectedFiles().first()));
-    r.fileName = FromQt(dialog.selectedFiles().first());
+        const QString file = dialog.selectedFiles().first();
+        if (dialog.ApplyPattern(file)) continue;
+        chosen = ExactFromQt(file);
+        if (!chosen)
+            Services().Messages().Show(UncarriedNameMessage(save ? "Tiedostoon ei voi tallentaa:" : "Tiedostoa ei voi avata:", file) +
+                                           " Valitse toinen nimi tai kansio.",
+                                       r.title, MessageButtons::Ok, MessageIcon::Error);
+    }
+    r.fileName = *chosen;
     r.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (r.filterIndex < 1) r.filterIndex = 1;
     return true;
@@ -563,8 +573,11 @@ bool QtPrinter::Print(const std::string& title, int pageCount,
     // pages go to a PDF writer that writes through the safe writer; a failed file leaves any
     // earlier one as it was and LastWriteError says why.
     // The programs do not tell a failed print from a cancelled one, so the file is named here.
-    const std::string path = FromQt(printer_->outputFileName());
-    AtomicFile file(NativePath(path));
+    // The file keeps the name the user gave it, whatever its characters; the message names it as
+    // far as the programs' texts can show it.
+    const QString chosen = printer_->outputFileName();
+    const std::string path = FromQt(chosen);
+    AtomicFile file(std::filesystem::path(chosen.toUtf8().toStdString()));
     bool written = file.Open();
     if (written) {
         AtomicFileDevice device(file);
@@ -612,7 +625,15 @@ bool QtFontDialog::Choose(FontSpec& font) {
     AnswerPointer answering;
     const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
     if (!ok) return false;
-    font.name = FromQt(chosen.family());
+    // A family whose name the programs' texts cannot carry could not be found again by that name.
+    const std::optional<std::string> family = ExactFromQt(chosen.family());
+    if (!family) {
+        Services().Messages().Show(UncarriedNameMessage("Fonttia ei voi k\xE4ytt\xE4\xE4:", chosen.family()) +
+                                       " Valitse toinen fontti.",
+                                   "Fontti", MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    font.name = *family;
     if (chosen.pointSizeF() > 0) font.sizePt = chosen.pointSizeF();
     font.bold = chosen.bold();
     font.italic = chosen.italic();

@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
+#include "platform/services/MessageService.h"
 #include "platform/services/QtServices.h"
 #include "platform/services/QtText.h"
 #include "platform/services/Services.h"
@@ -70,18 +75,45 @@ void LoadTranslation() {
 }
 }  // namespace
 
+namespace {
+// Says why a name given at start cannot be used: in a box where a person can answer, else on
+// standard error.
+void TellAtStart(const std::string& message) {
+    if (NoPersonCanAnswer())
+        std::fprintf(stderr, "%s\n", Cp1252ToUtf8(message).c_str());
+    else
+        Services().Messages().Show(message, "K\xE4ynnistys", MessageButtons::Ok, MessageIcon::Error);
+}
+}  // namespace
+
 void Application::Initialize(int& argc, char** argv) {
     if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
     // The program ends when its main form closes, not when the last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
-    exeName_ = FromQt(QCoreApplication::applicationFilePath());
+    const QString exe = QCoreApplication::applicationFilePath();
+    exeName_ = FromQt(exe);
     if (exeName_.empty() && argc > 0) exeName_ = argv[0];
+    // The arguments are files: one whose name the programs' texts cannot carry is not opened
+    // under another name; the program starts as without it.
     params_.clear();
-    for (int i = 1; i < argc; ++i) params_.push_back(FromQt(QString::fromLocal8Bit(argv[i])));
+    QStringList refused;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const std::optional<std::string> text = ExactFromQt(argument);
+        params_.push_back(text ? *text : std::string());
+        if (!text) refused << argument;
+    }
     LoadTranslation();
     FitQtDialogs();
     StartWindowMap();
+    // A program in a folder whose name its texts cannot carry would name none of its files.
+    if (!exe.isEmpty() && !ExactFromQt(exe)) {
+        TellAtStart(UncarriedNameMessage("Ohjelmaa ei voi k\xE4ytt\xE4\xE4 t\xE4st\xE4 kansiosta:", exe) +
+                    " Siirr\xE4 ohjelma toiseen kansioon.");
+        std::exit(1);
+    }
+    for (const QString& argument : refused) TellAtStart(UncarriedNameMessage("Tiedostoa ei voi avata:", argument));
 }
 
 std::string Application::ExeName() const {

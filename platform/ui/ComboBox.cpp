@@ -83,6 +83,9 @@ void ComboBox::SetStyle(ComboStyle style) {
     if (style == ComboStyle::DropDown && !box->isEditable()) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // What is typed is what is taken: Qt's completer would fill in the rest of the first item
+        // that starts with the typed text ("100" becomes "1000") and match items regardless of case.
+        box->setCompleter(nullptr);
         QObject::connect(box->lineEdit(), &QLineEdit::textEdited, Host(),
                          [this](const QString&) { Fire(OnChange); });
     } else if (style == ComboStyle::DropDownList) {

@@ -1,6 +1,7 @@
 #pragma once
 // A combo box, a drop-down list or an editable one. Setting ItemIndex in code runs nothing; the
-// user's choice runs OnChange (and typing into an editable one does too).
+// user's choice runs OnChange (and typing into an editable one does too). An editable one takes
+// what is typed as it is: it completes nothing from its items.
 
 #include <functional>
 #include <memory>

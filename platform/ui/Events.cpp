@@ -9,6 +9,8 @@ namespace {
 int depth = 0;
 }
 
+HandlerWitness handlerWitness = nullptr;
+
 DispatchScope::DispatchScope() { ++depth; }
 
 DispatchScope::~DispatchScope() {

@@ -5,6 +5,7 @@
 // may still clear the result and keep its dialog open).
 
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 namespace platform {
@@ -33,9 +34,17 @@ private:
 
 void ReportHandlerException(const char* what);
 
+// Tests that must know which handlers a command ran (the tables of file commands) install a
+// witness; it is told the type of every handler Fire runs. None in the programs.
+using HandlerWitness = void (*)(const std::type_info& handler);
+extern HandlerWitness handlerWitness;
+
 template <class F, class... A>
 void Fire(const F& handler, A&&... args) {
     if (!handler) return;
+    if constexpr (requires { handler.target_type(); }) {
+        if (handlerWitness) handlerWitness(handler.target_type());
+    }
     DispatchScope scope;
     try {
         handler(std::forward<A>(args)...);

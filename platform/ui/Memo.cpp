@@ -1,6 +1,7 @@
 #include "platform/ui/Memo.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "platform/services/QtText.h"
 #include "platform/ui/Events.h"
@@ -21,7 +22,7 @@ Memo::Memo(Control* parent) : Control(parent, new QPlainTextEdit) {
 
 Memo::~Memo() = default;
 
-std::string Memo::Text() const { return FromQt(Editor(this)->toPlainText()); }
+std::string Memo::Text() const { return DocumentText(*Editor(this)->document()); }
 
 void Memo::SetText(const std::string& text) {
     if (text == Text()) return;

@@ -42,7 +42,7 @@ RichEdit::~RichEdit() = default;
 
 QTextDocument* RichEdit::Document() const { return RichEditor(this)->document(); }
 
-std::string RichEdit::Text() const { return FromQt(RichEditor(this)->toPlainText()); }
+std::string RichEdit::Text() const { return DocumentText(*Document()); }
 
 void RichEdit::SetText(const std::string& text) {
     if (text == Text()) return;

@@ -8,13 +8,23 @@
 
 namespace platform {
 
+std::string DocumentText(const QTextDocument& document) {
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        // Paragraph and line ends, and the marks of a frame's start and end (none in a memo).
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1) c = u'\n';
+    }
+    return FromQt(text);
+}
+
 TextLines::TextLines(QTextDocument* document, QObject* context) : document_(document) {
     QObject::connect(document_, &QTextDocument::contentsChanged, context, [this] { dirty_ = true; });
 }
 
 const std::vector<std::string>& TextLines::Lines() const {
     if (dirty_) {
-        cache_ = SplitLines(FromQt(document_->toPlainText()));
+        cache_ = SplitLines(DocumentText(*document_));
         dirty_ = false;
     }
     return cache_;

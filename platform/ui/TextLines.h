@@ -13,6 +13,10 @@ class QTextDocument;
 
 namespace platform {
 
+// The document's text as the programs' text: every character kept as it is (Qt's plain text of a
+// document turns a no-break space into a blank), paragraphs ended by '\n'.
+std::string DocumentText(const QTextDocument& document);
+
 class TextLines : public Strings {
 public:
     // `context` ends the connection to the document when it goes.

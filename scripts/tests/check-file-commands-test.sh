@@ -2,7 +2,8 @@
 # The file-command check on a small tree of its own, built as the suite is: what the objects link of
 # the file system is found outside platform/core whatever its spelling, a platform function that
 # reaches a file needs the tag, and a program's function that reaches a file, however many of its
-# own calls away, needs a row that names it in code.
+# own calls away, needs a row of its table whose command ran and reaches it: by its code's calls,
+# the test's functions it hands on, or a handler it fired.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 tree=$(mktemp -d)
@@ -15,17 +16,45 @@ fail() { echo "FAILED: $1"; echo "$2"; exit 1; }
 build() {
   local src entries=() n=0
   mkdir -p "$tree/build"
+  find "$tree/build" -name '*.o' -delete
   while IFS= read -r src; do
     local obj="$tree/build/${src%.cpp}.o"
     mkdir -p "$(dirname "$obj")"
     g++ $flags -c "$tree/$src" -o "$obj" &
     entries+=("{\"directory\": \"$tree/build\", \"file\": \"$tree/$src\", \"command\": \"g++ $flags -o $obj -c $tree/$src\"}")
     n=$((n + 1))
-  done < <(cd "$tree" && find platform common vaskila -name '*.cpp' -not -path '*/tests/*' | sort)
+  done < <(cd "$tree" && find platform common vaskila -name '*.cpp' \( -not -path '*/tests/*' -o -name FileCommandsTest.cpp \) | sort)
   wait
   (IFS=,; echo "[${entries[*]}]") > "$tree/build/compile_commands.json"
 }
 check() { build; bash "$tree/scripts/check-file-commands.sh" --build "$tree/build" vaskila 2>&1; }
+
+# The table of file commands: the declarations it needs, then one row a line, "<command>|<code>";
+# each command is a function object rows::CommandN, as a row's lambda is one of its own type.
+table() {
+  local declarations=$1 i=0 row rows=""
+  shift
+  {
+    echo '#include "platform/ui/tests/FileCommand.h"'
+    echo '#include <vector>'
+    echo "$declarations"
+    echo 'namespace rows {'
+    echo 'struct Row { const char* command; suite_test::FileCommand<void()> run; };'
+    for row in "$@"; do
+      echo "struct Command$i { void operator()() const { ${row#*|} } };"
+      rows+="{\"${row%%|*}\", Command$i{}},"
+      i=$((i + 1))
+    done
+    echo "const std::vector<Row> kRows = {$rows};"
+    echo '}'
+    echo 'void RunRows() { for (const rows::Row& r : rows::kRows) r.run(); }'
+  } > "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+}
+# What the tests ran, as the test program writes it: "command <type>" and "handler <type>" lines.
+ran() {
+  mkdir -p "$tree/build/file-commands"
+  printf '%s\n' "$@" > "$tree/build/file-commands/vaskila.fired"
+}
 
 # A platform file function, and a window of the program that calls it with its row.
 fresh() {
@@ -33,6 +62,9 @@ fresh() {
   mkdir -p "$tree/scripts" "$tree/platform/core" "$tree/platform/ui" "$tree/common" "$tree/vaskila/ui/tests" \
     "$tree/vaskila/model"
   cp "$here/scripts/check-file-commands.sh" "$here/scripts/linked-file-use.py" "$tree/scripts/"
+  mkdir -p "$tree/platform/ui/tests"
+  cp "$here/platform/ui/Events.h" "$tree/platform/ui/"
+  cp "$here/platform/ui/tests/FileCommand.h" "$tree/platform/ui/tests/"
   cat > "$tree/platform/core/Files.h" <<'H'
 namespace platform {
 // Removes the file. [file]
@@ -51,22 +83,63 @@ void Form::DropOld() {
     platform::RemoveFile("vanha.pdf");
 }
 C
-  echo '{"Poista", {"vaskila/ui/Form.cpp:Form::DropOld"}},' > "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+  table 'struct Form { void DropOld(); };' 'Poista|Form().DropOld();'
+  ran "command rows::Command0"
 }
 
 fresh
 out=$(check) || fail "a call with its row failed" "$out"
 
-: > "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+table ''
 out=$(check) && fail "a call without a row passed" "$out"
 grep -qF "vaskila/ui/Form.cpp:Form::DropOld" <<< "$out" || fail "the site is not named" "$out"
 
-# A row named only in a comment covers nothing.
-for row in '// {"Poista", {"vaskila/ui/Form.cpp:Form::DropOld"}},' \
-           '/* {"Poista", {"vaskila/ui/Form.cpp:Form::DropOld"}}, */'; do
-  echo "$row" > "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
-  out=$(check) && fail "a row in a comment passed: $row" "$out"
-done
+# Its name in a comment, in a text, or in a table of names that no row runs covers nothing.
+table '// {"Poista", {"vaskila/ui/Form.cpp:Form::DropOld"}},
+/* {"Poista", {"vaskila/ui/Form.cpp:Form::DropOld"}}, */
+const char* const kUnused[] = {"vaskila/ui/Form.cpp:Form::DropOld", "vaskila/ui/Form.cpp:DropOld"};
+const char* Said() { return "vaskila/ui/Form.cpp:Form::DropOld"; }' 'Kysy|(void)Said();'
+out=$(check) && fail "names in a comment, a text and an unused table passed" "$out"
+grep -qF "vaskila/ui/Form.cpp:Form::DropOld" <<< "$out" || fail "the site is not named" "$out"
+
+# A row whose command the tests did not run covers nothing; nor do tests that ran nothing.
+table 'struct Form { void DropOld(); };' 'Poista|Form().DropOld();'
+ran "command rows::Command7"
+out=$(check) && fail "a row that did not run passed" "$out"
+grep -qF "vaskila/ui/Form.cpp:Form::DropOld" <<< "$out" || fail "the site is not named" "$out"
+rm "$tree/build/file-commands/vaskila.fired"
+out=$(check) && fail "a table whose tests did not run passed" "$out"
+grep -qF "run the tests vaskila_ui first" <<< "$out" || fail "the missing record is not named" "$out"
+
+# A command that hands a script of the test on (a dialog's script) runs what the script calls.
+fresh
+table 'struct Form { void DropOld(); };
+void RunScript(void (*script)(Form&));
+void Script(Form& f) { f.DropOld(); }' 'Poista|RunScript(&Script);'
+out=$(check) || fail "a script handed on was not seen" "$out"
+
+# A handler that the window wires and the command fires by a click: run when the tests noted it.
+fresh
+mkdir -p "$tree/vaskila/ui"
+cat > "$tree/platform/ui/Button.h" <<'H'
+#include <functional>
+struct Button { std::function<void()> OnClick; void Click(); };
+H
+cat > "$tree/vaskila/ui/Form.cpp" <<'C'
+#include "platform/core/Files.h"
+#include "platform/ui/Button.h"
+struct Form { Form(); Button poista; void DropOld(); };
+Form::Form() { poista.OnClick = [this] { DropOld(); }; }
+void Form::DropOld() {
+    platform::RemoveFile("vanha.pdf");
+}
+C
+table '#include "platform/ui/Button.h"
+struct Form { Form(); Button poista; void DropOld(); };' 'Poista|Form().poista.Click();'
+out=$(check) && fail "a click whose handler was not noted passed" "$out"
+grep -qF "vaskila/ui/Form.cpp:Form::DropOld" <<< "$out" || fail "the site is not named" "$out"
+ran "command rows::Command0" "handler Form::Form()::{lambda()#1}"
+out=$(check) || fail "the handler the click fired was not seen" "$out"
 
 # A platform function that reaches a file through a tagged one, without the tag itself.
 fresh
@@ -172,10 +245,15 @@ void Window::SaveClick() {
     if (SaveProject("talo.lam") != 0) Say("ei tallennettu");
 }
 C
-echo '{"Tallenna", {"vaskila/model/Project.cpp:SaveProject"}},' >> "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+declarations='#include "vaskila/model/Project.h"
+struct Form { void DropOld(); };
+struct Window { void SaveClick(); };'
+table "$declarations" 'Poista|Form().DropOld();' 'Tallenna|SaveProject("talo.lam");'
+ran "command rows::Command0" "command rows::Command1"
 out=$(check) && fail "a window's call of the program's own file function passed without a row" "$out"
 grep -qF "vaskila/ui/Window.cpp:Window::SaveClick" <<< "$out" || fail "the window's call is not named" "$out"
-echo '{"Tallenna ikkunasta", {"vaskila/ui/Window.cpp:Window::SaveClick"}},' >> "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+table "$declarations" 'Poista|Form().DropOld();' 'Tallenna|SaveProject("talo.lam");' 'Tallenna ikkunasta|Window().SaveClick();'
+ran "command rows::Command0" "command rows::Command1" "command rows::Command2"
 out=$(check) || fail "the program's own file function with its rows failed" "$out"
 
 # A program function that writes a file without the tag is a file function all the same, and so is
@@ -200,12 +278,17 @@ void Dialog::ExportClick() {
     if (Export(library) != 0) Say("ei viety");
 }
 C
-echo '{"Vie", {"vaskila/model/Library.cpp:Library::ExportLibraryText"}},' >> "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+declarations='namespace vaskila { struct Library { int ExportLibraryText(const char* path); }; }
+struct Dialog { vaskila::Library library; void ExportClick(); };
+struct Form { void DropOld(); };'
+table "$declarations" 'Poista|Form().DropOld();' 'Vie|vaskila::Library().ExportLibraryText("kirjasto.txt");'
+ran "command rows::Command0" "command rows::Command1"
 out=$(check) && fail "a window calling an untagged program function that writes a file passed" "$out"
 for site in vaskila/ui/Dialog.cpp:Export vaskila/ui/Dialog.cpp:Dialog::ExportClick; do
   grep -qxF "  $site" <<< "$out" || fail "$site is not named" "$out"
 done
-echo '{"Vie ikkunasta", {"vaskila/ui/Dialog.cpp:Dialog::ExportClick", "vaskila/ui/Dialog.cpp:Export"}},' \
-  >> "$tree/vaskila/ui/tests/FileCommandsTest.cpp"
+table "$declarations" 'Poista|Form().DropOld();' 'Vie|vaskila::Library().ExportLibraryText("kirjasto.txt");' \
+  'Vie ikkunasta|Dialog().ExportClick();'
+ran "command rows::Command0" "command rows::Command1" "command rows::Command2"
 out=$(check) || fail "the window's export with its rows failed" "$out"
 echo "ok"

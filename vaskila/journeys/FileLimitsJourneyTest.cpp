@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/realwindow/RealWindow.h"
@@ -51,6 +54,16 @@ std::string ProjectFile(int layers) {
 class FileLimitsJourney : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error(); }
+
+    // "Uusi", then the saved project opened again with "Avaa...", without an error.
+    static void OpenAfterNew(Program& p, const std::string& saved) {
+        Command(p, "Tiedosto", {"Uusi"});
+        ASSERT_TRUE(p.WaitFor(kMainWindow, "label", "U-arvo = ? W/m2K", 5000)) << p.Describe();
+        Command(p, "Tiedosto", {"Avaa..."});
+        AnswerFileDialog(p, "Avaa projekti", saved);
+        p.Settle();
+        EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    }
 
 };
 
@@ -98,15 +111,99 @@ TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     ASSERT_TRUE(std::filesystem::is_regular_file(saved));
 
     // A new project, then the saved wall opened again: the same U value, no error.
-    Command(p, "Tiedosto", {"Uusi"});
-    ASSERT_TRUE(p.WaitFor(kMainWindow, "label", "U-arvo = ? W/m2K", 5000)) << p.Describe();
-    Command(p, "Tiedosto", {"Avaa..."});
-    AnswerFileDialog(p, "Avaa projekti", saved);
-    p.Settle();
-    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(OpenAfterNew(p, saved));
     EXPECT_EQ(UValue(p), full);
     EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("raja200.lam"), std::string::npos);
     p.Shot("layer-limit-reopened", kMainWindow);
+}
+
+// A layer name with ';' as a stored project holds it (Windows-1252 in the file).
+const std::string kRadon =
+    "Radonsuojakalvo \x96 ei mukana laskennassa, koska kalvo asennetaan vasta k\xE4ytt\xF6\xF6noton j\xE4lkeen; "
+    "tarkista liitokset";
+
+// A wall whose first layer and whose case are named with ';', and a bridge named so too.
+std::string SemicolonProject() {
+    vaskila_journey::ProjectBytes out;
+    vaskila_journey::WallStart(out);
+    out.Block(111, [&] {
+        out.I32(2);
+        out.Text(kRadon);
+        for (double v : {0.2, 0.2, 1e-7, 0.0, 900.0}) out.F64(v);
+        for (std::int32_t v : {5, 0, 0, 0}) out.I32(v);  // style, count, not included, no bridge
+        out.Text("Villa");
+        for (double v : {150.0, 0.037, 7.2e-4, 0.0, 30.0}) out.F64(v);
+        for (std::int32_t v : {5, 0, 1, 0}) out.I32(v);
+    });
+    out.Block(201, [&] {
+        out.I32(1);
+        out.Text("Tammikuu; Vantaa");
+        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) out.F64(v);
+    });
+    out.I32(0);
+    out.I32(0);
+    return out.Bytes();
+}
+
+// A stored project whose names hold ';' opens, shows the name whole, and saves and opens again
+// with the same names and U value.
+TEST_F(FileLimitsJourney, NamesWithSemicolonsOpenAndSaveWhole) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"radon.lam"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/radon.lam", std::ios::binary) << SemicolonProject();
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", "~vasta käyttöönoton jälkeen; tarkista liitokset")) << p.Describe();
+    const std::string u = UValue(p);
+    ASSERT_NE(u, "");
+    p.Shot("semicolon-names-opened", kMainWindow);
+
+    const std::string saved = p.Folder() + "/radon2.lam";
+    Command(p, "Tiedosto", {"Tallenna nimellä..."});
+    AnswerFileDialog(p, "Tallenna projekti nimellä", saved);
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    std::ifstream in(saved, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find(kRadon), std::string::npos);
+    EXPECT_NE(bytes.find("Tammikuu; Vantaa"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(OpenAfterNew(p, saved));
+    EXPECT_EQ(UValue(p), u);
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", "~tarkista liitokset")) << p.Describe();
+}
+
+// The report of the case for the wall of 200 layers, through the preview into a PDF: every layer
+// and every node is printed, the rows the first page cannot hold on further pages, and the first
+// page says where they go on. Each page is kept as a picture, to be looked at.
+TEST_F(FileLimitsJourney, CaseReportOfTheWallAtTheLayerLimitPrintsEveryRow) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"raja.lam"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/raja.lam", std::ios::binary) << ProjectFile(kLayerLimit);
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    const std::string pdf = p.Folder() + "/raja-tapaus.pdf";
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "layer-limit-case-report", pdf));
+    const std::string text = realwindow::PdfText(pdf);
+    for (int k = 1; k <= kLayerLimit; ++k) {
+        const std::string name = "Levy " + std::to_string(k);
+        std::size_t at = 0;
+        bool found = false;
+        // "Levy 1" alone, not as the start of "Levy 10".
+        while (!found && (at = text.find(name, at)) != std::string::npos) {
+            at += name.size();
+            found = at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]));
+        }
+        EXPECT_TRUE(found) << name;
+    }
+    EXPECT_NE(text.find("Jatkuu sivulla 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sivu 2/"), std::string::npos) << text;
+    // The last node, the air on the inside, is printed.
+    EXPECT_NE(text.find("sisä"), std::string::npos) << text;
+    const std::string pages = p.ShotFolder() + "/layer-limit-case-report-page";
+    EXPECT_EQ(std::system(("pdftoppm -r 90 -png '" + pdf + "' '" + pages + "'").c_str()), 0);
 }
 
 const std::string kLibrary = "Materiaalikirjasto";

@@ -102,6 +102,53 @@ TEST_F(SaveQuestionsJourney, OlderProjectSavedBesideAnExistingLamAsksBeforeRepla
     EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("vanha.lam"), std::string::npos);
 }
 
+// A project saved under a name that is not ".lam" opens again as the project it is; an older
+// project named ".dat" is saved beside itself as a ".lam" after the question, and stays as it was.
+TEST_F(SaveQuestionsJourney, ProjectSavedAsDatOpensAgainAndAnOlderDatIsNotSavedOver) {
+    Program p = Start({"esimerkit/puurunkoseina.lam"}, [](const std::string& folder) {
+        std::ofstream(folder + "/vanha.dat", std::ios::binary) << OlderProject();
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    const std::string u = vaskila_journey::UValue(p);
+    ASSERT_FALSE(u.empty());
+    const std::string dat = p.Folder() + "/projekti.dat";
+    Command(p, "Tiedosto", {"Tallenna nimellä..."});
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::AnswerFileDialog(p, "Tallenna projekti nimellä", dat));
+    p.Settle();
+    ASSERT_TRUE(std::filesystem::is_regular_file(dat));
+
+    const std::string older = p.Folder() + "/vanha.dat";
+    Command(p, "Tiedosto", {"Avaa..."});
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::AnswerFileDialog(p, "Avaa projekti", older));
+    p.Settle();
+    EXPECT_FALSE(p.Find("VIRHE", "label", "~Virhekoodi")) << p.Describe();
+    EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("vanha.dat"), std::string::npos);
+    EXPECT_NE(vaskila_journey::UValue(p), u);
+
+    Command(p, "Tiedosto", {"Avaa..."});
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::AnswerFileDialog(p, "Avaa projekti", dat));
+    p.Settle();
+    p.Shot("project-saved-as-dat-reopened");
+    EXPECT_FALSE(p.Find("VIRHE", "label", "~Virhekoodi")) << p.Describe();
+    EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("projekti.dat"), std::string::npos);
+    EXPECT_EQ(vaskila_journey::UValue(p), u);
+
+    const std::string before = Bytes(older);
+    Command(p, "Tiedosto", {"Avaa..."});
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::AnswerFileDialog(p, "Avaa projekti", older));
+    p.Settle();
+    Command(p, "Tiedosto", {"Tallenna"});
+    ASSERT_TRUE(p.WaitFor("", "label", p.Folder() + "/vanha.lam", 10000)) << p.Describe();
+    p.Settle();
+    p.Shot("older-dat-saved-as-lam-question");
+    ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
+    p.Settle();
+    EXPECT_EQ(Bytes(older), before) << "the older file was written over";
+    EXPECT_EQ(Bytes(p.Folder() + "/vanha.lam").substr(0, 4), std::string("\x0c\x2b\x00\x00", 4));
+    EXPECT_NE(p.FindWindow(kMainWindow)->Title().find("vanha.lam"), std::string::npos);
+}
+
 // The library, imported from its text file, saved under a new name into a folder that is a file:
 // the message names the file and why, and the library keeps the name it had.
 TEST_F(SaveQuestionsJourney, FailedLibrarySaveUnderANewNameChangesNoName) {

@@ -1,69 +1,179 @@
 #pragma once
 // The field table of each file format of the heat and moisture program: every field its writer
 // writes, where it lives (the block or part of the file, and its place there counted from 1) and its
-// rule. The dialogs, every reader of the format (through the one check of the model, ValueRules.h)
-// and the writer hold each field to the rule named here; the generated refusal test sets every
-// field of the shipped files just outside its rule and requires a refusal that names it.
+// file rule, what the format may hold: every reader of the format (through the one check of the
+// model, ValueRules.h) takes what it takes and the writer writes each field through it. The dialogs
+// check what is typed with the same rules (no field here has a narrower typed rule of its own). A
+// file rule narrower than its format says why; NarrowedFileRules lists them. The generated tests set
+// every field of the shipped files at the limits of its rule: inside opens, saves and reopens as the
+// same model; just outside is refused naming the field.
 //
 // Usage:
 //   for (const FieldSpec& field : vaskila::kProjectFields) ... OutsideTexts(field.rule) ...
+//   std::vector<NarrowedField> list = vaskila::NarrowedFileRules();
 
 #include "common/FieldRule.h"
 #include "vaskila/model/ValueRules.h"
 
+#include <span>
+#include <vector>
+
 namespace vaskila {
+
+// Why a file rule is narrower than its binary format, which holds any double and any 32-bit integer.
+namespace why {
+inline constexpr const char* kResistance =
+    "U-arvo on 1 / (Rse + R + Rsi): pintavastus 0 tai alle jakaa nollalla tai antaa negatiivisen U-arvon";
+inline constexpr const char* kAngle = "kulma valitsee rakenteen asennon (0 vaakasuora ... 90 pystysuora); muuta asentoa ei lasketa";
+inline constexpr const char* kArea = "energialaskelma kertoo pinta-alalla; kerrosdialogin raja (tallennetuissa projekteissa ei muuta)";
+inline constexpr const char* kThickness =
+    "kerroksen vastus on d / lambda ja lämpötilaprofiili jaetaan paksuuksilla; 0 tai alle ei anna kerrosta";
+inline constexpr const char* kConductivity = "kerroksen vastus on d / lambda: lambda 0 tai alle jakaa nollalla";
+inline constexpr const char* kPermeability = "höyrynvastus on d / delta: delta 0 tai alle jakaa nollalla";
+inline constexpr const char* kMoney = "hinta ja tiheys lasketaan yhteen massaksi ja hinnaksi; negatiivinen ei ole määrä (kerrosdialogin raja)";
+inline constexpr const char* kStyle = "piirtotyylejä on 17; muulla ei voi piirtää poikkileikkausta";
+inline constexpr const char* kNumber = "tiedoston 16-bittinen kerrosnumero";
+inline constexpr const char* kSwitch = "kytkin: 0 tai 1 (muuta arvoa ohjelma ei tunne)";
+inline constexpr const char* kShare = "osuus on kerroksen alasta; 100 % tai yli ei jätä kerrokselle osaa, 0 ohittaa kylmäsillan";
+inline constexpr const char* kBridgeConductivity = "kylmäsillan vastus on d / lambda_b: 0 ohittaa kylmäsillan, alle 0 jakaa nollalla";
+inline constexpr const char* kPointBridges = "pistemäisten kylmäsiltojen lisäys on chi * n; 0 ohittaa ne, negatiivinen ei ole määrä";
+inline constexpr const char* kUnits = "yksikkö valitsee muunnoksen; muuta yksikköä ei ole";
+inline constexpr const char* kDeltaU = "korjaus lisätään U-arvoon; laskenta-asetusten raja (tallennetuissa projekteissa ei muuta)";
+inline constexpr const char* kWeights = "painotuskertoimilla jaetaan; molemmat 0 jakaa nollalla, negatiivinen ei ole paino";
+inline constexpr const char* kTemperature = "kyllästystaulukko kattaa -50 ... 100 °C; sen ulkopuolella kosteutta ei voi laskea";
+inline constexpr const char* kHumidity = "suhteellinen kosteus 0 tai yli 100 % ei anna höyrynpainetta";
+inline constexpr const char* kDuration = "kesto kertoo energian ja kondenssin; negatiivinen ei ole aika";
+inline constexpr const char* kNameLength = "muu ohjelma ja poikkileikkaus lukevat nimestä enintään 255 merkkiä";
+inline constexpr const char* kTextLength = "lisätietojen sivu ja tulosteet näyttävät enintään tämän pituuden";
+inline constexpr const char* kSemicolon = "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa";
+}  // namespace why
 
 // The ".lam" project file. Block 401 (key figures) is written for other readers and never read.
 inline constexpr FieldSpec kProjectFields[] = {
-    {"101", 2, &kOutsideSurfaceResistance}, {"101", 3, &kInsideSurfaceResistance}, {"101", 4, &kAngle},
-    {"101", 5, &kArea}, {"101", 6, &kInsideFlag},
+    {"101", 2, &kOutsideSurfaceResistance, {}, why::kResistance},
+    {"101", 3, &kInsideSurfaceResistance, {}, why::kResistance},
+    {"101", 4, &kAngle, {}, why::kAngle},
+    {"101", 5, &kArea, {}, why::kArea},
+    {"101", 6, &kInsideFlag, {}, why::kSwitch},
     // A layer record, its has-bridge field and the bridge part that follows it.
-    {"111", 1, &kLayerName}, {"111", 2, &kLayerThickness}, {"111", 3, &kLayerConductivity},
-    {"111", 4, &kLayerPermeability}, {"111", 5, &kPrice}, {"111", 6, &kDensity}, {"111", 7, &kLayerStyle},
-    {"111", 8, &kLayerNumber}, {"111", 9, &kIncluded}, {"111", 10, &kHasBridge}, {"111", 11, &kBridgeName},
-    {"111", 12, &kPointConductance}, {"111", 13, &kBridgeConductivity}, {"111", 14, &kBridgeShare},
-    {"111", 15, &kBridgePrice}, {"111", 16, &kBridgeDensity}, {"111", 17, &kBridgeStyle},
-    {"111", 18, &kPointCount}, {"111", 19, &kBridgeFlag},
-    {"201", 1, &kCaseName}, {"201", 2, &kOutdoorTemperature}, {"201", 3, &kIndoorTemperature},
-    {"201", 4, &kOutdoorHumidity}, {"201", 5, &kIndoorHumidity}, {"201", 6, &kDuration},
-    {"202", 1, &kSetName},
-    {"301", 1, &kProjectTextRules[0]}, {"301", 2, &kProjectTextRules[1]}, {"301", 3, &kProjectTextRules[2]},
-    {"301", 4, &kProjectTextRules[3]}, {"301", 5, &kProjectTextRules[4]},
-    {"501", 1, &kConductivityUnit}, {"501", 2, &kPermeabilityUnit}, {"501", 3, &kArrangement},
-    {"501", 4, &kHumidityUnit}, {"501", 5, &kDurationUnit}, {"501", 6, &kDeltaU}, {"501", 7, &kWeightLower},
-    {"501", 8, &kWeightUpper}, {"501", 9, &kDeltaUExplanation},
-    {"601", 1, &kCalculationMode}};
+    {"111", 1, &kLayerName, {}, why::kNameLength},
+    {"111", 2, &kLayerThickness, {}, why::kThickness},
+    {"111", 3, &kLayerConductivity, {}, why::kConductivity},
+    {"111", 4, &kLayerPermeability, {}, why::kPermeability},
+    {"111", 5, &kPrice, {}, why::kMoney},
+    {"111", 6, &kDensity, {}, why::kMoney},
+    {"111", 7, &kLayerStyle, {}, why::kStyle},
+    {"111", 8, &kLayerNumber, {}, why::kNumber},
+    {"111", 9, &kIncluded, {}, why::kSwitch},
+    {"111", 10, &kHasBridge, {}, why::kSwitch},
+    {"111", 11, &kBridgeName, {}, why::kNameLength},
+    {"111", 12, &kPointConductance, {}, why::kPointBridges},
+    {"111", 13, &kBridgeConductivity, {}, why::kBridgeConductivity},
+    {"111", 14, &kBridgeShare, {}, why::kShare},
+    {"111", 15, &kBridgePrice, {}, why::kMoney},
+    {"111", 16, &kBridgeDensity, {}, why::kMoney},
+    {"111", 17, &kBridgeStyle, {}, why::kStyle},
+    {"111", 18, &kPointCount, {}, why::kPointBridges},
+    {"111", 19, &kBridgeFlag, {}, why::kSwitch},
+    {"201", 1, &kCaseName, {}, why::kNameLength},
+    {"201", 2, &kOutdoorTemperature, {}, why::kTemperature},
+    {"201", 3, &kIndoorTemperature, {}, why::kTemperature},
+    {"201", 4, &kOutdoorHumidity, {}, why::kHumidity},
+    {"201", 5, &kIndoorHumidity, {}, why::kHumidity},
+    {"201", 6, &kDuration, {}, why::kDuration},
+    {"202", 1, &kSetName, {}, why::kTextLength},
+    {"301", 1, &kProjectTextRules[0], {}, why::kTextLength},
+    {"301", 2, &kProjectTextRules[1], {}, why::kTextLength},
+    {"301", 3, &kProjectTextRules[2], {}, why::kTextLength},
+    {"301", 4, &kProjectTextRules[3], {}, why::kTextLength},
+    {"301", 5, &kProjectTextRules[4], {}, why::kTextLength},
+    {"501", 1, &kConductivityUnit, {}, why::kUnits},
+    {"501", 2, &kPermeabilityUnit, {}, why::kUnits},
+    {"501", 3, &kArrangement, {}, why::kUnits},
+    {"501", 4, &kHumidityUnit, {}, why::kUnits},
+    {"501", 5, &kDurationUnit, {}, why::kUnits},
+    {"501", 6, &kDeltaU, {}, why::kDeltaU},
+    {"501", 7, &kWeightLower, {}, why::kWeights},
+    {"501", 8, &kWeightUpper, {}, why::kWeights},
+    {"501", 9, &kDeltaUExplanation},
+    {"601", 1, &kCalculationMode, {}, why::kSwitch}};
 
 // The older project files (11001, 11011; read only): block 100 holds the climate periods, the
 // surface resistances and the layers, block 200 the bridges. A record whose thickness, number,
 // conductivity or permeability (a bridge's first value, number, style, conductivity or share) is
-// not positive is dropped as the older program did, not refused.
+// not positive is dropped as the older program did, not refused; the user is told.
 inline constexpr FieldSpec kLegacyFields[] = {
-    {"100", 1, &kOutdoorTemperature}, {"100", 2, &kIndoorTemperature}, {"100", 3, &kOutdoorHumidity},
-    {"100", 4, &kIndoorHumidity}, {"100", 5, &kOutsideSurfaceResistance}, {"100", 6, &kInsideSurfaceResistance},
-    {"100", 7, &kLayerNumber}, {"100", 8, &kLayerStyle}, {"100", 9, &kLayerThickness},
-    {"100", 10, &kLayerConductivity}, {"100", 11, &kLayerPermeability}, {"100", 12, &kPrice},
-    {"100", 13, &kDensity}, {"100", 14, &kLayerName},
-    {"200", 1, &kBridgeStyle}, {"200", 2, &kBridgeConductivity}, {"200", 3, &kBridgeShare},
-    {"200", 4, &kBridgePrice}, {"200", 5, &kBridgeDensity}, {"200", 6, &kBridgeName}};
+    {"100", 1, &kOutdoorTemperature, {}, why::kTemperature},
+    {"100", 2, &kIndoorTemperature, {}, why::kTemperature},
+    {"100", 3, &kOutdoorHumidity, {}, why::kHumidity},
+    {"100", 4, &kIndoorHumidity, {}, why::kHumidity},
+    {"100", 5, &kOutsideSurfaceResistance, {}, why::kResistance},
+    {"100", 6, &kInsideSurfaceResistance, {}, why::kResistance},
+    {"100", 7, &kLayerNumber, {}, why::kNumber},
+    {"100", 8, &kLayerStyle, {}, why::kStyle},
+    {"100", 9, &kLayerThickness, {}, why::kThickness},
+    {"100", 10, &kLayerConductivity, {}, why::kConductivity},
+    {"100", 11, &kLayerPermeability, {}, why::kPermeability},
+    {"100", 12, &kPrice, {}, why::kMoney},
+    {"100", 13, &kDensity, {}, why::kMoney},
+    {"100", 14, &kLayerName, {}, why::kNameLength},
+    {"200", 1, &kBridgeStyle, {}, why::kStyle},
+    {"200", 2, &kBridgeConductivity, {}, why::kBridgeConductivity},
+    {"200", 3, &kBridgeShare, {}, why::kShare},
+    {"200", 4, &kBridgePrice, {}, why::kMoney},
+    {"200", 5, &kBridgeDensity, {}, why::kMoney},
+    {"200", 6, &kBridgeName, {}, why::kNameLength}};
 
 // The ".mab" material library: a material record of block 101 (price in markka in the file).
 inline constexpr FieldSpec kLibraryFields[] = {
-    {"101", 1, &kMaterialName}, {"101", 2, &kInfoFileName}, {"101", 3, &kHelpText},
-    {"101", 4, &kLayerConductivity}, {"101", 5, &kLayerPermeability}, {"101", 6, &kLayerThickness},
-    {"101", 7, &kLayerStyle}, {"101", 8, &kPrice}, {"101", 9, &kDensity}};
+    {"101", 1, &kMaterialName, {}, why::kNameLength},
+    {"101", 2, &kInfoFileName, {}, why::kNameLength},
+    {"101", 3, &kHelpText, {}, why::kNameLength},
+    {"101", 4, &kLayerConductivity, {}, why::kConductivity},
+    {"101", 5, &kLayerPermeability, {}, why::kPermeability},
+    {"101", 6, &kLayerThickness, {}, why::kThickness},
+    {"101", 7, &kLayerStyle, {}, why::kStyle},
+    {"101", 8, &kPrice, {}, why::kMoney},
+    {"101", 9, &kDensity, {}, why::kMoney}};
 
-// The material text file: one ';' line per material, its fields in this order.
+// The material text file: one ';' line per material, its fields in this order. Its texts cannot
+// hold ';' (the library file can: its export refuses such a material, naming it).
 inline constexpr FieldSpec kLibraryTextFields[] = {
-    {"rivi", 1, &kMaterialName}, {"rivi", 2, &kInfoFileName}, {"rivi", 3, &kHelpText},
-    {"rivi", 4, &kLayerThickness}, {"rivi", 5, &kLayerConductivity}, {"rivi", 6, &kLayerPermeability},
-    {"rivi", 7, &kPrice}, {"rivi", 8, &kDensity}, {"rivi", 9, &kLayerStyle}};
+    {"rivi", 1, &kMaterialNameInLine, {}, why::kSemicolon},
+    {"rivi", 2, &kInfoFileNameInLine, {}, why::kSemicolon},
+    {"rivi", 3, &kHelpTextInLine, {}, why::kSemicolon},
+    {"rivi", 4, &kLayerThickness, {}, why::kThickness},
+    {"rivi", 5, &kLayerConductivity, {}, why::kConductivity},
+    {"rivi", 6, &kLayerPermeability, {}, why::kPermeability},
+    {"rivi", 7, &kPrice, {}, why::kMoney},
+    {"rivi", 8, &kDensity, {}, why::kMoney},
+    {"rivi", 9, &kLayerStyle, {}, why::kStyle}};
 
 // The climate-case text file: a case line, or a line of negative hours that names the set. The
 // reader clamps the temperatures to -50 ... 100 °C and the humidities to 1 ... 100 %.
 inline constexpr FieldSpec kCaseFileFields[] = {
-    {"rivi", 1, &kCaseName}, {"rivi", 2, &kOutdoorTemperature}, {"rivi", 3, &kIndoorTemperature},
-    {"rivi", 4, &kOutdoorHumidity}, {"rivi", 5, &kIndoorHumidity}, {"rivi", 6, &kDuration},
-    {"joukon nimi", 1, &kSetName}};
+    {"rivi", 1, &kCaseNameInLine, {}, why::kSemicolon},
+    {"rivi", 2, &kOutdoorTemperature},
+    {"rivi", 3, &kIndoorTemperature},
+    {"rivi", 4, &kOutdoorHumidity},
+    {"rivi", 5, &kIndoorHumidity},
+    {"rivi", 6, &kDuration, {}, why::kDuration},
+    {"joukon nimi", 1, &kSetNameInLine, {}, why::kSemicolon}};
+
+// Every field of the program's formats whose file rule is narrower than its format, with why.
+inline std::vector<NarrowedField> NarrowedFileRules() {
+    std::vector<NarrowedField> list;
+    const std::pair<const char*, std::span<const FieldSpec>> formats[] = {
+        {"Vaskila, projekti (.lam)", kProjectFields},
+        {"Vaskila, vanha projekti (11001, 11011)", kLegacyFields},
+        {"Vaskila, materiaalikirjasto (.mab)", kLibraryFields},
+        {"Vaskila, materiaalien tekstitiedosto", kLibraryTextFields},
+        {"Vaskila, tarkasteluhetkien tekstitiedosto", kCaseFileFields}};
+    for (const auto& [format, fields] : formats) {
+        const std::vector<NarrowedField> part = NarrowedFields(format, fields);
+        list.insert(list.end(), part.begin(), part.end());
+    }
+    return list;
+}
 
 }  // namespace vaskila

@@ -23,7 +23,6 @@ int WholePart(double v) {
     return static_cast<int>(v);
 }
 
-bool HasLamExtension(const std::string& name) { return platform::LowerExtensionOf(name) == ".lam"; }
 
 // The text block at its largest: the count, and each text with its length and zero byte (the free
 // text's line ends count one character each but are written as CR LF: twice its limit at most).
@@ -214,8 +213,30 @@ int KAIKKI_data::Initialize() {
     ApplyVocabularyDefaults();
 
     if (startFileName.empty() || startFileName == " ") return 0;
-    if (HasLamExtension(startFileName)) return LoadProject(startFileName);
-    return ImportLegacyProject(startFileName);
+    return OpenProject(startFileName);
+}
+
+bool KAIKKI_data::IsOlderProjectFile(const std::string& path) {
+    BinaryReader in;
+    std::int32_t magic = 0;
+    return in.Load(path) && in.I32(magic) &&
+           (magic == TKerrosVektori::kLegacyOnePeriod || magic == TKerrosVektori::kLegacyTwelveMonths);
+}
+
+int KAIKKI_data::OpenProject(const std::string& path) {
+    // The reader is chosen by the file's magic number, not its name: a project saved under any
+    // name opens again, and an older file named ".lam" is still read as one.
+    if (!IsOlderProjectFile(path)) return LoadProject(path);
+    const int r = ImportLegacyProject(path);
+    if (r != 0) return r;
+    const char* blank[kProjectTexts] = {" ", " ", " ", " ", " "};
+    projectTexts->SetAll(blank, nullptr, nullptr);
+    olderFileName = path;
+    return 0;
+}
+
+std::string KAIKKI_data::OlderFileSaveName(const std::string& olderFile) {
+    return platform::ChangeExtension(olderFile, ".lam");
 }
 
 int KAIKKI_data::ImportLegacyProject(const std::string& path) {
@@ -312,6 +333,7 @@ int KAIKKI_data::SaveProject(const std::string& path) {
     if (!FitsProjectFile()) return -2;
     if (!WriteFileAtomically(path, ProjectImage())) return -1;
     structure->fileName = path;
+    olderFileName.clear();
     return 0;
 }
 
@@ -353,6 +375,8 @@ int KAIKKI_data::LoadProject(const std::string& path) {
         structure->CopyFrom(savedStructure);
         cases->CopyFrom(savedCases);
         *projectTexts = savedTexts;
+    } else {
+        olderFileName.clear();
     }
     return r;
 }

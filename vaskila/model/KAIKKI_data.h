@@ -100,6 +100,20 @@ public:
     // 0, or the structure's or the cases' reader's negative code (readProblem as above); on any
     // failure the structure and the cases are left as they were.
     int ImportLegacyProject(const std::string& path);
+    // Opens a project file by what it holds, whatever its name: a file that begins with an older
+    // project's magic number is imported (ImportLegacyProject, its project texts blanked, and
+    // olderFileName set), any other file is read as a project (LoadProject). 0, or that reader's
+    // negative code; on failure nothing changes.
+    int OpenProject(const std::string& path);  // [file]
+    // True when the file begins with the magic number of an older project file.
+    static bool IsOlderProjectFile(const std::string& path);  // [file]
+    // The older project file the open project was imported from; "" when the project was read
+    // from or saved to a project file, or is new. That file is never written over: a save of the
+    // project goes to a ".lam" file beside it (OlderFileSaveName).
+    std::string olderFileName;
+    // The ".lam" name an older file's project is saved under: the same folder and name with the
+    // extension ".lam" (added when the name has none).
+    static std::string OlderFileSaveName(const std::string& olderFile);
     // The one check of the whole project as the dialogs keep it (ValueRules.h): "" when whole.
     std::string ModelProblem() const;
     // Why the last project read failed, in words; empty when its code says it all.

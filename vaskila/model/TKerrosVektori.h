@@ -216,10 +216,10 @@ public:
     static double KeptLibraryPrice(double euro, double rate);
     // Writes the material text file (one ';' line per material, prices in markka, the format's
     // decimals). 0, -1 when it cannot be written, -2 (nothing written) for a library against its
-    // rules or with a text the ';' lines cannot carry (*refused names the material). *notKept
-    // learns each material that the written line does not give back as it is, and what changes.
-    int ExportLibraryText(const std::string& path, std::vector<std::string>* notKept = nullptr,
-                          std::string* refused = nullptr) const;
+    // rules (*problem names the material). *notKept learns each material that the written line
+    // does not give back as it is, and what changes.
+    int ExportLibraryText(const std::string& path, std::string* problem = nullptr,
+                          std::vector<std::string>* notKept = nullptr) const;
     // Replaces the rows by the materials of a material text file. 0; -1 cannot be opened; -2 a
     // line does not read or holds a material the layer dialog refuses (its number in *badLine,
     // the field or rule in readProblem); -3 the file holds no material. On any failure
@@ -247,6 +247,9 @@ public:
     // that breaks its rule (code -4, named with its block or material, row, value and what is
     // allowed), a limit that was passed, or a block holding more than its count. Empty otherwise.
     std::string readProblem;
+    // What the older-file reader left out or replaced as the older program did, one sentence each
+    // ("Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0."): the user is told after the file opens.
+    std::vector<std::string> readNotes;
     static constexpr int kRefusedByRule = -4;
     // What the library reader's code says, in words, for a refusal without a readProblem.
     static std::string LibraryReadReason(int code);

@@ -339,29 +339,22 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
     return 0;
 }
 
-int TKerrosVektori::ExportLibraryText(const std::string& path, std::vector<std::string>* notKept,
-                                      std::string* refused) const {
+int TKerrosVektori::ExportLibraryText(const std::string& path, std::string* problem,
+                                      std::vector<std::string>* notKept) const {
     if (notKept) notKept->clear();
-    if (refused) refused->clear();
-    // Every line written must import back: a library against its rules is not exported.
-    if (std::string why = vaskila::LibraryProblem(*this); !why.empty()) {
-        if (refused) *refused = why;
+    if (problem) problem->clear();
+    // Every line written must import back: a library against its rules is not exported, nor one
+    // with a text that a ';' line cannot carry (the library file keeps it; the text file cannot).
+    std::string why = vaskila::LibraryProblem(*this);
+    for (int i = 0; i < count && why.empty(); ++i) why = vaskila::MaterialLineProblem(*this, i);
+    if (!why.empty()) {
+        if (problem) *problem = why;
         return -2;
     }
     const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
     std::string text;
     for (int i = 0; i < count; ++i) {
         const ZELalkio& row = *rows_[i];
-        // A text with a ';' or a line break would fall apart into other fields or lines: such a
-        // library is not written, and the material is named.
-        for (int column : {kName, kInfoFile, kHelpText}) {
-            const std::string t = TextOf(row, column);
-            if (t.find_first_of(";\r\n") == std::string::npos) continue;
-            if (refused)
-                *refused = MaterialPlace(i, row) + ": " + kMaterialFields[column] +
-                           " sisältää puolipisteen tai rivinvaihdon, joita materiaalien tekstitiedosto ei voi sisältää";
-            return -2;
-        }
         const std::string line = MaterialLine(row, rate);
         // What the line gives back beside what the library holds: the file's decimals stay, and
         // the user learns which materials the text does not keep as they are.
@@ -464,13 +457,34 @@ int TKerrosVektori::ImportLegacyFile(const std::string& path) {
                                           readProblem = vaskila::StructureProblem(*this, vaskila::kOlderFileParts);
                                           return readProblem.empty() ? 0 : kRefusedByRule;
                                       });
-    if (result != 0) return result;
+    if (result != 0) {
+        readNotes.clear();
+        return result;
+    }
     fileName = path;
     return 0;
 }
 
+namespace {
+
+// The older format counts layers and bridges in a 16-bit field but its program read at most this
+// many of each: a file with more is damaged for every reader of it.
+constexpr int kOlderFileRecordLimit = 99;
+
+std::string OlderRecordName(const std::string& name) { return name.empty() ? std::string() : " \"" + name + "\""; }
+
+// Why the older program left a record out: its first value that is not positive.
+std::string OlderFieldNotPositive(std::initializer_list<std::pair<const char*, double>> values) {
+    for (const auto& [what, value] : values)
+        if (!(value > 0)) return std::string(what) + " " + RuleNumber(value);
+    return "";
+}
+
+}  // namespace
+
 int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPrices) {
     const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
+    readNotes.clear();
     std::int32_t id = 0, size = 0;
     while (in.I32(id)) {
         if (!in.I32(size)) return -2;
@@ -482,7 +496,11 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
             if (!in.F64(rse) || !in.F64(rsi)) return -2;
             std::int16_t layers = 0;
             if (!in.I16(layers)) return -2;
-            if (layers >= 100) continue;  // not read: the next bytes are taken as a block header
+            if (layers > kOlderFileRecordLimit) {
+                readProblem = std::string(vaskila::kOlderFileParts.layers) + ": " + std::to_string(layers) +
+                              " kerrosta; enint\xE4\xE4n " + std::to_string(kOlderFileRecordLimit);
+                return -2;
+            }
             for (int k = 0; k < layers; ++k) {
                 std::int16_t number = 0, style = 0, n = 0;
                 double d = 0, lambda = 0, delta = 0, price = 0, density = 0;
@@ -492,23 +510,31 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
                 if (withPrices && (!in.F64(price) || !in.F64(density))) return -2;
                 std::string name;
                 if (!in.I16(n) || !in.Text(name, n)) return -2;
-                if (d > 0 && number > 0 && lambda > 0 && delta > 0) {
-                    // Several blocks may add up: more layers than a structure holds is damage.
-                    if (count >= kMaxLayers) {
-                        readProblem = std::string(vaskila::kOlderFileParts.layers) + ": yli " + std::to_string(kMaxLayers) + " kerrosta; enintään " +
-                                      std::to_string(kMaxLayers);
-                        return -2;
-                    }
-                    const char* texts[] = {name.c_str(), nullptr, nullptr};
-                    const double values[] = {d, lambda, delta, price / rate, density};
-                    const int ints[] = {style, number, 1};
-                    AddRow(texts, values, ints);
+                const std::string dropped = OlderFieldNotPositive(
+                    {{"paksuus", d}, {"numero", number}, {"l\xE4mm\xF6njohtavuus", lambda}, {"vesih\xF6yrynl\xE4p\xE4isevyys", delta}});
+                if (!dropped.empty()) {
+                    readNotes.push_back("Kerros " + std::to_string(k + 1) + OlderRecordName(name) + " j\xE4tettiin pois: " + dropped + ".");
+                    continue;
                 }
+                // Several blocks may add up: more layers than a structure holds is damage.
+                if (count >= kMaxLayers) {
+                    readProblem = std::string(vaskila::kOlderFileParts.layers) + ": yli " + std::to_string(kMaxLayers) + " kerrosta; enint\xE4\xE4n " +
+                                  std::to_string(kMaxLayers);
+                    return -2;
+                }
+                const char* texts[] = {name.c_str(), nullptr, nullptr};
+                const double values[] = {d, lambda, delta, price / rate, density};
+                const int ints[] = {style, number, 1};
+                AddRow(texts, values, ints);
             }
         } else if (id == 200) {
             std::int16_t bridges = 0;
             if (!in.I16(bridges)) return -2;
-            if (bridges >= 100) continue;
+            if (bridges > kOlderFileRecordLimit) {
+                readProblem = std::string(vaskila::kOlderFileParts.bridges) + ": " + std::to_string(bridges) +
+                              " kylm\xE4siltaa; enint\xE4\xE4n " + std::to_string(kOlderFileRecordLimit);
+                return -2;
+            }
             for (int k = 0; k < bridges; ++k) {
                 std::int16_t number = 0, style = 0, n = 0;
                 double first = 0, lambda = 0, share = 0, price = 0, density = 0;
@@ -517,18 +543,36 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
                     !in.F64(share) || !in.F64(price) || !in.F64(density) || !in.I16(n) ||
                     !in.Text(name, n))
                     return -2;
-                if (first > 0 && number > 0 && style > 0 && lambda > 0 && share > 0) {
-                    // The bridge belongs to the layer of that number, which keeps its number in
-                    // the count column; when layers before it were dropped, its row index is no
-                    // longer number - 1. A bridge of a dropped layer is dropped too.
-                    int row = -1;
-                    for (int i = 0; i < count && row < 0; ++i)
-                        if (rows_[i]->Int(kCount) == number) row = i;
-                    const char* texts[] = {name.c_str(), nullptr, nullptr};
-                    const double values[] = {0.0, lambda, share, price / rate, density};
-                    const int ints[] = {style, 0, 1};
-                    SetBridge(row, texts, values, ints);  // no such row: ignored
+                const std::string bridge = "Kylm\xE4silta " + std::to_string(k + 1) + OlderRecordName(name);
+                const std::string dropped = OlderFieldNotPositive({{"ensimm\xE4inen arvo", first},
+                                                              {"kerroksen numero", number},
+                                                              {"piirtotyyli", style},
+                                                              {"l\xE4mm\xF6njohtavuus", lambda},
+                                                              {"osuus", share}});
+                if (!dropped.empty()) {
+                    readNotes.push_back(bridge + " j\xE4tettiin pois: " + dropped + ".");
+                    continue;
                 }
+                // The bridge belongs to the layer of that number, which keeps its number in the
+                // count column; when layers before it were dropped, its row index is no longer
+                // number - 1 (the older program then attached it to the row of that index, a
+                // layer the bridge never belonged to). A bridge of a dropped layer is dropped too.
+                int row = -1;
+                for (int i = 0; i < count && row < 0; ++i)
+                    if (rows_[i]->Int(kCount) == number) row = i;
+                if (row < 0) {
+                    readNotes.push_back(bridge + " j\xE4tettiin pois: kerrosta " + std::to_string(number) + " ei ole.");
+                    continue;
+                }
+                if (rows_[row]->linked) {
+                    const char* earlier = rows_[row]->linked->Text(kName);
+                    readNotes.push_back(bridge + " korvasi kerroksen " + std::to_string(number) + " aiemman kylm\xE4sillan" +
+                                        OlderRecordName(earlier ? earlier : "") + ".");
+                }
+                const char* texts[] = {name.c_str(), nullptr, nullptr};
+                const double values[] = {0.0, lambda, share, price / rate, density};
+                const int ints[] = {style, 0, 1};
+                SetBridge(row, texts, values, ints);
             }
         } else if (!in.Skip(size)) {
             return -2;

@@ -170,19 +170,8 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     bool full = false;
     for (; taken < kMaxTextFileLines && at < lineCount; ++taken) {
         if (!lines[at].empty() && lines[at][0] == '[' && ++at == lineCount) break;
-        std::string line = lines[at++];
-        if (utf8) {
-            bool lost = false;
-            line = platform::Utf8ToCp1252(line, '?', &lost);
-            if (lost) {
-                if (fault) {
-                    fault->line = at;
-                    fault->problem = "rivillä on merkki, jota ohjelman merkistö (Windows-1252) ei sisällä";
-                }
-                result = kRefusedByRule;
-                break;
-            }
-        }
+        // A letter Windows-1252 lacks becomes the byte that the name's rule refuses, naming it.
+        const std::string line = utf8 ? platform::Utf8ToCp1252(lines[at++], platform::kNotInCodePage) : lines[at++];
         if (line.size() > static_cast<std::size_t>(kMaxTextLineLength)) {
             if (fault) {
                 fault->line = at;
@@ -190,8 +179,8 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
                                  std::to_string(kMaxTextLineLength) + " merkkiä";
                 // A name longer than a name may be is what makes such a line too long: it is named too.
                 const std::string name = line.substr(0, line.find(';'));
-                if (name.size() > static_cast<std::size_t>(vaskila::kCaseName.maxLength))
-                    fault->problem += "; " + vaskila::kCaseName.Problem(name);
+                if (name.size() > static_cast<std::size_t>(vaskila::kCaseNameInLine.maxLength))
+                    fault->problem += "; " + vaskila::kCaseNameInLine.Problem(name);
             }
             result = kLineTooLong;
             break;
@@ -224,7 +213,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
 
         if (values[kDuration] >= 0.0) {
             // A case the case dialog would refuse is not taken: the line is named with its rule.
-            std::string why = vaskila::kCaseName.Problem(texts[0]);
+            std::string why = vaskila::kCaseNameInLine.Problem(texts[0]);
             if (why.empty()) why = vaskila::CaseProblem(values.data());
             if (!why.empty()) {
                 if (fault) {
@@ -247,7 +236,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
                 fault->clamped.push_back("Rivi " + std::to_string(at) + " \"" + texts[0] + "\": " + clamped);
         } else {
             // The set name keeps its rule as the main window's field does: not cut, named.
-            if (std::string why = vaskila::kSetName.Problem(texts[0]); !why.empty()) {
+            if (std::string why = vaskila::kSetNameInLine.Problem(texts[0]); !why.empty()) {
                 if (fault) {
                     fault->line = at;
                     fault->problem = why;

@@ -196,20 +196,34 @@ std::string MaterialProblem(const ZELalkio& row) {
     return LayerProblem(row);
 }
 
+namespace {
+
+// "Materiaali 5 \"Villa\": " (the name left out when it breaks its rule: it may be thousands of
+// characters long).
+std::string MaterialPlace(const ZELalkio& row, int index) {
+    const char* name = row.Text(TKerrosVektori::kName);
+    const bool shown = name && kMaterialName.Accepts(name);
+    return "Materiaali " + std::to_string(index + 1) + (shown ? std::string(" \"") + name + "\"" : "") + ": ";
+}
+
+}  // namespace
+
 std::string LibraryProblem(const TKerrosVektori& library) {
     if (library.count > TKerrosVektori::kMaxMaterials)
         return std::to_string(library.count) + " materiaalia; enintään " + std::to_string(TKerrosVektori::kMaxMaterials);
     for (int i = 0; i < library.count; ++i) {
         const ZELalkio& row = *library.Row(i);
-        if (std::string why = MaterialProblem(row); !why.empty()) {
-            // A name that breaks its rule is not repeated: it may be thousands of characters.
-            const char* name = kMaterialName.Accepts(row.Text(TKerrosVektori::kName) ? row.Text(TKerrosVektori::kName) : "")
-                                   ? row.Text(TKerrosVektori::kName)
-                                   : nullptr;
-            return "Materiaali " + std::to_string(i + 1) + (name ? std::string(" \"") + name + "\"" : "") + ": " + why;
-        }
+        if (std::string why = MaterialProblem(row); !why.empty()) return MaterialPlace(row, i) + why;
     }
     return "";
+}
+
+std::string MaterialLineProblem(const TKerrosVektori& library, int index) {
+    using K = TKerrosVektori;
+    const ZELalkio& row = *library.Row(index);
+    const std::string why = FirstTextProblem(
+        {{kMaterialNameInLine, row.Text(K::kName)}, {kInfoFileNameInLine, row.Text(K::kInfoFile)}, {kHelpTextInLine, row.Text(K::kHelpText)}});
+    return why.empty() ? why : MaterialPlace(row, index) + why;
 }
 
 }  // namespace vaskila

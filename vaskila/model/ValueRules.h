@@ -1,10 +1,11 @@
 #pragma once
 // The rule of every value of the heat and moisture program: the layers and their thermal-bridge
 // parts, the structure's settings, the climate cases, the calculation settings, the display units
-// and the calculation mode. The dialogs take a value by its rule, and every way a value comes in
-// from a file (the project reader and the older-version readers, the material library and its text
-// form, the climate-case text file) checks the whole model with the one check below, so that a file
-// cannot hold what the user could not type. The project file keeps doubles as they are.
+// and the calculation mode. Each rule is the file rule of its fields (FieldTables.h): every way a
+// value comes in from a file (the project reader and the older-version readers, the material
+// library and its text form, the climate-case text file) checks the whole model with the one check
+// below, and the dialogs take a typed value by the same rule. The project file keeps doubles as
+// they are.
 //
 // Usage:
 //   if (!vaskila::kLayerThickness.Accepts(d)) refuse(vaskila::kLayerThickness.Problem(d));
@@ -62,30 +63,47 @@ inline constexpr ValueRule kBridgeFlag{.decimals = 0, .whole = true, .choices = 
 inline constexpr ValueRule kHasBridge{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsiltaosan merkintä"};
 
 // ---- Names and texts ----
-// A name is one line. Layer and bridge names may be empty in a project file (the dialog asks for
-// one); materials are named. A case name and a material's texts are fields of ';'-separated lines
-// (the climate-case and material text files), so they carry no ';'; the layer dialog offers layer
-// and bridge names to the library, so they keep the same rule.
+// A name is one line. The binary project and library files keep a text whole, whatever characters
+// of the code page it holds (';' and a line that looks like a section header too), so the names of
+// layers, bridges, cases and materials take them. Layer and bridge names may be empty in a project
+// file (the dialog asks for one); materials are named.
 inline constexpr int kNameLimit = 255;
-inline constexpr TextRule kLayerName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "kerroksen nimi"};
-inline constexpr TextRule kBridgeName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "kylmäsillan nimi"};
-inline constexpr TextRule kMaterialName{.maxLength = kNameLimit, .what = "materiaalin nimi"};
-inline constexpr TextRule kInfoFileName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "ohjetiedoston nimi"};
-inline constexpr TextRule kHelpText{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "ohjeteksti"};
-inline constexpr TextRule kCaseName{.maxLength = kNameLimit, .mayBeEmpty = true, .what = "tarkasteluhetken nimi"};
-// The set name and the project texts live only in the binary project file: ';' is kept.
+inline constexpr TextRule kLayerName{.maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "kerroksen nimi"};
+inline constexpr TextRule kBridgeName{
+    .maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "kylmäsillan nimi"};
+inline constexpr TextRule kMaterialName{.maxLength = kNameLimit, .semicolons = true, .headerLines = true, .what = "materiaalin nimi"};
+inline constexpr TextRule kInfoFileName{
+    .maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "ohjetiedoston nimi"};
+inline constexpr TextRule kHelpText{.maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "ohjeteksti"};
+inline constexpr TextRule kCaseName{
+    .maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "tarkasteluhetken nimi"};
+// The same texts as fields of a ';'-separated line (the material and climate-case text files):
+// such a line cannot carry ';' or a line break, so only their writers and readers use these.
+constexpr TextRule InLine(TextRule rule) {
+    rule.semicolons = false;
+    rule.headerLines = false;
+    return rule;
+}
+inline constexpr TextRule kMaterialNameInLine = InLine(kMaterialName);
+inline constexpr TextRule kInfoFileNameInLine = InLine(kInfoFileName);
+inline constexpr TextRule kHelpTextInLine = InLine(kHelpText);
+inline constexpr TextRule kCaseNameInLine = InLine(kCaseName);
+// The set name and the project texts live only in the binary project file, which keeps them whole.
 inline constexpr TextRule kSetName{
-    .maxLength = 200, .mayBeEmpty = true, .semicolons = true, .what = "tarkasteluhetkien nimi"};
+    .maxLength = 200, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "tarkasteluhetkien nimi"};
 inline constexpr TextRule kProjectTextRules[5] = {
-    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 1"},
-    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 2"},
-    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 3"},
-    {.maxLength = 20, .mayBeEmpty = true, .semicolons = true, .what = "lisätieto 4"},
-    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .what = "muut lisätiedot"}};
+    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 1"},
+    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 2"},
+    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 3"},
+    {.maxLength = 20, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 4"},
+    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true,
+     .what = "muut lisätiedot"}};
+inline constexpr TextRule kDeltaUExplanation{.mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "DeltaU:n selite"};
+// The set name as the naming line of the climate-case text file, a ';' line of its own.
+inline constexpr TextRule kSetNameInLine = InLine(kSetName);
 // The free text's length as its rule counts it: a line end (CR LF, LF or CR) is one character,
 // however the file or the page separates the lines, so that what a reader takes the page never cuts.
 std::size_t FreeTextLength(std::string_view text);
-inline constexpr TextRule kDeltaUExplanation{.mayBeEmpty = true, .semicolons = true, .what = "DeltaU:n selite"};
 
 // ---- The structure (block 101) ----
 inline constexpr ValueRule kSurfaceResistance{
@@ -177,6 +195,9 @@ std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& 
 std::string ProjectTextsProblem(const ZELalkio& texts);
 // A material of the library: its name and texts, then its values.
 std::string MaterialProblem(const ZELalkio& material);
+// "" when the material's texts fit a line of the material text file, else the first that does not,
+// with the material's number and name: "Materiaali 3 \"Villa; kova\": materiaalin nimi ...".
+std::string MaterialLineProblem(const TKerrosVektori& library, int index);
 // Every material of a library: "Materiaali 5 \"Villa\": lämmönjohtavuus on 0; ...".
 std::string LibraryProblem(const TKerrosVektori& library);
 

@@ -85,6 +85,12 @@ std::string SaveFailureMessage(const std::string& path, int osError, int code) {
 }
 
 
+std::string OlderFileNotesMessage(const std::string& path, const std::vector<std::string>& notes) {
+    std::string text = path + "\nVanhan muotoisen projektin kerroksista ja kylm\xE4silloista luettiin kaikki muut kuin n\xE4m\xE4:";
+    for (const std::string& note : notes) text += "\n- " + note;
+    return text + "\n\nKylm\xE4silta on sen kerroksen osa, jonka numeron tiedosto sille antaa.";
+}
+
 std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault) {
     return platform::ReadFailureMessage(path, CaseFileReason(code, fault)) + "\nTarkasteluhetket ovat ennallaan." + CodeLine(code);
 }

@@ -79,9 +79,9 @@ int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::M
     if (!texts) return 0;
     for (int r = 0; r < 4; ++r) {
         std::string text = grid.Cells(1, r);
-        // The project file keeps each short text on one line.
+        // The project file keeps each short text on one line; a tab it keeps as it is.
         for (char& c : text) {
-            if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+            if (c == '\r' || c == '\n') c = ' ';
         }
         if (text.size() > kProjectTextLimits[r]) text.resize(kProjectTextLimits[r]);
         if (text.empty()) text = " ";

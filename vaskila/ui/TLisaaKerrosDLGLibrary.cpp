@@ -242,14 +242,14 @@ void TLisaaKerrosDLG::TtoBClick() {
 void TLisaaKerrosDLG::BtoTClick() {
     platform::FileDialogRequest request = LibraryFileRequest("*.txt", false);
     if (!platform::Services().FileDialogs().Save(request)) return;
+    std::string problem;
     std::vector<std::string> notKept;
-    std::string refused;
-    const int result = library_->ExportLibraryText(request.fileName, &notKept, &refused);
+    const int result = library_->ExportLibraryText(request.fileName, &problem, &notKept);
     if (result == 0 && !notKept.empty()) {
         platform::Services().Messages().Show(LibraryTextNotKeptMessage(request.fileName, notKept), Text(2003, 2),
                                              platform::MessageButtons::Ok, platform::MessageIcon::Information);
-    } else if (!refused.empty()) {
-        ShowError(*data_, LibraryTextRefusedMessage(request.fileName, refused));
+    } else if (result == -2 && !problem.empty()) {
+        ShowError(*data_, LibraryTextRefusedMessage(request.fileName, problem));
     } else if (result != 0) {
         ShowWriteError(*data_, request.fileName, result);
     }

@@ -393,6 +393,8 @@ void Tuusilampoform::FormShow() {
     if (!rejectedStartFile_.empty()) {
         const std::string path = std::exchange(rejectedStartFile_, std::string());
         ShowReadError(path, startFileError_, true);
+    } else if (!d.startFileName.empty()) {
+        ShowOlderFileNotes(d.startFileName);
     }
 }
 
@@ -495,6 +497,15 @@ void Tuusilampoform::ShowFileError(const std::string& text) {
     platform::Services().Messages().Show(text, Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
 }
 
+void Tuusilampoform::ShowOlderFileNotes(const std::string& path) {
+    const std::vector<std::string>& notes = data_->structure->readNotes;
+    if (data_->olderFileName.empty() || notes.empty()) return;
+    std::string caption = path;
+    ShortenPathForDisplay(caption, 80);
+    platform::Services().Messages().Show(OlderFileNotesMessage(path, notes), caption, MessageButtons::Ok,
+                                         MessageIcon::Information);
+}
+
 bool Tuusilampoform::PreconditionMet() {
     if (data_->structure->HasIncludedLayers() && data_->cases->count > 0) return true;
     platform::Services().Messages().Show(Text(2001, 14), Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
@@ -517,6 +528,7 @@ void Tuusilampoform::Uusi1Click() {
     d.cases->CopyFrom(defaults);
     d.cases->vocabulary = d.vocabulary.get();
     d.structure->Clear();
+    d.olderFileName.clear();
     d.ApplyVocabularyDefaults();
     BlankProjectTexts(d);
     d.currentFileName = Text(2001, 9);
@@ -545,29 +557,22 @@ void Tuusilampoform::Avaa1Click() {
     const std::string path = request.fileName;
     if (!MayDiscardChanges()) return;
 
-    if (HasExtension(path, ".lam")) {
-        const int r = d.LoadProject(path);
-        if (r < 0) {
-            // The project stays as it was: so do its name and the mode's weights.
-            ShowReadError(path, r);
-            return;
-        }
+    // The reader is chosen by what the file holds, not by its name.
+    const int r = d.OpenProject(path);
+    if (r != 0) {
+        // The project stays as it was: so do its name and the mode's weights.
+        ShowReadError(path, r);
+        return;
+    }
+    if (d.olderFileName.empty()) {
         MitalasketaanCB.SetItemIndex(d.structure->calculationMode);
         AddRecentFile(path);
-    } else {
-        // An older-format file: the texts are blanked only when it was imported.
-        const int r = d.ImportLegacyProject(path);
-        if (r != 0) {
-            // The structure is unchanged; so are the cases, the texts and the name.
-            ShowReadError(path, r);
-            return;
-        }
-        BlankProjectTexts(d);
     }
     d.currentFileName = path;
     std::string display = path;
     SetTitle(ShortenPathForDisplay(display, 79));
     RefreshAfterOpen();
+    ShowOlderFileNotes(path);
 }
 
 void Tuusilampoform::RefreshAfterOpen() {
@@ -586,7 +591,9 @@ void Tuusilampoform::RefreshAfterOpen() {
 
 void Tuusilampoform::Tallenna2Click() {
     const std::string name = data_->structure->fileName;
-    if (name.size() < 4) {
+    // An older file whose own name ends in ".lam" has no ".lam" beside it to take its project:
+    // the user names one.
+    if (name.size() < 4 || (name == data_->olderFileName && KAIKKI_data::OlderFileSaveName(name) == name)) {
         Tallennanimell1Click();
         return;
     }
@@ -614,9 +621,9 @@ void Tuusilampoform::ShowSetName() {
 void Tuusilampoform::StorePages() {
     KAIKKI_data& d = *data_;
     StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
-    // The set name is one line: line breaks and TABs typed or pasted in become blanks.
+    // The set name is one line: line breaks pasted in become blanks; a tab the file keeps as it is.
     std::string setName = KaudenNimiE.Text();
-    std::replace_if(setName.begin(), setName.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+    std::replace_if(setName.begin(), setName.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     d.cases->setName = setName;
 }
 
@@ -649,8 +656,16 @@ bool Tuusilampoform::MayDiscardChanges() {
 bool Tuusilampoform::SaveProject(std::string path) {
     KAIKKI_data& d = *data_;
     StorePages();
-    if (HasExtension(path, ".inp")) {
-        path = path.substr(0, path.size() - 4) + ".lam";
+    // A project read from an older file is never written over that file (nor over a ".inp" name,
+    // the older program's): it goes to a ".lam" file beside it, after a question.
+    if (HasExtension(path, ".inp") || (!d.olderFileName.empty() && path == d.olderFileName)) {
+        const std::string lam = KAIKKI_data::OlderFileSaveName(path);
+        if (lam == path) {
+            ShowFileError(path + "\non vanhan muotoinen projektitiedosto, eik\xE4 sen p\xE4\xE4lle tallenneta.\n"
+                                 "Tallenna projekti toisella nimell\xE4.");
+            return false;
+        }
+        path = lam;
         if (platform::Services().Messages().Show(path, Text(2001, 21), MessageButtons::OkCancel) !=
             platform::AnswerOk) {
             return false;
@@ -739,16 +754,17 @@ void Tuusilampoform::OpenRecentProject(const std::string& path) {
         return;
     }
     if (!MayDiscardChanges()) return;
-    const int r = d.LoadProject(path);
+    const int r = d.OpenProject(path);
     if (r < 0) {
         ShowReadError(path, r);
         return;
     }
-    MitalasketaanCB.SetItemIndex(d.structure->calculationMode);
+    if (d.olderFileName.empty()) MitalasketaanCB.SetItemIndex(d.structure->calculationMode);
     d.currentFileName = path;
     std::string display = path;
     SetTitle(ShortenPathForDisplay(display, 79));
     RefreshAfterOpen();
+    ShowOlderFileNotes(path);
 }
 
 void Tuusilampoform::LOPETA2Click() { Close(); }

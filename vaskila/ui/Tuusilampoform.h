@@ -266,6 +266,8 @@ private:
     // True when the project differs from what was last saved or opened.
     bool HasUnsavedChanges();
     void ShowFileError(const std::string& text);
+    // After an older file opened: what its reader left out or replaced, when anything.
+    void ShowOlderFileNotes(const std::string& path);
     void RefreshAfterOpen();
     void OpenRecentFromList(int line);
     void SetResultHumidityUnit(int unit);

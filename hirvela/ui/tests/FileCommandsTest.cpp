@@ -6,6 +6,9 @@
 //
 // The program runs from a copy of its installation in a scratch folder, so that the data files it
 // reads at start can be damaged there.
+//
+// A row holds its command as a suite_test::FileCommand; scripts/check-file-commands.sh fails when a
+// file call of the program is run by no row's command.
 #include "hirvela/ui/Ktjakywnd.h"
 #include "hirvela/ui/Kuormatwnd.h"
 #include "hirvela/ui/Mitasewnd.h"
@@ -18,6 +21,7 @@
 #include "platform/services/QtServices.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/tests/FileCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +112,7 @@ struct Row {
     const char* fileName;            // the file in the program's folder that the command writes or reads
     // The command, on a started program, with `path` as the file the user names (or the program
     // reads). A row that damages a file read at start starts the program itself.
-    std::function<void(Program&, const std::string& path)> run;
+    suite_test::FileCommand<void(Program&, const std::string& path)> run;
     // What the open program has before the command (a page, a library), after the file was made.
     std::function<void(Program&, const std::string& path)> prepare = nullptr;
     bool startsItself = false;
@@ -708,12 +712,12 @@ INSTANTIATE_TEST_SUITE_P(Table, FileCommands, ::testing::Range<std::size_t>(0, T
 struct DocumentRow {
     const char* command;
     std::vector<const char*> sites;
-    std::function<void(Program&)> run;
+    suite_test::FileCommand<void(Program&)> run;
 };
 
 // The dialog of type T that `open` shows, with its "Ohje" pressed.
-template <class T>
-std::function<void(Program&)> HelpOf(std::function<void(Program&)> open) {
+template <class T, class Open>
+auto HelpOf(Open open) {
     return [open](Program& p) {
         p.services.modal.Script<T>([](T& d) { d.HELPbutton.Click(); });
         open(p);
@@ -793,8 +797,11 @@ TEST(FileCommandsOfTheirOwn, AProjectNamingALibraryThatCannotBeReadOpensOnItsOwn
         project.replace(first, project.find('\n', first) - first, library);
         suite_test::WriteBytes(p.dir / "nimeava.puu", project);
         p.services.messages.shown.clear();
-        p.services.files.QueueOpen(p.File("nimeava.puu"));
-        p.form->Avaa1.Click();
+        suite_test::FileCommand<void(Program&)> open = [](Program& p) {
+            p.services.files.QueueOpen(p.File("nimeava.puu"));
+            p.form->Avaa1.Click();
+        };
+        open(p);
         const std::vector<std::string> texts = Texts(p);
         ASSERT_EQ(texts.size(), 1u) << (texts.empty() ? "" : texts.back());
         EXPECT_NE(texts[0].find("Tiedostoa ei voitu lukea:\n" + library + "\n\n"), std::string::npos) << texts[0];

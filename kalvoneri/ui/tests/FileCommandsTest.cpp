@@ -5,6 +5,9 @@
 //
 // The commands run in the main window on a copy of the installation's data files, so that a start
 // file or a file of the program folder can be damaged without touching the build.
+//
+// A row holds its command as a suite_test::FileCommand; scripts/check-file-commands.sh fails when a
+// file call of the program is run by no row's command.
 
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/RowDialogs.h"
@@ -23,6 +26,7 @@
 #include "kalvoneri/ui/tests/UiFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/core/tests/FileFaults.h"
+#include "platform/ui/tests/FileCommand.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -117,7 +121,7 @@ struct WriteRow {
     std::vector<const char*> sites;
     const char* fixedFile;   // in the program folder; nullptr: chosen by the user
     const char* chosenName;  // the name chosen in the dialog
-    std::function<void(FileCommands&, const std::string& path)> run;
+    suite_test::FileCommand<void(FileCommands&, const std::string& path)> run;
     bool rewrites = false;  // the command writes into the file it finds there, and only then
 };
 
@@ -130,7 +134,7 @@ struct ReadRow {
     const char* goodFile;    // installed file whose bytes are the good file
     bool startUp;
     std::set<ReadFault> untold;
-    std::function<void(FileCommands&, const std::string& path)> run;
+    suite_test::FileCommand<void(FileCommands&, const std::string& path)> run;
     // What the file would have set, read after the command; empty when the row has nothing beyond
     // the project (a failed read must leave it as a fresh start without the file leaves it).
     std::function<std::string(FileCommands&)> state = {};
@@ -141,13 +145,13 @@ struct ReadRow {
 };
 
 // The certificate dialog's export, then the dialog closed.
-void ExportToCertificate(FileCommands& t, const std::string&) {
+const auto ExportToCertificate = [](FileCommands& t, const std::string&) {
     t.services.modal.Script<TProjektiTiedotFRM>([](TProjektiTiedotFRM& d) {
         d.BitBtn1.Click();
         d.CloseModal();
     });
     t.form->SpeedButton8.Click();
-}
+};
 
 // Presses a button of the dialog that `open` shows, then closes the dialog.
 template <class Dialog>
@@ -205,7 +209,7 @@ const WriteRow kWriteRows[] = {
 };
 
 // The program's start: the window is built on the damaged file.
-void StartProgram(FileCommands& t, const std::string&) { t.Start(); }
+const auto StartProgram = [](FileCommands& t, const std::string&) { t.Start(); };
 
 std::string Rows(ZELvektori& table) {
     std::string out;
@@ -434,7 +438,7 @@ struct OtherRow {
     std::vector<const char*> sites;
     // Makes the fault; what the message must say (the file and the reason).
     std::function<std::string(FileCommands&)> fault;
-    std::function<void(FileCommands&)> run;
+    suite_test::FileCommand<void(FileCommands&)> run;
 };
 
 std::string MissingManual(FileCommands& t) {

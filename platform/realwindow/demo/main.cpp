@@ -1,7 +1,10 @@
 // A small program for the platform's real-window tests: a main window whose buttons open a modal
 // form, ask a question (one of them before work would be dropped) and count clicks, and (with the argument "mdi") a frame with a child window
-// that follows the pointer. Its windows are what the tests click through on a real X screen.
+// that follows the pointer. Its windows are what the tests click through on a real X screen. The
+// main window's edit, memo and editable list box show what they hold: the list box's text, and
+// the bytes of the texts as the programs get them.
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -10,9 +13,11 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Panel.h"
 
@@ -21,6 +26,17 @@ namespace {
 using platform::Button;
 using platform::Form;
 using platform::Label;
+
+// A text's bytes as the programs hold them, in hexadecimal ("61 09 62").
+std::string Bytes(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", c);
+        out += (out.empty() ? "" : " ") + std::string(hex);
+    }
+    return out;
+}
 
 std::string Ask(const std::string& question) {
     const int answer = platform::Services().Messages().Show(question, "Kysymys", platform::MessageButtons::YesNo,
@@ -81,7 +97,7 @@ class TPaaikkuna : public Form {
 public:
     TPaaikkuna() {
         SetCaption("Testiohjelma");
-        SetBounds(40, 40, 560, 300);
+        SetBounds(40, 40, 560, 380);
         dialogiBTN.SetBounds(10, 10, 120, 28);
         dialogiBTN.OnClick = [this] {
             TDialogi d(this, 0);
@@ -104,10 +120,20 @@ public:
         uusiBTN.SetBounds(270, 50, 120, 28);
         uusiBTN.OnClick = [this] { Tulos.SetCaption("Uusi: " + AskToDropWork()); };
         KirjoitusE.SetBounds(10, 50, 250, 24);
-        KirjoitusE.OnChange = [this] { Kaiku.SetCaption("Kirjoitettu: " + KirjoitusE.Text()); };
+        KirjoitusE.OnChange = [this] {
+            Kaiku.SetCaption("Kirjoitettu: " + KirjoitusE.Text());
+            Tavut.SetCaption("Tavut: " + Bytes(KirjoitusE.Text()));
+        };
         Laskuri.SetBounds(10, 90, 250, 20);
         Tulos.SetBounds(10, 120, 400, 20);
         Kaiku.SetBounds(10, 150, 400, 20);
+        Tavut.SetBounds(10, 175, 540, 20);
+        PituusCB.SetBounds(10, 205, 120, 24);
+        PituusCB.Items().Assign({"1000", "500", "2400"});
+        PituusCB.OnChange = [this] { Pituus.SetCaption("Pituus: " + PituusCB.Text()); };
+        Pituus.SetBounds(140, 207, 250, 20);
+        MuistioM.SetBounds(10, 240, 250, 80);
+        MuistioM.OnChange = [this] { Tavut.SetCaption("Tavut: " + Bytes(MuistioM.Text())); };
     }
     platform::MainMenu Valikko{this};
     platform::MenuItem Tiedosto{Valikko, "Tiedosto"};
@@ -123,6 +149,10 @@ public:
     Label Laskuri{this, "Painettu: 0"};
     Label Tulos{this, "-"};
     Label Kaiku{this, "Kirjoitettu: "};
+    Label Tavut{this, "Tavut: "};
+    platform::ComboBox PituusCB{this, platform::ComboStyle::DropDown};
+    Label Pituus{this, "Pituus: "};
+    platform::Memo MuistioM{this};
 
 private:
     int count_ = 0;

@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+
+#include <string>
+#include <vector>
 
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
@@ -87,6 +92,52 @@ TEST(EventRules, ItemIndexInCodeRunsNothingUserChoiceDoes) {
     EXPECT_EQ(combo.ItemIndex(), -1) << "deleting the chosen item leaves no choice";
     combo.SetItemIndex(5);
     EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+// Keys typed into the box as a person types them: into its line, which has the focus.
+void TypeInto(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST(EventRules, EditableComboKeepsWhatIsTypedAndStillChoosesItems) {
+    Form form;
+    ComboBox combo(&form, ComboStyle::DropDown);
+    std::vector<std::string> changes;
+    combo.OnChange = [&] { changes.push_back(combo.Text()); };
+    combo.Items().Assign({"1000", "500", "Betoni"});
+    form.Show();
+    QLineEdit* line = combo.Widget()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    // Typed texts that start an item, or are one in another case: none becomes the item.
+    for (const char* typed : {"100", "50", "betoni", "Bet"}) {
+        SCOPED_TRACE(typed);
+        line->clear();
+        changes.clear();
+        TypeInto(line, QString::fromUtf8(typed));
+        EXPECT_EQ(combo.Text(), typed);
+        EXPECT_EQ(line->text().toStdString(), typed) << "what the box shows";
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(changes.back(), typed);
+        // Enter, and the focus leaving, take it as it is too.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(line, &enter);
+        EXPECT_EQ(combo.Text(), typed);
+        EXPECT_EQ(combo.ItemIndex(), -1);
+    }
+    // The typed text of an item is that item; choosing one from the list still runs OnChange.
+    line->clear();
+    TypeInto(line, "500");
+    EXPECT_EQ(combo.Text(), "500");
+    changes.clear();
+    combo.UserSelect(0);
+    EXPECT_EQ(combo.Text(), "1000");
+    EXPECT_EQ(changes, std::vector<std::string>{"1000"});
 }
 
 TEST(EventRules, RadioGroupItemIndexClicksOnChange) {

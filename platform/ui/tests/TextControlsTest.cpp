@@ -2,11 +2,17 @@
 // selections and tab stops, labels, status panels and images.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <QImage>
 #include <QTextBlock>
@@ -15,6 +21,8 @@
 #include "platform/graphics/tests/RunLengthBmp.h"
 #include "platform/services/TestServices.h"
 #include "platform/core/cp1252.h"
+#include "platform/services/QtText.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
@@ -38,10 +46,79 @@ TEST(Text, Windows1252CrossesIntoQtAsUnicode) {
     edit.SetText("Lämpö °C €");
     EXPECT_EQ(static_cast<QLineEdit*>(edit.Widget())->text(), QString::fromUtf8(u8"Lämpö °C €"));
     static_cast<QLineEdit*>(edit.Widget())->setText(QString::fromUtf8(u8"Ärsyke ") + QChar(0x2603));
-    EXPECT_EQ(edit.Text(), "Ärsyke ?") << "a character outside the code page becomes '?'";
+    EXPECT_EQ(edit.Text(), std::string("Ärsyke ") + kNotInCodePage)
+        << "a character outside the code page becomes the marker the text rules refuse";
     edit.SetMaxLength(5);
     edit.SetText("1234567");
     EXPECT_EQ(edit.Text(), "12345");
+}
+
+// Names from the window system that must name the same file or font again are taken only when
+// the programs' texts carry every character of them; the message shows what it can.
+TEST(Text, NamesAreTakenOnlyWhenTheTextsCarryThemWhole) {
+    struct Case {
+        QString name;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8(u8"/home/käyttäjä/seinä.lam"), "/home/k\xE4ytt\xE4j\xE4/sein\xE4.lam"},
+        {QString::fromUtf8(u8"€ ja ÿ ‰.txt"), "\x80 ja \xFF \x89.txt"},
+        {QString("a\tb"), "a\tb"},
+        {QString::fromUtf8(u8"/home/Łódź/seinä.lam"), std::nullopt},
+        {QString::fromUtf8(u8"Ωmega"), std::nullopt},
+        {QString::fromUtf8(u8"кот.lam"), std::nullopt},
+        {QString("a") + QChar(0x81) + "b", std::nullopt},  // a byte the code page leaves undefined
+        {QString("a") + QChar(0x9D), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(ExactFromQt(c.name), c.text);
+    }
+    // (Outside the macro, whose text of its arguments is in the code page.)
+    const QString uncarried = QString::fromUtf8(u8"/tmp/Łata ä.lam");
+    EXPECT_EQ(UncarriedNameMessage("Tiedostoa ei voi avata:", uncarried),
+              "Tiedostoa ei voi avata:\n/tmp/?ata \xE4.lam\n\nNimess\xE4 on merkkej\xE4, joita ohjelma ei voi "
+              "k\xE4sitell\xE4 (t\xE4ss\xE4 kysymysmerkkein\xE4).");
+}
+
+// A tab, and every character of the code page, stays in the text as the controls hand it on:
+// typed, pasted or set. What a field may hold is the program's rule to decide.
+TEST(Text, TabsAndTheCodePagesLettersStayInTheText) {
+    TestServices services;
+    Form form;
+    Edit edit(&form);
+    Memo memo(&form);
+    RichEdit rich(&form);
+    ComboBox combo(&form, ComboStyle::DropDown);
+    form.Show();
+    auto* line = static_cast<QLineEdit*>(edit.Widget());
+    line->setText(QStringLiteral("a\tb"));
+    EXPECT_EQ(edit.Text(), "a\tb");
+    line->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("c\td"));
+    line->setFocus();
+    line->paste();
+    EXPECT_EQ(edit.Text(), "c\td") << "pasted";
+    // A tab key in a memo writes a tab.
+    memo.Widget()->setFocus();
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, QStringLiteral("x")}, std::pair{Qt::Key_Tab, QStringLiteral("\t")},
+                                    std::pair{Qt::Key_Y, QStringLiteral("y")}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(memo.Widget(), &press);
+    }
+    EXPECT_EQ(memo.Text(), "x\ty");
+    rich.SetText("e\tf");
+    EXPECT_EQ(rich.Text(), "e\tf");
+    combo.SetText("g\th");
+    EXPECT_EQ(combo.Text(), "g\th");
+    // Every defined byte of the code page goes across and back as itself.
+    std::string all;
+    for (int c = 0x20; c <= 0xFF; ++c)
+        if (c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D) all += static_cast<char>(c);
+    edit.SetText(all);
+    EXPECT_EQ(edit.Text(), all);
+    memo.SetText(all);
+    EXPECT_EQ(memo.Text(), all);
 }
 
 TEST(Text, SplitLinesAcceptsEveryLineEnd) {

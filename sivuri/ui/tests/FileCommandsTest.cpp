@@ -6,8 +6,9 @@
 // a message box for a script author) must be told which file and what is wrong, an earlier PDF must
 // stay byte for byte, and no temporary file may be left.
 //
-// A row names the code it covers as "<source>:<function>" strings; scripts/check-file-commands.sh
-// fails when a file call of the program is named by no row.
+// A row holds its command as a suite_test::FileCommand; scripts/check-file-commands.sh fails when a
+// file call of the program is run by no row's command. The "<source>:<function>" strings of a row
+// name, for the reader, what its command reaches.
 
 #include "UiFolder.h"
 
@@ -15,6 +16,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/tests/FileCommand.h"
 #include "sivuri/ui/BatchMessages.h"
 #include "sivuri/ui/TSetupFRM.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A namespace of its own: the tests of this folder are compiled together.
@@ -103,6 +106,8 @@ struct ReadRow {
     // Words of what is wrong, for a missing, empty, cut, binary file and a folder.
     std::vector<const char*> words;
     int status;  // of the batch run when the file could not be read whole
+    // The command: a print job's run.
+    suite_test::FileCommand<Told(Job&)> run = [](Job& job) { return job.Batch(); };
 };
 
 const ReadRow kReads[] = {
@@ -154,7 +159,7 @@ TEST(FileCommands, EveryReadOfAFileThatCannotBeReadIsToldWithTheFileAndWhy) {
             SCOPED_TRACE(std::string(row.command) + ", " + suite_test::Name(fault));
             Job job;
             const std::string path = suite_test::MakeReadFault(fault, job.folder.Dir(), row.file, row.goodBytes());
-            const Told told = job.Batch();
+            const Told told = row.run(job);
             // A line of the script is named by its file's name; a file by its whole path.
             const bool line = fault == ReadFault::Cut;
             EXPECT_NE(told.text.find(line ? std::string(row.file) : path), std::string::npos) << told.text;
@@ -185,20 +190,26 @@ TEST(FileCommands, EveryReadOfAFileThatCannotBeReadIsToldWithTheFileAndWhy) {
 
 // The marker of the mode for script authors is only looked for: whatever a file of that name holds,
 // it opens that mode (a folder of that name does not), and nothing is said about it.
-const struct {
+struct MarkerRow {
     const char* command;
     std::vector<const char*> sites;
-} kMarker = {"Start-up: the marker XQ_user.dat beside the program",
-             {"sivuri/ui/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles", "sivuri/main.cpp:main"}};
+    // The command: the program's data made as at start; its mode and how its start file went.
+    suite_test::FileCommand<std::pair<int, int>(Job&)> run = [](Job& job) {
+        KAIKKI_data data(job.folder.Program());
+        return std::make_pair(data.interactive, data.startFile);
+    };
+};
+const MarkerRow kMarker = {"Start-up: the marker XQ_user.dat beside the program",
+                           {"sivuri/ui/KAIKKI_data.cpp:KAIKKI_data::LoadStartFiles", "sivuri/main.cpp:main"}};
 
 TEST(FileCommands, TheAuthorsMarkerIsOnlyLookedFor) {
     for (ReadFault fault : suite_test::kReadFaults) {
         SCOPED_TRACE(std::string(kMarker.command) + ", " + suite_test::Name(fault));
         Job job;
         suite_test::MakeReadFault(fault, job.folder.Dir(), KAIKKI_data::kInteractiveMarker, "");
-        KAIKKI_data data(job.folder.Program());
-        EXPECT_EQ(data.interactive, fault == ReadFault::Missing || fault == ReadFault::Folder ? 0 : 1);
-        EXPECT_EQ(data.startFile, KAIKKI_data::kStartFileLoaded);
+        const auto [interactive, startFile] = kMarker.run(job);
+        EXPECT_EQ(interactive, fault == ReadFault::Missing || fault == ReadFault::Folder ? 0 : 1);
+        EXPECT_EQ(startFile, KAIKKI_data::kStartFileLoaded);
     }
 }
 
@@ -206,6 +217,9 @@ struct WriteRow {
     const char* command;
     std::vector<const char*> sites;
     platform::Button TZELpdfcommandsFRM::*render;  // the PDF command window's button; none: a batch run
+    // The command: a print job's run, or the script author's run with the button pressed.
+    suite_test::FileCommand<Told(Job&, platform::Button TZELpdfcommandsFRM::*)> run =
+        [](Job& job, platform::Button TZELpdfcommandsFRM::*render) { return render ? job.Interactive(render) : job.Batch(); };
 };
 
 const WriteRow kWrites[] = {
@@ -216,7 +230,8 @@ const WriteRow kWrites[] = {
       "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::TZELpdfcommandsFRM",
       "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::Play", "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::PlayRecord",
       "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::ArrangePages",
-      "sivuri/ui/PdfCommandPlayer.h:PdfCommandPlayer::EndDocument"},
+      "sivuri/ui/PdfCommandPlayer.h:PdfCommandPlayer::EndDocument",
+      "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::ScriptFileAt"},
      nullptr},
     {"Show PDF commands > Create PDF printout",
      {"sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::Render",
@@ -248,7 +263,7 @@ TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierF
             job.folder.Write("printout.dat", MainScript(target.string()));
             suite_test::WriteFaultScope scope(fault, job.folder.Dir(), "raportti.pdf", kEarlierPdf);
             ASSERT_EQ(scope.Path(), target.string());
-            const Told told = row.render ? job.Interactive(row.render) : job.Batch();
+            const Told told = row.run(job, row.render);
             EXPECT_NE(told.text.find(scope.Path()), std::string::npos) << told.text;
             EXPECT_NE(told.text.find(EnglishWriteReason(fault)), std::string::npos) << told.text;
             if (!row.render) {
@@ -264,23 +279,33 @@ TEST(FileCommands, EveryWriteThatFailsIsToldWithTheFileAndWhyAndKeepsTheEarlierF
 
 // A batch run without a screen opens no document the script asks to open: the shell that stands in
 // for the desktop's says which file was not opened (a line of the run), and starts no program.
-const struct {
+struct ScreenlessRow {
     const char* command;
     std::vector<const char*> sites;
-} kScreenlessOpen = {"Batch run without a screen: a document the script asks to open",
-                     {"sivuri/ui/BatchMessages.cpp:ScreenlessShell::OpenDocument",
-                      "sivuri/ui/BatchMessages.cpp:ScreenlessShell::StartProgram",
-                      "sivuri/ui/BatchMessages.h:(file scope)"}};
+    // The command: the document opened, then the desktop's opener started, by the shell of a run
+    // without a screen; what each answered.
+    suite_test::FileCommand<std::pair<bool, bool>(const std::string& pdf, const std::string& folder)> run =
+        [](const std::string& pdf, const std::string& folder) {
+            // Called as the shell's own, not through the service's slots, so that the code shows them.
+            ScreenlessShell shell;
+            const bool opened = shell.ScreenlessShell::OpenDocument(pdf);
+            return std::make_pair(opened, shell.ScreenlessShell::StartProgram("xdg-open", {pdf}, folder));
+        };
+};
+const ScreenlessRow kScreenlessOpen = {"Batch run without a screen: a document the script asks to open",
+                                       {"sivuri/ui/BatchMessages.cpp:ScreenlessShell::OpenDocument",
+                                        "sivuri/ui/BatchMessages.cpp:ScreenlessShell::StartProgram",
+                                        "sivuri/ui/BatchMessages.h:(file scope)"}};
 
 TEST(FileCommands, ADocumentOpenedWithoutAScreenIsNamed) {
     SCOPED_TRACE(kScreenlessOpen.command);
     Job job;
     const std::string pdf = (job.folder.Dir() / "tulos.pdf").string();
-    ScreenlessShell shell;
-    EXPECT_FALSE(shell.OpenDocument(pdf));
+    const auto [opened, started] = kScreenlessOpen.run(pdf, job.folder.Dir().string());
+    EXPECT_FALSE(opened);
     ASSERT_EQ(job.services.messages.shown.size(), 1u);
     EXPECT_NE(job.services.messages.shown[0].text.find(pdf), std::string::npos);
-    EXPECT_FALSE(shell.StartProgram("xdg-open", {pdf}, job.folder.Dir().string()));
+    EXPECT_FALSE(started);
     EXPECT_EQ(suite_test::ReadBytes(job.folder.Dir() / "tulos.pdf"), kEarlierPdf);
 }
 

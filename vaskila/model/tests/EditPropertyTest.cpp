@@ -97,20 +97,23 @@ protected:
         return why;
     }
     ModelFields Snapshot() const {
-        ModelFields fields = vaskila_property::ProjectFields(*data_);
-        const ModelFields library = vaskila_property::LibraryFields(*data_->library);
+        ModelFields fields = vaskila_property::ProjectSnapshot(*data_);
+        const ModelFields library = vaskila_property::LibrarySnapshot(*data_->library);
         fields.insert(fields.end(), library.begin(), library.end());
         return fields;
     }
-    // The project and the library save and open again, to the same models.
+    // The project and the library save and open again, to the same models: the project through
+    // the program's own save, under a name that is not ".lam", and its own open.
     std::string Reopen() {
         KAIKKI_data back("Vaskila");
-        if (back.LoadProject(folder_.Write("muokattu.lam", data_->ProjectImage())) != 0) return "project: " + back.readProblem;
-        if (vaskila_property::ProjectFields(back) != vaskila_property::ProjectFields(*data_)) return "project differs";
+        const std::string project = folder_.File("muokattu.dat");
+        if (data_->SaveProject(project) != 0) return "project not saved: " + data_->ModelProblem();
+        if (back.OpenProject(project) != 0) return "project: " + back.readProblem;
+        if (vaskila_property::ProjectSnapshot(back) != vaskila_property::ProjectSnapshot(*data_)) return "project differs";
         const std::string path = folder_.File("muokattu.mab");
         if (data_->library->WriteLibrary(path.c_str()) != 0) return "library not written";
         if (back.library->ReadLibrary(path) != 0) return "library: " + back.library->readProblem;
-        if (vaskila_property::LibraryFields(*back.library) != vaskila_property::LibraryFields(*data_->library))
+        if (vaskila_property::LibrarySnapshot(*back.library) != vaskila_property::LibrarySnapshot(*data_->library))
             return "library differs";
         return "";
     }

@@ -1,12 +1,15 @@
 // Generated from the field tables: every field of the shipped example project, the shipped material
 // library and its text form, the shipped climate-case file and an older project file, set just
 // outside its rule, makes the reader refuse the file with a message that names the field at its
-// place, and leaves what was open as it was.
+// place, and leaves what was open as it was; set at the limits of its rule, it opens, saves and
+// reopens as the same model. Every row of a table must be tried: the fixtures hold every kind of row.
 #include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/fuzz/ReaderProperties.h"
 #include "vaskila/model/tests/TestSupport.h"
 
 #include "common/ProgramProfile.h"
+#include "common/tests/FieldLines.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TextFile.h"
 
@@ -19,7 +22,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,7 +37,16 @@ std::string Bytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-std::string Key(const FieldSpec& field) { return std::string(field.section) + "/" + std::to_string(field.column); }
+std::string Key(const FieldSpec& field) { return vaskila_property::FieldKey(field); }
+
+// The rows of a table that a test never tried: every row must be, so a fixture that lacks a kind
+// of row fails the test rather than passing over it.
+std::vector<std::string> NeverTried(std::span<const FieldSpec> table, const std::set<std::string>& tried) {
+    std::vector<std::string> never;
+    for (const FieldSpec& field : table)
+        if (!tried.count(Key(field))) never.push_back(Key(field));
+    return never;
+}
 
 bool IsNumber(const FieldSpec& field) { return std::holds_alternative<const ValueRule*>(field.rule); }
 
@@ -131,7 +145,7 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
     ASSERT_TRUE(open.structure->Row(kBridged)->linked);
     const std::string before = open.ProjectImage();
     const auto changes = ProjectChanges();
-    int tried = 0;
+    std::set<std::string> tried;
     for (const FieldSpec& field : vaskila::kProjectFields) {
         const std::string name = FieldName(field.rule);
         for (const OutsideText& outside : OutsideTexts(field.rule)) {
@@ -157,10 +171,55 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
             EXPECT_NE(open.LoadProject(folder_.Write("muutettu.lam", image)), 0);
             EXPECT_NE(open.readProblem.find(name), std::string::npos) << open.readProblem;
             EXPECT_EQ(open.ProjectImage(), before);
-            ++tried;
+            tried.insert(Key(field));
         }
     }
-    EXPECT_GT(tried, 80);
+    EXPECT_EQ(NeverTried(vaskila::kProjectFields, tried), std::vector<std::string>{});
+}
+
+// The inside twin: every field of the example at the limits of its rule is saved through the
+// program's own save under a name that is not ".lam", opens through its own open as the same
+// model, and keeps the readers' property.
+TEST_F(FieldTable, EveryFieldOfTheExampleAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
+    const auto changes = ProjectChanges();
+    std::filesystem::create_directories(folder_.Dir() / "ominaisuus");
+    vaskila_property::ProjectReaderCheck property(folder_.Dir() / "ominaisuus");
+    std::set<std::string> tried;
+    for (const FieldSpec& field : vaskila::kProjectFields) {
+        const std::string key = Key(field);
+        for (const std::string& text : InsideTexts(field.rule)) {
+            SCOPED_TRACE(key + " " + FieldName(field.rule) + " '" + text.substr(0, 20) + "'");
+            double value = 0.0;
+            if (IsNumber(field)) {
+                ASSERT_TRUE(platform::ParseDouble(text, value));
+            }
+            KAIKKI_data d("Vaskila");
+            ASSERT_EQ(d.LoadProject(folder_.Write("pohja.lam", example_)), 0);
+            if (key == "111/10") {
+                if (value == 0.0) d.structure->Row(kBridged)->linked.reset();
+            } else {
+                const auto change = changes.find(key);
+                ASSERT_NE(change, changes.end()) << "the test does not know how to change this field";
+                change->second(d, text, value);
+            }
+            // Both weights 0 is refused as a whole: the other weight is then given.
+            if (key == "501/7" && value == 0.0) d.structure->weightUpper = 1.0;
+            if (key == "501/8" && value == 0.0) d.structure->weightLower = 1.0;
+            const std::string path = folder_.File("rajalla.dat");
+            ASSERT_EQ(d.SaveProject(path), 0) << d.ModelProblem();
+            KAIKKI_data back("Vaskila");
+            ASSERT_EQ(back.OpenProject(path), 0) << back.readProblem;
+            // A set without a name is stored without one and read as "?", which the page shows empty.
+            if (key == "202/1" && text.empty()) {
+                EXPECT_EQ(back.cases->setName, "?");
+                back.cases->setName.clear();
+            }
+            EXPECT_EQ(FieldsDiffer(vaskila_property::ProjectSnapshot(d), vaskila_property::ProjectSnapshot(back)), "");
+            EXPECT_EQ(ProveReaderProperty(property.Property(), Bytes(path)), "");
+            tried.insert(key);
+        }
+    }
+    EXPECT_EQ(NeverTried(vaskila::kProjectFields, tried), std::vector<std::string>{});
 }
 
 TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRuleIsRefusedNamed) {
@@ -174,6 +233,7 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRule
 
     // The binary library: the first material's field changed in the model, written as it stands. The
     // info-file name and the help text are kept only as a pair, so the other of the two is given.
+    std::set<std::string> tried;
     for (const FieldSpec& field : vaskila::kLibraryFields) {
         const std::string name = FieldName(field.rule);
         for (const OutsideText& outside : OutsideTexts(field.rule)) {
@@ -200,8 +260,11 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRule
             EXPECT_NE(read.ReadLibrary(folder_.Write("muutettu.mab", changed.LibraryImage())), 0);
             EXPECT_NE(read.readProblem.find(name), std::string::npos) << read.readProblem;
             EXPECT_EQ(read.LibraryImage(), shipped.LibraryImage());
+            tried.insert(Key(field));
         }
     }
+    EXPECT_EQ(NeverTried(vaskila::kLibraryFields, tried), std::vector<std::string>{});
+    tried.clear();
 
     // The text form: the first line's field replaced by the outside text. A ';' or a line break in
     // a field is no value of that field here: it makes other fields, which the line's own check names.
@@ -215,13 +278,10 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRule
             if (IsNumber(field) && !NumberOf(field, outside.text, value)) continue;
             // The price is written in markka.
             if (field.column == 7) fieldText = platform::FormatShortest(value * TKerrosVektori::kMarkkaPerEuro);
-            std::string line;
-            std::size_t start = 0;
-            for (int k = 1; k <= 9; ++k) {
-                const std::size_t end = k == 9 ? firstLine.size() : firstLine.find(';', start);
-                line += (k > 1 ? ";" : "") + (k == field.column ? fieldText : firstLine.substr(start, end - start));
-                start = end + 1;
-            }
+            // The import takes an info-file name of 5 characters or more (with a help text): a
+            // shorter one is left out, so its fault is carried by a name long enough to be read.
+            if (field.column == 2 && fieldText.size() < 5) fieldText += ".pdf";
+            const std::string line = fieldlines::WithField(firstLine, field.column, fieldText);
             TKerrosVektori read(40, 20);
             read.CopyFrom(shipped);
             int badLine = 0;
@@ -229,25 +289,11 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRule
             EXPECT_EQ(badLine, 1);
             EXPECT_NE(read.readProblem.find(name), std::string::npos) << read.readProblem;
             EXPECT_EQ(read.LibraryImage(), shipped.LibraryImage());
+            tried.insert(Key(field));
         }
     }
+    EXPECT_EQ(NeverTried(vaskila::kLibraryTextFields, tried), std::vector<std::string>{});
 }
-
-namespace {
-
-// A line of a climate-case file with its field (from 1) replaced.
-std::string WithField(const std::string& line, int field, const std::string& text) {
-    std::string out;
-    std::size_t start = 0;
-    for (int k = 1; start <= line.size(); ++k) {
-        const std::size_t end = std::min(line.find(';', start), line.size());
-        out += (k > 1 ? ";" : "") + (k == field ? text : line.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
-}  // namespace
 
 TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefusedAtItsLine) {
     const std::string shipped = Bytes(built_ / "oletusilmasto.csv");
@@ -262,7 +308,7 @@ TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefu
     }
     ASSERT_GT(setLine, 0);
     ASSERT_GT(caseLine, 0);
-    int tried = 0;
+    std::set<std::string> tried;
     for (const FieldSpec& field : vaskila::kCaseFileFields) {
         const std::string name = FieldName(field.rule);
         const int line = field.column == 1 && std::string(field.section) == "joukon nimi" ? setLine : caseLine;
@@ -271,7 +317,7 @@ TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefu
             if (outside.text.find_first_of(";\n") != std::string::npos) continue;
             SCOPED_TRACE(Key(field) + " " + name + " " + outside.fault);
             std::vector<std::string> changed = lines;
-            changed[static_cast<std::size_t>(line - 1)] = WithField(changed[static_cast<std::size_t>(line - 1)], field.column, outside.text);
+            changed[static_cast<std::size_t>(line - 1)] = fieldlines::WithField(changed[static_cast<std::size_t>(line - 1)], field.column, outside.text);
             std::string text;
             for (const std::string& l : changed) text += l + "\r\n";
             TLjaKvektori cases(15, 5);
@@ -291,15 +337,18 @@ TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefu
                     const double kept = cases.GetDouble(0, field.column - 2);
                     EXPECT_EQ(kept, temperature ? std::clamp(value, -50.0, 100.0) : 100.0);
                 }
+                tried.insert(Key(field) + " " + field.section);
                 continue;
             }
             EXPECT_LT(result, 0);
             EXPECT_EQ(fault.line, line);
             EXPECT_NE(fault.problem.find(name), std::string::npos) << fault.problem;
-            ++tried;
+            tried.insert(Key(field) + " " + field.section);
         }
     }
-    EXPECT_GE(tried, 5);
+    // Both sections of the table count their first field as "rivi/1" and "joukon nimi/1".
+    for (const FieldSpec& field : vaskila::kCaseFileFields)
+        EXPECT_TRUE(tried.count(Key(field) + " " + field.section)) << Key(field) << " never tried";
 }
 
 TEST_F(FieldTable, EveryFieldOfAnOlderProjectFileJustOutsideItsRuleIsRefusedAtItsPlace) {
@@ -336,7 +385,7 @@ TEST_F(FieldTable, EveryFieldOfAnOlderProjectFileJustOutsideItsRuleIsRefusedAtIt
     ASSERT_EQ(open.structure->count, 2);
     ASSERT_TRUE(open.structure->Row(1)->linked);
     const std::string before = open.ProjectImage();
-    int tried = 0;
+    std::set<std::string> tried;
     for (const FieldSpec& field : vaskila::kLegacyFields) {
         const std::string name = FieldName(field.rule);
         const std::string key = Key(field);
@@ -356,6 +405,7 @@ TEST_F(FieldTable, EveryFieldOfAnOlderProjectFileJustOutsideItsRuleIsRefusedAtIt
                 EXPECT_EQ(open.structure->count, field.section[0] == '1' ? 1 : 2);
                 EXPECT_FALSE(open.structure->Row(open.structure->count - 1)->linked);
                 ASSERT_EQ(open.ImportLegacyProject(folder_.Write("vanha.dat", vtest::OlderFileBytes(11011, vtest::ExampleOlderFile(11011)))), 0);
+                tried.insert(key);
                 continue;
             }
             EXPECT_EQ(result, TKerrosVektori::kRefusedByRule);
@@ -366,8 +416,8 @@ TEST_F(FieldTable, EveryFieldOfAnOlderProjectFileJustOutsideItsRuleIsRefusedAtIt
             EXPECT_EQ(open.readProblem.rfind(place, 0), 0u) << open.readProblem;
             EXPECT_NE(open.readProblem.find(name), std::string::npos) << open.readProblem;
             EXPECT_EQ(open.ProjectImage(), before);
-            ++tried;
+            tried.insert(key);
         }
     }
-    EXPECT_GT(tried, 30);
+    EXPECT_EQ(NeverTried(vaskila::kLegacyFields, tried), std::vector<std::string>{});
 }

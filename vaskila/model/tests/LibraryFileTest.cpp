@@ -168,7 +168,7 @@ TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
     const std::string path = folder_.File("materiaalit.txt");
     std::vector<std::string> notKept;
     std::string refused;
-    ASSERT_EQ(lib.ExportLibraryText(path, &notKept, &refused), 0);
+    ASSERT_EQ(lib.ExportLibraryText(path, &refused, &notKept), 0);
     EXPECT_EQ(refused, "");
     ASSERT_EQ(notKept.size(), 1u);
     const std::string& note = notKept[0];
@@ -212,12 +212,36 @@ TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
         EXPECT_EQ(back.count, 2);
     }
 
-    // A text the ';' lines cannot carry is not written, and its material is named.
+    // A library its rules refuse is not written, and the material is named.
     TKerrosVektori parted(40, 20);
     AddMaterial(parted, "Villa", "villa.pdf", "Kaksi\nriviä", 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(parted.ExportLibraryText(folder_.File("ei.txt"), &notKept, &refused), -2);
+    EXPECT_EQ(parted.ExportLibraryText(folder_.File("ei.txt"), &refused, &notKept), -2);
     EXPECT_FALSE(std::filesystem::exists(folder_.File("ei.txt")));
     EXPECT_EQ(refused.rfind("Materiaali 1 \"Villa\": ", 0), 0u) << refused;
+}
+
+// The library file keeps texts with ';'; the text file cannot, so its export writes nothing and
+// names the material and the text instead.
+TEST_F(LibraryFile, SemicolonsStayInTheLibraryAndStopOnlyTheTextExport) {
+    TKerrosVektori lib(40, 20);
+    FillLibrary(lib);
+    AddMaterial(lib, "Kalvo; radon", "kalvo.pdf", "Ohje; lue", 1, 0.2, 1e-7, 1, 1, 2);
+    const std::string mab = folder_.File("kirjasto.mab");
+    ASSERT_EQ(lib.WriteLibrary(mab.c_str()), 0);
+    TKerrosVektori back(40, 20);
+    ASSERT_EQ(back.ReadLibrary(mab), 0) << back.readProblem;
+    EXPECT_STREQ(back.GetText(4, TKerrosVektori::kName), "Kalvo; radon");
+    EXPECT_STREQ(back.GetText(4, TKerrosVektori::kHelpText), "Ohje; lue");
+
+    const std::string text = folder_.File("kirjasto.txt");
+    std::string problem;
+    EXPECT_EQ(back.ExportLibraryText(text, &problem), -2);
+    EXPECT_EQ(problem.rfind("Materiaali 5 \"Kalvo; radon\": materiaalin nimi \"Kalvo; radon\" sis\xE4lt\xE4\xE4 puolipisteen", 0), 0u)
+        << problem;
+    EXPECT_FALSE(std::filesystem::exists(text));
+    back.Row(4)->SetText(TKerrosVektori::kName, "Kalvo");
+    EXPECT_EQ(back.ExportLibraryText(text, &problem), -2);
+    EXPECT_NE(problem.find("Materiaali 5 \"Kalvo\": ohjeteksti"), std::string::npos) << problem;
 }
 
 // What a library can hold it writes and reads back; more is neither written nor read, and a text
@@ -265,7 +289,7 @@ TEST_F(LibraryFile, HoldsAsManyMaterialsAsItsFileCounts) {
     std::memcpy(&bytes[8], &size, 4);
     EXPECT_EQ(back.ReadLibrary(folder_.Write("pitka.mab", bytes)), TKerrosVektori::kRefusedByRule);
     EXPECT_EQ(back.readProblem, "Materiaali 1: materiaalin nimi on 300 merkkiä pitkä; sallittu on enintään 255 merkkiä, "
-                                "ei puolipistettä eikä rivinvaihtoa, ei tyhjä");
+                                "ei rivinvaihtoa, ei tyhjä");
     bytes.replace(at, 300, std::string(255, 'n'));
     bytes.replace(at - 2, 2, std::string("\x00\x01", 2));
     const std::int32_t fits = static_cast<std::int32_t>(bytes.size() - 20);
@@ -351,6 +375,44 @@ TEST_F(LibraryFile, OlderProjectFilesGiveLayersBridgesAndPeriods) {
         const bool fits = 2 * blocks <= TKerrosVektori::kMaxLayers;
         EXPECT_EQ(s.ImportLegacyFile(folder_.Write("monta.dat", many)), fits ? 0 : -2);
         EXPECT_EQ(s.count, fits ? 2 * blocks : 2 * (blocks - 1));
+    }
+}
+
+// What the older reader leaves out or replaces is kept as notes for the user: a layer of thickness
+// 0, a second bridge of one layer. A bridge stays with the layer whose number it names. The
+// format's own limit of 99 layers or bridges is named when a file has more.
+TEST_F(LibraryFile, AnOlderFileSaysWhatItsReaderLeftOutAndItsLimits) {
+    vtest::OlderFile file = vtest::ExampleOlderFile(11011);
+    file.bridges.push_back({3, 3, 1.0, 0.2, 5.0, 0.0, 500.0, "Toinen"});
+    TKerrosVektori s(15, 5);
+    ASSERT_EQ(s.ImportLegacyFile(folder_.Write("vanha.dat", vtest::OlderFileBytes(11011, file))), 0);
+    ASSERT_EQ(s.count, 2);
+    ASSERT_TRUE(s.Row(1)->linked);
+    EXPECT_STREQ(s.Row(1)->linked->Text(TKerrosVektori::kName), "Toinen");
+    EXPECT_FALSE(s.Row(0)->linked);
+    EXPECT_EQ(s.readNotes, (std::vector<std::string>{"Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0.",
+                                                     "Kylmäsilta 2 \"Toinen\" korvasi kerroksen 3 aiemman kylmäsillan \"Runko\"."}));
+
+    for (const bool bridges : {false, true}) {
+        for (const int n : {99, 100}) {
+            SCOPED_TRACE(std::to_string(n) + (bridges ? " bridges" : " layers"));
+            vtest::OlderFile many = vtest::ExampleOlderFile(11001);
+            many.layers.resize(bridges ? 1 : 0);
+            many.bridges.clear();
+            for (int k = 0; k < n; ++k) {
+                if (bridges) many.bridges.push_back({1, 2, 1.0, 0.12, 10.0, 0.0, 450.0, "Runko"});
+                else many.layers.push_back({k + 1, 4, 20, 0.1, 0.0005, 0, 500, "Lauta"});
+            }
+            TKerrosVektori t(15, 5);
+            const int r = t.ImportLegacyFile(folder_.Write("monta.dat", vtest::OlderFileBytes(11001, many)));
+            if (n == 99) {
+                EXPECT_EQ(r, 0) << t.readProblem;
+                continue;
+            }
+            EXPECT_EQ(r, -2);
+            EXPECT_EQ(t.readProblem, bridges ? "Lohko 200 (kylmäsillat): 100 kylmäsiltaa; enintään 99"
+                                             : "Lohko 100 (kerrokset): 100 kerrosta; enintään 99");
+        }
     }
 }
 

@@ -108,6 +108,46 @@ TEST_F(ProjectFile, WrittenAndReadBackIsByteIdentical) {
     EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
 }
 
+// The binary project keeps every text whole: names of layers, bridges and cases with ';' or that
+// look like a section header, and such a line of the free text (the older files' names too), open,
+// save and open again as they were.
+TEST_F(ProjectFile, NamesWithSemicolonsAndHeaderLikeLinesOpenAndSaveWhole) {
+    const std::string radon =
+        "Radonsuojakalvo \x96 ei mukana laskennassa, koska kalvo asennetaan vasta k\xE4ytt\xF6\xF6noton j\xE4lkeen; "
+        "tarkista liitokset";
+    KAIKKI_data d("Vaskila");
+    FillProject(d);
+    d.structure->Row(0)->SetText(TKerrosVektori::kName, radon.c_str());
+    d.structure->Row(1)->linked->SetText(TKerrosVektori::kName, "Runko; k600");
+    d.cases->Row(0)->SetText(TLjaKvektori::kName, "Tammikuu; Vantaa");
+    d.structure->Row(2)->SetText(TKerrosVektori::kName, "[ ==== 2 ==== ]");
+    d.projectTexts->SetText(4, "Alku\r\n[ ==== 2 ==== ]\r\nloppu");
+    const std::string path = folder_.File("radon.lam");
+    ASSERT_EQ(d.SaveProject(path), 0) << d.ModelProblem();
+    KAIKKI_data back("Vaskila");
+    ASSERT_EQ(back.OpenProject(path), 0) << back.readProblem;
+    EXPECT_STREQ(back.structure->GetText(0, TKerrosVektori::kName), radon.c_str());
+    EXPECT_STREQ(back.structure->Row(1)->linked->Text(TKerrosVektori::kName), "Runko; k600");
+    EXPECT_STREQ(back.cases->GetText(0, TLjaKvektori::kName), "Tammikuu; Vantaa");
+    EXPECT_STREQ(back.structure->GetText(2, TKerrosVektori::kName), "[ ==== 2 ==== ]");
+    EXPECT_STREQ(back.projectTexts->Text(4), "Alku\r\n[ ==== 2 ==== ]\r\nloppu");
+    const std::string again = folder_.File("radon2.lam");
+    ASSERT_EQ(back.SaveProject(again), 0);
+    EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
+
+    for (int magic : {11001, 11011}) {
+        SCOPED_TRACE(magic);
+        vtest::OlderFile older = vtest::ExampleOlderFile(magic);
+        older.layers[0].name = radon;
+        older.bridges[0].name = "Runko; k600";
+        KAIKKI_data imported("Vaskila");
+        ASSERT_EQ(imported.OpenProject(folder_.Write("vanha.dat", vtest::OlderFileBytes(magic, older))), 0)
+            << imported.readProblem;
+        EXPECT_STREQ(imported.structure->GetText(0, TKerrosVektori::kName), radon.c_str());
+        EXPECT_STREQ(imported.structure->Row(1)->linked->Text(TKerrosVektori::kName), "Runko; k600");
+    }
+}
+
 TEST_F(ProjectFile, ShortTextsAndEmptySetName) {
     KAIKKI_data d("Vaskila");
     FillProject(d);

@@ -137,8 +137,8 @@ std::vector<RefusedValue> RefusedValues() {
         {[](KAIKKI_data& d) { d.structure->deltaU = -5; }, "Lohko 501 (laskenta-asetukset): DeltaU on -5; sallittu on 0 ... 100 W/m2K"},
         {[](KAIKKI_data& d) { d.structure->rsi = -0.13; }, "Lohko 101 (rakenne): sisäpinnan pintavastus on -0.13"},
         {bridge(K::kBridgeShare, 150), "rivi 2 \"Mineraalivilla\": kylmäsilta: kylmäsillan osuus on 150; sallittu on 0 tai 0.001 ... 99.9 %"},
-        {[](KAIKKI_data& d) { d.structure->Row(0)->SetText(K::kName, "Rappaus; ulko"); },
-         "Lohko 111 (kerrokset), rivi 1: kerroksen nimi \"Rappaus; ulko\" sisältää puolipisteen"},
+        {[](KAIKKI_data& d) { d.structure->Row(0)->SetText(K::kName, std::string(256, 'r').c_str()); },
+         "Lohko 111 (kerrokset), rivi 1: kerroksen nimi on 256 merkkiä pitkä"},
         {[](KAIKKI_data& d) { d.structure->Row(1)->linked->SetText(K::kName, "Runko\r\n"); },
          "rivi 2: kylmäsillan nimi sisältää rivinvaihdon"},
         {[](KAIKKI_data& d) { d.cases->Row(4)->SetText(C::kName, std::string(256, 'k').c_str()); },
@@ -295,6 +295,13 @@ TEST_F(ValueRules, ReadersKeepTheirPropertyForShippedAndDamagedFiles) {
     const std::string example = Bytes((built / "esimerkit/puurunkoseina.lam").string());
     const std::string materials = Bytes((built / "lamda_n/materials.mab").string());
     if (example.empty() || materials.empty()) GTEST_SKIP() << "the installation is not built";
+    // Every field of the two tables is compared: none lacks its reader.
+    EXPECT_EQ(vaskila_property::UnreadFields(std::span<const FieldSpec>(vaskila::kProjectFields),
+                                             vaskila_property::ProjectFieldReaders()),
+              std::vector<std::string>{});
+    EXPECT_EQ(vaskila_property::UnreadFields(std::span<const FieldSpec>(vaskila::kLibraryFields),
+                                             vaskila_property::LibraryFieldReaders()),
+              std::vector<std::string>{});
     vaskila_property::ProjectReaderCheck project(folder_.Dir());
     vaskila_property::LibraryReaderCheck library(folder_.Dir());
     std::vector<std::string> inputs{example, materials, Saved([](KAIKKI_data&) {})};

@@ -4,8 +4,9 @@
 // user must be told which file and why, an earlier file must stay byte for byte, no temporary file
 // may be left, and the project (or what the file would have set) must stay as it was.
 //
-// A row names the code it covers as "<source>:<function>" strings; scripts/check-file-commands.sh
-// fails when a file call of the program is named by no row.
+// A row holds its command as a suite_test::FileCommand; scripts/check-file-commands.sh fails when a
+// file call of the program is run by no row's command. The "<source>:<function>" strings of a row
+// name, for the reader, what its command reaches.
 
 #include "common/CSVTiedosto.h"
 #include "common/ProgramProfile.h"
@@ -13,6 +14,7 @@
 #include "platform/core/tests/TestFiles.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/services/TestServices.h"
+#include "platform/ui/tests/FileCommand.h"
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
@@ -218,7 +220,7 @@ struct Row {
     Where where = Where::Chosen;
     std::function<std::string(Bench&)> goodBytes;        // reads: the file when whole
     std::function<std::string(Bench&)> earlier;          // writes: an earlier file of that name
-    std::function<void(Bench&, const std::string&)> run;  // the command on that file
+    suite_test::FileCommand<void(Bench&, const std::string&)> run;  // the command on that file
     std::function<std::string(Bench&)> state = Everything;
     // Faults the command takes as designed, with the reason; nothing is checked for them.
     std::map<ReadFault, const char*> designed = {};
@@ -226,7 +228,7 @@ struct Row {
 
 const char* const kOptional = "the recent list is kept in its file only when the file is there at start";
 
-void RestartWithoutStartFile(Bench& b, const std::string&) { b.Start(""); }
+const auto RestartWithoutStartFile = [](Bench& b, const std::string&) { b.Start(""); };
 
 std::vector<Row> Table() {
     return {
@@ -334,6 +336,8 @@ std::vector<Row> Table() {
         {"Projekti > Avaa (.lam)", Kind::Read,
          {"vaskila/model/KAIKKI_data.cpp:KAIKKI_data::ParseOwnBlocks", "vaskila/model/BinaryIO.cpp:BinaryReader::Load",
           "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::LoadProject", "vaskila/ui/Tuusilampoform.cpp:Tuusilampoform::Avaa1Click",
+          "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::OpenProject",
+          "vaskila/model/KAIKKI_data.cpp:KAIKKI_data::IsOlderProjectFile",
           "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadBinaryFile",
           "vaskila/model/TLjaKvektoriFiles.cpp:TLjaKvektori::ReadBinaryFile",
           "vaskila/model/TKerrosVektoriFiles.cpp:TKerrosVektori::ReadFromSaveFile",
@@ -465,7 +469,7 @@ struct DocumentRow {
     const char* command;
     std::vector<const char*> sites;
     const char* fileName;  // in the program folder
-    std::function<void(Bench&)> run;
+    suite_test::FileCommand<void(Bench&)> run;
 };
 
 std::vector<DocumentRow> DocumentTable() {
@@ -519,9 +523,12 @@ const std::vector<const char*> kPrintSites = {"vaskila/ui/QuickReportBase.cpp:Qu
 
 TEST(FileCommands, TulostimellePrintsThroughThePrinterService) {
     Bench b;
-    b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
-    b.services.printer.QueueChoice(true);
-    b.W().Tulostimelle1Click();
+    suite_test::FileCommand<void(Bench&)> print = [](Bench& b) {
+        b.W().MitalasketaanCB.SetItemIndex(0);  // the energy sheet: no report choice to make
+        b.services.printer.QueueChoice(true);
+        b.W().Tulostimelle1Click();
+    };
+    print(b);
     EXPECT_EQ(b.services.printer.titles.size(), 1u);
     EXPECT_FALSE(b.services.printer.pages.empty());
     EXPECT_TRUE(b.services.messages.shown.empty()) << AllMessages(b.services.messages);

@@ -213,7 +213,7 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
     };
     const Case cases[] = {
         {1, "A", Id(1002, 2), Id(1002, 1)},
-        {1, "Kesä;heinä", Id(1001, 2), Id(1002, 1)},
+        {1, "\x81mega", Id(1001, 2), Id(1002, 1)},  // a letter the code page lacks, as typed
         {1, "Kaksi\r\nriviä", Id(1001, 2), Id(1002, 1)},
         {1, "Sarkain\tväli", Id(1001, 2), Id(1002, 1)},
         {2, "abc", Id(1001, 3), Id(1002, 1)},
@@ -426,7 +426,7 @@ TEST_F(Inputs, ProjectTextsAreCutAndKept) {
     const ZELalkio& t = *data.projectTexts;
     EXPECT_EQ(std::string(t.Text(0)), std::string(50, 'k'));
     EXPECT_EQ(std::string(t.Text(1)), " ");
-    EXPECT_EQ(std::string(t.Text(2)), "Kaksi  rivi ä");
+    EXPECT_EQ(std::string(t.Text(2)), "Kaksi  rivi\tä");  // the file keeps a tab
     EXPECT_EQ(std::string(t.Text(3)), std::string(20, 't'));
     EXPECT_EQ(std::string(t.Text(4)), "eka\r\nvälillä; toka\r\n\r\nneljäs");
     platform::Memo again(&window);

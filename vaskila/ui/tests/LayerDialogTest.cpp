@@ -312,11 +312,11 @@ TEST_F(LayerDialog, BadValuesNameTheirRowAndStoreNothing) {
         {false, 2, "0.0009", false}, {false, 2, "10000", true},  {false, 2, "10000.01", false},
         {false, 3, "inf", false},   {false, 4, "-1e-4", false},  {false, 5, "1000000", true},
         {false, 5, "1000001", false}, {false, 6, "30000", true}, {false, 6, "30001", false},
-        {false, 1, "Villa;lasi", false}, {false, 1, "Villa\tlasi", false}, {false, 1, "Villa\nlasi", false},
+        {false, 1, "Villa;lasi", true}, {false, 1, "Villa\tlasi", false}, {false, 1, "Villa\nlasi", false},
         {true, 2, "abc", false},    {true, 2, "0.001", true},    {true, 2, "0.0009", false},
         {true, 2, "99.9", true},    {true, 2, "99.91", false},   {true, 3, "nan", false},
         {true, 7, "1", true},       {true, 7, "0.999", false},   {true, 7, "100", true},
-        {true, 7, "101", false},    {true, 6, "0x10", false},    {true, 1, "Runko;x", false},
+        {true, 7, "101", false},    {true, 6, "0x10", false},    {true, 1, "Runko;x", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bridge ? "bridge" : "layer") + " row " + std::to_string(c.row) + " \"" + c.text + "\"");

@@ -243,16 +243,22 @@ TEST_F(LibraryDialog, MaintainerEditsDocumentsAndOrder) {
         d.kerrostiedGRID.UserEditCell(2, 7, "kipsi.pdf");
         d.kerrostiedGRID.UserEditCell(2, 8, "Valmistajan tiedot");
         d.MuutaForLibrary.Click();
-        d.kerrostiedGRID.UserEditCell(2, 8, "Rivi;toinen");  // the text file is ';'-separated
+        d.kerrostiedGRID.UserEditCell(2, 8, "Rivi;toinen");  // the library file keeps ';'
         d.MuutaForLibrary.Click();
         d.KerrosDLGOK.Click();
     });
     EXPECT_STREQ(data.library->GetText(2, TKerrosVektori::kInfoFile), "kipsi.pdf");
-    EXPECT_STREQ(data.library->GetText(2, TKerrosVektori::kHelpText), "Valmistajan tiedot");
+    EXPECT_STREQ(data.library->GetText(2, TKerrosVektori::kHelpText), "Rivi;toinen");
+    EXPECT_TRUE(services.messages.shown.empty());
+    // The ';'-separated text file cannot carry it: its export writes nothing and names the material.
+    const std::string text = PathOf("kirjasto.txt");
+    services.files.QueueSave(text);
+    Run([](TLisaaKerrosDLG& d) { d.BtoT.Click(); });
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].text.rfind(Id(1102, 18) + ": ohjeteksti \"Rivi;toinen\" sisältää puolipisteen", 0),
-              0u)
+    EXPECT_NE(services.messages.shown[0].text.find("Materiaali 3 \"Kipsilevy\": ohjeteksti \"Rivi;toinen\" sisältää puolipisteen"),
+              std::string::npos)
         << services.messages.shown[0].text;
+    EXPECT_FALSE(std::filesystem::exists(text));
     TKerrosVektori back(15, 5);
     ASSERT_EQ(back.ReadLibrary(libraryPath), 0);
     ExpectSameMaterials(back, *data.library);

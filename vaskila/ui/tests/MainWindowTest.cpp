@@ -5,6 +5,7 @@
 #include "common/TextRoutines.h"
 #include "common/ProgramProfile.h"
 #include "platform/core/TextFile.h"
+#include "platform/core/tests/FileFaults.h"
 #include "platform/core/tests/TestFiles.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
@@ -12,6 +13,7 @@
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/model/tests/TestSupport.h"
 #include "vaskila/ui/Ljaksivu.h"
 #include "vaskila/ui/Raksivu.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
@@ -77,8 +79,9 @@ protected:
         }
     }
     std::string Path(const std::string& name) const { return (folder_.Dir() / name).string(); }
-    // A project file written by the program: one layer of mineral wool, one winter case.
-    std::string SavedProject(const std::string& name) const {
+    // A project file written by the program: one layer of mineral wool, one winter case, and the
+    // free text when one is given.
+    std::string SavedProject(const std::string& name, const std::string& freeText = {}) const {
         KAIKKI_data d(Path("Vaskila"));
         const char* layer[] = {"Villa", nullptr, nullptr};
         const double values[] = {100.0, 0.04, 7.2e-4, 0.0, 0.0};
@@ -87,6 +90,7 @@ protected:
         const char* caseName[] = {"Talvi"};
         const double climate[] = {-10.0, 20.0, 80.0, 50.0, 1440.0};
         d.cases->AddRow(caseName, climate, nullptr);
+        if (!freeText.empty()) d.projectTexts->SetText(4, freeText.c_str());
         EXPECT_EQ(d.SaveProject(Path(name)), 0);
         return Path(name);
     }
@@ -182,7 +186,7 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         {write("muistio.lam", "ostoslista\nmaitoa\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
         {Path("puuttuu.lam"), "Tiedostoa ei ole.", -1},
         {Path("kansio.lam"), "Nimellä on kansio, ei tiedosto.", -1},
-        {write("vanha.inp", bytes), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
+        {write("vanha.inp", "ostoslista\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -396,6 +400,69 @@ TEST_F(MainWindowTest, OlderFileSavedAsLamIsTheFileTheWindowNames) {
     EXPECT_NE(w.Caption().find("vanha.lam"), std::string::npos);
 }
 
+// The reader is chosen by what a file holds, not by its name: a project saved as "projekti.dat"
+// opens again as a project, and an older file of any name is saved beside itself as ".lam" after
+// the question, never over itself (one already named ".lam" asks for a new name).
+TEST_F(MainWindowTest, FilesOpenByWhatTheyHoldAndAnOlderFileIsNeverSavedOver) {
+    Tuusilampoform& w = Start();
+    AddLayer(123.0);
+    services.files.QueueSave(Path("projekti.dat"));
+    w.Tallennanimell1Click();
+    ASSERT_TRUE(fs::exists(Path("projekti.dat")));
+    w.Uusi1Click();
+    ASSERT_EQ(w.Data().structure->count, 0);
+    services.messages.shown.clear();
+    services.files.QueueOpen(Path("projekti.dat"));
+    w.Avaa1Click();
+    EXPECT_TRUE(services.messages.shown.empty());
+    ASSERT_EQ(w.Data().structure->count, 1);
+    EXPECT_EQ(w.Data().structure->LayerThickness(0), 123.0);
+    EXPECT_EQ(Recent().front(), Path("projekti.dat"));
+
+    const std::string older = vtest::OlderFileBytes(11011, vtest::ExampleOlderFile(11011));
+    for (const std::string name : {"vanha.dat", "vanha2"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(Path(name), std::ios::binary) << older;
+        services.files.QueueOpen(Path(name));
+        w.Avaa1Click();
+        ASSERT_EQ(w.Data().structure->count, 2);  // the layer of thickness 0 is dropped, with a word
+        EXPECT_NE(services.messages.shown.back().text.find("Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0."), std::string::npos)
+            << services.messages.shown.back().text;
+        EXPECT_EQ(services.messages.shown.back().icon, platform::MessageIcon::Information);
+        EXPECT_EQ(w.Data().currentFileName, Path(name));
+        const std::string lam = Path(name == "vanha2" ? "vanha2.lam" : "vanha.lam");
+        services.messages.QueueAnswer(platform::AnswerOk);
+        w.Tallenna2Click();
+        EXPECT_EQ(services.messages.shown.back().text, lam);
+        EXPECT_EQ(suite_test::ReadBytes(Path(name)), older);
+        EXPECT_EQ(w.Data().currentFileName, lam);
+        // Saved once, the project lives in its ".lam" file: the next save asks nothing.
+        const std::size_t shown = services.messages.shown.size();
+        w.Tallenna2Click();
+        EXPECT_EQ(services.messages.shown.size(), shown);
+        w.Uusi1Click();
+        services.files.QueueOpen(lam);
+        w.Avaa1Click();
+        EXPECT_EQ(w.Data().structure->count, 2);
+        EXPECT_EQ(w.Data().currentFileName, lam);
+    }
+
+    std::ofstream(Path("vanhin.lam"), std::ios::binary) << older;
+    services.files.QueueOpen(Path("vanhin.lam"));
+    w.Avaa1Click();
+    ASSERT_EQ(w.Data().structure->count, 2);
+    services.files.QueueSave(Path("uusi.lam"));
+    w.Tallenna2Click();
+    EXPECT_EQ(suite_test::ReadBytes(Path("vanhin.lam")), older);
+    EXPECT_TRUE(fs::exists(Path("uusi.lam")));
+    // Chosen again in the save dialog, the older file is still not written over.
+    services.files.QueueOpen(Path("vanhin.lam"));
+    w.Avaa1Click();
+    EXPECT_FALSE(w.SaveProject(Path("vanhin.lam")));
+    EXPECT_NE(services.messages.shown.back().text.find("vanhan muotoinen"), std::string::npos);
+    EXPECT_EQ(suite_test::ReadBytes(Path("vanhin.lam")), older);
+}
+
 // Deleting a climate case asks first, naming the case; No keeps it.
 TEST_F(MainWindowTest, CaseIsDeletedOnlyAfterTheQuestion) {
     Tuusilampoform& w = Start();
@@ -550,21 +617,10 @@ TEST_F(MainWindowTest, FreeTextAtItsLimitOpensAndSavesWhole) {
     while (text.size() + 81 <= limit) text += std::string(80, 'r') + "\n";
     text += std::string(limit - text.size(), 'z');
     ASSERT_EQ(text.size(), limit);
-    {
-        KAIKKI_data d(Path("Vaskila"));
-        const char* layer[] = {"Villa", nullptr, nullptr};
-        const double values[] = {100.0, 0.04, 7.2e-4, 0.0, 30.0};
-        const int ints[] = {1, 0, 1};
-        d.structure->AddRow(layer, values, ints);
-        const char* name[] = {"Tammikuu"};
-        const double climate[] = {-10.0, 21.0, 90.0, 40.0, 744.0};
-        d.cases->AddRow(name, climate, nullptr);
-        d.projectTexts->SetText(4, text.c_str());
-        ASSERT_EQ(d.SaveProject(Path("muistio.lam")), 0);
-    }
+    const std::string saved = SavedProject("muistio.lam", text);
     Tuusilampoform& w = Start();
     services.messages.shown.clear();
-    w.OpenRecentProject(Path("muistio.lam"));
+    w.OpenRecentProject(saved);
     EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
     EXPECT_EQ(platform::SplitLines(w.LTmuutaMemo.Text()), platform::SplitLines(text));
     services.files.QueueSave(Path("muistio2.lam"));
@@ -913,7 +969,7 @@ TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
     EXPECT_TRUE(w.SaveProject(Path("vanha.inp")));
     EXPECT_TRUE(fs::exists(Path("vanha.lam")));
     EXPECT_FALSE(fs::exists(Path("vanha.inp")));
-    EXPECT_EQ(w.Data().cases->setName.find_first_of("\r\n\t"), std::string::npos);
+    EXPECT_EQ(w.Data().cases->setName, "Sarja  kaksi\trivi\u00e4");  // the file keeps the tab
 
     // The new name was never offered in a save dialog: a project already there is replaced only
     // after a second question, and "Ei" leaves it byte for byte.

@@ -4,6 +4,8 @@
 
 #include "UiTestSupport.h"
 #include "platform/chart/Chart.h"
+#include "platform/graphics/PainterCanvas.h"
+#include "platform/graphics/RecordingCanvas.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -11,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,6 +142,43 @@ TEST_F(ResultsPage, EnergyBarsLastCaseFirstOnlyPositiveInTheTotal) {
     // A second fill replaces the points.
     FillEnergyChart(&chart, t.data);
     EXPECT_EQ(chart.Series(0)->Count(), 3);
+}
+
+// The chart as the window draws it: a case name wider than the chart gives its names is cut at its
+// end with "…" and starts inside the chart, where only its tail showed before; a short name and
+// the chart's own points stay as they are.
+TEST_F(ResultsPage, EnergyChartDrawsALongCaseNameCutAtItsEnd) {
+    TestData t;
+    t.AddLayer(100.0, 0.04, 7e-4);
+    const std::string longName = "Pitk\xE4n tapauksen nimi, joka ei mahdu kaavion reunaan vaan jatkuu ja jatkuu";
+    t.AddCase(longName, -10.0, 20.0, 80.0, 50.0, 100.0);
+    t.AddCase("Talvi", -10.0, 20.0, 80.0, 50.0, 100.0);
+    FillEnergyChart(&chart, t.data);
+    platform::RecordingCanvas canvas({500, 300});
+    DrawEnergyChart(chart, canvas, {0, 0, 500, 300});
+    std::vector<std::string> names;
+    for (const platform::CanvasRecord& r : canvas.RecordsOf(platform::RecordKind::Text)) {
+        if (r.text == "Talvi") names.push_back(r.text);
+        if (r.text.size() > 10 && longName.rfind(r.text.substr(0, r.text.size() - 1), 0) == 0) {
+            names.push_back(r.text);
+            EXPECT_EQ(r.text.back(), '\x85');
+            EXPECT_GE(r.ToDevice(r.points[0]).x, 0.0);
+        }
+    }
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(chart.Series(0)->PointAt(1).label, longName);
+
+    // The chart as the window paints it, kept as a picture to be looked at.
+    QImage image(500, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        platform::PainterCanvas window(painter);
+        DrawEnergyChart(chart, window, {0, 0, 500, 300});
+    }
+    const std::filesystem::path pictures = std::filesystem::path(SUITE_INSTALL_ROOT).parent_path() / "pictures";
+    std::filesystem::create_directories(pictures);
+    EXPECT_TRUE(image.save(QString::fromStdString((pictures / "vaskila-energiakaavio-pitka-nimi.png").string())));
 }
 
 // A structure that lets almost no heat through: its bars and axis still show their values.

@@ -1,0 +1,5 @@
+#include "tools/rulelist/ProgramRules.h"
+
+#include "hirvela/analysis/ProjectFields.h"
+
+std::vector<NarrowedField> HirvelaRules() { return HirvelaNarrowedFileRules(); }

@@ -1,0 +1,85 @@
+// What the user types is what the heat and moisture program keeps, on a real X screen: a letter
+// that the project file's code page cannot carry is refused naming the field instead of becoming
+// "?", and an editable list keeps a number typed as the start of one of its items.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/realwindow/RealWindow.h"
+#include "vaskila/journeys/JourneySteps.h"
+
+namespace {
+
+using realwindow::Program;
+using realwindow::Screen;
+using vaskila_journey::Command;
+using vaskila_journey::kMainWindow;
+
+class TypedTextJourney : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error(); }
+
+    static Program Wall() {
+        return Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"}, {});
+    }
+};
+
+// A case named "Łd Ωmega" in the case dialog: the dialog names the field and the letters the file
+// cannot carry, stays open, and no case of a garbled name is added.
+TEST_F(TypedTextJourney, ALetterTheFileCannotCarryIsRefusedNamingTheField) {
+    Program p = Wall();
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    ASSERT_TRUE(p.SelectTab(kMainWindow, "Lämpötilat ja kosteudet", 5000)) << p.Describe();
+    p.Settle();
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää")) << p.Describe();
+    const std::string dialog = "Lisää tarkasteluhetki";
+    ASSERT_TRUE(p.WaitWindow(dialog)) << p.Describe();
+    const char* values[] = {"Łd Ωmega", "-20", "21", "90", "40", "240"};
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(p.Click(dialog, "edit", "~", k)) << p.Describe();
+        Screen::Get().Key("ctrl+a");
+        Screen::Get().Type(values[k]);
+    }
+    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
+    ASSERT_TRUE(p.WaitFor("", "label", "~Windows-1252", 10000)) << p.Describe();
+    p.Settle();
+    p.Shot("case-name-outside-code-page");
+    EXPECT_TRUE(p.Find("", "label", "~tarkasteluhetken nimi")) << p.Describe();
+    ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.FindWindow(dialog)) << "the dialog closed on a refused name";
+    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+    EXPECT_FALSE(p.Find(kMainWindow, "cell", "~mega")) << p.Describe();
+}
+
+// The lower weight typed as "0.3" where "0.33" is an item of the list: the list keeps "0.3", and
+// the dialog opened again shows the weight that was typed.
+TEST_F(TypedTextJourney, AnEditableListKeepsTheStartOfAnItemAsTyped) {
+    Program p = Wall();
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    const std::string dialog = "Laskenta-asetukset";
+    Command(p, "Asetukset", {"Laskenta-asetukset..."});
+    ASSERT_TRUE(p.WaitWindow(dialog)) << p.Describe();
+    p.Settle();
+    ASSERT_TRUE(p.Click(dialog, "combo", "~", 0)) << p.Describe();
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type("0.3");
+    p.Settle();
+    p.Shot("weight-typed-as-start-of-item", dialog);
+    EXPECT_TRUE(p.Find(dialog, "combo", "0.3")) << p.Describe();
+    ASSERT_TRUE(p.Click(dialog, "button", "OK")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+
+    Command(p, "Asetukset", {"Laskenta-asetukset..."});
+    ASSERT_TRUE(p.WaitWindow(dialog)) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.Find(dialog, "combo", "0.300")) << p.Describe();
+    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+}
+
+}  // namespace
