@@ -115,4 +115,31 @@ TEST(DialogsJourney, BothTemplatesAndEveryFormDialogWithOkAndPeruuta) {
     EXPECT_TRUE(p.Running()) << p.Output();
 }
 
+// A number typed into an editable list is kept as typed, also when a list item begins with it: the
+// design indoor temperature 2 stays 2 although 21 is an item, and the dialog opened again shows it.
+TEST(DialogsJourney, AnEditableListKeepsANumberThatBeginsAnItem) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kFlats);
+    ASSERT_TRUE(p.WaitFor(kMain, "combo", "Energiaselvitys")) << p.Describe();
+    const std::string dialog = "Tehonlaskennan asetukset";
+    ASSERT_TRUE(p.Click(kMain, "button", "W")) << p.Describe();
+    ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
+    ASSERT_TRUE(p.Click(dialog, "combo", "21.00")) << p.Describe();
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type("2");
+    p.Settle();
+    EXPECT_TRUE(p.Find(dialog, "combo", "2")) << "the list completed what was typed\n" << p.Describe();
+    p.Shot("list-keeps-typed");
+    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+
+    ASSERT_TRUE(p.Click(kMain, "button", "W")) << p.Describe();
+    ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
+    EXPECT_TRUE(p.Find(dialog, "combo", "2.00")) << p.Describe();
+    EXPECT_FALSE(p.Find(dialog, "combo", "21.00")) << p.Describe();
+    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta"));
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+    ExpectMainWindowTakesInput(p);
+}
+
 }  // namespace

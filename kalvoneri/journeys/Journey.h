@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -30,6 +32,13 @@ inline Program StartOn(const std::string& choice, const Program::Prepare& prepar
     EXPECT_TRUE(p.Click("Mallipohjat", "button", "Avaa"));
     EXPECT_TRUE(p.WaitWindowGone("Mallipohjat"));
     return p;
+}
+
+// The bytes of the installed detached-house template in the program's folder `folder`, for a
+// journey that opens a changed copy of it.
+inline std::string HouseTemplate(const std::string& folder) {
+    std::ifstream in(folder + "/mallit/omakotitalo.ene", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // The text of the results window (tabs and line ends read as blanks, a line end as two).

@@ -16,8 +16,7 @@ using namespace kalvoneri_journey;
 TEST(TextRulesJourney, ASpaceNameOneCharacterTooLongIsRefusedInTheFileAndStopsInTheDialog) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {
-        std::ifstream in(folder + "/mallit/omakotitalo.ene", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text = HouseTemplate(folder);
         const std::size_t space = text.find("\nAsuinkerros;", text.find("[ ==== 102 ==== ]"));
         // 60 characters: one more than a space's name may have.
         if (space != std::string::npos) text.replace(space + 1, 11, std::string(60, 'N'));

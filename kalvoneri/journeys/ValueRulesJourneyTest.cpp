@@ -17,8 +17,7 @@ using namespace kalvoneri_journey;
 TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefusesIt) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {
-        std::ifstream in(folder + "/mallit/omakotitalo.ene", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text = HouseTemplate(folder);
         const std::size_t wall = text.find(";?;?;?;?;0.181;110.000;");
         if (wall != std::string::npos) text.replace(text.find("110.000", wall), 7, "-110.000");
         std::ofstream(folder + "/negatiivinen.ene", std::ios::binary) << text;
@@ -88,7 +87,7 @@ TEST(ValueRulesJourney, ARadiationFileWithAValueOutOfRangeIsRefusedWithItsLine) 
     ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
     ASSERT_TRUE(p.Click(dialog, "button", "Hae tiedostosta...")) << p.Describe();
     ChooseFile(p, "Säteilytietojen hakeminen tiedostosta", p.Folder() + "/suuri.sun");
-    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 277777777.7", "sallittu on 0 ... 1000000 kWh/m2", "refused-radiation-import");
+    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 1000000000 MJ/m2", "sallittu on 0 ... 3600000 MJ/m2", "refused-radiation-import");
     ASSERT_TRUE(p.Click(dialog, "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
     EXPECT_EQ(ResultText(p), results) << "the refused file changed the results";

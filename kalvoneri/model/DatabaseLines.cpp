@@ -1,6 +1,8 @@
 #include "kalvoneri/model/DatabaseLines.h"
 
 #include "common/TextRoutines.h"
+#include "kalvoneri/model/GroupedTable.h"
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 
@@ -119,5 +121,41 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
         contents.groupName = row.name.substr(0, tarkhet::kMaxName);
         contents.haveGroupName = true;
     }
+    // The lines after the limit of periods are not read; they are named for the user. A line
+    // past the lines a file may give is not looked at.
+    if (periods >= periodLimit)
+        while (contents.linesTaken + static_cast<int>(contents.notRead.size()) < kMaxDatabaseLines && next())
+            if (!line.empty() && line[0] != '[') contents.notRead.push_back(Place(lineNumber, line));
     return reader.Failed() ? -1 : 0;
+}
+
+std::string ImportedPeriodsNotice(const std::string& path, const std::vector<std::string>& notRead, const GroupedTable& table,
+                                  int k, int readPeriods, const TarkHetVektori& periods) {
+    constexpr std::size_t kListed = 12;  // items named before the rest are counted
+    auto list = [](const std::vector<std::string>& items) {
+        std::string text;
+        for (std::size_t i = 0; i < items.size() && i < kListed; ++i) text += "\n  " + items[i];
+        if (items.size() > kListed) text += "\n  ja " + std::to_string(items.size() - kListed) + " muuta";
+        return text;
+    };
+    const int base = periods.PeriodCount(0);
+    std::string text;
+    if (!notRead.empty())
+        text = "Tiedostossa " + path + " on enemmän jaksoja kuin perusryhmässä (" + std::to_string(base) +
+               "). Näitä rivejä ei luettu:" + list(notRead);
+    std::vector<std::string> replaced;
+    for (int p = 1; p <= readPeriods && p <= base; ++p) {
+        const int row = table.PeriodRow(k, p), baseRow = periods.PeriodRow(0, p);
+        if (row < 0 || baseRow < 0) break;
+        const double read = table.GetDouble(row, 0), kept = periods.GetDouble(baseRow, tarkhet::kDuration);
+        if (platform::FormatFixed(read, 3) == platform::FormatFixed(kept, 3)) continue;
+        const char* name = periods.GetText(baseRow, 0);
+        replaced.push_back("jakso " + std::to_string(p) + (name != nullptr && *name != '\0' ? " (" + std::string(name) + ")" : "") +
+                           ": tiedostossa " + platform::FormatShortest(read) + " h, perusryhmässä " + platform::FormatShortest(kept) + " h");
+    }
+    if (!replaced.empty())
+        text += (text.empty() ? "" : "\n\n") + std::string("Ryhmän jaksot ovat perusryhmän jaksot: niiden pituudet otettiin "
+                                                            "perusryhmästä tiedoston " + path + " pituuksien tilalle:") +
+                list(replaced);
+    return text;
 }

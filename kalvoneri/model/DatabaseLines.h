@@ -39,6 +39,9 @@ struct DatabaseContents {
     bool haveGroupName = false;
     std::string groupName;  // at most tarkhet::kMaxName characters
     std::string refusal;    // "rivi 6 ("Toukokuu;12;20;90;50;-744"): ..." when refused
+    // Lines after the limit of periods that were not read, as a message names them: "rivi 13
+    // ("Ylimääräinen;...")". Empty lines and notes ('[') are not counted.
+    std::vector<std::string> notRead;
 };
 
 // Turns a line into a DatabaseLine, in the first of its reader's layouts that the line fits: 0, or
@@ -76,12 +79,14 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
 // table's file name and hands back the file's group name when asked. 0, or the first line's
 // negative code (the table unchanged), the line named in *refused. Every period is checked by the
 // rules of a project's rows first: the first one refused answers kDatabaseRowRefused with the table
-// unchanged, named in *refused by its line ("rivi 12 (Tammikuu): säteily on ...").
+// unchanged, named in *refused by its line ("rivi 12 (Tammikuu): säteily on ..."). The lines after
+// the limit of periods that were not read go to *notRead when given.
 template <class Table, class FindGroup>
 int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int intValue,
                      std::string* nameOut, int maxPeriods, FindGroup findGroup,
                      const DatabaseLineParser& parse, const DatabaseLayouts& layouts, std::span<const WeatherField> fields,
-                     const double* headerDoubles, const DatabaseRowCheck& check, std::string* refused) {
+                     const double* headerDoubles, const DatabaseRowCheck& check, std::string* refused,
+                     std::vector<std::string>* notRead) {
     const int periodLimit = maxPeriods > 0 ? maxPeriods : kMaxDatabaseLines;
     const int value = intValue >= 0 ? intValue : -1;
     if (path == nullptr) return -1;
@@ -118,5 +123,13 @@ int ReadDatabaseFile(Table& table, const char* path, const char* groupName, int 
     }
     table.fileName = path;
     if (contents.haveGroupName && nameOut != nullptr) *nameOut = contents.groupName;
+    if (notRead != nullptr) *notRead = contents.notRead;
     return 0;
 }
+
+// What an import of `path` into group k of `table` tells the user besides a short file, "" when
+// nothing: the file's lines after the base group's periods, which were not read (`notRead`), and
+// the durations of the group's first `readPeriods` periods that the base group's replace (a group
+// has the base group's periods). Called before the base durations are taken.
+std::string ImportedPeriodsNotice(const std::string& path, const std::vector<std::string>& notRead, const GroupedTable& table,
+                                  int k, int readPeriods, const TarkHetVektori& periods);

@@ -20,6 +20,20 @@
 
 namespace {
 
+// The sections of a language file that the program reads and the file lacks, or holds with fewer
+// lines than are read, one a line: "[ ==== 183 ==== ]" or "[ ==== 183 ==== ]: 3 riviä, luetaan 10".
+std::string LackingLanguageSections(const KieliSanasto& language, std::span<const KieliSanasto::Section> sections,
+                                    bool second) {
+    std::string lacking;
+    for (const KieliSanasto::Section& s : sections) {
+        const int lines = second ? language.LineCount2(s.number) : language.LineCount(s.number);
+        if (lines >= s.lines) continue;
+        lacking += "\n[ ==== " + std::to_string(s.number) + " ==== ]";
+        if (lines > 0) lacking += ": " + std::to_string(lines) + " riviä, luetaan " + std::to_string(s.lines);
+    }
+    return lacking.empty() ? lacking : lacking.substr(1);
+}
+
 // Default parameters: key and value. Keys 101, 111 and 241-248 belong to the engine's terms, 251
 // and 252 to the monthly balance, the rest to the energy certificate.
 struct Parameter {
@@ -218,7 +232,9 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
         startFileProblems.push_back(platform::ReadFailureMessage(path, reason));
     };
 
-    // A language file is taken only whole, with every section the program reads.
+    // A language file is taken for what it holds: a text of a section or line it lacks reads as
+    // "NO TEXT", and the sections it lacks are named at start. Only a file that cannot be read at
+    // all (missing, cut inside a line, binary) is not taken.
     struct Language {
         const char* name;
         bool main;
@@ -233,14 +249,16 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
         if (reason.empty()) {
             if (l.main) read.LoadMainText(text);
             else read.LoadSecondText(text);
-            reason = read.MissingSection(l.sections, !l.main);
-        }
-        if (reason.empty())
+            if (std::string lacking = LackingLanguageSections(read, l.sections, !l.main); !lacking.empty())
+                startFileProblems.push_back("Kielitiedostosta " + path + " puuttuu tekstejä, joita ohjelma käyttää:\n" +
+                                            lacking + "\n\nNiiden tilalla näkyy \"" + KieliSanasto::kNoText +
+                                            "\". Tiedoston muut tekstit otettiin käyttöön.");
             vocabulary = std::move(read);
-        else if (l.main && vocabulary.LineCount(12) < 1)
+        } else if (l.main && vocabulary.LineCount(12) < 1) {
             startFileProblems.push_back(platform::ReadFailureMessage(path, reason) + "\n\n" + kNoLanguage);
-        else
+        } else {
             tell(path, reason);
+        }
     }
 
     std::string path = pathOf("default.kau");

@@ -105,7 +105,8 @@ public:
         "- rakenteiden kirjasto: kirjastossa ei ole rakenteita\n\n"
         "Palauta kielitiedosto ohjelman kansioon tai asenna ohjelma uudelleen.";
     // The sections of the language files that the program reads, with the lines it reads of each:
-    // a file without one of them is not taken.
+    // a file is taken for what it holds, and the sections it lacks (or holds short) are named at
+    // start, their texts showing "NO TEXT".
     static constexpr KieliSanasto::Section kMainSections[] = {
         {10, 2},   {11, 4},   {12, 4},   {21, 2},   {31, 16},  {32, 7},   {101, 1},  {103, 2},  {104, 1},  {123, 4},
         {131, 1},  {141, 10}, {142, 2},  {143, 2},  {151, 3},  {152, 11}, {153, 4},  {181, 30}, {182, 1},  {183, 10},
@@ -147,10 +148,12 @@ public:
     // 20 or later, with the sections of older versions, into the model: 1 when read, 0 when the
     // file cannot be read or is not such a project (the model and projectFile are then untouched).
     // A row that cannot be read (a field missing, a number that does not parse or is out of any
-    // range: NaN, inf, 1e308) refuses the file too, named in refusedValue by section, line and
-    // what it held. A parameter line that does not parse is left out, counted in droppedRows, named
-    // in droppedLines and, when a log is given, reported by a line "ryhmaID=705, rivi <line>:
-    // pal=<code> (<line text>)".
+    // range: NaN, inf, 1e308) is left out when no other row refers to it (a component, a
+    // ventilation row, an appliance), as is a parameter line that does not parse: counted in
+    // droppedRows, named in droppedLines and, when a log is given, reported by a line
+    // "ryhmaID=<section>, rivi <line>: pal=<code> (<line text>)". A space row or a row of a
+    // temperature or radiation group that cannot be read refuses the file, named in refusedValue by
+    // section, line and what it held.
     // A file with a value that the dialog editing it would refuse is not read either (0): the value
     // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);  // [file]
@@ -162,12 +165,13 @@ public:
     // rule of the dialog that edits it, every code its list, every reference a row or group of the
     // model, and the groups are built as the dialogs build them; else the first that does not.
     std::string ModelProblem() const;
-    // Parameter lines (section 705) that the last LoadProject left out, by section: the caller tells
+    // Rows and parameter lines that the last LoadProject left out, by section: the caller tells
     // the user before the project is saved over the file without them. Empty when every line was
     // read.
     std::map<int, int> droppedRows;
-    // Those lines themselves by section, in file order: "rivi 3: \"abc\"" (the line as read, cut
-    // to 80 characters), for the caller to name them.
+    // Those lines themselves by section, in file order: "rivi 3: \"abc\"" for a parameter line,
+    // "rivi 3: <why it could not be read>: \"abc\"" for a row (the line as read, cut to 80
+    // characters), for the caller to name them.
     std::map<int, std::vector<std::string>> droppedLines;
     // Sections of the file that the last LoadProject found missing, in write order: every section
     // this program writes into each project, and a row section that would come after the last
@@ -183,11 +187,19 @@ public:
     // that the user can check them. Such a file is not cut short for lacking the sections its
     // version never had: missingSections and cutSection then stay empty. Empty for a current file.
     std::vector<std::string> olderLayouts;
+    // Lines of sections 3 and 703 (one whole number each) that held no number and were read as the
+    // number they begin with, 0 when none, as the descriptions read them: "Osion 703 rivi 5: \"abc\"
+    // luettiin arvoksi 0", for the caller to tell. Empty when every such line was a number.
+    std::vector<std::string> linesReadAsNumbers;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written
     // (the old file and projectFile's name stay).
     int SaveProject(const std::string& path);  // [file]
+    // The lines of the project file's setting sections as SaveProject writes them: 3 (calculation
+    // model, weather zone), 701 (energy price, new spaces' heating efficiency, a0, tau0), 702 (the
+    // currency) and 703 (the six integers); empty for another section.
+    std::vector<std::string> SettingLines(int section) const;
     // Why the last SaveProject wrote nothing although the path could be written: the first name,
     // text, value or reference of the model that the whole-model check (ModelProblem) refuses, named
     // by section, row and what is allowed; "" otherwise.

@@ -14,11 +14,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -27,6 +30,7 @@ constexpr int kFileKind = 7;
 constexpr int kFileVersion = 20;
 constexpr std::size_t kMaxLoggedLine = 200;   // characters of a bad line shown in the log
 constexpr std::size_t kMaxShownLine = 80;     // characters of an unreadable row shown in a refusal
+constexpr int kRepeatedKey = -10;             // the row-error code of a parameter key given again
 
 // Project-text sections of the file and the sections of projectTexts they hold.
 struct TextSection {
@@ -80,10 +84,12 @@ class ProjectLines {
     platform::StringList lines_;
 };
 
-// Replaces the lines of a project-text section by those of a file section that has lines.
+// Replaces the lines of a project-text section by those of the file's section, whatever their
+// number: the writer writes every line the model holds, none when it holds none. A file without
+// the section (an older one, or one cut before it) leaves the model's lines.
 void ReplaceTexts(const CSVTiedosto& file, int fileSection, CSVTiedosto& texts, int textSection) {
+    if (!file.HasSection(fileSection)) return;
     const int n = file.LineCount(fileSection);
-    if (n <= 0) return;
     texts.DeleteSection(textSection, 0);
     for (int i = 1; i <= n; ++i) texts.AppendLine(textSection, file.Line(fileSection, i));
 }
@@ -139,14 +145,9 @@ void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int
         if (has(s) || (s.rows && i < last)) continue;
         missing.push_back(s.number);
     }
+    // A project-text section holds any number of lines, the last one too: a file whose every
+    // section is there ends where it should.
     if (last >= 0 && last < n - 1) cutIn = kWrittenSections[last].number;
-    // The last section is the consumption data, written with all its lines: a file that ends
-    // inside it lost the rest of it.
-    constexpr int kLastSectionLines = 3;
-    if (last == n - 1 && file.LineCount(kWrittenSections[last].number) < kLastSectionLines) {
-        cutIn = kWrittenSections[last].number;
-        missing.push_back(cutIn);
-    }
 }
 
 // The row tables a project file fills, and where their rows came from: the file section read (an
@@ -164,6 +165,9 @@ struct RowOrigins {
     std::map<int, int> section;
     std::map<int, std::vector<int>> lines;
     bool spaces = false, periods = false;  // whether the file gave them (else the model's stay)
+    // Older mechanical ventilation rows whose system type was outside 0-3 and read as 0: the line
+    // of section 501 and the type it held.
+    std::vector<std::pair<int, int>> systemTypesRead;
 };
 using RowReport = std::function<void(int section, int line, int code, const std::string& text)>;
 
@@ -210,8 +214,10 @@ int AddOlderRadiation(SateilyVektori& radiation, std::string& line) {
     return radiation.AddFromLine(line);
 }
 
-// An older ventilation row: two texts, five doubles and the four integers; doubles 5-9 are 0.
-int AddOlderVentilation(IvVektori& ventilation, const std::string& line) {
+// An older ventilation row: two texts, five doubles and the four integers; doubles 5-9 are 0. A
+// system type outside 0-3 reads as 0 (supply and exhaust air); `systemType` gets the type the
+// line held.
+int AddOlderVentilation(IvVektori& ventilation, const std::string& line, int& systemType) {
     static const std::vector<int> kOlderTypes = {11, kFieldText, kFieldText, kFieldDouble, kFieldDouble,
                                                  kFieldDouble, kFieldDouble, kFieldDouble, kFieldInt,
                                                  kFieldInt, kFieldInt, kFieldInt};
@@ -220,6 +226,8 @@ int AddOlderVentilation(IvVektori& ventilation, const std::string& line) {
     std::vector<int> ints(iv::kInts, 0);
     const int r = SplitTypedFields(';', line, kOlderTypes, &texts, &doubles, &ints, 0);
     if (r != 0) return r;
+    systemType = ints[iv::kSystemType];
+    if (systemType < iv::kSupplyExhaust || systemType > iv::kHeatPumpHeating) ints[iv::kSystemType] = iv::kSupplyExhaust;
     const char* t[] = {texts[0].c_str(), texts[1].c_str()};
     return ventilation.AddRow(t, doubles.data(), ints.data());
 }
@@ -283,7 +291,16 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
         t.components.name = folder;
         readRows(t.components, 401);
     }
-    readOlder(t.ventilation, 501, 502, [&](const std::string& line) { return AddOlderVentilation(t.ventilation, line); });
+    origins.systemTypesRead.clear();
+    int line501 = 0;
+    readOlder(t.ventilation, 501, 502, [&](const std::string& line) {
+        ++line501;
+        int type = 0;
+        const int r = AddOlderVentilation(t.ventilation, line, type);
+        if (r >= 0 && t.ventilation.Row(r)->Int(iv::kKind) == iv::kMechanical && type != t.ventilation.Row(r)->Int(iv::kSystemType))
+            origins.systemTypesRead.emplace_back(line501, type);
+        return r;
+    });
     t.appliances.Clear();
     if (f.LineCount(602) > 0) {
         t.appliances.name = folder;
@@ -297,6 +314,160 @@ std::string Where(int section, int line, const char* name) {
     std::string text = "Osion " + std::to_string(section) + " rivi " + std::to_string(line);
     if (name != nullptr && name[0] != '\0' && std::string(name) != "?") text += " (" + std::string(name) + ")";
     return text + ": ";
+}
+
+// The ';'-separated fields of a row line, as written.
+std::vector<std::string> LineFields(const std::string& line) {
+    std::vector<std::string> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = line.find(';', from);
+        fields.push_back(line.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) return fields;
+        from = end + 1;
+    }
+}
+
+// The number a text holds as a whole, read as the row tables read a number field; false when it
+// holds none.
+bool NumberOf(std::string text, double& value) {
+    return ParseBoundedNumber(text, &value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) == 0;
+}
+
+// The first code of a row line (a kind, a reference, a choice) that is not a whole number: the row
+// tables read a code field by its whole part, so that "1.5" would point at row 1 without a word.
+// The older sections are named by the fields of the current ones. "" when every code is whole.
+std::string FractionalCodeProblem(int section, const std::string& line) {
+    struct Layout {
+        int section, current, texts, doubles, ints, currentTexts, currentDoubles;
+    };
+    static constexpr Layout kLayouts[] = {
+        {101, 102, 1, 6, 1, tila::kTexts, tila::kDoubles},
+        {102, 102, tila::kTexts, tila::kDoubles, tila::kInts, tila::kTexts, tila::kDoubles},
+        {201, 201, tarkhet::kTexts, tarkhet::kDoubles, tarkhet::kInts, tarkhet::kTexts, tarkhet::kDoubles},
+        {302, 302, sateily::kTexts, sateily::kDoubles, sateily::kInts, sateily::kTexts, sateily::kDoubles},
+        {401, 401, rakosa::kTexts, rakosa::kDoubles, rakosa::kInts, rakosa::kTexts, rakosa::kDoubles},
+        {501, 502, 2, 5, 4, iv::kTexts, iv::kDoubles},
+        {502, 502, iv::kTexts, iv::kDoubles, iv::kInts, iv::kTexts, iv::kDoubles},
+        {602, 602, slaite::kTexts, slaite::kDoubles, slaite::kInts, slaite::kTexts, slaite::kDoubles},
+    };
+    const Layout* layout = nullptr;
+    for (const Layout& l : kLayouts)
+        if (l.section == section) layout = &l;
+    if (layout == nullptr) return {};
+    const std::vector<std::string> fields = LineFields(line);
+    for (int k = 0; k < layout->ints; ++k) {
+        const std::size_t at = static_cast<std::size_t>(layout->texts + layout->doubles + k);
+        double value = 0.0;
+        if (at >= fields.size() || !NumberOf(fields[at], value) || value == std::floor(value)) continue;
+        const int column = layout->currentTexts + layout->currentDoubles + k;
+        std::string name = "koodi";
+        for (const ProjectField& field : ProjectFieldTable())
+            if (field.section == layout->current && field.column == column) {
+                name = FieldName(field.rule);
+                break;
+            }
+        return name + " on " + fields[at] + "; sallittu on kokonaisluku";
+    }
+    return {};
+}
+
+// The lines of sections 3 and 703, one whole number each, read as the C library's atol reads them:
+// a line that is not a number as a whole reads as the whole number it begins with (0 when none),
+// which is named in *readAs ("Osion 703 rivi 5: \"abc\" luettiin arvoksi 0"). The first value
+// that its rule refuses (a number with a fraction, one out of its range, a choice off its list)
+// refuses the file: "" when none.
+std::string WholeLinesProblem(const CSVTiedosto& f, std::vector<std::string>* readAs) {
+    namespace v = valuerule;
+    const struct {
+        int section, line;
+        FieldRuleRef rule;
+    } kLines[] = {{3, 1, &v::kCalculationModel}, {3, 2, &v::kClimateZone},  {703, 1, &v::kCarriedInteger},
+                  {703, 2, &v::kCarriedInteger}, {703, 3, &v::kCarriedInteger}, {703, 4, &v::kCarriedInteger},
+                  {703, 5, &v::kPictureStorage}, {703, 6, &v::kBlackWhitePrint}};
+    for (const auto& l : kLines) {
+        if (f.LineCount(l.section) < l.line) continue;
+        const std::string text = LineOf(f, l.section, l.line);
+        double value = 0.0;
+        if (!NumberOf(text, value)) {
+            value = LeadingInt(text);
+            if (readAs != nullptr)
+                readAs->push_back(Where(l.section, l.line, nullptr) + "\"" + text.substr(0, kMaxShownLine) + "\" luettiin arvoksi " +
+                                  platform::FormatInt(static_cast<long long>(value)));
+        }
+        std::string why;
+        if (const ValueRule* const* rule = std::get_if<const ValueRule*>(&l.rule)) why = (*rule)->Problem(value);
+        else if (const ChoiceRule* const* choice = std::get_if<const ChoiceRule*>(&l.rule)) why = (*choice)->Problem(value);
+        if (!why.empty()) return Where(l.section, l.line, nullptr) + why;
+    }
+    return {};
+}
+
+// Whether other rows refer to the rows of a section, so that one left out would change what they
+// mean: the spaces by their index (components, ventilation and appliances name them), and the
+// temperature and radiation groups by their headers and their periods' places (a period's place in
+// its group is its month, and every group has the base group's periods).
+bool RowsAreReferredTo(int section) {
+    return section == 101 || section == 102 || section == 201 || section == 301 || section == 302;
+}
+
+// The fields a row line of a section holds: the older layouts' own, else the table's.
+int RowFieldCount(int section) {
+    switch (section) {
+        case 101: return 1 + 1 + 6;  // name, kind, six numbers
+        case 501: return 2 + 5 + 4;  // two texts, five numbers, four codes
+        case 102: return tila::kTexts + tila::kDoubles + tila::kInts;
+        case 201: return tarkhet::kTexts + tarkhet::kDoubles + tarkhet::kInts;
+        case 301:  // shown as read: its last field already made the four diagonals and the integer
+        case 302: return sateily::kTexts + sateily::kDoubles + sateily::kInts;
+        case 401: return rakosa::kTexts + rakosa::kDoubles + rakosa::kInts;
+        case 502: return iv::kTexts + iv::kDoubles + iv::kInts;
+        case 602: return slaite::kTexts + slaite::kDoubles + slaite::kInts;
+        default: return 0;
+    }
+}
+
+// Why a row line could not be read and what it held: "rivillä on luku, jota ei voi lukea ...:
+// \"<line>\"", and what caused it where the line shows it: a text left empty is named; a line with
+// more fields than its row had a ';' in a text, which moved the fields after it; a line with fewer
+// fields that the next line completes was cut by a line break in a text; the last line of a file
+// that ends early was cut inside the row.
+std::string UnreadableRow(const CSVTiedosto& f, int section, int line, int code, const std::string& text) {
+    const int current = section == 101 ? 102 : section == 301 ? 302 : section == 501 ? 502 : section;
+    const std::vector<std::string> fields = LineFields(text);
+    const int count = static_cast<int>(fields.size()), expected = RowFieldCount(section);
+    // The name of the text at a place of the line, "" for a number or a code. The name of a group's
+    // header row (a negative length after its name) comes before its periods' in the table.
+    double length = 0.0;
+    const bool header = count > 1 && NumberOf(fields[1], length) && length < 0.0;
+    auto textName = [current, header](int column) {
+        std::vector<std::string> names;
+        for (const ProjectField& field : ProjectFieldTable())
+            if (field.section == current && field.column == column && std::holds_alternative<const TextRule*>(field.rule))
+                names.push_back(FieldName(field.rule));
+        if (names.empty()) return std::string();
+        return names.size() > 1 && !header ? names[1] : names[0];
+    };
+    std::string why = code == -2 ? "rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri)"
+                                 : "riviltä puuttuu kenttä tai se on tyhjä";
+    if (code == -1 && count >= expected)
+        for (int k = 0; k < count; ++k)
+            if (fields[static_cast<std::size_t>(k)].find_first_not_of(' ') == std::string::npos) {
+                if (const std::string name = textName(k); !name.empty()) why = name + " on tyhjä";
+                break;
+            }
+    why += ": \"" + text.substr(0, kMaxShownLine) + (text.size() > kMaxShownLine ? "...\"" : "\"");
+    const std::string texts = RowTextNames(current);
+    if (count > expected && !texts.empty())
+        why += " (rivillä on " + std::to_string(count) + " kenttää, pitää olla " + std::to_string(expected) + "; " + texts +
+               ": tekstissä ei saa olla puolipistettä, koska se siirtää rivin kentät)";
+    if (count < expected && line < f.LineCount(section) && !texts.empty()) {
+        const std::string next = f.Line(section, line + 1);
+        if (count + static_cast<int>(std::count(next.begin(), next.end(), ';')) == expected)
+            why += " (rivi jatkuu seuraavalla rivillä; " + texts + ": tekstissä ei saa olla rivinvaihtoa, koska se katkaisee rivin)";
+    }
+    const int lines = f.lines.Count();
+    if (line == f.LineCount(section) && lines > 0 && f.lines.Get(lines - 1) == text) why += " (tiedosto päättyy kesken tämän rivin)";
+    return why;
 }
 
 // The first value of the settings and parameters that a dialog would refuse, "" when none; `lineOf`
@@ -370,26 +541,23 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
     IvVektori fileVentilation(10, 10);
     SlaiteVektori fileAppliances(10, 10);
     RowOrigins origins;
-    // The first row that cannot be read refuses the file, named by its line and what it held.
+    // A row that cannot be read refuses the file when other rows refer to it (named by its line and
+    // what it held); any other such row the reader leaves out and names.
     std::string unreadable;
     ReadRowSections(f, {fileSpaces, filePeriods, fileRadiation, fileComponents, fileVentilation, fileAppliances}, settings,
                     std::string(), [&unreadable, &f](int section, int line, int code, const std::string& text) {
-                        if (!unreadable.empty()) return;
-                        unreadable = Where(section, line, nullptr) +
-                                     (code == -2 ? "rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri)"
-                                                  : "riviltä puuttuu kenttä tai se on tyhjä") +
-                                     ": \"" + text.substr(0, kMaxShownLine) + (text.size() > kMaxShownLine ? "...\"" : "\"");
-                        // A ';' or a line break in a text moves the fields that follow it.
-                        if (const std::string texts = RowTextNames(section == 101 ? 102 : section == 301 ? 302 : section == 501 ? 502 : section);
-                            !texts.empty())
-                            unreadable += " (" + texts + ": tekstissä ei saa olla puolipistettä eikä rivinvaihtoa, koska ne siirtävät rivin kentät)";
-                        // The file's last line: the file ends early, inside this row.
-                        const int lines = f.lines.Count();
-                        if (line == f.LineCount(section) && lines > 0 && f.lines.Get(lines - 1) == text)
-                            unreadable += " (tiedosto päättyy kesken tämän rivin)";
+                        if (unreadable.empty() && RowsAreReferredTo(section))
+                            unreadable = Where(section, line, nullptr) + UnreadableRow(f, section, line, code, text);
                     },
                     origins);
     if (!unreadable.empty()) return unreadable;
+    for (const auto& [section, lines] : origins.lines) {
+        const int fileSection = origins.section.count(section) ? origins.section.at(section) : section;
+        for (int line : lines)
+            if (std::string why = FractionalCodeProblem(fileSection, f.Line(fileSection, line)); !why.empty())
+                return Where(fileSection, line, nullptr) + why;
+    }
+    if (std::string why = WholeLinesProblem(f, nullptr); !why.empty()) return why;
     if (f.LineCount(702) >= 1)
         if (std::string why = valuerule::kCurrency.Problem(LineOf(f, 702, 1)); !why.empty()) return Where(702, 1, nullptr) + why;
     const TilaVektori& spacesRead = origins.spaces ? fileSpaces : spaces;
@@ -467,6 +635,25 @@ std::string KaikkiData::RowLine(ZELvektori& table, int row) {
     return line;
 }
 
+std::vector<std::string> KaikkiData::SettingLines(int section) const {
+    switch (section) {
+        case 3: return {platform::FormatInt(calculationModel), platform::FormatInt(climateZone)};
+        case 701: {
+            const double settings[] = {energyPrice, heatingEfficiency, periods.a0, periods.tau0};
+            std::vector<std::string> lines;
+            for (int line = 1; line <= 4; ++line) lines.push_back(SettingRule(line).Written(settings[line - 1]));
+            return lines;
+        }
+        case 702: return {currency};
+        case 703: {
+            std::vector<std::string> lines;
+            for (int v : {reservedC, reservedD, reservedA, reservedB, pictureStorage, blackWhitePrint}) lines.push_back(platform::FormatInt(v));
+            return lines;
+        }
+        default: return {};
+    }
+}
+
 int KaikkiData::SaveProject(const std::string& path) {
     savingRefused.clear();
     if (path.size() <= 3) return -1;
@@ -489,22 +676,17 @@ int KaikkiData::SaveProject(const std::string& path) {
     out.Section(2);
     out.Line(std::to_string(kFileVersion));
     out.Section(3);
-    out.Line(platform::FormatInt(calculationModel));
-    out.Line(platform::FormatInt(climateZone));
+    for (const std::string& line : SettingLines(3)) out.Line(line);
     out.Rows(102, spaces);
     out.Rows(201, periods);
     out.Rows(302, radiation);
     out.Rows(401, components);
     out.Rows(502, ventilation);
     out.Rows(602, appliances);
-    out.Section(701);
-    const double settings[] = {energyPrice, heatingEfficiency, periods.a0, periods.tau0};
-    for (int line = 1; line <= 4; ++line) out.Line(SettingRule(line).Written(settings[line - 1]));
-    out.Section(702);
-    out.Line(currency);
-    out.Section(703);
-    for (int v : {reservedC, reservedD, reservedA, reservedB, pictureStorage, blackWhitePrint})
-        out.Line(platform::FormatInt(v));
+    for (int section : {701, 702, 703}) {
+        out.Section(section);
+        for (const std::string& line : SettingLines(section)) out.Line(line);
+    }
     out.CopyOf(projectTexts, 101, 704);
     out.Section(705);
     for (int i = 0; i < parameters.count; ++i)
@@ -531,6 +713,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     refusedValue.clear();
     missingSections.clear();
     olderLayouts.clear();
+    linesReadAsNumbers.clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
@@ -549,15 +732,21 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     }
 
     FindMissingSections(f, missingSections, cutSection);
+    WholeLinesProblem(f, &linesReadAsNumbers);
     for (const auto& older : kOlderLayouts)
         if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
 
-    // Every row was read by the check above (a row that cannot be read refuses the file); what is
-    // left out here is a parameter line that does not parse.
-    auto report = [this, log](int section, int line, int code, const std::string& text) {
+    // A row that cannot be read and that no other row refers to (a component, a ventilation row,
+    // an appliance), and a parameter line that does not parse, are left out and named.
+    auto report = [this, log, &f](int section, int line, int code, const std::string& text) {
         ++droppedRows[section];
-        droppedLines[section].push_back("rivi " + std::to_string(line) + ": \"" + text.substr(0, kMaxShownLine) +
-                                        (text.size() > kMaxShownLine ? "...\"" : "\""));
+        droppedLines[section].push_back("rivi " + std::to_string(line) + ": " +
+                                        (section == 705 ? "\"" + text.substr(0, kMaxShownLine) +
+                                                              (text.size() > kMaxShownLine ? "...\"" : "\"") +
+                                                              (code == kRepeatedKey ? " (sama avain on jo aiemmalla rivillä, "
+                                                                                      "jonka arvo otettiin)"
+                                                                                    : "")
+                                                        : UnreadableRow(f, section, line, code, text)));
         if (!log) return;
         const std::string shown = std::string(text.c_str()).substr(0, kMaxLoggedLine);
         log->Add("ryhmaID=" + std::to_string(section) + ", rivi " + std::to_string(line) +
@@ -577,6 +766,10 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     RowOrigins origins;
     ReadRowSections(f, {spaces, periods, radiation, components, ventilation, appliances}, settings, ProjectFolder(path),
                     report, origins);
+    if (f.LineCount(502) == 0)
+        for (const auto& [line, type] : origins.systemTypesRead)
+            olderLayouts.push_back("koneellinen ilmanvaihto, osion 501 rivi " + std::to_string(line) + ": järjestelmän tyyppi " +
+                                   std::to_string(type) + " luettiin tyypiksi 0 (tulo- ja poistoilma), sillä tyyppejä on 0 ... 3");
     energyPrice = settings.energyPrice;
     heatingEfficiency = settings.heatingEfficiency;
     periods.a0 = settings.a0;
@@ -592,13 +785,17 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
         parameters.Clear();
         for (int i = 1; i <= n; ++i) {
             const std::string line = f.Line(705, i);
+            const int before = parameters.count;
+            // A key given again is dropped (the first line of the key is taken), and named with the
+            // lines that do not parse.
             if (const int r = parameters.AddFromLine(line.c_str()); r < 0) report(705, i, r, line);
+            else if (parameters.count == before) report(705, i, kRepeatedKey, line);
         }
     }
     AddMissingParameters(parameters);
 
     for (const TextSection& s : kTextSections) ReplaceTexts(f, s.file, projectTexts, s.texts);
-    ReplaceTexts(f, 901, projectTexts, 100);
+    if (f.LineCount(901) > 0) ReplaceTexts(f, 901, projectTexts, 100);  // older texts, only when given
 
     return 1;
 }

@@ -8,15 +8,18 @@
 #include "kalvoneri/model/TarkHetVektori.h"
 #include "kalvoneri/model/TilaVektori.h"
 #include "kalvoneri/model/ValueRules.h"
+#include "kalvoneri/model/WeatherFields.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
 
 using List = ProjectField::List;
-using Ref = struct ReferenceRule;
+using Ref = ReferenceRule;
 
 // The place of a row's number and code on its line: the texts lead, the numbers follow, the codes end it.
 constexpr int Number(int texts, int column) { return texts + column; }
@@ -173,10 +176,14 @@ std::vector<ProjectField> Build() {
     // The calculation settings, then the parameters that dialogs edit.
     for (int line = 1; line <= 4; ++line) t.push_back({701, line, &SettingRule(line)});
     t.push_back({702, 1, &v::kCurrency});
+    for (int line = 1; line <= 4; ++line) t.push_back({703, line, &v::kCarriedInteger});
+    t.push_back({703, 5, &v::kPictureStorage});
+    t.push_back({703, 6, &v::kBlackWhitePrint});
     t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, nullptr, List::kHeatedSpaces});
     for (int key = 200; key < 350; ++key) {
         if (const ChoiceRule* choice = ParameterChoice(key)) t.push_back({705, key, choice});
-        else if (const ValueRule* rule = ParameterRule(key)) t.push_back({705, key, rule});
+        else if (const ValueRule* rule = ParameterRule(key); rule != nullptr && rule != &v::kOtherParameter)
+            t.push_back({705, key, rule});
     }
     // The printout's texts and the certificate's, every line of their sections.
     for (int section : {709, 710}) t.push_back({section, 0, &v::kPrintoutText});
@@ -185,11 +192,119 @@ std::vector<ProjectField> Build() {
     return t;
 }
 
+// Why a rule of the project file is narrower than the format, which keeps any text without ';' or
+// a line break in a row and any number of its decimals: by the rule object, shared by the fields
+// that keep it. A rule not listed is the format's own (a list of codes, a reference to the rows
+// there are, a flag, the currency's 19 characters, the files' texts and pictures).
+const char* NarrowingOf(const FieldRuleRef& rule) {
+    namespace v = valuerule;
+    constexpr const char* kName =
+        "names are shown, compared and printed whole: as long as the dialog that gives them keeps them";
+    constexpr const char* kDivisor = "the engine divides by it: 0 or less gives no finite result";
+    constexpr const char* kShare = "a share of a whole: 0 ... 100 %";
+    constexpr const char* kFactor = "a factor of a whole: 0 ... 1";
+    constexpr const char* kPhysical =
+        "a figure of a building its engine computes with: a negative one turns its loss or gain around, and "
+        "the upper end is the largest the dialog takes";
+    constexpr const char* kRadiationReason = "radiation on a surface: 0 or more, no more than the dialog takes";
+    constexpr const char* kTemperature = "a temperature of a building or its climate: the dialog's range of degrees C";
+    const std::pair<const void*, const char*> kReasons[] = {
+        {&v::kSpaceName, kName}, {&v::kTemperatureGroupName, kName}, {&v::kPeriodName, kName},
+        {&v::kRadiationGroupName, kName}, {&v::kRadiationPeriodName, kName}, {&v::kComponentName, kName},
+        {&v::kVentilationName, kName}, {&v::kApplianceName, kName},
+        {&v::kGrossArea, kDivisor}, {&v::kHeatedVolume, kDivisor}, {&v::kBuildingVolume, kDivisor},
+        {&v::kHeatingEfficiency, kDivisor}, {&v::kCoolingEfficiency, kDivisor}, {&v::kCoolingCop, kDivisor},
+        {&v::kHeatPumpCop, "the engine divides by it; a heat pump below 2 gives less than its exhaust air holds"},
+        {&v::kNewSpaceHeatingEfficiency, kDivisor}, {&v::kRoomHeatingEfficiency, kDivisor},
+        {&v::kSupplyHeatingEfficiency, kDivisor}, {&v::kWaterHeatingEfficiency, kDivisor},
+        {&v::kDesignCoolingEfficiency, kDivisor}, {&v::kDesignCoolingRatio, kDivisor},
+        {&v::kGenerationEfficiency, kDivisor}, {&v::kConsumptionGrossArea, kDivisor}, {&v::kLocationFactor, kDivisor},
+        {&v::kHeatingLossShare, kShare}, {&v::kWaterLossShare, kShare}, {&v::kRecoveryEfficiency, kShare},
+        {&v::kWaterHeatLoadShare, kShare}, {&v::kHeatLoadShare, kShare},
+        {&v::kWindowG, kFactor}, {&v::kWindowFrame, kFactor}, {&v::kCurtainFactor, kFactor}, {&v::kFlowRatio, kFactor},
+        {&v::kHoursPerDay, "a day has 24 hours"}, {&v::kDaysPerWeek, "a week has 7 days"},
+        {&v::kHorizonAngle, "the shading tables end at 45 degrees"},
+        {&v::kOverhangAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
+        {&v::kSideFinAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
+        {&v::kLeakageN50, "an air leakage number of a building: 0 is not given, else 0.1 ... 20 1/h"},
+        {&v::kIndoorTemperature, kTemperature}, {&v::kOutdoorTemperature, kTemperature},
+        {&v::kWasteAirTemperature, kTemperature}, {&v::kSupplySetPoint, kTemperature},
+        {&v::kCoolingSetPoint, kTemperature}, {&v::kHotWaterTemperature, kTemperature},
+        {&v::kColdWaterTemperature, kTemperature}, {&v::kDesignOutdoor, kTemperature}, {&v::kDesignIndoor, kTemperature},
+        {&v::kDesignExhaust, kTemperature},
+        {&v::kPeriodLength, "a period of 0 ... 1 000 000 hours; a negative length marks a group's header"},
+        {&v::kPersonsHeat, kPhysical}, {&v::kHeatCapacity, kPhysical}, {&v::kHeatingPrice, kPhysical},
+        {&v::kHeatingGeneration, kPhysical}, {&v::kHeatingOther, kPhysical}, {&v::kHeatingStorage, kPhysical},
+        {&v::kWaterGeneration, kPhysical}, {&v::kWaterCirculation, kPhysical}, {&v::kWaterStorage, kPhysical},
+        {&v::kComponentU, kDivisor}, {&v::kComponentArea, kPhysical}, {&v::kComponentPieces, kPhysical},
+        {&v::kAirChangeRate, kPhysical}, {&v::kAirFlow, kPhysical}, {&v::kRunFactor, kPhysical},
+        {&v::kSpecificPower, kPhysical}, {&v::kWaterConsumption, kPhysical}, {&v::kAppliancePower, kPhysical},
+        {&v::kApplianceCount, kPhysical}, {&v::kHeatLoadPower, kPhysical}, {&v::kEnergyPrice, kPhysical},
+        {&v::kGainA0, kPhysical}, {&v::kGainTau0, kPhysical}, {&v::kDesignCirculation, kPhysical},
+        {&v::kDesignWaterFlow, kPhysical}, {&v::kDwellings, "the certificate's classes of dwellings: 1 ... 6"},
+        {&v::kCertificateArea, kPhysical}, {&v::kPersons, kPhysical}, {&v::kSaving, kPhysical},
+        {&v::kConsumptionYear, "a year of four digits"}, {&v::kNormalDegreeDays, kPhysical},
+        {&v::kYearDegreeDays, kPhysical}, {&v::kConsumption, kPhysical},
+        {&kRadiation, kRadiationReason},
+        {&v::kSystemType, "this program writes a current row only with 0 ... 3; an older row (section 501) of another "
+                          "type is read as 0 and told, as the descriptions read it"},
+        {&kSpaceGroup, "the descriptions read 0 or less as group 1; a space names its group, so the file may not leave "
+                       "it to the reader"},
+        {&kUsePercent, "a share of the time: 0 ... 100 %"}, {&kUseDay, "a day has 24 hours"},
+        {&kUseWeek, "a week has 168 hours"}, {&kUseMonth, "a month of the engine has 744 hours"},
+    };
+    const void* address = std::visit([](auto* r) { return static_cast<const void*>(r); }, rule);
+    if (address == nullptr) return "";
+    for (const auto& [r, reason] : kReasons)
+        if (r == address) return reason;
+    // The radiation of the weather files keeps the project's rule in the files' unit.
+    if (const ValueRule* const* number = std::get_if<const ValueRule*>(&rule); number != nullptr && (*number)->what == kRadiation.what)
+        return kRadiationReason;
+    return "";
+}
+
 }  // namespace
 
 std::span<const ProjectField> ProjectFieldTable() {
-    static const std::vector<ProjectField> kTable = Build();
+    static const std::vector<ProjectField> kTable = [] {
+        std::vector<ProjectField> table = Build();
+        for (ProjectField& field : table) field.narrowed = NarrowingOf(field.rule);
+        return table;
+    }();
     return kTable;
+}
+
+std::vector<NarrowedField> KalvoneriNarrowedFileRules() {
+    std::vector<NarrowedField> list;
+    for (const ProjectField& field : ProjectFieldTable()) {
+        if (*field.narrowed == '\0') continue;
+        const std::string place = std::to_string(field.section) + (field.section >= 701 && field.section != 705 && field.column == 0
+                                                                       ? std::string()
+                                                                       : "/" + std::to_string(field.column));
+        const std::string allowed = FieldAllowed(field.rule);
+        // A field kept by several rows' kinds is listed once.
+        const std::string name = FieldName(field.rule);
+        bool listed = false;
+        for (const NarrowedField& r : list) listed = listed || (r.place == place && r.field == name);
+        if (!listed) list.push_back({"Kalvoneri, projekti (.ene)", place, name, allowed, field.narrowed});
+    }
+    // The weather formats: the temperature and radiation databases and a zone's weather file.
+    const std::pair<const char*, std::span<const WeatherField>> formats[] = {
+        {"Kalvoneri, lämpötilatietokanta (.kau, .csv)", TemperatureDatabaseFields()},
+        {"Kalvoneri, säteilytietokanta (.sun)", RadiationDatabaseFields()},
+        {"Kalvoneri, säätiedosto (Saatiedot, osa 201)", WeatherFileFields(201)},
+        {"Kalvoneri, säätiedosto (Saatiedot, osa 302)", WeatherFileFields(302)}};
+    for (const auto& [format, fields] : formats)
+        for (const WeatherField& field : fields) {
+            if (!field.Kept()) continue;
+            const char* reason = NarrowingOf(field.rule);
+            if (*reason == '\0') continue;
+            const std::string allowed = FieldAllowed(field.rule);
+            const std::string place = std::string(field.line == WeatherField::Line::kGroup ? "ryhmärivi" : "jaksorivi") + "/" +
+                                      std::to_string(field.column);
+            list.push_back({format, place, FieldName(field.rule), allowed, reason});
+        }
+    return list;
 }
 
 std::string RowTextNames(int section) {

@@ -13,14 +13,15 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 struct ProjectField {
     // What a reference field points at, to count the rows it may refer to.
     enum class List { kNone, kSpaces, kTemperatureGroups, kRadiationGroups, kHeatedSpaces, kOrientations };
 
-    int section;              // 3, a row section (102 ... 602), 701, 702, 705 or a text section
+    int section;              // 3, a row section (102 ... 602), 701, 702, 703, 705 or a text section
     int column;               // a row's field on its line (texts, then numbers, then codes); a line of 3,
-                              // 701 and 702; the key of 705; 0 for every line of a text section
+                              // 701, 702 and 703; the key of 705; 0 for every line of a text section
                               // (704, 709 ... 727)
     FieldRuleRef rule;
     bool (*applies)(const ZELalkio& row) = nullptr;  // the rows that hold the field; nullptr: every row
@@ -29,12 +30,20 @@ struct ProjectField {
     bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating)
     bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
                               // whether the space is cooled)
+    // The rule is the file rule: what every reader of the format takes. `narrowed` says why it is
+    // narrower than the format itself ("" when it is the format's own); the dialogs type the value
+    // by the same rule.
+    const char* narrowed = "";
 
     bool Applies(const ZELalkio& row) const { return applies == nullptr || applies(row); }
 };
 
 // Every field with a rule of the project file, section by section in write order.
 std::span<const ProjectField> ProjectFieldTable();
+
+// Every field of the project file and the weather formats whose file rule is narrower than its
+// format, with what it allows and why, for the generated list of narrowed file rules.
+std::vector<NarrowedField> KalvoneriNarrowedFileRules();
 
 // The first text of a row of a row section (102 ... 602) that breaks its rule, "" when none.
 std::string RowTextsProblem(int section, const ZELalkio& row);

@@ -8,7 +8,7 @@
 
 int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* groupName,
                           int intValue, std::string* nameOut, int maxPeriods, std::string* refused,
-                          double radiationFactor) {
+                          double radiationFactor, std::vector<std::string>* notRead) {
     static const std::vector<int> fullTypes = {11, kFieldText, kFieldDouble, kFieldDouble,
                                                kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble,
                                                kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble};
@@ -44,5 +44,5 @@ int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* g
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
                             [&](const char* g) { return table.FindGroup(g); }, parse, {fullTypes, shortTypes}, RadiationDatabaseFields(), header,
                             [radiationFactor](const ZELalkio& row) { return RadiationRowProblem(row, radiationFactor); },
-                            refused);
+                            refused, notRead);
 }

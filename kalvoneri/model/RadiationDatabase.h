@@ -12,6 +12,7 @@
 #include "kalvoneri/model/SateilyVektori.h"
 
 #include <string>
+#include <vector>
 
 // Reads the file into the table, as ReadTemperatureDatabase does for temperature groups: a new
 // group when the name has 2 or more characters (nothing read, result 0, when it exists), else the
@@ -21,4 +22,4 @@
 // unit shown: radiationFactor as in RadiationRule); a failed read leaves the table as it was.
 int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* groupName,
                           int intValue, std::string* nameOut, int maxPeriods, std::string* refused = nullptr,
-                          double radiationFactor = 1.0);
+                          double radiationFactor = 1.0, std::vector<std::string>* notRead = nullptr);

@@ -14,7 +14,8 @@
 #include <vector>
 
 int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
-                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused) {
+                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused,
+                            std::vector<std::string>* notRead) {
     static const std::vector<int> types = {6, kFieldText, kFieldDouble, kFieldDouble, kFieldDouble,
                                            kFieldDouble, kFieldDouble};
     std::vector<std::string> texts(1);
@@ -31,7 +32,7 @@ int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char*
     const double header[] = {-1.0, 1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
                             [&](const char* g) { return table.FindGroupByName(g); }, parse, {types}, TemperatureDatabaseFields(), header,
-                            PeriodRowProblem, refused);
+                            PeriodRowProblem, refused, notRead);
 }
 
 namespace {

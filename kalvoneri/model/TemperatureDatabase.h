@@ -15,6 +15,7 @@
 #include "kalvoneri/model/TarkHetVektori.h"
 
 #include <string>
+#include <vector>
 
 // Reads the file into the table. With a group name of 2 or more characters a new group of that
 // name is made (nothing is read, result 0, when the table has such a group already); with an empty
@@ -23,9 +24,11 @@
 // characters) when given. Returns 0, -1 (the file cannot be opened) or the negative code of the
 // first line that does not parse, or kDatabaseRowRefused for a period that a project's rows would
 // refuse or a name the format's field table refuses (named in *refused by its line, when given); a
-// failed read leaves the table as it was.
+// failed read leaves the table as it was. The lines after maxPeriods periods, which are not read,
+// are named in *notRead when given ("rivi 13 (\"...\")").
 int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
-                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused = nullptr);
+                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused = nullptr,
+                            std::vector<std::string>* notRead = nullptr);
 
 // The answer of a write that found a field its rule refuses (nothing written).
 constexpr int kDatabaseFieldRefused = -3;

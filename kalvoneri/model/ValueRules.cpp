@@ -56,21 +56,21 @@ ValueRule RadiationRule(double factor) {
             .what = "säteily", .unit = factor == 1.0 ? "MJ/m2" : "kWh/m2"};
 }
 
-ValueRule ReferenceRule(int first, int last, const char* what) {
-    return {.minimum = static_cast<double>(first), .maximum = static_cast<double>(last), .decimals = 0, .whole = true, .what = what};
-}
-
 const ValueRule* ParameterRule(int key) {
     static const std::pair<int, const ValueRule*> kRules[] = {
         {202, &valuerule::kDwellings},         {204, &valuerule::kCertificateArea},         {205, &valuerule::kPersons},
         {241, &valuerule::kDesignOutdoor},     {242, &valuerule::kRoomHeatingEfficiency},   {243, &valuerule::kSupplyHeatingEfficiency},
         {244, &valuerule::kWaterHeatingEfficiency}, {245, &valuerule::kDesignIndoor},       {246, &valuerule::kDesignExhaust},
         {247, &valuerule::kDesignCirculation}, {248, &valuerule::kDesignWaterFlow},         {251, &valuerule::kDesignCoolingEfficiency},
-        {252, &valuerule::kDesignCoolingRatio}};
+        {252, &valuerule::kDesignCoolingRatio}, {261, &valuerule::kConsumptionYear},         {262, &valuerule::kNormalDegreeDays},
+        {263, &valuerule::kYearDegreeDays},    {264, &valuerule::kLocationFactor},          {265, &valuerule::kGenerationEfficiency},
+        {266, &valuerule::kConsumptionGrossArea}};
     for (const auto& [k, rule] : kRules)
         if (k == key) return rule;
-    if (key > 300 && key < 350 && key % 10 != 0) return &valuerule::kSaving;
-    return nullptr;
+    if (key >= 271 && key <= 277) return &valuerule::kConsumption;
+    if (key > 300 && key < 350) return &valuerule::kSaving;
+    if (key == 101 || key == 110 || key == 111 || key == valuerule::kChosenSpaceKey || ParameterChoice(key) != nullptr) return nullptr;
+    return &valuerule::kOtherParameter;
 }
 
 std::string RowNumberText(double value) {
@@ -143,8 +143,13 @@ std::string RadiationRowProblem(const ZELalkio& row, double factor) {
     if (row.Double(sateily::kDuration) == kGroupHeaderLength) return {};
     if (std::string why = FirstProblem(row, {{sateily::kDuration, &valuerule::kPeriodLength}}); !why.empty()) return why;
     const ValueRule rule = RadiationRule(factor);
+    // A value refused is named as the files keep it, in MJ/m2, whatever unit the program shows, so
+    // that the user finds it in the file as written.
+    const ValueRule inFile{.minimum = rule.minimum * factor, .maximum = rule.maximum * factor, .decimals = valuerule::kRowDecimals,
+                           .what = rule.what, .unit = "MJ/m2"};
     for (int k = 1; k <= sateily::kOrientations; ++k)
-        if (std::string why = StoredProblem(rule, row.Double(k)); !why.empty()) return why;
+        if (!StoredProblem(rule, row.Double(k)).empty())
+            return std::string(inFile.what) + " on " + RuleNumber(row.Double(k)) + " " + inFile.unit + "; sallittu on " + inFile.Allowed();
     return {};
 }
 

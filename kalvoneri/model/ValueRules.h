@@ -126,6 +126,13 @@ inline constexpr ValueRule kDesignWaterFlow{.minimum = 0.0, .maximum = 10000.0, 
 inline constexpr ValueRule kDesignCoolingEfficiency{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen hyötysuhde"};
 inline constexpr ValueRule kDesignCoolingRatio{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen suhde"};
 
+// The integers of section 703: four that a project carries for no calculation (32-bit in the
+// format), then whether input pictures are stored in the input file's folder (1) or as file
+// references (0), and whether printouts are black and white (1) or not (0).
+inline constexpr ValueRule kCarriedInteger{.minimum = -2147483648.0, .maximum = 2147483647.0, .decimals = 0, .whole = true, .what = "projektin kokonaislukuasetus"};
+inline constexpr ChoiceRule kPictureStorage{.first = 0, .last = 1, .what = "kuvien tallennus"};
+inline constexpr ChoiceRule kBlackWhitePrint{.first = 0, .last = 1, .what = "mustavalkoinen tulostus"};
+
 // The calculation model (section 3, line 1) and the weather zone I-IV (line 2).
 inline constexpr ChoiceRule kCalculationModel{.first = 0, .last = 1, .what = "laskentamalli"};
 inline constexpr ChoiceRule kClimateZone{.first = 1, .last = 4, .what = "säävyöhyke"};
@@ -157,8 +164,23 @@ inline constexpr int kCertificateFlagKeys[] = {211, 212, 213, 214, 221, 222, 223
 inline constexpr ValueRule kDwellings{.minimum = 1.0, .maximum = 6.0, .decimals = kParameterDecimals, .what = "asuntojen lukumäärä"};
 inline constexpr ValueRule kCertificateArea{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "lämmitetty nettoala", .unit = "m2"};
 inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "henkilömäärä"};
-// The savings of the certificate's measures (parameters 301-309, 311-319, ... 341-349).
+// The savings of the certificate's measures (parameters 301-309, 311-319, ... 341-349; 310, 320,
+// 330 and 340 belong to no measure and are stored as 0).
 inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "toimenpiteen säästö"};
+// The certificate's consumption data (parameters 261-266 and 271-277): the certificate dialog shows
+// them and its export writes the year and the consumption. They are figures of the building: a
+// year, degree days, a correction factor, an efficiency and an area above 0, consumption of 0 or
+// more.
+inline constexpr ValueRule kConsumptionYear{.minimum = 0.0, .maximum = 9999.0, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
+inline constexpr ValueRule kNormalDegreeDays{.minimum = 0.0, .maximum = 100000.0, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
+inline constexpr ValueRule kYearDegreeDays{.minimum = 0.0, .maximum = 100000.0, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
+inline constexpr ValueRule kLocationFactor{.minimum = 0.01, .maximum = 100.0, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
+inline constexpr ValueRule kGenerationEfficiency{.minimum = 0.01, .maximum = 100.0, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
+inline constexpr ValueRule kConsumptionGrossArea{.minimum = 0.1, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
+inline constexpr ValueRule kConsumption{.minimum = 0.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
+// A parameter key the program gives no meaning: kept and written again, as any number the file
+// keeps as itself.
+inline constexpr ValueRule kOtherParameter{.minimum = -1000000000.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "muu parametri"};
 
 inline constexpr double kRadiationMaximum = 1000000.0;
 
@@ -229,8 +251,10 @@ ValueRule ApplianceUseRule(int useCode);
 ValueRule HeatLoadRule(int heatLoadUnit);
 // The rule of a radiation value in the unit the program shows (factor 3.6: kWh/m2 of MJ/m2).
 ValueRule RadiationRule(double factor);
-// The rule of a parameter that a dialog edits (the design-power settings, the certificate's
-// figures), nullptr for the others.
+// The rule of a parameter's number (the design-power settings, the certificate's figures, its
+// consumption data and savings, any key the program gives no meaning); nullptr for the keys
+// chosen from a list (ParameterChoice), the chosen space (200) and the physical constants 101,
+// 110 and 111, which the program sets itself.
 const ValueRule* ParameterRule(int key);
 // A row value as the project file and the row clipboard write it: kRowDecimals decimals, in
 // exponent form above kRowFixedMaximum and below kRowFixedMinimum (but 0).
@@ -241,8 +265,6 @@ std::string ParameterNumberText(double value);
 // The rule of a certificate's choice or check box (parameters 201, 203, 206, 211-234), nullptr for
 // the others.
 const ChoiceRule* ParameterChoice(int key);
-// The rule of a reference to a row or group: a whole number first ... last.
-ValueRule ReferenceRule(int first, int last, const char* what);
 
 // "" when the stored value (the field's value x fileFactor) is one the rule takes; else what is
 // wrong and what is allowed ("bruttoala on 0; sallittu on 0.1 ... 1000000 m2, enintään 3 desimaalia").

@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -164,7 +165,8 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     const int header = periods_->GroupHeaderIndex(group_);
     if (header < 0) return;
     const int oldCount = periods_->PeriodCount(group_);
-    std::string nameRead, refused;
+    std::string nameRead, refused, notice;
+    std::vector<std::string> notRead;
     const int basePeriods = periods_->PeriodCount(0);
     int added = 0;
     bool unreadable = false;
@@ -173,7 +175,7 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     const EditOutcome imported = CheckedEdit(*data_, [&] {
         periods_->insertGroup = group_;
         const int result = ReadTemperatureDatabase(*periods_, request.fileName.c_str(), "", periods_->GetInt(header, 0),
-                                                   &nameRead, basePeriods, &refused);
+                                                   &nameRead, basePeriods, &refused, &notRead);
         periods_->insertGroup = -1;
         added = periods_->PeriodCount(group_) - oldCount;
         // Nothing usable in the file: the group stays as it was.
@@ -182,6 +184,9 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
             return EditOutcome::Refused(refused);
         }
         for (int i = 0; i < oldCount; ++i) periods_->DeleteRow(header + 1);
+        // Periods after the base group's and durations other than the base group's are told: the
+        // group keeps the base periods.
+        notice = ImportedPeriodsNotice(request.fileName, notRead, *periods_, group_, added, *periods_);
         periods_->AlignGroupToBase(group_);
         return EditOutcome::Applied();
     });
@@ -198,6 +203,8 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
     // A short file: the missing periods take the base group's, and the user is told how many.
     if (added < basePeriods)
         ReportShortDatabase(v, request.fileName, added, basePeriods, "lämpötilatiedot", "perusryhmän lämpötila");
+    if (!notice.empty())
+        platform::Services().Messages().Show(notice, v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void TLjaKryhmaDLG::SaveToDBClick() {

@@ -57,7 +57,8 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
             rejectedArgument_ = app.ParamStr(1);
             rejectedReason_ = data->NotReadReason();
         }
-        else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty())
+        else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty() ||
+                 !data->linesReadAsNumbers.empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
 
@@ -276,7 +277,9 @@ int TMainForm::ReadProject(const std::string& path) {
 }
 
 void TMainForm::TellWhatWasNotRead(const std::string& path) {
-    if (data->droppedLines.empty() && data->missingSections.empty() && data->olderLayouts.empty()) return;
+    if (data->droppedLines.empty() && data->missingSections.empty() && data->olderLayouts.empty() &&
+        data->linesReadAsNumbers.empty())
+        return;
     // The parts of the model by the sections of the project file that hold them; older sections
     // share the name of the part they fill, and neighbouring sections of one part are named once.
     static const std::map<int, const char*> kParts = {
@@ -348,6 +351,13 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         text +=
             " Jos tallennat mallin samalle tiedostolle, ne häviävät siitäkin; tallenna tarvittaessa uudella "
             "nimellä.";
+    if (!data->linesReadAsNumbers.empty()) {
+        // A setting line without a number reads as the number it begins with, 0 when none.
+        if (!text.empty()) text += "\n\n";
+        text += "Tiedoston " + path + " asetusriveillä oli muuta kuin kokonaisluku, ja ne luettiin näin:\n";
+        for (const std::string& line : data->linesReadAsNumbers) text += "\n- " + line;
+        text += "\n\nTarkista nämä asetukset.";
+    }
     if (!data->olderLayouts.empty()) {
         if (!text.empty()) text += "\n\n";
         text += "Tiedosto " + path + " on ohjelman vanhemman version projekti. Sen riveiltä puuttuivat nämä arvot, ja "

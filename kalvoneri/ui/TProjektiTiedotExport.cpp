@@ -167,7 +167,9 @@ void TProjektiTiedotFRM::BitBtn1Click() {
 void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
     const CSVTiedosto& t = data_->projectTexts;
     const ZELlukuparivektori& p = data_->parameters;
-    auto text = [&t](int section, int line) { return std::string(t.Line(section, line)); };
+    // A line the project's texts lack goes out as the file's empty text, not as the store's
+    // "NO TEXT": a project may hold a text section of any number of lines.
+    auto text = [&t](int section, int line) { return line <= t.LineCount(section) ? std::string(t.Line(section, line)) : " "; };
     const ExportFigures f = FiguresOf(*data_, chosenSpace_);
     ExchangeItems out(file);
 

@@ -8,6 +8,9 @@
 #include "platform/core/Paths.h"
 #include "platform/services/Services.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 constexpr int kColumns = 12;
 }  // namespace
@@ -109,7 +112,8 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const int oldCount = radiation_->GroupRowCount(group_);
     const int basePeriods = periods_->PeriodCount(0);
     const int rowValue = radiation_->GetInt(header, 0);
-    std::string nameRead, refused;
+    std::string nameRead, refused, notice;
+    std::vector<std::string> notRead;
     int lacking = 0;
     bool unreadable = false;
     // The import replaces the group's rows through the model: a group the model would refuse leaves
@@ -117,7 +121,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const EditOutcome imported = CheckedEdit(*data_, [&] {
         radiation_->insertGroup = group_;
         const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
-                                                 &refused, RadiationFactor(*data_));
+                                                 &refused, RadiationFactor(*data_), &notRead);
         const int added = radiation_->GroupRowCount(group_) - oldCount;
         if (result != 0 || added <= 0) {
             // Nothing usable in the file: the group stays as it was.
@@ -126,6 +130,9 @@ void TSunRyhmaDLG::HaeFromDBClick() {
             return EditOutcome::Refused(refused);
         }
         for (int i = 0; i < oldCount; ++i) radiation_->DeleteRow(header + 1);
+        // Periods after the base group's and durations other than the base group's are told: the
+        // group keeps the base periods.
+        notice = ImportedPeriodsNotice(request.fileName, notRead, *radiation_, group_, added, *periods_);
         // A short file: the missing periods get rows without radiation, and the user is told how many.
         lacking = basePeriods - radiation_->GroupRowCount(group_);
         const double zeros[sateily::kDoubles] = {};
@@ -153,6 +160,8 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
     FillGrid();
     if (lacking > 0) ReportShortDatabase(v, request.fileName, basePeriods - lacking, basePeriods, "säteilytiedot", "säteilyksi 0");
+    if (!notice.empty())
+        platform::Services().Messages().Show(notice, v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void TSunRyhmaDLG::OKnappiClick() {

@@ -10,6 +10,7 @@
 
 #include "common/ReaderProperty.h"
 #include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/TEnergiaLaskenta.h"
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Every field of a project model by name: the rows of its tables (texts, numbers and codes), the
 // settings, the parameters and the project texts.
@@ -32,20 +34,21 @@ inline ModelFields ProjectModelFields(const KaikkiData& model) {
         for (int r = 0; r < table->count; ++r) {
             const ZELalkio& row = *table->Row(r);
             const std::string at = std::string(name) + " rivi " + std::to_string(r + 1);
-            for (int c = 0; c < row.TextCount(); ++c) AddField(fields, at + " teksti " + std::to_string(c), std::string(row.Text(c) ? row.Text(c) : ""));
+            // An empty text is the file's "?".
+            for (int c = 0; c < row.TextCount(); ++c)
+                AddField(fields, at + " teksti " + std::to_string(c), std::string(row.Text(c) && *row.Text(c) ? row.Text(c) : "?"));
             for (int c = 0; c < row.DoubleCount(); ++c) AddField(fields, at + " luku " + std::to_string(c), row.Double(c));
             for (int c = 0; c < row.IntCount(); ++c) AddField(fields, at + " koodi " + std::to_string(c), platform::FormatInt(row.Int(c)));
         }
     }
-    AddField(fields, "laskentamalli", platform::FormatInt(model.calculationModel));
-    AddField(fields, "säävyöhyke", platform::FormatInt(model.climateZone));
-    AddField(fields, "sähköenergian hinta", model.energyPrice);
-    AddField(fields, "uusien tilojen hyötysuhde", model.heatingEfficiency);
-    AddField(fields, "a0", model.periods.a0);
-    AddField(fields, "tau0", model.periods.tau0);
-    AddField(fields, "valuutta", model.currency);
-    const int integers[] = {model.reservedA, model.reservedB, model.reservedC, model.reservedD, model.pictureStorage, model.blackWhitePrint};
-    for (int i = 0; i < 6; ++i) AddField(fields, "osa 703 arvo " + std::to_string(i + 1), platform::FormatInt(integers[i]));
+    // The settings, every line the field table names, as the writer writes them: a setting added to
+    // the table is compared too.
+    for (const ProjectField& field : ProjectFieldTable()) {
+        const std::vector<std::string> lines = model.SettingLines(field.section);
+        if (field.column < 1 || field.column > static_cast<int>(lines.size())) continue;
+        AddField(fields, "osion " + std::to_string(field.section) + " rivi " + std::to_string(field.column) + " (" + FieldName(field.rule) + ")",
+                 lines[static_cast<std::size_t>(field.column - 1)]);
+    }
     for (int i = 0; i < model.parameters.count; ++i)
         AddField(fields, "parametri " + std::to_string(model.parameters.keys[static_cast<std::size_t>(i)]),
                  model.parameters.values[static_cast<std::size_t>(i)]);

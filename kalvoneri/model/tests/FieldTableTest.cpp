@@ -3,15 +3,20 @@
 
 #include "EngineTestModel.h"
 #include "TestFiles.h"
+#include "common/tests/FieldLines.h"
 #include "kalvoneri/model/KaikkiData.h"
 #include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/ValueRules.h"
+#include "kalvoneri/model/fuzz/ProjectProperty.h"
 #include "platform/core/cp1252.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,23 +24,7 @@
 namespace {
 
 // The index of the first line of a section (after its header), or -1.
-int FirstLine(const std::vector<std::string>& lines, int section) {
-    const std::string header = "[ ==== " + std::to_string(section) + " ==== ]";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == header) return static_cast<int>(i) + 1;
-    return -1;
-}
-
-std::string WithField(std::string line, int column, const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (std::size_t at; (at = line.find(';', from)) != std::string::npos; from = at + 1) fields.push_back(line.substr(from, at - from));
-    fields.push_back(line.substr(from));
-    fields.at(static_cast<std::size_t>(column)) = text;
-    line.clear();
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? ";" : "") + fields[i];
-    return line;
-}
+int FirstLine(const std::vector<std::string>& lines, int section) { return fieldlines::FirstLine(lines, std::to_string(section)); }
 
 const ZELvektori& TableOf(const KaikkiData& d, int section) {
     switch (section) {
@@ -60,73 +49,177 @@ int RowsOf(const ProjectField& field, const KaikkiData& d) {
     }
 }
 
-// A shipped template with one window added after its other components (no template has one), so
-// that the window's fields are tried too.
-std::vector<std::string> WithWindow(std::vector<std::string> lines) {
-    const int components = FirstLine(lines, 401);
-    int end = components;
+// The index after the last line of the section that begins at `first`.
+int SectionEnd(const std::vector<std::string>& lines, int first) {
+    int end = first;
     while (end < static_cast<int>(lines.size()) && lines[static_cast<std::size_t>(end)].rfind("[ ====", 0) != 0) ++end;
-    lines.insert(lines.begin() + end, "Ikkuna;?;?;?;?;1.000;4.000;0.000;0.000;1.000;0.500;0.700;0.000;0.900;0.900;0.900;0.900;"
-                                      "0.900;0.900;0.900;0.900;0.900;0.900;0.900;0.900;4;0;1;-1;0;1");
+    return end;
+}
+
+// A shipped template (one space, temperature group 1) with a row of every kind that no template
+// has, so that every field of the table is tried: a window, natural ventilation, an exhaust-air
+// heat pump and exhaust air only (in the table's order of kinds, before the hot water), and an
+// appliance of each use basis and of each heat-load basis.
+std::vector<std::string> WithEveryRowKind(std::vector<std::string> lines) {
+    lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 401)),
+                 "Ikkuna;?;?;?;?;1.000;4.000;0.000;0.000;1.000;0.500;0.700;0.000;0.900;0.900;0.900;0.900;"
+                 "0.900;0.900;0.900;0.900;0.900;0.900;0.900;0.900;4;0;1;-1;0;1");
+    const int ventilation = FirstLine(lines, 502);
+    lines.insert(lines.begin() + ventilation, "Painovoimainen;?;0.500;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;1;0;1;0");
+    int hotWater = ventilation;
+    while (lines[static_cast<std::size_t>(hotWater)].find(";3;0;1;0") == std::string::npos) ++hotWater;
+    lines.insert(lines.begin() + hotWater,
+                 {"Poistoilmalämpöpumppu;?;0.900;150.000;220.000;0.000;-1.000;24.000;7.000;1.000;5.000;2.500;2;0;1;3",
+                  "Poistoilma;?;0.900;100.000;220.000;0.000;15.000;24.000;7.000;1.000;6111111.000;6111111.000;2;0;1;1"});
+    lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 602)),
+                 {"Laite %;?;?;?;100.000;50.000;1.000;80.000;0;0;0", "Laite h/vrk;?;?;?;100.000;5.000;1.000;10.000;0;1;1",
+                  "Laite h/vko;?;?;?;100.000;20.000;1.000;80.000;0;0;2", "Laite h/kk;?;?;?;100.000;100.000;1.000;80.000;0;0;3"});
     return lines;
+}
+
+// Where a field of the table lives in a file's lines: the line, and the field's place on it (-1
+// for a line of its own).
+struct Place {
+    int line = -1;
+    int column = -1;
+};
+
+// The line that holds the field in the file `lines` read as `model`: a line of 3, 701, 702 or 703,
+// the key of 705, or the first row that has it; none for the lines of a text section, which any
+// text may fill, and for a field the file has no row of.
+Place PlaceOf(const ProjectField& field, const std::vector<std::string>& lines, const KaikkiData& model) {
+    const int first = FirstLine(lines, field.section);
+    Place place;
+    if (first < 0 || (field.section >= 704 && field.section != 705)) return place;
+    if (field.section == 3 || (field.section >= 701 && field.section <= 703)) {
+        if (field.column <= static_cast<int>(model.SettingLines(field.section).size())) place.line = first + field.column - 1;
+    } else if (field.section == 705) {
+        for (int i = first; i < static_cast<int>(lines.size()) && lines[i].rfind("[ ====", 0) != 0 && place.line < 0; ++i)
+            if (lines[i].rfind(std::to_string(field.column) + ";", 0) == 0) place.line = i;
+        place.column = 1;
+    } else {
+        const ZELvektori& table = TableOf(model, field.section);
+        for (int r = 0; r < table.count && place.line < 0; ++r)
+            if (field.Applies(*table.Row(r))) place.line = first + r;
+        place.column = field.column;
+    }
+    return place;
+}
+
+// The lines with the field at its place set to `text` (the heat-recovery months with their leading 6).
+std::vector<std::string> WithText(std::vector<std::string> lines, const ProjectField& field, const Place& place, std::string text) {
+    if (field.monthFlags) text = "6" + text;
+    std::string& line = lines[static_cast<std::size_t>(place.line)];
+    line = place.column < 0 ? text : fieldlines::WithField(line, place.column + 1, text);
+    return lines;
+}
+
+// Calls `each` for every entry of the table that a file holds, in both shipped templates and in
+// the detached house with a row of every kind, with the template's lines, the model read from them
+// and the field's place; at the end, every entry of the table but the lines of the text sections
+// must have been met.
+void ForEveryFieldOfTheTemplates(ScratchFolder& f,
+                                 const std::function<int(const std::string& name, const std::vector<std::string>& lines,
+                                                         const KaikkiData& model, const ProjectField& field, const Place& place)>& each) {
+    const std::span<const ProjectField> table = ProjectFieldTable();
+    std::vector<int> tried(table.size(), 0);
+    for (const std::string name : {"omakotitalo.ene", "kerrostalo.ene", "omakotitalo.ene+kaikki"}) {
+        std::vector<std::string> lines = ShippedLines("mallit/" + name.substr(0, name.find('+')));
+        if (name.find('+') != std::string::npos) lines = WithEveryRowKind(lines);
+        KaikkiData shipped;
+        ASSERT_EQ(shipped.LoadProject(f.Write("malli.ene", fieldlines::JoinedLines(lines)), nullptr), 1) << shipped.refusedValue;
+        ASSERT_TRUE(shipped.droppedRows.empty());
+        for (std::size_t entry = 0; entry < table.size(); ++entry)
+            if (const Place place = PlaceOf(table[entry], lines, shipped); place.line >= 0)
+                tried[entry] += each(name, lines, shipped, table[entry], place);
+    }
+    for (std::size_t entry = 0; entry < table.size(); ++entry) {
+        const ProjectField& field = table[entry];
+        if (field.section >= 704 && field.section != 705) continue;
+        EXPECT_GT(tried[entry], 0) << "section " << field.section << " field " << field.column << " (" << FieldName(field.rule)
+                                   << ") was never tried";
+    }
+}
+
+std::string Trace(const std::string& name, const ProjectField& field, const std::string& what, const std::string& text) {
+    return name + ", section " + std::to_string(field.section) + " field " + std::to_string(field.column) + " (" +
+           FieldName(field.rule) + ") " + what + ": " + text;
 }
 
 TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
     ScratchFolder f;
-    int tried = 0;
-    std::set<std::string> texts;
-    for (const std::string name : {"omakotitalo.ene", "kerrostalo.ene", "omakotitalo.ene+ikkuna"}) {
-        std::vector<std::string> lines = ShippedLines("mallit/" + name.substr(0, name.find('+')));
-        if (name.find('+') != std::string::npos) lines = WithWindow(lines);
-        KaikkiData shipped;
-        ASSERT_EQ(shipped.LoadProject(f.Write("malli.ene", Joined(lines)), nullptr), 1) << shipped.refusedValue;
-        for (const ProjectField& field : ProjectFieldTable()) {
-            const int first = FirstLine(lines, field.section);
-            if (first < 0) continue;
-            // The line that holds the field: a line of 3 or 701, a key of 705, the first row that has it.
-            int at = -1;
-            int column = -1;
-            const bool lineField = field.section == 3 || field.section == 701 || field.section == 702;
-            // A text section is lines of their own: a file holds no line of it that breaks its rule.
-            if (field.section >= 704 && field.section != 705) continue;
-            if (lineField) {
-                at = first + field.column - 1;
-            } else if (field.section == 705) {
-                for (int i = first; i < static_cast<int>(lines.size()) && lines[i].rfind("[ ====", 0) != 0 && at < 0; ++i)
-                    if (lines[i].rfind(std::to_string(field.column) + ";", 0) == 0) at = i;
-                column = 1;
+    ForEveryFieldOfTheTemplates(f, [&](const std::string& name, const std::vector<std::string>& lines, const KaikkiData& shipped,
+                                       const ProjectField& field, const Place& place) -> int {
+        int tried = 0;
+        const bool lineField = place.column < 0;
+        for (const OutsideText& outside : OutsideTexts(field.rule, RowsOf(field, shipped))) {
+            if (field.markBelow && std::string(outside.fault) == "below the range") continue;
+            // A line break in a line of its own only makes another line, which is not read.
+            if (lineField && std::string(outside.fault) == "a line break") continue;
+            // A space reference of -1 is "no space": the first the list takes.
+            if (const ReferenceRule* const* reference = std::get_if<const ReferenceRule*>(&field.rule);
+                reference != nullptr && outside.text == std::to_string((*reference)->first))
+                continue;
+            SCOPED_TRACE(Trace(name, field, outside.fault, outside.text));
+            KaikkiData data;
+            const int read = data.LoadProject(f.Write("vaara.ene", fieldlines::JoinedLines(WithText(lines, field, place, outside.text))), nullptr);
+            // A row that no other row refers to and that cannot be read (a ';' or a line break in a
+            // name, an empty name) is left out and named with the field; any other value refuses
+            // the file naming it.
+            std::string told = data.refusedValue;
+            if (read == 1 && (field.section == 401 || field.section == 502 || field.section == 602) &&
+                data.droppedLines.count(field.section) != 0) {
+                told = "Osion " + std::to_string(field.section) + " " + data.droppedLines.at(field.section)[0];
             } else {
-                const ZELvektori& table = TableOf(shipped, field.section);
-                for (int r = 0; r < table.count && at < 0; ++r)
-                    if (field.Applies(*table.Row(r))) at = first + r;
-                column = field.column;
+                EXPECT_EQ(read, 0);
             }
-            if (at < 0) continue;
-            for (const OutsideText& outside : OutsideTexts(field.rule, RowsOf(field, shipped))) {
-                if (field.markBelow && std::string(outside.fault) == "below the range") continue;
-                // A line break in a line of its own only makes another line, which is not read.
-                if (lineField && std::string(outside.fault) == "a line break") continue;
-                if (std::holds_alternative<const TextRule*>(field.rule)) texts.insert(FieldName(field.rule));
-                const std::string text = field.monthFlags ? "6" + outside.text : outside.text;
-                SCOPED_TRACE(std::string(name) + ", section " + std::to_string(field.section) + " field " +
-                             std::to_string(field.column) + " (" + FieldName(field.rule) + ") " + outside.fault + ": " + text);
-                std::vector<std::string> changed = lines;
-                changed[static_cast<std::size_t>(at)] = column < 0 ? text : WithField(changed[static_cast<std::size_t>(at)], column, text);
-                KaikkiData data;
-                EXPECT_EQ(data.LoadProject(f.Write("vaara.ene", Joined(changed)), nullptr), 0);
-                EXPECT_NE(data.refusedValue.find("Osion " + std::to_string(field.section) + " rivi "), std::string::npos) << data.refusedValue;
-                EXPECT_NE(data.refusedValue.find(FieldName(field.rule)), std::string::npos) << data.refusedValue;
-                ++tried;
+            EXPECT_NE(told.find("Osion " + std::to_string(field.section) + " rivi "), std::string::npos) << told;
+            EXPECT_NE(told.find(FieldName(field.rule)), std::string::npos) << told;
+            ++tried;
+        }
+        return tried;
+    });
+}
+
+// The inside twin: every field of the templates at the limits of its file rule opens, saves and
+// opens again as the same model.
+TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
+    ScratchFolder f;
+    ForEveryFieldOfTheTemplates(f, [&](const std::string& name, const std::vector<std::string>& lines, const KaikkiData& shipped,
+                                       const ProjectField& field, const Place& place) -> int {
+        int tried = 0;
+        for (std::string inside : InsideTexts(field.rule, RowsOf(field, shipped))) {
+            // A line of its own keeps no line break; a text section's lines are not tried here.
+            if (place.column < 0 && inside.find_first_of("\r\n") != std::string::npos) continue;
+            // A row's empty text is written as the file's "?".
+            if (place.column >= 0 && inside.empty()) inside = "?";
+            SCOPED_TRACE(Trace(name, field, "inside", inside));
+            KaikkiData opened, again;
+            std::vector<std::string> changed = WithText(lines, field, place, inside);
+            // The design indoor temperature is tried above the lowest outdoor one, which it must
+            // exceed by a degree.
+            if (field.section == 705 && field.column == valuerule::kDesignIndoorKey)
+                for (std::string& line : changed)
+                    if (line.rfind(std::to_string(valuerule::kDesignOutdoorKey) + ";", 0) == 0)
+                        line = std::to_string(valuerule::kDesignOutdoorKey) + ";" + ParameterNumberText(valuerule::kDesignOutdoor.minimum);
+            const std::string file = fieldlines::JoinedLines(changed);
+            if (opened.LoadProject(f.Write("raja.ene", file), nullptr) != 1) {
+                // A value that another field's rule depends on (a row's kind or system, the design
+                // temperatures checked together) may make the template's other field break its rule:
+                // that field is named, and the value is not tried in this template.
+                EXPECT_EQ(opened.refusedValue.find(FieldName(field.rule) + " on"), std::string::npos) << opened.refusedValue;
+                continue;
             }
+            ++tried;
+            EXPECT_TRUE(opened.droppedRows.empty());
+            if (opened.SaveProject(f.Path("tallennettu.ene")) != 0 || again.LoadProject(f.Path("tallennettu.ene"), nullptr) != 1) {
+                ADD_FAILURE() << "not saved and opened again: " << opened.savingRefused << again.refusedValue;
+                continue;
+            }
+            EXPECT_EQ(FieldsDiffer(ProjectModelFields(opened), ProjectModelFields(again)), "");
         }
-    }
-    EXPECT_GT(tried, 200);
-    // Every text of the row sections and the currency was tried, the window's too.
-    for (const ProjectField& field : ProjectFieldTable()) {
-        if (std::holds_alternative<const TextRule*>(field.rule) && field.section < 704) {
-            EXPECT_TRUE(texts.count(FieldName(field.rule))) << FieldName(field.rule);
-        }
-    }
+        return tried;
+    });
 }
 
 // A name or text that its rule refuses is not written: the save names it, and the file on disk
@@ -173,7 +266,7 @@ TEST(FieldTable, TheWriterWritesEveryRowNumberAsItsRule) {
     std::mt19937 random(73);
     for (const ProjectField& field : ProjectFieldTable()) {
         const ValueRule* const* rule = std::get_if<const ValueRule*>(&field.rule);
-        if (rule == nullptr || field.section == 3 || field.section == 701 || field.section == 705) continue;
+        if (rule == nullptr || field.section == 3 || field.section == 701 || field.section == 703 || field.section == 705) continue;
         if ((*rule)->fileFactor != 1.0) continue;  // radiation: kept in MJ/m2, shown in kWh/m2
         if (!(*rule)->choices.empty()) continue;   // a code, read back as the same whole number
         SCOPED_TRACE(FieldName(field.rule));
@@ -189,3 +282,28 @@ TEST(FieldTable, TheWriterWritesEveryRowNumberAsItsRule) {
 }
 
 }  // namespace
+
+// The list of file rules narrower than their formats: each with what it allows and why, the
+// project file's and the weather formats'; the formats' own limits (a list of codes, a reference
+// to the rows there are, the currency's 19 characters) are not in it.
+TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
+    const std::vector<NarrowedField> list = KalvoneriNarrowedFileRules();
+    std::set<std::string> formats;
+    for (const NarrowedField& f : list) {
+        SCOPED_TRACE(f.format + " " + f.place + " " + f.field);
+        EXPECT_FALSE(f.allowed.empty());
+        EXPECT_FALSE(f.reason.empty());
+        formats.insert(f.format);
+    }
+    EXPECT_EQ(formats.size(), 5u);
+    auto listed = [&list](const std::string& place, const std::string& field) {
+        return std::any_of(list.begin(), list.end(), [&](const NarrowedField& f) { return f.place == place && f.field == field; });
+    };
+    EXPECT_TRUE(listed("102/5", FieldName(&valuerule::kGrossArea)));
+    EXPECT_TRUE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
+    EXPECT_TRUE(listed("102/0", FieldName(&valuerule::kSpaceName)));
+    EXPECT_TRUE(listed("502/15", FieldName(&valuerule::kSystemType)));
+    EXPECT_FALSE(listed("502/12", FieldName(&valuerule::kVentilationKind)));
+    EXPECT_FALSE(listed("702", FieldName(&valuerule::kCurrency)));
+    EXPECT_FALSE(listed("3/2", FieldName(&valuerule::kClimateZone)));
+}

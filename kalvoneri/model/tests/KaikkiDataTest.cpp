@@ -10,6 +10,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -262,9 +263,10 @@ TEST(KaikkiData, StartFilesAreTakenOnlyWhole) {
     EXPECT_EQ(data.applianceLibrary.count + data.structureLibrary.count + data.shadingTables.count, 0);
 }
 
-// A language file is taken only with every section the program reads, not only its last one.
-TEST(KaikkiData, ALanguageFileWithoutASectionItReadsIsNotTaken) {
-    for (const auto& [name, section] : {std::pair{"lang001.dat", 183}, std::pair{"lang101.dat", 214}}) {
+// A language file is taken for what it holds: the sections it lacks are named at start and show
+// "NO TEXT", and the other texts and the files it names are read (the shading tables among them).
+TEST(KaikkiData, ALanguageFileWithoutASectionIsTakenForWhatItHolds) {
+    for (const auto& [name, section, lacks] : {std::tuple{"lang001.dat", 183, true}, std::tuple{"lang101.dat", 214, false}}) {
         SCOPED_TRACE(name);
         ScratchFolder f;
         WriteStartFiles(f);
@@ -272,14 +274,25 @@ TEST(KaikkiData, ALanguageFileWithoutASectionItReadsIsNotTaken) {
         const std::size_t at = text.find(Header(section));
         ASSERT_NE(at, std::string::npos);
         text.replace(at, Header(section).size(), "");
+        // A section with fewer lines than are read is named with its count.
+        if (lacks) text.replace(text.find("\nVaaka\n"), 7, "\n");
         f.Write(name, text);
         KaikkiData data;
         data.NewModel(f.Path("Kalvoneri"));
-        ASSERT_FALSE(data.startFileProblems.empty());
-        EXPECT_TRUE(data.startFileProblems[0].starts_with("Tiedostoa ei voitu lukea:\n" + f.Path(name) + "\n"))
-            << data.startFileProblems[0];
-        EXPECT_NE(data.startFileProblems[0].find("[ ==== " + std::to_string(section) + " ==== ]"), std::string::npos)
-            << data.startFileProblems[0];
+        const auto& problems = data.startFileProblems;
+        const auto language = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.starts_with("Kielitiedostosta " + f.Path(name) + " puuttuu tekstejä");
+        });
+        ASSERT_NE(language, problems.end()) << testing::PrintToString(problems);
+        const std::string& told = *language;
+        EXPECT_NE(told.find("[ ==== " + std::to_string(section) + " ==== ]"), std::string::npos) << told;
+        EXPECT_EQ(told.find("[ ==== 301 ==== ]: 9 riviä, luetaan 10") != std::string::npos, lacks) << told;
+        EXPECT_NE(told.find("\"NO TEXT\""), std::string::npos) << told;
+        EXPECT_TRUE(data.HasShadingTables());
+        EXPECT_EQ(data.applianceLibrary.count, 1);
+        EXPECT_EQ(data.structureLibrary.count, 1);
+        EXPECT_STREQ(lacks ? data.vocabulary.Text(183, 1) : data.vocabulary.Text2(214, 1), KieliSanasto::kNoText);
+        EXPECT_STREQ(data.vocabulary.Text(351, 1), "Asunto");
     }
 }
 

@@ -73,6 +73,16 @@ void ExpectSameModel(const KaikkiData& a, const KaikkiData& b) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ia[i], ib[i]) << i;
 }
 
+// The model computes, and its yearly heating energy is a finite number.
+void ExpectFiniteHeating(KaikkiData& data) {
+    TEnergiaLaskenta engine;
+    engine.SetData(&data);
+    engine.Calculate();
+    double heating[15];
+    data.resultsKwh.GetRow(733, 0, heating);
+    EXPECT_TRUE(std::isfinite(heating[0]));
+}
+
 // A model with rows of every table and kind and values away from the defaults.
 void FillModel(KaikkiData& data) {
     testmodel::AddWeather(data);
@@ -104,7 +114,7 @@ void FillModel(KaikkiData& data) {
     data.reservedA = 11, data.reservedB = -12, data.reservedC = 13, data.reservedD = 14;
     data.pictureStorage = 1, data.blackWhitePrint = 1;
     data.parameters.Set(241, -29);
-    data.parameters.Set(264, 1.123456);
+    data.parameters.Set(264, 1.12346);
     data.parameters.Add(999, 0.5);
     data.projectTexts.AppendLine(205, "Lämmitys: kaukolämpö");
     data.projectTexts.ReplaceLine(101, 3, "Rakennus 3");
@@ -130,6 +140,29 @@ TEST(ProjectFile, SavedModelsLoadBackTheSame) {
         ExpectSameModel(saved, loaded);
         EXPECT_EQ(loaded.projectFile.fileName, path);
     }
+}
+
+// A project-text section holds any number of lines, none included, the last one (the consumption
+// data) too: what is saved opens as saved, over whatever the open model held, and nothing is told
+// missing.
+TEST(ProjectFile, ProjectTextSectionsOfAnyNumberOfLinesOpenAsSaved) {
+    ScratchFolder f;
+    KaikkiData saved;
+    saved.NewModel(f.Path("Kalvoneri"));
+    saved.projectTexts.DeleteSection(307, 0);
+    saved.projectTexts.AppendLine(307, "Kulutus 2025: 12 000 kWh");
+    saved.projectTexts.DeleteSection(306, 0);
+    for (int i = 1; i <= 5; ++i) saved.projectTexts.AppendLine(201, "huomio " + std::to_string(i));
+    ASSERT_EQ(saved.SaveProject(f.Path("tekstit.ene")), 0);
+    KaikkiData loaded;
+    loaded.NewModel(f.Path("Kalvoneri"));  // four lines in 306, three in 307
+    ASSERT_EQ(loaded.LoadProject(f.Path("tekstit.ene"), nullptr), 1) << loaded.refusedValue;
+    EXPECT_TRUE(loaded.missingSections.empty());
+    EXPECT_EQ(loaded.cutSection, 0);
+    EXPECT_EQ(loaded.projectTexts.LineCount(307), 1);
+    EXPECT_EQ(loaded.projectTexts.LineCount(306), 0);
+    EXPECT_EQ(loaded.projectTexts.LineCount(201), 5);
+    ExpectSameModel(saved, loaded);
 }
 
 TEST(ProjectFile, ScrambledImageIsSavedScrambledAndPlainPlain) {
@@ -263,16 +296,32 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
              EXPECT_EQ(d.olderLayouts.size(), 1u);
          }},
+        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
+         [](const KaikkiData& d, const platform::StringList&) {
+             // They read as the C library reads them, and the user is told so.
+             EXPECT_EQ(d.calculationModel, 0);
+             EXPECT_EQ(d.climateZone, 2);
+             EXPECT_EQ(d.pictureStorage, 0);
+             EXPECT_EQ(d.reservedD, -2);
+             EXPECT_EQ(d.linesReadAsNumbers, (std::vector<std::string>{"Osion 3 rivi 1: \"x\" luettiin arvoksi 0",
+                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0"}));
+         }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
              ASSERT_EQ(d.projectTexts.LineCount(100), 2);
              EXPECT_STREQ(d.projectTexts.Line(100, 2), "b");
          }},
-        {"parameters without 241-248 and without the constants", kAccepted + Section(705, {"101;1", "251;0.5", "rikki"}), 1,
+        {"parameters without 241-248 and without the constants",
+         kAccepted + Section(705, {"101;1", "251;0.5", "rikki", "201;3", "201;1"}), 1,
          [heat](const KaikkiData& d, const platform::StringList& log) {
-             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{705, 1}}));
-             ASSERT_EQ(log.Count(), 1);
+             // A line that does not parse and a key given again are left out and named.
+             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{705, 2}}));
+             ASSERT_EQ(log.Count(), 2);
              EXPECT_EQ(log.Get(0).rfind("ryhmaID=705, rivi 3: ", 0), 0u) << log.Get(0);
+             EXPECT_EQ(d.droppedLines.at(705), (std::vector<std::string>{
+                                                   "rivi 3: \"rikki\"",
+                                                   "rivi 5: \"201;1\" (sama avain on jo aiemmalla rivillä, jonka arvo otettiin)"}));
+             EXPECT_EQ(d.parameters.GetDouble(201), 3.0);
              EXPECT_EQ(d.parameters.GetDouble(246), 0.0);
              EXPECT_EQ(d.parameters.GetDouble(241), -32.0);
              EXPECT_EQ(d.parameters.GetDouble(248), 0.0);
@@ -294,7 +343,7 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.parameters.GetDouble(264), 1.09);
          }},
         {"letters and missing lines in the number sections",
-         kAccepted + Section(701, {"x", "0.9 kWh"}) + Section(702, {"Suomen markka ja eu"}) + Section(703, {"abc", "99999999999"}),
+         kAccepted + Section(701, {"x", "0.9 kWh"}) + Section(702, {"Suomen markka ja eu"}) + Section(703, {"abc", "2147483647"}),
          1,
          [](const KaikkiData& d, const platform::StringList&) {
              EXPECT_EQ(d.energyPrice, 0.0);
@@ -368,8 +417,9 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         {"cut before the radiation groups", before(302), from({302, 401, 502, 602}, 701), 201, {}},
         {"cut inside the parameters", inside(705), from({}, 709), 705, {{705, 1}}},
         {"cut before the last section", before(727), {727}, 726, {}},
-        {"cut inside the last section", lastLines(1), {727}, 727, {}},
-        {"cut after the last header", lastLines(0), {727}, 727, {}},
+        // A project-text section holds any number of lines, the last one too.
+        {"the last section of one line", lastLines(1), {}, 0, {}},
+        {"the last section without lines", lastLines(0), {}, 0, {}},
         {"kind and version alone", kAccepted, from({3, 102, 201, 302, 401, 502, 602}, 701), 2, {}},
         {"a section lost in the middle",
          before(702) + whole.substr(whole.find("[ ==== 703 ==== ]")),
@@ -475,13 +525,26 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(502, {"V;?;1;1;1;1;1;1;1;1;1;1;1;0;-4;9"}), "Osion 502 rivi 1 (V): lämpötilaryhmä on -4"},
         {Section(602, {"M;?;?;?;100;50;1;80;0;0;99"}), "Osion 602 rivi 1 (M): käytön peruste on 99"},
         {Section(701, {"-5"}), "Osion 701 rivi 1: sähköenergian hinta on -5"},
-        // A row that cannot be read is named by its line and what it held, not left out.
+        // A code with a fraction is named as the file holds it, not read by its whole part.
+        {Section(102, {kHeatedSpace}) +
+             Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;0;1.5;-1;0;0"}),
+         "Osion 401 rivi 1: lämpötilaryhmä on 1.5; sallittu on kokonaisluku"},
+        {Section(102, {kHeatedSpace}) + Section(602, {"M;?;?;?;100;50;1;80;0.5;0;0"}), "Osion 602 rivi 1: tila on 0.5"},
+        {Section(3, {"1", "3.5"}), "Osion 3 rivi 2: säävyöhyke on 3.5"},
+        // A radiation value is named as the file holds it, in its unit, whatever unit is shown.
+        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;744;-19.184;2;3;4;5;6;7;8;9;-1"}),
+         "Osion 302 rivi 2 (Tammi): säteily on -19.184 MJ/m2; sallittu on 0 ... 3600000 MJ/m2"},
+        {Section(703, {"99999999999"}), "Osion 703 rivi 1: projektin kokonaislukuasetus on 99999999999"},
+        {Section(703, {"0", "0", "0", "0", "2"}), "Osion 703 rivi 5: kuvien tallennus on 2"},
+        // The certificate's consumption data and a key the program gives no meaning have rules too.
+        {Section(705, {"201;1", "265;0"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 0; sallittu on 0.01 ... 100"},
+        {Section(705, {"266;-5"}), "Osion 705 rivi 1: rakennuksen bruttoala on -5"},
+        {Section(705, {"999;1e12"}), "Osion 705 rivi 1: muu parametri on 1000000000000"},
+        // A row that other rows refer to and that cannot be read is named by its line and what it
+        // held: a space (components name it by its place), a group's header or period.
         {Section(102, {kHeatedSpace, "A;" + longLine + ";1"}), "Osion 102 rivi 2: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"A;777"},
-        {Section(401, {"Seinä;?;?;?;?;nan;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}),
-         "Osion 401 rivi 1: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"Seinä;?;?;?;?;nan;10;"},
-        {Section(401, {"Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0", "Katto;?;?;?;?;inf;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}),
-         "Osion 401 rivi 2: rivillä on luku, jota ei voi lukea"},
-        {Section(401, {"Seinä;?;?;?;?;1e308;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;2;0;1;-1;0;0"}), "Osion 401 rivi 1: rivillä on luku"},
+        {Section(102, {"Asunto;1;2", kHeatedSpace}), "Osion 102 rivi 1: riviltä puuttuu kenttä tai se on tyhjä: \"Asunto;1;2\""},
+        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;x;1;2;3;4;5;6;7;8;9;-1"}), "Osion 302 rivi 2: rivillä on luku"},
         // An older file whose only space cannot be read is refused for that row, not opened empty.
         {Section(101, {"Rikki;x;1;1;1;1;1;1"}), "Osion 101 rivi 1: rivillä on luku, jota ei voi lukea"},
         {Section(201, {"Perus;-1;1;-1;-1", "Tammikuu;744;21;-5;0"}), "Osio 201: projektissa ei ole lämpötilaryhmää perusryhmän lisäksi"},
@@ -504,12 +567,83 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         << data.refusedValue;
     ASSERT_GE(log.Count(), 2);
     EXPECT_LE(log.Get(0).size(), 240u);
-    TEnergiaLaskenta engine;
-    engine.SetData(&data);
-    engine.Calculate();
-    double heating[15];
-    data.resultsKwh.GetRow(733, 0, heating);
-    EXPECT_TRUE(std::isfinite(heating[0]));
+    ExpectFiniteHeating(data);
+}
+
+// A row that no other row refers to and that cannot be read (a letter or NaN in a number, a field
+// missing, an empty name, a ';' in a name that moves the fields) is left out and named by its
+// section, line, why and what it held; the rest of the file opens and computes. The hint about
+// ';' is given only where the line has more fields than its row.
+TEST(ProjectFile, AnUnreadableRowNoOtherRowRefersToIsLeftOutAndNamed) {
+    const std::string wall = "Seinä;?;?;?;?;0.2;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;0;1;-1;0;0";
+    const std::string fridge = "Jääkaappi;?;?;?;100;50;1;80;0;0;0";
+    const struct {
+        std::string rows;
+        int section;
+        std::string told;  // the start of what droppedLines holds for the row
+        bool semicolonHint;
+    } cases[] = {
+        {Section(401, {wall, "Katto;?;?;?;?;0,2x;10;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;0;1;-1;0;0"}), 401,
+         "rivi 2: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"Katto;", false},
+        {Section(401, {"Ikkuna;?;?;?;?;nan;1;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;4;0;1;-1;0;0", wall}), 401,
+         "rivi 1: rivillä on luku, jota ei voi lukea", false},
+        {Section(602, {fridge, "Liesi;?;?"}), 602, "rivi 2: riviltä puuttuu kenttä tai se on tyhjä: \"Liesi;?;?\"", false},
+        {Section(602, {";?;?;?;100;50;1;80;0;0;0", fridge}), 602, "rivi 1: sähkölaitteen nimi on tyhjä: \";?;?;?;100;", false},
+        // A line break in a name cuts the row in two: the first part is named with its cause.
+        {Section(602, {"Kahvin", "keitin;?;?;?;100;50;1;80;0;0;0"}), 602,
+         "rivi 1: riviltä puuttuu kenttä tai se on tyhjä: \"Kahvin\" (rivi jatkuu seuraavalla rivillä; sähkölaitteen nimi", false},
+        {Section(602, {"Kone; 2 kpl;?;?;?;100;50;1;80;0;0;0", fridge}), 602,
+         "rivi 1: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"Kone; 2 kpl;?;?;?;100;50;1;80;0;0;0\" "
+         "(rivillä on 12 kenttää, pitää olla 11; sähkölaitteen nimi",
+         true},
+        {Section(502, {"IV;?;0.9;150;220;60;17;24;7;1;6111111;6111111;2;0;1;0", "Vesi;?;x;55;5;2;0;0;0;0;0;0;3;0;1;0"}), 502,
+         "rivi 2: rivillä on luku", false},
+        // An older ventilation row of ten fields lacks one: no word of ';'.
+        {Section(501, {"IV;?;0.9;150;220;60;17;2;0;1;0", "IV2;?;0.9;150;220;60;17;2;0;1"}), 501,
+         "rivi 2: riviltä puuttuu kenttä tai se on tyhjä: \"IV2;?;0.9;150;220;60;17;2;0;1\"", false},
+    };
+    ScratchFolder f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        KaikkiData data;
+        testmodel::AddWeather(data);
+        platform::StringList log;
+        ASSERT_EQ(data.LoadProject(f.Write("p.ene", kAccepted + Section(102, {kHeatedSpace}) + c.rows), &log), 1)
+            << data.refusedValue;
+        EXPECT_EQ(data.droppedRows, (std::map<int, int>{{c.section, 1}}));
+        ASSERT_EQ(data.droppedLines[c.section].size(), 1u);
+        const std::string& told = data.droppedLines.at(c.section)[0];
+        EXPECT_EQ(told.rfind(c.told, 0), 0u) << told;
+        EXPECT_EQ(told.find("puolipistettä") != std::string::npos, c.semicolonHint) << told;
+        ASSERT_EQ(log.Count(), 1);
+        EXPECT_EQ(log.Get(0).rfind("ryhmaID=" + std::to_string(c.section) + ", rivi ", 0), 0u) << log.Get(0);
+        const ZELvektori& table = c.section == 401 ? static_cast<const ZELvektori&>(data.components)
+                                  : c.section == 602 ? static_cast<const ZELvektori&>(data.appliances)
+                                                     : static_cast<const ZELvektori&>(data.ventilation);
+        EXPECT_EQ(table.count, 1);
+        EXPECT_EQ(data.ModelProblem(), "");
+        ExpectFiniteHeating(data);
+    }
+}
+
+// An older mechanical ventilation row of a system type outside 0-3 reads as type 0 (supply and
+// exhaust air), and the older file's notice says so, naming the line and the type it held.
+TEST(ProjectFile, AnOlderVentilationRowOfAnUnknownSystemTypeReadsAsSupplyAndExhaust) {
+    ScratchFolder f;
+    KaikkiData data;
+    testmodel::AddWeather(data);
+    ASSERT_EQ(data.LoadProject(f.Write("p.ene", kAccepted + Section(102, {kHeatedSpace}) +
+                                                    Section(501, {"Luonnollinen;?;0.5;0;0;0;0;1;0;1;7",
+                                                                  "IV;?;0.9;150;220;60;17;2;0;1;9"})),
+                               nullptr),
+              1)
+        << data.refusedValue;
+    ASSERT_EQ(data.ventilation.count, 2);
+    EXPECT_EQ(data.ventilation.GetInt(1, iv::kSystemType), iv::kSupplyExhaust);
+    const std::vector<std::string> told(data.olderLayouts.begin() + 1, data.olderLayouts.end());
+    EXPECT_EQ(told, std::vector<std::string>{"koneellinen ilmanvaihto, osion 501 rivi 2: järjestelmän tyyppi 9 luettiin "
+                                             "tyypiksi 0 (tulo- ja poistoilma), sillä tyyppejä on 0 ... 3"});
+    EXPECT_EQ(data.ModelProblem(), "");
 }
 
 TEST(ProjectFile, RowSectionOfManyLinesIsReadInReasonableTime) {

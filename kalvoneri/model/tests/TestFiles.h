@@ -18,16 +18,11 @@ public:
     std::string Folder() const { return Dir().string(); }
 };
 
-// A shipped data file (under data/kalvoneri) as the program reads it, line by line, and lines
-// joined back into a file's text: for tests that change one line of a shipped file.
+// A shipped data file (under data/kalvoneri) as the program reads it, line by line: for tests that
+// change one line of a shipped file (fieldlines::JoinedLines makes it a file's text again).
 inline std::vector<std::string> ShippedLines(const std::string& name) {
     std::istringstream in(platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/" + name)));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-inline std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
 }

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "kalvoneri/model/ModelCheck.h"
 #include "kalvoneri/model/ValueRules.h"
+#include "kalvoneri/model/fuzz/ProjectProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,8 @@ std::vector<Case> Cases() {
     cases.push_back({valuerule::kEnergyPrice.what, 701, valuerule::kEnergyPrice, [](KaikkiData& d, double v) { d.energyPrice = v; }});
     cases.push_back({valuerule::kGainA0.what, 701, valuerule::kGainA0, [](KaikkiData& d, double v) { d.periods.a0 = v; }});
     cases.push_back({valuerule::kGainTau0.what, 701, valuerule::kGainTau0, [](KaikkiData& d, double v) { d.periods.tau0 = v; }});
-    for (int key : {202, 204, 205, 241, 242, 243, 244, 245, 246, 247, 248, 251, 252, 301, 349})
+    for (int key : {202, 204, 205, 241, 242, 243, 244, 245, 246, 247, 248, 251, 252, 261, 262, 263, 264, 265, 266, 271, 276, 277,
+                    301, 310, 349})
         cases.push_back({ParameterRule(key)->what, 705, *ParameterRule(key),
                          [key](KaikkiData& d, double v) { d.parameters.Set(key, v); }});
     return cases;
@@ -308,6 +310,16 @@ TEST(ValueRules, WhatTheRulesTakeSavesAndOpensAsItself) {
         built.spaces.Row(0)->SetText(0, longest.c_str());
         for (std::size_t i = 0; i < cases.size(); ++i)
             cases[i].set(built, StoredValue(cases[i].rule, samples[i][k % samples[i].size()]));
+        // The settings of sections 3 and 703 vary too: each takes another value every round.
+        built.calculationModel = static_cast<int>(k % 2);
+        built.climateZone = 1 + static_cast<int>(k % 4);
+        const int carried[] = {-2147483647 - 1, 2147483647, 0, -5, 12345};
+        built.reservedC = carried[k % 5];
+        built.reservedD = carried[(k + 1) % 5];
+        built.reservedA = carried[(k + 2) % 5];
+        built.reservedB = carried[(k + 3) % 5];
+        built.pictureStorage = static_cast<int>(k % 2);
+        built.blackWhitePrint = static_cast<int>((k + 1) % 2);
         // The design temperatures are drawn apart; the indoor one stays a degree above the outdoor one.
         if (!DesignTemperaturesProblem(built.parameters.GetDouble(241), built.parameters.GetDouble(245)).empty())
             built.parameters.Set(241, valuerule::kDesignOutdoor.minimum);
@@ -318,6 +330,8 @@ TEST(ValueRules, WhatTheRulesTakeSavesAndOpensAsItself) {
         ASSERT_EQ(opened.LoadProject(f.Path("kierros.ene"), nullptr), 1) << opened.refusedValue;
         EXPECT_EQ(opened.ModelProblem(), "");
         ExpectSameTables(built, opened);
+        // Every field the tables name, the settings among them, as the property compares them.
+        EXPECT_EQ(FieldsDiffer(ProjectModelFields(built), ProjectModelFields(opened)), "");
         EXPECT_STREQ(opened.spaces.GetText(0, 0), longest.c_str());
         ASSERT_EQ(opened.SaveProject(f.Path("uudelleen.ene")), 0);
         EXPECT_EQ(ScratchFolder::Read(f.Path("kierros.ene")), ScratchFolder::Read(f.Path("uudelleen.ene")));

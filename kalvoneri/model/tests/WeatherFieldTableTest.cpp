@@ -4,6 +4,7 @@
 // database writer refuses a group holding such a value, naming the field, and writes nothing.
 
 #include "TestFiles.h"
+#include "common/tests/FieldLines.h"
 #include "kalvoneri/model/KaikkiData.h"
 #include "kalvoneri/model/RadiationDatabase.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
@@ -24,22 +25,6 @@
 namespace {
 
 using Line = WeatherField::Line;
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (std::size_t at; (at = line.find(';', from)) != std::string::npos; from = at + 1) fields.push_back(line.substr(from, at - from));
-    fields.push_back(line.substr(from));
-    return fields;
-}
-
-std::string WithField(const std::string& line, int column, const std::string& text) {
-    std::vector<std::string> fields = Fields(line);
-    fields.at(static_cast<std::size_t>(column - 1)) = text;
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? ";" : "") + fields[i];
-    return out;
-}
 
 // Texts a field of a ';'-separated line can carry: a ';' would make two fields and a line break two
 // lines, which the line's own checks refuse as such.
@@ -93,7 +78,7 @@ protected:
         s.read = [this](const std::vector<std::string>& lines) {
             TarkHetVektori periods(20, 20);
             std::string refused;
-            const int code = ReadTemperatureDatabase(periods, folder.Write("default.kau", Joined(lines)).c_str(), "Oletus", -1, nullptr, 0, &refused);
+            const int code = ReadTemperatureDatabase(periods, folder.Write("default.kau", fieldlines::JoinedLines(lines)).c_str(), "Oletus", -1, nullptr, 0, &refused);
             EXPECT_TRUE(code == 0 || periods.count == 0) << "a refused file left rows";
             return DatabaseRefusal(code, refused);
         };
@@ -112,7 +97,7 @@ protected:
         s.read = [this](const std::vector<std::string>& lines) {
             SateilyVektori radiation(20, 20);
             std::string refused;
-            const int code = ReadRadiationDatabase(radiation, folder.Write("sateily.sun", Joined(lines)).c_str(), "Oletus", -1, nullptr, 0, &refused);
+            const int code = ReadRadiationDatabase(radiation, folder.Write("sateily.sun", fieldlines::JoinedLines(lines)).c_str(), "Oletus", -1, nullptr, 0, &refused);
             EXPECT_TRUE(code == 0 || radiation.count == 0) << "a refused file left rows";
             return DatabaseRefusal(code, refused);
         };
@@ -128,7 +113,7 @@ protected:
         s.periodLine = header + 2;
         const int model = name[10] - '1', zone = name[11] - '0';
         s.read = [this, name, model, zone](const std::vector<std::string>& lines) {
-            folder.Write(name, Joined(lines));
+            folder.Write(name, fieldlines::JoinedLines(lines));
             KaikkiData data;
             data.programPath = folder.Path("Kalvoneri");
             data.calculationModel = model;
@@ -151,7 +136,7 @@ protected:
                 if (NegativeDuration(field, outside) && s.lineWord == "rivi ") continue;
                 SCOPED_TRACE("field " + std::to_string(field.column) + " (" + FieldName(field.rule) + ") " + outside.fault + ": " + outside.text);
                 std::vector<std::string> changed = s.lines;
-                changed[static_cast<std::size_t>(at)] = WithField(changed[static_cast<std::size_t>(at)], field.column, outside.text);
+                changed[static_cast<std::size_t>(at)] = fieldlines::WithField(changed[static_cast<std::size_t>(at)], field.column, outside.text);
                 const std::string refusal = s.read(changed);
                 EXPECT_TRUE(NamesLine(refusal, s.lineWord + std::to_string(at + s.lineBase))) << refusal;
                 EXPECT_NE(refusal.find(FieldName(field.rule)), std::string::npos) << refusal;
@@ -180,7 +165,7 @@ TEST_F(WeatherFieldTable, EveryWeatherFileRefusesAFieldJustOutsideItsRule) {
 // nothing is written; the shipped group itself writes and reads back the same.
 TEST_F(WeatherFieldTable, TheTemperatureDatabaseWriterWritesEveryFieldThroughItsRule) {
     TarkHetVektori shipped(20, 20);
-    ASSERT_EQ(ReadTemperatureDatabase(shipped, folder.Write("default.kau", Joined(ShippedLines("default.kau"))).c_str(), "Oletus", -1, nullptr, 0), 0);
+    ASSERT_EQ(ReadTemperatureDatabase(shipped, folder.Write("default.kau", fieldlines::JoinedLines(ShippedLines("default.kau"))).c_str(), "Oletus", -1, nullptr, 0), 0);
     ASSERT_EQ(WriteTemperatureDatabase(shipped, 0, folder.Path("ryhma.csv").c_str()), 0);
     TarkHetVektori again(20, 20);
     ASSERT_EQ(ReadTemperatureDatabase(again, folder.Path("ryhma.csv").c_str(), "Oletus", -1, nullptr, 0), 0);

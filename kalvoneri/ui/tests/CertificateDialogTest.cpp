@@ -589,6 +589,9 @@ TEST_F(CertificateExport, KeepsWhatTheCertificateDoesNotHold) {
     p.Set(261, 2023);
     p.Set(276, 1);
     p.Set(277, 12.5);
+    // Consumption texts of one line: the lines it lacks go out as the file's empty text.
+    data.projectTexts.DeleteSection(307, 0);
+    data.projectTexts.AppendLine(307, "Lahti");
     Export([](TProjektiTiedotFRM& d) { EXPECT_TRUE(d.TabSheet11.TabVisible()); });
     EXPECT_EQ(services.shell.started.size(), 1u);
     const CSVTiedosto f = Written();
@@ -597,6 +600,8 @@ TEST_F(CertificateExport, KeepsWhatTheCertificateDoesNotHold) {
     const std::vector<std::string> s601 = Section(f, 601);
     ASSERT_EQ(s601.size(), 19u);
     EXPECT_EQ(s601[0], "2023");
+    EXPECT_EQ(s601[1], " ");
+    EXPECT_EQ(s601[2], " ");
     EXPECT_EQ(s601[5], "kuusi");
     EXPECT_EQ(s601[6], "seitsemän");
     EXPECT_EQ(s601[10], " ");

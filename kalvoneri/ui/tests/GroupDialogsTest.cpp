@@ -205,7 +205,8 @@ TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
 
 TEST_F(GroupDialog, AShortFileIsToldWithThePeriodsItLacked) {
     std::string text = "Lyhyt;-1.0;-1.0;-1.0;-1.0;-1.0\n";
-    for (int i = 1; i <= 10; ++i) text += "Jakso " + std::to_string(i) + ";-5.0;20.0;90.0;50.0;744.0\n";
+    for (int i = 1; i <= 10; ++i)
+        text += "Jakso " + std::to_string(i) + ";-5.0;20.0;90.0;50.0;" + platform::FormatFixed(data.periods.TotalHours(0, i), 3) + "\n";
     const std::string path = Scratch() + "/lyhyt.csv";
     ASSERT_TRUE(platform::WriteTextFile(path, text));
     services.files.QueueOpen(path);
@@ -228,6 +229,20 @@ TEST_F(GroupDialog, AFileLongerThanTheBaseGivesOnlyTheBasePeriods) {
     EXPECT_EQ(data.periods.PeriodCount(1), 12);
     EXPECT_EQ(Outdoor(1, 12), -12.0);
     EXPECT_EQ(data.periods.TotalHours(1, 12), data.periods.TotalHours(0, 12));
+    // The periods left out are named by their lines, and the durations the base group's replaced
+    // by the period, the file's hours and the base group's.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& told = services.messages.shown[0].text;
+    EXPECT_NE(told.find(path + " on enemmän jaksoja kuin perusryhmässä (12). Näitä rivejä ei luettu:\n  rivi 14 (\"Jakso 13;"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("rivi 21 (\"Jakso 20;"), std::string::npos) << told;
+    EXPECT_EQ(told.find("rivi 22"), std::string::npos) << told;
+    EXPECT_NE(told.find("jakso 1 (" + std::string(data.periods.GetText(data.periods.PeriodRow(0, 1), 0)) + "): tiedostossa 100 h, perusryhmässä " +
+                        platform::FormatShortest(data.periods.TotalHours(0, 1)) + " h"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
 }
 
 TEST_F(GroupDialog, NamesThatCannotBeStoredAreRefusedAndTheNameWaitsForOk) {
@@ -329,8 +344,13 @@ TEST_F(SunDialog, AShortFileIsPaddedToTheBasePeriods) {
         if (i > 2) { EXPECT_EQ(r.GetDouble(h + i, sateily::kSouth), 0.0); }
     }
     EXPECT_EQ(std::string(r.GetText(h, 0)), "Lyhyt");
-    // The user is told how many periods the file lacked.
-    ASSERT_EQ(services.messages.shown.size(), 1u);
+    // The user is told how many periods the file lacked, and that the durations are the base
+    // group's.
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_NE(services.messages.shown[1].text.find("pituudet otettiin perusryhmästä tiedoston " + path +
+                                                   " pituuksien tilalle:\n  jakso 1"),
+              std::string::npos)
+        << services.messages.shown[1].text;
     EXPECT_NE(services.messages.shown[0].text.find(path + " puuttui 10 jakson"), std::string::npos)
         << services.messages.shown[0].text;
     EXPECT_NE(services.messages.shown[0].text.find("(2 jaksoa 12:sta luettiin)"), std::string::npos)
@@ -338,7 +358,7 @@ TEST_F(SunDialog, AShortFileIsPaddedToTheBasePeriods) {
 }
 
 // A refused import leaves the group as it was and says why: a row out of its rule is named by its
-// line in the unit shown, a damaged file by its name.
+// line, with the value and its unit as the file holds them, a damaged file by its name.
 TEST_F(SunDialog, ARefusedImportLeavesTheGroupAsItWasAndSaysWhy) {
     const struct {
         const char* name;
@@ -346,7 +366,7 @@ TEST_F(SunDialog, ARefusedImportLeavesTheGroupAsItWasAndSaysWhy) {
         std::vector<std::string> said;
     } cases[] = {
         {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1e9;1e9;1e9;1e9;1e9\n",
-         {"rivi 3 (B): säteily on 277777777.7", "sallittu on 0 ... 1000000 kWh/m2"}},
+         {"rivi 3 (B): säteily on 1000000000 MJ/m2", "sallittu on 0 ... 3600000 MJ/m2"}},
         {"rikki.sun", std::string("\x7f\x45\x4c\x46\x00\x01;;\n", 9), {}},
     };
     data.radiationUnit = 2;

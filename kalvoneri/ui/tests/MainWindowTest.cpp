@@ -415,11 +415,9 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
          "arvoista "
          "tai tyhjinä. Myös osa \"järjestelmien tarkastusvuodet\" voi olla vajaa." +
              keep},
-        // The template's first 254 lines: the last section lost its end.
-        {"inside the consumption data", whole.substr(0, whole.find('\n', whole.find("[ ==== 727 ==== ]") + 18) + 1),
-         "Tiedosto %s päättyy kesken: osan \"kulutustiedot\" loppu puuttuu.\n\nPuuttuvat tiedot alkavat uuden "
-         "mallin arvoista tai tyhjinä." +
-             keep},
+        // The template's first 254 lines: a consumption-data section of one line is whole, as a
+        // project-text section of any number of lines is.
+        {"the consumption data of one line", whole.substr(0, whole.find('\n', whole.find("[ ==== 727 ==== ]") + 18) + 1), ""},
     };
     Start({Example()});
     for (const auto& c : cases) {
@@ -434,7 +432,7 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
         form->FileOpen();
         std::string want = c.message;
         for (std::size_t at; (at = want.find("%s")) != std::string::npos;) want.replace(at, 2, cut);
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{want});
+        EXPECT_EQ(MessageTexts(), want.empty() ? std::vector<std::string>{} : std::vector<std::string>{want});
         EXPECT_EQ(form->data->projectFile.fileName, cut);
         EXPECT_NE(form->Caption().find("vajaa.ene"), std::string::npos);
         const bool textsRead = c.file.find("[ ==== 704 ==== ]") != std::string::npos;

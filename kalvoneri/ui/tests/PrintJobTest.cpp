@@ -308,6 +308,11 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
         std::string text;
         ASSERT_EQ(testtools::Run("pdftotext '" + pdf + "' -", &text), 0);
         std::vector<std::string> expected;
+        // The opening and closing texts of the printout, each when the project has one (the
+        // template has no closing text).
+        auto printoutText = [&](int section) {
+            if (data.projectTexts.LineCount(section) > 0) expected.push_back(data.projectTexts.Line(section, 1));
+        };
         if (v.code == 734) {
             // The results come first in this report, the project texts after the chart.
             expected.push_back(ViewName(734));
@@ -319,14 +324,14 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
                     expected.push_back(line.substr(10, line.find('\t', 10) - 10));
                 }
             expected.push_back("Joulukuu");
-            expected.push_back(data.projectTexts.Line(100, 1));
-            expected.push_back(data.projectTexts.Line(102, 1));
+            printoutText(100);
+            printoutText(102);
         } else {
-            expected.push_back(data.projectTexts.Line(100, 1));
+            printoutText(100);
             expected.push_back(ViewName(1051));
             expected.push_back("Tilan nimi/tunnus:");
             expected.push_back(TextOfSpace(0));
-            expected.push_back(data.projectTexts.Line(102, 1));
+            printoutText(102);
         }
         std::size_t at = 0;
         for (const std::string& e : expected) {
