@@ -260,7 +260,7 @@ std::vector<OutsideText> OutsideTexts(const FieldRuleRef& rule, int rowCount) {
         std::vector<OutsideText> operator()(const ReferenceRule* r) const {
             std::vector<OutsideText> out{{std::to_string(r->first + rows), "a row that is not there"}};
             if (!(r->zeroNone && r->first - 1 == 0)) out.push_back({std::to_string(r->first - 1), "one before the first row"});
-            if (r->first - 1 != -1) out.push_back({"-1", "negative"});
+            if (r->first > 0) out.push_back({"-1", "negative"});
             if (rows > 0) out.push_back({std::to_string(r->first) + ".5", "not whole"});
             return out;
         }
