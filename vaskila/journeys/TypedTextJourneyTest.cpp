@@ -47,7 +47,11 @@ TEST_F(TypedTextJourney, ALetterTheFileCannotCarryIsRefusedNamingTheField) {
     p.Settle();
     p.Shot("case-name-outside-code-page");
     EXPECT_TRUE(p.Find("", "label", "~tarkasteluhetken nimi")) << p.Describe();
-    ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
+    // The message box's own OK, not the dialog's beneath it.
+    const std::string message = "Tarkista arvo";
+    ASSERT_TRUE(p.WaitWindow(message)) << p.Describe();
+    ASSERT_TRUE(p.Click(message, "button", "OK")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(message)) << p.Describe();
     p.Settle();
     EXPECT_TRUE(p.FindWindow(dialog)) << "the dialog closed on a refused name";
     ASSERT_TRUE(p.Click(dialog, "button", "Peruuta")) << p.Describe();
