@@ -114,10 +114,6 @@ std::string Number(double value) {
     return text;
 }
 
-std::string MaterialPlace(int index, const ZELalkio& row) {
-    return "Materiaali " + std::to_string(index + 1) + " \"" + TextOf(row, TKerrosVektori::kName) + "\"";
-}
-
 // What of a material a line of the text file does not give back as it is ("" when all of it):
 // numbers beyond the file's decimals, the info file and help text that the pair rule drops.
 std::string NotKeptInText(const ZELalkio& row, const TextMaterial& back) {
@@ -361,7 +357,7 @@ int TKerrosVektori::ExportLibraryText(const std::string& path, std::string* prob
         TextMaterial back;
         if (notKept && ReadMaterialLine(line, rate, back) == 0) {
             if (std::string changes = NotKeptInText(row, back); !changes.empty())
-                notKept->push_back(MaterialPlace(i, row) + ": " + changes);
+                notKept->push_back(vaskila::MaterialPlace(row, i) + ": " + changes);
         }
         text += line + "\n";
     }

@@ -196,24 +196,18 @@ std::string MaterialProblem(const ZELalkio& row) {
     return LayerProblem(row);
 }
 
-namespace {
-
-// "Materiaali 5 \"Villa\": " (the name left out when it breaks its rule: it may be thousands of
-// characters long).
 std::string MaterialPlace(const ZELalkio& row, int index) {
     const char* name = row.Text(TKerrosVektori::kName);
     const bool shown = name && kMaterialName.Accepts(name);
-    return "Materiaali " + std::to_string(index + 1) + (shown ? std::string(" \"") + name + "\"" : "") + ": ";
+    return "Materiaali " + std::to_string(index + 1) + (shown ? std::string(" \"") + name + "\"" : "");
 }
-
-}  // namespace
 
 std::string LibraryProblem(const TKerrosVektori& library) {
     if (library.count > TKerrosVektori::kMaxMaterials)
         return std::to_string(library.count) + " materiaalia; enintään " + std::to_string(TKerrosVektori::kMaxMaterials);
     for (int i = 0; i < library.count; ++i) {
         const ZELalkio& row = *library.Row(i);
-        if (std::string why = MaterialProblem(row); !why.empty()) return MaterialPlace(row, i) + why;
+        if (std::string why = MaterialProblem(row); !why.empty()) return MaterialPlace(row, i) + ": " + why;
     }
     return "";
 }
@@ -223,7 +217,7 @@ std::string MaterialLineProblem(const TKerrosVektori& library, int index) {
     const ZELalkio& row = *library.Row(index);
     const std::string why = FirstTextProblem(
         {{kMaterialNameInLine, row.Text(K::kName)}, {kInfoFileNameInLine, row.Text(K::kInfoFile)}, {kHelpTextInLine, row.Text(K::kHelpText)}});
-    return why.empty() ? why : MaterialPlace(row, index) + why;
+    return why.empty() ? why : MaterialPlace(row, index) + ": " + why;
 }
 
 }  // namespace vaskila

@@ -198,6 +198,9 @@ std::string MaterialProblem(const ZELalkio& material);
 // "" when the material's texts fit a line of the material text file, else the first that does not,
 // with the material's number and name: "Materiaali 3 \"Villa; kova\": materiaalin nimi ...".
 std::string MaterialLineProblem(const TKerrosVektori& library, int index);
+// How messages name a material of the library: "Materiaali 5 \"Villa\"" (the name left out when it
+// breaks its rule: it may be thousands of characters long).
+std::string MaterialPlace(const ZELalkio& row, int index);
 // Every material of a library: "Materiaali 5 \"Villa\": lämmönjohtavuus on 0; ...".
 std::string LibraryProblem(const TKerrosVektori& library);
 
