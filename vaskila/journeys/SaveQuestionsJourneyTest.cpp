@@ -82,10 +82,10 @@ TEST_F(SaveQuestionsJourney, OlderProjectSavedBesideAnExistingLamAsksBeforeRepla
     const std::string before = Bytes(lam);
     ASSERT_FALSE(before.empty());
 
-    // The first question shows the new name alone; the second says that a file has it.
+    // The first question asks about the new form and names the new file; the second says that a file has it.
     auto saveInNewForm = [&p] {
         Command(p, "Tiedosto", {"Tallenna"});
-        ASSERT_TRUE(p.WaitFor("", "label", "vanha.lam", 10000)) << p.Describe();
+        ASSERT_TRUE(p.WaitFor("", "label", "~vanha.lam", 10000)) << p.Describe();
         p.Settle();
         ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
         p.Settle();
@@ -139,7 +139,7 @@ TEST_F(SaveQuestionsJourney, ProjectSavedAsDatOpensAgainAndAnOlderDatIsNotSavedO
     ASSERT_NO_FATAL_FAILURE(vaskila_journey::AnswerFileDialog(p, "Avaa projekti", older));
     p.Settle();
     Command(p, "Tiedosto", {"Tallenna"});
-    ASSERT_TRUE(p.WaitFor("", "label", p.Folder() + "/vanha.lam", 10000)) << p.Describe();
+    ASSERT_TRUE(p.WaitFor("", "label", "~" + p.Folder() + "/vanha.lam", 10000)) << p.Describe();
     p.Settle();
     p.Shot("older-dat-saved-as-lam-question");
     ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();

@@ -666,7 +666,9 @@ bool Tuusilampoform::SaveProject(std::string path) {
             return false;
         }
         path = lam;
-        if (platform::Services().Messages().Show(path, Text(2001, 21), MessageButtons::OkCancel) !=
+        // The question in the box itself, not only in its title, which a desktop may not show.
+        if (platform::Services().Messages().Show(Text(2001, 21) + "\n\n" + path, Text(2001, 21),
+                                                 MessageButtons::OkCancel) !=
             platform::AnswerOk) {
             return false;
         }

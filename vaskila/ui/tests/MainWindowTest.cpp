@@ -433,7 +433,7 @@ TEST_F(MainWindowTest, FilesOpenByWhatTheyHoldAndAnOlderFileIsNeverSavedOver) {
         const std::string lam = Path(name == "vanha2" ? "vanha2.lam" : "vanha.lam");
         services.messages.QueueAnswer(platform::AnswerOk);
         w.Tallenna2Click();
-        EXPECT_EQ(services.messages.shown.back().text, lam);
+        EXPECT_EQ(services.messages.shown.back().text, "2001/21\n\n" + lam);
         EXPECT_EQ(suite_test::ReadBytes(Path(name)), older);
         EXPECT_EQ(w.Data().currentFileName, lam);
         // Saved once, the project lives in its ".lam" file: the next save asks nothing.
@@ -963,7 +963,7 @@ TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
     w.KaudenNimiE.SetText("Sarja\r\nkaksi\trivi\u00e4");
     services.messages.QueueAnswer(platform::AnswerCancel);
     EXPECT_FALSE(w.SaveProject(Path("vanha.INP")));
-    EXPECT_EQ(services.messages.shown.back().text, Path("vanha.lam"));
+    EXPECT_EQ(services.messages.shown.back().text, "2001/21\n\n" + Path("vanha.lam"));
     EXPECT_FALSE(fs::exists(Path("vanha.lam")));
     services.messages.QueueAnswer(platform::AnswerOk);
     EXPECT_TRUE(w.SaveProject(Path("vanha.inp")));
