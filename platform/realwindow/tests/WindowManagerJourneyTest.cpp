@@ -131,6 +131,15 @@ TEST_F(WindowManagerJourney, QtsOwnDialogsSpeakWholeFinnish) {
         if (!question) demo.Settle();
     }
     ASSERT_TRUE(question) << demo.Describe();
+    // Qt's box widens to its title only after it shows; measure it once its frame is still.
+    for (int i = 0; i < 50; ++i) {
+        demo.Settle();
+        const std::optional<realwindow::Window> now = QuestionOver(demo, "Tallenna nimellä");
+        ASSERT_TRUE(now) << demo.Describe();
+        const bool still = now->frame.rect == question->frame.rect;
+        question = now;
+        if (still) break;
+    }
     demo.Shot("wm-replace-question");
     // Room for the title as a window manager draws it: bold, larger, beside an icon and buttons.
     EXPECT_GE(question->frame.rect.width(), realwindow::TextWidth("Tallenna nimellä", true) * 5 / 4 + 100);
