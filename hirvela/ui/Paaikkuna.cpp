@@ -1293,8 +1293,11 @@ void TpaaikkunaFRM::BuildPrintout() {
 }
 
 void TpaaikkunaFRM::TulosFontBTNClick() {
+    // The printout is saved as RTF, whose readers take 1 to 1638 points: a larger size would not
+    // come back as chosen.
+    static constexpr platform::FontSizes kPrintoutSizes{platform::kRtfMinHalfPoints / 2, platform::kRtfMaxHalfPoints / 2};
     platform::FontSpec font = TulosRichEditAll.Font();
-    if (!platform::Services().FontDialog().Choose(font)) return;
+    if (!platform::Services().FontDialog().Choose(font, kPrintoutSizes)) return;
     TulosRichEditAll.SetFont(font);
     BuildPrintout();
 }

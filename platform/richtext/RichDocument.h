@@ -16,6 +16,11 @@ constexpr RichColor RichRgb(int red, int green, int blue) {
     return static_cast<RichColor>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
+// The font sizes an RTF file carries, in half points: what RTF readers (ours, and Word with its
+// 1638 pt) take from a size word. A larger size would come back smaller.
+inline constexpr int kRtfMinHalfPoints = 2;
+inline constexpr int kRtfMaxHalfPoints = 3276;
+
 struct RichFormat {
     int font = 0;             // index into RichDocument::fonts
     int halfPoints = 20;      // font size in half points (RTF's own unit, so sizes round-trip)

@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImage>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
@@ -41,6 +43,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/services/AtomicFileDevice.h"
 #include "platform/services/FittedMessageBox.h"
+#include "platform/services/FontSize.h"
 #include "platform/services/PaintSurface.h"
 #include "platform/services/QtText.h"
 #include "platform/services/ScriptedServices.h"
@@ -603,7 +606,54 @@ Date SystemClock::Today() const {
     return Date{d.year(), d.month(), d.day()};
 }
 
-bool QtFontDialog::Choose(FontSpec& font) {
+namespace {
+
+// Qt's own font dialog, with a size box that takes what is typed. Qt's box lets only 1 to 512
+// through and drops a key that would make more digits than 512 has, so 2000 became 200 without a
+// word, and an empty box or a 0 left the size it had. Here the size is checked on OK against the
+// sizes the text can carry; a refused one is named in a message and the dialog stays open with it.
+class SizeCheckedFontDialog : public QFontDialog {
+public:
+    SizeCheckedFontDialog(const QFont& start, const FontSizes& sizes, QWidget* parent)
+        : QFontDialog(start, parent), sizes_(sizes) {
+        // The desktop's own dialog would keep its own rules for the size.
+        setOption(QFontDialog::DontUseNativeDialog);
+        for (QLineEdit* edit : findChildren<QLineEdit*>())
+            if (qobject_cast<const QIntValidator*>(edit->validator())) size_ = edit;
+        if (size_) {
+            size_->setValidator(nullptr);
+            shown_ = size_->text();
+        }
+    }
+
+    // The size taken from the box; none when the box still shows the size it opened with.
+    std::optional<int> TypedPoints() const { return typed_; }
+
+protected:
+    void done(int result) override {
+        if (result == QDialog::Accepted && size_ && size_->text() != shown_) {
+            const TypedFontSize size = ReadTypedFontSize(FromQt(size_->text()), sizes_);
+            if (!size.accepted) {
+                Services().Messages().Show(size.refusal, "Fontti", MessageButtons::Ok, MessageIcon::Error);
+                size_->setFocus();
+                size_->selectAll();
+                return;
+            }
+            typed_ = size.points;
+        }
+        QFontDialog::done(result);
+    }
+
+private:
+    FontSizes sizes_;
+    QLineEdit* size_ = nullptr;
+    QString shown_;
+    std::optional<int> typed_;
+};
+
+}  // namespace
+
+bool QtFontDialog::Choose(FontSpec& font, const FontSizes& sizes) {
     if (NoPersonCanAnswer()) AbortUnscripted("font dialog without a display: \"" + font.name + "\"");
     QFont start(ToQt(font.name));
     start.setPointSizeF(font.sizePt > 0 ? font.sizePt : 9.0);
@@ -621,10 +671,10 @@ bool QtFontDialog::Choose(FontSpec& font) {
             QFontDatabase::weight(start.family(), s) == weight && (style.isEmpty() || s.size() < style.size()))
             style = s;
     if (!style.isEmpty()) start.setStyleName(style);
-    bool ok = false;
     AnswerPointer answering;
-    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
-    if (!ok) return false;
+    SizeCheckedFontDialog dialog(start, sizes, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QFont chosen = dialog.selectedFont();
     // A family whose name the programs' texts cannot carry could not be found again by that name.
     const std::optional<std::string> family = ExactFromQt(chosen.family());
     if (!family) {
@@ -634,7 +684,7 @@ bool QtFontDialog::Choose(FontSpec& font) {
         return false;
     }
     font.name = *family;
-    if (chosen.pointSizeF() > 0) font.sizePt = chosen.pointSizeF();
+    if (const std::optional<int> points = dialog.TypedPoints()) font.sizePt = *points;
     font.bold = chosen.bold();
     font.italic = chosen.italic();
     font.underline = chosen.underline();

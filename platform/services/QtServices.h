@@ -136,7 +136,7 @@ public:
 // The desktop's font dialog. It chooses family, size and style; the colour stays as it was.
 class QtFontDialog : public FontDialogService {
 public:
-    bool Choose(FontSpec& font) override;
+    bool Choose(FontSpec& font, const FontSizes& sizes) override;
 };
 
 }  // namespace platform

@@ -122,8 +122,9 @@ void MemoryClipboard::SetPicture(const ClipImage& picture, const std::string& sv
 
 ScriptedFontDialog::ScriptedFontDialog(UnscriptedHandler unscripted) : unscripted_(std::move(unscripted)) {}
 
-bool ScriptedFontDialog::Choose(FontSpec& font) {
+bool ScriptedFontDialog::Choose(FontSpec& font, const FontSizes& sizes) {
     shownWith.push_back(font);
+    sizesGiven.push_back(sizes);
     if (answers_.empty()) {
         unscripted_("font dialog without a queued answer: \"" + font.name + "\"");
         return false;

@@ -192,9 +192,10 @@ public:
     explicit ScriptedFontDialog(UnscriptedHandler unscripted = AbortUnscripted);
     void QueueFont(const FontSpec& font) { answers_.push_back({true, font}); }
     void QueueCancel() { answers_.push_back({false, {}}); }
-    bool Choose(FontSpec& font) override;
+    bool Choose(FontSpec& font, const FontSizes& sizes) override;
 
-    std::vector<FontSpec> shownWith;  // the font each dialog started with
+    std::vector<FontSpec> shownWith;    // the font each dialog started with
+    std::vector<FontSizes> sizesGiven;  // the sizes each dialog was told to take
     size_t PendingAnswers() const { return answers_.size(); }
 
 private:

@@ -1036,6 +1036,16 @@ TEST(MainWindowPrintout, TheChosenFontShowsAndTravelsInTheRtfWithTheTabStops) {
             EXPECT_TRUE(r.format.bold);
         }
     }
+
+    // The dialog takes the sizes the RTF carries; the largest comes back from the file as chosen.
+    EXPECT_EQ(w.services.fonts.sizesGiven.back(), (platform::FontSizes{1, 1638}));
+    w.services.fonts.QueueFont(platform::FontSpec{.name = "Liberation Mono", .sizePt = 1638});
+    f.TulosFontBTN.Click();
+    w.Save("suuri.rtf");
+    ASSERT_EQ(platform::LoadRtf(w.dir / "suuri.rtf", rich), platform::kRtfOk);
+    ASSERT_FALSE(rich.paragraphs.empty());
+    ASSERT_FALSE(rich.paragraphs[0].runs.empty());
+    EXPECT_EQ(rich.paragraphs[0].runs[0].format.PointSize(), 1638.0);
 }
 
 TEST(MainWindowPrintout, ASaveThatCannotWriteNamesTheFileKeepsItWholeAndAsksNothingMore) {

@@ -115,13 +115,14 @@ TEST(ScriptedFontDialog, AnswersInOrderAndACancelKeepsTheFont) {
     dialog.QueueFont(chosen);
     dialog.QueueCancel();
     FontSpec font;
-    EXPECT_TRUE(dialog.Choose(font));
+    const FontSizes sizes{1, 72};
+    EXPECT_TRUE(dialog.Choose(font, sizes));
     EXPECT_EQ(font, chosen);
-    EXPECT_FALSE(dialog.Choose(font));
+    EXPECT_FALSE(dialog.Choose(font, sizes));
     EXPECT_EQ(font, chosen);
     EXPECT_TRUE(r.calls.empty());
     // Unscripted: reported with the font it started from, answered as cancelled.
-    EXPECT_FALSE(dialog.Choose(font));
+    EXPECT_FALSE(dialog.Choose(font, sizes));
     ASSERT_EQ(r.calls.size(), 1u);
     EXPECT_NE(r.calls[0].find("Courier New"), std::string::npos);
     ASSERT_EQ(dialog.shownWith.size(), 3u);
@@ -359,7 +360,7 @@ TEST(Registry, TestServicesReplaceAndRestore) {
         TestServices services;
         services.fonts.QueueFont(FontSpec{.name = "Arial"});
         FontSpec font;
-        EXPECT_TRUE(Services().FontDialog().Choose(font));
+        EXPECT_TRUE(Services().FontDialog().Choose(font, FontSizes{1, 72}));
         EXPECT_EQ(font.name, "Arial");
     }
     EXPECT_EQ(&Services().FontDialog(), fontsBefore);
@@ -394,7 +395,7 @@ TEST(RealServicesDeathTest, DialogsWithoutADisplayStopAtOnce) {
     FileDialogRequest r{.title = "Avaa projekti"};
     EXPECT_DEATH(QtFileDialogs().Open(r), "Avaa projekti");
     FontSpec font{.name = "Liberation Mono"};
-    EXPECT_DEATH(QtFontDialog().Choose(font), "font dialog.*Liberation Mono");
+    EXPECT_DEATH(QtFontDialog().Choose(font, FontSizes{1, 72}), "font dialog.*Liberation Mono");
 }
 
 }  // namespace
