@@ -1,5 +1,6 @@
 #include "hirvela/analysis/ProjectFields.h"
 
+#include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/KuormaVektori.h"
 #include "hirvela/analysis/KuormaYhdVektori.h"
 #include "hirvela/analysis/ProfiiliVektori.h"
@@ -79,6 +80,24 @@ std::vector<NarrowedField> HirvelaNarrowedFileRules() {
     return all;
 }
 
+std::span<const ProjectText> ProjectTexts() {
+    static const ProjectText texts[] = {
+        {102, 1, &kCalculator, nullptr, [](const HIRVELA_data& d) { return d.projectTexts[0]; }},
+        {102, 2, &kContact, nullptr, [](const HIRVELA_data& d) { return d.projectTexts[1]; }},
+        {102, 3, &kSite, nullptr, [](const HIRVELA_data& d) { return d.projectTexts[2]; }},
+        {102, 4, &kNotes, nullptr, [](const HIRVELA_data& d) { return d.projectTexts[3]; }},
+        {201, 4, &kMemberName, &kTypedMemberName, [](const HIRVELA_data& d) { return d.structure.name; }},
+        {801, 1, &kLibraryPath, nullptr, [](const HIRVELA_data& d) { return d.profiles.fileName; }},
+        {801, 2, &kActiveRow, nullptr, [](const HIRVELA_data& d) { return platform::FormatInt(d.profiles.activeRow); }},
+        {801, 3, &kActiveName, nullptr,
+         [](const HIRVELA_data& d) {
+             const char* name = d.profiles.HasActiveRow() ? d.profiles.GetText(d.profiles.activeRow, 0) : nullptr;
+             return std::string(name != nullptr ? name : "?");
+         }},
+    };
+    return texts;
+}
+
 std::span<const FieldSpec> ProjectFields() {
     static const std::vector<FieldSpec> fields = [] {
         std::vector<FieldSpec> all;
@@ -94,13 +113,17 @@ std::span<const FieldSpec> ProjectFields() {
                     all.push_back({SectionName(section), p.line, &p.rule});
             }
         };
+        auto texts = [&all](int section) {
+            for (const ProjectText& t : ProjectTexts()) {
+                if (t.section != section) continue;
+                if (t.typed != nullptr) all.push_back({SectionName(section), t.line, t.rule, t.typed});
+                else all.push_back({SectionName(section), t.line, t.rule});
+            }
+        };
         values(101);
-        all.push_back({"102", 1, &kCalculator});
-        all.push_back({"102", 2, &kContact});
-        all.push_back({"102", 3, &kSite});
-        all.push_back({"102", 4, &kNotes});
+        texts(102);
         values(201);
-        all.push_back({"201", 4, &kMemberName, &kTypedMemberName});
+        texts(201);
         all.push_back({"211", 1, &kRowName});
         all.push_back({"211", 2, &kRowKind, {}, "rakennemalli tuntee vain tuen (1) ja nivelen (2)"});
         all.push_back({"211", 3, &kRowCode, {}, "rakennemalli tuntee vain nämä tukien ja nivelen vapausasteet"});
@@ -120,9 +143,7 @@ std::span<const FieldSpec> ProjectFields() {
         all.push_back({"501", 8, &kLoadStart, {}, kWhyOnMember});
         all.push_back({"501", 9, &kLoadEnd, {}, kWhyOnMember});
         for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) values(section);
-        all.push_back({"801", 1, &kLibraryPath});
-        all.push_back({"801", 2, &kActiveRow});
-        all.push_back({"801", 3, &kActiveName});
+        texts(801);
         return all;
     }();
     return fields;

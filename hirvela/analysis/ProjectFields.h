@@ -70,6 +70,22 @@ inline constexpr ValueRule kSectionReserved{.minimum = -1000000, .maximum = 1000
                                             .what = "poikkileikkauksen varattu arvo"};
 }  // namespace fieldrule
 
+class HIRVELA_data;
+
+// One text line of a project file (the project texts, the member's name, the section in use): its
+// place, its rules and where it lives in the document, so that whatever compares two documents
+// reads every text the table has, as ProjectValues() gives every number.
+struct ProjectText {
+    int section;
+    int line;
+    const TextRule* rule;
+    const TextRule* typed;  // the dialog's rule where it takes less than the file; null: the same
+    std::string (*get)(const HIRVELA_data&);
+};
+// Every text line of the sections 102, 201 and 801, in file order (801's line 4, the library row,
+// has the fields of LibraryFields).
+std::span<const ProjectText> ProjectTexts();
+
 // Every field of a project file: the value lines (101, 201, 601 ... 609, 701, by line), the texts
 // (102, 201 line 4), the row lines (211, 301, 401, 501, by field) and section 801; a library row
 // in section 801's line 4 has the fields of LibraryFields.

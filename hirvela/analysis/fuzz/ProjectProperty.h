@@ -16,21 +16,24 @@
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/Laskenta_funktiot.h"
 #include "hirvela/analysis/Laskentamallisivu.h"
+#include "hirvela/analysis/ProjectFields.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
-// Every field of the document's model, named: the value lines, the texts, every column of every
-// row of the member, the cases, the combinations and the loads, and the section in use.
+// Every field of the document's model, named: the value lines and the text lines of the field
+// tables, every column of every row of the member, the cases, the combinations, the loads and the
+// section library in use.
 inline ModelFields ProjectModelFields(const HIRVELA_data& doc) {
     ModelFields fields;
     for (const ProjectValue& p : ProjectValues())
         AddField(fields, std::to_string(p.section) + "/" + std::to_string(p.line) + " " + NameOf(p), p.get(doc));
-    for (int i = 0; i < 4; ++i) AddField(fields, "102/" + std::to_string(i + 1), doc.projectTexts[i]);
-    AddField(fields, "201/4 sauvan nimi", doc.structure.name);
+    for (const ProjectText& t : ProjectTexts())
+        AddField(fields, std::to_string(t.section) + "/" + std::to_string(t.line) + " " + t.rule->what, t.get(doc));
     auto rows = [&fields](const char* section, const ZELsarakevektori& table) {
         AddField(fields, std::string(section) + " rivejä", static_cast<double>(table.count));
         for (int r = 0; r < table.count; ++r) {
@@ -48,8 +51,6 @@ inline ModelFields ProjectModelFields(const HIRVELA_data& doc) {
     rows("301", doc.loads.cases);
     rows("401", doc.loads.combinations);
     rows("501", doc.loads);
-    AddField(fields, "801 kirjasto", doc.profiles.fileName);
-    AddField(fields, "801 valittu rivi", static_cast<double>(doc.profiles.activeRow));
     rows("801 kirjaston", doc.profiles);
     return fields;
 }
@@ -110,7 +111,10 @@ class ProjectProperty {
 public:
     // `folder` is where the inputs and saves are written and where the program stands ("hirvela"):
     // the data files put there (Eurocode.dat) are the ones the document reads.
-    explicit ProjectProperty(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `plant`, for the property's own tests, changes every file the program saved before it is
+    // read back: a fault of the writer that the property has to find.
+    explicit ProjectProperty(std::filesystem::path folder, std::function<void(std::string& saved)> plant = {})
+        : folder_(std::move(folder)), plant_(std::move(plant)) {}
 
     // "" when the input keeps the property, else which law it broke.
     std::string Prove(const std::string& input) {
@@ -144,9 +148,11 @@ private:
         std::ostringstream text;
         text << in.rdbuf();
         bytes = text.str();
+        if (plant_) plant_(bytes);
         return "";
     }
 
     std::filesystem::path folder_;
+    std::function<void(std::string& saved)> plant_;
     std::unique_ptr<HIRVELA_data> doc_;
 };

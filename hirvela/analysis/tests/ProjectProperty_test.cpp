@@ -109,6 +109,21 @@ std::string LongName(std::size_t length, char tag) {
     return name.substr(0, length);
 }
 
+// Every text line of the field table away from what a new project holds: the four project texts
+// (the last of three lines, with ';' and Finnish letters), and a section from a library of the
+// test's own, not its first row.
+void VaryTexts(HIRVELA_data& doc, const TestFolder& folder, int round) {
+    doc.projectTexts[0] = LongName(40, 'l');
+    doc.projectTexts[1] = "puh. 040 123 4567; posti@example.fi";
+    doc.projectTexts[2] = "Kohde " + LongName(30, 'k');
+    doc.projectTexts[3] = "Muut tiedot;\r\ntoinen rivi \xE4\xF6\r\nkolmas";
+    folder.Write("kirjasto.pl1", "Liimapuu 90*315 \xE4\xF6;1;90;315;0;0;0;0;0;0;0;0\n"
+                                 "H\xF6yl\xE4tty 42*145;1;42;145;0;0;0;0;0;0;0;0\n"
+                                 "Py\xF6re\xE4 D200;2;200;0;0;0;0;0;0;0;0;0\n");
+    ASSERT_EQ(ProfiiliVektori::ReadLibraryFile(folder.Path("kirjasto.pl1"), doc.profiles), "");
+    doc.profiles.activeRow = 1 + round % 2;
+}
+
 TEST_F(ReaderPropertyTest, SeededRandomModelsSaveAndOpenAsThemselves) {
     std::mt19937 random(20261215);
     for (int round = 0; round < 12; ++round) {
@@ -131,6 +146,7 @@ TEST_F(ReaderPropertyTest, SeededRandomModelsSaveAndOpenAsThemselves) {
         doc.LoadCaseDefaults(doc.designCode);
         doc.loads.cases.SetRowField(0, 0, LongName(namerule::kCaseName, 'c').c_str(), nullptr, nullptr);
         ASSERT_EQ(doc.SetMemberName(LongName(namerule::kName, 'm')), 0);
+        ASSERT_NO_FATAL_FAILURE(VaryTexts(doc, folder, round));
 
         // Supports at both ends and in the middle, each with a hinge just over 10 mm away.
         RakenneVektori& st = doc.structure;
@@ -180,6 +196,38 @@ TEST_F(ReaderPropertyTest, SeededRandomModelsSaveAndOpenAsThemselves) {
         }
         EXPECT_EQ(again.structure.name, doc.structure.name);
         EXPECT_EQ(again.structure.count, 5);
+    }
+}
+
+// The property compares every text line of the field table: seeded with a project whose every
+// text differs from a new one's, it fails when the writer leaves any one of them blank.
+TEST_F(ReaderPropertyTest, ATextTheWriterDropsIsFound) {
+    HIRVELA_data doc(folder.ProgramPath());
+    ASSERT_EQ(doc.SetMemberName(LongName(namerule::kName, 'm')), 0);
+    ASSERT_NO_FATAL_FAILURE(VaryTexts(doc, folder, 0));
+    const HIRVELA_data fresh(folder.ProgramPath());
+    ASSERT_GE(ProjectTexts().size(), 8u);
+    for (const ProjectText& t : ProjectTexts()) EXPECT_NE(t.get(doc), t.get(fresh)) << t.section << "/" << t.line;
+    const std::string text = doc.ProjectFileText();
+    ASSERT_EQ(property.Prove(text), "");
+
+    for (const ProjectText& t : ProjectTexts()) {
+        const std::string place = std::to_string(t.section) + "/" + std::to_string(t.line);
+        SCOPED_TRACE(place);
+        // The line written as a blank, the other lines as they were.
+        ProjectProperty planted(folder.Dir(), [&t](std::string& saved) {
+            const std::string header = "[ ==== " + std::to_string(t.section) + " ==== ]";
+            std::size_t at = saved.find(header);
+            ASSERT_NE(at, std::string::npos);
+            for (int line = 0; line < t.line; ++line) at = saved.find('\n', at) + 1;
+            const std::size_t end = saved.find_first_of("\r\n", at);
+            saved.replace(at, end - at, " ");
+        });
+        const std::string broken = planted.Prove(text);
+        EXPECT_NE(broken, "");
+        // A section 801 that no longer finds its row falls back to the project's own copy, and the
+        // library's name tells first.
+        EXPECT_NE(broken.find(t.section == 801 ? std::string("801/1 ") : place + " "), std::string::npos) << broken;
     }
 }
 
