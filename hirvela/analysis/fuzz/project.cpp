@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The installed material table, so that duration classes and materials are checked too.
         fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "data/hirvela/Eurocode.dat", f / "Eurocode.dat",
                       fs::copy_options::overwrite_existing);
+        // The installed section library, so that a project's section is found in the library it names.
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "data/hirvela/Sahattu_puutavara.pl1", f / "Sahattu_puutavara.pl1",
+                      fs::copy_options::overwrite_existing);
         return f;
     }();
     static ProjectProperty property(folder);

@@ -1,7 +1,8 @@
-// The project reader's property over the fuzz target's seeds, the shipped example and the damaged
-// files of the combination and name rules; and a seeded random round trip drawn from the rule
-// table: every value at its limits and inside, the smallest load of every kind and unit, supports
-// and hinges next to the 10 mm rule, and the longest names with Finnish letters.
+// The project reader's property over the fuzz target's seeds (one with every text line of the
+// table set), the shipped example and the damaged files of the combination and name rules; and a
+// seeded random round trip drawn from the rule table: every value at its limits and inside, the
+// smallest load of every kind and unit, supports and hinges next to the 10 mm rule, and the
+// longest names with Finnish letters. A writer that drops a text line fails the property.
 #include "hirvela/analysis/fuzz/ProjectProperty.h"
 #include "hirvela/analysis/ModelRules.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
@@ -28,7 +29,10 @@ std::string FileText(const fs::path& path) {
 
 class ReaderPropertyTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder.CopyShipped("Eurocode.dat"); }
+    void SetUp() override {
+        folder.CopyShipped("Eurocode.dat");
+        folder.CopyShipped("Sahattu_puutavara.pl1");
+    }
 
     ProgramScope scope{Program::Hirvela};
     TestFolder folder{"property"};
@@ -44,6 +48,12 @@ TEST_F(ReaderPropertyTest, SeedsExampleAndDamagedFilesKeepTheProperty) {
     const std::string example = FileText(files.back());
     for (const fs::path& f : files) EXPECT_EQ(property.Prove(FileText(f)), "") << f;
     EXPECT_EQ(property.Document().ModelProblem(), "");
+    // One seed holds every text line of the table away from a new project's, so that a writer that
+    // drops one of them fails the property on it.
+    ASSERT_EQ(property.Prove(FileText(files.front().parent_path() / "tekstit-ja-poikkileikkaus.puu")), "");
+    const HIRVELA_data fresh(folder.ProgramPath());
+    for (const ProjectText& t : ProjectTexts())
+        EXPECT_NE(t.get(property.Document()), t.get(fresh)) << t.section << "/" << t.line;
 
     // The example with one section replaced by what only a file can bring.
     auto with = [&example](int section, const std::string& lines) {
