@@ -50,7 +50,8 @@ inline constexpr const char* kShare =
 inline constexpr const char* kBridgeConductivity =
     "kylmäsillan vastus on d / lambda_b: 0 ohittaa kylmäsillan, alle 0 jakaa nollalla; 1e-100 ... 1e100 pitää vastuksen "
     "ja sen tulot äärellisinä";
-inline constexpr const char* kPointCount = "pistemäisten kylmäsiltojen lisäys on chi * n; 0 ohittaa ne, negatiivinen ei ole määrä";
+inline constexpr const char* kPointCount =
+    "kerroksen vastus on 1 / (n × chi + 1 / R): 0 ohittaa pistemäiset kylmäsillat, negatiivinen voi jakaa nollalla";
 inline constexpr const char* kPointBridges =
     "kerroksen vastus on 1 / (n × chi + 1 / R): 0 ohittaa pistemäiset kylmäsillat, negatiivinen voi jakaa nollalla; chi "
     "1e-100 ... 1e100 pitää vastuksen äärellisenä";
@@ -99,7 +100,7 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"111", 15, &kBridgePrice, &kBridgePriceTyped, why::kMoney},
     {"111", 16, &kBridgeDensity, &kBridgeDensityTyped, why::kMoney},
     {"111", 17, &kBridgeStyle, {}, why::kStyle},
-    {"111", 18, &kPointCount, {}, why::kPointCount},
+    {"111", 18, &kPointCount, &kPointCountTyped, why::kPointCount},
     {"111", 19, &kBridgeFlag, {}, why::kSwitch},
     {"201", 1, &kCaseName, {}, why::kNameLength},
     {"201", 2, &kOutdoorTemperature, {}, why::kTemperature},

@@ -96,8 +96,12 @@ inline constexpr ValueRule kBridgeShareTyped{
     .minimum = 0.001, .maximum = 99.9, .zeroNotGiven = true, .what = "kylmäsillan osuus", .unit = "%"};
 inline constexpr ValueRule kBridgeStyle{
     .minimum = 0, .maximum = kLayerStyles, .decimals = 0, .whole = true, .what = "kylmäsillan piirtotyyli"};
-inline constexpr ValueRule kPointCount{.minimum = 1, .maximum = 100, .decimals = 0, .whole = true,
-                                       .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja", .unit = "kpl/m2"};
+// Any count the file's 32-bit field holds: n x chi stays finite with chi at most 1e100.
+inline constexpr ValueRule kPointCount{.minimum = 1, .maximum = std::numeric_limits<std::int32_t>::max(), .decimals = 0,
+                                       .whole = true, .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja",
+                                       .unit = "kpl/m2"};
+inline constexpr ValueRule kPointCountTyped{.minimum = 1, .maximum = 100, .decimals = 0, .whole = true,
+                                            .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja", .unit = "kpl/m2"};
 inline constexpr ValueRule kBridgeFlag{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsillan merkintä"};
 // Whether a layer record of block 111 is followed by its bridge part: 1 or 0.
 inline constexpr ValueRule kHasBridge{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsiltaosan merkintä"};

@@ -197,7 +197,13 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
             const ValueRule& rule = *std::get<const ValueRule*>(field.rule);
             if (rule.whole && rule.minimum <= INT32_MIN && rule.maximum >= INT32_MAX) tried.insert(Key(field));
         }
-        for (const OutsideText& outside : OutsideTexts(field.rule)) {
+        // A whole number that must not be negative: -1 too, which a 32-bit field carries.
+        std::vector<OutsideText> outsides = OutsideTexts(field.rule);
+        if (IsNumber(field)) {
+            const ValueRule& rule = *std::get<const ValueRule*>(field.rule);
+            if (rule.whole && !rule.Accepts(-1)) outsides.push_back({"-1", "negative"});
+        }
+        for (const OutsideText& outside : outsides) {
             SCOPED_TRACE(Key(field) + " " + name + " " + outside.fault + " '" + outside.text.substr(0, 20) + "'");
             double value = 0.0;
             if (IsNumber(field) && !NumberOf(field, outside.text, value)) continue;
