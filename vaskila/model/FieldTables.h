@@ -3,8 +3,9 @@
 // writes, where it lives (the block or part of the file, and its place there counted from 1) and its
 // file rule, what the format may hold: every reader of the format (through the one check of the
 // model, ValueRules.h) takes what it takes and the writer writes each field through it. The dialogs
-// check what is typed with the same rules (no field here has a narrower typed rule of its own). A
-// file rule narrower than its format says why; NarrowedFileRules lists them. The generated tests set
+// check what is typed with the field's typed rule (TypedValueRule): the file rule, or a narrower
+// range of the dialog where the entry gives one; a stored value outside it is kept while it is not
+// changed. A file rule narrower than its format says why; NarrowedFileRules lists them. The generated tests set
 // every field of the shipped files at the limits of its rule: inside opens, saves and reopens as the
 // same model; just outside is refused naming the field.
 //
@@ -15,7 +16,10 @@
 #include "common/FieldRule.h"
 #include "vaskila/model/ValueRules.h"
 
+#include <initializer_list>
 #include <span>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vaskila {
@@ -23,26 +27,49 @@ namespace vaskila {
 // Why a file rule is narrower than its binary format, which holds any double and any 32-bit integer.
 namespace why {
 inline constexpr const char* kResistance =
-    "U-arvo on 1 / (Rse + R + Rsi): pintavastus 0 tai alle jakaa nollalla tai antaa negatiivisen U-arvon";
+    "U-arvo on 1 / (Rse + R + Rsi): pintavastus 0 tai alle jakaa nollalla tai antaa negatiivisen U-arvon; 1e-100 ... "
+    "1e100 pitää U-arvon ja energian tulot äärellisinä";
 inline constexpr const char* kAngle = "kulma valitsee rakenteen asennon (0 vaakasuora ... 90 pystysuora); muuta asentoa ei lasketa";
-inline constexpr const char* kArea = "energialaskelma kertoo pinta-alalla; kerrosdialogin raja (tallennetuissa projekteissa ei muuta)";
+inline constexpr const char* kArea =
+    "energia neliömetriä kohden jaetaan pinta-alalla: 0 jakaa nollalla, ja negatiivinen ala kääntää energioiden etumerkin, "
+    "jolloin kokonaisenergiaan (vain positiiviset) tulisivat väärät tarkasteluhetket; enintään 1e100 pitää energian, "
+    "hinnan ja massan tulot äärellisinä";
 inline constexpr const char* kThickness =
     "kerroksen vastus on d / lambda ja lämpötilaprofiili jaetaan paksuuksilla; 0 tai alle ei anna kerrosta";
 inline constexpr const char* kConductivity = "kerroksen vastus on d / lambda: lambda 0 tai alle jakaa nollalla";
 inline constexpr const char* kPermeability = "höyrynvastus on d / delta: delta 0 tai alle jakaa nollalla";
-inline constexpr const char* kMoney = "hinta ja tiheys lasketaan yhteen massaksi ja hinnaksi; negatiivinen ei ole määrä (kerrosdialogin raja)";
+inline constexpr const char* kMoney =
+    "hinta ja massa ovat pinta-ala × paksuus × hinta tai tiheys kerroksittain summattuna; itseisarvo enintään 1e100 pitää "
+    "ne äärellisinä";
 inline constexpr const char* kStyle = "piirtotyylejä on 17; muulla ei voi piirtää poikkileikkausta";
 inline constexpr const char* kNumber = "tiedoston 16-bittinen kerrosnumero";
 inline constexpr const char* kSwitch = "kytkin: 0 tai 1 (muuta arvoa ohjelma ei tunne)";
-inline constexpr const char* kShare = "osuus on kerroksen alasta; 100 % tai yli ei jätä kerrokselle osaa, 0 ohittaa kylmäsillan";
-inline constexpr const char* kBridgeConductivity = "kylmäsillan vastus on d / lambda_b: 0 ohittaa kylmäsillan, alle 0 jakaa nollalla";
-inline constexpr const char* kPointBridges = "pistemäisten kylmäsiltojen lisäys on chi * n; 0 ohittaa ne, negatiivinen ei ole määrä";
+inline constexpr const char* kShare =
+    "osuus on kerroksen alasta: ((100 - s) × lambda + s × lambda_b) / 100; yli 100 % antaa kerrokselle negatiivisen osan "
+    "ja voi jakaa nollalla, 0 ohittaa kylmäsillan";
+inline constexpr const char* kBridgeConductivity =
+    "kylmäsillan vastus on d / lambda_b: 0 ohittaa kylmäsillan, alle 0 jakaa nollalla; 1e-100 ... 1e100 pitää vastuksen "
+    "ja sen tulot äärellisinä";
+inline constexpr const char* kPointCount =
+    "kerroksen vastus on 1 / (n × chi + 1 / R): 0 ohittaa pistemäiset kylmäsillat, negatiivinen voi jakaa nollalla";
+inline constexpr const char* kPointBridges =
+    "kerroksen vastus on 1 / (n × chi + 1 / R): 0 ohittaa pistemäiset kylmäsillat, negatiivinen voi jakaa nollalla; chi "
+    "1e-100 ... 1e100 pitää vastuksen äärellisenä";
 inline constexpr const char* kUnits = "yksikkö valitsee muunnoksen; muuta yksikköä ei ole";
-inline constexpr const char* kDeltaU = "korjaus lisätään U-arvoon; laskenta-asetusten raja (tallennetuissa projekteissa ei muuta)";
-inline constexpr const char* kWeights = "painotuskertoimilla jaetaan; molemmat 0 jakaa nollalla, negatiivinen ei ole paino";
+inline constexpr const char* kArrangement =
+    "huomiointitapa valitsee, miten ylärajan kaistat muodostetaan (1, 2 tai 3); muuta tapaa ei lasketa";
+inline constexpr const char* kDeltaU =
+    "korjattu lämmönvastus on 1 / (1 / RT + DeltaU): negatiivinen DeltaU voi viedä nimittäjän nollan tuntumaan, jolloin "
+    "vastus ei ole äärellinen; enintään 1e100 pitää energian tulot äärellisinä";
+inline constexpr const char* kWeights =
+    "painotettu vastus on (wa × RTa + wy × RTy) / (wa + wy): molemmat 0 jakaa nollalla ja negatiivinen paino voi tehdä "
+    "jakajasta nollan; enintään 1e100 pitää tulot äärellisinä";
 inline constexpr const char* kTemperature = "kyllästystaulukko kattaa -50 ... 100 °C; sen ulkopuolella kosteutta ei voi laskea";
 inline constexpr const char* kHumidity = "suhteellinen kosteus 0 tai yli 100 % ei anna höyrynpainetta";
-inline constexpr const char* kDuration = "kesto kertoo energian ja kondenssin; negatiivinen ei ole aika";
+inline constexpr const char* kDuration =
+    "kondenssin kertymä on kondenssinopeus × kesto: negatiivinen kesto kääntäisi kertymän kuivumiseksi (energiassa kesto 0 "
+    "tai alle jää pois); enintään 1e100 pitää energian tulot äärellisinä";
+inline constexpr const char* kSetLine = "rivi, jonka kesto on negatiivinen, nimeää tarkasteluhetkien joukon eikä ole tarkasteluhetki";
 inline constexpr const char* kNameLength = "muu ohjelma ja poikkileikkaus lukevat nimestä enintään 255 merkkiä";
 inline constexpr const char* kTextLength = "lisätietojen sivu ja tulosteet näyttävät enintään tämän pituuden";
 inline constexpr const char* kSemicolon = "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa";
@@ -50,37 +77,37 @@ inline constexpr const char* kSemicolon = "rivi on ';'-eroteltu: kenttä ei voi 
 
 // The ".lam" project file. Block 401 (key figures) is written for other readers and never read.
 inline constexpr FieldSpec kProjectFields[] = {
-    {"101", 2, &kOutsideSurfaceResistance, {}, why::kResistance},
-    {"101", 3, &kInsideSurfaceResistance, {}, why::kResistance},
+    {"101", 2, &kOutsideSurfaceResistance, &kOutsideSurfaceResistanceTyped, why::kResistance},
+    {"101", 3, &kInsideSurfaceResistance, &kInsideSurfaceResistanceTyped, why::kResistance},
     {"101", 4, &kAngle, {}, why::kAngle},
-    {"101", 5, &kArea, {}, why::kArea},
+    {"101", 5, &kArea, &kAreaTyped, why::kArea},
     {"101", 6, &kInsideFlag, {}, why::kSwitch},
     // A layer record, its has-bridge field and the bridge part that follows it.
     {"111", 1, &kLayerName, {}, why::kNameLength},
     {"111", 2, &kLayerThickness, {}, why::kThickness},
     {"111", 3, &kLayerConductivity, {}, why::kConductivity},
     {"111", 4, &kLayerPermeability, {}, why::kPermeability},
-    {"111", 5, &kPrice, {}, why::kMoney},
-    {"111", 6, &kDensity, {}, why::kMoney},
+    {"111", 5, &kPrice, &kPriceTyped, why::kMoney},
+    {"111", 6, &kDensity, &kDensityTyped, why::kMoney},
     {"111", 7, &kLayerStyle, {}, why::kStyle},
-    {"111", 8, &kLayerNumber, {}, why::kNumber},
+    {"111", 8, &kLayerCount},
     {"111", 9, &kIncluded, {}, why::kSwitch},
     {"111", 10, &kHasBridge, {}, why::kSwitch},
     {"111", 11, &kBridgeName, {}, why::kNameLength},
-    {"111", 12, &kPointConductance, {}, why::kPointBridges},
-    {"111", 13, &kBridgeConductivity, {}, why::kBridgeConductivity},
-    {"111", 14, &kBridgeShare, {}, why::kShare},
-    {"111", 15, &kBridgePrice, {}, why::kMoney},
-    {"111", 16, &kBridgeDensity, {}, why::kMoney},
+    {"111", 12, &kPointConductance, &kPointConductanceTyped, why::kPointBridges},
+    {"111", 13, &kBridgeConductivity, &kBridgeConductivityTyped, why::kBridgeConductivity},
+    {"111", 14, &kBridgeShare, &kBridgeShareTyped, why::kShare},
+    {"111", 15, &kBridgePrice, &kBridgePriceTyped, why::kMoney},
+    {"111", 16, &kBridgeDensity, &kBridgeDensityTyped, why::kMoney},
     {"111", 17, &kBridgeStyle, {}, why::kStyle},
-    {"111", 18, &kPointCount, {}, why::kPointBridges},
+    {"111", 18, &kPointCount, &kPointCountTyped, why::kPointCount},
     {"111", 19, &kBridgeFlag, {}, why::kSwitch},
     {"201", 1, &kCaseName, {}, why::kNameLength},
     {"201", 2, &kOutdoorTemperature, {}, why::kTemperature},
     {"201", 3, &kIndoorTemperature, {}, why::kTemperature},
     {"201", 4, &kOutdoorHumidity, {}, why::kHumidity},
     {"201", 5, &kIndoorHumidity, {}, why::kHumidity},
-    {"201", 6, &kDuration, {}, why::kDuration},
+    {"201", 6, &kDuration, &kDurationTyped, why::kDuration},
     {"202", 1, &kSetName, {}, why::kTextLength},
     {"301", 1, &kProjectTextRules[0], {}, why::kTextLength},
     {"301", 2, &kProjectTextRules[1], {}, why::kTextLength},
@@ -89,12 +116,12 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"301", 5, &kProjectTextRules[4], {}, why::kTextLength},
     {"501", 1, &kConductivityUnit, {}, why::kUnits},
     {"501", 2, &kPermeabilityUnit, {}, why::kUnits},
-    {"501", 3, &kArrangement, {}, why::kUnits},
+    {"501", 3, &kArrangement, {}, why::kArrangement},
     {"501", 4, &kHumidityUnit, {}, why::kUnits},
     {"501", 5, &kDurationUnit, {}, why::kUnits},
-    {"501", 6, &kDeltaU, {}, why::kDeltaU},
-    {"501", 7, &kWeightLower, {}, why::kWeights},
-    {"501", 8, &kWeightUpper, {}, why::kWeights},
+    {"501", 6, &kDeltaU, &kDeltaUTyped, why::kDeltaU},
+    {"501", 7, &kWeightLower, &kWeightLowerTyped, why::kWeights},
+    {"501", 8, &kWeightUpper, &kWeightUpperTyped, why::kWeights},
     {"501", 9, &kDeltaUExplanation},
     {"601", 1, &kCalculationMode, {}, why::kSwitch}};
 
@@ -133,8 +160,8 @@ inline constexpr FieldSpec kLibraryFields[] = {
     {"101", 5, &kLayerPermeability, {}, why::kPermeability},
     {"101", 6, &kLayerThickness, {}, why::kThickness},
     {"101", 7, &kLayerStyle, {}, why::kStyle},
-    {"101", 8, &kPrice, {}, why::kMoney},
-    {"101", 9, &kDensity, {}, why::kMoney}};
+    {"101", 8, &kPrice, &kPriceTyped, why::kMoney},
+    {"101", 9, &kDensity, &kDensityTyped, why::kMoney}};
 
 // The material text file: one ';' line per material, its fields in this order. Its texts cannot
 // hold ';' (the library file can: its export refuses such a material, naming it).
@@ -145,8 +172,8 @@ inline constexpr FieldSpec kLibraryTextFields[] = {
     {"rivi", 4, &kLayerThickness, {}, why::kThickness},
     {"rivi", 5, &kLayerConductivity, {}, why::kConductivity},
     {"rivi", 6, &kLayerPermeability, {}, why::kPermeability},
-    {"rivi", 7, &kPrice, {}, why::kMoney},
-    {"rivi", 8, &kDensity, {}, why::kMoney},
+    {"rivi", 7, &kPriceInText},
+    {"rivi", 8, &kDensityInText},
     {"rivi", 9, &kLayerStyle, {}, why::kStyle}};
 
 // The climate-case text file: a case line, or a line of negative hours that names the set. The
@@ -157,8 +184,29 @@ inline constexpr FieldSpec kCaseFileFields[] = {
     {"rivi", 3, &kIndoorTemperature},
     {"rivi", 4, &kOutdoorHumidity},
     {"rivi", 5, &kIndoorHumidity},
-    {"rivi", 6, &kDuration, {}, why::kDuration},
+    {"rivi", 6, &kDurationInText, {}, why::kSetLine},
     {"joukon nimi", 1, &kSetNameInLine, {}, why::kSemicolon}};
+
+// The rule a dialog checks a typed value with: the typed rule of the project or library field whose
+// file rule this is (the rule itself or a copy of it), or the file rule where no field narrows it.
+//   if (!ReadRuleNumber(text, vaskila::TypedValueRule(vaskila::kPrice), price)) refuse(...);
+inline const ValueRule& TypedValueRule(const ValueRule& fileRule) {
+    auto same = [&](const ValueRule& r) {
+        return &r == &fileRule ||
+               (r.minimum == fileRule.minimum && r.maximum == fileRule.maximum && r.decimals == fileRule.decimals &&
+                r.whole == fileRule.whole && r.zeroNotGiven == fileRule.zeroNotGiven &&
+                std::string_view(r.what) == fileRule.what && std::string_view(r.unit) == fileRule.unit);
+    };
+    for (std::span<const FieldSpec> table : {std::span<const FieldSpec>(kProjectFields), std::span<const FieldSpec>(kLibraryFields)}) {
+        for (const FieldSpec& field : table) {
+            const auto* rule = std::get_if<const ValueRule*>(&field.rule);
+            if (rule == nullptr || *rule == nullptr || !same(**rule)) continue;
+            const FieldRuleRef typed = TypedRule(field);
+            if (const auto* narrower = std::get_if<const ValueRule*>(&typed); narrower && *narrower) return **narrower;
+        }
+    }
+    return fileRule;
+}
 
 // Every field of the program's formats whose file rule is narrower than its format, with why.
 inline std::vector<NarrowedField> NarrowedFileRules() {

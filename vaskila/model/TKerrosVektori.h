@@ -27,6 +27,7 @@
 //   s.Condensation(p, t, g, 0, 1);                     // g/(m2 h) per node
 
 #include "common/ZELsarakevektori.h"
+#include "vaskila/model/ValueRules.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,7 +76,7 @@ public:
     // Saturation table: vapour content in g/m3 from -50 °C to +100 °C in steps of 1 °C.
     static constexpr int kSaturationEntries = 151;
     // Markka per euro, the rate of the prices in library files.
-    static constexpr double kMarkkaPerEuro = 5.94573;
+    static constexpr double kMarkkaPerEuro = vaskila::kMarkkaPerEuro;
     // A project file holds at most this many layers. Every way of adding a layer stops here, the
     // project writer refuses a structure of more and the readers take no file of more, so that a
     // structure the program holds can always be saved and opened again.

@@ -55,7 +55,7 @@ std::string LayerProblem(const ZELalkio& layer) {
                          {kPrice, layer.Double(K::kPrice)},
                          {kDensity, layer.Double(K::kDensity)},
                          {kLayerStyle, static_cast<double>(layer.Int(K::kStyle))},
-                         {kLayerNumber, static_cast<double>(layer.Int(K::kCount))},
+                         {kLayerCount, static_cast<double>(layer.Int(K::kCount))},
                          {kIncluded, static_cast<double>(layer.Int(K::kIncluded))}});
 }
 
@@ -215,8 +215,11 @@ std::string LibraryProblem(const TKerrosVektori& library) {
 std::string MaterialLineProblem(const TKerrosVektori& library, int index) {
     using K = TKerrosVektori;
     const ZELalkio& row = *library.Row(index);
-    const std::string why = FirstTextProblem(
+    std::string why = FirstTextProblem(
         {{kMaterialNameInLine, row.Text(K::kName)}, {kInfoFileNameInLine, row.Text(K::kInfoFile)}, {kHelpTextInLine, row.Text(K::kHelpText)}});
+    // The library file keeps a price and a density of any size the engine takes; the text file's
+    // numbers end at 1e36, the price counted in markka.
+    if (why.empty()) why = FirstProblem({{kPriceInText, row.Double(K::kPrice)}, {kDensityInText, row.Double(K::kDensity)}});
     return why.empty() ? why : MaterialPlace(row, index) + ": " + why;
 }
 

@@ -13,9 +13,12 @@
 //   std::string why = vaskila::LibraryProblem(*data.library);
 
 #include "common/FieldRule.h"
+#include "common/TextRoutines.h"
 #include "common/ValueRule.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -38,26 +41,67 @@ inline constexpr ValueRule kLayerConductivity{
     .minimum = 1e-20, .maximum = 10000, .what = "lämmönjohtavuus", .unit = "W/mK"};
 inline constexpr ValueRule kLayerPermeability{
     .minimum = 1e-20, .maximum = 1e20, .what = "vesihöyrynläpäisevyys", .unit = "g/mhPa"};
-inline constexpr ValueRule kPrice{.minimum = 0, .maximum = 1e6, .what = "hinta", .unit = "euroa/m3"};
-inline constexpr ValueRule kDensity{.minimum = 0, .maximum = 30000, .what = "tiheys", .unit = "kg/m3"};
+// The largest size of a price, a density, an area, a duration and DeltaU that the binary files take.
+// The engine multiplies them: cost and mass are area x thickness x price or density summed over
+// the layers, the energy of a case is duration x area x U x temperature difference (U includes
+// DeltaU) summed over the cases. With every factor at most 1e100 these stay finite doubles.
+inline constexpr double kLargestFactor = 1e100;
+// Price and density: any sign the engine can sum; the layer dialog takes what a material costs and weighs.
+inline constexpr ValueRule kPrice{
+    .minimum = -kLargestFactor, .maximum = kLargestFactor, .what = "hinta", .unit = "euroa/m3"};
+inline constexpr ValueRule kDensity{
+    .minimum = -kLargestFactor, .maximum = kLargestFactor, .what = "tiheys", .unit = "kg/m3"};
+inline constexpr ValueRule kPriceTyped{.minimum = 0, .maximum = 1e6, .what = "hinta", .unit = "euroa/m3"};
+inline constexpr ValueRule kDensityTyped{.minimum = 0, .maximum = 30000, .what = "tiheys", .unit = "kg/m3"};
+// The library files keep prices in markka: markka per euro.
+inline constexpr double kMarkkaPerEuro = 5.94573;
+// The text files read a number of at most kFieldDoubleLimit (1e36). The material text file writes
+// the price in markka, so a price there is at most that many markka.
+inline constexpr ValueRule kPriceInText{.minimum = -kFieldDoubleLimit / kMarkkaPerEuro,
+                                        .maximum = kFieldDoubleLimit / kMarkkaPerEuro,
+                                        .what = "hinta",
+                                        .unit = "euroa/m3"};
+inline constexpr ValueRule kDensityInText{
+    .minimum = -kFieldDoubleLimit, .maximum = kFieldDoubleLimit, .what = "tiheys", .unit = "kg/m3"};
 inline constexpr ValueRule kLayerStyle{
     .minimum = 1, .maximum = kLayerStyles, .decimals = 0, .whole = true, .what = "piirtotyyli"};
-// The count column of a plain layer is read by nothing; the older files keep the layer's number.
+// The count column of a plain layer is read by nothing: the project file keeps any 32-bit number
+// there. The older files keep the layer's 16-bit number in it.
+inline constexpr ValueRule kLayerCount{.minimum = std::numeric_limits<std::int32_t>::min(),
+                                       .maximum = std::numeric_limits<std::int32_t>::max(),
+                                       .decimals = 0,
+                                       .whole = true,
+                                       .what = "kerroksen numero"};
 inline constexpr ValueRule kLayerNumber{
     .minimum = 0, .maximum = 32767, .decimals = 0, .whole = true, .what = "kerroksen numero"};
 inline constexpr ValueRule kIncluded{.decimals = 0, .whole = true, .choices = kSwitch, .what = "mukana laskennassa"};
 
 // ---- A layer's thermal-bridge part: a share of the layer, point bridges, or both ----
-inline constexpr ValueRule kPointConductance{.minimum = 1e-20, .maximum = 1e6, .zeroNotGiven = true,
+// The point conductance and the bridge material's conductivity from 1e-100 to 1e100 keep the
+// layer's resistance d / lambda_b and 1 / (n chi + 1 / R) finite; the share a part of the layer.
+inline constexpr ValueRule kPointConductance{.minimum = 1e-100, .maximum = kLargestFactor, .zeroNotGiven = true,
                                              .what = "pistemäisen kylmäsillan lisäkonduktanssi", .unit = "W/K"};
-inline constexpr ValueRule kBridgeConductivity{.minimum = 1e-20, .maximum = 1e10, .zeroNotGiven = true,
+inline constexpr ValueRule kPointConductanceTyped{.minimum = 1e-20, .maximum = 1e6, .zeroNotGiven = true,
+                                                  .what = "pistemäisen kylmäsillan lisäkonduktanssi", .unit = "W/K"};
+inline constexpr ValueRule kBridgeConductivity{.minimum = 1e-100, .maximum = kLargestFactor, .zeroNotGiven = true,
                                                .what = "kylmäsillan lämmönjohtavuus", .unit = "W/mK"};
-inline constexpr ValueRule kBridgeShare{
+inline constexpr ValueRule kBridgeConductivityTyped{.minimum = 1e-20, .maximum = 1e10, .zeroNotGiven = true,
+                                                    .what = "kylmäsillan lämmönjohtavuus", .unit = "W/mK"};
+inline constexpr ValueRule kBridgeShare{.minimum = std::numeric_limits<double>::min(),
+                                        .maximum = 100,
+                                        .zeroNotGiven = true,
+                                        .what = "kylmäsillan osuus",
+                                        .unit = "%"};
+inline constexpr ValueRule kBridgeShareTyped{
     .minimum = 0.001, .maximum = 99.9, .zeroNotGiven = true, .what = "kylmäsillan osuus", .unit = "%"};
 inline constexpr ValueRule kBridgeStyle{
     .minimum = 0, .maximum = kLayerStyles, .decimals = 0, .whole = true, .what = "kylmäsillan piirtotyyli"};
-inline constexpr ValueRule kPointCount{.minimum = 1, .maximum = 100, .decimals = 0, .whole = true,
-                                       .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja", .unit = "kpl/m2"};
+// Any count the file's 32-bit field holds: n x chi stays finite with chi at most 1e100.
+inline constexpr ValueRule kPointCount{.minimum = 1, .maximum = std::numeric_limits<std::int32_t>::max(), .decimals = 0,
+                                       .whole = true, .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja",
+                                       .unit = "kpl/m2"};
+inline constexpr ValueRule kPointCountTyped{.minimum = 1, .maximum = 100, .decimals = 0, .whole = true,
+                                            .zeroNotGiven = true, .what = "pistemäisiä kylmäsiltoja", .unit = "kpl/m2"};
 inline constexpr ValueRule kBridgeFlag{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsillan merkintä"};
 // Whether a layer record of block 111 is followed by its bridge part: 1 or 0.
 inline constexpr ValueRule kHasBridge{.decimals = 0, .whole = true, .choices = kSwitch, .what = "kylmäsiltaosan merkintä"};
@@ -78,10 +122,11 @@ inline constexpr TextRule kHelpText{.maxLength = kNameLimit, .mayBeEmpty = true,
 inline constexpr TextRule kCaseName{
     .maxLength = kNameLimit, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "tarkasteluhetken nimi"};
 // The same texts as fields of a ';'-separated line (the material and climate-case text files):
-// such a line cannot carry ';' or a line break, so only their writers and readers use these.
+// such a line cannot carry ';' or a line break, so only their writers and readers use these. Those
+// files have no sections, so a text that looks like a section header is taken there too (the case
+// file passes over a line that begins with '[' before it reads the line's fields).
 constexpr TextRule InLine(TextRule rule) {
     rule.semicolons = false;
-    rule.headerLines = false;
     return rule;
 }
 inline constexpr TextRule kMaterialNameInLine = InLine(kMaterialName);
@@ -106,10 +151,18 @@ inline constexpr TextRule kSetNameInLine = InLine(kSetName);
 std::size_t FreeTextLength(std::string_view text);
 
 // ---- The structure (block 101) ----
+// U is at most 1 / (Rse + Rsi) + DeltaU: with both at least 1e-100 the energy stays finite.
 inline constexpr ValueRule kSurfaceResistance{
+    .minimum = 1e-100, .maximum = kLargestFactor, .what = "pintavastus", .unit = "m2K/W"};
+inline constexpr ValueRule kSurfaceResistanceTyped{
     .minimum = 1e-10, .maximum = 1000, .what = "pintavastus", .unit = "m2K/W"};
 inline constexpr ValueRule kAngle{.minimum = 0, .maximum = 90, .what = "rakenteen kulma", .unit = "astetta"};
-inline constexpr ValueRule kArea{.minimum = 0.1, .maximum = 1e6, .what = "pinta-ala", .unit = "m2"};
+// The energy per square metre is divided by the area, and a negative area turns every energy's sign.
+inline constexpr ValueRule kArea{.minimum = std::numeric_limits<double>::min(),
+                                 .maximum = kLargestFactor,
+                                 .what = "pinta-ala",
+                                 .unit = "m2"};
+inline constexpr ValueRule kAreaTyped{.minimum = 0.1, .maximum = 1e6, .what = "pinta-ala", .unit = "m2"};
 inline constexpr ValueRule kInsideFlag{.decimals = 0, .whole = true, .choices = kSwitch, .what = "sisätilan puoli"};
 
 // ---- Calculation settings and display units (block 501) and the mode (block 601) ----
@@ -122,9 +175,11 @@ inline constexpr ValueRule kArrangement{
 inline constexpr ValueRule kHumidityUnit{
     .minimum = 1, .maximum = 3, .decimals = 0, .whole = true, .what = "kosteuden yksikkö"};
 inline constexpr ValueRule kDurationUnit{.minimum = 1, .maximum = 3, .decimals = 0, .whole = true, .what = "keston yksikkö"};
-inline constexpr ValueRule kDeltaU{.minimum = 0, .maximum = 100, .what = "DeltaU", .unit = "W/m2K"};
+inline constexpr ValueRule kDeltaU{.minimum = 0, .maximum = kLargestFactor, .what = "DeltaU", .unit = "W/m2K"};
+inline constexpr ValueRule kDeltaUTyped{.minimum = 0, .maximum = 100, .what = "DeltaU", .unit = "W/m2K"};
 // Both weights 0 is refused besides the range (WeightsProblem).
-inline constexpr ValueRule kWeight{.minimum = 0, .maximum = 100, .what = "likiarvon painotuskerroin"};
+inline constexpr ValueRule kWeight{.minimum = 0, .maximum = kLargestFactor, .what = "likiarvon painotuskerroin"};
+inline constexpr ValueRule kWeightTyped{.minimum = 0, .maximum = 100, .what = "likiarvon painotuskerroin"};
 inline constexpr ValueRule kCalculationMode{.decimals = 0, .whole = true, .choices = kSwitch, .what = "laskentatapa"};
 
 // ---- A climate case (block 201, the climate-case text file, the older files' periods) ----
@@ -132,7 +187,10 @@ inline constexpr ValueRule kTemperature{.minimum = -50, .maximum = 100, .what = 
 // Held as a relative humidity whatever unit the user types it in: above 0 and at most 100 %.
 inline constexpr ValueRule kRelativeHumidity{
     .minimum = 0.0001, .maximum = 100, .what = "suhteellinen kosteus", .unit = "%"};
-inline constexpr ValueRule kDuration{.minimum = 0, .maximum = 1e9, .what = "kesto", .unit = "h"};
+inline constexpr ValueRule kDuration{.minimum = 0, .maximum = kLargestFactor, .what = "kesto", .unit = "h"};
+inline constexpr ValueRule kDurationTyped{.minimum = 0, .maximum = 1e9, .what = "kesto", .unit = "h"};
+// A case line of the climate-case text file reads hours up to 1e36; negative hours name the set.
+inline constexpr ValueRule kDurationInText{.minimum = 0, .maximum = kFieldDoubleLimit, .what = "kesto", .unit = "h"};
 
 // The same rule under the name of one field ("ulkopinnan pintavastus" for kSurfaceResistance).
 constexpr ValueRule Named(ValueRule rule, const char* what) {
@@ -145,12 +203,18 @@ inline constexpr ValueRule kOutsideSurfaceResistance = Named(kSurfaceResistance,
 inline constexpr ValueRule kInsideSurfaceResistance = Named(kSurfaceResistance, "sisäpinnan pintavastus");
 inline constexpr ValueRule kBridgePrice = Named(kPrice, "kylmäsillan hinta");
 inline constexpr ValueRule kBridgeDensity = Named(kDensity, "kylmäsillan tiheys");
+inline constexpr ValueRule kBridgePriceTyped = Named(kPriceTyped, "kylmäsillan hinta");
+inline constexpr ValueRule kBridgeDensityTyped = Named(kDensityTyped, "kylmäsillan tiheys");
 inline constexpr ValueRule kOutdoorTemperature = Named(kTemperature, "ulkolämpötila");
 inline constexpr ValueRule kIndoorTemperature = Named(kTemperature, "sisälämpötila");
 inline constexpr ValueRule kOutdoorHumidity = Named(kRelativeHumidity, "ulkoilman suhteellinen kosteus");
 inline constexpr ValueRule kIndoorHumidity = Named(kRelativeHumidity, "sisäilman suhteellinen kosteus");
 inline constexpr ValueRule kWeightLower = Named(kWeight, "alalikiarvon painotuskerroin");
 inline constexpr ValueRule kWeightUpper = Named(kWeight, "ylälikiarvon painotuskerroin");
+inline constexpr ValueRule kOutsideSurfaceResistanceTyped = Named(kSurfaceResistanceTyped, "ulkopinnan pintavastus");
+inline constexpr ValueRule kInsideSurfaceResistanceTyped = Named(kSurfaceResistanceTyped, "sisäpinnan pintavastus");
+inline constexpr ValueRule kWeightLowerTyped = Named(kWeightTyped, "alalikiarvon painotuskerroin");
+inline constexpr ValueRule kWeightUpperTyped = Named(kWeightTyped, "ylälikiarvon painotuskerroin");
 
 // The rule of a dialog field that must be given: 0 does not stand for "not given" there.
 constexpr ValueRule Given(ValueRule rule) {
@@ -195,7 +259,7 @@ std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& 
 std::string ProjectTextsProblem(const ZELalkio& texts);
 // A material of the library: its name and texts, then its values.
 std::string MaterialProblem(const ZELalkio& material);
-// "" when the material's texts fit a line of the material text file, else the first that does not,
+// "" when the material's texts and numbers fit a line of the material text file, else the first that does not,
 // with the material's number and name: "Materiaali 3 \"Villa; kova\": materiaalin nimi ...".
 std::string MaterialLineProblem(const TKerrosVektori& library, int index);
 // How messages name a material of the library: "Materiaali 5 \"Villa\"" (the name left out when it

@@ -4,18 +4,22 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/Edits.h"
+#include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
 #include "vaskila/ui/GridWidths.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr int kColumns = 7;
+// Characters a value field of the case dialog takes as typed.
+constexpr int kTypedValueLength = 10;
 
 // The texts of the humidity and duration units: (section, line) for each unit 1..3.
 struct UnitText {
@@ -161,7 +165,7 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int caseIndex, KAIKKI_da
         labels[i]->SetBounds(12, 16 + 30 * i, 250, 21);
         edits[i]->SetBounds(i == 0 ? 120 : 270, 12 + 30 * i, i == 0 ? 290 : 140, 23);
         // The name takes what a case keeps, so that a name read from a file comes back whole.
-        edits[i]->SetMaxLength(i == 0 ? vaskila::kCaseName.maxLength : 10);
+        edits[i]->SetMaxLength(i == 0 ? vaskila::kCaseName.maxLength : kTypedValueLength);
     }
     Label1.SetWidth(100);
     Peruuta.SetBounds(230, 198, 85, 27);
@@ -215,6 +219,9 @@ void TKosteusjalampo::FormShow() {
     };
     platform::Edit* edits[] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
     for (int i = 0; i < 5; ++i) {
+        // A field takes 10 characters as typed, but shows a stored value whole: the edit would
+        // otherwise cut it, and a cut number would be stored as typed.
+        edits[i]->SetMaxLength(std::max<int>(kTypedValueLength, static_cast<int>(texts[i].size())));
         edits[i]->SetText(texts[i]);
         shown_[i] = texts[i];
         stored_[i] = v[i];
@@ -223,8 +230,12 @@ void TKosteusjalampo::FormShow() {
 
 namespace {
 
-// The rule of the case dialog's humidity and duration fields (2, 3, 4) as the case holds them.
-const ValueRule& RuleOf(int field) { return field == 4 ? vaskila::kDuration : vaskila::kRelativeHumidity; }
+// The rule of the case dialog's humidity and duration fields (2, 3, 4) as the case holds them: a
+// typed value is held to the dialog's rule, a value left as shown to what the project file may hold.
+const ValueRule& RuleOf(int field, bool typed = true) {
+    const ValueRule& rule = field == 4 ? vaskila::kDuration : vaskila::kRelativeHumidity;
+    return typed ? vaskila::TypedValueRule(rule) : rule;
+}
 
 }  // namespace
 
@@ -253,7 +264,10 @@ void TKosteusjalampo::okBTNClick() {
         // and are checked by their rules once converted to %, °C and hours.
         const bool read = i < 2 ? ReadRuleNumber(text, vaskila::kTemperature, entered[i])
                                 : ParseBoundedNumber(text, &entered[i], -kFieldDoubleLimit, kFieldDoubleLimit) == 0;
-        if (!read) {
+        // A value left as shown is kept as stored, though its text may be beyond what a field reads.
+        if (!read && !changed[i]) {
+            entered[i] = stored_[i];
+        } else if (!read) {
             RefuseNumberField(*labels[i], *edits[i], caption, i < 2 ? vaskila::kTemperature : RuleOf(i));
             return;
         }
@@ -274,8 +288,9 @@ void TKosteusjalampo::okBTNClick() {
     // One rule for each value as it is held: a humidity typed as a content or a pressure is held as
     // a relative humidity, and the message says what it came to and what is allowed.
     const int units[5] = {1, 1, hu, hu, cases.durationUnit};
+    const bool kept[5] = {!changed[0], !changed[1], humidityKept, indoorKept, !changed[4]};
     for (int i = 2; i < 5; ++i) {
-        const ValueRule& rule = RuleOf(i);
+        const ValueRule& rule = RuleOf(i, !kept[i]);
         if (rule.Accepts(values[i])) continue;
         const std::string text = units[i] != 1 ? RefusedHeldText(labels[i]->Caption(), edits[i]->Text(), rule, values[i])
                                                : RefusedNumberText(labels[i]->Caption(), edits[i]->Text(), rule);

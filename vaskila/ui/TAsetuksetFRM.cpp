@@ -6,6 +6,7 @@
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/Edits.h"
+#include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/ValueRules.h"
@@ -163,11 +164,15 @@ void TAsetuksetFRM::okBTNClick() {
     platform::Label* labels[2] = {&Label1, &Label2};
     double values[2];
     for (int i = 0; i < 2; ++i) {
+        // A weight left as shown keeps what is stored, also one a project brought from beyond the
+        // range the dialog takes as typed.
+        const ValueRule& rule = i == 0 ? vaskila::kWeightLower : vaskila::kWeightUpper;
+        const ValueRule& typedRule = vaskila::TypedValueRule(rule);
         const std::string text = combos[i]->Text();
-        if (text == shown_[i] && vaskila::kWeight.Accepts(weights_[i])) {
+        if (text == shown_[i] && rule.Accepts(weights_[i])) {
             values[i] = weights_[i];
-        } else if (!ReadRuleNumber(text, vaskila::kWeight, values[i])) {
-            platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), text, vaskila::kWeight),
+        } else if (!ReadRuleNumber(text, typedRule, values[i])) {
+            platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), text, typedRule),
                                                  caption, platform::MessageButtons::Ok, platform::MessageIcon::Information);
             combos[i]->SetFocus();
             return;

@@ -8,6 +8,7 @@
 #include "platform/services/PaintSurface.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/Edits.h"
+#include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
@@ -366,12 +367,19 @@ void TLisaaKerrosDLG::ShowLayer() {
 
 bool TLisaaKerrosDLG::ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, const ValueRule& rule,
                                 double& value) const {
+    return ReadValue(grid, row, shown, rule, vaskila::TypedValueRule(rule), value);
+}
+
+bool TLisaaKerrosDLG::ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, const ValueRule& rule,
+                                const ValueRule& typed, double& value) const {
+    // A value left as shown is the stored one, kept while the file may hold it (a project or a
+    // library may bring one beyond the range the dialog takes); a typed one keeps the dialog's rule.
     const std::string text = grid.Cells(2, row);
     if (shown.set && text == shown.text) {
         value = shown.value;
         return rule.Accepts(value);
     }
-    return ReadRuleNumber(text, rule, value);
+    return ReadRuleNumber(text, typed, value);
 }
 
 std::string TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const Shown& shown,
@@ -385,8 +393,9 @@ void TLisaaKerrosDLG::RefuseNumber(const platform::StringGrid& grid, int row, in
                                    double held) {
     const std::string& label = grid.Cells(0, row);
     const std::string& typed = grid.Cells(2, row);
-    platform::Services().Messages().Show(std::isnan(held) ? RefusedNumberText(label, typed, rule)
-                                                          : RefusedHeldText(label, typed, rule, held),
+    const ValueRule& typedRule = vaskila::TypedValueRule(rule);
+    platform::Services().Messages().Show(std::isnan(held) ? RefusedNumberText(label, typed, typedRule)
+                                                          : RefusedHeldText(label, typed, typedRule, held),
                                          Text(1104, captionLine), platform::MessageButtons::Ok,
                                          platform::MessageIcon::Information);
 }
@@ -399,15 +408,17 @@ void TLisaaKerrosDLG::Refuse(const platform::StringGrid& grid, int row, int capt
 int TLisaaKerrosDLG::ReadLayerGrid() {
     // The conductivity and permeability typed in another unit are positive numbers here, and are
     // held to their rules once converted below.
-    const ValueRule rules[5] = {vaskila::kLayerThickness,
-                                thermalUnit_ >= 2 ? kTypedPositive : vaskila::kLayerConductivity,
-                                vapourUnit_ >= 2 ? kTypedPositive : vaskila::kLayerPermeability, vaskila::kPrice,
-                                vaskila::kDensity};
+    // The file rules themselves (not copies): a typed value is held to the typed rule the field
+    // table gives each of them.
+    const ValueRule* rules[5] = {&vaskila::kLayerThickness,
+                                 thermalUnit_ >= 2 ? &kTypedPositive : &vaskila::kLayerConductivity,
+                                 vapourUnit_ >= 2 ? &kTypedPositive : &vaskila::kLayerPermeability, &vaskila::kPrice,
+                                 &vaskila::kDensity};
     const int rows[5] = {kThicknessRow, kThermalRow, kVapourRow, kPriceRow, kDensityRow};
     double values[5] = {};
     for (int i = 0; i < 5; ++i) {
-        if (!ReadValue(kerrostiedGRID, rows[i], layerShown_[rows[i]], rules[i], values[i])) {
-            RefuseNumber(kerrostiedGRID, rows[i], 1, rules[i]);
+        if (!ReadValue(kerrostiedGRID, rows[i], layerShown_[rows[i]], *rules[i], values[i])) {
+            RefuseNumber(kerrostiedGRID, rows[i], 1, *rules[i]);
             return -1;
         }
     }
@@ -554,28 +565,33 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
     }
     struct Field {
         BridgeField field;
-        ValueRule rule;
+        const ValueRule& rule;  // the file rule
     };
-    static constexpr Field kFields[] = {{kShare, vaskila::Given(vaskila::kBridgeShare)},
-                                        {kLambda, vaskila::Given(vaskila::kBridgeConductivity)},
-                                        {kPrice, vaskila::kPrice},
-                                        {kDensity, vaskila::kDensity},
-                                        {kExtra, vaskila::Given(vaskila::kPointConductance)},
-                                        {kCount, vaskila::Given(vaskila::kPointCount)}};
+    static constexpr Field kFields[] = {{kShare, vaskila::kBridgeShare},
+                                        {kLambda, vaskila::kBridgeConductivity},
+                                        {kPrice, vaskila::kBridgePrice},
+                                        {kDensity, vaskila::kBridgeDensity},
+                                        {kExtra, vaskila::kPointConductance},
+                                        {kCount, vaskila::kPointCount}};
     // Point bridges per square metre are whole: read as a number, taken down to a whole one.
     static constexpr ValueRule kTypedCount{.minimum = 1, .maximum = 1000};
     double values[kBridgeFields] = {};
     for (const Field& f : kFields) {
         const int row = BridgeRow(f.field);
         if (row < 0) continue;
+        // A row the grid shows must be given (0 stands for "not given" only in the file): a value
+        // left as shown keeps the file rule, a typed one the dialog's.
+        const ValueRule kept = vaskila::Given(f.rule);
+        const ValueRule typed = vaskila::Given(vaskila::TypedValueRule(f.rule));
         double& v = values[f.field];
-        bool ok = ReadValue(KSarvoGrid, row, bridgeShown_[f.field], f.field == kCount ? kTypedCount : f.rule, v);
-        if (ok && f.field == kCount) {
+        const Shown& shown = bridgeShown_[f.field];
+        bool ok = ReadValue(KSarvoGrid, row, shown, kept, f.field == kCount ? kTypedCount : typed, v);
+        if (ok && f.field == kCount && !(shown.set && KSarvoGrid.Cells(2, row) == shown.text)) {
             v = std::floor(v);
-            ok = f.rule.Accepts(v);
+            ok = typed.Accepts(v);
         }
         if (!ok) {
-            RefuseNumber(KSarvoGrid, row, 7, f.rule);
+            RefuseNumber(KSarvoGrid, row, 7, typed);
             return -1;
         }
     }

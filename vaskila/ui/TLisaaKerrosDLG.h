@@ -161,9 +161,12 @@ private:
     void SetThermalRowTexts(int unit);
     void SetVapourRowTexts(int unit);
     void ShowValue(platform::StringGrid& grid, int row, Shown& shown, const char* format, double value);
-    // A value cell as a number its rule takes: the unchanged value, or the typed one.
+    // A value cell as a number its rule takes: the unchanged value by `rule` (the file rule), or the
+    // typed one by `typed` (the dialog's rule; by default the field table's typed rule of `rule`).
     bool ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, const ValueRule& rule,
                    double& value) const;
+    bool ReadValue(const platform::StringGrid& grid, int row, const Shown& shown, const ValueRule& rule,
+                   const ValueRule& typed, double& value) const;
     // The name-like text of a cell: a text the user left as shown stays whole, a typed one is cut
     // to 59 characters as it is typed (and the user told). "" when the field's rule takes it,
     // else what is wrong and what is allowed.

@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "vaskila/model/Edits.h"
+#include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
@@ -91,19 +92,21 @@ void TPintavastuksetFRM::Button2Click() {
         platform::Label* label;
         const ValueRule& rule;
     };
-    const Field fields[5] = {{&Edit1, &Label1, vaskila::kSurfaceResistance},
-                             {&Edit2, &Label2, vaskila::kSurfaceResistance},
+    const Field fields[5] = {{&Edit1, &Label1, vaskila::kOutsideSurfaceResistance},
+                             {&Edit2, &Label2, vaskila::kInsideSurfaceResistance},
                              {&Edit3, &Label3, vaskila::kAngle},
                              {&Edit4, &Label4, vaskila::kArea},
                              {&Edit11, &Label11, vaskila::kDeltaU}};
     double values[5];
     for (int i = 0; i < 5; ++i) {
         const std::string text = fields[i].edit->Text();
-        // A value left as shown keeps what is stored, not its rounded display.
+        // A value left as shown keeps what is stored, not its rounded display, also where the
+        // project brought one beyond the range that the dialog takes as typed.
+        const ValueRule& typedRule = vaskila::TypedValueRule(fields[i].rule);
         if (text == shown_[i] && fields[i].rule.Accepts(stored_[i])) {
             values[i] = stored_[i];
-        } else if (!ReadRuleNumber(text, fields[i].rule, values[i])) {
-            RefuseNumberField(*fields[i].label, *fields[i].edit, caption, fields[i].rule);
+        } else if (!ReadRuleNumber(text, typedRule, values[i])) {
+            RefuseNumberField(*fields[i].label, *fields[i].edit, caption, typedRule);
             return;
         }
     }

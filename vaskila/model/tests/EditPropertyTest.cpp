@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <random>
 #include <string>
@@ -35,6 +37,13 @@ double Draw(const ValueRule& rule, std::mt19937& random) {
     return samples[Pick(random, 0, static_cast<int>(samples.size()) - 1)];
 }
 
+// A whole value of the rule as a row's 32-bit integer holds it: a drawn value beyond 32 bits (just
+// above a rule that ends at the largest one) is taken as -1, outside as well.
+int DrawInt(const ValueRule& rule, std::mt19937& random) {
+    const double v = Draw(rule, random);
+    return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : -1;
+}
+
 std::string DrawText(const TextRule& rule, std::mt19937& random) {
     if (Pick(random, 0, 4) == 0) {
         const auto outside = OutsideTexts(&rule);
@@ -51,8 +60,8 @@ ZELalkio LayerRow(std::mt19937& random, bool library) {
     if (library) price = K::KeptLibraryPrice(price, K::kMarkkaPerEuro);
     const double values[] = {Draw(vaskila::kLayerThickness, random), Draw(vaskila::kLayerConductivity, random),
                              Draw(vaskila::kLayerPermeability, random), price, Draw(vaskila::kDensity, random)};
-    const int ints[] = {static_cast<int>(Draw(vaskila::kLayerStyle, random)), library ? 0 : static_cast<int>(Draw(vaskila::kLayerNumber, random)),
-                        library ? 1 : static_cast<int>(Draw(vaskila::kIncluded, random))};
+    const int ints[] = {DrawInt(vaskila::kLayerStyle, random), library ? 0 : DrawInt(vaskila::kLayerCount, random),
+                        library ? 1 : DrawInt(vaskila::kIncluded, random)};
     return ZELalkio(3, 5, 3, texts, values, ints);
 }
 
@@ -62,8 +71,8 @@ ZELalkio BridgeRow(std::mt19937& random) {
     const double values[] = {Draw(vaskila::kPointConductance, random), Draw(vaskila::kBridgeConductivity, random),
                              Draw(vaskila::kBridgeShare, random), Draw(vaskila::kBridgePrice, random),
                              Draw(vaskila::kBridgeDensity, random)};
-    const int ints[] = {static_cast<int>(Draw(vaskila::kBridgeStyle, random)), static_cast<int>(Draw(vaskila::kPointCount, random)),
-                        static_cast<int>(Draw(vaskila::kBridgeFlag, random))};
+    const int ints[] = {DrawInt(vaskila::kBridgeStyle, random), DrawInt(vaskila::kPointCount, random),
+                        DrawInt(vaskila::kBridgeFlag, random)};
     return ZELalkio(3, 5, 3, texts, values, ints);
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -51,11 +52,43 @@ std::vector<std::string> NeverTried(std::span<const FieldSpec> table, const std:
 bool IsNumber(const FieldSpec& field) { return std::holds_alternative<const ValueRule*>(field.rule); }
 
 // The value of an outside text of a number field; false for a text an integer field of a binary
-// file cannot carry (a fraction), which no file can bring.
+// file cannot carry (a fraction, a number beyond 32 bits), which no file can bring.
 bool NumberOf(const FieldSpec& field, const std::string& text, double& value) {
     if (!platform::ParseDouble(text, value)) return false;
     const ValueRule& rule = *std::get<const ValueRule*>(field.rule);
-    return !(rule.whole && value != std::floor(value));
+    return !(rule.whole && (value != std::floor(value) || value < INT32_MIN || value > INT32_MAX));
+}
+
+// The lines (from 1) of a climate-case file that name the set (negative hours) and hold its first
+// case; 0 for one the file lacks. Lines that begin with '[' are passed over.
+void SetAndCaseLines(const std::vector<std::string>& lines, int& setLine, int& caseLine) {
+    for (int i = 0; i < static_cast<int>(lines.size()) && !caseLine; ++i) {
+        if (lines[i].empty() || lines[i][0] == '[') continue;
+        const bool negativeHours = lines[i].compare(lines[i].rfind(';') + 1, 1, "-") == 0;
+        (negativeHours ? setLine : caseLine) = i + 1;
+    }
+}
+
+// The double column of the library file's field (block 101, place 4 ... 9), -1 for a text or the style.
+int MaterialDouble(int column) {
+    const int doubles[] = {-1, -1, -1, K::kConductivity, K::kPermeability, K::kThickness, -1, K::kPrice, K::kDensity};
+    return column >= 1 && column <= 9 ? doubles[column - 1] : -1;
+}
+
+// Sets a field of the library file (block 101, place 1 ... 9) on a material. The info-file name and
+// the help text are kept only as a pair, so the other of the two is given.
+void SetMaterialField(ZELalkio& row, int column, const std::string& text, double value) {
+    if (column == 1) row.SetText(K::kName, text.c_str());
+    if (column == 2) {
+        row.SetText(K::kInfoFile, text.c_str());
+        row.SetText(K::kHelpText, "Ohje");
+    }
+    if (column == 3) {
+        row.SetText(K::kHelpText, text.c_str());
+        row.SetText(K::kInfoFile, "ohje.pdf");
+    }
+    if (column == 7) row.SetInt(K::kStyle, static_cast<int>(value));
+    if (MaterialDouble(column) >= 0) row.SetDouble(MaterialDouble(column), value);
 }
 
 // How the test puts a field's outside value into the model that is then written as it stands.
@@ -131,6 +164,16 @@ protected:
         library_ = Bytes(built_ / "lamda_n/materials.mab");
         if (example_.empty() || library_.empty()) GTEST_SKIP() << "the installation is not built";
     }
+    // The shipped library, and the first line of its text form and the lines after it.
+    void ShippedLibrary(TKerrosVektori& shipped, std::string& firstLine, std::string& rest) {
+        ASSERT_EQ(shipped.ReadLibrary(folder_.Write("materials.mab", library_)), 0) << shipped.readProblem;
+        const std::string text = folder_.File("materials.txt");
+        ASSERT_EQ(shipped.ExportLibraryText(text), 0);
+        const std::string lines = Bytes(text);
+        firstLine = lines.substr(0, lines.find('\n'));
+        rest = lines.substr(firstLine.size());
+    }
+
     ProgramScope program_{Program::Vaskila};
     vtest::ScratchFolder folder_;
     std::filesystem::path built_ = std::filesystem::path(SUITE_INSTALL_ROOT) / "Vaskila";
@@ -148,7 +191,19 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
     std::set<std::string> tried;
     for (const FieldSpec& field : vaskila::kProjectFields) {
         const std::string name = FieldName(field.rule);
-        for (const OutsideText& outside : OutsideTexts(field.rule)) {
+        // A whole number whose rule takes every value of the file's 32-bit field has nothing outside
+        // it that a file can bring.
+        if (IsNumber(field)) {
+            const ValueRule& rule = *std::get<const ValueRule*>(field.rule);
+            if (rule.whole && rule.minimum <= INT32_MIN && rule.maximum >= INT32_MAX) tried.insert(Key(field));
+        }
+        // A whole number that must not be negative: -1 too, which a 32-bit field carries.
+        std::vector<OutsideText> outsides = OutsideTexts(field.rule);
+        if (IsNumber(field)) {
+            const ValueRule& rule = *std::get<const ValueRule*>(field.rule);
+            if (rule.whole && !rule.Accepts(-1)) outsides.push_back({"-1", "negative"});
+        }
+        for (const OutsideText& outside : outsides) {
             SCOPED_TRACE(Key(field) + " " + name + " " + outside.fault + " '" + outside.text.substr(0, 20) + "'");
             double value = 0.0;
             if (IsNumber(field) && !NumberOf(field, outside.text, value)) continue;
@@ -224,12 +279,9 @@ TEST_F(FieldTable, EveryFieldOfTheExampleAtTheLimitsOfItsRuleOpensSavesAndReopen
 
 TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRuleIsRefusedNamed) {
     TKerrosVektori shipped(40, 20);
-    ASSERT_EQ(shipped.ReadLibrary(folder_.Write("materials.mab", library_)), 0) << shipped.readProblem;
-    const std::string text = folder_.File("materials.txt");
-    ASSERT_EQ(shipped.ExportLibraryText(text), 0);
-    const std::string textLines = Bytes(text);
-    const std::string firstLine = textLines.substr(0, textLines.find('\n'));
-    const std::string rest = textLines.substr(firstLine.size());
+    std::string firstLine, rest;
+    ShippedLibrary(shipped, firstLine, rest);
+    if (HasFatalFailure()) return;
 
     // The binary library: the first material's field changed in the model, written as it stands. The
     // info-file name and the help text are kept only as a pair, so the other of the two is given.
@@ -242,19 +294,8 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRule
             if (IsNumber(field) && !NumberOf(field, outside.text, value)) continue;
             TKerrosVektori changed(40, 20);
             changed.CopyFrom(shipped);
-            ZELalkio& row = *changed.Row(0);
-            switch (field.column) {
-                case 1: row.SetText(K::kName, outside.text.c_str()); break;
-                case 2: row.SetText(K::kInfoFile, outside.text.c_str()); row.SetText(K::kHelpText, "Ohje"); break;
-                case 3: row.SetText(K::kHelpText, outside.text.c_str()); row.SetText(K::kInfoFile, "ohje.pdf"); break;
-                case 4: row.SetDouble(K::kConductivity, value); break;
-                case 5: row.SetDouble(K::kPermeability, value); break;
-                case 6: row.SetDouble(K::kThickness, value); break;
-                case 7: row.SetInt(K::kStyle, static_cast<int>(value)); break;
-                case 8: row.SetDouble(K::kPrice, value); break;
-                case 9: row.SetDouble(K::kDensity, value); break;
-                default: FAIL() << "the test does not know how to change this field";
-            }
+            ASSERT_LE(field.column, 9) << "the test does not know how to change this field";
+            SetMaterialField(*changed.Row(0), field.column, outside.text, value);
             TKerrosVektori read(40, 20);
             read.CopyFrom(shipped);
             EXPECT_NE(read.ReadLibrary(folder_.Write("muutettu.mab", changed.LibraryImage())), 0);
@@ -295,17 +336,99 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormJustOutsideItsRule
     EXPECT_EQ(NeverTried(vaskila::kLibraryTextFields, tried), std::vector<std::string>{});
 }
 
+// The inside twin for the library and its text form: every field of the first material at the
+// limits of its rule opens, is written back and opens again as the same library. The info-file name
+// and the help text are kept only as a pair of at least 2 characters each (the text file: 5 and 2),
+// so the other of the two is given and a shorter one is not tried here.
+TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormAtTheLimitsOfItsRuleOpensAndWritesBackTheSame) {
+    TKerrosVektori shipped(40, 20);
+    std::string firstLine, rest;
+    ShippedLibrary(shipped, firstLine, rest);
+    if (HasFatalFailure()) return;
+    // Read from its bytes, written as the library file, read again: the same library. (The text
+    // file keeps fewer decimals than the library: its export names what it does not keep.)
+    auto roundTrip = [&](const std::string& file, bool text, std::string& image) {
+        TKerrosVektori read(40, 20);
+        std::string path = folder_.Write(text ? "rajalla.txt" : "rajalla.mab", file);
+        ASSERT_EQ(text ? read.ImportLibraryText(path) : read.ReadLibrary(path), 0) << read.readProblem;
+        path = folder_.File("takaisin.mab");
+        ASSERT_EQ(read.WriteLibrary(path.c_str()), 0);
+        TKerrosVektori back(40, 20);
+        ASSERT_EQ(back.ReadLibrary(path), 0) << back.readProblem;
+        EXPECT_EQ(back.LibraryImage(), read.LibraryImage());
+        image = read.LibraryImage();
+    };
+
+    std::set<std::string> tried;
+    for (const FieldSpec& field : vaskila::kLibraryFields) {
+        for (const std::string& inside : InsideTexts(field.rule)) {
+            SCOPED_TRACE(Key(field) + " '" + inside.substr(0, 20) + "'");
+            if ((field.column == 2 || field.column == 3) && inside.size() < 2) continue;
+            double value = 0.0;
+            if (IsNumber(field)) {
+                ASSERT_TRUE(platform::ParseDouble(inside, value));
+            }
+            TKerrosVektori changed(40, 20);
+            changed.CopyFrom(shipped);
+            SetMaterialField(*changed.Row(0), field.column, inside, value);
+            std::string image;
+            roundTrip(changed.LibraryImage(), false, image);
+            TKerrosVektori read(40, 20);
+            ASSERT_EQ(read.ReadLibrary(folder_.Write("kuva.mab", image)), 0);
+            if (MaterialDouble(field.column) >= 0) {
+                const double kept = read.GetDouble(0, MaterialDouble(field.column));
+                // The file keeps the price in markka: back in euro within the last bits.
+                if (field.column == 8) EXPECT_NEAR(kept, value, std::fabs(value) * 1e-15);
+                else EXPECT_EQ(kept, value);
+            } else if (!IsNumber(field)) {
+                EXPECT_EQ(read.GetText(0, field.column - 1), inside);
+            }
+            tried.insert(Key(field));
+        }
+    }
+    EXPECT_EQ(NeverTried(vaskila::kLibraryFields, tried), std::vector<std::string>{});
+    tried.clear();
+
+    for (const FieldSpec& field : vaskila::kLibraryTextFields) {
+        for (const std::string& inside : InsideTexts(field.rule)) {
+            SCOPED_TRACE(Key(field) + " '" + inside.substr(0, 20) + "'");
+            if (field.column == 2 && inside.size() < 5) continue;
+            if (field.column == 3 && inside.size() < 2) continue;
+            double value = 0.0;
+            if (IsNumber(field)) {
+                ASSERT_TRUE(platform::ParseDouble(inside, value));
+            }
+            // The price is written in markka.
+            const std::string fieldText =
+                field.column == 7 ? platform::FormatShortest(value * TKerrosVektori::kMarkkaPerEuro) : inside;
+            std::string line = fieldlines::WithField(firstLine, field.column, fieldText);
+            // The info-file name and the help text are read as a pair.
+            if (field.column == 2) line = fieldlines::WithField(line, 3, "Ohje");
+            if (field.column == 3) line = fieldlines::WithField(line, 2, "ohje.pdf");
+            std::string image;
+            roundTrip(line + rest, true, image);
+            TKerrosVektori read(40, 20);
+            ASSERT_EQ(read.ReadLibrary(folder_.Write("kuva.mab", image)), 0);
+            const int doubles[] = {0, 0, 0, K::kThickness, K::kConductivity, K::kPermeability, K::kPrice, K::kDensity};
+            if (field.column <= 3) {
+                EXPECT_EQ(read.GetText(0, field.column - 1), inside);
+            } else if (field.column == 7) {
+                EXPECT_NEAR(read.GetDouble(0, K::kPrice), value, std::fabs(value) * 1e-15);
+            } else if (field.column <= 8) {
+                EXPECT_EQ(read.GetDouble(0, doubles[field.column - 1]), value);
+            }
+            tried.insert(Key(field));
+        }
+    }
+    EXPECT_EQ(NeverTried(vaskila::kLibraryTextFields, tried), std::vector<std::string>{});
+}
+
 TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefusedAtItsLine) {
     const std::string shipped = Bytes(built_ / "oletusilmasto.csv");
     ASSERT_FALSE(shipped.empty());
     std::vector<std::string> lines = platform::SplitLines(shipped);
-    // The set-name line (negative hours) and the first case line after it.
     int setLine = 0, caseLine = 0;
-    for (int i = 0; i < static_cast<int>(lines.size()) && !caseLine; ++i) {
-        if (lines[i].empty() || lines[i][0] == '[') continue;
-        const bool negativeHours = lines[i].compare(lines[i].rfind(';') + 1, 1, "-") == 0;
-        (negativeHours ? setLine : caseLine) = i + 1;
-    }
+    SetAndCaseLines(lines, setLine, caseLine);
     ASSERT_GT(setLine, 0);
     ASSERT_GT(caseLine, 0);
     std::set<std::string> tried;
@@ -342,11 +465,64 @@ TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefu
             }
             EXPECT_LT(result, 0);
             EXPECT_EQ(fault.line, line);
-            EXPECT_NE(fault.problem.find(name), std::string::npos) << fault.problem;
+            if (fault.problem.empty()) {
+                // A number beyond what the file's fields read at all is named by its field, which
+                // the message words ("kenttä 6 (kesto tunteina)").
+                EXPECT_TRUE(fault.outOfRange || !IsNumber(field));
+                EXPECT_EQ(fault.field, field.column);
+            } else {
+                EXPECT_NE(fault.problem.find(name), std::string::npos) << fault.problem;
+            }
             tried.insert(Key(field) + " " + field.section);
         }
     }
     // Both sections of the table count their first field as "rivi/1" and "joukon nimi/1".
+    for (const FieldSpec& field : vaskila::kCaseFileFields)
+        EXPECT_TRUE(tried.count(Key(field) + " " + field.section)) << Key(field) << " never tried";
+}
+
+// The inside twin for the climate-case file: every field at the limits of its rule is read as it
+// stands. The file has no sections: a name that looks like a section header is a name, also on the
+// line that the reader takes in place of a line it passes over for beginning with '['.
+TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileAtTheLimitsOfItsRuleIsRead) {
+    const std::vector<std::string> lines = platform::SplitLines(Bytes(built_ / "oletusilmasto.csv"));
+    int setLine = 0, caseLine = 0;
+    SetAndCaseLines(lines, setLine, caseLine);
+    ASSERT_GT(setLine, 0);
+    ASSERT_GT(caseLine, 0);
+    std::set<std::string> tried;
+    for (const FieldSpec& field : vaskila::kCaseFileFields) {
+        const bool set = std::string(field.section) == "joukon nimi";
+        const std::size_t at = static_cast<std::size_t>((set ? setLine : caseLine) - 1);
+        for (const std::string& inside : InsideTexts(field.rule)) {
+            // An empty field ends the reading (the fields are split as the program's row lines are).
+            if (inside.empty()) continue;
+            SCOPED_TRACE(Key(field) + " " + field.section + " '" + inside.substr(0, 20) + "'");
+            std::vector<std::string> changed = lines;
+            changed[at] = fieldlines::WithField(changed[at], field.column, inside);
+            // A line holds at most 254 characters, whatever its fields (a longer one is refused as
+            // such): the longest names are tried where the line keeps them.
+            if (changed[at].size() > static_cast<std::size_t>(C::kMaxTextLineLength)) continue;
+            // After a line passed over the next line is read whatever it begins with (the shipped
+            // file's first line is such a line, before the set line).
+            const bool afterSkipped = at > 0 && !changed[at - 1].empty() && changed[at - 1][0] == '[';
+            if (inside[0] == '[' && !afterSkipped)
+                changed.insert(changed.begin() + static_cast<std::ptrdiff_t>(at), "[ohitettava rivi]");
+            TLjaKvektori cases(15, 5);
+            CaseFileFault fault;
+            ASSERT_EQ(cases.ReadText(fieldlines::JoinedLines(changed), &fault), 0) << fault.problem;
+            if (set) {
+                EXPECT_EQ(cases.setName, inside);
+            } else if (field.column == 1) {
+                EXPECT_EQ(cases.GetText(0, C::kName), inside);
+            } else {
+                double value = 0.0;
+                ASSERT_TRUE(platform::ParseDouble(inside, value));
+                EXPECT_EQ(cases.GetDouble(0, field.column - 2), value);
+            }
+            tried.insert(Key(field) + " " + field.section);
+        }
+    }
     for (const FieldSpec& field : vaskila::kCaseFileFields)
         EXPECT_TRUE(tried.count(Key(field) + " " + field.section)) << Key(field) << " never tried";
 }

@@ -624,6 +624,106 @@ TEST_F(Inputs, SurfaceResistanceDialog) {
     EXPECT_EQ(s.insideFlag, 0);
 }
 
+// A project may hold a surface resistance, an area, a DeltaU, a weight and a duration beyond what
+// the dialogs take as typed: the dialogs show them, keep them while they are left as shown, and
+// refuse such a value typed.
+TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
+    TKerrosVektori& s = *data.structure;
+    for (const double area : {5e6, 0.01}) {
+        SCOPED_TRACE(area);
+        s.rse = 2500.0;
+        s.area = area;
+        s.deltaU = 250.5;
+        services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+            EXPECT_EQ(d.Edit1.Text(), "2500.000");
+            EXPECT_EQ(d.Edit4.Text(), F("%.3f", area));
+            EXPECT_EQ(d.Edit11.Text(), "250.500");
+            d.Button2.Click();
+        });
+        platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+        platform::App().ProcessMessages();
+        EXPECT_TRUE(services.messages.shown.empty());
+        EXPECT_EQ(s.rse, 2500.0);
+        EXPECT_EQ(s.area, area);
+        EXPECT_EQ(s.deltaU, 250.5);
+    }
+    double weights[2] = {250.0, 0.0};
+    int arrangement = 1;
+    services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) { d.okBTN.Click(); });
+    platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(weights[0], 250.0);
+    services.modal.Script<TAsetuksetFRM>([&](TAsetuksetFRM& d) {
+        d.CBAlalikiArvo.SetText("250");
+        d.okBTN.Click();
+    });
+    platform::Form::New<TAsetuksetFRM>(&window, arrangement, weights, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.find(Id(1501, 3) + ": "), 0u) << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].text.find("0 ... 100."), std::string::npos) << services.messages.shown[0].text;
+    EXPECT_EQ(weights[0], 250.0);
+    struct Typed {
+        int field;  // 1 Rse, 4 area, 5 DeltaU
+        const char* text;
+        const char* allowed;
+    };
+    for (const Typed& t : {Typed{1, "2500", "0.0000000001 ... 1000"}, Typed{4, "5000000", "0.1 ... 1000000"},
+                           Typed{4, "0.01", "0.1 ... 1000000"}, Typed{5, "250.5", "0 ... 100"}}) {
+        SCOPED_TRACE(t.text);
+        services.messages.shown.clear();
+        services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+            platform::Edit* edits[] = {&d.Edit1, &d.Edit2, &d.Edit3, &d.Edit4, &d.Edit11};
+            edits[t.field - 1]->SetText(t.text);
+            d.Button2.Click();
+            EXPECT_EQ(d.ModalResult(), platform::mrNone);
+        });
+        platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+        platform::App().ProcessMessages();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const std::string& text = services.messages.shown[0].text;
+        const int labelLine[] = {0, 2, 3, 4, 5, 14};
+        EXPECT_EQ(text.find(Id(1301, labelLine[t.field]) + ": "), 0u) << text;
+        EXPECT_NE(text.find(t.allowed), std::string::npos) << text;
+        EXPECT_EQ(s.rse, 2500.0);
+        EXPECT_EQ(s.area, 0.01);
+        EXPECT_EQ(s.deltaU, 250.5);
+    }
+
+    // A duration of 5e9 hours, shown in hours and in days, whole.
+    for (const int unit : {1, 3}) {
+        SCOPED_TRACE(unit);
+        data.cases->durationUnit = unit;
+        data.cases->RecordTable::Clear();
+        AddCase("Pitkä", -5, 21, 80, 40, 5e9);
+        services.messages.shown.clear();
+        services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+            EXPECT_EQ(d.Edit6.Text(), F("%.6f", unit == 1 ? 5e9 : 5e9 / 24));
+            d.okBTN.Click();
+        });
+        InitLjaKGrid(&window, grid, data);
+        grid.SetRow(1);
+        EditLjaKCase(&window, grid, data);
+        platform::App().ProcessMessages();
+        EXPECT_TRUE(services.messages.shown.empty());
+        EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kDuration), 5e9);
+
+        services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+            d.Edit6.SetText(unit == 1 ? "2000000000" : "50000000");
+            d.okBTN.Click();
+            EXPECT_EQ(d.ModalResult(), platform::mrNone);
+        });
+        EditLjaKCase(&window, grid, data);
+        platform::App().ProcessMessages();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text.find(Id(unit == 1 ? 1001 : 1003, unit == 1 ? 7 : 6)), 0u)
+            << services.messages.shown[0].text;
+        EXPECT_NE(services.messages.shown[0].text.find("1000000000"), std::string::npos) << services.messages.shown[0].text;
+        EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kDuration), 5e9);
+    }
+}
+
 TEST_F(Inputs, SettingsDialog) {
     double weights[2] = {1.0, 0.0};
     int arrangement = 2;

@@ -152,6 +152,75 @@ TEST_F(LayerDialog, UnchangedLayerAndBridgeKeepTheirStoredValues) {
     EXPECT_EQ(grid.Cells(7, 1), Id(221, 2));
 }
 
+// A project may hold a price, a density or a value of a bridge part beyond what the layer dialog
+// takes as typed (more than its range, or negative): shown and kept while left as shown, refused
+// once such a value is typed.
+TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
+    AddTo(*data.structure, "Erikoislevy", 12, 0.2, 1e-5, 2.5e6, -40.0);
+    {
+        const char* texts[] = {"Teräs", nullptr, nullptr};
+        const double values[] = {2e6, 5e10, 99.95, 7.5e7, 45000.0};
+        const int ints[] = {0, 500, 0};
+        data.structure->SetBridge(0, texts, values, ints);
+    }
+    services.modal.Script<TLisaaKerrosDLG>([](TLisaaKerrosDLG& d) {
+        EXPECT_EQ(d.kerrostiedGRID.Cells(2, 5), "2500000.00");
+        EXPECT_EQ(d.kerrostiedGRID.Cells(2, 6), "-40.00");
+        EXPECT_EQ(d.KSarvoGrid.Cells(2, 4), "75000000.00");
+        d.LisaaOrMuuta.Click();
+    });
+    EditRow(1);
+    EXPECT_TRUE(services.messages.shown.empty());
+    const TKerrosVektori& s = *data.structure;
+    double b[5] = {};
+    int bi[3] = {};
+    auto stored = [&] {
+        s.GetBridge(0, nullptr, b, bi);
+        return std::vector<double>{s.LayerPrice(0),
+                                   s.LayerDensity(0),
+                                   b[TKerrosVektori::kBridgePrice],
+                                   b[TKerrosVektori::kBridgeDensity],
+                                   b[TKerrosVektori::kBridgeShare],
+                                   b[TKerrosVektori::kBridgeConductivity],
+                                   b[TKerrosVektori::kPointConductance],
+                                   static_cast<double>(bi[TKerrosVektori::kPointCount])};
+    };
+    const std::vector<double> kept = {2.5e6, -40.0, 7.5e7, 45000.0, 99.95, 5e10, 2e6, 500};
+    EXPECT_EQ(stored(), kept);
+
+    struct Typed {
+        bool bridge;
+        int row;
+        const char* text;
+    };
+    for (const Typed& t : {Typed{false, 5, "1000001"}, Typed{false, 6, "-40"}, Typed{true, 4, "-1"}, Typed{true, 5, "30000.5"},
+                           Typed{true, 2, "99.96"}, Typed{true, 3, "5e10"}, Typed{true, 6, "2000001"},
+                           Typed{true, 7, "501"}}) {
+        SCOPED_TRACE(t.text);
+        services.messages.shown.clear();
+        std::string label;
+        services.modal.Script<TLisaaKerrosDLG>([&](TLisaaKerrosDLG& d) {
+            platform::StringGrid& g = t.bridge ? d.KSarvoGrid : d.kerrostiedGRID;
+            g.UserEditCell(2, t.row, t.text);
+            label = g.Cells(0, t.row);
+            d.LisaaOrMuuta.Click();
+        });
+        EditRow(1);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const std::string& text = services.messages.shown[0].text;
+        EXPECT_EQ(text.find(label), 0u) << text;
+        const char* allowed = !t.bridge ? (t.row == 5 ? "0 ... 1000000" : "0 ... 30000")
+                              : t.row == 2 ? "0.001 ... 99.9"
+                              : t.row == 3 ? "1e-20 ... 10000000000"
+                              : t.row == 4 ? "0 ... 1000000"
+                              : t.row == 5 ? "0 ... 30000"
+                              : t.row == 6 ? "1e-20 ... 1000000"
+                                           : "kokonaisluku 1 ... 100";
+        EXPECT_NE(text.find(allowed), std::string::npos) << text;
+        EXPECT_EQ(stored(), kept);
+    }
+}
+
 TEST_F(LayerDialog, LayerResistanceUnitShowsAndReadsResistance) {
     AddLayer("Villa", 100.0, 0.04, 7.2e-4);
     data.structure->conductivityUnit = 2;

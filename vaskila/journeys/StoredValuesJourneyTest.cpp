@@ -1,0 +1,125 @@
+// A project whose layer price lies beyond what the layer dialog takes as typed, on a real X screen:
+// the dialog shows the price, "Tallenna muutokset" with nothing changed keeps it, the project saved
+// and opened again still holds it to the last bit; the same price typed over it is refused naming
+// the field and what it takes, and the layer keeps its price.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/realwindow/RealWindow.h"
+#include "vaskila/journeys/JourneySteps.h"
+
+namespace {
+
+using realwindow::Program;
+using realwindow::Screen;
+using vaskila_journey::AnswerFileDialog;
+using vaskila_journey::Command;
+using vaskila_journey::kMainWindow;
+
+constexpr double kPrice = 2.5e6;  // euro/m3; the dialog takes 0 ... 1000000 as typed
+constexpr const char* kDialog = "Kerroksen muutos";
+
+// A wall of one special board whose price lies beyond the dialog's range.
+std::string ExpensiveBoard() {
+    vaskila_journey::ProjectBytes out;
+    vaskila_journey::WallStart(out);
+    out.Block(111, [&] {
+        out.I32(1);
+        out.Text("Erikoislevy");
+        for (double v : {12.0, 0.2, 1e-5, kPrice, 800.0}) out.F64(v);
+        for (std::int32_t v : {8, 0, 1, 0}) out.I32(v);
+    });
+    vaskila_journey::JanuaryCaseAndEnd(out);
+    return out.Bytes();
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool HoldsPrice(const std::string& bytes) {
+    char price[8];
+    std::memcpy(price, &kPrice, 8);
+    return bytes.find(std::string(price, 8)) != std::string::npos;
+}
+
+class StoredValuesJourney : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error(); }
+
+    // Opens the layer dialog on the board.
+    static void OpenLayer(Program& p) {
+        const auto cell = p.WaitFor(kMainWindow, "cell", "~Erikoislevy", 3000);
+        ASSERT_TRUE(cell) << p.Describe();
+        Screen::Get().Click(cell->Centre());
+        ASSERT_TRUE(p.Click(kMainWindow, "button", "Muuta kerrosta")) << p.Describe();
+        ASSERT_TRUE(p.WaitWindow(kDialog)) << p.Describe();
+        p.Settle();
+    }
+};
+
+}  // namespace
+
+TEST_F(StoredValuesJourney, APriceBeyondTheDialogsRangeIsKeptUnchangedAndRefusedWhenTyped) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"kallis.lam"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/kallis.lam", std::ios::binary) << ExpensiveBoard();
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    const std::string project = p.Folder() + "/kallis.lam";
+
+    // Shown as stored and kept by the dialog's OK.
+    OpenLayer(p);
+    EXPECT_TRUE(p.Find(kDialog, "cell", "2500000.00")) << p.Describe();
+    p.Shot("price-beyond-typed-range-shown", kDialog);
+    ASSERT_TRUE(p.Click(kDialog, "button", "Tallenna muutokset")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(kDialog)) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("Tarkista arvo")) << p.Describe();
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", "2500000.00")) << p.Describe();
+
+    // Saved into its own file and opened again: the price to the last bit.
+    Command(p, "Tiedosto", {"Tallenna"});
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    EXPECT_TRUE(HoldsPrice(FileBytes(project))) << "the saved project lost the price";
+    Command(p, "Tiedosto", {"Avaa..."});
+    AnswerFileDialog(p, "Avaa projekti", project);
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    EXPECT_TRUE(p.WaitFor(kMainWindow, "cell", "2500000.00", 3000)) << p.Describe();
+    p.Shot("price-beyond-typed-range-reopened", kMainWindow);
+
+    // The same price typed: refused naming the price and what the dialog takes; the dialog stays.
+    OpenLayer(p);
+    const auto price = p.Find(kDialog, "cell", "2500000.00");
+    ASSERT_TRUE(price) << p.Describe();
+    Screen::Get().DoubleClick(price->Centre());
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type("2500000");
+    Screen::Get().Key("Return");
+    p.Settle();
+    ASSERT_TRUE(p.Click(kDialog, "button", "Tallenna muutokset")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("Tarkista arvo")) << p.Describe();
+    p.Settle();
+    p.Shot("price-typed-beyond-range-refused");
+    EXPECT_TRUE(p.Find("Tarkista arvo", "label", "~Hinta")) << p.Describe();
+    EXPECT_TRUE(p.Find("Tarkista arvo", "label", "~0 ... 1000000 euroa/m3")) << p.Describe();
+    ASSERT_TRUE(p.Click("Tarkista arvo", "button", "OK")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone("Tarkista arvo")) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.FindWindow(kDialog)) << "the dialog closed on a refused price";
+    ASSERT_TRUE(p.CloseBox(kDialog)) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(kDialog)) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", "2500000.00")) << p.Describe();
+    p.End();
+}
