@@ -23,6 +23,10 @@ NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const 
 void ShowNumber(NumberField& field, double stored, int decimals) {
     field.stored = stored;
     field.shown = platform::FormatFixed(stored / field.rule.fileFactor, decimals);
+    // A value a file brought from beyond what is typed may be longer than the edit takes: it is
+    // shown whole, so that it is kept while the field is not changed.
+    if (field.edit != nullptr && field.edit->MaxLength() > 0 && field.edit->MaxLength() < static_cast<int>(field.shown.size()))
+        field.edit->SetMaxLength(static_cast<int>(field.shown.size()));
     field.SetText(field.shown);
 }
 

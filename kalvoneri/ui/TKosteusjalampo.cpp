@@ -22,8 +22,10 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int editable, double* bu
     okBTN.SetDefault(true);
     Peruuta.SetCancel(true);
 
-    fields_ = {EditField(Edit6, Label6, valuerule::kPeriodLength), EditField(Edit3, Label3, valuerule::kIndoorTemperature),
-               EditField(Edit2, Label2, valuerule::kOutdoorTemperature)};
+    // What is typed keeps the dialog's ranges; a stored value outside them is kept while its field
+    // is not changed.
+    fields_ = {EditField(Edit6, Label6, valuerule::kTypedPeriodLength), EditField(Edit3, Label3, valuerule::kTypedIndoorTemperature),
+               EditField(Edit2, Label2, valuerule::kTypedOutdoorTemperature)};
 
     okBTN.OnClick = [this] { okBTNClick(); };
     Peruuta.OnClick = [this] { PeruutaClick(); };

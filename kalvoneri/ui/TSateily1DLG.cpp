@@ -10,7 +10,9 @@ TSateily1DLG::TSateily1DLG(platform::Form* owner, SateilyVektori* radiation, int
     platform::Label* labels[] = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
     platform::Edit* edits[] = {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11};
     const double factor = RadiationFactor(*data);
-    fields_[0] = EditField(Edit2, Label2, valuerule::kPeriodLength);
+    // What is typed keeps the dialog's ranges; a stored value outside them is kept while its field
+    // is not changed.
+    fields_[0] = EditField(Edit2, Label2, valuerule::kTypedPeriodLength);
     for (int k = 1; k <= 9; ++k) fields_[k] = EditField(*edits[k - 1], *labels[k - 1], RadiationRule(factor));
 
     const int labelX = 12, editX = 210, rowH = 30, width = 360;

@@ -121,7 +121,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const EditOutcome imported = CheckedEdit(*data_, [&] {
         radiation_->insertGroup = group_;
         const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
-                                                 &refused, RadiationFactor(*data_), &notRead);
+                                                 &refused, &notRead);
         const int added = radiation_->GroupRowCount(group_) - oldCount;
         if (result != 0 || added <= 0) {
             // Nothing usable in the file: the group stays as it was.

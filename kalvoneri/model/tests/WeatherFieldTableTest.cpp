@@ -131,9 +131,9 @@ protected:
             if (!field.Kept()) continue;
             const int at = field.line == Line::kGroup ? s.groupLine : s.periodLine;
             for (const OutsideText& outside : Carried(field.rule)) {
-                // A period of a database whose duration is negative is a name line by the format,
-                // refused as one more name line (the weather file marks its groups by -1 alone).
-                if (NegativeDuration(field, outside) && s.lineWord == "rivi ") continue;
+                // A period whose duration is negative is a name line (a group's header) by the
+                // format, refused as one more name line or as a group of no periods.
+                if (NegativeDuration(field, outside)) continue;
                 SCOPED_TRACE("field " + std::to_string(field.column) + " (" + FieldName(field.rule) + ") " + outside.fault + ": " + outside.text);
                 std::vector<std::string> changed = s.lines;
                 changed[static_cast<std::size_t>(at)] = fieldlines::WithField(changed[static_cast<std::size_t>(at)], field.column, outside.text);
