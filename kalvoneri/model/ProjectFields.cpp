@@ -71,10 +71,10 @@ std::vector<ProjectField> Build() {
 
     // The texts of the rows: they lead each row line.
     t.push_back({102, 0, &v::kSpaceName});
-    t.push_back({201, 0, &v::kTemperatureGroupName, {}, Header});
-    t.push_back({201, 0, &v::kPeriodName, {}, Period});
-    t.push_back({302, 0, &v::kRadiationGroupName, {}, Header});
-    t.push_back({302, 0, &v::kRadiationPeriodName, {}, Period});
+    t.push_back({201, 0, &v::kTemperatureGroupName, &v::kTypedTemperatureGroupName, Header});
+    t.push_back({201, 0, &v::kPeriodName, &v::kTypedPeriodName, Period});
+    t.push_back({302, 0, &v::kRadiationGroupName, &v::kTypedRadiationGroupName, Header});
+    t.push_back({302, 0, &v::kRadiationPeriodName, &v::kTypedRadiationPeriodName, Period});
     t.push_back({401, 0, &v::kComponentName});
     t.push_back({401, 1, &v::kComponentPicture});
     for (int column = 2; column < rakosa::kTexts; ++column) t.push_back({401, column, &v::kComponentExtra});
@@ -204,9 +204,6 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
     namespace v = valuerule;
     constexpr const char* kName =
         "names are shown, compared and printed whole: as long as the dialog that gives them keeps them";
-    constexpr const char* kGroupName =
-        "ryhmän ja jakson nimi näytetään, verrataan ja kirjoitetaan tietokantatiedostoon kokonaisena; ryhmädialogit "
-        "ja jaksodialogit pitävät enintään 59 merkkiä";
     constexpr const char* kDivisor = "the engine divides by it: 0 or less gives no finite result";
     constexpr const char* kShare = "a share of a whole: 0 ... 100 %";
     constexpr const char* kFactor = "a factor of a whole: 0 ... 1";
@@ -215,8 +212,7 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         "the upper end is the largest the dialog takes";
     constexpr const char* kTemperature = "a temperature of a building or its climate: the dialog's range of degrees C";
     const std::pair<const void*, const char*> kReasons[] = {
-        {&v::kSpaceName, kName}, {&v::kTemperatureGroupName, kGroupName}, {&v::kPeriodName, kGroupName},
-        {&v::kRadiationGroupName, kGroupName}, {&v::kRadiationPeriodName, kGroupName}, {&v::kComponentName, kName},
+        {&v::kSpaceName, kName}, {&v::kComponentName, kName},
         {&v::kVentilationName, kName}, {&v::kApplianceName, kName},
         {&v::kGrossArea, kDivisor}, {&v::kHeatedVolume, kDivisor}, {&v::kBuildingVolume, kDivisor},
         {&v::kHeatingEfficiency, kDivisor}, {&v::kCoolingEfficiency, kDivisor}, {&v::kCoolingCop, kDivisor},

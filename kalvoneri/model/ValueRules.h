@@ -211,13 +211,24 @@ inline constexpr ValueRule kHeatLoadUnit{.choices = kHeatLoadUnits, .what = "lä
 
 // The names and texts of the project file. A row's texts lead its ';'-separated line, so they can
 // carry neither ';' nor a line break; an empty row text is written as "?". Names are as long as the
-// dialogs that give them keep them (a component's name 78 characters, the others 59).
+// dialogs that give them keep them (a component's name 78 characters, the others 59), but for the
+// names of the groups and periods below.
 inline constexpr int kNameLength = 59;
 inline constexpr TextRule kSpaceName{.maxLength = kNameLength, .what = "tilan nimi"};
-inline constexpr TextRule kTemperatureGroupName{.maxLength = kNameLength, .what = "lämpötilaryhmän nimi"};
-inline constexpr TextRule kPeriodName{.maxLength = kNameLength, .what = "jakson nimi"};
-inline constexpr TextRule kRadiationGroupName{.maxLength = kNameLength, .what = "säteilyryhmän nimi"};
-inline constexpr TextRule kRadiationPeriodName{.maxLength = kNameLength, .what = "säteilyjakson nimi"};
+// The names of the temperature and radiation groups and their periods: a row line keeps a name of
+// any length; the group and period dialogs take kNameLength typed characters; a database file
+// hands back the name of its group line to 98 characters (tarkhet::kMaxName), and its lines are
+// read whole to kMaxDatabaseLineLength characters.
+inline constexpr TextRule kTemperatureGroupName{.what = "lämpötilaryhmän nimi"};
+inline constexpr TextRule kPeriodName{.what = "jakson nimi"};
+inline constexpr TextRule kRadiationGroupName{.what = "säteilyryhmän nimi"};
+inline constexpr TextRule kRadiationPeriodName{.what = "säteilyjakson nimi"};
+inline constexpr TextRule kTypedTemperatureGroupName{.maxLength = kNameLength, .what = "lämpötilaryhmän nimi"};
+inline constexpr TextRule kTypedPeriodName{.maxLength = kNameLength, .what = "jakson nimi"};
+inline constexpr TextRule kTypedRadiationGroupName{.maxLength = kNameLength, .what = "säteilyryhmän nimi"};
+inline constexpr TextRule kTypedRadiationPeriodName{.maxLength = kNameLength, .what = "säteilyjakson nimi"};
+inline constexpr TextRule kDatabaseTemperatureGroupName{.maxLength = 98, .what = "lämpötilaryhmän nimi"};
+inline constexpr TextRule kDatabaseRadiationGroupName{.maxLength = 98, .what = "säteilyryhmän nimi"};
 inline constexpr TextRule kComponentName{.maxLength = 78, .what = "rakennusosan nimi"};
 inline constexpr TextRule kVentilationName{.maxLength = kNameLength, .what = "ilmanvaihtorivin nimi"};
 inline constexpr TextRule kApplianceName{.maxLength = kNameLength, .what = "sähkölaitteen nimi"};

@@ -24,10 +24,10 @@ WeatherField Number(int column, const ValueRule& rule, const ValueRule& typed, i
 
 std::vector<WeatherField> TemperatureDatabase() {
     namespace v = valuerule;
-    std::vector<WeatherField> t{{Line::kGroup, 1, &v::kTemperatureGroupName}};
+    std::vector<WeatherField> t{{Line::kGroup, 1, &v::kDatabaseTemperatureGroupName, &v::kTypedTemperatureGroupName}};
     // The name line's numbers only mark it: a negative duration.
     for (int column = 2; column <= 6; ++column) t.push_back({Line::kGroup, column, kNotKept, {}, -1, "-1.0"});
-    t.push_back({Line::kPeriod, 1, &v::kPeriodName});
+    t.push_back({Line::kPeriod, 1, &v::kPeriodName, &v::kTypedPeriodName});
     t.push_back(Number(2, v::kOutdoorTemperature, v::kTypedOutdoorTemperature, tarkhet::kOutdoor));
     t.push_back(Number(3, v::kIndoorTemperature, v::kTypedIndoorTemperature, tarkhet::kIndoor));
     // The humidities belong to the climate-case files that share the layout.
@@ -39,9 +39,9 @@ std::vector<WeatherField> TemperatureDatabase() {
 
 std::vector<WeatherField> RadiationDatabase() {
     namespace v = valuerule;
-    std::vector<WeatherField> t{{Line::kGroup, 1, &v::kRadiationGroupName}};
+    std::vector<WeatherField> t{{Line::kGroup, 1, &v::kDatabaseRadiationGroupName, &v::kTypedRadiationGroupName}};
     for (int column = 2; column <= 2 + sateily::kOrientations; ++column) t.push_back({Line::kGroup, column, kNotKept});
-    t.push_back({Line::kPeriod, 1, &v::kRadiationPeriodName});
+    t.push_back({Line::kPeriod, 1, &v::kRadiationPeriodName, &v::kTypedRadiationPeriodName});
     t.push_back(Number(2, v::kPeriodLength, v::kTypedPeriodLength, sateily::kDuration));
     for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back(Number(2 + k, v::kRadiation, TypedFileRadiation(), k));
     return t;
@@ -52,9 +52,11 @@ std::vector<WeatherField> WeatherFile(int section) {
     namespace v = valuerule;
     const int doubles = section == 201 ? tarkhet::kDoubles : sateily::kDoubles;
     const bool temperatures = section == 201;
-    std::vector<WeatherField> t{{Line::kGroup, 1, temperatures ? &v::kTemperatureGroupName : &v::kRadiationGroupName}};
+    std::vector<WeatherField> t{{Line::kGroup, 1, temperatures ? &v::kTemperatureGroupName : &v::kRadiationGroupName,
+                                 temperatures ? &v::kTypedTemperatureGroupName : &v::kTypedRadiationGroupName}};
     for (int column = 2; column <= doubles + 2; ++column) t.push_back({Line::kGroup, column, kNotKept});
-    t.push_back({Line::kPeriod, 1, temperatures ? &v::kPeriodName : &v::kRadiationPeriodName});
+    t.push_back({Line::kPeriod, 1, temperatures ? &v::kPeriodName : &v::kRadiationPeriodName,
+                 temperatures ? &v::kTypedPeriodName : &v::kTypedRadiationPeriodName});
     if (section == 201) {
         t.push_back(Number(2, v::kPeriodLength, v::kTypedPeriodLength, tarkhet::kDuration));
         t.push_back(Number(3, v::kIndoorTemperature, v::kTypedIndoorTemperature, tarkhet::kIndoor));

@@ -69,6 +69,21 @@ std::string NameIn(const platform::Edit& edit, const TextRule& rule) {
     return edit.Text().substr(0, static_cast<std::size_t>(rule.maxLength));
 }
 
+KeptNameField NameField(platform::Edit& edit, const TextRule& file, const TextRule& typed) {
+    LimitName(edit, typed);
+    return KeptNameField{&edit, &file, &typed};
+}
+
+void KeptNameField::Show(const std::string& name) {
+    kept = name;
+    if (typed->maxLength > 0 && static_cast<int>(name.size()) > typed->maxLength) edit->SetMaxLength(static_cast<int>(name.size()));
+    edit->SetText(name);
+}
+
+std::string KeptNameField::Name() const { return edit->Text(); }
+
+const TextRule& KeptNameField::Rule() const { return edit->Text() == kept ? *file : *typed; }
+
 bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const TextRule& rule, const std::string& name,
                const std::string& tooShortText, const std::string& caption) {
     std::string problem;

@@ -341,7 +341,8 @@ TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
         EXPECT_FALSE(f.reason.empty());
         formats.insert(f.format);
     }
-    EXPECT_EQ(formats.size(), 5u);
+    // The weather formats' rules are their formats' own.
+    EXPECT_EQ(formats.size(), 1u);
     auto listed = [&list](const std::string& place, const std::string& field) {
         return std::any_of(list.begin(), list.end(), [&](const NarrowedField& f) { return f.place == place && f.field == field; });
     };

@@ -196,11 +196,11 @@ TEST(KaikkiData, AMissingShadingFileIsToldAtStart) {
     EXPECT_EQ(std::count(problems.begin(), problems.end(), told), 1);
 }
 
-// A group name of default.kau longer than the project file keeps: the file is named with its line,
+// A group name of default.kau longer than a database gives back: the file is named with its line,
 // and the start says that its groups are not used and where the new model's groups come from. A
 // name of the longest length opens.
 TEST(KaikkiData, ADefaultGroupsFileRefusedSaysWhereTheGroupsComeFrom) {
-    for (const std::size_t length : {std::size_t{59}, std::size_t{60}}) {
+    for (const std::size_t length : {std::size_t{98}, std::size_t{99}}) {
         SCOPED_TRACE(length);
         ScratchFolder f;
         WriteStartFiles(f);
@@ -216,7 +216,7 @@ TEST(KaikkiData, ADefaultGroupsFileRefusedSaysWhereTheGroupsComeFrom) {
         data.NewModel(f.Path("Kalvoneri"));
         EXPECT_EQ(data.periods.GroupCount(), 1);
         EXPECT_STREQ(data.periods.GetText(0, 0), "Vyöhyke III");
-        if (length == 59) {
+        if (length == 98) {
             EXPECT_EQ(data.startFileProblems, std::vector<std::string>{});
             continue;
         }

@@ -455,3 +455,24 @@ TEST_F(SunDialog, AStoredRadiationBeyondTheTypedRangeIsKeptUntilTypedAnew) {
     EXPECT_EQ(data.radiation.GetDouble(row, sateily::kHorizontal), -3.6);
     EXPECT_EQ(data.ModelProblem(), "");
 }
+
+// A group's name longer than the dialog takes from the keyboard, as a project or a file may give it,
+// is shown whole and kept by OK; a name typed that long is refused naming the limit.
+TEST_F(GroupDialog, AGroupNameLongerThanTheDialogTakesIsKeptUntilChanged) {
+    const std::string longName(70, 'p');
+    const int header = data.periods.GroupHeaderIndex(1);
+    data.periods.SetRowField(header, 0, longName.c_str(), nullptr, nullptr);
+    Run(1, [&](TLjaKryhmaDLG& d) {
+        EXPECT_EQ(d.RyhmanNimiE.Text(), longName);
+        d.OKnappi.Click();
+    });
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(std::string(data.periods.GetText(header, 0)), longName);
+    Run(1, [&](TLjaKryhmaDLG& d) {
+        d.RyhmanNimiE.SetText("q" + longName.substr(1));
+        d.OKnappi.Click();
+    });
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("enintään 59 merkkiä"), std::string::npos) << services.messages.shown[0].text;
+    EXPECT_EQ(std::string(data.periods.GetText(header, 0)), longName);
+}
