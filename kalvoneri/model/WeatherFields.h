@@ -2,10 +2,10 @@
 // The field tables of the energy program's weather formats: the temperature database ("*.kau",
 // "*.csv", the "default.kau" beside the program), the radiation database ("*.sun") and the
 // sections 201 and 302 of a zone's weather file ("Saatiedot_<model><zone>.dat"). Each lists every
-// field its lines carry, on the group's name line and on a period line, with the rule it keeps (the
-// very rule objects of the period and radiation dialogs). The readers check a line's fields by
-// their table, the temperature database writer writes through it, and the generated refusal test
-// sets each field of the shipped files just outside its rule.
+// field its lines carry, on the group's name line and on a period line, with its file rule (what
+// the format keeps) and the typed rule of the dialog that edits it. The readers check a line's
+// fields by their file rules, the temperature database writer writes through them, and the
+// generated refusal test sets each field of the shipped files just outside its file rule.
 //
 // Usage:
 //   for (const WeatherField& f : TemperatureDatabaseFields())
