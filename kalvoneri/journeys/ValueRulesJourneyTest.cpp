@@ -2,7 +2,8 @@
 // not opened, the box names the section, the row, the value and what is allowed, and the open project
 // stays; the component dialog refuses the same value saying what is wrong and what is allowed, and a
 // U value of 0.0004 that the project file could not keep; a radiation file with a value out of range
-// is refused naming its line.
+// is refused naming its line; an outdoor temperature beyond what the period dialog takes, brought by a
+// project, is kept through the dialogs, a save and a reopen, and refused when it is typed.
 
 #include "Journey.h"
 
@@ -13,6 +14,18 @@
 namespace {
 
 using namespace kalvoneri_journey;
+
+// Types `text` over `current` in `dialog` and presses OK: the refusal box names the field (`part`,
+// `also`), the dialog stays, and it is cancelled.
+void TypedValueRefused(Program& p, const std::string& dialog, const std::string& current, const std::string& text,
+                       const std::string& part, const std::string& also, const std::string& shot) {
+    TypeInto(p, dialog, current, text);
+    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
+    Acknowledge(p, part, also, shot);
+    ASSERT_TRUE(p.FindWindow(dialog)) << "the dialog closed\n" << p.Describe();
+    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta"));
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+}
 
 TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefusesIt) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
@@ -39,12 +52,8 @@ TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefuses
     ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
     const std::string dialog = "Rakenneosan muuttaminen";
     ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
-    TypeInto(p, dialog, "110.000", "-110");
-    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
-    Acknowledge(p, "\"-110\" ei ole sallittu arvo.", "Sallitut arvot: 0 ... 1000000 m2, enintään 3 desimaalia.", "refused-area");
-    ASSERT_TRUE(p.FindWindow(dialog)) << "the dialog closed\n" << p.Describe();
-    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta"));
-    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+    TypedValueRefused(p, dialog, "110.000", "-110", "\"-110\" ei ole sallittu arvo.",
+                      "Sallitut arvot: 0 ... 1000000 m2, enintään 3 desimaalia.", "refused-area");
     EXPECT_EQ(ResultText(p), results);
     ExpectMainWindowTakesInput(p);
 }
@@ -60,13 +69,8 @@ TEST(ValueRulesJourney, AUValueTheFileCannotKeepIsRefusedInTheDialog) {
     ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
     const std::string dialog = "Rakenneosan muuttaminen";
     ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
-    TypeInto(p, dialog, "0.181", "0.0004");
-    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
-    Acknowledge(p, "\"0.0004\" ei ole sallittu arvo.", "Sallitut arvot: 0.001 ... 1000 W/m2 K, enintään 3 desimaalia.",
-                "refused-u-value");
-    ASSERT_TRUE(p.FindWindow(dialog)) << "the dialog closed\n" << p.Describe();
-    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta"));
-    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+    TypedValueRefused(p, dialog, "0.181", "0.0004", "\"0.0004\" ei ole sallittu arvo.",
+                      "Sallitut arvot: 0.001 ... 1000 W/m2 K, enintään 3 desimaalia.", "refused-u-value");
     EXPECT_EQ(ResultText(p), results);
     ExpectMainWindowTakesInput(p);
 }
@@ -87,10 +91,71 @@ TEST(ValueRulesJourney, ARadiationFileWithAValueOutOfRangeIsRefusedWithItsLine) 
     ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
     ASSERT_TRUE(p.Click(dialog, "button", "Hae tiedostosta...")) << p.Describe();
     ChooseFile(p, "Säteilytietojen hakeminen tiedostosta", p.Folder() + "/suuri.sun");
-    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 1000000000 MJ/m2", "sallittu on 0 ... 3600000 MJ/m2", "refused-radiation-import");
+    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 1000000000;", "sallittu on -10000000 ... 10000000 MJ/m2", "refused-radiation-import");
     ASSERT_TRUE(p.Click(dialog, "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
     EXPECT_EQ(ResultText(p), results) << "the refused file changed the results";
+    ExpectMainWindowTakesInput(p);
+}
+
+TEST(ValueRulesJourney, AnOutdoorTemperatureBeyondTheDialogIsKeptUntilTyped) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse, [](const std::string& folder) {
+        std::string text = HouseTemplate(folder);
+        // February of the house's own temperature group (the base group comes first).
+        const std::size_t group = text.find("yke III;-1.000;1.000;-1.000");
+        const std::size_t february = group == std::string::npos ? group : text.find("672.000;21.000;-7.421", group);
+        if (february != std::string::npos) text.replace(february, 21, "672.000;21.000;-60.000");
+        std::ofstream(folder + "/kylma.ene", std::ios::binary) << text;
+    });
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
+    ChooseFile(p, "Projektin avaaminen", p.Folder() + "/kylma.ene");
+    ASSERT_TRUE(p.WaitWindow("kylma.ene")) << "the project was not opened\n" << p.Describe();
+    const std::string results = ResultText(p);
+    const std::string period = "Tarkastelujakso";
+
+    // The group dialog and the period dialog show the value; OK on both leaves it as it was.
+    auto openPeriod = [&] {
+        ShowTree(p, false);
+        ASSERT_TRUE(p.Click(kMain, "node", "1: Lämmitetty tila, vyöhyke III")) << p.Describe();
+        ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
+        ASSERT_EQ(ModalTitle(p), kGroupDialog) << p.Describe();
+        ASSERT_TRUE(p.Click(kGroupDialog, "cell", "-60.00")) << p.Describe();
+        ASSERT_TRUE(p.Click(kGroupDialog, "button", "~Muuta jaksoa")) << p.Describe();
+        ASSERT_TRUE(p.WaitWindow(period)) << p.Describe();
+    };
+    openPeriod();
+    ASSERT_TRUE(p.Find(period, "edit", "-60.00")) << p.Describe();
+    p.Shot("period-beyond-typed-range");
+    ASSERT_TRUE(p.Click(period, "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone(period)) << "the unchanged value was refused\n" << p.Describe();
+    ASSERT_TRUE(p.Click(kGroupDialog, "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone(kGroupDialog)) << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
+
+    // Saved and opened again: the same value and results.
+    const std::string saved = p.Folder() + "/kylma2.ene";
+    Command(p, "Tiedosto", "Tallenna nimellä...");
+    ChooseFile(p, "Projektin tallentaminen", saved);
+    ASSERT_TRUE(p.WaitWindow("kylma2.ene")) << p.Describe();
+    std::ifstream in(saved, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("672.000;21.000;-60.000;"), std::string::npos);
+    Command(p, "Tiedosto", "Aloita uusi");
+    ASSERT_TRUE(p.WaitWindowGone("kylma2.ene")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
+    ChooseFile(p, "Projektin avaaminen", saved);
+    ASSERT_TRUE(p.WaitWindow("kylma2.ene")) << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
+
+    // Typed anew, the same value is refused naming the field, and the dialog stays.
+    openPeriod();
+    TypedValueRefused(p, period, "-60.00", "-60", "Ulkolämpötila [°C]: \"-60\" ei ole sallittu arvo.",
+                      "Sallitut arvot: -50 ... 100 °C", "refused-typed-outdoor");
+    ASSERT_TRUE(p.Click(kGroupDialog, "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone(kGroupDialog)) << p.Describe();
+    EXPECT_EQ(ResultText(p), results);
     ExpectMainWindowTakesInput(p);
 }
 

@@ -57,6 +57,10 @@ const std::vector<int>& LayoutFor(const std::string& line, int fixed, const Data
 
 }  // namespace
 
+std::string DatabaseLineTooLong() {
+    return "rivi on pitempi kuin tiedoston rivien enintään " + std::to_string(kMaxDatabaseLineLength) + " merkkiä";
+}
+
 int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const DatabaseLineParser& parse,
                       const DatabaseLayouts& layouts, std::span<const WeatherField> fields, DatabaseContents& contents) {
     reader.SetMaxLine(kMaxDatabaseLineLength);
@@ -81,6 +85,8 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
             if (!next()) break;
             if (!reader.LastLineEnded()) return refuse(kDatabaseLayoutBroken, cut);
         }
+        // The rest of a longer line is not read: its last numbers would be taken cut short.
+        if (reader.LastLineCut()) return refuse(kDatabaseLayoutBroken, DatabaseLineTooLong());
         ++contents.linesTaken;
         if (line.empty()) continue;
         // A line that begins with a NUL byte (a binary file) would split into nothing and become

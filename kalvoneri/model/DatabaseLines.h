@@ -18,8 +18,10 @@
 
 // Most lines taken from one file, and the default limit of periods.
 constexpr int kMaxDatabaseLines = 366;
-// Longest line read; the rest of a longer line is skipped.
+// Longest line read; a longer line is refused (DatabaseLineTooLong), and the writer writes none.
 constexpr int kMaxDatabaseLineLength = 255;
+// What a refusal says of a line longer than kMaxDatabaseLineLength.
+std::string DatabaseLineTooLong();
 
 // One line as its reader parsed it: the name and the row's doubles in table order, the duration
 // (h) first, and the number of fields of the layout it was read in. A negative duration makes the

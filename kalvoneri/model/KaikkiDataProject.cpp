@@ -569,7 +569,7 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
     const int spaceLines = std::max(f.LineCount(102), f.LineCount(101));
     const TableProblem p = FindTableProblem({origins.spaces ? fileSpaces : spaces, origins.periods ? filePeriods : periods,
                                              fileRadiation, fileComponents, fileVentilation, fileAppliances,
-                                             radiationUnit == 2 ? 3.6 : 1.0, origins.spaces ? spaceLines : spaces.count});
+                                             origins.spaces ? spaceLines : spaces.count});
     if (p.why.empty()) return {};
     const bool fromFile = origins.lines.count(p.section) > 0;
     if (p.row < 0 && p.section == 102 && origins.spaces)  // the file's spaces as a whole
@@ -602,8 +602,7 @@ std::string KaikkiData::ModelProblem() const {
         !why.empty())
         return why;
     if (std::string why = ProjectTextsProblem(currency, projectTexts); !why.empty()) return why;
-    const TableProblem p = FindTableProblem({spaces, periods, radiation, components, ventilation, appliances,
-                                             radiationUnit == 2 ? 3.6 : 1.0, spaces.count});
+    const TableProblem p = FindTableProblem({spaces, periods, radiation, components, ventilation, appliances, spaces.count});
     if (p.why.empty()) return {};
     return Where(p.section, p.row + 1, nullptr) + p.why;
 }

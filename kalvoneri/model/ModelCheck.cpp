@@ -25,11 +25,10 @@ TableProblem GroupsOf(int section, const GroupedTable& table, const std::functio
 TableProblem FindTableProblem(const ModelTables& t) {
     const RowReferences references{t.spaceRows, t.temperatureGroups >= 0 ? t.temperatureGroups : t.periods.GroupCount(),
                                    t.radiation.GroupCount()};
-    const double factor = t.radiationFactor;
     TableProblem p = EveryRow(102, t.spaces, [&](const ZELalkio& row) { return SpaceRowProblem(row, references); });
     if (p.why.empty()) p = GroupsOf(201, t.periods, PeriodRowProblem);
     if (std::string why = TemperatureGroupsProblem(t.periods.GroupCount()); p.why.empty() && !why.empty()) p = {201, -1, why};
-    if (p.why.empty()) p = GroupsOf(302, t.radiation, [factor](const ZELalkio& row) { return RadiationRowProblem(row, factor); });
+    if (p.why.empty()) p = GroupsOf(302, t.radiation, RadiationRowProblem);
     if (p.why.empty()) p = EveryRow(401, t.components, [&](const ZELalkio& row) { return ComponentRowProblem(row, references); });
     if (p.why.empty()) p = EveryRow(502, t.ventilation, [&](const ZELalkio& row) { return VentilationRowProblem(row, references); });
     if (p.why.empty()) p = EveryRow(602, t.appliances, [&](const ZELalkio& row) { return ApplianceRowProblem(row, references); });

@@ -7,7 +7,7 @@
 //
 // Usage:
 //   ModelTables tables{data.spaces, data.periods, data.radiation, data.components, data.ventilation,
-//                      data.appliances, RadiationFactor(data), data.spaces.count};
+//                      data.appliances, data.spaces.count};
 //   if (TableProblem p = FindTableProblem(tables); !p.why.empty()) refuse(p.section, p.row, p.why);
 //   std::string why = data.ModelProblem();   // the whole model, "" when it keeps every rule
 
@@ -29,7 +29,6 @@ struct ModelTables {
     const RakOsaVektori& components;
     const IvVektori& ventilation;
     const SlaiteVektori& appliances;
-    double radiationFactor;  // stored radiation = shown x factor (3.6 or 1)
     int spaceRows;           // rows a space reference may point at (a file's space lines)
     int temperatureGroups = -1;  // groups a reference may point at; -1: those of `periods`
 };

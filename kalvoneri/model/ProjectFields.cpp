@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -53,15 +54,15 @@ template <int kCode>
 bool UseCode(const ZELalkio& r) { return r.Int(slaite::kUseCode) == kCode; }
 template <int kUnit>
 bool HeatLoadUnit(const ZELalkio& r) { return r.Int(slaite::kHeatLoadUnit) == kUnit; }
-bool Period(const ZELalkio& r) { return r.Double(0) != kGroupHeaderLength; }
+bool Period(const ZELalkio& r) { return !IsGroupHeaderLength(r.Double(0)); }
 bool Header(const ZELalkio& r) { return !Period(r); }
 
 const ValueRule kUsePercent = ApplianceUseRule(slaite::kPercent);
 const ValueRule kUseDay = ApplianceUseRule(slaite::kHoursPerDay);
 const ValueRule kUseWeek = ApplianceUseRule(slaite::kHoursPerWeek);
 const ValueRule kUseMonth = ApplianceUseRule(slaite::kHoursPerMonth);
-// Radiation as the project keeps it and the program shows it in kWh/m2.
-const ValueRule kRadiation = RadiationRule(3.6);
+// What the radiation dialog takes, in the kWh/m2 the program shows.
+const ValueRule kTypedRadiation = RadiationRule(3.6);
 
 std::vector<ProjectField> Build() {
     namespace v = valuerule;
@@ -70,10 +71,10 @@ std::vector<ProjectField> Build() {
 
     // The texts of the rows: they lead each row line.
     t.push_back({102, 0, &v::kSpaceName});
-    t.push_back({201, 0, &v::kTemperatureGroupName, Header});
-    t.push_back({201, 0, &v::kPeriodName, Period});
-    t.push_back({302, 0, &v::kRadiationGroupName, Header});
-    t.push_back({302, 0, &v::kRadiationPeriodName, Period});
+    t.push_back({201, 0, &v::kTemperatureGroupName, &v::kTypedTemperatureGroupName, Header});
+    t.push_back({201, 0, &v::kPeriodName, &v::kTypedPeriodName, Period});
+    t.push_back({302, 0, &v::kRadiationGroupName, &v::kTypedRadiationGroupName, Header});
+    t.push_back({302, 0, &v::kRadiationPeriodName, &v::kTypedRadiationPeriodName, Period});
     t.push_back({401, 0, &v::kComponentName});
     t.push_back({401, 1, &v::kComponentPicture});
     for (int column = 2; column < rakosa::kTexts; ++column) t.push_back({401, column, &v::kComponentExtra});
@@ -87,7 +88,7 @@ std::vector<ProjectField> Build() {
 
     // Spaces: one text, twenty numbers, the kind.
     auto space = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&) = nullptr) {
-        t.push_back({102, Number(tila::kTexts, column), &rule, applies});
+        t.push_back({102, Number(tila::kTexts, column), &rule, {}, applies});
     };
     t.push_back({102, Code(tila::kTexts, tila::kDoubles, 0), &v::kSpaceKind});
     for (auto [column, rule] : {std::pair{tila::kBuildingVolume, &v::kBuildingVolume}, {tila::kVolume, &v::kHeatedVolume},
@@ -100,7 +101,7 @@ std::vector<ProjectField> Build() {
                                 {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare}})
         space(column, *rule);
     // The space dialog lists the temperature groups after the base group.
-    t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, nullptr, List::kTemperatureGroups});
+    t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, {}, nullptr, List::kTemperatureGroups});
     // The sign of the cooling efficiency says whether the space is cooled, and the set point is used
     // without its sign; a coefficient of 0 or less is no coefficient: 3 is used and shown.
     space(tila::kCoolingEfficiency, v::kCoolingEfficiency);
@@ -109,44 +110,47 @@ std::vector<ProjectField> Build() {
     t.back().magnitude = true;
     space(tila::kCoolingCop, v::kCoolingCop, CoolingCopGiven);
 
-    // Temperature periods and radiation rows (a group's header row has none of them).
-    for (auto [column, rule] : {std::pair{tarkhet::kDuration, &v::kPeriodLength}, {tarkhet::kIndoor, &v::kIndoorTemperature},
-                                {tarkhet::kOutdoor, &v::kOutdoorTemperature}})
-        t.push_back({201, Number(tarkhet::kTexts, column), rule, Period});
-    t.push_back({302, Number(sateily::kTexts, sateily::kDuration), &v::kPeriodLength, Period});
-    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back({302, Number(sateily::kTexts, k), &kRadiation, Period});
+    // Temperature periods and radiation rows (a group's header row has none of them), each with
+    // the typed rule of its dialog.
+    for (auto [column, rule, typed] : {std::tuple{tarkhet::kDuration, &v::kPeriodLength, &v::kTypedPeriodLength},
+                                       {tarkhet::kIndoor, &v::kIndoorTemperature, &v::kTypedIndoorTemperature},
+                                       {tarkhet::kOutdoor, &v::kOutdoorTemperature, &v::kTypedOutdoorTemperature}})
+        t.push_back({201, Number(tarkhet::kTexts, column), rule, typed, Period});
+    t.push_back({302, Number(sateily::kTexts, sateily::kDuration), &v::kPeriodLength, &v::kTypedPeriodLength, Period});
+    for (int k = 1; k <= sateily::kOrientations; ++k)
+        t.push_back({302, Number(sateily::kTexts, k), &v::kRadiation, &kTypedRadiation, Period});
 
     // Building components; the solar values of windows only.
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kGroup), &v::kComponentGroup});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSecondSpace), &kSpaceOfRow, nullptr, List::kSpaces});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kTemperatureGroup), &kRowGroup, nullptr, List::kTemperatureGroups});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSecondSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kTemperatureGroup), &kRowGroup, {}, nullptr, List::kTemperatureGroups});
     for (auto [column, rule] : {std::pair{rakosa::kU, &v::kComponentU}, {rakosa::kArea, &v::kComponentArea}, {rakosa::kPieces, &v::kComponentPieces}})
         t.push_back({401, Number(rakosa::kTexts, column), rule});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kOrientation), &kOrientation, Window, List::kOrientations});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kRadiationGroup), &kWindowRadiation, OrientedWindow, List::kRadiationGroups});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kOrientation), &kOrientation, {}, Window, List::kOrientations});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kRadiationGroup), &kWindowRadiation, {}, OrientedWindow, List::kRadiationGroups});
     for (auto [column, rule] : {std::pair{rakosa::kG, &v::kWindowG}, {rakosa::kFrameFactor, &v::kWindowFrame},
                                 {rakosa::kHorizonAngle, &v::kHorizonAngle}, {rakosa::kOverhangAngle, &v::kOverhangAngle},
                                 {rakosa::kSideFinAngle, &v::kSideFinAngle}})
-        t.push_back({401, Number(rakosa::kTexts, column), rule, Window});
-    for (int m = 0; m < 12; ++m) t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::kCurtainFactor, Window});
+        t.push_back({401, Number(rakosa::kTexts, column), rule, {}, Window});
+    for (int m = 0; m < 12; ++m) t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::kCurtainFactor, {}, Window});
 
     // Ventilation and hot water, by kind and system.
     auto vent = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&)) {
-        t.push_back({502, Number(iv::kTexts, column), &rule, applies});
+        t.push_back({502, Number(iv::kTexts, column), &rule, {}, applies});
     };
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kKind), &v::kVentilationKind});
-    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
-    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kTemperatureGroup), &kRowGroup, NotHotWater, List::kTemperatureGroups});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kTemperatureGroup), &kRowGroup, {}, NotHotWater, List::kTemperatureGroups});
     vent(iv::kAirChangeRate, v::kAirChangeRate, Natural);
-    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSystemType), &v::kSystemType, Mechanical});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSystemType), &v::kSystemType, {}, Mechanical});
     for (auto [column, rule] : {std::pair{iv::kAirFlow, &v::kAirFlow}, {iv::kHoursPerDay, &v::kHoursPerDay},
                                 {iv::kDaysPerWeek, &v::kDaysPerWeek}, {iv::kRunFactor, &v::kRunFactor},
                                 {iv::kSpecificPower, &v::kSpecificPower}})
         vent(column, *rule, Mechanical);
     vent(iv::kRecoveryEfficiency, v::kRecoveryEfficiency, Recovery);
     for (int column : {iv::kFlagsJanJun, iv::kFlagsJulDec}) {
-        ProjectField months{502, Number(iv::kTexts, column), &v::kRecoveryMonths, RecoveryMonths};
+        ProjectField months{502, Number(iv::kTexts, column), &v::kRecoveryMonths, {}, RecoveryMonths};
         months.monthFlags = true;
         t.push_back(months);
     }
@@ -161,17 +165,17 @@ std::vector<ProjectField> Build() {
         vent(column, *rule, HotWater);
 
     // Appliances: the use by its basis, the heat load by its unit.
-    t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
+    t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kUseCode), &v::kApplianceUseCode});
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kHeatLoadUnit), &v::kHeatLoadUnit});
     t.push_back({602, Number(slaite::kTexts, slaite::kPower), &v::kAppliancePower});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUsePercent, UseCode<slaite::kPercent>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, UseCode<slaite::kHoursPerDay>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, UseCode<slaite::kHoursPerWeek>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, UseCode<slaite::kHoursPerMonth>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUsePercent, {}, UseCode<slaite::kPercent>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, {}, UseCode<slaite::kHoursPerDay>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, {}, UseCode<slaite::kHoursPerWeek>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, {}, UseCode<slaite::kHoursPerMonth>});
     t.push_back({602, Number(slaite::kTexts, slaite::kCount), &v::kApplianceCount});
-    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, HeatLoadUnit<0>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadPower, HeatLoadUnit<1>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, {}, HeatLoadUnit<0>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadPower, {}, HeatLoadUnit<1>});
 
     // The calculation settings, then the parameters that dialogs edit.
     for (int line = 1; line <= 4; ++line) t.push_back({701, line, &SettingRule(line)});
@@ -179,7 +183,7 @@ std::vector<ProjectField> Build() {
     for (int line = 1; line <= 4; ++line) t.push_back({703, line, &v::kCarriedInteger});
     t.push_back({703, 5, &v::kPictureStorage});
     t.push_back({703, 6, &v::kBlackWhitePrint});
-    t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, nullptr, List::kHeatedSpaces});
+    t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, {}, nullptr, List::kHeatedSpaces});
     for (int key = 200; key < 350; ++key) {
         if (const ChoiceRule* choice = ParameterChoice(key)) t.push_back({705, key, choice});
         else if (const ValueRule* rule = ParameterRule(key); rule != nullptr && rule != &v::kOtherParameter)
@@ -206,11 +210,9 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
     constexpr const char* kPhysical =
         "a figure of a building its engine computes with: a negative one turns its loss or gain around, and "
         "the upper end is the largest the dialog takes";
-    constexpr const char* kRadiationReason = "radiation on a surface: 0 or more, no more than the dialog takes";
     constexpr const char* kTemperature = "a temperature of a building or its climate: the dialog's range of degrees C";
     const std::pair<const void*, const char*> kReasons[] = {
-        {&v::kSpaceName, kName}, {&v::kTemperatureGroupName, kName}, {&v::kPeriodName, kName},
-        {&v::kRadiationGroupName, kName}, {&v::kRadiationPeriodName, kName}, {&v::kComponentName, kName},
+        {&v::kSpaceName, kName}, {&v::kComponentName, kName},
         {&v::kVentilationName, kName}, {&v::kApplianceName, kName},
         {&v::kGrossArea, kDivisor}, {&v::kHeatedVolume, kDivisor}, {&v::kBuildingVolume, kDivisor},
         {&v::kHeatingEfficiency, kDivisor}, {&v::kCoolingEfficiency, kDivisor}, {&v::kCoolingCop, kDivisor},
@@ -227,12 +229,10 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::kOverhangAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
         {&v::kSideFinAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
         {&v::kLeakageN50, "an air leakage number of a building: 0 is not given, else 0.1 ... 20 1/h"},
-        {&v::kIndoorTemperature, kTemperature}, {&v::kOutdoorTemperature, kTemperature},
         {&v::kWasteAirTemperature, kTemperature}, {&v::kSupplySetPoint, kTemperature},
         {&v::kCoolingSetPoint, kTemperature}, {&v::kHotWaterTemperature, kTemperature},
         {&v::kColdWaterTemperature, kTemperature}, {&v::kDesignOutdoor, kTemperature}, {&v::kDesignIndoor, kTemperature},
         {&v::kDesignExhaust, kTemperature},
-        {&v::kPeriodLength, "a period of 0 ... 1 000 000 hours; a negative length marks a group's header"},
         {&v::kPersonsHeat, kPhysical}, {&v::kHeatCapacity, kPhysical}, {&v::kHeatingPrice, kPhysical},
         {&v::kHeatingGeneration, kPhysical}, {&v::kHeatingOther, kPhysical}, {&v::kHeatingStorage, kPhysical},
         {&v::kWaterGeneration, kPhysical}, {&v::kWaterCirculation, kPhysical}, {&v::kWaterStorage, kPhysical},
@@ -245,7 +245,6 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::kCertificateArea, kPhysical}, {&v::kPersons, kPhysical}, {&v::kSaving, kPhysical},
         {&v::kConsumptionYear, "a year of four digits"}, {&v::kNormalDegreeDays, kPhysical},
         {&v::kYearDegreeDays, kPhysical}, {&v::kConsumption, kPhysical},
-        {&kRadiation, kRadiationReason},
         {&v::kSystemType, "this program writes a current row only with 0 ... 3; an older row (section 501) of another "
                           "type is read as 0 and told, as the descriptions read it"},
         {&kSpaceGroup, "the descriptions read 0 or less as group 1; a space names its group, so the file may not leave "
@@ -257,9 +256,6 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
     if (address == nullptr) return "";
     for (const auto& [r, reason] : kReasons)
         if (r == address) return reason;
-    // The radiation of the weather files keeps the project's rule in the files' unit.
-    if (const ValueRule* const* number = std::get_if<const ValueRule*>(&rule); number != nullptr && (*number)->what == kRadiation.what)
-        return kRadiationReason;
     return "";
 }
 

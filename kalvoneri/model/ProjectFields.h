@@ -24,15 +24,16 @@ struct ProjectField {
                               // 701, 702 and 703; the key of 705; 0 for every line of a text section
                               // (704, 709 ... 727)
     FieldRuleRef rule;
+    FieldRuleRef typed{};     // the dialog's typed rule where it is narrower than the file rule; unset: the file rule
     bool (*applies)(const ZELalkio& row) = nullptr;  // the rows that hold the field; nullptr: every row
     List list = List::kNone;
     bool monthFlags = false;  // written as the digit 6 and the flags (the heat-recovery months)
     bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating)
     bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
                               // whether the space is cooled)
-    // The rule is the file rule: what every reader of the format takes. `narrowed` says why it is
-    // narrower than the format itself ("" when it is the format's own); the dialogs type the value
-    // by the same rule.
+    // `rule` is the file rule: what every reader of the format takes. `narrowed` says why it is
+    // narrower than the format itself ("" when it is the format's own). A dialog checks what is
+    // typed with `typed` when set, else with `rule`.
     const char* narrowed = "";
 
     bool Applies(const ZELalkio& row) const { return applies == nullptr || applies(row); }

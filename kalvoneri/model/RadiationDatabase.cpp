@@ -8,7 +8,7 @@
 
 int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* groupName,
                           int intValue, std::string* nameOut, int maxPeriods, std::string* refused,
-                          double radiationFactor, std::vector<std::string>* notRead) {
+                          std::vector<std::string>* notRead) {
     static const std::vector<int> fullTypes = {11, kFieldText, kFieldDouble, kFieldDouble,
                                                kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble,
                                                kFieldDouble, kFieldDouble, kFieldDouble, kFieldDouble};
@@ -43,6 +43,6 @@ int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* g
     const double header[] = {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
                             [&](const char* g) { return table.FindGroup(g); }, parse, {fullTypes, shortTypes}, RadiationDatabaseFields(), header,
-                            [radiationFactor](const ZELalkio& row) { return RadiationRowProblem(row, radiationFactor); },
+                            RadiationRowProblem,
                             refused, notRead);
 }

@@ -72,10 +72,12 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
     // Lines end in CR LF: the files are exchanged with spreadsheet and Windows tools that expect it.
     std::string problem;
     std::string text = LineText(WeatherField::Line::kGroup, groupName != nullptr ? std::string(groupName) : name(header), nullptr, problem);
+    if (problem.empty() && text.size() > static_cast<std::size_t>(kMaxDatabaseLineLength)) problem = "ryhmän nimirivi: " + DatabaseLineTooLong();
     const int periods = table.PeriodCount(k);
     for (int p = 1; p <= periods && problem.empty(); ++p) {
         const int row = header + p;
         const std::string line = LineText(WeatherField::Line::kPeriod, name(row), table.Row(row), problem);
+        if (problem.empty() && line.size() > static_cast<std::size_t>(kMaxDatabaseLineLength)) problem = DatabaseLineTooLong();
         if (!problem.empty()) problem = "jakso " + std::to_string(p) + " (" + name(row) + "): " + problem;
         text += "\r\n" + line;
     }

@@ -12,21 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
 #include <utility>
-
-namespace {
-
-using Check = std::pair<int, const ValueRule*>;  // a double column and its rule
-
-std::string FirstProblem(const ZELalkio& row, std::initializer_list<Check> checks) {
-    for (const auto& [column, rule] : checks)
-        if (std::string why = StoredProblem(*rule, row.Double(column)); !why.empty()) return why;
-    return {};
-}
-
-}  // namespace
 
 double ApplianceFullUse(int useCode) {
     switch (useCode) {
@@ -138,20 +125,9 @@ std::string VentilationRowProblem(const ZELalkio& row, const RowReferences& refe
 std::string ApplianceRowProblem(const ZELalkio& row, const RowReferences& references) { return RowFieldsProblem(602, row, references); }
 std::string PeriodRowProblem(const ZELalkio& row) { return RowFieldsProblem(201, row, {}); }
 
-std::string RadiationRowProblem(const ZELalkio& row, double factor) {
-    if (std::string why = RowTextsProblem(302, row); !why.empty()) return why;
-    if (row.Double(sateily::kDuration) == kGroupHeaderLength) return {};
-    if (std::string why = FirstProblem(row, {{sateily::kDuration, &valuerule::kPeriodLength}}); !why.empty()) return why;
-    const ValueRule rule = RadiationRule(factor);
-    // A value refused is named as the files keep it, in MJ/m2, whatever unit the program shows, so
-    // that the user finds it in the file as written.
-    const ValueRule inFile{.minimum = rule.minimum * factor, .maximum = rule.maximum * factor, .decimals = valuerule::kRowDecimals,
-                           .what = rule.what, .unit = "MJ/m2"};
-    for (int k = 1; k <= sateily::kOrientations; ++k)
-        if (!StoredProblem(rule, row.Double(k)).empty())
-            return std::string(inFile.what) + " on " + RuleNumber(row.Double(k)) + " " + inFile.unit + "; sallittu on " + inFile.Allowed();
-    return {};
-}
+// A value refused is named as the files keep it, in MJ/m2, whatever unit the program shows, so that
+// the user finds it in the file as written.
+std::string RadiationRowProblem(const ZELalkio& row) { return RowFieldsProblem(302, row, {}); }
 
 std::string GroupStructureProblem(const GroupedTable& table, int& row) {
     row = -1;
@@ -175,9 +151,9 @@ std::string GroupStructureProblem(const GroupedTable& table, int& row) {
             ++periods;
             continue;
         }
-        if (length != kGroupHeaderLength) {
+        if (std::string why = valuerule::kHeaderLength.Problem(length); !why.empty()) {
             row = r;
-            return StoredProblem(valuerule::kPeriodLength, length);
+            return why;
         }
         if (std::string why = groupEnds(r - 1); !why.empty()) return why;
         header = r;

@@ -99,11 +99,19 @@ inline constexpr double kHoursOfDay = 24.0;
 inline constexpr double kHoursOfWeek = 168.0;
 inline constexpr double kHoursOfMonth = 744.0;
 
-// Periods of a temperature group (the period dialog) and the rows of a radiation group (the
-// radiation dialog, in the unit it shows: RadiationRule).
-inline constexpr ValueRule kPeriodLength{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
-inline constexpr ValueRule kIndoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "sisälämpötila", .unit = "°C"};
-inline constexpr ValueRule kOutdoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "ulkolämpötila", .unit = "°C"};
+// Periods of a temperature group and the rows of a radiation group, as the row files (the project,
+// the weather files, the databases) keep them: any number the row line writes with its decimals.
+// A period lasts 0 hours or more; a negative length marks the group's header row instead.
+inline constexpr ValueRule kPeriodLength{.minimum = 0.0, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
+inline constexpr ValueRule kIndoorTemperature{.minimum = -kRowFixedMaximum, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "sisälämpötila", .unit = "°C"};
+inline constexpr ValueRule kOutdoorTemperature{.minimum = -kRowFixedMaximum, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "ulkolämpötila", .unit = "°C"};
+// Radiation on a surface in MJ/m2, as the files keep it whatever unit the program shows.
+inline constexpr ValueRule kRadiation{.minimum = -kRowFixedMaximum, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "säteily", .unit = "MJ/m2"};
+// What the period dialog takes from the keyboard; a stored value outside it is shown and kept
+// while its field is not changed. The radiation dialog's: RadiationRule.
+inline constexpr ValueRule kTypedPeriodLength{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
+inline constexpr ValueRule kTypedIndoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "sisälämpötila", .unit = "°C"};
+inline constexpr ValueRule kTypedOutdoorTemperature{.minimum = -50.0, .maximum = 100.0, .decimals = kRowDecimals, .what = "ulkolämpötila", .unit = "°C"};
 
 // The calculation settings.
 inline constexpr ValueRule kGainA0{.minimum = 0.0, .maximum = 100.0, .decimals = kSettingDecimals, .what = "lämpökuormien hyödyntämisen a0"};
@@ -203,13 +211,24 @@ inline constexpr ValueRule kHeatLoadUnit{.choices = kHeatLoadUnits, .what = "lä
 
 // The names and texts of the project file. A row's texts lead its ';'-separated line, so they can
 // carry neither ';' nor a line break; an empty row text is written as "?". Names are as long as the
-// dialogs that give them keep them (a component's name 78 characters, the others 59).
+// dialogs that give them keep them (a component's name 78 characters, the others 59), but for the
+// names of the groups and periods below.
 inline constexpr int kNameLength = 59;
 inline constexpr TextRule kSpaceName{.maxLength = kNameLength, .what = "tilan nimi"};
-inline constexpr TextRule kTemperatureGroupName{.maxLength = kNameLength, .what = "lämpötilaryhmän nimi"};
-inline constexpr TextRule kPeriodName{.maxLength = kNameLength, .what = "jakson nimi"};
-inline constexpr TextRule kRadiationGroupName{.maxLength = kNameLength, .what = "säteilyryhmän nimi"};
-inline constexpr TextRule kRadiationPeriodName{.maxLength = kNameLength, .what = "säteilyjakson nimi"};
+// The names of the temperature and radiation groups and their periods: a row line keeps a name of
+// any length; the group and period dialogs take kNameLength typed characters; a database file
+// hands back the name of its group line to 98 characters (tarkhet::kMaxName), and its lines are
+// read whole to kMaxDatabaseLineLength characters.
+inline constexpr TextRule kTemperatureGroupName{.what = "lämpötilaryhmän nimi"};
+inline constexpr TextRule kPeriodName{.what = "jakson nimi"};
+inline constexpr TextRule kRadiationGroupName{.what = "säteilyryhmän nimi"};
+inline constexpr TextRule kRadiationPeriodName{.what = "säteilyjakson nimi"};
+inline constexpr TextRule kTypedTemperatureGroupName{.maxLength = kNameLength, .what = "lämpötilaryhmän nimi"};
+inline constexpr TextRule kTypedPeriodName{.maxLength = kNameLength, .what = "jakson nimi"};
+inline constexpr TextRule kTypedRadiationGroupName{.maxLength = kNameLength, .what = "säteilyryhmän nimi"};
+inline constexpr TextRule kTypedRadiationPeriodName{.maxLength = kNameLength, .what = "säteilyjakson nimi"};
+inline constexpr TextRule kDatabaseTemperatureGroupName{.maxLength = 98, .what = "lämpötilaryhmän nimi"};
+inline constexpr TextRule kDatabaseRadiationGroupName{.maxLength = 98, .what = "säteilyryhmän nimi"};
 inline constexpr TextRule kComponentName{.maxLength = 78, .what = "rakennusosan nimi"};
 inline constexpr TextRule kVentilationName{.maxLength = kNameLength, .what = "ilmanvaihtorivin nimi"};
 inline constexpr TextRule kApplianceName{.maxLength = kNameLength, .what = "sähkölaitteen nimi"};
@@ -249,7 +268,8 @@ double ApplianceFullUse(int useCode);
 ValueRule ApplianceUseRule(int useCode);
 // The rule of an appliance's heat load for its basis (0: % of its power, 1: kWh/m2 a year).
 ValueRule HeatLoadRule(int heatLoadUnit);
-// The rule of a radiation value in the unit the program shows (factor 3.6: kWh/m2 of MJ/m2).
+// The radiation dialog's typed rule of a radiation value in the unit it shows (factor 3.6: kWh/m2
+// of MJ/m2); the files keep valuerule::kRadiation.
 ValueRule RadiationRule(double factor);
 // The rule of a parameter's number (the design-power settings, the certificate's figures, its
 // consumption data and savings, any key the program gives no meaning); nullptr for the keys
@@ -295,20 +315,28 @@ std::string TemperatureGroupsProblem(int groups);
 
 // The first value of a model row that its dialog would refuse, "" when there is none: every number
 // by its rule, every code by its list and every reference by the rows and groups it may point at.
-// Radiation values are checked in the unit the program shows (factor as in RadiationRule); a
-// group's header row (period length -1) has nothing else to check.
+// Radiation values are checked as the files keep them, in MJ/m2; a group's header row (a negative
+// period length) has nothing else to check.
 std::string SpaceRowProblem(const ZELalkio& row, const RowReferences& references);
 std::string ComponentRowProblem(const ZELalkio& row, const RowReferences& references);
 std::string VentilationRowProblem(const ZELalkio& row, const RowReferences& references);
 std::string ApplianceRowProblem(const ZELalkio& row, const RowReferences& references);
 std::string PeriodRowProblem(const ZELalkio& row);
-std::string RadiationRowProblem(const ZELalkio& row, double factor);
+std::string RadiationRowProblem(const ZELalkio& row);
 
-// The length that marks a group's header row in the temperature and radiation tables.
+// The length the dialogs and the writers give a group's header row in the temperature and radiation
+// tables; the files mark a header by any negative length.
 inline constexpr double kGroupHeaderLength = -1.0;
+inline bool IsGroupHeaderLength(double length) { return length < 0.0; }
+namespace valuerule {
+// A header's negative length as the row line keeps it: -0.0004 would be written "-0.000" and read
+// back as a period of 0 hours.
+inline constexpr ValueRule kHeaderLength{.minimum = -kRowFixedMaximum, .maximum = -0.001, .decimals = kRowDecimals,
+                                         .what = "ryhmän otsikkorivin pituus", .unit = "h"};
+}  // namespace valuerule
 
 // The groups of a temperature or radiation table as the dialogs build them: the first row is a
-// header, every header is marked kGroupHeaderLength, and every group has as many periods as the
-// first one (the base periods). "" when so, else what is wrong; `row` is then the 0-based row
+// header, every header is marked by a negative length the file keeps, and every group has as many
+// periods as the first one (the base periods). "" when so, else what is wrong; `row` is then the 0-based row
 // where it shows.
 std::string GroupStructureProblem(const GroupedTable& table, int& row);

@@ -11,51 +11,59 @@ namespace {
 using Line = WeatherField::Line;
 constexpr const ValueRule* kNotKept = nullptr;
 
-// Radiation as the files keep it, MJ/m2.
-const ValueRule& FileRadiation() {
+// The radiation dialog's typed rule as the files keep the value, MJ/m2.
+const ValueRule& TypedFileRadiation() {
     static const ValueRule kRule = RadiationRule(1.0);
     return kRule;
 }
 
+// A period line's number: its file rule, the period or radiation dialog's typed rule and the row's double.
+WeatherField Number(int column, const ValueRule& rule, const ValueRule& typed, int value) {
+    return {Line::kPeriod, column, &rule, &typed, value};
+}
+
 std::vector<WeatherField> TemperatureDatabase() {
     namespace v = valuerule;
-    std::vector<WeatherField> t{{Line::kGroup, 1, &v::kTemperatureGroupName}};
+    std::vector<WeatherField> t{{Line::kGroup, 1, &v::kDatabaseTemperatureGroupName, &v::kTypedTemperatureGroupName}};
     // The name line's numbers only mark it: a negative duration.
-    for (int column = 2; column <= 6; ++column) t.push_back({Line::kGroup, column, kNotKept, -1, "-1.0"});
-    t.push_back({Line::kPeriod, 1, &v::kPeriodName});
-    t.push_back({Line::kPeriod, 2, &v::kOutdoorTemperature, tarkhet::kOutdoor});
-    t.push_back({Line::kPeriod, 3, &v::kIndoorTemperature, tarkhet::kIndoor});
+    for (int column = 2; column <= 6; ++column) t.push_back({Line::kGroup, column, kNotKept, {}, -1, "-1.0"});
+    t.push_back({Line::kPeriod, 1, &v::kPeriodName, &v::kTypedPeriodName});
+    t.push_back(Number(2, v::kOutdoorTemperature, v::kTypedOutdoorTemperature, tarkhet::kOutdoor));
+    t.push_back(Number(3, v::kIndoorTemperature, v::kTypedIndoorTemperature, tarkhet::kIndoor));
     // The humidities belong to the climate-case files that share the layout.
-    t.push_back({Line::kPeriod, 4, kNotKept, -1, "90.0"});
-    t.push_back({Line::kPeriod, 5, kNotKept, -1, "50.0"});
-    t.push_back({Line::kPeriod, 6, &v::kPeriodLength, tarkhet::kDuration});
+    t.push_back({Line::kPeriod, 4, kNotKept, {}, -1, "90.0"});
+    t.push_back({Line::kPeriod, 5, kNotKept, {}, -1, "50.0"});
+    t.push_back(Number(6, v::kPeriodLength, v::kTypedPeriodLength, tarkhet::kDuration));
     return t;
 }
 
 std::vector<WeatherField> RadiationDatabase() {
-    std::vector<WeatherField> t{{Line::kGroup, 1, &valuerule::kRadiationGroupName}};
+    namespace v = valuerule;
+    std::vector<WeatherField> t{{Line::kGroup, 1, &v::kDatabaseRadiationGroupName, &v::kTypedRadiationGroupName}};
     for (int column = 2; column <= 2 + sateily::kOrientations; ++column) t.push_back({Line::kGroup, column, kNotKept});
-    t.push_back({Line::kPeriod, 1, &valuerule::kRadiationPeriodName});
-    t.push_back({Line::kPeriod, 2, &valuerule::kPeriodLength, sateily::kDuration});
-    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back({Line::kPeriod, 2 + k, &FileRadiation(), k});
+    t.push_back({Line::kPeriod, 1, &v::kRadiationPeriodName, &v::kTypedRadiationPeriodName});
+    t.push_back(Number(2, v::kPeriodLength, v::kTypedPeriodLength, sateily::kDuration));
+    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back(Number(2 + k, v::kRadiation, TypedFileRadiation(), k));
     return t;
 }
 
 // A row line: the name, the doubles in the table's order, the integer.
 std::vector<WeatherField> WeatherFile(int section) {
+    namespace v = valuerule;
     const int doubles = section == 201 ? tarkhet::kDoubles : sateily::kDoubles;
     const bool temperatures = section == 201;
-    std::vector<WeatherField> t{
-        {Line::kGroup, 1, temperatures ? &valuerule::kTemperatureGroupName : &valuerule::kRadiationGroupName}};
+    std::vector<WeatherField> t{{Line::kGroup, 1, temperatures ? &v::kTemperatureGroupName : &v::kRadiationGroupName,
+                                 temperatures ? &v::kTypedTemperatureGroupName : &v::kTypedRadiationGroupName}};
     for (int column = 2; column <= doubles + 2; ++column) t.push_back({Line::kGroup, column, kNotKept});
-    t.push_back({Line::kPeriod, 1, temperatures ? &valuerule::kPeriodName : &valuerule::kRadiationPeriodName});
+    t.push_back({Line::kPeriod, 1, temperatures ? &v::kPeriodName : &v::kRadiationPeriodName,
+                 temperatures ? &v::kTypedPeriodName : &v::kTypedRadiationPeriodName});
     if (section == 201) {
-        t.push_back({Line::kPeriod, 2, &valuerule::kPeriodLength, tarkhet::kDuration});
-        t.push_back({Line::kPeriod, 3, &valuerule::kIndoorTemperature, tarkhet::kIndoor});
-        t.push_back({Line::kPeriod, 4, &valuerule::kOutdoorTemperature, tarkhet::kOutdoor});
+        t.push_back(Number(2, v::kPeriodLength, v::kTypedPeriodLength, tarkhet::kDuration));
+        t.push_back(Number(3, v::kIndoorTemperature, v::kTypedIndoorTemperature, tarkhet::kIndoor));
+        t.push_back(Number(4, v::kOutdoorTemperature, v::kTypedOutdoorTemperature, tarkhet::kOutdoor));
     } else {
-        t.push_back({Line::kPeriod, 2, &valuerule::kPeriodLength, sateily::kDuration});
-        for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back({Line::kPeriod, 2 + k, &FileRadiation(), k});
+        t.push_back(Number(2, v::kPeriodLength, v::kTypedPeriodLength, sateily::kDuration));
+        for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back(Number(2 + k, v::kRadiation, TypedFileRadiation(), k));
     }
     t.push_back({Line::kPeriod, doubles + 2, kNotKept});
     return t;
@@ -92,7 +100,10 @@ std::string LineNameProblem(std::span<const WeatherField> fields, WeatherField::
 }
 
 std::string WeatherRowProblem(int section, const ZELalkio& row) {
-    const Line line = row.Double(0) == kGroupHeaderLength ? Line::kGroup : Line::kPeriod;
+    const Line line = IsGroupHeaderLength(row.Double(0)) ? Line::kGroup : Line::kPeriod;
+    // A header's length is any negative number the row line keeps as one.
+    if (line == Line::kGroup)
+        if (std::string why = valuerule::kHeaderLength.Problem(row.Double(0)); !why.empty()) return why;
     for (const WeatherField& field : WeatherFileFields(section)) {
         if (field.line != line || !field.Kept()) continue;
         std::string why;

@@ -2,10 +2,10 @@
 // The field tables of the energy program's weather formats: the temperature database ("*.kau",
 // "*.csv", the "default.kau" beside the program), the radiation database ("*.sun") and the
 // sections 201 and 302 of a zone's weather file ("Saatiedot_<model><zone>.dat"). Each lists every
-// field its lines carry, on the group's name line and on a period line, with the rule it keeps (the
-// very rule objects of the period and radiation dialogs). The readers check a line's fields by
-// their table, the temperature database writer writes through it, and the generated refusal test
-// sets each field of the shipped files just outside its rule.
+// field its lines carry, on the group's name line and on a period line, with its file rule (what
+// the format keeps) and the typed rule of the dialog that edits it. The readers check a line's
+// fields by their file rules, the temperature database writer writes through them, and the
+// generated refusal test sets each field of the shipped files just outside its file rule.
 //
 // Usage:
 //   for (const WeatherField& f : TemperatureDatabaseFields())
@@ -25,6 +25,7 @@ struct WeatherField {
     Line line;                      // the group's name line or a period line
     int column;                     // the field's place on its line, from 1
     FieldRuleRef rule;              // a null ValueRule for a field that is read and not kept
+    FieldRuleRef typed{};           // the dialog's typed rule where it is narrower than the file rule; unset: the file rule
     int value = -1;                 // the row's double the field fills (the table's order), -1 for the name
     const char* written = nullptr;  // what the writer puts for a field that is not kept
 
@@ -38,7 +39,7 @@ std::span<const WeatherField> TemperatureDatabaseFields();
 std::span<const WeatherField> RadiationDatabaseFields();
 // A row line of a weather file's section 201 (temperature groups) or 302 (radiation groups): the
 // name, the doubles of the row and its integer, which is not used. A group's header row is marked
-// by the length kGroupHeaderLength.
+// by a negative length.
 std::span<const WeatherField> WeatherFileFields(int section);
 
 // "" when the name keeps the rule of the name of its kind of line, else what is wrong.

@@ -23,6 +23,10 @@ NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const 
 void ShowNumber(NumberField& field, double stored, int decimals) {
     field.stored = stored;
     field.shown = platform::FormatFixed(stored / field.rule.fileFactor, decimals);
+    // A value a file brought from beyond what is typed may be longer than the edit takes: it is
+    // shown whole, so that it is kept while the field is not changed.
+    if (field.edit != nullptr && field.edit->MaxLength() > 0 && field.edit->MaxLength() < static_cast<int>(field.shown.size()))
+        field.edit->SetMaxLength(static_cast<int>(field.shown.size()));
     field.SetText(field.shown);
 }
 
@@ -64,6 +68,21 @@ void LimitName(platform::Edit& edit, const TextRule& rule) { edit.SetMaxLength(r
 std::string NameIn(const platform::Edit& edit, const TextRule& rule) {
     return edit.Text().substr(0, static_cast<std::size_t>(rule.maxLength));
 }
+
+KeptNameField NameField(platform::Edit& edit, const TextRule& file, const TextRule& typed) {
+    LimitName(edit, typed);
+    return KeptNameField{&edit, &file, &typed};
+}
+
+void KeptNameField::Show(const std::string& name) {
+    kept = name;
+    if (typed->maxLength > 0 && static_cast<int>(name.size()) > typed->maxLength) edit->SetMaxLength(static_cast<int>(name.size()));
+    edit->SetText(name);
+}
+
+std::string KeptNameField::Name() const { return edit->Text(); }
+
+const TextRule& KeptNameField::Rule() const { return edit->Text() == kept ? *file : *typed; }
 
 bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const TextRule& rule, const std::string& name,
                const std::string& tooShortText, const std::string& caption) {

@@ -78,6 +78,23 @@ void LimitName(platform::Edit& edit, const TextRule& rule);
 // library or file name is cut there, as the edit shows it).
 std::string NameIn(const platform::Edit& edit, const TextRule& rule);
 
+// A name edit whose typed names keep the dialog's typed rule, while a longer name the model or a
+// file gave is shown whole and kept as long as the user does not change it.
+struct KeptNameField {
+    platform::Edit* edit = nullptr;
+    const TextRule* file = nullptr;
+    const TextRule* typed = nullptr;
+    std::string kept;  // the name as the model or a file gave it
+
+    // Shows the name and keeps it (the edit made long enough to show it whole).
+    void Show(const std::string& name);
+    // The name in the edit: the kept one, or what was typed (which Rule() checks, not cut).
+    std::string Name() const;
+    // The rule Name() is checked with: the file rule for the kept name, else the typed rule.
+    const TextRule& Rule() const;
+};
+KeptNameField NameField(platform::Edit& edit, const TextRule& file, const TextRule& typed);
+
 // Checks a name entered in `edit`: fewer than 2 characters shows tooShortText, a name its rule
 // refuses shows vocabulary 232/4 and the rule's problem, one that a database line would skip ('['
 // first) vocabulary 232/4; each under `caption` with the information icon, with the focus put on the edit. True when

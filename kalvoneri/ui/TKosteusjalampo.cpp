@@ -14,7 +14,7 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int editable, double* bu
                                std::pair{&Label3, &Edit3}, std::pair{&Label2, &Edit2}}) {
         label->SetBounds(labelX, y + 3, editX - labelX - 8, 20);
         edit->SetBounds(editX, y, edit == &Edit1 ? 168 : 100, 24);
-        edit->SetMaxLength(edit == &Edit1 ? valuerule::kPeriodName.maxLength : 10);
+        edit->SetMaxLength(10);
         y += rowH;
     }
     Peruuta.SetBounds(380 - 2 * 96, y + 8, 88, 28);
@@ -22,8 +22,11 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int editable, double* bu
     okBTN.SetDefault(true);
     Peruuta.SetCancel(true);
 
-    fields_ = {EditField(Edit6, Label6, valuerule::kPeriodLength), EditField(Edit3, Label3, valuerule::kIndoorTemperature),
-               EditField(Edit2, Label2, valuerule::kOutdoorTemperature)};
+    nameField_ = NameField(Edit1, valuerule::kPeriodName, valuerule::kTypedPeriodName);
+    // What is typed keeps the dialog's ranges; a stored value outside them is kept while its field
+    // is not changed.
+    fields_ = {EditField(Edit6, Label6, valuerule::kTypedPeriodLength), EditField(Edit3, Label3, valuerule::kTypedIndoorTemperature),
+               EditField(Edit2, Label2, valuerule::kTypedOutdoorTemperature)};
 
     okBTN.OnClick = [this] { okBTNClick(); };
     Peruuta.OnClick = [this] { PeruutaClick(); };
@@ -42,7 +45,7 @@ void TKosteusjalampo::FormShow() {
     Peruuta.SetCaption(v.Text(221, 6));
     okBTN.SetCaption(v.Text(221, 7));
 
-    Edit1.SetText(*name_);
+    nameField_.Show(*name_);
     ShowNumber(fields_[0], buffer_[0]);
     ShowNumber(fields_[1], buffer_[1]);
     ShowNumber(fields_[2], buffer_[2]);
@@ -56,8 +59,8 @@ void TKosteusjalampo::FormShow() {
 void TKosteusjalampo::okBTNClick() {
     const KieliSanasto& v = data_->vocabulary;
     // A fixed name is the caller's own; only a name the user can edit is checked.
-    const std::string name = editable_ != 0 ? Edit1.Text() : *name_;
-    if (editable_ != 0 && !CheckName(v, Edit1, valuerule::kPeriodName, name, v.Text(31, 12), v.Text(21, 2))) return;
+    const std::string name = editable_ != 0 ? nameField_.Name() : *name_;
+    if (editable_ != 0 && !CheckName(v, Edit1, nameField_.Rule(), name, v.Text(31, 12), v.Text(21, 2))) return;
     double values[3];
     if (!ReadNumbers(v, fields_, values)) return;
     buffer_[0] = editable_ != 0 ? values[0] : fields_[0].stored;

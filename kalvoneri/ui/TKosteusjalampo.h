@@ -48,4 +48,5 @@ private:
     KaikkiData* data_;
     // Duration, indoor and outdoor temperature, in the order they are checked.
     std::array<NumberField, 3> fields_;
+    KeptNameField nameField_;
 };

@@ -28,7 +28,7 @@ bool AskYesNo(const KieliSanasto& v, const std::string& text) {
 
 TLjaKryhmaDLG::TLjaKryhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Lämpötilatietojen määrittely");
-    LimitName(RyhmanNimiE, valuerule::kTemperatureGroupName);
+    name_ = NameField(RyhmanNimiE, valuerule::kTemperatureGroupName, valuerule::kTypedTemperatureGroupName);
     SetPosition(platform::FormPosition::Centered);
     constexpr int kWidth = 560;
     SetClientSize(kWidth, 420);
@@ -67,7 +67,7 @@ void TLjaKryhmaDLG::FormShow() {
     FillGrid();
     const int header = periods_->GroupHeaderIndex(group_);
     const char* name = header >= 0 ? periods_->GetText(header, 0) : nullptr;
-    RyhmanNimiE.SetText(name != nullptr ? name : v.Text(232, 1));
+    name_.Show(name != nullptr ? name : v.Text(232, 1));
 }
 
 void TLjaKryhmaDLG::FillGrid() {
@@ -198,7 +198,8 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
         TellEditOutcome(*data_, imported);
         return;
     }
-    if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
+    // A name the file gave is kept whole, as the group's own name is.
+    if (nameRead.size() > 1) name_.Show(nameRead);
     FillGrid();
     // A short file: the missing periods take the base group's, and the user is told how many.
     if (added < basePeriods)
@@ -211,7 +212,7 @@ void TLjaKryhmaDLG::SaveToDBClick() {
     const KieliSanasto& v = data_->vocabulary;
     const std::string name = GroupName();
     // The name goes into the file's first line, which has to read back as one.
-    if (!CheckName(v, RyhmanNimiE, valuerule::kTemperatureGroupName, name, v.Text(232, 5), v.Text(21, 1))) return;
+    if (!CheckName(v, RyhmanNimiE, name_.Rule(), name, v.Text(232, 5), v.Text(21, 1))) return;
     platform::FileDialogRequest request;
     request.title = v.Text(152, 11);
     request.initialDir = DatabaseFolder(*data_, 153, 2);
@@ -233,12 +234,12 @@ void TLjaKryhmaDLG::SaveToDBClick() {
     platform::Services().Messages().Show(text, v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
-std::string TLjaKryhmaDLG::GroupName() const { return NameIn(RyhmanNimiE, valuerule::kTemperatureGroupName); }
+std::string TLjaKryhmaDLG::GroupName() const { return name_.Name(); }
 
 void TLjaKryhmaDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
     const std::string name = GroupName();
-    if (!CheckName(v, RyhmanNimiE, valuerule::kTemperatureGroupName, name, v.Text(232, 5), v.Text(21, 1))) return;
+    if (!CheckName(v, RyhmanNimiE, name_.Rule(), name, v.Text(232, 5), v.Text(21, 1))) return;
     const int header = periods_->GroupHeaderIndex(group_);
     if (header >= 0) {
         const double headerValues[tarkhet::kDoubles] = {-1.0, -1.0, -1.0};

@@ -11,6 +11,7 @@
 //   dlg->ShowModal();                                      // frees itself when it closes
 
 #include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/ui/DialogFields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
@@ -47,11 +48,12 @@ private:
     // Carries a changed indoor or outdoor temperature of the period in `row` over to the group's
     // other periods when the user agrees.
     void OfferToOtherPeriods(int row, double oldIndoor, double oldOutdoor);
-    // The name as OK stores it: the first 59 characters of the edit.
+    // The name as OK stores it: the group's own or the file's name as it was shown, or as typed.
     std::string GroupName() const;
 
     KaikkiData* data_;
     TarkHetVektori* periods_ = nullptr;
     SateilyVektori* radiation_ = nullptr;
     int group_ = 1;
+    KeptNameField name_;
 };

@@ -10,7 +10,9 @@ TSateily1DLG::TSateily1DLG(platform::Form* owner, SateilyVektori* radiation, int
     platform::Label* labels[] = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
     platform::Edit* edits[] = {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11};
     const double factor = RadiationFactor(*data);
-    fields_[0] = EditField(Edit2, Label2, valuerule::kPeriodLength);
+    // What is typed keeps the dialog's ranges; a stored value outside them is kept while its field
+    // is not changed.
+    fields_[0] = EditField(Edit2, Label2, valuerule::kTypedPeriodLength);
     for (int k = 1; k <= 9; ++k) fields_[k] = EditField(*edits[k - 1], *labels[k - 1], RadiationRule(factor));
 
     const int labelX = 12, editX = 210, rowH = 30, width = 360;
@@ -24,7 +26,7 @@ TSateily1DLG::TSateily1DLG(platform::Form* owner, SateilyVektori* radiation, int
     place(Label2, Edit2, 100);
     y += 6;
     for (int column : kOrientationOrder) place(*labels[column - 1], *edits[column - 1], 100);
-    LimitName(Edit1, valuerule::kRadiationPeriodName);
+    nameField_ = NameField(Edit1, valuerule::kRadiationPeriodName, valuerule::kTypedRadiationPeriodName);
     for (platform::Edit* e : edits) e->SetMaxLength(10);
     Edit2.SetMaxLength(10);
     Peruuta.SetBounds(width - 2 * 96, y + 8, 88, 28);
@@ -50,7 +52,7 @@ void TSateily1DLG::FormShow() {
     for (int k = 1; k <= 9; ++k)
         fields_[k].label->SetCaption(radiation_->orientationNames[k - 1] + " " + unit + ":");
 
-    Edit1.SetText(*name_);
+    nameField_.Show(*name_);
     for (int k = 0; k <= 9; ++k) ShowNumber(fields_[k], buffer_[k]);
     const bool editable = editable_ != 0;
     Label1.SetEnabled(editable);
@@ -63,8 +65,8 @@ void TSateily1DLG::FormShow() {
 void TSateily1DLG::okBTNClick() {
     const KieliSanasto& v = data_->vocabulary;
     // A fixed name is the caller's own; only a name the user can edit is checked.
-    const std::string name = editable_ != 0 ? Edit1.Text() : *name_;
-    if (editable_ != 0 && !CheckName(v, Edit1, valuerule::kRadiationPeriodName, name, v.Text(322, 1), v.Text(21, 2))) return;
+    const std::string name = editable_ != 0 ? nameField_.Name() : *name_;
+    if (editable_ != 0 && !CheckName(v, Edit1, nameField_.Rule(), name, v.Text(322, 1), v.Text(21, 2))) return;
     double values[10];
     if (!ReadNumbers(v, fields_, values)) return;
     if (editable_ == 0) values[0] = fields_[0].stored;

@@ -50,4 +50,5 @@ private:
     KaikkiData* data_;
     // Duration, then orientation columns 1 to 9, in the order they are checked.
     std::array<NumberField, 10> fields_;
+    KeptNameField nameField_;
 };

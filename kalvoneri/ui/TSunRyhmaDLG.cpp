@@ -17,7 +17,7 @@ constexpr int kColumns = 12;
 
 TSunRyhmaDLG::TSunRyhmaDLG(platform::Form* owner, KaikkiData* data) : Form(owner), data_(data) {
     SetCaption("Säteilytietojen määrittely");
-    LimitName(RyhmanNimiE, valuerule::kRadiationGroupName);
+    name_ = NameField(RyhmanNimiE, valuerule::kRadiationGroupName, valuerule::kTypedRadiationGroupName);
     SetPosition(platform::FormPosition::Centered);
     constexpr int kWidth = 860;
     SetClientSize(kWidth, 420);
@@ -55,7 +55,7 @@ void TSunRyhmaDLG::FormShow() {
     FillGrid();
     const int header = radiation_->GroupHeaderRow(group_);
     const char* name = header >= 0 ? radiation_->GetText(header, 0) : nullptr;
-    RyhmanNimiE.SetText(name != nullptr ? name : v.Text(312, 1));
+    name_.Show(name != nullptr ? name : v.Text(312, 1));
 }
 
 void TSunRyhmaDLG::FillGrid() {
@@ -121,7 +121,7 @@ void TSunRyhmaDLG::HaeFromDBClick() {
     const EditOutcome imported = CheckedEdit(*data_, [&] {
         radiation_->insertGroup = group_;
         const int result = ReadRadiationDatabase(*radiation_, request.fileName.c_str(), "", rowValue, &nameRead, basePeriods,
-                                                 &refused, RadiationFactor(*data_), &notRead);
+                                                 &refused, &notRead);
         const int added = radiation_->GroupRowCount(group_) - oldCount;
         if (result != 0 || added <= 0) {
             // Nothing usable in the file: the group stays as it was.
@@ -157,7 +157,8 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         TellEditOutcome(*data_, imported);
         return;
     }
-    if (nameRead.size() > 1) RyhmanNimiE.SetText(nameRead);
+    // A name the file gave is kept whole, as the group's own name is.
+    if (nameRead.size() > 1) name_.Show(nameRead);
     FillGrid();
     if (lacking > 0) ReportShortDatabase(v, request.fileName, basePeriods - lacking, basePeriods, "säteilytiedot", "säteilyksi 0");
     if (!notice.empty())
@@ -166,8 +167,8 @@ void TSunRyhmaDLG::HaeFromDBClick() {
 
 void TSunRyhmaDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = NameIn(RyhmanNimiE, valuerule::kRadiationGroupName);
-    if (!CheckName(v, RyhmanNimiE, valuerule::kRadiationGroupName, name, v.Text(312, 2), v.Text(21, 1))) return;
+    const std::string name = name_.Name();
+    if (!CheckName(v, RyhmanNimiE, name_.Rule(), name, v.Text(312, 2), v.Text(21, 1))) return;
     const int other = radiation_->FindGroup(name.c_str());
     if (other >= 0 && other != group_) {
         platform::Services().Messages().Show(v.Text(312, 3), v.Text(21, 1), platform::MessageButtons::Ok,

@@ -11,6 +11,7 @@
 //   dlg->ShowModal();                                      // frees itself when it closes
 
 #include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/ui/DialogFields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
@@ -46,4 +47,5 @@ private:
     SateilyVektori* radiation_ = nullptr;
     TarkHetVektori* periods_ = nullptr;
     int group_ = 0;
+    KeptNameField name_;
 };

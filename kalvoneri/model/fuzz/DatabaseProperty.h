@@ -26,7 +26,7 @@ inline std::string DatabaseRowsProblem(const KaikkiData& model) {
         if (std::string why = PeriodRowProblem(*model.periods.Row(r)); !why.empty())
             return "temperature row " + std::to_string(r) + ": " + why;
     for (int r = 0; r < model.radiation.count; ++r)
-        if (std::string why = RadiationRowProblem(*model.radiation.Row(r), 1.0); !why.empty())
+        if (std::string why = RadiationRowProblem(*model.radiation.Row(r)); !why.empty())
             return "radiation row " + std::to_string(r) + ": " + why;
     return {};
 }

@@ -154,6 +154,8 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
         const bool lineField = place.column < 0;
         for (const OutsideText& outside : OutsideTexts(field.rule, RowsOf(field, shipped))) {
             if (field.markBelow && std::string(outside.fault) == "below the range") continue;
+            // A negative period length makes the row a group's header (AGroupHeaderIsAnyNegativeLength).
+            if (field.rule == FieldRuleRef(&valuerule::kPeriodLength) && std::string(outside.fault) == "below the range") continue;
             // A line break in a line of its own only makes another line, which is not read.
             if (lineField && std::string(outside.fault) == "a line break") continue;
             // A space reference of -1 is "no space": the first the list takes.
@@ -220,6 +222,50 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
         }
         return tried;
     });
+}
+
+// A group's header row is marked by any negative length the row line keeps as one: it opens, saves
+// and opens again as itself; a length the line would write as 0, or beyond the line's numbers, is
+// refused naming it, and 0 makes it a period of the group before it; a period whose length is made
+// negative becomes a header that leaves a group short of the base periods.
+TEST(FieldTable, AGroupHeaderIsAnyNegativeLengthTheFileKeeps) {
+    ScratchFolder f;
+    const std::vector<std::string> lines = ShippedLines("mallit/omakotitalo.ene");
+    const int first = FirstLine(lines, 201);
+    const int header = first + 13;  // group 1, after the base group's header and its twelve months
+    const struct {
+        const char* length;
+        const char* refused;  // "" when taken
+    } cases[] = {
+        {"-2.500", ""},
+        {"-10000000.000", ""},
+        {"-0.001", ""},
+        {"-0.0004", "Osion 201 rivi 14 (Lämmitetty tila, vyöhyke III): ryhmän otsikkorivin pituus on -0.0004"},
+        {"-10000001", "ryhmän otsikkorivin pituus on -10000001; sallittu on -10000000 ... -0.001 h"},
+        {"0", "projektissa ei ole lämpötilaryhmää perusryhmän lisäksi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::vector<std::string> changed = lines;
+        changed[static_cast<std::size_t>(header)] = fieldlines::WithField(changed[static_cast<std::size_t>(header)], 2, c.length);
+        KaikkiData opened, again;
+        const int read = opened.LoadProject(f.Write("ryhma.ene", fieldlines::JoinedLines(changed)), nullptr);
+        if (*c.refused != '\0') {
+            EXPECT_EQ(read, 0);
+            EXPECT_NE(opened.refusedValue.find(c.refused), std::string::npos) << opened.refusedValue;
+            continue;
+        }
+        ASSERT_EQ(read, 1) << opened.refusedValue;
+        EXPECT_EQ(opened.periods.GroupCount(), 2);
+        ASSERT_EQ(opened.SaveProject(f.Path("tallennettu.ene")), 0) << opened.savingRefused;
+        ASSERT_EQ(again.LoadProject(f.Path("tallennettu.ene"), nullptr), 1) << again.refusedValue;
+        EXPECT_EQ(FieldsDiffer(ProjectModelFields(opened), ProjectModelFields(again)), "");
+    }
+    std::vector<std::string> changed = lines;
+    changed[static_cast<std::size_t>(first + 1)] = fieldlines::WithField(changed[static_cast<std::size_t>(first + 1)], 2, "-0.001");
+    KaikkiData opened;
+    EXPECT_EQ(opened.LoadProject(f.Write("jakso.ene", fieldlines::JoinedLines(changed)), nullptr), 0);
+    EXPECT_NE(opened.refusedValue.find("jaksoa; sallittu on perusryhmän"), std::string::npos) << opened.refusedValue;
 }
 
 // A name or text that its rule refuses is not written: the save names it, and the file on disk
@@ -295,7 +341,8 @@ TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
         EXPECT_FALSE(f.reason.empty());
         formats.insert(f.format);
     }
-    EXPECT_EQ(formats.size(), 5u);
+    // The weather formats' rules are their formats' own.
+    EXPECT_EQ(formats.size(), 1u);
     auto listed = [&list](const std::string& place, const std::string& field) {
         return std::any_of(list.begin(), list.end(), [&](const NarrowedField& f) { return f.place == place && f.field == field; });
     };

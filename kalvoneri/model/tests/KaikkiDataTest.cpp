@@ -196,11 +196,11 @@ TEST(KaikkiData, AMissingShadingFileIsToldAtStart) {
     EXPECT_EQ(std::count(problems.begin(), problems.end(), told), 1);
 }
 
-// A group name of default.kau longer than the project file keeps: the file is named with its line,
+// A group name of default.kau longer than a database gives back: the file is named with its line,
 // and the start says that its groups are not used and where the new model's groups come from. A
 // name of the longest length opens.
 TEST(KaikkiData, ADefaultGroupsFileRefusedSaysWhereTheGroupsComeFrom) {
-    for (const std::size_t length : {std::size_t{59}, std::size_t{60}}) {
+    for (const std::size_t length : {std::size_t{98}, std::size_t{99}}) {
         SCOPED_TRACE(length);
         ScratchFolder f;
         WriteStartFiles(f);
@@ -216,7 +216,7 @@ TEST(KaikkiData, ADefaultGroupsFileRefusedSaysWhereTheGroupsComeFrom) {
         data.NewModel(f.Path("Kalvoneri"));
         EXPECT_EQ(data.periods.GroupCount(), 1);
         EXPECT_STREQ(data.periods.GetText(0, 0), "Vyöhyke III");
-        if (length == 59) {
+        if (length == 98) {
             EXPECT_EQ(data.startFileProblems, std::vector<std::string>{});
             continue;
         }
@@ -331,9 +331,10 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
         {"a bad row", weather("Opiskelu", 12, 12) + "rikki;x;1;2;3;4;5;6;7;8;9;-1\n", "rivi 14"},
         {"a short radiation group", weather("Opiskelu", 12, 6), "kesken"},
         {"radiation out of range", weather("Opiskelu", 12, 12) + "kk;744;1e9;2;3;4;5;6;7;8;9;-1\n",
-         "Osan 302 rivi 14: säteily on 1000000000; sallittu on 0 ... 1000000 MJ/m2"},
-        {"a negative period", Header(201) + "Perus;-1.000;1.000;-1.000;-1\nkk;-744;0;0;-1\n" + Header(302) + "V;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n",
-         "Osan 201 rivi 2: jakson pituus on -744"},
+         "Osan 302 rivi 14: säteily on 1000000000; sallittu on -10000000 ... 10000000 MJ/m2"},
+        // A negative length marks a header, but one that the row line would write as 0 would not.
+        {"a header length the file cannot keep", Header(201) + "Perus;-0.0004;1.000;-1.000;-1\nkk;744;0;0;-1\n" + Header(302) + "V;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n",
+         "Osan 201 rivi 1: ryhmän otsikkorivin pituus on -0.0004"},
         {"binary", std::string("\x7f" "ELF\0\1\2", 7), "binääri"},
     };
     auto rows = [](ZELvektori& t) {

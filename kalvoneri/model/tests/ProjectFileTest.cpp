@@ -532,8 +532,8 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(102, {kHeatedSpace}) + Section(602, {"M;?;?;?;100;50;1;80;0.5;0;0"}), "Osion 602 rivi 1: tila on 0.5"},
         {Section(3, {"1", "3.5"}), "Osion 3 rivi 2: säävyöhyke on 3.5"},
         // A radiation value is named as the file holds it, in its unit, whatever unit is shown.
-        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;744;-19.184;2;3;4;5;6;7;8;9;-1"}),
-         "Osion 302 rivi 2 (Tammi): säteily on -19.184 MJ/m2; sallittu on 0 ... 3600000 MJ/m2"},
+        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;744;-19184000;2;3;4;5;6;7;8;9;-1"}),
+         "Osion 302 rivi 2 (Tammi): säteily on -19184000; sallittu on -10000000 ... 10000000 MJ/m2"},
         {Section(703, {"99999999999"}), "Osion 703 rivi 1: projektin kokonaislukuasetus on 99999999999"},
         {Section(703, {"0", "0", "0", "0", "2"}), "Osion 703 rivi 5: kuvien tallennus on 2"},
         // The certificate's consumption data and a key the program gives no meaning have rules too.

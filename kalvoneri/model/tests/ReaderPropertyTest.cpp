@@ -81,10 +81,12 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         {"an appliance's heat-load unit 3", Replaced(house, "100.000;0;0;12\n", "100.000;0;3;12\n"), "Osion 602 rivi 1"},
         {"a heating efficiency of -5 for new spaces", Replaced(house, "0.070\n0.750\n1.000\n15.000", "0.070\n-5\n1.000\n15.000"),
          "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
-        {"a negative period length", Replaced(house, "Lämmitetty tila, vyöhyke III;-1.000;1.000;-1.000;-1\n" + january,
+        // A negative length makes a header: the group before it is left without periods.
+        {"a period made a header by its negative length", Replaced(house, "Lämmitetty tila, vyöhyke III;-1.000;1.000;-1.000;-1\n" + january,
                                                "Lämmitetty tila, vyöhyke III;-1.000;1.000;-1.000;-1\nTammikuu;-744.000;21.000;"),
-         "Osion 201 rivi 15 (Tammikuu): jakson pituus on -744"},
-        {"a radiation period of -0.001 h", Replaced(house, "Tammikuu;744.000;19.184", "Tammikuu;-0.001;19.184"), "Osion 302 rivi 2"},
+         "Osion 201 rivi 14 (Lämmitetty tila, vyöhyke III): ryhmässä on 0 jaksoa; sallittu on perusryhmän 12 jaksoa"},
+        {"a radiation header length the file writes as 0", Replaced(house, "Tammikuu;744.000;19.184", "Tammikuu;-0.0004;19.184"),
+         "Osion 302 rivi 2 (Tammikuu): ryhmän otsikkorivin pituus on -0.0004"},
         {"weather zone 9", Replaced(house, "[ ==== 3 ==== ]\n0\n3\n", "[ ==== 3 ==== ]\n0\n9\n"), "Osion 3 rivi 2: säävyöhyke on 9"},
         {"calculation model 5", Replaced(house, "[ ==== 3 ==== ]\n0\n3\n", "[ ==== 3 ==== ]\n5\n3\n"), "Osion 3 rivi 1: laskentamalli on 5"},
         // The certificate's choices by their lists, its check boxes by their values.

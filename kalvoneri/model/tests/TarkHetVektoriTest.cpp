@@ -234,11 +234,15 @@ TEST_F(TemperatureDatabase, DamagedFileChangesNothingAndIsNamedByItsLine) {
         EXPECT_EQ(name, "unchanged") << c.what;
         EXPECT_EQ(table.FindGroupByName("Named"), -1) << c.what;
     }
-    // Blank lines carry no period; a line longer than the reader takes is cut, not overrun.
-    const std::string path =
-        folder.Write("blank.csv", "\nK1;1;20;90;50;744\n\nK2;1;20;90;50;744;" + std::string(5000, '9') + "\n");
+    // Blank lines carry no period; a line longer than the reader takes is refused, not read cut short.
+    const std::string path = folder.Write("blank.csv", "\nK1;1;20;90;50;744\n\nK2;1;20;90;50;744\n");
     EXPECT_EQ(ReadTemperatureDatabase(table, path.c_str(), "Blank", -1, nullptr, 0), 0);
     EXPECT_EQ(table.PeriodCount(table.FindGroupByName("Blank")), 2);
+    const std::string longLine = folder.Write("pitka.csv", "K1;1;20;90;50;744" + std::string(5000, '4') + "\n");
+    std::string refused;
+    EXPECT_EQ(ReadTemperatureDatabase(table, longLine.c_str(), "Long", -1, nullptr, 0, &refused), kDatabaseLayoutBroken);
+    EXPECT_EQ(refused.rfind("rivi 1 (", 0), 0u) << refused;
+    EXPECT_EQ(table.FindGroupByName("Long"), -1);
 }
 
 TEST_F(TemperatureDatabase, WrittenGroupReadsBackAligned) {

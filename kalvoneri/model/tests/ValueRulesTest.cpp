@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -175,7 +176,7 @@ std::vector<Case> Cases() {
                                 std::pair{tarkhet::kOutdoor, &valuerule::kOutdoorTemperature}})
         cases.push_back({rule->what, 201, *rule, [column](KaikkiData& d, double v) { SetRuleDouble(d.periods, 14, column, v); },
                          column != tarkhet::kDuration});
-    cases.push_back({"radiation", 302, RadiationRule(3.6), [](KaikkiData& d, double v) { SetRuleDouble(d.radiation, 1, 5, v); }});
+    cases.push_back({"radiation", 302, valuerule::kRadiation, [](KaikkiData& d, double v) { SetRuleDouble(d.radiation, 1, 5, v); }});
 
     cases.push_back({valuerule::kEnergyPrice.what, 701, valuerule::kEnergyPrice, [](KaikkiData& d, double v) { d.energyPrice = v; }});
     cases.push_back({valuerule::kGainA0.what, 701, valuerule::kGainA0, [](KaikkiData& d, double v) { d.periods.a0 = v; }});
@@ -211,7 +212,7 @@ TEST(ValueRules, AValueJustOutsideItsRangeRefusesTheProjectAndKeepsTheOpenOne) {
         // A step the file keeps (3 decimals in rows, 5 in parameters), in the unit the dialog shows.
         // (the largest values are written with 7 significant digits).
         const double step = c.section == 705 ? 0.01 : 0.01 / c.rule.fileFactor;
-        for (double shown : {c.rule.minimum - step, c.rule.maximum + std::max(step, c.rule.maximum * 1e-5)}) {
+        for (double shown : {c.rule.minimum - std::max(step, std::fabs(c.rule.minimum) * 1e-5), c.rule.maximum + std::max(step, c.rule.maximum * 1e-5)}) {
             if (shown < c.rule.minimum && !c.below) continue;
             SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(shown));
             KaikkiData bad;

@@ -131,9 +131,9 @@ protected:
             if (!field.Kept()) continue;
             const int at = field.line == Line::kGroup ? s.groupLine : s.periodLine;
             for (const OutsideText& outside : Carried(field.rule)) {
-                // A period of a database whose duration is negative is a name line by the format,
-                // refused as one more name line (the weather file marks its groups by -1 alone).
-                if (NegativeDuration(field, outside) && s.lineWord == "rivi ") continue;
+                // A period whose duration is negative is a name line (a group's header) by the
+                // format, refused as one more name line or as a group of no periods.
+                if (NegativeDuration(field, outside)) continue;
                 SCOPED_TRACE("field " + std::to_string(field.column) + " (" + FieldName(field.rule) + ") " + outside.fault + ": " + outside.text);
                 std::vector<std::string> changed = s.lines;
                 changed[static_cast<std::size_t>(at)] = fieldlines::WithField(changed[static_cast<std::size_t>(at)], field.column, outside.text);
@@ -196,6 +196,31 @@ TEST_F(WeatherFieldTable, TheTemperatureDatabaseWriterWritesEveryFieldThroughIts
             EXPECT_FALSE(std::filesystem::exists(path));
         }
     }
+}
+
+// A database line is read whole to its 255 characters: a longer one is refused naming its line, not
+// read cut short, and the writer writes no such line; a long name that fits is read as itself.
+TEST_F(WeatherFieldTable, ADatabaseLineLongerThanTheReaderTakesIsRefusedAndNeverWritten) {
+    auto file = [&](const std::string& name) {
+        return folder.Write("pitka.csv", "Pitkä;-1.0;-1.0;-1.0;-1.0;-1.0\r\n" + name + ";-6.000;21.000;90.0;50.0;744.000\r\n");
+    };
+    TarkHetVektori refusedTable(20, 20);
+    std::string refused;
+    EXPECT_EQ(ReadTemperatureDatabase(refusedTable, file(std::string(230, 'n')).c_str(), "Pitkä", -1, nullptr, 0, &refused), kDatabaseLayoutBroken);
+    EXPECT_NE(refused.find("rivi 2"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("255 merkkiä"), std::string::npos) << refused;
+    EXPECT_EQ(refusedTable.count, 0);
+
+    const std::string fits(200, 'n');
+    TarkHetVektori table(20, 20);
+    ASSERT_EQ(ReadTemperatureDatabase(table, file(fits).c_str(), "Pitkä", -1, nullptr, 0), 0);
+    EXPECT_EQ(std::string(table.GetText(1, 0)), fits);
+    EXPECT_EQ(table.GetDouble(1, tarkhet::kDuration), 744.0);
+    table.SetRowField(1, 0, std::string(230, 'n').c_str(), nullptr, nullptr);
+    const std::string path = folder.Path("ei.csv");
+    EXPECT_EQ(WriteTemperatureDatabase(table, 0, path.c_str(), nullptr, nullptr, &refused), kDatabaseFieldRefused);
+    EXPECT_NE(refused.find("255 merkkiä"), std::string::npos) << refused;
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

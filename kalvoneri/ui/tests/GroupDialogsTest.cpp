@@ -190,7 +190,7 @@ TEST_F(GroupDialog, AFileWithoutUsablePeriodsLeavesTheGroupAsItWas) {
 TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
     const std::string path = Scratch() + "/kuuma.csv";
     ASSERT_TRUE(platform::WriteTextFile(path, "[ kommentti ]\nKuuma;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5;21;90;50;744\n"
-                                              "Helmikuu;-5;500;90;50;672\n"));
+                                              "Helmikuu;-5;1e8;90;50;672\n"));
     const double before = Outdoor(1, 1);
     const int rows = data.periods.count;
     services.files.QueueOpen(path);
@@ -200,7 +200,7 @@ TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const std::string& text = services.messages.shown[0].text;
     EXPECT_NE(text.find(path), std::string::npos) << text;
-    EXPECT_NE(text.find("rivi 4 (Helmikuu): sisälämpötila on 500; sallittu on -50 ... 100 °C"), std::string::npos) << text;
+    EXPECT_NE(text.find("rivi 4 (Helmikuu): sisälämpötila on 100000000; sallittu on -10000000 ... 10000000 °C"), std::string::npos) << text;
 }
 
 TEST_F(GroupDialog, AShortFileIsToldWithThePeriodsItLacked) {
@@ -366,7 +366,7 @@ TEST_F(SunDialog, ARefusedImportLeavesTheGroupAsItWasAndSaysWhy) {
         std::vector<std::string> said;
     } cases[] = {
         {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1e9;1e9;1e9;1e9;1e9\n",
-         {"rivi 3 (B): säteily on 1000000000 MJ/m2", "sallittu on 0 ... 3600000 MJ/m2"}},
+         {"rivi 3 (B): säteily on 1000000000;", "sallittu on -10000000 ... 10000000 MJ/m2"}},
         {"rikki.sun", std::string("\x7f\x45\x4c\x46\x00\x01;;\n", 9), {}},
     };
     data.radiationUnit = 2;
@@ -409,4 +409,70 @@ TEST_F(SunDialog, AGroupMayKeepItsOwnNameButNotTakeAnothers) {
     });
     EXPECT_EQ(services.messages.shown.size(), 2u);
     EXPECT_EQ(std::string(data.radiation.GetText(data.radiation.GroupHeaderRow(0), 0)), own.substr(0, 59));
+}
+
+// A value a file brought from beyond what the row dialogs take is shown and kept while its field is
+// not changed; typed anew, the same value is refused naming the field and the model keeps its own.
+TEST_F(GroupDialog, AStoredTemperatureBeyondTheTypedRangeIsKeptUntilTypedAnew) {
+    SetPeriod(1, 2, 21.0, -60.0);
+    Run(1, [&](TLjaKryhmaDLG& d) {
+        EXPECT_EQ(d.LjaKtaulukko.Cells(4, 2), "-60.00");
+        ChangePeriod(d, 2, nullptr, nullptr);
+        EXPECT_TRUE(services.messages.shown.empty());
+        EXPECT_EQ(Outdoor(1, 2), -60.0);
+        ChangePeriod(d, 2, nullptr, "-60");
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, Text(221, 3)));
+        EXPECT_NE(services.messages.shown[0].text.find("-50 ... 100"), std::string::npos) << services.messages.shown[0].text;
+        d.OKnappi.Click();
+    });
+    EXPECT_EQ(Outdoor(1, 2), -60.0);
+    EXPECT_EQ(data.ModelProblem(), "");
+}
+
+TEST_F(SunDialog, AStoredRadiationBeyondTheTypedRangeIsKeptUntilTypedAnew) {
+    data.radiationUnit = 2;
+    const int row = data.radiation.GroupHeaderRow(0) + 1;
+    const double negative = -3.6;  // MJ/m2: -1 kWh/m2 shown
+    data.radiation.SetRowField(row, sateily::kHorizontal, nullptr, &negative, nullptr);
+    Run(0, [&](TSunRyhmaDLG& d) {
+        d.SUNtaulukko.UserSelectCell(1, 1);
+        services.modal.Script<TSateily1DLG>([](TSateily1DLG& s) {
+            EXPECT_EQ(s.Edit3.Text(), "-1.00");
+            s.okBTN.Click();
+        });
+        d.Muuta.Click();
+        EXPECT_TRUE(services.messages.shown.empty());
+        services.modal.Script<TSateily1DLG>([](TSateily1DLG& s) {
+            s.Edit3.SetText("-1");
+            s.okBTN.Click();
+        });
+        d.Muuta.Click();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, data.radiation.orientationNames[0] + " [kWh/m2]:"));
+        d.OKnappi.Click();
+    });
+    EXPECT_EQ(data.radiation.GetDouble(row, sateily::kHorizontal), -3.6);
+    EXPECT_EQ(data.ModelProblem(), "");
+}
+
+// A group's name longer than the dialog takes from the keyboard, as a project or a file may give it,
+// is shown whole and kept by OK; a name typed that long is refused naming the limit.
+TEST_F(GroupDialog, AGroupNameLongerThanTheDialogTakesIsKeptUntilChanged) {
+    const std::string longName(70, 'p');
+    const int header = data.periods.GroupHeaderIndex(1);
+    data.periods.SetRowField(header, 0, longName.c_str(), nullptr, nullptr);
+    Run(1, [&](TLjaKryhmaDLG& d) {
+        EXPECT_EQ(d.RyhmanNimiE.Text(), longName);
+        d.OKnappi.Click();
+    });
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(std::string(data.periods.GetText(header, 0)), longName);
+    Run(1, [&](TLjaKryhmaDLG& d) {
+        d.RyhmanNimiE.SetText("q" + longName.substr(1));
+        d.OKnappi.Click();
+    });
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("enintään 59 merkkiä"), std::string::npos) << services.messages.shown[0].text;
+    EXPECT_EQ(std::string(data.periods.GetText(header, 0)), longName);
 }
