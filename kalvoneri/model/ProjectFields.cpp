@@ -70,10 +70,10 @@ std::vector<ProjectField> Build() {
 
     // The texts of the rows: they lead each row line.
     t.push_back({102, 0, &v::kSpaceName});
-    t.push_back({201, 0, &v::kTemperatureGroupName, Header});
-    t.push_back({201, 0, &v::kPeriodName, Period});
-    t.push_back({302, 0, &v::kRadiationGroupName, Header});
-    t.push_back({302, 0, &v::kRadiationPeriodName, Period});
+    t.push_back({201, 0, &v::kTemperatureGroupName, {}, Header});
+    t.push_back({201, 0, &v::kPeriodName, {}, Period});
+    t.push_back({302, 0, &v::kRadiationGroupName, {}, Header});
+    t.push_back({302, 0, &v::kRadiationPeriodName, {}, Period});
     t.push_back({401, 0, &v::kComponentName});
     t.push_back({401, 1, &v::kComponentPicture});
     for (int column = 2; column < rakosa::kTexts; ++column) t.push_back({401, column, &v::kComponentExtra});
@@ -87,7 +87,7 @@ std::vector<ProjectField> Build() {
 
     // Spaces: one text, twenty numbers, the kind.
     auto space = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&) = nullptr) {
-        t.push_back({102, Number(tila::kTexts, column), &rule, applies});
+        t.push_back({102, Number(tila::kTexts, column), &rule, {}, applies});
     };
     t.push_back({102, Code(tila::kTexts, tila::kDoubles, 0), &v::kSpaceKind});
     for (auto [column, rule] : {std::pair{tila::kBuildingVolume, &v::kBuildingVolume}, {tila::kVolume, &v::kHeatedVolume},
@@ -100,7 +100,7 @@ std::vector<ProjectField> Build() {
                                 {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare}})
         space(column, *rule);
     // The space dialog lists the temperature groups after the base group.
-    t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, nullptr, List::kTemperatureGroups});
+    t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, {}, nullptr, List::kTemperatureGroups});
     // The sign of the cooling efficiency says whether the space is cooled, and the set point is used
     // without its sign; a coefficient of 0 or less is no coefficient: 3 is used and shown.
     space(tila::kCoolingEfficiency, v::kCoolingEfficiency);
@@ -108,45 +108,46 @@ std::vector<ProjectField> Build() {
     space(tila::kCoolingSetPoint, v::kCoolingSetPoint);
     t.back().magnitude = true;
     space(tila::kCoolingCop, v::kCoolingCop, CoolingCopGiven);
+    t.back().markBelow = true;
 
     // Temperature periods and radiation rows (a group's header row has none of them).
     for (auto [column, rule] : {std::pair{tarkhet::kDuration, &v::kPeriodLength}, {tarkhet::kIndoor, &v::kIndoorTemperature},
                                 {tarkhet::kOutdoor, &v::kOutdoorTemperature}})
-        t.push_back({201, Number(tarkhet::kTexts, column), rule, Period});
-    t.push_back({302, Number(sateily::kTexts, sateily::kDuration), &v::kPeriodLength, Period});
-    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back({302, Number(sateily::kTexts, k), &kRadiation, Period});
+        t.push_back({201, Number(tarkhet::kTexts, column), rule, {}, Period});
+    t.push_back({302, Number(sateily::kTexts, sateily::kDuration), &v::kPeriodLength, {}, Period});
+    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back({302, Number(sateily::kTexts, k), &kRadiation, {}, Period});
 
     // Building components; the solar values of windows only.
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kGroup), &v::kComponentGroup});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSecondSpace), &kSpaceOfRow, nullptr, List::kSpaces});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kTemperatureGroup), &kRowGroup, nullptr, List::kTemperatureGroups});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSecondSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kTemperatureGroup), &kRowGroup, {}, nullptr, List::kTemperatureGroups});
     for (auto [column, rule] : {std::pair{rakosa::kU, &v::kComponentU}, {rakosa::kArea, &v::kComponentArea}, {rakosa::kPieces, &v::kComponentPieces}})
         t.push_back({401, Number(rakosa::kTexts, column), rule});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kOrientation), &kOrientation, Window, List::kOrientations});
-    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kRadiationGroup), &kWindowRadiation, OrientedWindow, List::kRadiationGroups});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kOrientation), &kOrientation, {}, Window, List::kOrientations});
+    t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kRadiationGroup), &kWindowRadiation, {}, OrientedWindow, List::kRadiationGroups});
     for (auto [column, rule] : {std::pair{rakosa::kG, &v::kWindowG}, {rakosa::kFrameFactor, &v::kWindowFrame},
                                 {rakosa::kHorizonAngle, &v::kHorizonAngle}, {rakosa::kOverhangAngle, &v::kOverhangAngle},
                                 {rakosa::kSideFinAngle, &v::kSideFinAngle}})
-        t.push_back({401, Number(rakosa::kTexts, column), rule, Window});
-    for (int m = 0; m < 12; ++m) t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::kCurtainFactor, Window});
+        t.push_back({401, Number(rakosa::kTexts, column), rule, {}, Window});
+    for (int m = 0; m < 12; ++m) t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::kCurtainFactor, {}, Window});
 
     // Ventilation and hot water, by kind and system.
     auto vent = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&)) {
-        t.push_back({502, Number(iv::kTexts, column), &rule, applies});
+        t.push_back({502, Number(iv::kTexts, column), &rule, {}, applies});
     };
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kKind), &v::kVentilationKind});
-    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
-    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kTemperatureGroup), &kRowGroup, NotHotWater, List::kTemperatureGroups});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kTemperatureGroup), &kRowGroup, {}, NotHotWater, List::kTemperatureGroups});
     vent(iv::kAirChangeRate, v::kAirChangeRate, Natural);
-    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSystemType), &v::kSystemType, Mechanical});
+    t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSystemType), &v::kSystemType, {}, Mechanical});
     for (auto [column, rule] : {std::pair{iv::kAirFlow, &v::kAirFlow}, {iv::kHoursPerDay, &v::kHoursPerDay},
                                 {iv::kDaysPerWeek, &v::kDaysPerWeek}, {iv::kRunFactor, &v::kRunFactor},
                                 {iv::kSpecificPower, &v::kSpecificPower}})
         vent(column, *rule, Mechanical);
     vent(iv::kRecoveryEfficiency, v::kRecoveryEfficiency, Recovery);
     for (int column : {iv::kFlagsJanJun, iv::kFlagsJulDec}) {
-        ProjectField months{502, Number(iv::kTexts, column), &v::kRecoveryMonths, RecoveryMonths};
+        ProjectField months{502, Number(iv::kTexts, column), &v::kRecoveryMonths, {}, RecoveryMonths};
         months.monthFlags = true;
         t.push_back(months);
     }
@@ -161,17 +162,17 @@ std::vector<ProjectField> Build() {
         vent(column, *rule, HotWater);
 
     // Appliances: the use by its basis, the heat load by its unit.
-    t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kSpace), &kSpaceOfRow, nullptr, List::kSpaces});
+    t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kUseCode), &v::kApplianceUseCode});
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kHeatLoadUnit), &v::kHeatLoadUnit});
     t.push_back({602, Number(slaite::kTexts, slaite::kPower), &v::kAppliancePower});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUsePercent, UseCode<slaite::kPercent>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, UseCode<slaite::kHoursPerDay>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, UseCode<slaite::kHoursPerWeek>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, UseCode<slaite::kHoursPerMonth>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUsePercent, {}, UseCode<slaite::kPercent>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, {}, UseCode<slaite::kHoursPerDay>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, {}, UseCode<slaite::kHoursPerWeek>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, {}, UseCode<slaite::kHoursPerMonth>});
     t.push_back({602, Number(slaite::kTexts, slaite::kCount), &v::kApplianceCount});
-    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, HeatLoadUnit<0>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadPower, HeatLoadUnit<1>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, {}, HeatLoadUnit<0>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadPower, {}, HeatLoadUnit<1>});
 
     // The calculation settings, then the parameters that dialogs edit.
     for (int line = 1; line <= 4; ++line) t.push_back({701, line, &SettingRule(line)});
@@ -179,7 +180,7 @@ std::vector<ProjectField> Build() {
     for (int line = 1; line <= 4; ++line) t.push_back({703, line, &v::kCarriedInteger});
     t.push_back({703, 5, &v::kPictureStorage});
     t.push_back({703, 6, &v::kBlackWhitePrint});
-    t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, nullptr, List::kHeatedSpaces});
+    t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, {}, nullptr, List::kHeatedSpaces});
     for (int key = 200; key < 350; ++key) {
         if (const ChoiceRule* choice = ParameterChoice(key)) t.push_back({705, key, choice});
         else if (const ValueRule* rule = ParameterRule(key); rule != nullptr && rule != &v::kOtherParameter)
@@ -192,6 +193,30 @@ std::vector<ProjectField> Build() {
     return t;
 }
 
+// The fields whose file takes more than their dialog: the dialog's rule and the file's.
+constexpr std::pair<const ValueRule*, const ValueRule*> kWiderInFile[] = {
+    {&valuerule::kBuildingVolume, &valuerule::file::kBuildingVolume}, {&valuerule::kHeatedVolume, &valuerule::file::kHeatedVolume},
+    {&valuerule::kGrossArea, &valuerule::file::kGrossArea}, {&valuerule::kPersonsHeat, &valuerule::file::kPersonsHeat},
+    {&valuerule::kLeakageN50, &valuerule::file::kLeakageN50}, {&valuerule::kHeatingEfficiency, &valuerule::file::kHeatingEfficiency},
+    {&valuerule::kHeatingPrice, &valuerule::file::kHeatingPrice}, {&valuerule::kHeatingGeneration, &valuerule::file::kHeatingGeneration},
+    {&valuerule::kHeatingOther, &valuerule::file::kHeatingOther}, {&valuerule::kHeatingStorage, &valuerule::file::kHeatingStorage},
+    {&valuerule::kWaterGeneration, &valuerule::file::kWaterGeneration},
+    {&valuerule::kWaterCirculation, &valuerule::file::kWaterCirculation}, {&valuerule::kWaterStorage, &valuerule::file::kWaterStorage},
+    {&valuerule::kCoolingEfficiency, &valuerule::file::kCoolingEfficiency},
+    {&valuerule::kCoolingSetPoint, &valuerule::file::kCoolingSetPoint}, {&valuerule::kCoolingCop, &valuerule::file::kCoolingCop},
+    {&valuerule::kComponentU, &valuerule::file::kComponentU}, {&valuerule::kComponentArea, &valuerule::file::kComponentArea},
+    {&valuerule::kComponentPieces, &valuerule::file::kComponentPieces}, {&valuerule::kHorizonAngle, &valuerule::file::kHorizonAngle},
+    {&valuerule::kOverhangAngle, &valuerule::file::kOverhangAngle}, {&valuerule::kSideFinAngle, &valuerule::file::kSideFinAngle},
+    {&valuerule::kAirChangeRate, &valuerule::file::kAirChangeRate}, {&valuerule::kAirFlow, &valuerule::file::kAirFlow},
+    {&valuerule::kRunFactor, &valuerule::file::kRunFactor}, {&valuerule::kSpecificPower, &valuerule::file::kSpecificPower},
+    {&valuerule::kWasteAirTemperature, &valuerule::file::kWasteAirTemperature},
+    {&valuerule::kHeatPumpCop, &valuerule::file::kHeatPumpCop}, {&valuerule::kSupplySetPoint, &valuerule::file::kSupplySetPoint},
+    {&valuerule::kFlowRatio, &valuerule::file::kFlowRatio}, {&valuerule::kWaterConsumption, &valuerule::file::kWaterConsumption},
+    {&valuerule::kHotWaterTemperature, &valuerule::file::kHotWaterTemperature},
+    {&valuerule::kColdWaterTemperature, &valuerule::file::kColdWaterTemperature},
+    {&valuerule::kAppliancePower, &valuerule::file::kAppliancePower}, {&valuerule::kApplianceCount, &valuerule::file::kApplianceCount},
+    {&valuerule::kHeatLoadPower, &valuerule::file::kHeatLoadPower}};
+
 // Why a rule of the project file is narrower than the format, which keeps any text without ';' or
 // a line break in a row and any number of its decimals: by the rule object, shared by the fields
 // that keep it. A rule not listed is the format's own (a list of codes, a reference to the rows
@@ -200,58 +225,57 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
     namespace v = valuerule;
     constexpr const char* kName =
         "names are shown, compared and printed whole: as long as the dialog that gives them keeps them";
-    constexpr const char* kDivisor = "the engine divides by it: 0 or less gives no finite result";
-    constexpr const char* kShare = "a share of a whole: 0 ... 100 %";
-    constexpr const char* kFactor = "a factor of a whole: 0 ... 1";
-    constexpr const char* kPhysical =
-        "a figure of a building its engine computes with: a negative one turns its loss or gain around, and "
-        "the upper end is the largest the dialog takes";
     constexpr const char* kRadiationReason = "radiation on a surface: 0 or more, no more than the dialog takes";
     constexpr const char* kTemperature = "a temperature of a building or its climate: the dialog's range of degrees C";
+    constexpr const char* kRowName =
+        "nimeä muokataan kentässä, johon mahtuu enintään tämä määrä merkkejä: pidempi nimi katkeaisi, kun rivi "
+        "avataan ja hyväksytään";
+    constexpr const char* kDivisor = "laskenta jakaa sillä: 0 tai alle ei anna äärellistä tulosta";
+    constexpr const char* kShare = "osuus kokonaisesta: 0 ... 100 %";
+    constexpr const char* kFactor = "osuus kokonaisesta: 0 ... 1";
+    constexpr const char* kAmount =
+        "laskenta kertoo sillä häviön, kuorman tai kulutuksen: negatiivinen arvo kääntäisi sen suunnan";
+    constexpr const char* kSetting =
+        "laskenta kertoo sillä: negatiivinen arvo kääntäisi tuloksen suunnan; yläraja on asetusdialogin suurin arvo";
+    constexpr const char* kDesignTemperature = "mitoitustehon lämpötila: asetusdialogin asteväli";
     const std::pair<const void*, const char*> kReasons[] = {
-        {&v::kSpaceName, kName}, {&v::kTemperatureGroupName, kName}, {&v::kPeriodName, kName},
-        {&v::kRadiationGroupName, kName}, {&v::kRadiationPeriodName, kName}, {&v::kComponentName, kName},
-        {&v::kVentilationName, kName}, {&v::kApplianceName, kName},
-        {&v::kGrossArea, kDivisor}, {&v::kHeatedVolume, kDivisor}, {&v::kBuildingVolume, kDivisor},
-        {&v::kHeatingEfficiency, kDivisor}, {&v::kCoolingEfficiency, kDivisor}, {&v::kCoolingCop, kDivisor},
-        {&v::kHeatPumpCop, "the engine divides by it; a heat pump below 2 gives less than its exhaust air holds"},
+        {&v::kTemperatureGroupName, kName}, {&v::kPeriodName, kName},
+        {&v::kRadiationGroupName, kName}, {&v::kRadiationPeriodName, kName},
+        {&v::kIndoorTemperature, kTemperature}, {&v::kOutdoorTemperature, kTemperature},
+        {&v::kPeriodLength, "a period of 0 ... 1 000 000 hours; a negative length marks a group's header"},
+        {&kRadiation, kRadiationReason},
+        {&v::kSpaceName, kRowName}, {&v::kComponentName, kRowName}, {&v::kVentilationName, kRowName},
+        {&v::kApplianceName, kRowName},
+        {&v::file::kGrossArea, kDivisor}, {&v::file::kHeatedVolume, kDivisor}, {&v::file::kBuildingVolume, kDivisor},
+        {&v::file::kHeatingEfficiency, kDivisor}, {&v::file::kCoolingEfficiency, kDivisor},
         {&v::kNewSpaceHeatingEfficiency, kDivisor}, {&v::kRoomHeatingEfficiency, kDivisor},
         {&v::kSupplyHeatingEfficiency, kDivisor}, {&v::kWaterHeatingEfficiency, kDivisor},
         {&v::kDesignCoolingEfficiency, kDivisor}, {&v::kDesignCoolingRatio, kDivisor},
         {&v::kGenerationEfficiency, kDivisor}, {&v::kConsumptionGrossArea, kDivisor}, {&v::kLocationFactor, kDivisor},
         {&v::kHeatingLossShare, kShare}, {&v::kWaterLossShare, kShare}, {&v::kRecoveryEfficiency, kShare},
-        {&v::kWaterHeatLoadShare, kShare}, {&v::kHeatLoadShare, kShare},
-        {&v::kWindowG, kFactor}, {&v::kWindowFrame, kFactor}, {&v::kCurtainFactor, kFactor}, {&v::kFlowRatio, kFactor},
-        {&v::kHoursPerDay, "a day has 24 hours"}, {&v::kDaysPerWeek, "a week has 7 days"},
-        {&v::kHorizonAngle, "the shading tables end at 45 degrees"},
-        {&v::kOverhangAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
-        {&v::kSideFinAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
-        {&v::kLeakageN50, "an air leakage number of a building: 0 is not given, else 0.1 ... 20 1/h"},
-        {&v::kIndoorTemperature, kTemperature}, {&v::kOutdoorTemperature, kTemperature},
-        {&v::kWasteAirTemperature, kTemperature}, {&v::kSupplySetPoint, kTemperature},
-        {&v::kCoolingSetPoint, kTemperature}, {&v::kHotWaterTemperature, kTemperature},
-        {&v::kColdWaterTemperature, kTemperature}, {&v::kDesignOutdoor, kTemperature}, {&v::kDesignIndoor, kTemperature},
-        {&v::kDesignExhaust, kTemperature},
-        {&v::kPeriodLength, "a period of 0 ... 1 000 000 hours; a negative length marks a group's header"},
-        {&v::kPersonsHeat, kPhysical}, {&v::kHeatCapacity, kPhysical}, {&v::kHeatingPrice, kPhysical},
-        {&v::kHeatingGeneration, kPhysical}, {&v::kHeatingOther, kPhysical}, {&v::kHeatingStorage, kPhysical},
-        {&v::kWaterGeneration, kPhysical}, {&v::kWaterCirculation, kPhysical}, {&v::kWaterStorage, kPhysical},
-        {&v::kComponentU, kDivisor}, {&v::kComponentArea, kPhysical}, {&v::kComponentPieces, kPhysical},
-        {&v::kAirChangeRate, kPhysical}, {&v::kAirFlow, kPhysical}, {&v::kRunFactor, kPhysical},
-        {&v::kSpecificPower, kPhysical}, {&v::kWaterConsumption, kPhysical}, {&v::kAppliancePower, kPhysical},
-        {&v::kApplianceCount, kPhysical}, {&v::kHeatLoadPower, kPhysical}, {&v::kEnergyPrice, kPhysical},
-        {&v::kGainA0, kPhysical}, {&v::kGainTau0, kPhysical}, {&v::kDesignCirculation, kPhysical},
-        {&v::kDesignWaterFlow, kPhysical}, {&v::kDwellings, "the certificate's classes of dwellings: 1 ... 6"},
-        {&v::kCertificateArea, kPhysical}, {&v::kPersons, kPhysical}, {&v::kSaving, kPhysical},
-        {&v::kConsumptionYear, "a year of four digits"}, {&v::kNormalDegreeDays, kPhysical},
-        {&v::kYearDegreeDays, kPhysical}, {&v::kConsumption, kPhysical},
-        {&kRadiation, kRadiationReason},
-        {&v::kSystemType, "this program writes a current row only with 0 ... 3; an older row (section 501) of another "
-                          "type is read as 0 and told, as the descriptions read it"},
-        {&kSpaceGroup, "the descriptions read 0 or less as group 1; a space names its group, so the file may not leave "
-                       "it to the reader"},
-        {&kUsePercent, "a share of the time: 0 ... 100 %"}, {&kUseDay, "a day has 24 hours"},
-        {&kUseWeek, "a week has 168 hours"}, {&kUseMonth, "a month of the engine has 744 hours"},
+        {&v::kWaterHeatLoadShare, "osuus kokonaisesta: 0 ... 100 %; muu arvo luetaan arvoksi 0, ja siitä kerrotaan avattaessa"},
+        {&v::kHeatLoadShare, kShare},
+        {&v::kWindowG, kFactor}, {&v::kWindowFrame, kFactor}, {&v::kCurtainFactor, kFactor},
+        {&v::kHoursPerDay, "vuorokaudessa on 24 tuntia"}, {&v::kDaysPerWeek, "viikossa on 7 vuorokautta"},
+        {&v::file::kPersonsHeat, kAmount}, {&v::kHeatCapacity, kAmount}, {&v::file::kHeatingPrice, kAmount},
+        {&v::file::kHeatingGeneration, kAmount}, {&v::file::kHeatingOther, kAmount}, {&v::file::kHeatingStorage, kAmount},
+        {&v::file::kWaterGeneration, kAmount}, {&v::file::kWaterCirculation, kAmount}, {&v::file::kWaterStorage, kAmount},
+        {&v::file::kLeakageN50, kAmount}, {&v::file::kComponentU, kAmount}, {&v::file::kComponentArea, kAmount},
+        {&v::file::kComponentPieces, kAmount}, {&v::file::kAirChangeRate, kAmount}, {&v::file::kAirFlow, kAmount},
+        {&v::file::kRunFactor, kAmount}, {&v::file::kSpecificPower, kAmount}, {&v::file::kFlowRatio, kAmount},
+        {&v::file::kWaterConsumption, kAmount}, {&v::file::kAppliancePower, kAmount},
+        {&v::file::kApplianceCount, kAmount}, {&v::file::kHeatLoadPower, kAmount},
+        {&v::kEnergyPrice, kSetting}, {&v::kGainA0, kSetting}, {&v::kGainTau0, kSetting},
+        {&v::kDesignOutdoor, kDesignTemperature}, {&v::kDesignIndoor, kDesignTemperature}, {&v::kDesignExhaust, kDesignTemperature},
+        {&v::kDesignCirculation, kSetting}, {&v::kDesignWaterFlow, kSetting},
+        {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
+        {&v::kCertificateArea, kSetting}, {&v::kPersons, kSetting}, {&v::kSaving, kSetting},
+        {&v::kConsumptionYear, "nelinumeroinen vuosiluku"}, {&v::kNormalDegreeDays, kSetting},
+        {&v::kYearDegreeDays, kSetting}, {&v::kConsumption, kSetting},
+        {&kSpaceGroup, "ryhmää, jota ei ole, ei voi laskea; 0 tai alle luetaan ryhmäksi 1 ja muu luku kokonaisosakseen, ja "
+                       "siitä kerrotaan avattaessa"},
+        {&kUsePercent, "osuus ajasta: 0 ... 100 %"}, {&kUseDay, "vuorokaudessa on 24 tuntia"},
+        {&kUseWeek, "viikossa on 168 tuntia"}, {&kUseMonth, "laskennan kuukaudessa on 744 tuntia"},
     };
     const void* address = std::visit([](auto* r) { return static_cast<const void*>(r); }, rule);
     if (address == nullptr) return "";
@@ -268,10 +292,25 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
 std::span<const ProjectField> ProjectFieldTable() {
     static const std::vector<ProjectField> kTable = [] {
         std::vector<ProjectField> table = Build();
-        for (ProjectField& field : table) field.narrowed = NarrowingOf(field.rule);
+        for (ProjectField& field : table) {
+            // A field its dialog types more narrowly than its file keeps: the file's rule reads it.
+            if (const ValueRule* const* typed = std::get_if<const ValueRule*>(&field.rule))
+                for (const auto& [dialog, file] : kWiderInFile)
+                    if (*typed == dialog) {
+                        field.typed = field.rule;
+                        field.rule = file;
+                    }
+            field.narrowed = NarrowingOf(field.rule);
+        }
         return table;
     }();
     return kTable;
+}
+
+const ValueRule& FileRuleOf(const ValueRule& typed) {
+    for (const auto& [dialog, file] : kWiderInFile)
+        if (dialog == &typed) return *file;
+    return typed;
 }
 
 std::vector<NarrowedField> KalvoneriNarrowedFileRules() {

@@ -24,15 +24,17 @@ struct ProjectField {
                               // 701, 702 and 703; the key of 705; 0 for every line of a text section
                               // (704, 709 ... 727)
     FieldRuleRef rule;
+    FieldRuleRef typed{};     // the dialog's typed rule where it is narrower than the file rule; unset: the file rule
     bool (*applies)(const ZELalkio& row) = nullptr;  // the rows that hold the field; nullptr: every row
     List list = List::kNone;
     bool monthFlags = false;  // written as the digit 6 and the flags (the heat-recovery months)
-    bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating)
+    bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating, no
+                              // cooling coefficient of its own)
     bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
                               // whether the space is cooled)
     // The rule is the file rule: what every reader of the format takes. `narrowed` says why it is
     // narrower than the format itself ("" when it is the format's own); the dialogs type the value
-    // by the same rule.
+    // by `typed` where it is set, else by the file rule.
     const char* narrowed = "";
 
     bool Applies(const ZELalkio& row) const { return applies == nullptr || applies(row); }
@@ -40,6 +42,11 @@ struct ProjectField {
 
 // Every field with a rule of the project file, section by section in write order.
 std::span<const ProjectField> ProjectFieldTable();
+
+// The file rule of the fields a dialog types by `typed` (a rule of the table's typed rules), or
+// `typed` itself when the file takes no more: a dialog keeps a stored value the file rule takes
+// while the user does not change it.
+const ValueRule& FileRuleOf(const ValueRule& typed);
 
 // Every field of the project file and the weather formats whose file rule is narrower than its
 // format, with what it allows and why, for the generated list of narrowed file rules.

@@ -182,6 +182,63 @@ inline constexpr ValueRule kConsumption{.minimum = 0.0, .maximum = 1000000000.0,
 // keeps as itself.
 inline constexpr ValueRule kOtherParameter{.minimum = -1000000000.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "muu parametri"};
 
+// What the project file may hold of a row's number where its dialog takes less (the dialog's rule
+// above is then its typed rule): the format keeps any number of 3 decimals up to kRowFixedMaximum
+// either way, narrowed only where the engine cannot compute with the value (the field table says
+// why). A stored value outside the dialog's range opens, is shown and is kept while the user does
+// not change it.
+constexpr ValueRule InFile(const ValueRule& typed, double minimum, double maximum) {
+    ValueRule rule = typed;
+    rule.minimum = minimum;
+    rule.maximum = maximum;
+    rule.zeroNotGiven = false;
+    return rule;
+}
+// The smallest value above 0 that a row keeps.
+inline constexpr double kRowSmallest = 0.001;
+namespace file {
+inline constexpr ValueRule kBuildingVolume = InFile(valuerule::kBuildingVolume, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kHeatedVolume = InFile(valuerule::kHeatedVolume, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kGrossArea = InFile(valuerule::kGrossArea, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kPersonsHeat = InFile(valuerule::kPersonsHeat, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kLeakageN50 = InFile(valuerule::kLeakageN50, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingEfficiency = InFile(valuerule::kHeatingEfficiency, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingPrice = InFile(valuerule::kHeatingPrice, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingGeneration = InFile(valuerule::kHeatingGeneration, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingOther = InFile(valuerule::kHeatingOther, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingStorage = InFile(valuerule::kHeatingStorage, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterGeneration = InFile(valuerule::kWaterGeneration, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterCirculation = InFile(valuerule::kWaterCirculation, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterStorage = InFile(valuerule::kWaterStorage, 0.0, kRowFixedMaximum);
+// Kept without their sign (the efficiency's sign says whether the space is cooled).
+inline constexpr ValueRule kCoolingEfficiency = InFile(valuerule::kCoolingEfficiency, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kCoolingSetPoint = InFile(valuerule::kCoolingSetPoint, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kCoolingCop = InFile(valuerule::kCoolingCop, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kComponentU = InFile(valuerule::kComponentU, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kComponentArea = InFile(valuerule::kComponentArea, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kComponentPieces = InFile(valuerule::kComponentPieces, 0.0, kRowFixedMaximum);
+// The shading tables give their end values beyond their angles.
+inline constexpr ValueRule kHorizonAngle = InFile(valuerule::kHorizonAngle, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kOverhangAngle = InFile(valuerule::kOverhangAngle, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kSideFinAngle = InFile(valuerule::kSideFinAngle, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kAirChangeRate = InFile(valuerule::kAirChangeRate, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kAirFlow = InFile(valuerule::kAirFlow, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kRunFactor = InFile(valuerule::kRunFactor, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kSpecificPower = InFile(valuerule::kSpecificPower, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWasteAirTemperature = InFile(valuerule::kWasteAirTemperature, -kRowFixedMaximum, kRowFixedMaximum);
+// A pump of 1 or less delivers nothing, which the engine computes as such.
+inline constexpr ValueRule kHeatPumpCop = InFile(valuerule::kHeatPumpCop, -kRowFixedMaximum, kRowFixedMaximum);
+// Below 0 is the file's mark of no supply-air heating.
+inline constexpr ValueRule kSupplySetPoint = InFile(valuerule::kSupplySetPoint, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kFlowRatio = InFile(valuerule::kFlowRatio, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterConsumption = InFile(valuerule::kWaterConsumption, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHotWaterTemperature = InFile(valuerule::kHotWaterTemperature, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kColdWaterTemperature = InFile(valuerule::kColdWaterTemperature, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kAppliancePower = InFile(valuerule::kAppliancePower, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kApplianceCount = InFile(valuerule::kApplianceCount, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatLoadPower = InFile(valuerule::kHeatLoadPower, 0.0, kRowFixedMaximum);
+}  // namespace file
+
 inline constexpr double kRadiationMaximum = 1000000.0;
 
 // The codes of the columns chosen from a list (a space's kind, a component's group, a ventilation

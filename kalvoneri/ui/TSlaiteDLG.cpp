@@ -150,6 +150,7 @@ void TSlaiteDLG::FormShow() {
     ShowStoredNumber(fields_[kUsage], d[slaite::kUse], 3);
     ShowStoredNumber(fields_[kCount], d[slaite::kCount], 2);
     fields_[kHeatLoad].rule = HeatLoadRule(heatBasis);
+    fields_[kHeatLoad].fileRule = (heatBasis) == 1 ? &valuerule::file::kHeatLoadPower : nullptr;
     ShowStoredNumber(fields_[kHeatLoad], d[slaite::kHeatLoad], 2);
 
     if (IsAnnual(code)) {
@@ -281,6 +282,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
         const int basis = library_->GetInt(r, slaite::kHeatLoadUnit);
         ComboBox3.SetItemIndex(basis == 1 ? 1 : 0);
         fields_[kHeatLoad].rule = HeatLoadRule(basis);
+        fields_[kHeatLoad].fileRule = (basis) == 1 ? &valuerule::file::kHeatLoadPower : nullptr;
         ShowStoredNumber(fields_[kHeatLoad], heatLoad, 2);
     }
 }
@@ -316,6 +318,7 @@ void TSlaiteDLG::OKnappiClick() {
     const bool heatShare = ComboBox3.ItemIndex() <= 0;
     fields_[kUsage].rule = ApplianceUseRule(basisCode_);
     fields_[kHeatLoad].rule = HeatLoadRule(heatShare ? 0 : 1);
+    fields_[kHeatLoad].fileRule = (heatShare ? 0 : 1) == 1 ? &valuerule::file::kHeatLoadPower : nullptr;
     powerCaption_.SetCaption(ComboBox2.Text());
     usageCaption_.SetCaption(ComboBox1.Text());
     heatCaption_.SetCaption(ComboBox3.Text());
