@@ -215,7 +215,19 @@ constexpr std::pair<const ValueRule*, const ValueRule*> kWiderInFile[] = {
     {&valuerule::kHotWaterTemperature, &valuerule::file::kHotWaterTemperature},
     {&valuerule::kColdWaterTemperature, &valuerule::file::kColdWaterTemperature},
     {&valuerule::kAppliancePower, &valuerule::file::kAppliancePower}, {&valuerule::kApplianceCount, &valuerule::file::kApplianceCount},
-    {&valuerule::kHeatLoadPower, &valuerule::file::kHeatLoadPower}};
+    {&valuerule::kHeatLoadPower, &valuerule::file::kHeatLoadPower},
+    {&valuerule::kEnergyPrice, &valuerule::file::kEnergyPrice},
+    {&valuerule::kNewSpaceHeatingEfficiency, &valuerule::file::kNewSpaceHeatingEfficiency},
+    {&valuerule::kGainA0, &valuerule::file::kGainA0}, {&valuerule::kGainTau0, &valuerule::file::kGainTau0},
+    {&valuerule::kDesignOutdoor, &valuerule::file::kDesignOutdoor}, {&valuerule::kDesignIndoor, &valuerule::file::kDesignIndoor},
+    {&valuerule::kDesignExhaust, &valuerule::file::kDesignExhaust},
+    {&valuerule::kRoomHeatingEfficiency, &valuerule::file::kRoomHeatingEfficiency},
+    {&valuerule::kSupplyHeatingEfficiency, &valuerule::file::kSupplyHeatingEfficiency},
+    {&valuerule::kWaterHeatingEfficiency, &valuerule::file::kWaterHeatingEfficiency},
+    {&valuerule::kDesignCirculation, &valuerule::file::kDesignCirculation},
+    {&valuerule::kDesignWaterFlow, &valuerule::file::kDesignWaterFlow},
+    {&valuerule::kDesignCoolingEfficiency, &valuerule::file::kDesignCoolingEfficiency},
+    {&valuerule::kDesignCoolingRatio, &valuerule::file::kDesignCoolingRatio}};
 
 // Why a rule of the project file is narrower than the format, which keeps any text without ';' or
 // a line break in a row and any number of its decimals: by the rule object, shared by the fields
@@ -237,7 +249,6 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         "laskenta kertoo sillä häviön, kuorman tai kulutuksen: negatiivinen arvo kääntäisi sen suunnan";
     constexpr const char* kSetting =
         "laskenta kertoo sillä: negatiivinen arvo kääntäisi tuloksen suunnan; yläraja on asetusdialogin suurin arvo";
-    constexpr const char* kDesignTemperature = "mitoitustehon lämpötila: asetusdialogin asteväli";
     const std::pair<const void*, const char*> kReasons[] = {
         {&v::kTemperatureGroupName, kName}, {&v::kPeriodName, kName},
         {&v::kRadiationGroupName, kName}, {&v::kRadiationPeriodName, kName},
@@ -248,9 +259,9 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::kApplianceName, kRowName},
         {&v::file::kGrossArea, kDivisor}, {&v::file::kHeatedVolume, kDivisor}, {&v::file::kBuildingVolume, kDivisor},
         {&v::file::kHeatingEfficiency, kDivisor}, {&v::file::kCoolingEfficiency, kDivisor},
-        {&v::kNewSpaceHeatingEfficiency, kDivisor}, {&v::kRoomHeatingEfficiency, kDivisor},
-        {&v::kSupplyHeatingEfficiency, kDivisor}, {&v::kWaterHeatingEfficiency, kDivisor},
-        {&v::kDesignCoolingEfficiency, kDivisor}, {&v::kDesignCoolingRatio, kDivisor},
+        {&v::file::kNewSpaceHeatingEfficiency, kDivisor}, {&v::file::kRoomHeatingEfficiency, kDivisor},
+        {&v::file::kSupplyHeatingEfficiency, kDivisor}, {&v::file::kWaterHeatingEfficiency, kDivisor},
+        {&v::file::kDesignCoolingEfficiency, kDivisor}, {&v::file::kDesignCoolingRatio, kDivisor},
         {&v::kGenerationEfficiency, kDivisor}, {&v::kConsumptionGrossArea, kDivisor}, {&v::kLocationFactor, kDivisor},
         {&v::kHeatingLossShare, kShare}, {&v::kWaterLossShare, kShare}, {&v::kRecoveryEfficiency, kShare},
         {&v::kWaterHeatLoadShare, "osuus kokonaisesta: 0 ... 100 %; muu arvo luetaan arvoksi 0, ja siitä kerrotaan avattaessa"},
@@ -265,9 +276,10 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::file::kRunFactor, kAmount}, {&v::file::kSpecificPower, kAmount}, {&v::file::kFlowRatio, kAmount},
         {&v::file::kWaterConsumption, kAmount}, {&v::file::kAppliancePower, kAmount},
         {&v::file::kApplianceCount, kAmount}, {&v::file::kHeatLoadPower, kAmount},
-        {&v::kEnergyPrice, kSetting}, {&v::kGainA0, kSetting}, {&v::kGainTau0, kSetting},
-        {&v::kDesignOutdoor, kDesignTemperature}, {&v::kDesignIndoor, kDesignTemperature}, {&v::kDesignExhaust, kDesignTemperature},
-        {&v::kDesignCirculation, kSetting}, {&v::kDesignWaterFlow, kSetting},
+        {&v::file::kEnergyPrice, kAmount},
+        {&v::file::kGainA0, "a = a0 + tau / tau0 ja hyödyntämisaste on a / (a + 1), kun lämpökuormat ja häviöt ovat yhtä suuret: "
+                            "a0 alle 0 voi jakaa nollalla"},
+        {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
         {&v::kCertificateArea, kSetting}, {&v::kPersons, kSetting}, {&v::kSaving, kSetting},
         {&v::kConsumptionYear, "nelinumeroinen vuosiluku"}, {&v::kNormalDegreeDays, kSetting},

@@ -1,8 +1,10 @@
 #pragma once
 // The field table of the energy program's project file: every field with a rule that its writer
-// writes, where it lives and the rule it keeps (the very rule objects the dialogs and the model's
-// check use). The generated refusal test sets each field of the shipped templates just outside its
-// rule and requires a refusal that names it; the writer's number forms are checked against it.
+// writes, where it lives, its file rule (what every reader and the model's check take) and, where
+// its dialog takes less, the dialog's typed rule. The generated refusal test sets each field of the
+// shipped templates just outside its file rule and requires a refusal that names it (or, for a
+// value the descriptions read as another, that reading told); the writer's number forms are
+// checked against it.
 //
 // Usage:
 //   for (const ProjectField& f : ProjectFieldTable())

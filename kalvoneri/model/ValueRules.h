@@ -237,6 +237,28 @@ inline constexpr ValueRule kColdWaterTemperature = InFile(valuerule::kColdWaterT
 inline constexpr ValueRule kAppliancePower = InFile(valuerule::kAppliancePower, 0.0, kRowFixedMaximum);
 inline constexpr ValueRule kApplianceCount = InFile(valuerule::kApplianceCount, 0.0, kRowFixedMaximum);
 inline constexpr ValueRule kHeatLoadPower = InFile(valuerule::kHeatLoadPower, 0.0, kRowFixedMaximum);
+// The calculation settings (section 701) and the design-power parameters (section 705) keep any
+// number of their decimals up to the largest the files write as themselves.
+inline constexpr double kSettingMaximum = 1000000000.0;
+inline constexpr ValueRule kEnergyPrice = InFile(valuerule::kEnergyPrice, 0.0, kSettingMaximum);
+// New spaces take it: no more than a space's row keeps.
+inline constexpr ValueRule kNewSpaceHeatingEfficiency = InFile(valuerule::kNewSpaceHeatingEfficiency, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kGainA0 = InFile(valuerule::kGainA0, 0.0, kSettingMaximum);
+// A tau0 of 0 or less computes as the limit of a = a0 + tau / tau0.
+inline constexpr ValueRule kGainTau0 = InFile(valuerule::kGainTau0, -kSettingMaximum, kSettingMaximum);
+inline constexpr double kParameterSmallest = 0.00001;
+inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kSettingMaximum, kSettingMaximum);
+// At least a degree above the lowest outdoor one.
+inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kSettingMaximum + 1.0, kSettingMaximum);
+inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kSettingMaximum, kSettingMaximum);
+inline constexpr ValueRule kRoomHeatingEfficiency = InFile(valuerule::kRoomHeatingEfficiency, kParameterSmallest, kSettingMaximum);
+inline constexpr ValueRule kSupplyHeatingEfficiency = InFile(valuerule::kSupplyHeatingEfficiency, kParameterSmallest, kSettingMaximum);
+inline constexpr ValueRule kWaterHeatingEfficiency = InFile(valuerule::kWaterHeatingEfficiency, kParameterSmallest, kSettingMaximum);
+// Kept in the file in thousandths of the value shown.
+inline constexpr ValueRule kDesignCirculation = InFile(valuerule::kDesignCirculation, 0.0, kSettingMaximum);
+inline constexpr ValueRule kDesignWaterFlow = InFile(valuerule::kDesignWaterFlow, 0.0, kSettingMaximum);
+inline constexpr ValueRule kDesignCoolingEfficiency = InFile(valuerule::kDesignCoolingEfficiency, kParameterSmallest, kSettingMaximum);
+inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolingRatio, kParameterSmallest, kSettingMaximum);
 }  // namespace file
 
 inline constexpr double kRadiationMaximum = 1000000.0;

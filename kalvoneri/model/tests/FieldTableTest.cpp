@@ -207,7 +207,7 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
             if (field.section == 705 && field.column == valuerule::kDesignIndoorKey)
                 for (std::string& line : changed)
                     if (line.rfind(std::to_string(valuerule::kDesignOutdoorKey) + ";", 0) == 0)
-                        line = std::to_string(valuerule::kDesignOutdoorKey) + ";" + ParameterNumberText(valuerule::kDesignOutdoor.minimum);
+                        line = std::to_string(valuerule::kDesignOutdoorKey) + ";" + ParameterNumberText(valuerule::file::kDesignOutdoor.minimum);
             const std::string file = fieldlines::JoinedLines(changed);
             if (opened.LoadProject(f.Write("raja.ene", file), nullptr) != 1) {
                 // A value that another field's rule depends on (a row's kind or system, the design

@@ -188,12 +188,12 @@ std::vector<Case> Cases() {
                          column != tarkhet::kDuration});
     cases.push_back({"radiation", 302, RadiationRule(3.6), [](KaikkiData& d, double v) { SetRuleDouble(d.radiation, 1, 5, v); }});
 
-    cases.push_back({valuerule::kEnergyPrice.what, 701, valuerule::kEnergyPrice, [](KaikkiData& d, double v) { d.energyPrice = v; }});
-    cases.push_back({valuerule::kGainA0.what, 701, valuerule::kGainA0, [](KaikkiData& d, double v) { d.periods.a0 = v; }});
-    cases.push_back({valuerule::kGainTau0.what, 701, valuerule::kGainTau0, [](KaikkiData& d, double v) { d.periods.tau0 = v; }});
+    cases.push_back({valuerule::kEnergyPrice.what, 701, valuerule::file::kEnergyPrice, [](KaikkiData& d, double v) { d.energyPrice = v; }});
+    cases.push_back({valuerule::kGainA0.what, 701, valuerule::file::kGainA0, [](KaikkiData& d, double v) { d.periods.a0 = v; }});
+    cases.push_back({valuerule::kGainTau0.what, 701, valuerule::file::kGainTau0, [](KaikkiData& d, double v) { d.periods.tau0 = v; }});
     for (int key : {202, 204, 205, 241, 242, 243, 244, 245, 246, 247, 248, 251, 252, 261, 262, 263, 264, 265, 266, 271, 276, 277,
                     301, 310, 349})
-        cases.push_back({ParameterRule(key)->what, 705, *ParameterRule(key),
+        cases.push_back({ParameterRule(key)->what, 705, FileRuleOf(*ParameterRule(key)),
                          [key](KaikkiData& d, double v) { d.parameters.Set(key, v); }});
     return cases;
 }
@@ -342,7 +342,7 @@ TEST(ValueRules, WhatTheRulesTakeSavesAndOpensAsItself) {
         built.blackWhitePrint = static_cast<int>((k + 1) % 2);
         // The design temperatures are drawn apart; the indoor one stays a degree above the outdoor one.
         if (!DesignTemperaturesProblem(built.parameters.GetDouble(241), built.parameters.GetDouble(245)).empty())
-            built.parameters.Set(241, valuerule::kDesignOutdoor.minimum);
+            built.parameters.Set(241, valuerule::file::kDesignOutdoor.minimum);
         ASSERT_EQ(built.ModelProblem(), "");
         ASSERT_EQ(built.SaveProject(f.Path("kierros.ene")), 0);
         KaikkiData opened;
