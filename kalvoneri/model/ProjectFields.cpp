@@ -227,7 +227,8 @@ constexpr std::pair<const ValueRule*, const ValueRule*> kWiderInFile[] = {
     {&valuerule::kDesignCirculation, &valuerule::file::kDesignCirculation},
     {&valuerule::kDesignWaterFlow, &valuerule::file::kDesignWaterFlow},
     {&valuerule::kDesignCoolingEfficiency, &valuerule::file::kDesignCoolingEfficiency},
-    {&valuerule::kDesignCoolingRatio, &valuerule::file::kDesignCoolingRatio}};
+    {&valuerule::kDesignCoolingRatio, &valuerule::file::kDesignCoolingRatio},
+    {&valuerule::kCertificateArea, &valuerule::file::kCertificateArea}, {&valuerule::kSaving, &valuerule::file::kSaving}};
 
 // Why a rule of the project file is narrower than the format, which keeps any text without ';' or
 // a line break in a row and any number of its decimals: by the rule object, shared by the fields
@@ -247,8 +248,9 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
     constexpr const char* kFactor = "osuus kokonaisesta: 0 ... 1";
     constexpr const char* kAmount =
         "laskenta kertoo sillä häviön, kuorman tai kulutuksen: negatiivinen arvo kääntäisi sen suunnan";
-    constexpr const char* kSetting =
-        "laskenta kertoo sillä: negatiivinen arvo kääntäisi tuloksen suunnan; yläraja on asetusdialogin suurin arvo";
+    constexpr const char* kPersonsReason =
+        "henkilömäärä ei ole negatiivinen, ja energiatodistuksen dialogi lukee kentän joka kerta uudelleen omalta "
+        "alueeltaan";
     const std::pair<const void*, const char*> kReasons[] = {
         {&v::kTemperatureGroupName, kName}, {&v::kPeriodName, kName},
         {&v::kRadiationGroupName, kName}, {&v::kRadiationPeriodName, kName},
@@ -262,7 +264,7 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::file::kNewSpaceHeatingEfficiency, kDivisor}, {&v::file::kRoomHeatingEfficiency, kDivisor},
         {&v::file::kSupplyHeatingEfficiency, kDivisor}, {&v::file::kWaterHeatingEfficiency, kDivisor},
         {&v::file::kDesignCoolingEfficiency, kDivisor}, {&v::file::kDesignCoolingRatio, kDivisor},
-        {&v::kGenerationEfficiency, kDivisor}, {&v::kConsumptionGrossArea, kDivisor}, {&v::kLocationFactor, kDivisor},
+
         {&v::kHeatingLossShare, kShare}, {&v::kWaterLossShare, kShare}, {&v::kRecoveryEfficiency, kShare},
         {&v::kWaterHeatLoadShare, "osuus kokonaisesta: 0 ... 100 %; muu arvo luetaan arvoksi 0, ja siitä kerrotaan avattaessa"},
         {&v::kHeatLoadShare, kShare},
@@ -281,9 +283,7 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
                             "a0 alle 0 voi jakaa nollalla"},
         {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
-        {&v::kCertificateArea, kSetting}, {&v::kPersons, kSetting}, {&v::kSaving, kSetting},
-        {&v::kConsumptionYear, "nelinumeroinen vuosiluku"}, {&v::kNormalDegreeDays, kSetting},
-        {&v::kYearDegreeDays, kSetting}, {&v::kConsumption, kSetting},
+        {&v::file::kCertificateArea, kAmount}, {&v::kPersons, kPersonsReason}, {&v::file::kSaving, kAmount},
         {&kSpaceGroup, "ryhmää, jota ei ole, ei voi laskea; 0 tai alle luetaan ryhmäksi 1 ja muu luku kokonaisosakseen, ja "
                        "siitä kerrotaan avattaessa"},
         {&kUsePercent, "osuus ajasta: 0 ... 100 %"}, {&kUseDay, "vuorokaudessa on 24 tuntia"},

@@ -167,17 +167,17 @@ inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decim
 // The savings of the certificate's measures (parameters 301-309, 311-319, ... 341-349; 310, 320,
 // 330 and 340 belong to no measure and are stored as 0).
 inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "toimenpiteen säästö"};
-// The certificate's consumption data (parameters 261-266 and 271-277): the certificate dialog shows
-// them and its export writes the year and the consumption. They are figures of the building: a
-// year, degree days, a correction factor, an efficiency and an area above 0, consumption of 0 or
-// more.
-inline constexpr ValueRule kConsumptionYear{.minimum = 0.0, .maximum = 9999.0, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
-inline constexpr ValueRule kNormalDegreeDays{.minimum = 0.0, .maximum = 100000.0, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
-inline constexpr ValueRule kYearDegreeDays{.minimum = 0.0, .maximum = 100000.0, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
-inline constexpr ValueRule kLocationFactor{.minimum = 0.01, .maximum = 100.0, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
-inline constexpr ValueRule kGenerationEfficiency{.minimum = 0.01, .maximum = 100.0, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
-inline constexpr ValueRule kConsumptionGrossArea{.minimum = 0.1, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
-inline constexpr ValueRule kConsumption{.minimum = 0.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
+// The certificate's consumption data (parameters 261-266 and 271-277): the project carries them, and
+// the certificate's export writes the year and the consumption; no calculation reads them, so the
+// file keeps any number of its decimals.
+inline constexpr double kCarriedParameter = 1000000000.0;
+inline constexpr ValueRule kConsumptionYear{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
+inline constexpr ValueRule kNormalDegreeDays{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
+inline constexpr ValueRule kYearDegreeDays{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
+inline constexpr ValueRule kLocationFactor{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
+inline constexpr ValueRule kGenerationEfficiency{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
+inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
+inline constexpr ValueRule kConsumption{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
 // A parameter key the program gives no meaning: kept and written again, as any number the file
 // keeps as itself.
 inline constexpr ValueRule kOtherParameter{.minimum = -1000000000.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "muu parametri"};
@@ -259,6 +259,9 @@ inline constexpr ValueRule kDesignCirculation = InFile(valuerule::kDesignCircula
 inline constexpr ValueRule kDesignWaterFlow = InFile(valuerule::kDesignWaterFlow, 0.0, kSettingMaximum);
 inline constexpr ValueRule kDesignCoolingEfficiency = InFile(valuerule::kDesignCoolingEfficiency, kParameterSmallest, kSettingMaximum);
 inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolingRatio, kParameterSmallest, kSettingMaximum);
+// The certificate's heated area and its measures' savings.
+inline constexpr ValueRule kCertificateArea = InFile(valuerule::kCertificateArea, 0.0, kSettingMaximum);
+inline constexpr ValueRule kSaving = InFile(valuerule::kSaving, 0.0, kSettingMaximum);
 }  // namespace file
 
 inline constexpr double kRadiationMaximum = 1000000.0;

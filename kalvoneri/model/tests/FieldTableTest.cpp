@@ -306,7 +306,8 @@ TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
         return std::any_of(list.begin(), list.end(), [&](const NarrowedField& f) { return f.place == place && f.field == field; });
     };
     EXPECT_TRUE(listed("102/5", FieldName(&valuerule::kGrossArea)));
-    EXPECT_TRUE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
+    EXPECT_TRUE(listed("705/242", FieldName(&valuerule::kRoomHeatingEfficiency)));
+    EXPECT_FALSE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
     EXPECT_TRUE(listed("102/0", FieldName(&valuerule::kSpaceName)));
     EXPECT_TRUE(listed("401/5", FieldName(&valuerule::kComponentU)));
     // A row's system type outside 0-3 is read as 0, not refused.

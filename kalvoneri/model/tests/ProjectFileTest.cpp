@@ -538,8 +538,9 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(703, {"99999999999"}), "Osion 703 rivi 1: projektin kokonaislukuasetus on 99999999999"},
         {Section(703, {"0", "0", "0", "0", "2"}), "Osion 703 rivi 5: kuvien tallennus on 2"},
         // The certificate's consumption data and a key the program gives no meaning have rules too.
-        {Section(705, {"201;1", "265;0"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 0; sallittu on 0.01 ... 100"},
-        {Section(705, {"266;-5"}), "Osion 705 rivi 1: rakennuksen bruttoala on -5"},
+        {Section(705, {"201;1", "265;2e9"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 2000000000; sallittu on "
+                                              "-1000000000 ... 1000000000"},
+        {Section(705, {"266;-2e9"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2000000000"},
         {Section(705, {"999;1e12"}), "Osion 705 rivi 1: muu parametri on 1000000000000"},
         // A row that other rows refer to and that cannot be read is named by its line and what it
         // held: a space (components name it by its place), a group's header or period.
