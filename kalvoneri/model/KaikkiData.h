@@ -191,6 +191,10 @@ public:
     // number they begin with, 0 when none, as the descriptions read them: "Osion 703 rivi 5: \"abc\"
     // luettiin arvoksi 0", for the caller to tell. Empty when every such line was a number.
     std::vector<std::string> linesReadAsNumbers;
+    // Values of the file's rows outside what they may mean, read as the descriptions read them
+    // ("Osion 502 rivi 3 (IV-kone): järjestelmän tyyppi 9 luettiin tyypiksi 0 ..."), for the caller
+    // to tell. Empty when every value was read as itself.
+    std::vector<std::string> valuesReadAs;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written

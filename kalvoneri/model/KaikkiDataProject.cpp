@@ -168,8 +168,70 @@ struct RowOrigins {
     // Older mechanical ventilation rows whose system type was outside 0-3 and read as 0: the line
     // of section 501 and the type it held.
     std::vector<std::pair<int, int>> systemTypesRead;
+    // Values outside what they may mean that were read as the descriptions read them: what the
+    // reader tells the user, one line a value.
+    std::vector<std::string> valuesReadAs;
 };
 using RowReport = std::function<void(int section, int line, int code, const std::string& text)>;
+std::string Where(int section, int line, const char* name);
+
+// A column whose values outside what they may mean read as another value, and why.
+struct ReadAs {
+    int section;
+    int column;    // a double column, or an integer column when `code`
+    bool code;
+    bool (*applies)(const ZELalkio& row);
+    double (*read)(double value);
+    const char* what;
+    const char* why;
+};
+// The heat-recovery months of a supply-and-exhaust or exhaust-only row: a value outside
+// 6000000 ... 6111111 (but 0, not given) reads as every month on.
+bool HasRecoveryMonths(const ZELalkio& r) {
+    const int type = r.Int(iv::kSystemType);
+    return r.Int(iv::kKind) == iv::kMechanical && (type == iv::kSupplyExhaust || type == iv::kExhaustOnly);
+}
+double RecoveryMonthsRead(double m) { return m != 0.0 && !iv::IsMonthFlags(m) ? iv::kEveryMonthOn : m; }
+constexpr const char* kMonthsWhat = "lämmöntalteenoton kuukaudet";
+constexpr const char* kMonthsWhy = "luku 6000000 ... 6111111 valitsee kuukaudet, ja muu luetaan kaikiksi kuukausiksi";
+const ReadAs kReadAs[] = {
+    {102, tila::kTemperatureGroup, false, [](const ZELalkio&) { return true; },
+     [](double g) { return g <= 0.0 ? 1.0 : std::floor(g); }, "lämpötilaryhmä",
+     "0 tai alle tarkoittaa ryhmää 1, ja ryhmä on luvun kokonaisosa"},
+    {502, iv::kSystemType, true, [](const ZELalkio& r) { return r.Int(iv::kKind) == iv::kMechanical; },
+     [](double t) { return t < double(iv::kSupplyExhaust) || t > double(iv::kHeatPumpHeating) ? double(iv::kSupplyExhaust) : t; },
+     "järjestelmän tyyppi", "tyyppejä on 0 ... 3, ja muu luetaan tyypiksi 0, tulo- ja poistoilma"},
+    {502, iv::kConsumptionUnit, false, [](const ZELalkio& r) { return r.Int(iv::kKind) == iv::kHotWater; },
+     [](double u) { return u < 0.0 || u >= 6.0 ? 3.0 : std::floor(u); }, "kulutuksen yksikkö",
+     "yksiköt ovat 0 ... 5, muu luetaan yksiköksi 3, m3 tunnissa, ja yksikkö on luvun kokonaisosa"},
+    {502, iv::kHeatLoadShare, false, [](const ZELalkio& r) { return r.Int(iv::kKind) == iv::kHotWater; },
+     [](double share) { return share < 0.0 || share > 100.0 ? 0.0 : share; }, "häviöistä lämmöksi",
+     "osuus on 0 ... 100 %, ja muu luetaan arvoksi 0"},
+    {502, iv::kFlagsJanJun, false, HasRecoveryMonths, RecoveryMonthsRead, kMonthsWhat, kMonthsWhy},
+    {502, iv::kFlagsJulDec, false, HasRecoveryMonths, RecoveryMonthsRead, kMonthsWhat, kMonthsWhy},
+};
+
+// Reads the values of a table's rows that lie outside what they may mean as the descriptions read
+// them (a space's group 0 as group 1, a system type 9 as 0, ...), each named in `told` by the
+// section and line it came from.
+void ReadAsDescribed(ZELvektori& table, RowOrigins& origins, int section, std::vector<std::string>& told) {
+    const std::vector<int>& lines = origins.lines[section];
+    const int fileSection = origins.section.count(section) != 0 ? origins.section.at(section) : section;
+    for (int r = 0; r < table.count; ++r) {
+        ZELalkio& row = *table.Row(r);
+        for (const ReadAs& rule : kReadAs) {
+            if (rule.section != section || !rule.applies(row)) continue;
+            const double value = rule.code ? row.Int(rule.column) : row.Double(rule.column);
+            const double read = rule.read(value);
+            if (read == value || !std::isfinite(value)) continue;
+            if (rule.code) row.SetInt(rule.column, static_cast<int>(read));
+            else row.SetDouble(rule.column, read);
+            const int line = r < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(r)] : 0;
+            told.push_back(Where(fileSection, line, row.Text(0)) + rule.what + " " + RuleNumber(value) + " luettiin arvoksi " +
+                           RuleNumber(read) + " (" + rule.why + ")");
+        }
+    }
+}
 
 // What a section of the file holds, for every section the reader reads: the current sections
 // replace the older ones that stand for them.
@@ -301,6 +363,8 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
             origins.systemTypesRead.emplace_back(line501, type);
         return r;
     });
+    if (origins.spaces) ReadAsDescribed(t.spaces, origins, 102, origins.valuesReadAs);
+    ReadAsDescribed(t.ventilation, origins, 502, origins.valuesReadAs);
     t.appliances.Clear();
     if (f.LineCount(602) > 0) {
         t.appliances.name = folder;
@@ -713,6 +777,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     missingSections.clear();
     olderLayouts.clear();
     linesReadAsNumbers.clear();
+    valuesReadAs.clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
@@ -769,6 +834,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
         for (const auto& [line, type] : origins.systemTypesRead)
             olderLayouts.push_back("koneellinen ilmanvaihto, osion 501 rivi " + std::to_string(line) + ": järjestelmän tyyppi " +
                                    std::to_string(type) + " luettiin tyypiksi 0 (tulo- ja poistoilma), sillä tyyppejä on 0 ... 3");
+    valuesReadAs = origins.valuesReadAs;
     energyPrice = settings.energyPrice;
     heatingEfficiency = settings.heatingEfficiency;
     periods.a0 = settings.a0;

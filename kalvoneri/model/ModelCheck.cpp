@@ -1,5 +1,7 @@
 #include "kalvoneri/model/ModelCheck.h"
 
+#include "kalvoneri/model/ProjectFields.h"
+
 #include "kalvoneri/model/ValueRules.h"
 
 #include <algorithm>
@@ -43,7 +45,7 @@ const ValueRule& SettingRule(int line) {
 
 std::string SettingProblem(int line, double value) {
     if (line < 1 || line > 4) return {};
-    return StoredProblem(SettingRule(line), value);
+    return StoredProblem(FileRuleOf(SettingRule(line)), value);
 }
 
 std::string ModelSetupProblem(int line, double value) {
@@ -57,5 +59,5 @@ std::string ParameterProblem(int key, double value, int heatedSpaces) {
     if (key == valuerule::kChosenSpaceKey) return valuerule::kChosenSpace.Problem(value, std::max(heatedSpaces, 1));
     if (const ChoiceRule* choice = ParameterChoice(key)) return choice->Problem(value);
     const ValueRule* rule = ParameterRule(key);
-    return rule == nullptr ? std::string() : StoredProblem(*rule, value);
+    return rule == nullptr ? std::string() : StoredProblem(FileRuleOf(*rule), value);
 }

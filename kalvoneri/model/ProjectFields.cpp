@@ -109,6 +109,7 @@ std::vector<ProjectField> Build() {
     space(tila::kCoolingSetPoint, v::kCoolingSetPoint);
     t.back().magnitude = true;
     space(tila::kCoolingCop, v::kCoolingCop, CoolingCopGiven);
+    t.back().markBelow = true;
 
     // Temperature periods and radiation rows (a group's header row has none of them), each with
     // the typed rule of its dialog.
@@ -196,61 +197,92 @@ std::vector<ProjectField> Build() {
     return t;
 }
 
+// The fields whose file takes more than their dialog: the dialog's rule and the file's.
+constexpr std::pair<const ValueRule*, const ValueRule*> kWiderInFile[] = {
+    {&valuerule::kBuildingVolume, &valuerule::file::kBuildingVolume}, {&valuerule::kHeatedVolume, &valuerule::file::kHeatedVolume},
+    {&valuerule::kGrossArea, &valuerule::file::kGrossArea}, {&valuerule::kPersonsHeat, &valuerule::file::kPersonsHeat},
+    {&valuerule::kLeakageN50, &valuerule::file::kLeakageN50}, {&valuerule::kHeatingEfficiency, &valuerule::file::kHeatingEfficiency},
+    {&valuerule::kHeatingPrice, &valuerule::file::kHeatingPrice}, {&valuerule::kHeatingGeneration, &valuerule::file::kHeatingGeneration},
+    {&valuerule::kHeatingOther, &valuerule::file::kHeatingOther}, {&valuerule::kHeatingStorage, &valuerule::file::kHeatingStorage},
+    {&valuerule::kWaterGeneration, &valuerule::file::kWaterGeneration},
+    {&valuerule::kWaterCirculation, &valuerule::file::kWaterCirculation}, {&valuerule::kWaterStorage, &valuerule::file::kWaterStorage},
+    {&valuerule::kCoolingEfficiency, &valuerule::file::kCoolingEfficiency},
+    {&valuerule::kCoolingSetPoint, &valuerule::file::kCoolingSetPoint}, {&valuerule::kCoolingCop, &valuerule::file::kCoolingCop},
+    {&valuerule::kComponentU, &valuerule::file::kComponentU}, {&valuerule::kComponentArea, &valuerule::file::kComponentArea},
+    {&valuerule::kComponentPieces, &valuerule::file::kComponentPieces}, {&valuerule::kHorizonAngle, &valuerule::file::kHorizonAngle},
+    {&valuerule::kOverhangAngle, &valuerule::file::kOverhangAngle}, {&valuerule::kSideFinAngle, &valuerule::file::kSideFinAngle},
+    {&valuerule::kAirChangeRate, &valuerule::file::kAirChangeRate}, {&valuerule::kAirFlow, &valuerule::file::kAirFlow},
+    {&valuerule::kRunFactor, &valuerule::file::kRunFactor}, {&valuerule::kSpecificPower, &valuerule::file::kSpecificPower},
+    {&valuerule::kWasteAirTemperature, &valuerule::file::kWasteAirTemperature},
+    {&valuerule::kHeatPumpCop, &valuerule::file::kHeatPumpCop}, {&valuerule::kSupplySetPoint, &valuerule::file::kSupplySetPoint},
+    {&valuerule::kFlowRatio, &valuerule::file::kFlowRatio}, {&valuerule::kWaterConsumption, &valuerule::file::kWaterConsumption},
+    {&valuerule::kHotWaterTemperature, &valuerule::file::kHotWaterTemperature},
+    {&valuerule::kColdWaterTemperature, &valuerule::file::kColdWaterTemperature},
+    {&valuerule::kAppliancePower, &valuerule::file::kAppliancePower}, {&valuerule::kApplianceCount, &valuerule::file::kApplianceCount},
+    {&valuerule::kHeatLoadPower, &valuerule::file::kHeatLoadPower},
+    {&valuerule::kEnergyPrice, &valuerule::file::kEnergyPrice},
+    {&valuerule::kNewSpaceHeatingEfficiency, &valuerule::file::kNewSpaceHeatingEfficiency},
+    {&valuerule::kGainA0, &valuerule::file::kGainA0}, {&valuerule::kGainTau0, &valuerule::file::kGainTau0},
+    {&valuerule::kDesignOutdoor, &valuerule::file::kDesignOutdoor}, {&valuerule::kDesignIndoor, &valuerule::file::kDesignIndoor},
+    {&valuerule::kDesignExhaust, &valuerule::file::kDesignExhaust},
+    {&valuerule::kRoomHeatingEfficiency, &valuerule::file::kRoomHeatingEfficiency},
+    {&valuerule::kSupplyHeatingEfficiency, &valuerule::file::kSupplyHeatingEfficiency},
+    {&valuerule::kWaterHeatingEfficiency, &valuerule::file::kWaterHeatingEfficiency},
+    {&valuerule::kDesignCirculation, &valuerule::file::kDesignCirculation},
+    {&valuerule::kDesignWaterFlow, &valuerule::file::kDesignWaterFlow},
+    {&valuerule::kDesignCoolingEfficiency, &valuerule::file::kDesignCoolingEfficiency},
+    {&valuerule::kDesignCoolingRatio, &valuerule::file::kDesignCoolingRatio},
+    {&valuerule::kCertificateArea, &valuerule::file::kCertificateArea}, {&valuerule::kSaving, &valuerule::file::kSaving}};
+
 // Why a rule of the project file is narrower than the format, which keeps any text without ';' or
 // a line break in a row and any number of its decimals: by the rule object, shared by the fields
 // that keep it. A rule not listed is the format's own (a list of codes, a reference to the rows
 // there are, a flag, the currency's 19 characters, the files' texts and pictures).
 const char* NarrowingOf(const FieldRuleRef& rule) {
     namespace v = valuerule;
-    constexpr const char* kName =
-        "names are shown, compared and printed whole: as long as the dialog that gives them keeps them";
-    constexpr const char* kDivisor = "the engine divides by it: 0 or less gives no finite result";
-    constexpr const char* kShare = "a share of a whole: 0 ... 100 %";
-    constexpr const char* kFactor = "a factor of a whole: 0 ... 1";
-    constexpr const char* kPhysical =
-        "a figure of a building its engine computes with: a negative one turns its loss or gain around, and "
-        "the upper end is the largest the dialog takes";
-    constexpr const char* kTemperature = "a temperature of a building or its climate: the dialog's range of degrees C";
+    constexpr const char* kRowName =
+        "nimeä muokataan kentässä, johon mahtuu enintään tämä määrä merkkejä: pidempi nimi katkeaisi, kun rivi "
+        "avataan ja hyväksytään";
+    constexpr const char* kDivisor = "laskenta jakaa sillä: 0 tai alle ei anna äärellistä tulosta";
+    constexpr const char* kShare = "osuus kokonaisesta: 0 ... 100 %";
+    constexpr const char* kFactor = "osuus kokonaisesta: 0 ... 1";
+    constexpr const char* kAmount =
+        "laskenta kertoo sillä häviön, kuorman tai kulutuksen: negatiivinen arvo kääntäisi sen suunnan";
+    constexpr const char* kPersonsReason =
+        "henkilömäärä ei ole negatiivinen, ja energiatodistuksen dialogi lukee kentän joka kerta uudelleen omalta "
+        "alueeltaan";
     const std::pair<const void*, const char*> kReasons[] = {
-        {&v::kSpaceName, kName}, {&v::kComponentName, kName},
-        {&v::kVentilationName, kName}, {&v::kApplianceName, kName},
-        {&v::kGrossArea, kDivisor}, {&v::kHeatedVolume, kDivisor}, {&v::kBuildingVolume, kDivisor},
-        {&v::kHeatingEfficiency, kDivisor}, {&v::kCoolingEfficiency, kDivisor}, {&v::kCoolingCop, kDivisor},
-        {&v::kHeatPumpCop, "the engine divides by it; a heat pump below 2 gives less than its exhaust air holds"},
-        {&v::kNewSpaceHeatingEfficiency, kDivisor}, {&v::kRoomHeatingEfficiency, kDivisor},
-        {&v::kSupplyHeatingEfficiency, kDivisor}, {&v::kWaterHeatingEfficiency, kDivisor},
-        {&v::kDesignCoolingEfficiency, kDivisor}, {&v::kDesignCoolingRatio, kDivisor},
-        {&v::kGenerationEfficiency, kDivisor}, {&v::kConsumptionGrossArea, kDivisor}, {&v::kLocationFactor, kDivisor},
+        {&v::kSpaceName, kRowName}, {&v::kComponentName, kRowName}, {&v::kVentilationName, kRowName},
+        {&v::kApplianceName, kRowName},
+        {&v::file::kGrossArea, kDivisor}, {&v::file::kHeatedVolume, kDivisor}, {&v::file::kBuildingVolume, kDivisor},
+        {&v::file::kHeatingEfficiency, kDivisor}, {&v::file::kCoolingEfficiency, kDivisor},
+        {&v::file::kNewSpaceHeatingEfficiency, kDivisor}, {&v::file::kRoomHeatingEfficiency, kDivisor},
+        {&v::file::kSupplyHeatingEfficiency, kDivisor}, {&v::file::kWaterHeatingEfficiency, kDivisor},
+        {&v::file::kDesignCoolingEfficiency, kDivisor}, {&v::file::kDesignCoolingRatio, kDivisor},
+
         {&v::kHeatingLossShare, kShare}, {&v::kWaterLossShare, kShare}, {&v::kRecoveryEfficiency, kShare},
-        {&v::kWaterHeatLoadShare, kShare}, {&v::kHeatLoadShare, kShare},
-        {&v::kWindowG, kFactor}, {&v::kWindowFrame, kFactor}, {&v::kCurtainFactor, kFactor}, {&v::kFlowRatio, kFactor},
-        {&v::kHoursPerDay, "a day has 24 hours"}, {&v::kDaysPerWeek, "a week has 7 days"},
-        {&v::kHorizonAngle, "the shading tables end at 45 degrees"},
-        {&v::kOverhangAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
-        {&v::kSideFinAngle, "the dialog's range of the shading tables, 0 ... 60 degrees"},
-        {&v::kLeakageN50, "an air leakage number of a building: 0 is not given, else 0.1 ... 20 1/h"},
-        {&v::kWasteAirTemperature, kTemperature}, {&v::kSupplySetPoint, kTemperature},
-        {&v::kCoolingSetPoint, kTemperature}, {&v::kHotWaterTemperature, kTemperature},
-        {&v::kColdWaterTemperature, kTemperature}, {&v::kDesignOutdoor, kTemperature}, {&v::kDesignIndoor, kTemperature},
-        {&v::kDesignExhaust, kTemperature},
-        {&v::kPersonsHeat, kPhysical}, {&v::kHeatCapacity, kPhysical}, {&v::kHeatingPrice, kPhysical},
-        {&v::kHeatingGeneration, kPhysical}, {&v::kHeatingOther, kPhysical}, {&v::kHeatingStorage, kPhysical},
-        {&v::kWaterGeneration, kPhysical}, {&v::kWaterCirculation, kPhysical}, {&v::kWaterStorage, kPhysical},
-        {&v::kComponentU, kDivisor}, {&v::kComponentArea, kPhysical}, {&v::kComponentPieces, kPhysical},
-        {&v::kAirChangeRate, kPhysical}, {&v::kAirFlow, kPhysical}, {&v::kRunFactor, kPhysical},
-        {&v::kSpecificPower, kPhysical}, {&v::kWaterConsumption, kPhysical}, {&v::kAppliancePower, kPhysical},
-        {&v::kApplianceCount, kPhysical}, {&v::kHeatLoadPower, kPhysical}, {&v::kEnergyPrice, kPhysical},
-        {&v::kGainA0, kPhysical}, {&v::kGainTau0, kPhysical}, {&v::kDesignCirculation, kPhysical},
-        {&v::kDesignWaterFlow, kPhysical}, {&v::kDwellings, "the certificate's classes of dwellings: 1 ... 6"},
-        {&v::kCertificateArea, kPhysical}, {&v::kPersons, kPhysical}, {&v::kSaving, kPhysical},
-        {&v::kConsumptionYear, "a year of four digits"}, {&v::kNormalDegreeDays, kPhysical},
-        {&v::kYearDegreeDays, kPhysical}, {&v::kConsumption, kPhysical},
-        {&v::kSystemType, "this program writes a current row only with 0 ... 3; an older row (section 501) of another "
-                          "type is read as 0 and told, as the descriptions read it"},
-        {&kSpaceGroup, "the descriptions read 0 or less as group 1; a space names its group, so the file may not leave "
-                       "it to the reader"},
-        {&kUsePercent, "a share of the time: 0 ... 100 %"}, {&kUseDay, "a day has 24 hours"},
-        {&kUseWeek, "a week has 168 hours"}, {&kUseMonth, "a month of the engine has 744 hours"},
+        {&v::kWaterHeatLoadShare, "osuus kokonaisesta: 0 ... 100 %; muu arvo luetaan arvoksi 0, ja siitä kerrotaan avattaessa"},
+        {&v::kHeatLoadShare, kShare},
+        {&v::kWindowG, kFactor}, {&v::kWindowFrame, kFactor}, {&v::kCurtainFactor, kFactor},
+        {&v::kHoursPerDay, "vuorokaudessa on 24 tuntia"}, {&v::kDaysPerWeek, "viikossa on 7 vuorokautta"},
+        {&v::file::kPersonsHeat, kAmount}, {&v::kHeatCapacity, kAmount}, {&v::file::kHeatingPrice, kAmount},
+        {&v::file::kHeatingGeneration, kAmount}, {&v::file::kHeatingOther, kAmount}, {&v::file::kHeatingStorage, kAmount},
+        {&v::file::kWaterGeneration, kAmount}, {&v::file::kWaterCirculation, kAmount}, {&v::file::kWaterStorage, kAmount},
+        {&v::file::kLeakageN50, kAmount}, {&v::file::kComponentU, kAmount}, {&v::file::kComponentArea, kAmount},
+        {&v::file::kComponentPieces, kAmount}, {&v::file::kAirChangeRate, kAmount}, {&v::file::kAirFlow, kAmount},
+        {&v::file::kRunFactor, kAmount}, {&v::file::kSpecificPower, kAmount}, {&v::file::kFlowRatio, kAmount},
+        {&v::file::kWaterConsumption, kAmount}, {&v::file::kAppliancePower, kAmount},
+        {&v::file::kApplianceCount, kAmount}, {&v::file::kHeatLoadPower, kAmount},
+        {&v::file::kEnergyPrice, kAmount},
+        {&v::file::kGainA0, "a = a0 + tau / tau0 ja hyödyntämisaste on a / (a + 1), kun lämpökuormat ja häviöt ovat yhtä suuret: "
+                            "a0 alle 0 voi jakaa nollalla"},
+        {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
+        {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
+        {&v::file::kCertificateArea, kAmount}, {&v::kPersons, kPersonsReason}, {&v::file::kSaving, kAmount},
+        {&kSpaceGroup, "ryhmää, jota ei ole, ei voi laskea; 0 tai alle luetaan ryhmäksi 1 ja muu luku kokonaisosakseen, ja "
+                       "siitä kerrotaan avattaessa"},
+        {&kUsePercent, "osuus ajasta: 0 ... 100 %"}, {&kUseDay, "vuorokaudessa on 24 tuntia"},
+        {&kUseWeek, "viikossa on 168 tuntia"}, {&kUseMonth, "laskennan kuukaudessa on 744 tuntia"},
     };
     const void* address = std::visit([](auto* r) { return static_cast<const void*>(r); }, rule);
     if (address == nullptr) return "";
@@ -264,10 +296,25 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
 std::span<const ProjectField> ProjectFieldTable() {
     static const std::vector<ProjectField> kTable = [] {
         std::vector<ProjectField> table = Build();
-        for (ProjectField& field : table) field.narrowed = NarrowingOf(field.rule);
+        for (ProjectField& field : table) {
+            // A field its dialog types more narrowly than its file keeps: the file's rule reads it.
+            if (const ValueRule* const* typed = std::get_if<const ValueRule*>(&field.rule))
+                for (const auto& [dialog, file] : kWiderInFile)
+                    if (*typed == dialog) {
+                        field.typed = field.rule;
+                        field.rule = file;
+                    }
+            field.narrowed = NarrowingOf(field.rule);
+        }
         return table;
     }();
     return kTable;
+}
+
+const ValueRule& FileRuleOf(const ValueRule& typed) {
+    for (const auto& [dialog, file] : kWiderInFile)
+        if (dialog == &typed) return *file;
+    return typed;
 }
 
 std::vector<NarrowedField> KalvoneriNarrowedFileRules() {

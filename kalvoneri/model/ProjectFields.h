@@ -1,8 +1,10 @@
 #pragma once
 // The field table of the energy program's project file: every field with a rule that its writer
-// writes, where it lives and the rule it keeps (the very rule objects the dialogs and the model's
-// check use). The generated refusal test sets each field of the shipped templates just outside its
-// rule and requires a refusal that names it; the writer's number forms are checked against it.
+// writes, where it lives, its file rule (what every reader and the model's check take) and, where
+// its dialog takes less, the dialog's typed rule. The generated refusal test sets each field of the
+// shipped templates just outside its file rule and requires a refusal that names it (or, for a
+// value the descriptions read as another, that reading told); the writer's number forms are
+// checked against it.
 //
 // Usage:
 //   for (const ProjectField& f : ProjectFieldTable())
@@ -28,7 +30,8 @@ struct ProjectField {
     bool (*applies)(const ZELalkio& row) = nullptr;  // the rows that hold the field; nullptr: every row
     List list = List::kNone;
     bool monthFlags = false;  // written as the digit 6 and the flags (the heat-recovery months)
-    bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating)
+    bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating, no
+                              // cooling coefficient of its own)
     bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
                               // whether the space is cooled)
     // `rule` is the file rule: what every reader of the format takes. `narrowed` says why it is
@@ -41,6 +44,11 @@ struct ProjectField {
 
 // Every field with a rule of the project file, section by section in write order.
 std::span<const ProjectField> ProjectFieldTable();
+
+// The file rule of the fields a dialog types by `typed` (a rule of the table's typed rules), or
+// `typed` itself when the file takes no more: a dialog keeps a stored value the file rule takes
+// while the user does not change it.
+const ValueRule& FileRuleOf(const ValueRule& typed);
 
 // Every field of the project file and the weather formats whose file rule is narrower than its
 // format, with what it allows and why, for the generated list of narrowed file rules.

@@ -175,20 +175,102 @@ inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decim
 // The savings of the certificate's measures (parameters 301-309, 311-319, ... 341-349; 310, 320,
 // 330 and 340 belong to no measure and are stored as 0).
 inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "toimenpiteen säästö"};
-// The certificate's consumption data (parameters 261-266 and 271-277): the certificate dialog shows
-// them and its export writes the year and the consumption. They are figures of the building: a
-// year, degree days, a correction factor, an efficiency and an area above 0, consumption of 0 or
-// more.
-inline constexpr ValueRule kConsumptionYear{.minimum = 0.0, .maximum = 9999.0, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
-inline constexpr ValueRule kNormalDegreeDays{.minimum = 0.0, .maximum = 100000.0, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
-inline constexpr ValueRule kYearDegreeDays{.minimum = 0.0, .maximum = 100000.0, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
-inline constexpr ValueRule kLocationFactor{.minimum = 0.01, .maximum = 100.0, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
-inline constexpr ValueRule kGenerationEfficiency{.minimum = 0.01, .maximum = 100.0, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
-inline constexpr ValueRule kConsumptionGrossArea{.minimum = 0.1, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
-inline constexpr ValueRule kConsumption{.minimum = 0.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
+// The certificate's consumption data (parameters 261-266 and 271-277): the project carries them, and
+// the certificate's export writes the year and the consumption; no calculation reads them, so the
+// file keeps any number of its decimals.
+inline constexpr double kCarriedParameter = 1000000000.0;
+inline constexpr ValueRule kConsumptionYear{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
+inline constexpr ValueRule kNormalDegreeDays{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
+inline constexpr ValueRule kYearDegreeDays{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
+inline constexpr ValueRule kLocationFactor{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
+inline constexpr ValueRule kGenerationEfficiency{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
+inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
+inline constexpr ValueRule kConsumption{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
 // A parameter key the program gives no meaning: kept and written again, as any number the file
 // keeps as itself.
 inline constexpr ValueRule kOtherParameter{.minimum = -1000000000.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "muu parametri"};
+
+// What the project file may hold of a row's number where its dialog takes less (the dialog's rule
+// above is then its typed rule): the format keeps any number of 3 decimals up to kRowFixedMaximum
+// either way, narrowed only where the engine cannot compute with the value (the field table says
+// why). A stored value outside the dialog's range opens, is shown and is kept while the user does
+// not change it.
+constexpr ValueRule InFile(const ValueRule& typed, double minimum, double maximum) {
+    ValueRule rule = typed;
+    rule.minimum = minimum;
+    rule.maximum = maximum;
+    rule.zeroNotGiven = false;
+    return rule;
+}
+// The smallest value above 0 that a row keeps.
+inline constexpr double kRowSmallest = 0.001;
+namespace file {
+inline constexpr ValueRule kBuildingVolume = InFile(valuerule::kBuildingVolume, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kHeatedVolume = InFile(valuerule::kHeatedVolume, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kGrossArea = InFile(valuerule::kGrossArea, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kPersonsHeat = InFile(valuerule::kPersonsHeat, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kLeakageN50 = InFile(valuerule::kLeakageN50, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingEfficiency = InFile(valuerule::kHeatingEfficiency, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingPrice = InFile(valuerule::kHeatingPrice, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingGeneration = InFile(valuerule::kHeatingGeneration, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingOther = InFile(valuerule::kHeatingOther, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatingStorage = InFile(valuerule::kHeatingStorage, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterGeneration = InFile(valuerule::kWaterGeneration, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterCirculation = InFile(valuerule::kWaterCirculation, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterStorage = InFile(valuerule::kWaterStorage, 0.0, kRowFixedMaximum);
+// Kept without their sign (the efficiency's sign says whether the space is cooled).
+inline constexpr ValueRule kCoolingEfficiency = InFile(valuerule::kCoolingEfficiency, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kCoolingSetPoint = InFile(valuerule::kCoolingSetPoint, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kCoolingCop = InFile(valuerule::kCoolingCop, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kComponentU = InFile(valuerule::kComponentU, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kComponentArea = InFile(valuerule::kComponentArea, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kComponentPieces = InFile(valuerule::kComponentPieces, 0.0, kRowFixedMaximum);
+// The shading tables give their end values beyond their angles.
+inline constexpr ValueRule kHorizonAngle = InFile(valuerule::kHorizonAngle, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kOverhangAngle = InFile(valuerule::kOverhangAngle, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kSideFinAngle = InFile(valuerule::kSideFinAngle, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kAirChangeRate = InFile(valuerule::kAirChangeRate, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kAirFlow = InFile(valuerule::kAirFlow, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kRunFactor = InFile(valuerule::kRunFactor, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kSpecificPower = InFile(valuerule::kSpecificPower, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWasteAirTemperature = InFile(valuerule::kWasteAirTemperature, -kRowFixedMaximum, kRowFixedMaximum);
+// A pump of 1 or less delivers nothing, which the engine computes as such.
+inline constexpr ValueRule kHeatPumpCop = InFile(valuerule::kHeatPumpCop, -kRowFixedMaximum, kRowFixedMaximum);
+// Below 0 is the file's mark of no supply-air heating.
+inline constexpr ValueRule kSupplySetPoint = InFile(valuerule::kSupplySetPoint, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kFlowRatio = InFile(valuerule::kFlowRatio, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kWaterConsumption = InFile(valuerule::kWaterConsumption, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHotWaterTemperature = InFile(valuerule::kHotWaterTemperature, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kColdWaterTemperature = InFile(valuerule::kColdWaterTemperature, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kAppliancePower = InFile(valuerule::kAppliancePower, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kApplianceCount = InFile(valuerule::kApplianceCount, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kHeatLoadPower = InFile(valuerule::kHeatLoadPower, 0.0, kRowFixedMaximum);
+// The calculation settings (section 701) and the design-power parameters (section 705) keep any
+// number of their decimals up to the largest the files write as themselves.
+inline constexpr double kSettingMaximum = 1000000000.0;
+inline constexpr ValueRule kEnergyPrice = InFile(valuerule::kEnergyPrice, 0.0, kSettingMaximum);
+// New spaces take it: no more than a space's row keeps.
+inline constexpr ValueRule kNewSpaceHeatingEfficiency = InFile(valuerule::kNewSpaceHeatingEfficiency, kRowSmallest, kRowFixedMaximum);
+inline constexpr ValueRule kGainA0 = InFile(valuerule::kGainA0, 0.0, kSettingMaximum);
+// A tau0 of 0 or less computes as the limit of a = a0 + tau / tau0.
+inline constexpr ValueRule kGainTau0 = InFile(valuerule::kGainTau0, -kSettingMaximum, kSettingMaximum);
+inline constexpr double kParameterSmallest = 0.00001;
+inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kSettingMaximum, kSettingMaximum);
+// At least a degree above the lowest outdoor one.
+inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kSettingMaximum + 1.0, kSettingMaximum);
+inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kSettingMaximum, kSettingMaximum);
+inline constexpr ValueRule kRoomHeatingEfficiency = InFile(valuerule::kRoomHeatingEfficiency, kParameterSmallest, kSettingMaximum);
+inline constexpr ValueRule kSupplyHeatingEfficiency = InFile(valuerule::kSupplyHeatingEfficiency, kParameterSmallest, kSettingMaximum);
+inline constexpr ValueRule kWaterHeatingEfficiency = InFile(valuerule::kWaterHeatingEfficiency, kParameterSmallest, kSettingMaximum);
+// Kept in the file in thousandths of the value shown.
+inline constexpr ValueRule kDesignCirculation = InFile(valuerule::kDesignCirculation, 0.0, kSettingMaximum);
+inline constexpr ValueRule kDesignWaterFlow = InFile(valuerule::kDesignWaterFlow, 0.0, kSettingMaximum);
+inline constexpr ValueRule kDesignCoolingEfficiency = InFile(valuerule::kDesignCoolingEfficiency, kParameterSmallest, kSettingMaximum);
+inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolingRatio, kParameterSmallest, kSettingMaximum);
+// The certificate's heated area and its measures' savings.
+inline constexpr ValueRule kCertificateArea = InFile(valuerule::kCertificateArea, 0.0, kSettingMaximum);
+inline constexpr ValueRule kSaving = InFile(valuerule::kSaving, 0.0, kSettingMaximum);
+}  // namespace file
 
 inline constexpr double kRadiationMaximum = 1000000.0;
 

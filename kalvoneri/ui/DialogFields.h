@@ -43,16 +43,20 @@ struct NumberField {
     double stored = 0.0;   // the value the edit was filled from, in stored units
     std::string shown;     // the text it was filled with
     platform::ComboBox* combo = nullptr;  // used in place of edit when set
+    // What the project file may hold of the value where it takes more than `rule` (what the user
+    // may type): a stored value it takes is shown and kept while its text is not changed.
+    const ValueRule* fileRule = nullptr;
 
     std::string Text() const { return combo != nullptr ? combo->Text() : edit->Text(); }
     void SetText(const std::string& text) { combo != nullptr ? combo->SetText(text) : edit->SetText(text); }
     void Focus() { combo != nullptr ? combo->SetFocus() : edit->SetFocus(); }
-    // Whether a stored value is one the field's rule takes.
-    bool Holds(double value) const { return StoredProblem(rule, value).empty(); }
+    // Whether a stored value is one the field keeps unchanged: one its file rule takes.
+    bool Holds(double value) const { return StoredProblem(fileRule != nullptr ? *fileRule : rule, value).empty(); }
 };
 
 // A number field on an edit or on a combo box that also takes typed text, with its label; its range
-// and factor are those of the value's rule, which the project reader checks too.
+// and factor are those of the value's typed rule, and a stored value is kept by the file rule that
+// the project reader checks (FileRuleOf).
 NumberField EditField(platform::Edit& edit, platform::Label& label, const ValueRule& rule);
 NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const ValueRule& rule);
 

@@ -86,7 +86,8 @@ bool ChooseLibraryFile(const KieliSanasto& vocabulary, ZELvektori& library, plat
                        const std::string& folder, std::string& problem);
 
 // Fills a number field from a stored value ("%.*f"); the unchanged text gives back the stored
-// value exactly, but only when that value is inside the field's range (else it is read as typed).
+// value exactly when the project file takes it, also beyond what may be typed (else it is read as
+// typed).
 void ShowStoredNumber(NumberField& field, double stored, int decimals);
 // Fills a number field with a text that OK reads as typed (the defaults of a new row).
 void ShowTypedText(NumberField& field, const std::string& text);

@@ -58,7 +58,7 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
             rejectedReason_ = data->NotReadReason();
         }
         else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty() ||
-                 !data->linesReadAsNumbers.empty())
+                 !data->linesReadAsNumbers.empty() || !data->valuesReadAs.empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
 
@@ -278,7 +278,7 @@ int TMainForm::ReadProject(const std::string& path) {
 
 void TMainForm::TellWhatWasNotRead(const std::string& path) {
     if (data->droppedLines.empty() && data->missingSections.empty() && data->olderLayouts.empty() &&
-        data->linesReadAsNumbers.empty())
+        data->linesReadAsNumbers.empty() && data->valuesReadAs.empty())
         return;
     // The parts of the model by the sections of the project file that hold them; older sections
     // share the name of the part they fill, and neighbouring sections of one part are named once.
@@ -357,6 +357,13 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         text += "Tiedoston " + path + " asetusriveillä oli muuta kuin kokonaisluku, ja ne luettiin näin:\n";
         for (const std::string& line : data->linesReadAsNumbers) text += "\n- " + line;
         text += "\n\nTarkista nämä asetukset.";
+    }
+    if (!data->valuesReadAs.empty()) {
+        // A value outside what its field may mean reads as the program has always read it.
+        if (!text.empty()) text += "\n\n";
+        text += "Tiedoston " + path + " riveillä oli arvoja, joilla ei ole merkitystä, ja ne luettiin näin:\n";
+        for (const std::string& line : data->valuesReadAs) text += "\n- " + line;
+        text += "\n\nTarkista nämä arvot. Tallennettaessa luettu arvo tallentuu tiedostoon.";
     }
     if (!data->olderLayouts.empty()) {
         if (!text.empty()) text += "\n\n";

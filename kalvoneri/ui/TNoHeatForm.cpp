@@ -199,8 +199,8 @@ void TNoHeatForm::FormShow() {
     for (int f = 0; f < kFieldCount; ++f) {
         NumberField& field = fields_[f];
         ShowNumber(field, d[kColumn[f]], f == kCop ? 1 : 2);
-        // An unchanged field keeps its stored value only when that value is one OK would accept;
-        // a new space's defaults and an out-of-range stored value are checked like typed text.
+        // An unchanged field keeps its stored value when the project file takes it, also beyond
+        // what may be typed; a new space's defaults are checked like typed text.
         if (IsNew() || !field.Holds(field.stored)) field.shown.clear();
     }
 

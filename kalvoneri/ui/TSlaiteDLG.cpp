@@ -19,6 +19,13 @@ namespace {
 
 bool IsAnnual(int code) { return code == slaite::kAnnual || code == slaite::kAnnualPerArea; }
 
+// The heat load's field by its basis: what may be typed, and what a stored value may be kept as
+// (the file keeps more of a load in kWh/m2 than the dialog takes).
+void UseHeatLoadBasis(NumberField& field, int basis) {
+    field.rule = HeatLoadRule(basis);
+    field.fileRule = basis == 1 ? &valuerule::file::kHeatLoadPower : nullptr;
+}
+
 }  // namespace
 
 TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, int space)
@@ -149,7 +156,7 @@ void TSlaiteDLG::FormShow() {
     fields_[kUsage].rule = ApplianceUseRule(code);
     ShowStoredNumber(fields_[kUsage], d[slaite::kUse], 3);
     ShowStoredNumber(fields_[kCount], d[slaite::kCount], 2);
-    fields_[kHeatLoad].rule = HeatLoadRule(heatBasis);
+    UseHeatLoadBasis(fields_[kHeatLoad], heatBasis);
     ShowStoredNumber(fields_[kHeatLoad], d[slaite::kHeatLoad], 2);
 
     if (IsAnnual(code)) {
@@ -280,7 +287,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
     if (heatLoad >= 0.0) {
         const int basis = library_->GetInt(r, slaite::kHeatLoadUnit);
         ComboBox3.SetItemIndex(basis == 1 ? 1 : 0);
-        fields_[kHeatLoad].rule = HeatLoadRule(basis);
+        UseHeatLoadBasis(fields_[kHeatLoad], basis);
         ShowStoredNumber(fields_[kHeatLoad], heatLoad, 2);
     }
 }
@@ -315,7 +322,7 @@ void TSlaiteDLG::OKnappiClick() {
     PageControl1.SetActivePageIndex(0);
     const bool heatShare = ComboBox3.ItemIndex() <= 0;
     fields_[kUsage].rule = ApplianceUseRule(basisCode_);
-    fields_[kHeatLoad].rule = HeatLoadRule(heatShare ? 0 : 1);
+    UseHeatLoadBasis(fields_[kHeatLoad], heatShare ? 0 : 1);
     powerCaption_.SetCaption(ComboBox2.Text());
     usageCaption_.SetCaption(ComboBox1.Text());
     heatCaption_.SetCaption(ComboBox3.Text());

@@ -156,6 +156,8 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
             if (field.markBelow && std::string(outside.fault) == "below the range") continue;
             // A negative period length makes the row a group's header (AGroupHeaderIsAnyNegativeLength).
             if (field.rule == FieldRuleRef(&valuerule::kPeriodLength) && std::string(outside.fault) == "below the range") continue;
+            // A value kept without its sign is not below its range for a minus.
+            if (field.magnitude && !outside.text.empty() && outside.text[0] == '-') continue;
             // A line break in a line of its own only makes another line, which is not read.
             if (lineField && std::string(outside.fault) == "a line break") continue;
             // A space reference of -1 is "no space": the first the list takes.
@@ -166,12 +168,16 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
             KaikkiData data;
             const int read = data.LoadProject(f.Write("vaara.ene", fieldlines::JoinedLines(WithText(lines, field, place, outside.text))), nullptr);
             // A row that no other row refers to and that cannot be read (a ';' or a line break in a
-            // name, an empty name) is left out and named with the field; any other value refuses
-            // the file naming it.
+            // name, an empty name) is left out and named with the field; a value the descriptions
+            // read as another (a system type outside 0-3 as 0) is read so and named; any other value
+            // refuses the file naming it.
             std::string told = data.refusedValue;
             if (read == 1 && (field.section == 401 || field.section == 502 || field.section == 602) &&
                 data.droppedLines.count(field.section) != 0) {
                 told = "Osion " + std::to_string(field.section) + " " + data.droppedLines.at(field.section)[0];
+            } else if (read == 1 && !data.valuesReadAs.empty()) {
+                told = data.valuesReadAs[0];
+                EXPECT_EQ(data.ModelProblem(), "");
             } else {
                 EXPECT_EQ(read, 0);
             }
@@ -203,7 +209,7 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
             if (field.section == 705 && field.column == valuerule::kDesignIndoorKey)
                 for (std::string& line : changed)
                     if (line.rfind(std::to_string(valuerule::kDesignOutdoorKey) + ";", 0) == 0)
-                        line = std::to_string(valuerule::kDesignOutdoorKey) + ";" + ParameterNumberText(valuerule::kDesignOutdoor.minimum);
+                        line = std::to_string(valuerule::kDesignOutdoorKey) + ";" + ParameterNumberText(valuerule::file::kDesignOutdoor.minimum);
             const std::string file = fieldlines::JoinedLines(changed);
             if (opened.LoadProject(f.Write("raja.ene", file), nullptr) != 1) {
                 // A value that another field's rule depends on (a row's kind or system, the design
@@ -347,10 +353,37 @@ TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
         return std::any_of(list.begin(), list.end(), [&](const NarrowedField& f) { return f.place == place && f.field == field; });
     };
     EXPECT_TRUE(listed("102/5", FieldName(&valuerule::kGrossArea)));
-    EXPECT_TRUE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
+    EXPECT_TRUE(listed("705/242", FieldName(&valuerule::kRoomHeatingEfficiency)));
+    EXPECT_FALSE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
     EXPECT_TRUE(listed("102/0", FieldName(&valuerule::kSpaceName)));
-    EXPECT_TRUE(listed("502/15", FieldName(&valuerule::kSystemType)));
+    EXPECT_TRUE(listed("401/5", FieldName(&valuerule::kComponentU)));
+    // A row's system type outside 0-3 is read as 0, not refused.
+    EXPECT_FALSE(listed("502/15", FieldName(&valuerule::kSystemType)));
     EXPECT_FALSE(listed("502/12", FieldName(&valuerule::kVentilationKind)));
     EXPECT_FALSE(listed("702", FieldName(&valuerule::kCurrency)));
     EXPECT_FALSE(listed("3/2", FieldName(&valuerule::kClimateZone)));
+}
+
+// A dialog's typed rule lies inside its field's file rule, so that whatever a dialog takes the file
+// keeps, and names the same value.
+TEST(FieldTable, ATypedRuleLiesInsideItsFileRule) {
+    int typed = 0;
+    for (const ProjectField& field : ProjectFieldTable()) {
+        if (!HasRule(field.typed)) continue;
+        ++typed;
+        SCOPED_TRACE(std::to_string(field.section) + "/" + std::to_string(field.column) + " " + FieldName(field.rule));
+        const ValueRule* const* file = std::get_if<const ValueRule*>(&field.rule);
+        const ValueRule* const* dialog = std::get_if<const ValueRule*>(&field.typed);
+        ASSERT_TRUE(file != nullptr && dialog != nullptr);
+        EXPECT_EQ(FieldName(field.rule), FieldName(field.typed));
+        EXPECT_EQ(&FileRuleOf(**dialog), *file);
+        if ((*dialog)->choices.empty()) {
+            EXPECT_LE((*file)->minimum, (*dialog)->minimum);
+            EXPECT_GE((*file)->maximum, (*dialog)->maximum);
+            EXPECT_EQ((*file)->decimals, (*dialog)->decimals);
+        } else {
+            for (double code : (*dialog)->choices) EXPECT_TRUE((*file)->Accepts(code)) << code;
+        }
+    }
+    EXPECT_GT(typed, 0);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -537,8 +538,9 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(703, {"99999999999"}), "Osion 703 rivi 1: projektin kokonaislukuasetus on 99999999999"},
         {Section(703, {"0", "0", "0", "0", "2"}), "Osion 703 rivi 5: kuvien tallennus on 2"},
         // The certificate's consumption data and a key the program gives no meaning have rules too.
-        {Section(705, {"201;1", "265;0"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 0; sallittu on 0.01 ... 100"},
-        {Section(705, {"266;-5"}), "Osion 705 rivi 1: rakennuksen bruttoala on -5"},
+        {Section(705, {"201;1", "265;2e9"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 2000000000; sallittu on "
+                                              "-1000000000 ... 1000000000"},
+        {Section(705, {"266;-2e9"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2000000000"},
         {Section(705, {"999;1e12"}), "Osion 705 rivi 1: muu parametri on 1000000000000"},
         // A row that other rows refer to and that cannot be read is named by its line and what it
         // held: a space (components name it by its place), a group's header or period.
@@ -644,6 +646,66 @@ TEST(ProjectFile, AnOlderVentilationRowOfAnUnknownSystemTypeReadsAsSupplyAndExha
     EXPECT_EQ(told, std::vector<std::string>{"koneellinen ilmanvaihto, osion 501 rivi 2: järjestelmän tyyppi 9 luettiin "
                                              "tyypiksi 0 (tulo- ja poistoilma), sillä tyyppejä on 0 ... 3"});
     EXPECT_EQ(data.ModelProblem(), "");
+}
+
+// Values of current rows outside what they may mean read as the descriptions read them: a space's
+// temperature group of 0 or less as 1 and its integer part, a mechanical row's system type outside
+// 0-3 as 0, heat-recovery months outside 6000000 ... 6111111 as every month, a hot-water unit
+// outside 0-5 as m3 an hour and its integer part, a heat-load share outside 0-100 % as 0. The file
+// opens, each value is named by its line, a natural ventilation row keeps the type it has no use
+// for, and the save writes what was read.
+TEST(ProjectFile, ValuesOutsideTheirMeaningReadAsDescribedAndAreTold) {
+    ScratchFolder f;
+    KaikkiData data;
+    testmodel::AddWeather(data);
+    std::string second = kHeatedSpace;
+    second.replace(0, second.find(';'), "Toinen");
+    std::string first = kHeatedSpace;
+    first.replace(first.find(";1.000;4.000;3.000;1"), 6, ";0.000");
+    second.replace(second.find(";1.000;4.000;3.000;1"), 6, ";1.700");
+    ASSERT_EQ(data.LoadProject(f.Write("p.ene", kAccepted + Section(102, {first, second}) +
+                                                    Section(502, {"Luonnollinen;?;0.5;0;0;0;0;0;0;0;0;0;1;0;1;7",
+                                                                  "IV;?;0.9;150;220;60;17;24;7;1;5000000;6111111;2;0;1;9",
+                                                                  "Poisto;?;0.9;100;220;0;15;24;7;1;6111111;7000000;2;0;1;-1",
+                                                                  "Kayttovesi;?;72;55;5;7;150;0;0;0;0;0;3;0;1;0",
+                                                                  "Vesi 2;?;1;55;5;2.5;50;0;0;0;0;0;3;0;1;0"})),
+                               nullptr),
+              1)
+        << data.refusedValue;
+    const struct {
+        const char* where;
+        const char* read;
+    } told[] = {
+        {"Osion 102 rivi 1 (Asuinkerros): ", "lämpötilaryhmä 0 luettiin arvoksi 1"},
+        {"Osion 102 rivi 2 (Toinen): ", "lämpötilaryhmä 1.7 luettiin arvoksi 1"},
+        {"Osion 502 rivi 2 (IV): ", "järjestelmän tyyppi 9 luettiin arvoksi 0"},
+        {"Osion 502 rivi 2 (IV): ", "lämmöntalteenoton kuukaudet 5000000 luettiin arvoksi 6111111"},
+        {"Osion 502 rivi 3 (Poisto): ", "järjestelmän tyyppi -1 luettiin arvoksi 0"},
+        {"Osion 502 rivi 3 (Poisto): ", "lämmöntalteenoton kuukaudet 7000000 luettiin arvoksi 6111111"},
+        {"Osion 502 rivi 4 (Kayttovesi): ", "kulutuksen yksikkö 7 luettiin arvoksi 3"},
+        {"Osion 502 rivi 4 (Kayttovesi): ", "häviöistä lämmöksi 150 luettiin arvoksi 0"},
+        {"Osion 502 rivi 5 (Vesi 2): ", "kulutuksen yksikkö 2.5 luettiin arvoksi 2"},
+    };
+    ASSERT_EQ(data.valuesReadAs.size(), std::size(told));
+    for (std::size_t i = 0; i < std::size(told); ++i)
+        EXPECT_EQ(data.valuesReadAs[i].rfind(std::string(told[i].where) + told[i].read + " (", 0), 0u) << data.valuesReadAs[i];
+    EXPECT_EQ(data.spaces.GetDouble(0, tila::kTemperatureGroup), 1.0);
+    EXPECT_EQ(data.spaces.GetDouble(1, tila::kTemperatureGroup), 1.0);
+    EXPECT_EQ(data.ventilation.GetInt(0, iv::kSystemType), 7);
+    EXPECT_EQ(data.ventilation.GetInt(1, iv::kSystemType), iv::kSupplyExhaust);
+    EXPECT_EQ(data.ventilation.GetDouble(2, iv::kFlagsJulDec), iv::kEveryMonthOn);
+    EXPECT_EQ(data.ventilation.GetDouble(3, iv::kConsumptionUnit), 3.0);
+    EXPECT_EQ(data.ventilation.GetDouble(3, iv::kHeatLoadShare), 0.0);
+    EXPECT_TRUE(data.olderLayouts.empty());
+    EXPECT_EQ(data.ModelProblem(), "");
+    ExpectFiniteHeating(data);
+    ASSERT_EQ(data.SaveProject(f.Path("tallennettu.ene")), 0) << data.savingRefused;
+    KaikkiData again;
+    testmodel::AddWeather(again);
+    ASSERT_EQ(again.LoadProject(f.Path("tallennettu.ene"), nullptr), 1) << again.refusedValue;
+    EXPECT_TRUE(again.valuesReadAs.empty());
+    ExpectSameRows(data.ventilation, again.ventilation, "ventilation");
+    ExpectSameRows(data.spaces, again.spaces, "spaces");
 }
 
 TEST(ProjectFile, RowSectionOfManyLinesIsReadInReasonableTime) {

@@ -69,8 +69,8 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         const char* refused;  // the start of the message
     } cases[] = {
         {"a U value the file cannot keep", Replaced(house, wall, "Ulkoseinä;?;?;?;?;0.0004;110.000;"), "Osion 401 rivi 2 (Ulkoseinä): U-arvo on 0.0004"},
-        {"hot water in unit 7", Replaced(house, "Lämmin käyttövesi;?;72.000;55.000;5.000;0.000;", "Lämmin käyttövesi;?;72.000;55.000;5.000;7.000;"),
-         "Osion 502 rivi 2 (Lämmin käyttövesi): kulutuksen yksikkö on 7"},
+        {"hot water at 2e7 degrees", Replaced(house, "Lämmin käyttövesi;?;72.000;55.000;", "Lämmin käyttövesi;?;72.000;20000000.000;"),
+         "Osion 502 rivi 2 (Lämmin käyttövesi): lämpimän veden lämpötila on 20000000"},
         {"a space of kind 7", Replaced(house, "1.000;4.000;3.000;1\n", "1.000;4.000;3.000;7\n"), "Osion 102 rivi 1 (Asuinkerros): tilan laji on 7"},
         {"a space in temperature group 99", Replaced(house, "23.000;1.000;4.000", "23.000;99.000;4.000"),
          "Osion 102 rivi 1 (Asuinkerros): lämpötilaryhmä on 99"},
@@ -97,17 +97,18 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         {"a check box of 2", Replaced(house, "211;0.00000", "211;2.00000"), "Osion 705 rivi 11: huoneistokohtainen vedenmittaus ja laskutus on 2"},
         {"a check box of 0.5", Replaced(house, "234;0.00000", "234;0.50000"), "Osion 705 rivi 21: jäähdytys on 0.5"},
         {"the second heated space of one", Replaced(house, "200;1.00000", "200;2.00000"), "Osion 705 rivi 4: laskettava tila on 2; sallittu on 0 tai 1 ... 1"},
-        // The heat-recovery months: the digit 6 and a 0 or 1 a month, as the dialog writes them.
-        {"recovery months 6123456", Replaced(house, "6111110.000;6001111.000", "6123456.000;6001111.000"),
-         "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6123456"},
-        {"recovery months 5000000", Replaced(house, "6111110.000;6001111.000", "6111110.000;5000000.000"),
-         "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 5000000"},
+        // The heat-recovery months: the digit 6 and a 0 or 1 a month, as the dialog writes them (a
+        // value outside 6000000 ... 6111111 reads as every month).
+        {"recovery months 6012345", Replaced(house, "6111110.000;6001111.000", "6012345.000;6001111.000"),
+         "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6012345"},
+        {"recovery months 6001121", Replaced(house, "6111110.000;6001111.000", "6111110.000;6001121.000"),
+         "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6001121"},
         {"recovery months 6111110.5", Replaced(house, "6111110.000;6001111.000", "6111110.500;6001111.000"),
          "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6111110.5"},
         {"an older space of 1e12 m2", Replaced(older, "Vanha tila;250;1500;10;0;100;8;1", "Vanha tila;250;1500;10;0;1e12;8;1"),
          "Osion 101 rivi 1 (Vanha tila): bruttoala on 1000000000000"},
         {"older radiation of 1e9 MJ/m2", Replaced(older, "Tammikuu;744;10;20", "Tammikuu;744;1e9;20"), "Osion 301 rivi 2 (Tammikuu): säteily on"},
-        {"older ventilation of 2e6 m3/h", Replaced(older, "IV;?;0.9;150;", "IV;?;0.9;2000000;"), "Osion 501 rivi 1 (IV): mitoitusilmavirta on 2000000"},
+        {"older ventilation of 2e7 m3/h", Replaced(older, "IV;?;0.9;150;", "IV;?;0.9;20000000;"), "Osion 501 rivi 1 (IV): mitoitusilmavirta on 20000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,10 +5,13 @@
 #include "EngineTestModel.h"
 #include "TestFiles.h"
 #include "kalvoneri/model/ModelCheck.h"
+#include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/model/fuzz/ProjectProperty.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <algorithm>
 #include <cmath>
@@ -80,12 +83,15 @@ struct Case {
     // A value below the range that is a mark of the file instead (a negative period length is a
     // group's header, a negative supply set point no supply-air heating) is not tried.
     bool below = true;
+    // A value outside the range that the reader reads as another value and tells (a hot-water
+    // share outside 0-100 % as 0) opens instead of being refused.
+    bool readAs = false;
 };
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     auto space = [&](int column, const ValueRule& rule) {
-        cases.push_back({rule.what, 102, rule, [column](KaikkiData& d, double v) { SetRuleDouble(d.spaces, 0, column, v); }});
+        cases.push_back({rule.what, 102, FileRuleOf(rule), [column](KaikkiData& d, double v) { SetRuleDouble(d.spaces, 0, column, v); }});
     };
     space(tila::kBuildingVolume, valuerule::kBuildingVolume);
     space(tila::kVolume, valuerule::kHeatedVolume);
@@ -103,12 +109,16 @@ std::vector<Case> Cases() {
     space(tila::kWaterStorage, valuerule::kWaterStorage);
     space(tila::kHeatingLossShare, valuerule::kHeatingLossShare);
     space(tila::kWaterLossShare, valuerule::kWaterLossShare);
+    // Both are kept without their sign, which says whether the space is cooled.
     space(tila::kCoolingEfficiency, valuerule::kCoolingEfficiency);
+    cases.back().below = false;
     space(tila::kCoolingSetPoint, valuerule::kCoolingSetPoint);
+    cases.back().below = false;
     space(tila::kCoolingCop, valuerule::kCoolingCop);
+    cases.back().below = false;  // 0 or less is no coefficient of its own
 
     auto component = [&](bool window, int column, const ValueRule& rule) {
-        cases.push_back({rule.what, 401, rule, [window, column](KaikkiData& d, double v) {
+        cases.push_back({rule.what, 401, FileRuleOf(rule), [window, column](KaikkiData& d, double v) {
                              const int r = RuleRowWith(d.components, rakosa::kGroup, window ? rakosa::kWindowGroup : 2);
                              SetRuleDouble(d.components, r, column, v);
                          }});
@@ -124,7 +134,7 @@ std::vector<Case> Cases() {
     component(true, rakosa::kCurtainJanuary + 6, valuerule::kCurtainFactor);
 
     auto ventilation = [&](int kind, int column, const ValueRule& rule, int device = iv::kSupplyExhaust) {
-        cases.push_back({rule.what, 502, rule, [kind, column, device](KaikkiData& d, double v) {
+        cases.push_back({rule.what, 502, FileRuleOf(rule), [kind, column, device](KaikkiData& d, double v) {
                              const int r = RuleRowWith(d.ventilation, iv::kKind, kind);
                              const int type = kind == iv::kMechanical ? device : -1;
                              d.ventilation.SetRowField(r, iv::kSystemType, nullptr, nullptr, &type);
@@ -152,9 +162,10 @@ std::vector<Case> Cases() {
     ventilation(iv::kHotWater, iv::kHotTemperature, valuerule::kHotWaterTemperature);
     ventilation(iv::kHotWater, iv::kColdTemperature, valuerule::kColdWaterTemperature);
     ventilation(iv::kHotWater, iv::kHeatLoadShare, valuerule::kWaterHeatLoadShare);
+    cases.back().readAs = true;
 
     auto appliance = [&](int column, const ValueRule& rule) {
-        cases.push_back({rule.what, 602, rule, [column](KaikkiData& d, double v) { SetRuleDouble(d.appliances, 0, column, v); }});
+        cases.push_back({rule.what, 602, FileRuleOf(rule), [column](KaikkiData& d, double v) { SetRuleDouble(d.appliances, 0, column, v); }});
     };
     appliance(slaite::kPower, valuerule::kAppliancePower);
     appliance(slaite::kUse, ApplianceUseRule(slaite::kPercent));
@@ -165,7 +176,7 @@ std::vector<Case> Cases() {
                              d.appliances.SetRowField(0, slaite::kUseCode, nullptr, nullptr, &code);
                              SetRuleDouble(d.appliances, 0, slaite::kUse, v);
                          }});
-    cases.push_back({"heat load in watts", 602, valuerule::kHeatLoadPower, [](KaikkiData& d, double v) {
+    cases.push_back({"heat load in watts", 602, valuerule::file::kHeatLoadPower, [](KaikkiData& d, double v) {
                          const int unit = 1;
                          d.appliances.SetRowField(0, slaite::kHeatLoadUnit, nullptr, nullptr, &unit);
                          SetRuleDouble(d.appliances, 0, slaite::kHeatLoad, v);
@@ -178,12 +189,12 @@ std::vector<Case> Cases() {
                          column != tarkhet::kDuration});
     cases.push_back({"radiation", 302, valuerule::kRadiation, [](KaikkiData& d, double v) { SetRuleDouble(d.radiation, 1, 5, v); }});
 
-    cases.push_back({valuerule::kEnergyPrice.what, 701, valuerule::kEnergyPrice, [](KaikkiData& d, double v) { d.energyPrice = v; }});
-    cases.push_back({valuerule::kGainA0.what, 701, valuerule::kGainA0, [](KaikkiData& d, double v) { d.periods.a0 = v; }});
-    cases.push_back({valuerule::kGainTau0.what, 701, valuerule::kGainTau0, [](KaikkiData& d, double v) { d.periods.tau0 = v; }});
+    cases.push_back({valuerule::kEnergyPrice.what, 701, valuerule::file::kEnergyPrice, [](KaikkiData& d, double v) { d.energyPrice = v; }});
+    cases.push_back({valuerule::kGainA0.what, 701, valuerule::file::kGainA0, [](KaikkiData& d, double v) { d.periods.a0 = v; }});
+    cases.push_back({valuerule::kGainTau0.what, 701, valuerule::file::kGainTau0, [](KaikkiData& d, double v) { d.periods.tau0 = v; }});
     for (int key : {202, 204, 205, 241, 242, 243, 244, 245, 246, 247, 248, 251, 252, 261, 262, 263, 264, 265, 266, 271, 276, 277,
                     301, 310, 349})
-        cases.push_back({ParameterRule(key)->what, 705, *ParameterRule(key),
+        cases.push_back({ParameterRule(key)->what, 705, FileRuleOf(*ParameterRule(key)),
                          [key](KaikkiData& d, double v) { d.parameters.Set(key, v); }});
     return cases;
 }
@@ -212,7 +223,8 @@ TEST(ValueRules, AValueJustOutsideItsRangeRefusesTheProjectAndKeepsTheOpenOne) {
         // A step the file keeps (3 decimals in rows, 5 in parameters), in the unit the dialog shows.
         // (the largest values are written with 7 significant digits).
         const double step = c.section == 705 ? 0.01 : 0.01 / c.rule.fileFactor;
-        for (double shown : {c.rule.minimum - std::max(step, std::fabs(c.rule.minimum) * 1e-5), c.rule.maximum + std::max(step, c.rule.maximum * 1e-5)}) {
+        for (double shown : {c.rule.minimum - std::max(step, std::fabs(c.rule.minimum) * 1e-5),
+                             c.rule.maximum + std::max(step, c.rule.maximum * 1e-5)}) {
             if (shown < c.rule.minimum && !c.below) continue;
             SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(shown));
             KaikkiData bad;
@@ -224,6 +236,14 @@ TEST(ValueRules, AValueJustOutsideItsRangeRefusesTheProjectAndKeepsTheOpenOne) {
             EXPECT_NE(bad.savingRefused.find(c.rule.what), std::string::npos) << bad.savingRefused;
             const std::string badFile = WriteUnchecked(f, bad, f.Path("ehja.ene"), "vaara.ene");
 
+            if (c.readAs) {
+                ASSERT_EQ(open.LoadProject(badFile, nullptr), 1) << open.refusedValue;
+                ASSERT_EQ(open.valuesReadAs.size(), 1u);
+                EXPECT_EQ(open.valuesReadAs[0].rfind("Osion " + std::to_string(c.section) + " rivi ", 0), 0u) << open.valuesReadAs[0];
+                EXPECT_NE(open.valuesReadAs[0].find(c.rule.what), std::string::npos) << open.valuesReadAs[0];
+                ASSERT_EQ(open.LoadProject(openPath, nullptr), 1);
+                continue;
+            }
             EXPECT_EQ(open.LoadProject(badFile, nullptr), 0);
             const std::string& why = open.refusedValue;
             EXPECT_EQ(why.rfind("Osion " + std::to_string(c.section) + " rivi ", 0), 0u) << why;
@@ -323,7 +343,7 @@ TEST(ValueRules, WhatTheRulesTakeSavesAndOpensAsItself) {
         built.blackWhitePrint = static_cast<int>((k + 1) % 2);
         // The design temperatures are drawn apart; the indoor one stays a degree above the outdoor one.
         if (!DesignTemperaturesProblem(built.parameters.GetDouble(241), built.parameters.GetDouble(245)).empty())
-            built.parameters.Set(241, valuerule::kDesignOutdoor.minimum);
+            built.parameters.Set(241, valuerule::file::kDesignOutdoor.minimum);
         ASSERT_EQ(built.ModelProblem(), "");
         ASSERT_EQ(built.SaveProject(f.Path("kierros.ene")), 0);
         KaikkiData opened;

@@ -213,6 +213,44 @@ TEST_F(ApplianceDialog, UnchangedRoundedValuesKeepTheirDigits) {
     EXPECT_EQ(D(row, slaite::kUse), 12.345);
 }
 
+// Values a file brought from beyond what the dialog takes (the file keeps them up to 10 000 000)
+// are kept while their texts are not changed, also a heat load given in kWh/m2; typed anew
+// each is refused naming its field.
+TEST_F(ApplianceDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
+    const char* t[slaite::kTexts] = {"Sulatus", "?", "?", "?"};
+    double d[slaite::kDoubles] = {2500000.0, 10.0, 5000.0, 2000000.0};
+    int i[slaite::kInts] = {0, 1, 0};
+    const int row = data.appliances.AddRow(t, d, i);
+    EXPECT_EQ(Run(row, [](TSlaiteDLG& f) { f.OKnappi.Click(); }), 1);
+    EXPECT_TRUE(services.messages.shown.empty());
+    for (int c = 0; c < slaite::kDoubles; ++c) EXPECT_EQ(D(row, c), d[c]) << c;
+
+    const struct {
+        platform::ComboBox TSlaiteDLG::*box;
+        const char* typed;
+        std::function<std::string(TSlaiteDLG&)> label;
+    } cases[] = {
+        {&TSlaiteDLG::CBkulutusteho, "2500000", [](TSlaiteDLG& f) { return f.ComboBox2.Text(); }},
+        {&TSlaiteDLG::CBmaara, "5000", [](TSlaiteDLG& f) { return f.MaaraL.Caption(); }},
+        {&TSlaiteDLG::KuormaCB, "2000000", [](TSlaiteDLG& f) { return f.ComboBox3.Text(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        services.messages.shown.clear();
+        std::string label;
+        EXPECT_EQ(Run(row, [&](TSlaiteDLG& f) {
+                      (f.*c.box).SetText(c.typed);
+                      f.OKnappi.Click();
+                      label = c.label(f);
+                      f.CANCELnappi.Click();
+                  }),
+                  0);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
+        for (int k = 0; k < slaite::kDoubles; ++k) EXPECT_EQ(D(row, k), d[k]) << k;
+    }
+}
+
 TEST_F(ApplianceDialog, CancelAndTheCloseBoxReportNothingStored) {
     for (int request : {-1, 0}) {
         for (bool closeBox : {false, true}) {

@@ -221,6 +221,35 @@ TEST_F(ComponentDialog, LongNameIsCutAndUnchangedRoundedValuesKeepTheirDigits) {
     EXPECT_DOUBLE_EQ(data.components.GetDouble(row, rakosa::kU), 0.125);
 }
 
+// A value a file brought from beyond what the dialog takes (the file keeps a U value and an area up
+// to 10 000 000) is shown and kept while its text is not changed; typed anew it is refused.
+TEST_F(ComponentDialog, AStoredValueBeyondTheTypedRangeIsKeptUntilItIsChanged) {
+    const int row = AddComponent("Kevyt seinä", 2, 0, 5000.0);
+    data.components.Row(row)->SetDouble(rakosa::kArea, 2500000.0);
+    const auto before = Lines(data.components);
+    Run(2, row, -1, [&](TRakosaForm& d) {
+        EXPECT_EQ(d.Edit2.Text(), "5000.000");
+        d.OKnappi.Click();
+    });
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(Lines(data.components), before);
+
+    for (const char* typed : {"5000", "5000.001"}) {
+        SCOPED_TRACE(typed);
+        services.messages.shown.clear();
+        std::string label;
+        Run(2, row, -1, [&](TRakosaForm& d) {
+            d.Edit2.SetText(typed);
+            d.OKnappi.Click();
+            label = d.UarvoL.Caption();
+            d.CANCELnappi.Click();
+        });
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
+        EXPECT_EQ(Lines(data.components), before);
+    }
+}
+
 TEST_F(ComponentDialog, ChangedGroupMovesTheRowBehindItsNewGroup) {
     Run(2, 0, -1, [&](TRakosaForm& d) {
         d.RakosaRyhmaCB.UserSelect(1);  // group 2

@@ -283,9 +283,10 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
     }
 }
 
-TEST_F(Settings, StoredValuesOutOfRangeAreCheckedEvenWhenUnchanged) {
-    // Values from a damaged file: not kept unseen, also not when the field is emptied or its page
-    // is hidden in this mode.
+TEST_F(Settings, StoredValuesBeyondTheTypedRangeAreKeptUntilChanged) {
+    // Values a file brought from beyond what the dialog takes (inside what the file keeps) stay
+    // while their fields are left as shown, also on a page hidden in this mode; a field emptied is
+    // refused.
     struct Case {
         int key;
         double stored;
@@ -297,7 +298,7 @@ TEST_F(Settings, StoredValuesOutOfRangeAreCheckedEvenWhenUnchanged) {
     const std::vector<Case> cases = {
         {242, 5.0, 1, nullptr, &D::Label3},
         {242, 5.0, 2, "", &D::Label3},
-        {247, 0.02, 2, nullptr, &D::Label9},  // shown as 20.0 W/m2, above 10
+        {247, 0.02, 2, nullptr, &D::Label9},  // shown as 20.0 W/m2, above the 10 that may be typed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -310,20 +311,29 @@ TEST_F(Settings, StoredValuesOutOfRangeAreCheckedEvenWhenUnchanged) {
             if (c.text) d.ComboBox2.SetText(c.text);
             d.okBTN.Click();
             label = (d.*c.label).Caption();
-            d.PeruutaBTN.Click();
+            if (c.text) d.PeruutaBTN.Click();
         });
-        ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
-        EXPECT_TRUE(Section(data.projectTexts, 100).empty());
+        if (c.text) {
+            ASSERT_EQ(services.messages.shown.size(), 1u);
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
+            EXPECT_TRUE(Section(data.projectTexts, 100).empty());
+        } else {
+            EXPECT_TRUE(services.messages.shown.empty());
+            EXPECT_EQ(Section(data.projectTexts, 100), std::vector<std::string>{"Uusi alku"});
+        }
         EXPECT_DOUBLE_EQ(data.parameters.GetDouble(c.key), c.stored);
     }
+    services.messages.shown.clear();
     data.periods.a0 = 500.0;
+    RunSettings([&](TAsetuksetFRM& d) { d.OKnappi.Click(); });
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_DOUBLE_EQ(data.periods.a0, 500.0);
     RunSettings([&](TAsetuksetFRM& d) {
         d.ComboBox1.SetText("");
         d.OKnappi.Click();
         d.CANCELnappi.Click();
     });
-    ASSERT_EQ(services.messages.shown.size(), 2u);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_DOUBLE_EQ(data.periods.a0, 500.0);
 }
 
