@@ -372,11 +372,22 @@ TEST(FieldTable, ATypedRuleLiesInsideItsFileRule) {
         if (!HasRule(field.typed)) continue;
         ++typed;
         SCOPED_TRACE(std::to_string(field.section) + "/" + std::to_string(field.column) + " " + FieldName(field.rule));
+        EXPECT_EQ(FieldName(field.rule), FieldName(field.typed));
+        // A name: the dialog keeps no more characters than the file.
+        if (const TextRule* const* dialogText = std::get_if<const TextRule*>(&field.typed)) {
+            const TextRule* const* fileText = std::get_if<const TextRule*>(&field.rule);
+            ASSERT_TRUE(fileText != nullptr);
+            EXPECT_TRUE((*fileText)->maxLength == 0 || (*fileText)->maxLength >= (*dialogText)->maxLength);
+            EXPECT_TRUE((*fileText)->mayBeEmpty || !(*dialogText)->mayBeEmpty);
+            continue;
+        }
         const ValueRule* const* file = std::get_if<const ValueRule*>(&field.rule);
         const ValueRule* const* dialog = std::get_if<const ValueRule*>(&field.typed);
         ASSERT_TRUE(file != nullptr && dialog != nullptr);
-        EXPECT_EQ(FieldName(field.rule), FieldName(field.typed));
-        EXPECT_EQ(&FileRuleOf(**dialog), *file);
+        // A dialog rule the table widens for the file reads back as that file rule.
+        if (&FileRuleOf(**dialog) != *dialog) {
+            EXPECT_EQ(&FileRuleOf(**dialog), *file);
+        }
         if ((*dialog)->choices.empty()) {
             EXPECT_LE((*file)->minimum, (*dialog)->minimum);
             EXPECT_GE((*file)->maximum, (*dialog)->maximum);
