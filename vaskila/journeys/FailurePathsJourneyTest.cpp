@@ -145,7 +145,7 @@ TEST_F(FailurePathsJourney, ProjectWithALayerOfNoConductivityIsRefusedAndTheOpen
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
     p.Settle();
     vaskila_journey::OpenIsRefused(p, p.Folder() + "/nollaseina.lam", "refused-conductivity",
-                                   {"Lohko 111 (kerrokset), rivi 1", "lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK"});
+                                   {"Lohko 111 (kerrokset), rivi 1", "lämmönjohtavuus on 0; sallittu on 1e-20 ... 1e+100 W/mK"});
 }
 
 // "Poista" on a climate case asks first: "Ei" keeps the case, "Kyllä" deletes it.

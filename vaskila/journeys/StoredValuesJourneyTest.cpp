@@ -1,6 +1,6 @@
-// A project whose layer price lies beyond what the layer dialog takes as typed, on a real X screen:
-// the dialog shows the price, "Tallenna muutokset" with nothing changed keeps it, the project saved
-// and opened again still holds it to the last bit; the same price typed over it is refused naming
+// A project whose layer price and thickness lie beyond what the layer dialog takes as typed, on a
+// real X screen: the dialog shows them, "Tallenna muutokset" with nothing changed keeps them, the
+// project saved and opened again still holds them to the last bit; the same price typed over it is refused naming
 // the field and what it takes, and the layer keeps its price.
 
 #include <gtest/gtest.h>
@@ -22,17 +22,18 @@ using vaskila_journey::AnswerFileDialog;
 using vaskila_journey::Command;
 using vaskila_journey::kMainWindow;
 
-constexpr double kPrice = 2.5e6;  // euro/m3; the dialog takes 0 ... 1000000 as typed
+constexpr double kPrice = 2.5e6;       // euro/m3; the dialog takes 0 ... 1000000 as typed
+constexpr double kThickness = 20000.0;  // mm; the dialog takes 0.001 ... 10000 as typed
 constexpr const char* kDialog = "Kerroksen muutos";
 
-// A wall of one special board whose price lies beyond the dialog's range.
+// A wall of one special board whose price and thickness lie beyond the dialog's ranges.
 std::string ExpensiveBoard() {
     vaskila_journey::ProjectBytes out;
     vaskila_journey::WallStart(out);
     out.Block(111, [&] {
         out.I32(1);
         out.Text("Erikoislevy");
-        for (double v : {12.0, 0.2, 1e-5, kPrice, 800.0}) out.F64(v);
+        for (double v : {kThickness, 0.2, 1e-5, kPrice, 800.0}) out.F64(v);
         for (std::int32_t v : {8, 0, 1, 0}) out.I32(v);
     });
     vaskila_journey::JanuaryCaseAndEnd(out);
@@ -44,10 +45,10 @@ std::string FileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool HoldsPrice(const std::string& bytes) {
-    char price[8];
-    std::memcpy(price, &kPrice, 8);
-    return bytes.find(std::string(price, 8)) != std::string::npos;
+bool Holds(const std::string& bytes, double value) {
+    char raw[8];
+    std::memcpy(raw, &value, 8);
+    return bytes.find(std::string(raw, 8)) != std::string::npos;
 }
 
 class StoredValuesJourney : public ::testing::Test {
@@ -79,6 +80,7 @@ TEST_F(StoredValuesJourney, APriceBeyondTheDialogsRangeIsKeptUnchangedAndRefused
     // Shown as stored and kept by the dialog's OK.
     OpenLayer(p);
     EXPECT_TRUE(p.Find(kDialog, "cell", "2500000.00")) << p.Describe();
+    EXPECT_TRUE(p.Find(kDialog, "cell", "20000.00")) << p.Describe();
     p.Shot("price-beyond-typed-range-shown", kDialog);
     ASSERT_TRUE(p.Click(kDialog, "button", "Tallenna muutokset")) << p.Describe();
     ASSERT_TRUE(p.WaitWindowGone(kDialog)) << p.Describe();
@@ -90,12 +92,15 @@ TEST_F(StoredValuesJourney, APriceBeyondTheDialogsRangeIsKeptUnchangedAndRefused
     Command(p, "Tiedosto", {"Tallenna"});
     p.Settle();
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
-    EXPECT_TRUE(HoldsPrice(FileBytes(project))) << "the saved project lost the price";
+    const std::string saved = FileBytes(project);
+    EXPECT_TRUE(Holds(saved, kPrice)) << "the saved project lost the price";
+    EXPECT_TRUE(Holds(saved, kThickness)) << "the saved project lost the thickness";
     Command(p, "Tiedosto", {"Avaa..."});
     AnswerFileDialog(p, "Avaa projekti", project);
     p.Settle();
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     EXPECT_TRUE(p.WaitFor(kMainWindow, "cell", "2500000.00", 3000)) << p.Describe();
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", "20000.00")) << p.Describe();
     p.Shot("price-beyond-typed-range-reopened", kMainWindow);
 
     // The same price typed: refused naming the price and what the dialog takes; the dialog stays.

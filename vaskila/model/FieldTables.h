@@ -35,9 +35,17 @@ inline constexpr const char* kArea =
     "jolloin kokonaisenergiaan (vain positiiviset) tulisivat väärät tarkasteluhetket; enintään 1e100 pitää energian, "
     "hinnan ja massan tulot äärellisinä";
 inline constexpr const char* kThickness =
+    "kerroksen vastus on d / lambda ja lämpötilaprofiili jaetaan paksuuksilla; 0 tai alle ei anna kerrosta; enintään "
+    "1e100 pitää vastusten, hinnan ja massan tulot äärellisinä";
+inline constexpr const char* kConductivity =
+    "kerroksen vastus on d / lambda: lambda 0 tai alle jakaa nollalla; enintään 1e100 pitää U-arvon tulot äärellisinä";
+inline constexpr const char* kPermeability =
+    "höyrynvastus on d / delta: delta 0 tai alle jakaa nollalla; enintään 1e100 pitää höyrynvastuksen tulot äärellisinä";
+// The text file's numbers end at 1e36 of the format itself; only the lower ends are narrowed there.
+inline constexpr const char* kThicknessInText =
     "kerroksen vastus on d / lambda ja lämpötilaprofiili jaetaan paksuuksilla; 0 tai alle ei anna kerrosta";
-inline constexpr const char* kConductivity = "kerroksen vastus on d / lambda: lambda 0 tai alle jakaa nollalla";
-inline constexpr const char* kPermeability = "höyrynvastus on d / delta: delta 0 tai alle jakaa nollalla";
+inline constexpr const char* kConductivityInText = "kerroksen vastus on d / lambda: lambda 0 tai alle jakaa nollalla";
+inline constexpr const char* kPermeabilityInText = "höyrynvastus on d / delta: delta 0 tai alle jakaa nollalla";
 inline constexpr const char* kMoney =
     "hinta ja massa ovat pinta-ala × paksuus × hinta tai tiheys kerroksittain summattuna; itseisarvo enintään 1e100 pitää "
     "ne äärellisinä";
@@ -65,7 +73,10 @@ inline constexpr const char* kWeights =
     "painotettu vastus on (wa × RTa + wy × RTy) / (wa + wy): molemmat 0 jakaa nollalla ja negatiivinen paino voi tehdä "
     "jakajasta nollan; enintään 1e100 pitää tulot äärellisinä";
 inline constexpr const char* kTemperature = "kyllästystaulukko kattaa -50 ... 100 °C; sen ulkopuolella kosteutta ei voi laskea";
-inline constexpr const char* kHumidity = "suhteellinen kosteus 0 tai yli 100 % ei anna höyrynpainetta";
+inline constexpr const char* kHumidity =
+    "ilman höyrypitoisuus on suhteellinen kosteus × kyllästyspitoisuus / 100: alle 0 % antaisi negatiivisen "
+    "höyrypitoisuuden, jota ilmassa ei ole; kondenssi on höyrynpaine-ero / höyrynvastus (pienimmillään 1e-106) × kesto "
+    "(enintään 1e100): enintään 1e90 % pitää sen äärellisenä";
 inline constexpr const char* kDuration =
     "kondenssin kertymä on kondenssinopeus × kesto: negatiivinen kesto kääntäisi kertymän kuivumiseksi (energiassa kesto 0 "
     "tai alle jää pois); enintään 1e100 pitää energian tulot äärellisinä";
@@ -84,9 +95,9 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"101", 6, &kInsideFlag, {}, why::kSwitch},
     // A layer record, its has-bridge field and the bridge part that follows it.
     {"111", 1, &kLayerName, {}, why::kNameLength},
-    {"111", 2, &kLayerThickness, {}, why::kThickness},
-    {"111", 3, &kLayerConductivity, {}, why::kConductivity},
-    {"111", 4, &kLayerPermeability, {}, why::kPermeability},
+    {"111", 2, &kLayerThickness, &kLayerThicknessTyped, why::kThickness},
+    {"111", 3, &kLayerConductivity, &kLayerConductivityTyped, why::kConductivity},
+    {"111", 4, &kLayerPermeability, &kLayerPermeabilityTyped, why::kPermeability},
     {"111", 5, &kPrice, &kPriceTyped, why::kMoney},
     {"111", 6, &kDensity, &kDensityTyped, why::kMoney},
     {"111", 7, &kLayerStyle, {}, why::kStyle},
@@ -105,8 +116,8 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"201", 1, &kCaseName, {}, why::kNameLength},
     {"201", 2, &kOutdoorTemperature, {}, why::kTemperature},
     {"201", 3, &kIndoorTemperature, {}, why::kTemperature},
-    {"201", 4, &kOutdoorHumidity, {}, why::kHumidity},
-    {"201", 5, &kIndoorHumidity, {}, why::kHumidity},
+    {"201", 4, &kOutdoorHumidity, &kOutdoorHumidityTyped, why::kHumidity},
+    {"201", 5, &kIndoorHumidity, &kIndoorHumidityTyped, why::kHumidity},
     {"201", 6, &kDuration, &kDurationTyped, why::kDuration},
     {"202", 1, &kSetName, {}, why::kTextLength},
     {"301", 1, &kProjectTextRules[0], {}, why::kTextLength},
@@ -156,9 +167,9 @@ inline constexpr FieldSpec kLibraryFields[] = {
     {"101", 1, &kMaterialName, {}, why::kNameLength},
     {"101", 2, &kInfoFileName, {}, why::kNameLength},
     {"101", 3, &kHelpText, {}, why::kNameLength},
-    {"101", 4, &kLayerConductivity, {}, why::kConductivity},
-    {"101", 5, &kLayerPermeability, {}, why::kPermeability},
-    {"101", 6, &kLayerThickness, {}, why::kThickness},
+    {"101", 4, &kLayerConductivity, &kLayerConductivityTyped, why::kConductivity},
+    {"101", 5, &kLayerPermeability, &kLayerPermeabilityTyped, why::kPermeability},
+    {"101", 6, &kLayerThickness, &kLayerThicknessTyped, why::kThickness},
     {"101", 7, &kLayerStyle, {}, why::kStyle},
     {"101", 8, &kPrice, &kPriceTyped, why::kMoney},
     {"101", 9, &kDensity, &kDensityTyped, why::kMoney}};
@@ -169,9 +180,9 @@ inline constexpr FieldSpec kLibraryTextFields[] = {
     {"rivi", 1, &kMaterialNameInLine, {}, why::kSemicolon},
     {"rivi", 2, &kInfoFileNameInLine, {}, why::kSemicolon},
     {"rivi", 3, &kHelpTextInLine, {}, why::kSemicolon},
-    {"rivi", 4, &kLayerThickness, {}, why::kThickness},
-    {"rivi", 5, &kLayerConductivity, {}, why::kConductivity},
-    {"rivi", 6, &kLayerPermeability, {}, why::kPermeability},
+    {"rivi", 4, &kLayerThicknessInText, {}, why::kThicknessInText},
+    {"rivi", 5, &kLayerConductivityInText, {}, why::kConductivityInText},
+    {"rivi", 6, &kLayerPermeabilityInText, {}, why::kPermeabilityInText},
     {"rivi", 7, &kPriceInText},
     {"rivi", 8, &kDensityInText},
     {"rivi", 9, &kLayerStyle, {}, why::kStyle}};
@@ -182,8 +193,8 @@ inline constexpr FieldSpec kCaseFileFields[] = {
     {"rivi", 1, &kCaseNameInLine, {}, why::kSemicolon},
     {"rivi", 2, &kOutdoorTemperature},
     {"rivi", 3, &kIndoorTemperature},
-    {"rivi", 4, &kOutdoorHumidity},
-    {"rivi", 5, &kIndoorHumidity},
+    {"rivi", 4, &kOutdoorHumidityInText},
+    {"rivi", 5, &kIndoorHumidityInText},
     {"rivi", 6, &kDurationInText, {}, why::kSetLine},
     {"joukon nimi", 1, &kSetNameInLine, {}, why::kSemicolon}};
 

@@ -217,9 +217,15 @@ std::string MaterialLineProblem(const TKerrosVektori& library, int index) {
     const ZELalkio& row = *library.Row(index);
     std::string why = FirstTextProblem(
         {{kMaterialNameInLine, row.Text(K::kName)}, {kInfoFileNameInLine, row.Text(K::kInfoFile)}, {kHelpTextInLine, row.Text(K::kHelpText)}});
-    // The library file keeps a price and a density of any size the engine takes; the text file's
-    // numbers end at 1e36, the price counted in markka.
-    if (why.empty()) why = FirstProblem({{kPriceInText, row.Double(K::kPrice)}, {kDensityInText, row.Double(K::kDensity)}});
+    // The library file keeps numbers of any size the engine takes; the text file's numbers end at
+    // 1e36, the price counted in markka.
+    if (why.empty()) {
+        why = FirstProblem({{kLayerThicknessInText, row.Double(K::kThickness)},
+                            {kLayerConductivityInText, row.Double(K::kConductivity)},
+                            {kLayerPermeabilityInText, row.Double(K::kPermeability)},
+                            {kPriceInText, row.Double(K::kPrice)},
+                            {kDensityInText, row.Double(K::kDensity)}});
+    }
     return why.empty() ? why : MaterialPlace(row, index) + ": " + why;
 }
 

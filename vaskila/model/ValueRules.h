@@ -36,16 +36,24 @@ inline constexpr double kConductivityUnits[] = {1, 2};
 inline constexpr int kLayerStyles = 17;
 
 // ---- A layer, and a material of the library (block 111) ----
-inline constexpr ValueRule kLayerThickness{.minimum = 0.001, .maximum = 10000, .what = "paksuus", .unit = "mm"};
-inline constexpr ValueRule kLayerConductivity{
-    .minimum = 1e-20, .maximum = 10000, .what = "lämmönjohtavuus", .unit = "W/mK"};
-inline constexpr ValueRule kLayerPermeability{
-    .minimum = 1e-20, .maximum = 1e20, .what = "vesihöyrynläpäisevyys", .unit = "g/mhPa"};
-// The largest size of a price, a density, an area, a duration and DeltaU that the binary files take.
-// The engine multiplies them: cost and mass are area x thickness x price or density summed over
-// the layers, the energy of a case is duration x area x U x temperature difference (U includes
-// DeltaU) summed over the cases. With every factor at most 1e100 these stay finite doubles.
+// The largest size of a thickness, a conductivity, a permeability, a price, a density, an area, a
+// duration and DeltaU that the binary files take. The engine multiplies them: cost and mass are
+// area x thickness x price or density summed over the layers, the energy of a case is duration x
+// area x U x temperature difference (U includes DeltaU) summed over the cases, a layer's resistances
+// are d / lambda and d / delta. With every factor at most 1e100 these stay finite doubles.
 inline constexpr double kLargestFactor = 1e100;
+// A layer's thickness, conductivity and permeability: the resistances d / lambda and d / delta need
+// all three above 0; the layer dialog takes what building materials have.
+inline constexpr ValueRule kLayerThickness{.minimum = 0.001, .maximum = kLargestFactor, .what = "paksuus", .unit = "mm"};
+inline constexpr ValueRule kLayerConductivity{
+    .minimum = 1e-20, .maximum = kLargestFactor, .what = "lämmönjohtavuus", .unit = "W/mK"};
+inline constexpr ValueRule kLayerPermeability{
+    .minimum = 1e-20, .maximum = kLargestFactor, .what = "vesihöyrynläpäisevyys", .unit = "g/mhPa"};
+inline constexpr ValueRule kLayerThicknessTyped{.minimum = 0.001, .maximum = 10000, .what = "paksuus", .unit = "mm"};
+inline constexpr ValueRule kLayerConductivityTyped{
+    .minimum = 1e-20, .maximum = 10000, .what = "lämmönjohtavuus", .unit = "W/mK"};
+inline constexpr ValueRule kLayerPermeabilityTyped{
+    .minimum = 1e-20, .maximum = 1e20, .what = "vesihöyrynläpäisevyys", .unit = "g/mhPa"};
 // Price and density: any sign the engine can sum; the layer dialog takes what a material costs and weighs.
 inline constexpr ValueRule kPrice{
     .minimum = -kLargestFactor, .maximum = kLargestFactor, .what = "hinta", .unit = "euroa/m3"};
@@ -63,6 +71,14 @@ inline constexpr ValueRule kPriceInText{.minimum = -kFieldDoubleLimit / kMarkkaP
                                         .unit = "euroa/m3"};
 inline constexpr ValueRule kDensityInText{
     .minimum = -kFieldDoubleLimit, .maximum = kFieldDoubleLimit, .what = "tiheys", .unit = "kg/m3"};
+// The text file's numbers end at 1e36: its thickness, conductivity and permeability too.
+constexpr ValueRule InText(ValueRule rule) {
+    rule.maximum = kFieldDoubleLimit;
+    return rule;
+}
+inline constexpr ValueRule kLayerThicknessInText = InText(kLayerThickness);
+inline constexpr ValueRule kLayerConductivityInText = InText(kLayerConductivity);
+inline constexpr ValueRule kLayerPermeabilityInText = InText(kLayerPermeability);
 inline constexpr ValueRule kLayerStyle{
     .minimum = 1, .maximum = kLayerStyles, .decimals = 0, .whole = true, .what = "piirtotyyli"};
 // The count column of a plain layer is read by nothing: the project file keeps any 32-bit number
@@ -184,9 +200,19 @@ inline constexpr ValueRule kCalculationMode{.decimals = 0, .whole = true, .choic
 
 // ---- A climate case (block 201, the climate-case text file, the older files' periods) ----
 inline constexpr ValueRule kTemperature{.minimum = -50, .maximum = 100, .what = "lämpötila", .unit = "°C"};
-// Held as a relative humidity whatever unit the user types it in: above 0 and at most 100 %.
+// Held as a relative humidity whatever unit the user types it in. The engine takes any that gives
+// air a vapour content (not below 0); above 100 % the air is supersaturated and the condensation
+// is computed from it as from any node above saturation. At most kLargestHumidity keeps the
+// condensation and its accumulation over a case finite. The case dialog takes above 0 ... 100 %.
+inline constexpr double kLargestHumidity = 1e90;
 inline constexpr ValueRule kRelativeHumidity{
+    .minimum = 0, .maximum = kLargestHumidity, .what = "suhteellinen kosteus", .unit = "%"};
+inline constexpr ValueRule kRelativeHumidityTyped{
     .minimum = 0.0001, .maximum = 100, .what = "suhteellinen kosteus", .unit = "%"};
+// The climate-case text file's reader makes a humidity of 0 or less 1 % and one above 100 % 100 %:
+// what it keeps is above 0 and at most 100 %.
+inline constexpr ValueRule kRelativeHumidityInText{
+    .minimum = std::numeric_limits<double>::min(), .maximum = 100, .what = "suhteellinen kosteus", .unit = "%"};
 inline constexpr ValueRule kDuration{.minimum = 0, .maximum = kLargestFactor, .what = "kesto", .unit = "h"};
 inline constexpr ValueRule kDurationTyped{.minimum = 0, .maximum = 1e9, .what = "kesto", .unit = "h"};
 // A case line of the climate-case text file reads hours up to 1e36; negative hours name the set.
@@ -209,6 +235,10 @@ inline constexpr ValueRule kOutdoorTemperature = Named(kTemperature, "ulkolämp�
 inline constexpr ValueRule kIndoorTemperature = Named(kTemperature, "sisälämpötila");
 inline constexpr ValueRule kOutdoorHumidity = Named(kRelativeHumidity, "ulkoilman suhteellinen kosteus");
 inline constexpr ValueRule kIndoorHumidity = Named(kRelativeHumidity, "sisäilman suhteellinen kosteus");
+inline constexpr ValueRule kOutdoorHumidityTyped = Named(kRelativeHumidityTyped, "ulkoilman suhteellinen kosteus");
+inline constexpr ValueRule kIndoorHumidityTyped = Named(kRelativeHumidityTyped, "sisäilman suhteellinen kosteus");
+inline constexpr ValueRule kOutdoorHumidityInText = Named(kRelativeHumidityInText, "ulkoilman suhteellinen kosteus");
+inline constexpr ValueRule kIndoorHumidityInText = Named(kRelativeHumidityInText, "sisäilman suhteellinen kosteus");
 inline constexpr ValueRule kWeightLower = Named(kWeight, "alalikiarvon painotuskerroin");
 inline constexpr ValueRule kWeightUpper = Named(kWeight, "ylälikiarvon painotuskerroin");
 inline constexpr ValueRule kOutsideSurfaceResistanceTyped = Named(kSurfaceResistanceTyped, "ulkopinnan pintavastus");

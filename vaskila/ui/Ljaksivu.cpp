@@ -233,8 +233,8 @@ namespace {
 // The rule of the case dialog's humidity and duration fields (2, 3, 4) as the case holds them: a
 // typed value is held to the dialog's rule, a value left as shown to what the project file may hold.
 const ValueRule& RuleOf(int field, bool typed = true) {
-    const ValueRule& rule = field == 4 ? vaskila::kDuration : vaskila::kRelativeHumidity;
-    return typed ? vaskila::TypedValueRule(rule) : rule;
+    if (field != 4) return typed ? vaskila::kRelativeHumidityTyped : vaskila::kRelativeHumidity;
+    return typed ? vaskila::TypedValueRule(vaskila::kDuration) : vaskila::kDuration;
 }
 
 }  // namespace

@@ -19,12 +19,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
 
 // A conductivity or permeability typed in another unit than the one it is held in.
 constexpr ValueRule kTypedPositive{.minimum = 1e-20, .maximum = 1e20};
+// The same value converted from a stored one: any positive finite number.
+constexpr ValueRule kShownPositive{.minimum = std::numeric_limits<double>::min(),
+                                   .maximum = std::numeric_limits<double>::max()};
 
 // Names travel in 59-character fields: a typed text longer than that is cut.
 constexpr std::size_t kNameLength = 59;
@@ -417,7 +421,11 @@ int TLisaaKerrosDLG::ReadLayerGrid() {
     const int rows[5] = {kThicknessRow, kThermalRow, kVapourRow, kPriceRow, kDensityRow};
     double values[5] = {};
     for (int i = 0; i < 5; ++i) {
-        if (!ReadValue(kerrostiedGRID, rows[i], layerShown_[rows[i]], *rules[i], values[i])) {
+        // A value shown in another unit and left as it is goes back as the stored one (below),
+        // whatever size the conversion gave it.
+        const bool converted = rules[i] == &kTypedPositive;
+        if (!(converted ? ReadValue(kerrostiedGRID, rows[i], layerShown_[rows[i]], kShownPositive, kTypedPositive, values[i])
+                        : ReadValue(kerrostiedGRID, rows[i], layerShown_[rows[i]], *rules[i], values[i]))) {
             RefuseNumber(kerrostiedGRID, rows[i], 1, *rules[i]);
             return -1;
         }
@@ -463,11 +471,15 @@ int TLisaaKerrosDLG::ReadLayerGrid() {
     if (vapourUnit_ >= 2) {
         values[2] = untouched(kVapourRow) ? shownDelta_ : ConvertVapour(vapourUnit_, 1, values[2], thicknessM);
     }
-    if (!vaskila::kLayerConductivity.Accepts(values[1])) {
+    // A converted value typed in another unit keeps the dialog's range; one left as shown, the file's.
+    auto held = [&](int row, int unit, const ValueRule& rule) -> const ValueRule& {
+        return unit < 2 || untouched(row) ? rule : vaskila::TypedValueRule(rule);
+    };
+    if (!held(kThermalRow, thermalUnit_, vaskila::kLayerConductivity).Accepts(values[1])) {
         RefuseNumber(kerrostiedGRID, kThermalRow, 1, vaskila::kLayerConductivity, values[1]);
         return -1;
     }
-    if (!vaskila::kLayerPermeability.Accepts(values[2])) {
+    if (!held(kVapourRow, vapourUnit_, vaskila::kLayerPermeability).Accepts(values[2])) {
         RefuseNumber(kerrostiedGRID, kVapourRow, 1, vaskila::kLayerPermeability, values[2]);
         return -1;
     }

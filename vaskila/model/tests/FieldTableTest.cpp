@@ -449,16 +449,18 @@ TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefu
             double value = 0.0;
             platform::ParseDouble(outside.text, value);
             // What the file may hold and opens as before: temperatures are clamped to -50 ... 100 °C,
-            // a humidity above 100 % becomes 100, and negative hours make the line the set name.
+            // a humidity of 0 or less becomes 1 % and one above 100 % 100 %, and negative hours make
+            // the line the set name.
             const bool temperature = field.column == 2 || field.column == 3;
             const bool humidity = field.column == 4 || field.column == 5;
-            if (field.rule.index() == 0 && line == caseLine && (temperature || (humidity && value > 100.0) || (field.column == 6 && value < 0))) {
+            if (field.rule.index() == 0 && line == caseLine &&
+                (temperature || (humidity && (value > 100.0 || value <= 0.0)) || (field.column == 6 && value < 0))) {
                 ASSERT_EQ(result, 0) << fault.problem;
                 if (field.column == 6) {
                     EXPECT_EQ(cases.setName, lines[static_cast<std::size_t>(caseLine - 1)].substr(0, lines[static_cast<std::size_t>(caseLine - 1)].find(';')));
                 } else {
                     const double kept = cases.GetDouble(0, field.column - 2);
-                    EXPECT_EQ(kept, temperature ? std::clamp(value, -50.0, 100.0) : 100.0);
+                    EXPECT_EQ(kept, temperature ? std::clamp(value, -50.0, 100.0) : value <= 0.0 ? 1.0 : 100.0);
                 }
                 tried.insert(Key(field) + " " + field.section);
                 continue;

@@ -244,6 +244,41 @@ TEST_F(LibraryFile, SemicolonsStayInTheLibraryAndStopOnlyTheTextExport) {
     EXPECT_NE(problem.find("Materiaali 5 \"Kalvo\": ohjeteksti"), std::string::npos) << problem;
 }
 
+// The library file keeps a layer value beyond 1e36; the text file's numbers end there, so its
+// export names the material and the value, and a value at 1e36 goes out and comes back.
+TEST_F(LibraryFile, LayerValuesBeyondTheTextFilesNumbersStopOnlyTheTextExport) {
+    struct Case {
+        double d, lambda, delta;
+        const char* field;  // "" when the export goes through
+    };
+    for (const Case& c : {Case{2e36, 0.04, 1e-4, "paksuus"}, Case{100, 2e36, 1e-4, "lämmönjohtavuus"},
+                          Case{100, 0.04, 2e36, "vesihöyrynläpäisevyys"}, Case{1e36, 1e36, 1e36, ""}}) {
+        SCOPED_TRACE(c.field);
+        TKerrosVektori lib(40, 20);
+        FillLibrary(lib);
+        AddMaterial(lib, "Jattilevy", "", "", c.d, c.lambda, c.delta, 1, 1, 2);
+        const std::string mab = folder_.File("kirjasto.mab");
+        ASSERT_EQ(lib.WriteLibrary(mab.c_str()), 0);
+        TKerrosVektori back(40, 20);
+        ASSERT_EQ(back.ReadLibrary(mab), 0) << back.readProblem;
+        EXPECT_EQ(back.Row(4)->Double(TKerrosVektori::kThickness), c.d);
+        const std::string text = folder_.File("kirjasto.txt");
+        std::filesystem::remove(text);
+        std::string problem;
+        if (*c.field) {
+            EXPECT_EQ(back.ExportLibraryText(text, &problem), -2);
+            EXPECT_EQ(problem.rfind(std::string("Materiaali 5 \"Jattilevy\": ") + c.field + " on 2e+36", 0), 0u) << problem;
+            EXPECT_FALSE(std::filesystem::exists(text));
+            continue;
+        }
+        ASSERT_EQ(back.ExportLibraryText(text, &problem), 0) << problem;
+        TKerrosVektori reread(40, 20);
+        ASSERT_EQ(reread.ImportLibraryText(text), 0) << reread.readProblem;
+        for (int k : {TKerrosVektori::kThickness, TKerrosVektori::kConductivity, TKerrosVektori::kPermeability})
+            EXPECT_EQ(reread.Row(4)->Double(k), 1e36) << k;
+    }
+}
+
 // What a library can hold it writes and reads back; more is neither written nor read, and a text
 // file longer than the import takes says how many lines were left out.
 TEST_F(LibraryFile, HoldsAsManyMaterialsAsItsFileCounts) {
@@ -423,10 +458,10 @@ TEST_F(LibraryFile, AnOlderFileIsRefusedNamingItsOwnPart) {
         LegacyValues values;
         const char* problem;
     } cases[] = {
-        {{.lastOutdoorHumidity = 150.0},
-         "Lohko 100 (ilmastojaksot), jakso 12: ulkoilman suhteellinen kosteus on 150; sallittu on 0.0001 ... 100 %"},
+        {{.lastOutdoorHumidity = -1.0},
+         "Lohko 100 (ilmastojaksot), jakso 12: ulkoilman suhteellinen kosteus on -1; sallittu on 0 ... 1e+90 %"},
         {{.rse = 0.0}, "Lohko 100 (pintavastukset): ulkopinnan pintavastus on 0; sallittu on "},
-        {{.villaConductivity = 20000.0}, "Lohko 100 (kerrokset), kerros 3 \"Villa\": lämmönjohtavuus on 20000; sallittu on "},
+        {{.villaConductivity = 2e100}, "Lohko 100 (kerrokset), kerros 3 \"Villa\": lämmönjohtavuus on 2e+100; sallittu on "},
         {{.bridgeShare = 150.0}, "Lohko 200 (kylmäsillat), kerroksen 3 kylmäsilta \"Runko\": kylmäsillan osuus on 150; sallittu on "},
     };
     for (const auto& c : cases) {

@@ -122,13 +122,13 @@ std::vector<RefusedValue> RefusedValues() {
         return [=](KAIKKI_data& d) { d.structure->Row(1)->linked->SetDouble(column, v); };
     };
     return {
-        {layer(1, K::kThickness, kNaN), "Lohko 111 (kerrokset), rivi 2 \"Mineraalivilla\": paksuus on nan; sallittu on 0.001 ... 10000 mm"},
-        {layer(0, K::kConductivity, 0.0), "rivi 1 \"Rappaus\": lämmönjohtavuus on 0; sallittu on 1e-20 ... 10000 W/mK"},
+        {layer(1, K::kThickness, kNaN), "Lohko 111 (kerrokset), rivi 2 \"Mineraalivilla\": paksuus on nan; sallittu on 0.001 ... 1e+100 mm"},
+        {layer(0, K::kConductivity, 0.0), "rivi 1 \"Rappaus\": lämmönjohtavuus on 0; sallittu on 1e-20 ... 1e+100 W/mK"},
         {layer(3, K::kConductivity, -0.04), "rivi 4 \"Kipsilevy\": lämmönjohtavuus on -0.04"},
         {layer(3, K::kThickness, -25), "rivi 4 \"Kipsilevy\": paksuus on -25"},
         {layer(2, K::kPermeability, -1), "rivi 3 \"Höyrynsulku\": vesihöyrynläpäisevyys on -1"},
-        {caseValue(0, C::kOutdoorHumidity, 150),
-         "Lohko 201 (tarkasteluhetket), rivi 1 \"Tammikuu\": ulkoilman suhteellinen kosteus on 150; sallittu on 0.0001 ... 100 %"},
+        {caseValue(0, C::kOutdoorHumidity, 2e90),
+         "Lohko 201 (tarkasteluhetket), rivi 1 \"Tammikuu\": ulkoilman suhteellinen kosteus on 2e+90; sallittu on 0 ... 1e+90 %"},
         {caseValue(2, C::kIndoorHumidity, -5), "rivi 3 \"Maaliskuu\": sisäilman suhteellinen kosteus on -5"},
         {caseValue(0, C::kOutdoorTemperature, -300), "ulkolämpötila on -300; sallittu on -50 ... 100 °C"},
         {caseValue(0, C::kIndoorTemperature, 1e308), "sisälämpötila on 1e+308"},
@@ -279,13 +279,13 @@ TEST_F(ValueRules, TheLibraryAndItsTextFormTakeOnlyMaterialsTheDialogTakes) {
     EXPECT_EQ(library.count, 1);
 }
 
-TEST_F(ValueRules, ACaseFileLineTheDialogWouldRefuseIsNamed) {
+// The case dialog takes 0.0001 ... 100 % as typed; the file keeps a drier air it gives.
+TEST_F(ValueRules, ACaseFileLineBeyondTheDialogsRangeIsTakenAsItStands) {
     TLjaKvektori cases(15, 5);
     CaseFileFault fault;
     const std::string path = folder_.Write("ilmasto.csv", "Tammikuu;-4;21;85;45;744\nHelmikuu;-4;21;0.00001;45;672\n");
-    EXPECT_EQ(cases.ReadTextFile(path, &fault), TLjaKvektori::kRefusedByRule);
-    EXPECT_EQ(fault.line, 2);
-    EXPECT_EQ(fault.problem.rfind("ulkoilman suhteellinen kosteus on 0.00001", 0), 0u) << fault.problem;
+    ASSERT_EQ(cases.ReadTextFile(path, &fault), 0) << fault.problem;
+    EXPECT_EQ(cases.GetDouble(1, TLjaKvektori::kOutdoorHumidity), 0.00001);
 }
 
 // The property of the two binary readers over the shipped files and damaged copies of them: every

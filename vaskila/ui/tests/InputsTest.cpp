@@ -691,12 +691,12 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         EXPECT_EQ(s.deltaU, 250.5);
     }
 
-    // A duration of 5e9 hours, shown in hours and in days, whole.
+    // A duration of 5e9 hours, shown in hours and in days, whole, and a supersaturated outdoor air.
     for (const int unit : {1, 3}) {
         SCOPED_TRACE(unit);
         data.cases->durationUnit = unit;
         data.cases->RecordTable::Clear();
-        AddCase("Pitkä", -5, 21, 80, 40, 5e9);
+        AddCase("Pitkä", -5, 21, 150, 40, 5e9);
         services.messages.shown.clear();
         services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
             EXPECT_EQ(d.Edit6.Text(), F("%.6f", unit == 1 ? 5e9 : 5e9 / 24));
@@ -708,6 +708,7 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         platform::App().ProcessMessages();
         EXPECT_TRUE(services.messages.shown.empty());
         EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kDuration), 5e9);
+        EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kOutdoorHumidity), 150.0);
 
         services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
             d.Edit6.SetText(unit == 1 ? "2000000000" : "50000000");
@@ -722,6 +723,19 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         EXPECT_NE(services.messages.shown[0].text.find("1000000000"), std::string::npos) << services.messages.shown[0].text;
         EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kDuration), 5e9);
     }
+    // The same humidity typed is refused naming the field and what the dialog takes.
+    services.messages.shown.clear();
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit4.SetText("150");
+        d.okBTN.Click();
+        EXPECT_EQ(d.ModalResult(), platform::mrNone);
+    });
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.find(Id(1001, 5)), 0u) << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].text.find("0.0001 ... 100 %"), std::string::npos) << services.messages.shown[0].text;
+    EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kOutdoorHumidity), 150.0);
 }
 
 TEST_F(Inputs, SettingsDialog) {

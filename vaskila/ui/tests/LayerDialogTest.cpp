@@ -156,7 +156,7 @@ TEST_F(LayerDialog, UnchangedLayerAndBridgeKeepTheirStoredValues) {
 // takes as typed (more than its range, or negative): shown and kept while left as shown, refused
 // once such a value is typed.
 TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
-    AddTo(*data.structure, "Erikoislevy", 12, 0.2, 1e-5, 2.5e6, -40.0);
+    AddTo(*data.structure, "Erikoislevy", 20000, 2e4, 1e30, 2.5e6, -40.0);
     {
         const char* texts[] = {"Teräs", nullptr, nullptr};
         const double values[] = {2e6, 5e10, 99.95, 7.5e7, 45000.0};
@@ -164,6 +164,7 @@ TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         data.structure->SetBridge(0, texts, values, ints);
     }
     services.modal.Script<TLisaaKerrosDLG>([](TLisaaKerrosDLG& d) {
+        EXPECT_EQ(d.kerrostiedGRID.Cells(2, 2), "20000.00");
         EXPECT_EQ(d.kerrostiedGRID.Cells(2, 5), "2500000.00");
         EXPECT_EQ(d.kerrostiedGRID.Cells(2, 6), "-40.00");
         EXPECT_EQ(d.KSarvoGrid.Cells(2, 4), "75000000.00");
@@ -176,7 +177,10 @@ TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     int bi[3] = {};
     auto stored = [&] {
         s.GetBridge(0, nullptr, b, bi);
-        return std::vector<double>{s.LayerPrice(0),
+        return std::vector<double>{s.LayerThickness(0),
+                                   s.LayerConductivity(0),
+                                   s.LayerPermeability(0),
+                                   s.LayerPrice(0),
                                    s.LayerDensity(0),
                                    b[TKerrosVektori::kBridgePrice],
                                    b[TKerrosVektori::kBridgeDensity],
@@ -185,7 +189,7 @@ TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
                                    b[TKerrosVektori::kPointConductance],
                                    static_cast<double>(bi[TKerrosVektori::kPointCount])};
     };
-    const std::vector<double> kept = {2.5e6, -40.0, 7.5e7, 45000.0, 99.95, 5e10, 2e6, 500};
+    const std::vector<double> kept = {20000, 2e4, 1e30, 2.5e6, -40.0, 7.5e7, 45000.0, 99.95, 5e10, 2e6, 500};
     EXPECT_EQ(stored(), kept);
 
     struct Typed {
@@ -193,7 +197,8 @@ TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         int row;
         const char* text;
     };
-    for (const Typed& t : {Typed{false, 5, "1000001"}, Typed{false, 6, "-40"}, Typed{true, 4, "-1"}, Typed{true, 5, "30000.5"},
+    for (const Typed& t : {Typed{false, 2, "10000.01"}, Typed{false, 3, "10001"}, Typed{false, 4, "1.1e20"},
+                           Typed{false, 5, "1000001"}, Typed{false, 6, "-40"}, Typed{true, 4, "-1"}, Typed{true, 5, "30000.5"},
                            Typed{true, 2, "99.96"}, Typed{true, 3, "5e10"}, Typed{true, 6, "2000001"},
                            Typed{true, 7, "501"}}) {
         SCOPED_TRACE(t.text);
@@ -209,7 +214,11 @@ TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         ASSERT_EQ(services.messages.shown.size(), 1u);
         const std::string& text = services.messages.shown[0].text;
         EXPECT_EQ(text.find(label), 0u) << text;
-        const char* allowed = !t.bridge ? (t.row == 5 ? "0 ... 1000000" : "0 ... 30000")
+        const char* allowed = !t.bridge ? (t.row == 2   ? "0.001 ... 10000"
+                                           : t.row == 3 ? "1e-20 ... 10000"
+                                           : t.row == 4 ? "1e-20 ... 1e+20"
+                                           : t.row == 5 ? "0 ... 1000000"
+                                                        : "0 ... 30000")
                               : t.row == 2 ? "0.001 ... 99.9"
                               : t.row == 3 ? "1e-20 ... 10000000000"
                               : t.row == 4 ? "0 ... 1000000"

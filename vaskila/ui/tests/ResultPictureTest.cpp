@@ -392,3 +392,21 @@ TEST(PictureDamaged, ThinPatternedLayerInATenMetreStructure) {
 }
 
 }  // namespace
+
+// A project may hold a layer as thick as the file's numbers go beside one a micrometre thick, in
+// patterned styles, and a case at the humidity and duration limits: every content draws each band once to scale, with a bounded number of marks.
+TEST(PictureAtFileLimits, HugeAndThinLayersAreDrawnWithBoundedMarks) {
+    TestData t;
+    t.AddLayer(1e100, 1e100, 1e100, 3);
+    t.AddLayer(0.001, 1e-20, 1e-20, 6);
+    t.AddLayer(1e100, 0.04, 7.2e-4, 9);
+    // Supersaturated air on one side, dry air on the other, for as long as a file can say.
+    t.AddCase("Talvi", -10.0, 20.0, 1e90, 0.0, 1e100);
+    for (int content : {0, 1, 2, 3, 4, 5, 6, 101, 102}) {
+        SCOPED_TRACE(content);
+        RecordingCanvas rec{{801, 501}};
+        DrawResultPicture(rec, t.data, content, 0, 0, 800, 500, 1);
+        EXPECT_GE(rec.RecordsOf(RecordKind::Polygon).size(), 3u);
+        EXPECT_LT(rec.Records().size(), 200000u);
+    }
+}

@@ -223,3 +223,14 @@ TEST_F(StructurePage, SideLabelsStandOutsideTheFirstAndLastFace) {
 }
 
 }  // namespace
+
+// The thickest layer a file holds beside the thinnest: the cross-section fits them, the thin one a
+// band of its colour, with no flood of sub-pixel marks.
+TEST_F(StructurePage, CrossSectionFitsLayersAtTheFileLimits) {
+    AddTo(*data.structure, "Paksu", 1e100, 0.04, 7.2e-4, 0, 0, 3);
+    AddTo(*data.structure, "Ohut", 0.001, 0.2, 1e-4, 0, 0, 6);
+    RecordingCanvas rec({600, 400});
+    DrawStructure(rec, 600, 400, data);
+    EXPECT_GE(rec.RecordsOf(RecordKind::Polygon).size(), 2u);
+    EXPECT_LT(rec.Records().size(), 200000u);
+}
