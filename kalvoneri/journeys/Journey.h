@@ -126,6 +126,24 @@ inline void ChooseFile(Program& p, const std::string& title, const std::string& 
     ASSERT_TRUE(p.WaitWindowGone(title)) << p.Describe();
 }
 
+// Saves the project as `file` in the program's folder, starts a new model and opens the saved file
+// again; `saved` gets the file's bytes as they were saved.
+inline void SaveAsAndReopen(Program& p, const std::string& file, std::string& saved) {
+    const std::string path = p.Folder() + "/" + file;
+    Command(p, "Tiedosto", "Tallenna nimellä...");
+    ChooseFile(p, "Projektin tallentaminen", path);
+    ASSERT_TRUE(p.WaitWindow(file)) << p.Describe();
+    {
+        std::ifstream in(path, std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    Command(p, "Tiedosto", "Aloita uusi");
+    ASSERT_TRUE(p.WaitWindowGone(file)) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
+    ChooseFile(p, "Projektin avaaminen", path);
+    ASSERT_TRUE(p.WaitWindow(file)) << p.Describe();
+}
+
 // Waits for a message box whose text holds `part`, checks that it also names `also`, keeps its
 // picture and closes it with its own OK (the dialog under it has one too).
 inline void Acknowledge(Program& p, const std::string& part, const std::string& also, const std::string& shot) {

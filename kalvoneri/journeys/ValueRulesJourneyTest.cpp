@@ -109,20 +109,9 @@ TEST(ValueRulesJourney, AStoredUValueBeyondTheDialogIsKeptUntilTypedAnew) {
     EXPECT_EQ(ResultText(p), results);
 
     // Saved, and opened again after a new model: the value is there as it was.
-    const std::string saved = p.Folder() + "/pidetty.ene";
-    Command(p, "Tiedosto", "Tallenna nimellä...");
-    ChooseFile(p, "Projektin tallentaminen", saved);
-    ASSERT_TRUE(p.WaitWindow("pidetty.ene")) << p.Describe();
-    {
-        std::ifstream in(saved, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NE(text.find(";?;?;?;?;1500.000;110.000;"), std::string::npos) << "the saved wall lost its U value";
-    }
-    Command(p, "Tiedosto", "Aloita uusi");
-    ASSERT_TRUE(p.WaitWindowGone("pidetty.ene")) << p.Describe();
-    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
-    ChooseFile(p, "Projektin avaaminen", saved);
-    ASSERT_TRUE(p.WaitWindow("pidetty.ene")) << p.Describe();
+    std::string saved;
+    SaveAsAndReopen(p, "pidetty.ene", saved);
+    EXPECT_NE(saved.find(";?;?;?;?;1500.000;110.000;"), std::string::npos) << "the saved wall lost its U value";
     EXPECT_EQ(ResultText(p), results);
 
     // Typed anew, the same value is refused naming the field and what may be typed.
@@ -229,18 +218,9 @@ TEST(ValueRulesJourney, AnOutdoorTemperatureBeyondTheDialogIsKeptUntilTyped) {
     EXPECT_EQ(ResultText(p), results);
 
     // Saved and opened again: the same value and results.
-    const std::string saved = p.Folder() + "/kylma2.ene";
-    Command(p, "Tiedosto", "Tallenna nimellä...");
-    ChooseFile(p, "Projektin tallentaminen", saved);
-    ASSERT_TRUE(p.WaitWindow("kylma2.ene")) << p.Describe();
-    std::ifstream in(saved, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string written;
+    SaveAsAndReopen(p, "kylma2.ene", written);
     EXPECT_NE(written.find("672.000;21.000;-60.000;"), std::string::npos);
-    Command(p, "Tiedosto", "Aloita uusi");
-    ASSERT_TRUE(p.WaitWindowGone("kylma2.ene")) << p.Describe();
-    ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
-    ChooseFile(p, "Projektin avaaminen", saved);
-    ASSERT_TRUE(p.WaitWindow("kylma2.ene")) << p.Describe();
     EXPECT_EQ(ResultText(p), results);
 
     // Typed anew, the same value is refused naming the field, and the dialog stays.

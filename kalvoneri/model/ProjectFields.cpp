@@ -70,17 +70,17 @@ std::vector<ProjectField> Build() {
     t.push_back({3, 1, &v::kCalculationModel});
 
     // The texts of the rows: they lead each row line.
-    t.push_back({102, 0, &v::kSpaceName});
+    t.push_back({102, 0, &v::kSpaceName, &v::kTypedSpaceName});
     t.push_back({201, 0, &v::kTemperatureGroupName, &v::kTypedTemperatureGroupName, Header});
     t.push_back({201, 0, &v::kPeriodName, &v::kTypedPeriodName, Period});
     t.push_back({302, 0, &v::kRadiationGroupName, &v::kTypedRadiationGroupName, Header});
     t.push_back({302, 0, &v::kRadiationPeriodName, &v::kTypedRadiationPeriodName, Period});
-    t.push_back({401, 0, &v::kComponentName});
+    t.push_back({401, 0, &v::kComponentName, &v::kTypedComponentName});
     t.push_back({401, 1, &v::kComponentPicture});
     for (int column = 2; column < rakosa::kTexts; ++column) t.push_back({401, column, &v::kComponentExtra});
-    t.push_back({502, 0, &v::kVentilationName});
+    t.push_back({502, 0, &v::kVentilationName, &v::kTypedVentilationName});
     t.push_back({502, 1, &v::kVentilationExtra});
-    t.push_back({602, 0, &v::kApplianceName});
+    t.push_back({602, 0, &v::kApplianceName, &v::kTypedApplianceName});
     t.push_back({602, 1, &v::kAppliancePicture});
     for (int column = 2; column < slaite::kTexts; ++column) t.push_back({602, column, &v::kApplianceExtra});
 
@@ -232,7 +232,8 @@ constexpr std::pair<const ValueRule*, const ValueRule*> kWiderInFile[] = {
     {&valuerule::kDesignWaterFlow, &valuerule::file::kDesignWaterFlow},
     {&valuerule::kDesignCoolingEfficiency, &valuerule::file::kDesignCoolingEfficiency},
     {&valuerule::kDesignCoolingRatio, &valuerule::file::kDesignCoolingRatio},
-    {&valuerule::kCertificateArea, &valuerule::file::kCertificateArea}, {&valuerule::kSaving, &valuerule::file::kSaving}};
+    {&valuerule::kCertificateArea, &valuerule::file::kCertificateArea}, {&valuerule::kSaving, &valuerule::file::kSaving},
+    {&valuerule::kPersons, &valuerule::file::kPersons}};
 
 // Why a rule of the project file is narrower than the format, which keeps any text without ';' or
 // a line break in a row and any number of its decimals: by the rule object, shared by the fields
@@ -240,20 +241,12 @@ constexpr std::pair<const ValueRule*, const ValueRule*> kWiderInFile[] = {
 // there are, a flag, the currency's 19 characters, the files' texts and pictures).
 const char* NarrowingOf(const FieldRuleRef& rule) {
     namespace v = valuerule;
-    constexpr const char* kRowName =
-        "nimeä muokataan kentässä, johon mahtuu enintään tämä määrä merkkejä: pidempi nimi katkeaisi, kun rivi "
-        "avataan ja hyväksytään";
     constexpr const char* kDivisor = "laskenta jakaa sillä: 0 tai alle ei anna äärellistä tulosta";
     constexpr const char* kShare = "osuus kokonaisesta: 0 ... 100 %";
     constexpr const char* kFactor = "osuus kokonaisesta: 0 ... 1";
     constexpr const char* kAmount =
         "laskenta kertoo sillä häviön, kuorman tai kulutuksen: negatiivinen arvo kääntäisi sen suunnan";
-    constexpr const char* kPersonsReason =
-        "henkilömäärä ei ole negatiivinen, ja energiatodistuksen dialogi lukee kentän joka kerta uudelleen omalta "
-        "alueeltaan";
     const std::pair<const void*, const char*> kReasons[] = {
-        {&v::kSpaceName, kRowName}, {&v::kComponentName, kRowName}, {&v::kVentilationName, kRowName},
-        {&v::kApplianceName, kRowName},
         {&v::file::kGrossArea, kDivisor}, {&v::file::kHeatedVolume, kDivisor}, {&v::file::kBuildingVolume, kDivisor},
         {&v::file::kHeatingEfficiency, kDivisor}, {&v::file::kCoolingEfficiency, kDivisor},
         {&v::file::kNewSpaceHeatingEfficiency, kDivisor}, {&v::file::kRoomHeatingEfficiency, kDivisor},
@@ -278,7 +271,7 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
                             "a0 alle 0 voi jakaa nollalla"},
         {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
-        {&v::file::kCertificateArea, kAmount}, {&v::kPersons, kPersonsReason}, {&v::file::kSaving, kAmount},
+        {&v::file::kCertificateArea, kAmount}, {&v::file::kSaving, kAmount},
         {&kSpaceGroup, "ryhmää, jota ei ole, ei voi laskea; 0 tai alle luetaan ryhmäksi 1 ja muu luku kokonaisosakseen, ja "
                        "siitä kerrotaan avattaessa"},
         {&kUsePercent, "osuus ajasta: 0 ... 100 %"}, {&kUseDay, "vuorokaudessa on 24 tuntia"},

@@ -270,6 +270,8 @@ inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolin
 // The certificate's heated area and its measures' savings.
 inline constexpr ValueRule kCertificateArea = InFile(valuerule::kCertificateArea, 0.0, kSettingMaximum);
 inline constexpr ValueRule kSaving = InFile(valuerule::kSaving, 0.0, kSettingMaximum);
+// The certificate's number of persons: the export writes it rounded, whatever its sign.
+inline constexpr ValueRule kPersons = InFile(valuerule::kPersons, -kSettingMaximum, kSettingMaximum);
 }  // namespace file
 
 inline constexpr double kRadiationMaximum = 1000000.0;
@@ -292,11 +294,12 @@ inline constexpr ValueRule kApplianceUseCode{.choices = kApplianceUseCodes, .wha
 inline constexpr ValueRule kHeatLoadUnit{.choices = kHeatLoadUnits, .what = "lämpökuorman peruste"};
 
 // The names and texts of the project file. A row's texts lead its ';'-separated line, so they can
-// carry neither ';' nor a line break; an empty row text is written as "?". Names are as long as the
-// dialogs that give them keep them (a component's name 78 characters, the others 59), but for the
-// names of the groups and periods below.
+// carry neither ';' nor a line break; an empty row text is written as "?". A row line keeps a name
+// of any length; the dialogs take typed names of kNameLength characters (a component's 78) and keep
+// a longer stored name while it is not changed.
 inline constexpr int kNameLength = 59;
-inline constexpr TextRule kSpaceName{.maxLength = kNameLength, .what = "tilan nimi"};
+inline constexpr TextRule kSpaceName{.what = "tilan nimi"};
+inline constexpr TextRule kTypedSpaceName{.maxLength = kNameLength, .what = "tilan nimi"};
 // The names of the temperature and radiation groups and their periods: a row line keeps a name of
 // any length; the group and period dialogs take kNameLength typed characters; a database file
 // hands back the name of its group line to 98 characters (tarkhet::kMaxName), and its lines are
@@ -311,9 +314,12 @@ inline constexpr TextRule kTypedRadiationGroupName{.maxLength = kNameLength, .wh
 inline constexpr TextRule kTypedRadiationPeriodName{.maxLength = kNameLength, .what = "säteilyjakson nimi"};
 inline constexpr TextRule kDatabaseTemperatureGroupName{.maxLength = 98, .what = "lämpötilaryhmän nimi"};
 inline constexpr TextRule kDatabaseRadiationGroupName{.maxLength = 98, .what = "säteilyryhmän nimi"};
-inline constexpr TextRule kComponentName{.maxLength = 78, .what = "rakennusosan nimi"};
-inline constexpr TextRule kVentilationName{.maxLength = kNameLength, .what = "ilmanvaihtorivin nimi"};
-inline constexpr TextRule kApplianceName{.maxLength = kNameLength, .what = "sähkölaitteen nimi"};
+inline constexpr TextRule kComponentName{.what = "rakennusosan nimi"};
+inline constexpr TextRule kVentilationName{.what = "ilmanvaihtorivin nimi"};
+inline constexpr TextRule kApplianceName{.what = "sähkölaitteen nimi"};
+inline constexpr TextRule kTypedComponentName{.maxLength = 78, .what = "rakennusosan nimi"};
+inline constexpr TextRule kTypedVentilationName{.maxLength = kNameLength, .what = "ilmanvaihtorivin nimi"};
+inline constexpr TextRule kTypedApplianceName{.maxLength = kNameLength, .what = "sähkölaitteen nimi"};
 // Picture files and the texts a row carries from its library unread: any length, may be empty.
 inline constexpr TextRule kComponentPicture{.mayBeEmpty = true, .what = "rakennusosan kuvatiedosto"};
 inline constexpr TextRule kComponentExtra{.mayBeEmpty = true, .what = "rakennusosan lisäteksti"};

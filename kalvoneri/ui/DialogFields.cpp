@@ -77,10 +77,6 @@ bool IsStorableGroupName(std::string_view name) {
 
 void LimitName(platform::Edit& edit, const TextRule& rule) { edit.SetMaxLength(rule.maxLength); }
 
-std::string NameIn(const platform::Edit& edit, const TextRule& rule) {
-    return edit.Text().substr(0, static_cast<std::size_t>(rule.maxLength));
-}
-
 KeptNameField NameField(platform::Edit& edit, const TextRule& file, const TextRule& typed) {
     LimitName(edit, typed);
     return KeptNameField{&edit, &file, &typed};
@@ -90,6 +86,10 @@ void KeptNameField::Show(const std::string& name) {
     kept = name;
     if (typed->maxLength > 0 && static_cast<int>(name.size()) > typed->maxLength) edit->SetMaxLength(static_cast<int>(name.size()));
     edit->SetText(name);
+}
+
+void KeptNameField::Offer(const std::string& name) {
+    edit->SetText(typed->maxLength > 0 ? name.substr(0, static_cast<std::size_t>(typed->maxLength)) : name);
 }
 
 std::string KeptNameField::Name() const { return edit->Text(); }

@@ -78,9 +78,6 @@ bool IsStorableGroupName(std::string_view name);
 
 // A name's edit takes no more characters than the name's rule (the project file) keeps.
 void LimitName(platform::Edit& edit, const TextRule& rule);
-// The name in `edit` as OK stores it: no longer than its rule keeps (a text set from a longer
-// library or file name is cut there, as the edit shows it).
-std::string NameIn(const platform::Edit& edit, const TextRule& rule);
 
 // A name edit whose typed names keep the dialog's typed rule, while a longer name the model or a
 // file gave is shown whole and kept as long as the user does not change it.
@@ -92,6 +89,8 @@ struct KeptNameField {
 
     // Shows the name and keeps it (the edit made long enough to show it whole).
     void Show(const std::string& name);
+    // Puts a name the dialog offers (a library row's) as if typed: cut to what the typed rule takes.
+    void Offer(const std::string& name);
     // The name in the edit: the kept one, or what was typed (which Rule() checks, not cut).
     std::string Name() const;
     // The rule Name() is checked with: the file rule for the kept name, else the typed rule.

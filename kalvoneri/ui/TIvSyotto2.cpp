@@ -40,7 +40,7 @@ TIvSyotto2::TIvSyotto2(platform::Form* owner, KaikkiData* data, IvVektori* table
               &CheckBox10, &CheckBox11, &CheckBox12, &CheckBox13} {
     // Only OK stores; a dialog closed any other way reports nothing stored.
     *result_ = 0;
-    LimitName(Edit21, valuerule::kVentilationName);
+    name_ = NameField(Edit21, valuerule::kVentilationName, valuerule::kTypedVentilationName);
     if (IsNew())
         kind_ = -request_;
     else
@@ -204,7 +204,7 @@ void TIvSyotto2::FormShow() {
     double wasteAir = 0.0, cop = 2.0;
     bool coil = true;
     if (IsNew()) {
-        Edit21.SetText(v.Text(272, kind_ + 2));
+        name_.Show(v.Text(272, kind_ + 2));
         if (kind_ == iv::kNatural) d[iv::kAirChangeRate] = 0.5;
         if (kind_ == iv::kMechanical) {
             d[iv::kFlowRatio] = 0.9;
@@ -216,7 +216,7 @@ void TIvSyotto2::FormShow() {
         }
         if (kind_ == iv::kHotWater) d[iv::kHeatLoadShare] = 30.0;
     } else {
-        Edit21.SetText(table_->GetText(request_, 0));
+        name_.Show(table_->GetText(request_, 0));
         space = table_->GetInt(request_, iv::kSpace);
         if (space < -1) space = -1;
         temperature = table_->GetInt(request_, iv::kTemperatureGroup);
@@ -314,8 +314,8 @@ void TIvSyotto2::ComboBox22Change() {
 
 void TIvSyotto2::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = NameIn(Edit21, valuerule::kVentilationName);
-    if (!CheckName(v, Edit21, valuerule::kVentilationName, name, v.Text(272, 1), v.Text(21, 2))) return;
+    const std::string name = name_.Name();
+    if (!CheckName(v, Edit21, name_.Rule(), name, v.Text(272, 1), v.Text(21, 2))) return;
 
     double d[iv::kDoubles] = {};
     auto read = [&](Field f, double* value) { return ReadNumbers(v, std::span<NumberField>(&fields_[f], 1), value); };

@@ -141,4 +141,5 @@ private:
     int kind_ = iv::kNatural;
     std::array<platform::CheckBox*, 12> months_;
     std::array<NumberField, kFieldCount> fields_;
+    KeptNameField name_;  // the row name: a longer stored one is kept while unchanged
 };

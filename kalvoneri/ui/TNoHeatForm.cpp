@@ -46,7 +46,7 @@ TNoHeatForm::TNoHeatForm(platform::Form* owner, KaikkiData* data, TilaVektori* s
 
     NameL.SetBounds(12, 17, 120, 20);
     NoHeatNameE.SetBounds(140, 14, 320, 24);
-    LimitName(NoHeatNameE, valuerule::kSpaceName);
+    name_ = NameField(NoHeatNameE, valuerule::kSpaceName, valuerule::kTypedSpaceName);
     PageControl1.SetBounds(8, 50, width - 16, height - 50 - 52);
 
     // One label and field per row; the information text to the right of the fields.
@@ -187,10 +187,10 @@ void TNoHeatForm::FormShow() {
     double d[tila::kDoubles];
     if (IsNew()) {
         tila::NewSpaceValues(d);
-        NoHeatNameE.SetText(v.Text(252, kind_ == tila::kHeated ? 4 : 5));
+        name_.Show(v.Text(252, kind_ == tila::kHeated ? 4 : 5));
     } else {
         for (int i = 0; i < tila::kDoubles; ++i) d[i] = spaces_->GetDouble(request_, i);
-        NoHeatNameE.SetText(spaces_->GetText(request_, 0));
+        name_.Show(spaces_->GetText(request_, 0));
     }
     const bool cooling = d[tila::kCoolingEfficiency] >= 0.0;
     d[tila::kCoolingEfficiency] = std::fabs(d[tila::kCoolingEfficiency]);
@@ -230,8 +230,8 @@ void TNoHeatForm::okBTNClick() {
     const KieliSanasto& v = data_->vocabulary;
     // Names go into ';'-separated project lines: a name the line cannot carry is refused as a
     // name that is too short is.
-    const std::string name = NameIn(NoHeatNameE, valuerule::kSpaceName);
-    if (!CheckName(v, NoHeatNameE, valuerule::kSpaceName, name, v.Text(252, 1), v.Text(21, 1))) {
+    const std::string name = name_.Name();
+    if (!CheckName(v, NoHeatNameE, name_.Rule(), name, v.Text(252, 1), v.Text(21, 1))) {
         PageControl1.SetActivePageIndex(0);
         return;
     }

@@ -119,4 +119,5 @@ private:
     int kind_;
     std::string currency_;
     std::array<NumberField, kFieldCount> fields_;
+    KeptNameField name_;  // the row name: a longer stored one is kept while unchanged
 };

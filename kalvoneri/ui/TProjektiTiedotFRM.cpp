@@ -370,11 +370,19 @@ void TProjektiTiedotFRM::ShowStoredValues() {
     for (platform::Edit* e : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9, &Edit11, &Edit12,
                               &Edit13, &Edit14, &Edit15})
         e->SetText(text(kMainTexts, line++));
-    Edit6.SetText(std::to_string(p.GetRounded(202)));
+    // The counts are shown rounded; OK keeps the stored value while the text is the one shown.
+    auto showCount = [&p](NumberField& field, int key) {
+        field.stored = p.GetDouble(key);
+        field.shown = std::to_string(p.GetRounded(key));
+        field.SetText(field.shown);
+    };
+    dwellings_ = EditField(Edit6, Label10, valuerule::kDwellings);
+    showCount(dwellings_, 202);
 
     area_ = EditField(Edit21, Label4, valuerule::kCertificateArea);
     ShowNumber(area_, p.GetDouble(204), 1);
-    Edit22.SetText(std::to_string(p.GetRounded(205)));
+    persons_ = EditField(Edit22, Label6, valuerule::kPersons);
+    showCount(persons_, 205);
     checked(CheckBox1, 211);
     ComboBox21.SetText(text(kMainTexts, 14));
     checked(CheckBox2, 212);
@@ -579,26 +587,17 @@ int TProjektiTiedotFRM::StoreInput() {
     platform::TabSheet* const shownPage = PageControl1.ActivePage();
 
     // 1. The numbers, in the order of the form, the first bad one refused.
+    // A typed count is stored rounded down; one left as shown keeps its stored value.
     double dwellings = 0.0, persons = 0.0, area = 0.0;
-    std::string text = Edit6.Text();
-    int code = ParseBoundedNumber(text, &dwellings, valuerule::kDwellings.minimum, valuerule::kDwellings.maximum);
-    if (code == 0 && !FieldTakes(valuerule::kDwellings, dwellings)) code = -2;
-    if (code != 0) {
-        bringToFront(TabSheet1);
-        refuse(RefusedNumberText(Label10.Caption(), Edit6.Text(), valuerule::kDwellings),
-               Edit6);
-        return code;
-    }
+    bringToFront(TabSheet1);
+    if (!ReadNumbers(v, std::span<NumberField>(&dwellings_, 1), &dwellings)) return -1;
+    if (dwellings_.Text() != dwellings_.shown) dwellings = std::floor(dwellings);
     bringToFront(TabSheet2);
     if (!ReadNumbers(v, std::span<NumberField>(&area_, 1), &area)) return -1;
-    text = Edit22.Text();
-    code = ParseBoundedNumber(text, &persons, valuerule::kPersons.minimum, valuerule::kPersons.maximum);
-    if (code == 0 && !FieldTakes(valuerule::kPersons, persons)) code = -2;
-    if (code != 0) {
-        refuse(RefusedNumberText(Label6.Caption(), Edit22.Text(), valuerule::kPersons),
-               Edit22);
-        return code;
-    }
+    if (!ReadNumbers(v, std::span<NumberField>(&persons_, 1), &persons)) return -1;
+    if (persons_.Text() != persons_.shown) persons = std::floor(persons);
+    std::string text;
+    int code = 0;
     std::array<double, 45> savings = {};
     const bool remarks = TabSheet4.TabVisible();
     const auto pages = RemarkPages();
@@ -649,9 +648,9 @@ int TProjektiTiedotFRM::StoreInput() {
     // refuse), the dialog stays open and nothing is stored.
     const EditOutcome stored = CheckedEdit(*data_, [&] {
         if (const EditOutcome set = SetParameters(*data_, choices); !set.applied) return set;
-        p.Set(202, std::floor(dwellings));
+        p.Set(202, dwellings);
         p.Set(204, area);
-        p.Set(205, std::floor(persons));
+        p.Set(205, persons);
 
         // A text as typed; one left as shown keeps its stored text, an emptied one the empty marker.
         auto storeText = [&t](int section, int line, const std::string& typed) {

@@ -250,6 +250,8 @@ private:
 
   // The rounded numbers: an unchanged text gives back the stored value.
   NumberField area_;
+  NumberField dwellings_;  // shown rounded, like persons_
+  NumberField persons_;
   std::array<double, 45> savingsStored_ = {};
   std::array<std::string, 45> savingsShown_;
   std::vector<std::unique_ptr<platform::Label>> captions_;  // the remark pages' fixed captions

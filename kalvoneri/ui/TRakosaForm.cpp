@@ -38,7 +38,7 @@ TRakosaForm::TRakosaForm(platform::Form* owner, KaikkiData* data, int mode, int 
       space_(space),
       curtains_{&Edit21, &Edit22, &Edit23, &Edit24, &Edit25, &Edit26, &Edit27, &Edit28, &Edit29, &Edit30, &Edit31,
                 &Edit32} {
-    LimitName(Edit1, valuerule::kComponentName);
+    name_ = NameField(Edit1, valuerule::kComponentName, valuerule::kTypedComponentName);
     // A row that is not there cannot be changed: the dialog then adds one.
     if (mode_ == 2 && (row_ < 0 || row_ >= components_->RowCount())) {
         mode_ = 1;
@@ -219,7 +219,7 @@ void TRakosaForm::FormShow() {
                       orientations * components_->GetInt(row_, rakosa::kRadiationGroup);
         SunJaSuuntaCB.SetItemIndex(e >= 1 && e < SunJaSuuntaCB.Items().Count() ? e : 0);
 
-        Edit1.SetText(components_->GetText(row_, rakosa::kName));
+        name_.Show(components_->GetText(row_, rakosa::kName));
         for (int f = 0; f < kFieldCount; ++f)
             ShowStoredNumber(fields_[f], components_->GetDouble(row_, kFieldColumn[f]),
                              f >= kCurtain1 ? 2 : 3);
@@ -237,7 +237,7 @@ void TRakosaForm::FormShow() {
         // space whose components use no temperature group.
         lastSpace_ = SisatilaCB.ItemIndex() - 1;
         LampotilatCB.SetItemIndex(LampotilatCB.Items().Count() > 1 ? 1 : 0);
-        Edit1.SetText("?");
+        name_.Show("?");
         ShowTypedText(fields_[kU], "?");
         ShowTypedText(fields_[kArea], "?");
         ShowTypedText(fields_[kCount], "1.0");
@@ -306,7 +306,7 @@ int TRakosaForm::ChosenLibraryRow() const { return ::ChosenLibraryRow(CBkirjasto
 void TRakosaForm::CBkirjastorakenneChange() {
     const int r = ChosenLibraryRow();
     if (r < 0) return;
-    if (library_->GetInt(r, rakosa::kSpace) >= 0) Edit1.SetText(library_->GetText(r, rakosa::kName));
+    if (library_->GetInt(r, rakosa::kSpace) >= 0) name_.Offer(library_->GetText(r, rakosa::kName));
     // Values the library row leaves negative (U value and area also zero) keep what the fields hold.
     for (int f = 0; f < kFieldCount; ++f) {
         const double value = library_->GetDouble(r, kFieldColumn[f]);
@@ -390,8 +390,8 @@ void TRakosaForm::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_
 
 void TRakosaForm::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = NameIn(Edit1, valuerule::kComponentName);
-    if (!CheckName(v, Edit1, valuerule::kComponentName, name, v.Text(182, 1), v.Text(21, 2))) {
+    const std::string name = name_.Name();
+    if (!CheckName(v, Edit1, name_.Rule(), name, v.Text(182, 1), v.Text(21, 2))) {
         PageControl1.SetActivePageIndex(0);
         return;
     }

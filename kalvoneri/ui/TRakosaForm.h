@@ -157,4 +157,5 @@ private:
     std::array<platform::Edit*, 12> curtains_;
     std::vector<std::unique_ptr<platform::Label>> monthLabels_;
     std::array<NumberField, kFieldCount> fields_;
+    KeptNameField name_;  // the row name: a longer stored one is kept while unchanged
 };

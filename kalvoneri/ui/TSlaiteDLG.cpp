@@ -33,7 +33,7 @@ TSlaiteDLG::TSlaiteDLG(platform::Form* owner, KaikkiData* data, int* request, in
       library_(&data->applianceLibrary), result_(request), request_(*request), space_(space) {
     // Only OK stores; a dialog closed any other way reports nothing stored.
     *result_ = 0;
-    LimitName(Enimi, valuerule::kApplianceName);
+    name_ = NameField(Enimi, valuerule::kApplianceName, valuerule::kTypedApplianceName);
 
     SetCaption("Sähkölaitteen määrittely");
     SetBorderStyle(platform::BorderStyle::Dialog);
@@ -135,7 +135,7 @@ void TSlaiteDLG::ApplyTexts() {
 
 void TSlaiteDLG::FormShow() {
     const KieliSanasto& v = data_->vocabulary;
-    Enimi.SetText(std::string(v.Text(323, 1)) + " ");
+    name_.Show(std::string(v.Text(323, 1)) + " ");
     ApplyTexts();
 
     double d[slaite::kDoubles] = {220.0, 100.0, 1.0, 0.0};
@@ -143,7 +143,7 @@ void TSlaiteDLG::FormShow() {
     int heatBasis = 0;
     int code = 0;
     if (!IsNew()) {
-        Enimi.SetText(appliances_->GetText(request_, slaite::kName));
+        name_.Show(appliances_->GetText(request_, slaite::kName));
         space = appliances_->GetInt(request_, slaite::kSpace);
         heatBasis = appliances_->GetInt(request_, slaite::kHeatLoadUnit);
         code = appliances_->GetInt(request_, slaite::kUseCode);
@@ -260,7 +260,7 @@ int TSlaiteDLG::ChosenLibraryRow() const { return ::ChosenLibraryRow(CBkirjastor
 void TSlaiteDLG::CBkirjastorakenneChange() {
     const int r = ChosenLibraryRow();
     if (r < 0) return;
-    Enimi.SetText(library_->GetText(r, slaite::kName));
+    name_.Offer(library_->GetText(r, slaite::kName));
     const double consumption = library_->GetDouble(r, slaite::kPower);
     if (consumption >= 0.0) ShowStoredNumber(fields_[kConsumption], consumption, 2);
     const double usage = library_->GetDouble(r, slaite::kUse);
@@ -314,8 +314,8 @@ void TSlaiteDLG::FitPicture() { FitPreview(Image1, PANELkuvaalue, pictureWidth_,
 
 void TSlaiteDLG::OKnappiClick() {
     const KieliSanasto& v = data_->vocabulary;
-    const std::string name = NameIn(Enimi, valuerule::kApplianceName);
-    if (!CheckName(v, Enimi, valuerule::kApplianceName, name, v.Text(323, 5), v.Text(21, 1))) {
+    const std::string name = name_.Name();
+    if (!CheckName(v, Enimi, name_.Rule(), name, v.Text(323, 5), v.Text(21, 1))) {
         PageControl1.SetActivePageIndex(0);
         return;
     }

@@ -114,4 +114,5 @@ private:
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
     std::array<NumberField, kFieldCount> fields_;
+    KeptNameField name_;  // the row name: a longer stored one is kept while unchanged
 };

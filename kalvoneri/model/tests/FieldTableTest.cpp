@@ -275,7 +275,7 @@ TEST(FieldTable, AGroupHeaderIsAnyNegativeLengthTheFileKeeps) {
 }
 
 // A name or text that its rule refuses is not written: the save names it, and the file on disk
-// stays as it was; the longest name the rule takes saves and opens as itself.
+// stays as it was; a name longer than any dialog takes saves and opens as itself.
 TEST(FieldTable, TheWriterWritesNoTextItsRuleRefuses) {
     ScratchFolder f;
     const std::string path = f.Write("malli.ene", "vanha\n");
@@ -283,7 +283,7 @@ TEST(FieldTable, TheWriterWritesNoTextItsRuleRefuses) {
         const char* named;
         void (*change)(KaikkiData&);
     } cases[] = {
-        {"tilan nimi on 60", [](KaikkiData& d) { d.spaces.Row(0)->SetText(0, std::string(60, 'x').c_str()); }},
+        {"tilan nimi \"Olo", [](KaikkiData& d) { d.spaces.Row(0)->SetText(0, "Olohuone;1"); }},
         {"rakennusosan nimi \"Sein", [](KaikkiData& d) { d.components.Row(0)->SetText(0, "Seinä;2"); }},
         {"sähkölaitteen nimi sisältää rivinvaihdon", [](KaikkiData& d) { d.appliances.Row(0)->SetText(0, "Uuni\nx"); }},
         {"valuutta on 20", [](KaikkiData& d) { d.currency = std::string(20, 'e'); }},
@@ -302,7 +302,7 @@ TEST(FieldTable, TheWriterWritesNoTextItsRuleRefuses) {
     KaikkiData data;
     testmodel::AddWeather(data);
     testmodel::AddSpace(data, "Tila");
-    const std::string longest(static_cast<std::size_t>(valuerule::kComponentName.maxLength), 'k');
+    const std::string longest(300, 'k');
     data.components.Row(0)->SetText(0, longest.c_str());
     data.currency = std::string(static_cast<std::size_t>(valuerule::kCurrency.maxLength), 'e');
     ASSERT_EQ(data.SaveProject(path), 0) << data.savingRefused;
@@ -355,7 +355,7 @@ TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
     EXPECT_TRUE(listed("102/5", FieldName(&valuerule::kGrossArea)));
     EXPECT_TRUE(listed("705/242", FieldName(&valuerule::kRoomHeatingEfficiency)));
     EXPECT_FALSE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
-    EXPECT_TRUE(listed("102/0", FieldName(&valuerule::kSpaceName)));
+    EXPECT_FALSE(listed("102/0", FieldName(&valuerule::kSpaceName)));
     EXPECT_TRUE(listed("401/5", FieldName(&valuerule::kComponentU)));
     // A row's system type outside 0-3 is read as 0, not refused.
     EXPECT_FALSE(listed("502/15", FieldName(&valuerule::kSystemType)));
@@ -373,12 +373,16 @@ TEST(FieldTable, ATypedRuleLiesInsideItsFileRule) {
         ++typed;
         SCOPED_TRACE(std::to_string(field.section) + "/" + std::to_string(field.column) + " " + FieldName(field.rule));
         EXPECT_EQ(FieldName(field.rule), FieldName(field.typed));
-        // A name: the dialog keeps no more characters than the file.
-        if (const TextRule* const* dialogText = std::get_if<const TextRule*>(&field.typed)) {
-            const TextRule* const* fileText = std::get_if<const TextRule*>(&field.rule);
-            ASSERT_TRUE(fileText != nullptr);
-            EXPECT_TRUE((*fileText)->maxLength == 0 || (*fileText)->maxLength >= (*dialogText)->maxLength);
-            EXPECT_TRUE((*fileText)->mayBeEmpty || !(*dialogText)->mayBeEmpty);
+        const TextRule* const* fileText = std::get_if<const TextRule*>(&field.rule);
+        const TextRule* const* typedText = std::get_if<const TextRule*>(&field.typed);
+        if (fileText != nullptr || typedText != nullptr) {
+            // A name: the file keeps every name the dialog takes, and refuses what the dialog refuses
+            // but for its length.
+            ASSERT_TRUE(fileText != nullptr && typedText != nullptr);
+            EXPECT_TRUE((*fileText)->maxLength == 0 || (*fileText)->maxLength >= (*typedText)->maxLength);
+            EXPECT_EQ((*fileText)->mayBeEmpty, (*typedText)->mayBeEmpty);
+            EXPECT_EQ((*fileText)->semicolons, (*typedText)->semicolons);
+            EXPECT_EQ((*fileText)->multiLine, (*typedText)->multiLine);
             continue;
         }
         const ValueRule* const* file = std::get_if<const ValueRule*>(&field.rule);

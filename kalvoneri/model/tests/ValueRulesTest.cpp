@@ -322,7 +322,7 @@ TEST(ValueRules, WhatTheRulesTakeSavesAndOpensAsItself) {
         rounds = std::max(rounds, samples.back().size());
     }
     std::string longest;
-    while (longest.size() < static_cast<std::size_t>(valuerule::kSpaceName.maxLength)) longest += longest.size() % 3 == 0 ? "Ä" : (longest.size() % 3 == 1 ? "ö" : "å");
+    while (longest.size() < static_cast<std::size_t>(valuerule::kTypedSpaceName.maxLength)) longest += longest.size() % 3 == 0 ? "Ä" : (longest.size() % 3 == 1 ? "ö" : "å");
     for (std::size_t k = 0; k < rounds; ++k) {
         SCOPED_TRACE("round " + std::to_string(k));
         KaikkiData built;

@@ -314,6 +314,39 @@ TEST_F(CertificateDialog, HeatDistributionFollowsTheBuildingTypeAndBack) {
     EXPECT_EQ(data.parameters.GetDouble(206), 1.0);
 }
 
+// The counts are shown rounded; a stored count OK leaves unchanged keeps its value, also one beyond
+// what may be typed, and the same count typed anew is refused naming the field.
+TEST_F(CertificateDialog, StoredCountsAreKeptUntilChanged) {
+    data.parameters.Set(202, 2.5);
+    data.parameters.Set(205, 2000000.25);
+    const auto before = Project();
+    Run([&](TProjektiTiedotFRM& d) {
+        EXPECT_EQ(d.Edit6.Text(), "3");
+        EXPECT_EQ(d.Edit22.Text(), "2000000");
+        d.okBTN.Click();
+    });
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(Project(), before);
+
+    Run([&](TProjektiTiedotFRM& d) {
+        d.Edit22.SetText("2000001");
+        d.okBTN.Click();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, d.Label6.Caption()));
+        d.PeruutaBTN.Click();
+    });
+    EXPECT_EQ(Project(), before);
+
+    // Typed counts are stored rounded down.
+    Run([&](TProjektiTiedotFRM& d) {
+        d.Edit6.SetText("4.7");
+        d.Edit22.SetText("12.9");
+        d.okBTN.Click();
+    });
+    EXPECT_EQ(data.parameters.GetDouble(202), 4.0);
+    EXPECT_EQ(data.parameters.GetDouble(205), 12.0);
+}
+
 TEST_F(CertificateDialog, OlderOrDamagedProjectsAreReadAndWrittenSafely) {
     // Section 101 of three lines and the space key far out of range (a file can no longer bring
     // either a chosen space or a building type outside its list; an older model held such keys).

@@ -221,6 +221,29 @@ TEST_F(ComponentDialog, LongNameIsCutAndUnchangedRoundedValuesKeepTheirDigits) {
     EXPECT_DOUBLE_EQ(data.components.GetDouble(row, rakosa::kU), 0.125);
 }
 
+// A name longer than the dialog takes from the keyboard, as a project may give it, is shown whole
+// and kept by OK; the same name typed anew is refused naming the limit.
+TEST_F(ComponentDialog, ANameLongerThanTheDialogTakesIsKeptUntilChanged) {
+    const std::string longName(120, 'r');
+    const int row = AddComponent("Seinä", 2, 0, 0.25);
+    data.components.Row(row)->SetText(rakosa::kName, longName.c_str());
+    const auto before = Lines(data.components);
+    Run(2, row, -1, [&](TRakosaForm& d) {
+        EXPECT_EQ(d.Edit1.Text(), longName);
+        d.OKnappi.Click();
+    });
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(Lines(data.components), before);
+    Run(2, row, -1, [&](TRakosaForm& d) {
+        d.Edit1.SetText("s" + longName.substr(1));
+        d.OKnappi.Click();
+        if (d.ModalResult() == 0) d.CANCELnappi.Click();
+    });
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("enintään 78 merkkiä"), std::string::npos) << services.messages.shown[0].text;
+    EXPECT_EQ(Lines(data.components), before);
+}
+
 // A value a file brought from beyond what the dialog takes (the file keeps a U value and an area up
 // to 10 000 000) is shown and kept while its text is not changed; typed anew it is refused.
 TEST_F(ComponentDialog, AStoredValueBeyondTheTypedRangeIsKeptUntilItIsChanged) {
