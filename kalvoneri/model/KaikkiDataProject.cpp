@@ -168,7 +168,7 @@ struct RowOrigins {
     // Older mechanical ventilation rows whose system type was outside 0-3 and read as 0: the line
     // of section 501 and the type it held.
     std::vector<std::pair<int, int>> systemTypesRead;
-    // Values outside what they may mean that were read as the descriptions read them: what the
+    // Values outside what they may mean that were read as the format defines their reading: what the
     // reader tells the user, one line a value.
     std::vector<std::string> valuesReadAs;
 };
@@ -211,7 +211,7 @@ const ReadAs kReadAs[] = {
     {502, iv::kFlagsJulDec, false, HasRecoveryMonths, RecoveryMonthsRead, kMonthsWhat, kMonthsWhy},
 };
 
-// Reads the values of a table's rows that lie outside what they may mean as the descriptions read
+// Reads the values of a table's rows that lie outside what they may mean as the format defines
 // them (a space's group 0 as group 1, a system type 9 as 0, ...), each named in `told` by the
 // section and line it came from.
 void ReadAsDescribed(ZELvektori& table, RowOrigins& origins, int section, std::vector<std::string>& told) {

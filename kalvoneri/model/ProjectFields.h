@@ -3,7 +3,7 @@
 // writes, where it lives, its file rule (what every reader and the model's check take) and, where
 // its dialog takes less, the dialog's typed rule. The generated refusal test sets each field of the
 // shipped templates just outside its file rule and requires a refusal that names it (or, for a
-// value the descriptions read as another, that reading told); the writer's number forms are
+// value the format reads as another, that reading told); the writer's number forms are
 // checked against it.
 //
 // Usage:

@@ -168,8 +168,8 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
             KaikkiData data;
             const int read = data.LoadProject(f.Write("vaara.ene", fieldlines::JoinedLines(WithText(lines, field, place, outside.text))), nullptr);
             // A row that no other row refers to and that cannot be read (a ';' or a line break in a
-            // name, an empty name) is left out and named with the field; a value the descriptions
-            // read as another (a system type outside 0-3 as 0) is read so and named; any other value
+            // name, an empty name) is left out and named with the field; a value the format reads
+            // as another (a system type outside 0-3 as 0) is read so and named; any other value
             // refuses the file naming it.
             std::string told = data.refusedValue;
             if (read == 1 && (field.section == 401 || field.section == 502 || field.section == 602) &&

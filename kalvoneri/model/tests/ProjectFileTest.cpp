@@ -648,7 +648,7 @@ TEST(ProjectFile, AnOlderVentilationRowOfAnUnknownSystemTypeReadsAsSupplyAndExha
     EXPECT_EQ(data.ModelProblem(), "");
 }
 
-// Values of current rows outside what they may mean read as the descriptions read them: a space's
+// Values of current rows outside what they may mean read as the format defines their reading: a space's
 // temperature group of 0 or less as 1 and its integer part, a mechanical row's system type outside
 // 0-3 as 0, heat-recovery months outside 6000000 ... 6111111 as every month, a hot-water unit
 // outside 0-5 as m3 an hour and its integer part, a heat-load share outside 0-100 % as 0. The file
