@@ -165,8 +165,12 @@ endfunction()
 #   tests that skipped, since CTest shows a program with skipped tests as passed.
 set(SUITE_TEST_REPORTS ${CMAKE_BINARY_DIR}/test-reports CACHE INTERNAL "GoogleTest reports of the CTest run")
 # The environment of every test program: the sanitizers' settings and where its report goes.
+# The leak check does not take thread-local storage as roots (use_tls=0): its scan of the dynamic
+# thread-local blocks of loaded plugins can read a stale block and crash the checker after every
+# test has passed, depending only on how the build lays out memory. Fewer roots can only report
+# more leaks, never hide one.
 function(suite_test_environment out name)
-  set(${out} "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${name}.xml" PARENT_SCOPE)
+  set(${out} "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0:use_tls=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${name}.xml" PARENT_SCOPE)
 endfunction()
 
 function(suite_add_gtest name program)
