@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <variant>
 
 namespace {
 
@@ -38,14 +39,12 @@ TableProblem FindTableProblem(const ModelTables& t) {
 }
 
 const ValueRule& SettingRule(int line) {
-    static const ValueRule* const kRules[] = {&valuerule::kEnergyPrice, &valuerule::kNewSpaceHeatingEfficiency,
-                                              &valuerule::kGainA0, &valuerule::kGainTau0};
-    return *kRules[std::clamp(line, 1, 4) - 1];
+    return *std::get<const ValueRule*>(FieldAt(701, std::clamp(line, 1, 4))->Typed());
 }
 
 std::string SettingProblem(int line, double value) {
     if (line < 1 || line > 4) return {};
-    return StoredProblem(FileRuleOf(SettingRule(line)), value);
+    return StoredProblem(*std::get<const ValueRule*>(FieldAt(701, line)->rule), value);
 }
 
 std::string ModelSetupProblem(int line, double value) {
@@ -59,5 +58,9 @@ std::string ParameterProblem(int key, double value, int heatedSpaces) {
     if (key == valuerule::kChosenSpaceKey) return valuerule::kChosenSpace.Problem(value, std::max(heatedSpaces, 1));
     if (const ChoiceRule* choice = ParameterChoice(key)) return choice->Problem(value);
     const ValueRule* rule = ParameterRule(key);
-    return rule == nullptr ? std::string() : StoredProblem(FileRuleOf(*rule), value);
+    if (rule == nullptr) return {};
+    // A key the field table lists is checked by its file rule; any other keeps the rule of a
+    // parameter the program gives no meaning.
+    const ProjectField* field = FieldAt(705, key);
+    return StoredProblem(field != nullptr ? *std::get<const ValueRule*>(field->rule) : *rule, value);
 }

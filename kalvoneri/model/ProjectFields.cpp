@@ -64,6 +64,14 @@ const ValueRule kUseMonth = ApplianceUseRule(slaite::kHoursPerMonth);
 // What the radiation dialog takes, in the kWh/m2 the program shows.
 const ValueRule kTypedRadiation = RadiationRule(3.6);
 
+// A number field's place (a row's number, a line or a key) with its file rule and, where its
+// dialog takes less, the dialog's typed rule.
+struct NumberRules {
+    int column;
+    const ValueRule* rule;
+    const ValueRule* typed = nullptr;
+};
+
 std::vector<ProjectField> Build() {
     namespace v = valuerule;
     std::vector<ProjectField> t;
@@ -87,28 +95,35 @@ std::vector<ProjectField> Build() {
     t.push_back({3, 2, &v::kClimateZone});
 
     // Spaces: one text, twenty numbers, the kind.
-    auto space = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&) = nullptr) {
-        t.push_back({102, Number(tila::kTexts, column), &rule, {}, applies});
+    auto space = [&](int column, const ValueRule& rule, const ValueRule* typed, bool (*applies)(const ZELalkio&) = nullptr) {
+        t.push_back({102, Number(tila::kTexts, column), &rule, typed, applies});
     };
     t.push_back({102, Code(tila::kTexts, tila::kDoubles, 0), &v::kSpaceKind});
-    for (auto [column, rule] : {std::pair{tila::kBuildingVolume, &v::kBuildingVolume}, {tila::kVolume, &v::kHeatedVolume},
-                                {tila::kGrossArea, &v::kGrossArea}, {tila::kPersonsHeat, &v::kPersonsHeat},
-                                {tila::kHeatCapacity, &v::kHeatCapacity}, {tila::kLeakageN50, &v::kLeakageN50},
-                                {tila::kHeatingEfficiency, &v::kHeatingEfficiency}, {tila::kHeatingPrice, &v::kHeatingPrice},
-                                {tila::kHeatingGeneration, &v::kHeatingGeneration}, {tila::kHeatingOther, &v::kHeatingOther},
-                                {tila::kHeatingStorage, &v::kHeatingStorage}, {tila::kWaterGeneration, &v::kWaterGeneration},
-                                {tila::kWaterCirculation, &v::kWaterCirculation}, {tila::kWaterStorage, &v::kWaterStorage},
-                                {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare}})
-        space(column, *rule);
+    for (auto [column, rule, typed] : {NumberRules{tila::kBuildingVolume, &v::file::kBuildingVolume, &v::kBuildingVolume},
+                                       {tila::kVolume, &v::file::kHeatedVolume, &v::kHeatedVolume},
+                                       {tila::kGrossArea, &v::file::kGrossArea, &v::kGrossArea},
+                                       {tila::kPersonsHeat, &v::file::kPersonsHeat, &v::kPersonsHeat},
+                                       {tila::kHeatCapacity, &v::kHeatCapacity},
+                                       {tila::kLeakageN50, &v::file::kLeakageN50, &v::kLeakageN50},
+                                       {tila::kHeatingEfficiency, &v::file::kHeatingEfficiency, &v::kHeatingEfficiency},
+                                       {tila::kHeatingPrice, &v::file::kHeatingPrice, &v::kHeatingPrice},
+                                       {tila::kHeatingGeneration, &v::file::kHeatingGeneration, &v::kHeatingGeneration},
+                                       {tila::kHeatingOther, &v::file::kHeatingOther, &v::kHeatingOther},
+                                       {tila::kHeatingStorage, &v::file::kHeatingStorage, &v::kHeatingStorage},
+                                       {tila::kWaterGeneration, &v::file::kWaterGeneration, &v::kWaterGeneration},
+                                       {tila::kWaterCirculation, &v::file::kWaterCirculation, &v::kWaterCirculation},
+                                       {tila::kWaterStorage, &v::file::kWaterStorage, &v::kWaterStorage},
+                                       {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare}})
+        space(column, *rule, typed);
     // The space dialog lists the temperature groups after the base group.
     t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, {}, nullptr, List::kTemperatureGroups});
     // The sign of the cooling efficiency says whether the space is cooled, and the set point is used
     // without its sign; a coefficient of 0 or less is no coefficient: 3 is used and shown.
-    space(tila::kCoolingEfficiency, v::kCoolingEfficiency);
+    space(tila::kCoolingEfficiency, v::file::kCoolingEfficiency, &v::kCoolingEfficiency);
     t.back().magnitude = true;
-    space(tila::kCoolingSetPoint, v::kCoolingSetPoint);
+    space(tila::kCoolingSetPoint, v::file::kCoolingSetPoint, &v::kCoolingSetPoint);
     t.back().magnitude = true;
-    space(tila::kCoolingCop, v::kCoolingCop, CoolingCopGiven);
+    space(tila::kCoolingCop, v::file::kCoolingCop, &v::kCoolingCop, CoolingCopGiven);
     t.back().markBelow = true;
 
     // Temperature periods and radiation rows (a group's header row has none of them), each with
@@ -126,69 +141,95 @@ std::vector<ProjectField> Build() {
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kSecondSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kTemperatureGroup), &kRowGroup, {}, nullptr, List::kTemperatureGroups});
-    for (auto [column, rule] : {std::pair{rakosa::kU, &v::kComponentU}, {rakosa::kArea, &v::kComponentArea}, {rakosa::kPieces, &v::kComponentPieces}})
-        t.push_back({401, Number(rakosa::kTexts, column), rule});
+    for (auto [column, rule, typed] : {NumberRules{rakosa::kU, &v::file::kComponentU, &v::kComponentU},
+                                       {rakosa::kArea, &v::file::kComponentArea, &v::kComponentArea},
+                                       {rakosa::kPieces, &v::file::kComponentPieces, &v::kComponentPieces}})
+        t.push_back({401, Number(rakosa::kTexts, column), rule, typed});
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kOrientation), &kOrientation, {}, Window, List::kOrientations});
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kRadiationGroup), &kWindowRadiation, {}, OrientedWindow, List::kRadiationGroups});
-    for (auto [column, rule] : {std::pair{rakosa::kG, &v::kWindowG}, {rakosa::kFrameFactor, &v::kWindowFrame},
-                                {rakosa::kHorizonAngle, &v::kHorizonAngle}, {rakosa::kOverhangAngle, &v::kOverhangAngle},
-                                {rakosa::kSideFinAngle, &v::kSideFinAngle}})
-        t.push_back({401, Number(rakosa::kTexts, column), rule, {}, Window});
+    for (auto [column, rule, typed] : {NumberRules{rakosa::kG, &v::kWindowG}, {rakosa::kFrameFactor, &v::kWindowFrame},
+                                       {rakosa::kHorizonAngle, &v::file::kHorizonAngle, &v::kHorizonAngle},
+                                       {rakosa::kOverhangAngle, &v::file::kOverhangAngle, &v::kOverhangAngle},
+                                       {rakosa::kSideFinAngle, &v::file::kSideFinAngle, &v::kSideFinAngle}})
+        t.push_back({401, Number(rakosa::kTexts, column), rule, typed, Window});
     for (int m = 0; m < 12; ++m) t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::kCurtainFactor, {}, Window});
 
     // Ventilation and hot water, by kind and system.
-    auto vent = [&](int column, const ValueRule& rule, bool (*applies)(const ZELalkio&)) {
-        t.push_back({502, Number(iv::kTexts, column), &rule, {}, applies});
+    auto vent = [&](int column, const ValueRule& rule, const ValueRule* typed, bool (*applies)(const ZELalkio&)) {
+        t.push_back({502, Number(iv::kTexts, column), &rule, typed, applies});
     };
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kKind), &v::kVentilationKind});
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kTemperatureGroup), &kRowGroup, {}, NotHotWater, List::kTemperatureGroups});
-    vent(iv::kAirChangeRate, v::kAirChangeRate, Natural);
+    vent(iv::kAirChangeRate, v::file::kAirChangeRate, &v::kAirChangeRate, Natural);
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSystemType), &v::kSystemType, {}, Mechanical});
-    for (auto [column, rule] : {std::pair{iv::kAirFlow, &v::kAirFlow}, {iv::kHoursPerDay, &v::kHoursPerDay},
-                                {iv::kDaysPerWeek, &v::kDaysPerWeek}, {iv::kRunFactor, &v::kRunFactor},
-                                {iv::kSpecificPower, &v::kSpecificPower}})
-        vent(column, *rule, Mechanical);
-    vent(iv::kRecoveryEfficiency, v::kRecoveryEfficiency, Recovery);
+    for (auto [column, rule, typed] : {NumberRules{iv::kAirFlow, &v::file::kAirFlow, &v::kAirFlow}, {iv::kHoursPerDay, &v::kHoursPerDay},
+                                       {iv::kDaysPerWeek, &v::kDaysPerWeek}, {iv::kRunFactor, &v::file::kRunFactor, &v::kRunFactor},
+                                       {iv::kSpecificPower, &v::file::kSpecificPower, &v::kSpecificPower}})
+        vent(column, *rule, typed, Mechanical);
+    vent(iv::kRecoveryEfficiency, v::kRecoveryEfficiency, nullptr, Recovery);
     for (int column : {iv::kFlagsJanJun, iv::kFlagsJulDec}) {
         ProjectField months{502, Number(iv::kTexts, column), &v::kRecoveryMonths, {}, RecoveryMonths};
         months.monthFlags = true;
         t.push_back(months);
     }
-    vent(iv::kWasteAirTemperature, v::kWasteAirTemperature, HeatPump);
-    vent(iv::kHeatPumpCop, v::kHeatPumpCop, HeatPump);
-    vent(iv::kSupplySetPoint, v::kSupplySetPoint, SupplyHeating);
+    vent(iv::kWasteAirTemperature, v::file::kWasteAirTemperature, &v::kWasteAirTemperature, HeatPump);
+    vent(iv::kHeatPumpCop, v::file::kHeatPumpCop, &v::kHeatPumpCop, HeatPump);
+    vent(iv::kSupplySetPoint, v::file::kSupplySetPoint, &v::kSupplySetPoint, SupplyHeating);
     t.back().markBelow = true;
-    vent(iv::kFlowRatio, v::kFlowRatio, SupplyHeating);
-    for (auto [column, rule] : {std::pair{iv::kConsumption, &v::kWaterConsumption}, {iv::kConsumptionUnit, &v::kHotWaterUnit},
-                                {iv::kHotTemperature, &v::kHotWaterTemperature}, {iv::kColdTemperature, &v::kColdWaterTemperature},
-                                {iv::kHeatLoadShare, &v::kWaterHeatLoadShare}})
-        vent(column, *rule, HotWater);
+    vent(iv::kFlowRatio, v::file::kFlowRatio, &v::kFlowRatio, SupplyHeating);
+    for (auto [column, rule, typed] : {NumberRules{iv::kConsumption, &v::file::kWaterConsumption, &v::kWaterConsumption},
+                                       {iv::kConsumptionUnit, &v::kHotWaterUnit},
+                                       {iv::kHotTemperature, &v::file::kHotWaterTemperature, &v::kHotWaterTemperature},
+                                       {iv::kColdTemperature, &v::file::kColdWaterTemperature, &v::kColdWaterTemperature},
+                                       {iv::kHeatLoadShare, &v::kWaterHeatLoadShare}})
+        vent(column, *rule, typed, HotWater);
 
     // Appliances: the use by its basis, the heat load by its unit.
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kSpace), &kSpaceOfRow, {}, nullptr, List::kSpaces});
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kUseCode), &v::kApplianceUseCode});
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kHeatLoadUnit), &v::kHeatLoadUnit});
-    t.push_back({602, Number(slaite::kTexts, slaite::kPower), &v::kAppliancePower});
+    t.push_back({602, Number(slaite::kTexts, slaite::kPower), &v::file::kAppliancePower, &v::kAppliancePower});
     t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUsePercent, {}, UseCode<slaite::kPercent>});
     t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, {}, UseCode<slaite::kHoursPerDay>});
     t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, {}, UseCode<slaite::kHoursPerWeek>});
     t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, {}, UseCode<slaite::kHoursPerMonth>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kCount), &v::kApplianceCount});
+    t.push_back({602, Number(slaite::kTexts, slaite::kCount), &v::file::kApplianceCount, &v::kApplianceCount});
     t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, {}, HeatLoadUnit<0>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadPower, {}, HeatLoadUnit<1>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::file::kHeatLoadPower, &v::kHeatLoadPower, HeatLoadUnit<1>});
 
     // The calculation settings, then the parameters that dialogs edit.
-    for (int line = 1; line <= 4; ++line) t.push_back({701, line, &SettingRule(line)});
+    for (auto [line, rule, typed] : {NumberRules{1, &v::file::kEnergyPrice, &v::kEnergyPrice},
+                                     {2, &v::file::kNewSpaceHeatingEfficiency, &v::kNewSpaceHeatingEfficiency},
+                                     {3, &v::file::kGainA0, &v::kGainA0}, {4, &v::file::kGainTau0, &v::kGainTau0}})
+        t.push_back({701, line, rule, typed});
     t.push_back({702, 1, &v::kCurrency});
     for (int line = 1; line <= 4; ++line) t.push_back({703, line, &v::kCarriedInteger});
     t.push_back({703, 5, &v::kPictureStorage});
     t.push_back({703, 6, &v::kBlackWhitePrint});
     t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, {}, nullptr, List::kHeatedSpaces});
+    // The parameters' numbers by key; a key listed nowhere is one the program gives no meaning.
+    const NumberRules parameters[] = {
+        {202, &v::kDwellings}, {204, &v::file::kCertificateArea, &v::kCertificateArea}, {205, &v::file::kPersons, &v::kPersons},
+        {241, &v::file::kDesignOutdoor, &v::kDesignOutdoor}, {242, &v::file::kRoomHeatingEfficiency, &v::kRoomHeatingEfficiency},
+        {243, &v::file::kSupplyHeatingEfficiency, &v::kSupplyHeatingEfficiency},
+        {244, &v::file::kWaterHeatingEfficiency, &v::kWaterHeatingEfficiency}, {245, &v::file::kDesignIndoor, &v::kDesignIndoor},
+        {246, &v::file::kDesignExhaust, &v::kDesignExhaust}, {247, &v::file::kDesignCirculation, &v::kDesignCirculation},
+        {248, &v::file::kDesignWaterFlow, &v::kDesignWaterFlow},
+        {251, &v::file::kDesignCoolingEfficiency, &v::kDesignCoolingEfficiency},
+        {252, &v::file::kDesignCoolingRatio, &v::kDesignCoolingRatio}, {261, &v::kConsumptionYear}, {262, &v::kNormalDegreeDays},
+        {263, &v::kYearDegreeDays}, {264, &v::kLocationFactor}, {265, &v::kGenerationEfficiency}, {266, &v::kConsumptionGrossArea}};
     for (int key = 200; key < 350; ++key) {
-        if (const ChoiceRule* choice = ParameterChoice(key)) t.push_back({705, key, choice});
-        else if (const ValueRule* rule = ParameterRule(key); rule != nullptr && rule != &v::kOtherParameter)
-            t.push_back({705, key, rule});
+        if (const ChoiceRule* choice = ParameterChoice(key)) {
+            t.push_back({705, key, choice});
+        } else if (key >= 271 && key <= 277) {
+            t.push_back({705, key, &v::kConsumption});
+        } else if (key > 300) {
+            t.push_back({705, key, &v::file::kSaving, &v::kSaving});
+        } else {
+            for (const NumberRules& p : parameters)
+                if (p.column == key) t.push_back({705, key, p.rule, p.typed});
+        }
     }
     // The printout's texts and the certificate's, every line of their sections.
     for (int section : {709, 710}) t.push_back({section, 0, &v::kPrintoutText});
@@ -196,44 +237,6 @@ std::vector<ProjectField> Build() {
         t.push_back({section, 0, &v::kCertificateText});
     return t;
 }
-
-// The fields whose file takes more than their dialog: the dialog's rule and the file's.
-constexpr std::pair<const ValueRule*, const ValueRule*> kWiderInFile[] = {
-    {&valuerule::kBuildingVolume, &valuerule::file::kBuildingVolume}, {&valuerule::kHeatedVolume, &valuerule::file::kHeatedVolume},
-    {&valuerule::kGrossArea, &valuerule::file::kGrossArea}, {&valuerule::kPersonsHeat, &valuerule::file::kPersonsHeat},
-    {&valuerule::kLeakageN50, &valuerule::file::kLeakageN50}, {&valuerule::kHeatingEfficiency, &valuerule::file::kHeatingEfficiency},
-    {&valuerule::kHeatingPrice, &valuerule::file::kHeatingPrice}, {&valuerule::kHeatingGeneration, &valuerule::file::kHeatingGeneration},
-    {&valuerule::kHeatingOther, &valuerule::file::kHeatingOther}, {&valuerule::kHeatingStorage, &valuerule::file::kHeatingStorage},
-    {&valuerule::kWaterGeneration, &valuerule::file::kWaterGeneration},
-    {&valuerule::kWaterCirculation, &valuerule::file::kWaterCirculation}, {&valuerule::kWaterStorage, &valuerule::file::kWaterStorage},
-    {&valuerule::kCoolingEfficiency, &valuerule::file::kCoolingEfficiency},
-    {&valuerule::kCoolingSetPoint, &valuerule::file::kCoolingSetPoint}, {&valuerule::kCoolingCop, &valuerule::file::kCoolingCop},
-    {&valuerule::kComponentU, &valuerule::file::kComponentU}, {&valuerule::kComponentArea, &valuerule::file::kComponentArea},
-    {&valuerule::kComponentPieces, &valuerule::file::kComponentPieces}, {&valuerule::kHorizonAngle, &valuerule::file::kHorizonAngle},
-    {&valuerule::kOverhangAngle, &valuerule::file::kOverhangAngle}, {&valuerule::kSideFinAngle, &valuerule::file::kSideFinAngle},
-    {&valuerule::kAirChangeRate, &valuerule::file::kAirChangeRate}, {&valuerule::kAirFlow, &valuerule::file::kAirFlow},
-    {&valuerule::kRunFactor, &valuerule::file::kRunFactor}, {&valuerule::kSpecificPower, &valuerule::file::kSpecificPower},
-    {&valuerule::kWasteAirTemperature, &valuerule::file::kWasteAirTemperature},
-    {&valuerule::kHeatPumpCop, &valuerule::file::kHeatPumpCop}, {&valuerule::kSupplySetPoint, &valuerule::file::kSupplySetPoint},
-    {&valuerule::kFlowRatio, &valuerule::file::kFlowRatio}, {&valuerule::kWaterConsumption, &valuerule::file::kWaterConsumption},
-    {&valuerule::kHotWaterTemperature, &valuerule::file::kHotWaterTemperature},
-    {&valuerule::kColdWaterTemperature, &valuerule::file::kColdWaterTemperature},
-    {&valuerule::kAppliancePower, &valuerule::file::kAppliancePower}, {&valuerule::kApplianceCount, &valuerule::file::kApplianceCount},
-    {&valuerule::kHeatLoadPower, &valuerule::file::kHeatLoadPower},
-    {&valuerule::kEnergyPrice, &valuerule::file::kEnergyPrice},
-    {&valuerule::kNewSpaceHeatingEfficiency, &valuerule::file::kNewSpaceHeatingEfficiency},
-    {&valuerule::kGainA0, &valuerule::file::kGainA0}, {&valuerule::kGainTau0, &valuerule::file::kGainTau0},
-    {&valuerule::kDesignOutdoor, &valuerule::file::kDesignOutdoor}, {&valuerule::kDesignIndoor, &valuerule::file::kDesignIndoor},
-    {&valuerule::kDesignExhaust, &valuerule::file::kDesignExhaust},
-    {&valuerule::kRoomHeatingEfficiency, &valuerule::file::kRoomHeatingEfficiency},
-    {&valuerule::kSupplyHeatingEfficiency, &valuerule::file::kSupplyHeatingEfficiency},
-    {&valuerule::kWaterHeatingEfficiency, &valuerule::file::kWaterHeatingEfficiency},
-    {&valuerule::kDesignCirculation, &valuerule::file::kDesignCirculation},
-    {&valuerule::kDesignWaterFlow, &valuerule::file::kDesignWaterFlow},
-    {&valuerule::kDesignCoolingEfficiency, &valuerule::file::kDesignCoolingEfficiency},
-    {&valuerule::kDesignCoolingRatio, &valuerule::file::kDesignCoolingRatio},
-    {&valuerule::kCertificateArea, &valuerule::file::kCertificateArea}, {&valuerule::kSaving, &valuerule::file::kSaving},
-    {&valuerule::kPersons, &valuerule::file::kPersons}};
 
 // Why a rule of the project file is narrower than the format, which keeps any text without ';' or
 // a line break in a row and any number of its decimals: by the rule object, shared by the fields
@@ -289,25 +292,23 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
 std::span<const ProjectField> ProjectFieldTable() {
     static const std::vector<ProjectField> kTable = [] {
         std::vector<ProjectField> table = Build();
-        for (ProjectField& field : table) {
-            // A field its dialog types more narrowly than its file keeps: the file's rule reads it.
-            if (const ValueRule* const* typed = std::get_if<const ValueRule*>(&field.rule))
-                for (const auto& [dialog, file] : kWiderInFile)
-                    if (*typed == dialog) {
-                        field.typed = field.rule;
-                        field.rule = file;
-                    }
-            field.narrowed = NarrowingOf(field.rule);
-        }
+        for (ProjectField& field : table) field.narrowed = NarrowingOf(field.rule);
         return table;
     }();
     return kTable;
 }
 
-const ValueRule& FileRuleOf(const ValueRule& typed) {
-    for (const auto& [dialog, file] : kWiderInFile)
-        if (dialog == &typed) return *file;
-    return typed;
+const ProjectField* FieldAt(int section, int column) {
+    for (const ProjectField& field : ProjectFieldTable())
+        if (field.section == section && field.column == column) return &field;
+    return nullptr;
+}
+
+const ValueRule* FileRuleTypedBy(const ValueRule& typed) {
+    for (const ProjectField& field : ProjectFieldTable())
+        if (const ValueRule* const* dialog = std::get_if<const ValueRule*>(&field.typed); dialog != nullptr && *dialog == &typed)
+            return std::get<const ValueRule*>(field.rule);
+    return nullptr;
 }
 
 std::vector<NarrowedField> KalvoneriNarrowedFileRules() {

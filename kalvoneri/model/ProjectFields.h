@@ -40,15 +40,21 @@ struct ProjectField {
     const char* narrowed = "";
 
     bool Applies(const ZELalkio& row) const { return applies == nullptr || applies(row); }
+    // The rule its dialog checks typed text with.
+    FieldRuleRef Typed() const { return HasRule(typed) ? typed : rule; }
 };
 
 // Every field with a rule of the project file, section by section in write order.
 std::span<const ProjectField> ProjectFieldTable();
 
-// The file rule of the fields a dialog types by `typed` (a rule of the table's typed rules), or
-// `typed` itself when the file takes no more: a dialog keeps a stored value the file rule takes
-// while the user does not change it.
-const ValueRule& FileRuleOf(const ValueRule& typed);
+// The field at a place of a section that holds one field a place (a line of 701, a key of 705),
+// nullptr when the table has none there.
+const ProjectField* FieldAt(int section, int column);
+
+// The file rule of the number fields a dialog types by `typed` (one of the table's typed rules),
+// nullptr when no field is typed by it: its file then takes no more. A dialog keeps a stored value
+// the file rule takes while the user does not change it.
+const ValueRule* FileRuleTypedBy(const ValueRule& typed);
 
 // Every field of the project file and the weather formats whose file rule is narrower than its
 // format, with what it allows and why, for the generated list of narrowed file rules.

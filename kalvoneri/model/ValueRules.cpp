@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
+#include <variant>
 
 double ApplianceFullUse(int useCode) {
     switch (useCode) {
@@ -44,19 +45,9 @@ ValueRule RadiationRule(double factor) {
 }
 
 const ValueRule* ParameterRule(int key) {
-    static const std::pair<int, const ValueRule*> kRules[] = {
-        {202, &valuerule::kDwellings},         {204, &valuerule::kCertificateArea},         {205, &valuerule::kPersons},
-        {241, &valuerule::kDesignOutdoor},     {242, &valuerule::kRoomHeatingEfficiency},   {243, &valuerule::kSupplyHeatingEfficiency},
-        {244, &valuerule::kWaterHeatingEfficiency}, {245, &valuerule::kDesignIndoor},       {246, &valuerule::kDesignExhaust},
-        {247, &valuerule::kDesignCirculation}, {248, &valuerule::kDesignWaterFlow},         {251, &valuerule::kDesignCoolingEfficiency},
-        {252, &valuerule::kDesignCoolingRatio}, {261, &valuerule::kConsumptionYear},         {262, &valuerule::kNormalDegreeDays},
-        {263, &valuerule::kYearDegreeDays},    {264, &valuerule::kLocationFactor},          {265, &valuerule::kGenerationEfficiency},
-        {266, &valuerule::kConsumptionGrossArea}};
-    for (const auto& [k, rule] : kRules)
-        if (k == key) return rule;
-    if (key >= 271 && key <= 277) return &valuerule::kConsumption;
-    if (key > 300 && key < 350) return &valuerule::kSaving;
     if (key == 101 || key == 110 || key == 111 || key == valuerule::kChosenSpaceKey || ParameterChoice(key) != nullptr) return nullptr;
+    // The dialog's rule of a parameter of the project's field table.
+    if (const ProjectField* field = FieldAt(705, key)) return std::get<const ValueRule*>(field->Typed());
     return &valuerule::kOtherParameter;
 }
 

@@ -12,23 +12,16 @@
 
 #include <vector>
 
-// The file rule of a dialog's rule when the file takes more (a rule of the field table, which
-// lives as long as the program), else none: the field's own rule, which may be a temporary.
-static const ValueRule* WiderFileRule(const ValueRule& typed) {
-    const ValueRule& file = FileRuleOf(typed);
-    return &file == &typed ? nullptr : &file;
-}
-
 NumberField EditField(platform::Edit& edit, platform::Label& label, const ValueRule& rule) {
     NumberField field{&edit, &label, rule};
-    field.fileRule = WiderFileRule(rule);
+    field.fileRule = FileRuleTypedBy(rule);
     return field;
 }
 
 NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const ValueRule& rule) {
     NumberField field{nullptr, &label, rule};
     field.combo = &combo;
-    field.fileRule = WiderFileRule(rule);
+    field.fileRule = FileRuleTypedBy(rule);
     return field;
 }
 

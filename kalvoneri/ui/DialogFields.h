@@ -56,7 +56,8 @@ struct NumberField {
 
 // A number field on an edit or on a combo box that also takes typed text, with its label; its range
 // and factor are those of the value's typed rule, and a stored value is kept by the file rule that
-// the project reader checks (FileRuleOf).
+// the project reader checks: the field table's file rule of the fields typed by it (a rule of the
+// table, which lives as long as the program), else the field's own.
 NumberField EditField(platform::Edit& edit, platform::Label& label, const ValueRule& rule);
 NumberField ComboField(platform::ComboBox& combo, platform::Label& label, const ValueRule& rule);
 

@@ -388,10 +388,8 @@ TEST(FieldTable, ATypedRuleLiesInsideItsFileRule) {
         const ValueRule* const* file = std::get_if<const ValueRule*>(&field.rule);
         const ValueRule* const* dialog = std::get_if<const ValueRule*>(&field.typed);
         ASSERT_TRUE(file != nullptr && dialog != nullptr);
-        // A dialog rule the table widens for the file reads back as that file rule.
-        if (&FileRuleOf(**dialog) != *dialog) {
-            EXPECT_EQ(&FileRuleOf(**dialog), *file);
-        }
+        // A dialog rule reads back as its field's file rule: no typed rule stands for two file rules.
+        EXPECT_EQ(FileRuleTypedBy(**dialog), *file);
         if ((*dialog)->choices.empty()) {
             EXPECT_LE((*file)->minimum, (*dialog)->minimum);
             EXPECT_GE((*file)->maximum, (*dialog)->maximum);

@@ -88,10 +88,16 @@ struct Case {
     bool readAs = false;
 };
 
+// What the project file keeps of a value its dialog types by `typed`: the field table's file rule.
+ValueRule FileRule(const ValueRule& typed) {
+    const ValueRule* file = FileRuleTypedBy(typed);
+    return file != nullptr ? *file : typed;
+}
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     auto space = [&](int column, const ValueRule& rule) {
-        cases.push_back({rule.what, 102, FileRuleOf(rule), [column](KaikkiData& d, double v) { SetRuleDouble(d.spaces, 0, column, v); }});
+        cases.push_back({rule.what, 102, FileRule(rule), [column](KaikkiData& d, double v) { SetRuleDouble(d.spaces, 0, column, v); }});
     };
     space(tila::kBuildingVolume, valuerule::kBuildingVolume);
     space(tila::kVolume, valuerule::kHeatedVolume);
@@ -118,7 +124,7 @@ std::vector<Case> Cases() {
     cases.back().below = false;  // 0 or less is no coefficient of its own
 
     auto component = [&](bool window, int column, const ValueRule& rule) {
-        cases.push_back({rule.what, 401, FileRuleOf(rule), [window, column](KaikkiData& d, double v) {
+        cases.push_back({rule.what, 401, FileRule(rule), [window, column](KaikkiData& d, double v) {
                              const int r = RuleRowWith(d.components, rakosa::kGroup, window ? rakosa::kWindowGroup : 2);
                              SetRuleDouble(d.components, r, column, v);
                          }});
@@ -134,7 +140,7 @@ std::vector<Case> Cases() {
     component(true, rakosa::kCurtainJanuary + 6, valuerule::kCurtainFactor);
 
     auto ventilation = [&](int kind, int column, const ValueRule& rule, int device = iv::kSupplyExhaust) {
-        cases.push_back({rule.what, 502, FileRuleOf(rule), [kind, column, device](KaikkiData& d, double v) {
+        cases.push_back({rule.what, 502, FileRule(rule), [kind, column, device](KaikkiData& d, double v) {
                              const int r = RuleRowWith(d.ventilation, iv::kKind, kind);
                              const int type = kind == iv::kMechanical ? device : -1;
                              d.ventilation.SetRowField(r, iv::kSystemType, nullptr, nullptr, &type);
@@ -165,7 +171,7 @@ std::vector<Case> Cases() {
     cases.back().readAs = true;
 
     auto appliance = [&](int column, const ValueRule& rule) {
-        cases.push_back({rule.what, 602, FileRuleOf(rule), [column](KaikkiData& d, double v) { SetRuleDouble(d.appliances, 0, column, v); }});
+        cases.push_back({rule.what, 602, FileRule(rule), [column](KaikkiData& d, double v) { SetRuleDouble(d.appliances, 0, column, v); }});
     };
     appliance(slaite::kPower, valuerule::kAppliancePower);
     appliance(slaite::kUse, ApplianceUseRule(slaite::kPercent));
@@ -194,7 +200,7 @@ std::vector<Case> Cases() {
     cases.push_back({valuerule::kGainTau0.what, 701, valuerule::file::kGainTau0, [](KaikkiData& d, double v) { d.periods.tau0 = v; }});
     for (int key : {202, 204, 205, 241, 242, 243, 244, 245, 246, 247, 248, 251, 252, 261, 262, 263, 264, 265, 266, 271, 276, 277,
                     301, 310, 349})
-        cases.push_back({ParameterRule(key)->what, 705, FileRuleOf(*ParameterRule(key)),
+        cases.push_back({ParameterRule(key)->what, 705, *std::get<const ValueRule*>(FieldAt(705, key)->rule),
                          [key](KaikkiData& d, double v) { d.parameters.Set(key, v); }});
     return cases;
 }
