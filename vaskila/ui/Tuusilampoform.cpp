@@ -620,6 +620,7 @@ void Tuusilampoform::ShowSetName() {
     const std::string name = held == "?" ? std::string() : held;
     KaudenNimiE.SetMaxLength(std::max(vaskila::kSetNameTyped.maxLength, static_cast<int>(name.size())));
     KaudenNimiE.SetText(name);
+    KaudenNimiE.ShowFromStart();
 }
 
 void Tuusilampoform::StorePages() {
