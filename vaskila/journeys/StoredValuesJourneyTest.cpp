@@ -219,6 +219,8 @@ TEST_F(StoredValuesJourney, LongerStoredTextsAreKeptWholeAndTypedOnesKeepThePage
     p.Settle();
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     shownWhole("long-texts-reopened");
+    // Printed: each text in its box, smaller where it is longer than the box.
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "long-texts-case-report", p.Folder() + "/tekstit.pdf"));
 
     // A designer typed anew, longer than the page takes: cut to 50 characters, and said so.
     ASSERT_NO_FATAL_FAILURE(vaskila_journey::TypeProjectText(p, "Suunnittelija", std::string(60, 'd')));
