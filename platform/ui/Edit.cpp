@@ -23,6 +23,8 @@ void Edit::SetText(const std::string& text) {
     Line(this)->setText(ToQt(text));  // textChanged runs OnChange
 }
 
+void Edit::ShowFromStart() { Line(this)->setCursorPosition(0); }
+
 void Edit::SetMaxLength(int length) {
     maxLength_ = length > 0 ? length : 0;
     Line(this)->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);

@@ -19,6 +19,9 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     void SelectAll();
+    // Puts the cursor before the first character, so that a text longer than the field shows its
+    // start rather than its end (where setting a text leaves the cursor).
+    void ShowFromStart();
 
     std::function<void()> OnChange;
 

@@ -1,7 +1,8 @@
-// A project whose layer price and thickness lie beyond what the layer dialog takes as typed, on a
-// real X screen: the dialog shows them, "Tallenna muutokset" with nothing changed keeps them, the
-// project saved and opened again still holds them to the last bit; the same price typed over it is refused naming
-// the field and what it takes, and the layer keeps its price.
+// Stored values beyond what the windows take as typed, on a real X screen. A layer price and
+// thickness beyond the layer dialog's ranges: the dialog shows them, "Tallenna muutokset" with
+// nothing changed keeps them, the project saved and opened again still holds them to the last bit;
+// the same price typed over it is refused naming the field and what it takes, and the layer keeps
+// its price. A set name and project texts longer than the main window takes typed: kept whole.
 
 #include <gtest/gtest.h>
 
@@ -126,5 +127,111 @@ TEST_F(StoredValuesJourney, APriceBeyondTheDialogsRangeIsKeptUnchangedAndRefused
     ASSERT_TRUE(p.WaitWindowGone(kDialog)) << p.Describe();
     p.Settle();
     EXPECT_TRUE(p.Find(kMainWindow, "cell", "2500000.00")) << p.Describe();
+    p.End();
+}
+
+namespace {
+
+// A set name and project texts longer than the main window takes as typed, as another program may
+// write them: a 300-character set name, an 80-character building, a code with a tab and a free
+// text of 120 000 characters in lines ended by LF.
+struct LongTexts {
+    std::string setName, building, code, free;
+    LongTexts() {
+        while (setName.size() < 300) setName += "Mittaussarja " + std::to_string(setName.size()) + " ";
+        setName.resize(300);
+        while (building.size() < 80) building += "Pajutie 7 ";
+        building.resize(80);
+        code = "VS-2026\tpitk\xC3\xA4 tunnus";  // the file holds it in its own code page, below
+        while (free.size() + 61 <= 120000) free += "Havainto " + std::string(50, 'h') + "\n";
+        free.resize(120000, 'z');
+    }
+};
+
+std::string Cp1252(std::string utf8) {
+    for (std::size_t at = 0; (at = utf8.find("\xC3\xA4", at)) != std::string::npos;) utf8.replace(at, 2, "\xE4");
+    return utf8;
+}
+
+std::string LongTextProject(const LongTexts& t) {
+    vaskila_journey::ProjectBytes out;
+    vaskila_journey::WallStart(out);
+    out.Block(111, [&] {
+        out.I32(1);
+        out.Text("Villa");
+        for (double v : {100.0, 0.04, 7.2e-4, 0.0, 0.0}) out.F64(v);
+        for (std::int32_t v : {1, 0, 1, 0}) out.I32(v);
+    });
+    out.Block(201, [&] {
+        out.I32(1);
+        out.Text("Tammikuu");
+        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) out.F64(v);
+    });
+    out.Block(202, [&] { out.Text(t.setName); });
+    out.Block(301, [&] {
+        out.I32(5);
+        for (const std::string& text : {t.building, std::string(" "), std::string(" "), Cp1252(t.code), t.free}) out.Text(text);
+    });
+    out.I32(0);
+    out.I32(0);
+    return out.Bytes();
+}
+
+}  // namespace
+
+// Texts a file gave longer than the main window takes typed are shown whole, kept by a save that
+// did not change them and opened again the same; a text typed anew on the page keeps the page's
+// limit, and the user is told when a longer one is cut.
+TEST_F(StoredValuesJourney, LongerStoredTextsAreKeptWholeAndTypedOnesKeepThePagesLimit) {
+    const LongTexts t;
+    Program p = Program::Installed("Vaskila", "Vaskila", {"tekstit.lam"}, {}, [&](const std::string& folder) {
+        std::ofstream(folder + "/tekstit.lam", std::ios::binary) << LongTextProject(t);
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    const std::string project = p.Folder() + "/tekstit.lam";
+
+    auto shownWhole = [&](const char* shot) {
+        ASSERT_TRUE(p.SelectTab(kMainWindow, "Lämpötilat ja kosteudet", 5000)) << p.Describe();
+        p.Settle();
+        EXPECT_TRUE(p.Find(kMainWindow, "edit", t.setName)) << p.Describe();
+        p.Shot(std::string(shot) + "-set-name", kMainWindow);
+        ASSERT_TRUE(p.SelectTab(kMainWindow, "Lisätiedot", 5000)) << p.Describe();
+        p.Settle();
+        EXPECT_TRUE(p.Find(kMainWindow, "cell", t.building)) << p.Describe();
+        EXPECT_TRUE(p.Find(kMainWindow, "cell", "~VS-2026")) << p.Describe();
+        EXPECT_TRUE(p.Find(kMainWindow, "text", "~Havainto hhhh")) << p.Describe();
+        p.Shot(std::string(shot) + "-texts", kMainWindow);
+    };
+    shownWhole("long-texts-opened");
+
+    // Saved unchanged into its own file: every text as the file gave it, the free text's LF too.
+    Command(p, "Tiedosto", {"Tallenna"});
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    EXPECT_FALSE(p.FindWindow("Liian pitkä teksti")) << p.Describe();
+    const std::string saved = FileBytes(project);
+    for (const std::string& text : {t.setName, t.building, Cp1252(t.code), t.free})
+        EXPECT_NE(saved.find(text + '\0'), std::string::npos) << "the saved project lost " << text.substr(0, 40);
+    Command(p, "Tiedosto", {"Avaa..."});
+    AnswerFileDialog(p, "Avaa projekti", project);
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    shownWhole("long-texts-reopened");
+    // Printed: each text in its box, smaller where it is longer than the box.
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "long-texts-case-report", p.Folder() + "/tekstit.pdf"));
+
+    // A designer typed anew, longer than the page takes: cut to 50 characters, and said so.
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::TypeProjectText(p, "Suunnittelija", std::string(60, 'd')));
+    ASSERT_TRUE(p.WaitWindow("Liian pitkä teksti")) << p.Describe();
+    p.Settle();
+    p.Shot("typed-project-text-cut", "Liian pitkä teksti");
+    EXPECT_TRUE(p.Find("Liian pitkä teksti", "label", "~Suunnittelija: enintään 50 merkkiä.")) << p.Describe();
+    ASSERT_TRUE(p.Click("Liian pitkä teksti", "button", "OK")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone("Liian pitkä teksti")) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", std::string(50, 'd'))) << p.Describe();
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", t.building)) << p.Describe();
     p.End();
 }

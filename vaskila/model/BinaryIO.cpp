@@ -130,6 +130,22 @@ std::string UnreadBlockProblem(std::int32_t id, std::size_t bytes) {
            " tavua, joita sen rivimäärä ei kata; tiedosto on vaurioitunut.";
 }
 
+std::string BlockPlace(std::int32_t id) {
+    static const std::pair<std::int32_t, const char*> kNames[] = {
+        {101, "rakenne"},     {111, "kerrokset"},   {201, "tarkasteluhetket"},   {202, "tarkasteluhetkien nimi"},
+        {301, "lisätiedot"},  {401, "tunnusluvut"}, {501, "laskenta-asetukset"}, {601, "laskentatapa"}};
+    std::string place = "Lohko " + std::to_string(id);
+    for (const auto& [known, name] : kNames)
+        if (known == id) place += std::string(" (") + name + ")";
+    return place;
+}
+
+std::string LargeBlockProblem(std::int32_t id, std::int32_t size) {
+    if (size <= kMaxSkippedBlock) return "";
+    return BlockPlace(id) + ": " + std::to_string(size) + " tavua; lohko saa olla enintään " +
+           std::to_string(kMaxSkippedBlock) + " tavua, jotta jokainen projektin lukija voi ohittaa sen";
+}
+
 int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
                       const std::function<bool(std::int32_t id)>& read, std::string* problem) {
     std::int32_t id = 0, size = 0;
@@ -149,6 +165,7 @@ int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
         } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
             if (!in.Skip(size)) return -2;
         } else {
+            if (problem && id >= 0 && id <= kMaxBlockId) *problem = LargeBlockProblem(id, size);
             return -2;
         }
     }

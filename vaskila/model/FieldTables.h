@@ -82,8 +82,14 @@ inline constexpr const char* kDuration =
     "tai alle jää pois); enintään 1e100 pitää energian tulot äärellisinä";
 inline constexpr const char* kSetLine = "rivi, jonka kesto on negatiivinen, nimeää tarkasteluhetkien joukon eikä ole tarkasteluhetki";
 inline constexpr const char* kNameLength = "muu ohjelma ja poikkileikkaus lukevat nimestä enintään 255 merkkiä";
-inline constexpr const char* kTextLength = "lisätietojen sivu ja tulosteet näyttävät enintään tämän pituuden";
+inline constexpr const char* kSetNameBlock =
+    "rakenteen ja projektin lukijat ohittavat lohkon 202 sen koon mukaan, joka on enintään 1 000 000 tavua";
+inline constexpr const char* kTextBlock =
+    "rakenteen ja tarkasteluhetkien lukijat ohittavat lohkon 301 sen koon mukaan, joka on enintään 1 000 000 tavua: "
+    "viisi tekstiä jakavat sen (vapaan tekstin rivinvaihto voi viedä kaksi tavua)";
 inline constexpr const char* kSemicolon = "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa";
+inline constexpr const char* kSetNameInLine =
+    "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa; rivillä on enintään 254 merkkiä";
 }  // namespace why
 
 // The ".lam" project file. Block 401 (key figures) is written for other readers and never read.
@@ -119,12 +125,12 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"201", 4, &kOutdoorHumidity, &kOutdoorHumidityTyped, why::kHumidity},
     {"201", 5, &kIndoorHumidity, &kIndoorHumidityTyped, why::kHumidity},
     {"201", 6, &kDuration, &kDurationTyped, why::kDuration},
-    {"202", 1, &kSetName, {}, why::kTextLength},
-    {"301", 1, &kProjectTextRules[0], {}, why::kTextLength},
-    {"301", 2, &kProjectTextRules[1], {}, why::kTextLength},
-    {"301", 3, &kProjectTextRules[2], {}, why::kTextLength},
-    {"301", 4, &kProjectTextRules[3], {}, why::kTextLength},
-    {"301", 5, &kProjectTextRules[4], {}, why::kTextLength},
+    {"202", 1, &kSetName, &kSetNameTyped, why::kSetNameBlock},
+    {"301", 1, &kProjectTextRules[0], &kProjectTextTypedRules[0], why::kTextBlock},
+    {"301", 2, &kProjectTextRules[1], &kProjectTextTypedRules[1], why::kTextBlock},
+    {"301", 3, &kProjectTextRules[2], &kProjectTextTypedRules[2], why::kTextBlock},
+    {"301", 4, &kProjectTextRules[3], &kProjectTextTypedRules[3], why::kTextBlock},
+    {"301", 5, &kProjectTextRules[4], &kProjectTextTypedRules[4], why::kTextBlock},
     {"501", 1, &kConductivityUnit, {}, why::kUnits},
     {"501", 2, &kPermeabilityUnit, {}, why::kUnits},
     {"501", 3, &kArrangement, {}, why::kArrangement},
@@ -196,7 +202,7 @@ inline constexpr FieldSpec kCaseFileFields[] = {
     {"rivi", 4, &kOutdoorHumidityInText},
     {"rivi", 5, &kIndoorHumidityInText},
     {"rivi", 6, &kDurationInText, {}, why::kSetLine},
-    {"joukon nimi", 1, &kSetNameInLine, {}, why::kSemicolon}};
+    {"joukon nimi", 1, &kSetNameInLine, {}, why::kSetNameInLine}};
 
 // The rule a dialog checks a typed value with: the typed rule of the project or library field whose
 // file rule this is (the rule itself or a copy of it), or the file rule where no field narrows it.

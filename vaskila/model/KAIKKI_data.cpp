@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -25,25 +26,20 @@ int WholePart(double v) {
 
 
 // The text block at its largest: the count, and each text with its length and zero byte (the free
-// text's line ends count one character each but are written as CR LF: twice its limit at most).
+// text's line ends count one character each but may be written as CR LF: twice its length at most).
 // The structure and case readers pass over it by its size, so it must stay within what they skip.
 constexpr std::size_t LargestTextBlock() {
     std::size_t size = 4;
-    for (std::size_t limit : KAIKKI_data::kProjectTextLimits) size += 4 + limit + 1;
-    return size + KAIKKI_data::kProjectTextLimits[KAIKKI_data::kProjectTexts - 1];
+    for (const TextRule& rule : vaskila::kProjectTextRules) size += 4 + static_cast<std::size_t>(rule.maxLength) + 1;
+    return size + static_cast<std::size_t>(vaskila::kProjectTextRules[KAIKKI_data::kProjectTexts - 1].maxLength);
 }
 static_assert(LargestTextBlock() <= static_cast<std::size_t>(kMaxSkippedBlock));
-// The same for the layer block at its largest: every layer with a bridge part, both named in full.
+static_assert(std::size(vaskila::kProjectTextRules) == KAIKKI_data::kProjectTexts);
+// The same for the set name's block and for the layer block at its largest: every layer with a
+// bridge part, both named in full.
+static_assert(4 + static_cast<std::size_t>(vaskila::kSetName.maxLength) + 1 <= static_cast<std::size_t>(kMaxSkippedBlock));
 static_assert(4 + TKerrosVektori::kMaxLayers * (61 + 57 + 2 * TKerrosVektori::kMaxNameLength) <=
               static_cast<std::size_t>(kMaxSkippedBlock));
-// The page and the text rules keep the same limits, and so do the names.
-constexpr bool SameTextLimits() {
-    for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i)
-        if (static_cast<std::size_t>(vaskila::kProjectTextRules[i].maxLength) != KAIKKI_data::kProjectTextLimits[i])
-            return false;
-    return true;
-}
-static_assert(SameTextLimits());
 static_assert(vaskila::kNameLimit == TKerrosVektori::kMaxNameLength);
 
 }  // namespace
@@ -446,6 +442,7 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
             last = id;
             if (!in.Skip(size)) break;
         } else {
+            if (id >= 0 && id <= kMaxBlockId) readProblem = LargeBlockProblem(id, size);
             break;
         }
     }

@@ -34,11 +34,6 @@ struct StartFileProblem {
 class KAIKKI_data {
 public:
     static constexpr int kProjectTexts = 5;
-    // The most characters each project text keeps: four one-line texts and the free text (its
-    // lines separated by CR LF). The page takes no more, and the reader refuses a file with more.
-    // The free text's limit keeps the text block small enough for every reader of the project
-    // file to pass over it.
-    static constexpr std::size_t kProjectTextLimits[kProjectTexts] = {50, 50, 50, 20, 100000};
 
     // Every section the program reads from its two language files (screen texts, messages,
     // defaults and the names of its data files; printout texts) and the lines it reads from each.

@@ -1,6 +1,7 @@
 #include "vaskila/model/TLjaKvektori.h"
 
 #include "common/TextRoutines.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/TextFile.h"
 #include "platform/core/cp1252.h"
@@ -177,10 +178,13 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
                 fault->line = at;
                 fault->problem = "rivi on " + std::to_string(line.size()) + " merkkiä pitkä; rivillä saa olla enintään " +
                                  std::to_string(kMaxTextLineLength) + " merkkiä";
-                // A name longer than a name may be is what makes such a line too long: it is named too.
+                // A name longer than a name may be is what makes such a line too long: it is named too,
+                // as the set's name on a line of negative hours, else as the case's.
                 const std::string name = line.substr(0, line.find(';'));
-                if (name.size() > static_cast<std::size_t>(vaskila::kCaseNameInLine.maxLength))
-                    fault->problem += "; " + vaskila::kCaseNameInLine.Problem(name);
+                double hours = 0.0;
+                const bool namesSet = platform::ParseDouble(line.substr(line.rfind(';') + 1), hours) && hours < 0.0;
+                const TextRule& rule = namesSet ? vaskila::kSetNameInLine : vaskila::kCaseNameInLine;
+                if (name.size() > static_cast<std::size_t>(rule.maxLength)) fault->problem += "; " + rule.Problem(name);
             }
             result = kLineTooLong;
             break;

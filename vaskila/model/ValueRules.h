@@ -15,6 +15,7 @@
 #include "common/FieldRule.h"
 #include "common/TextRoutines.h"
 #include "common/ValueRule.h"
+#include "vaskila/model/BinaryIO.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -143,6 +144,7 @@ inline constexpr TextRule kCaseName{
 // file passes over a line that begins with '[' before it reads the line's fields).
 constexpr TextRule InLine(TextRule rule) {
     rule.semicolons = false;
+    rule.multiLine = false;
     return rule;
 }
 inline constexpr TextRule kMaterialNameInLine = InLine(kMaterialName);
@@ -150,18 +152,35 @@ inline constexpr TextRule kInfoFileNameInLine = InLine(kInfoFileName);
 inline constexpr TextRule kHelpTextInLine = InLine(kHelpText);
 inline constexpr TextRule kCaseNameInLine = InLine(kCaseName);
 // The set name and the project texts live only in the binary project file, which keeps them whole.
-inline constexpr TextRule kSetName{
-    .maxLength = 200, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "tarkasteluhetkien nimi"};
+// Their lengths are the frame's: the readers of the other blocks pass over a block by its size, at
+// most kMaxSkippedBlock bytes. The set name fills block 202 alone (its length, text and zero byte);
+// the five project texts share block 301, each its part (the free text's line ends may take two
+// bytes each).
+inline constexpr TextRule kSetName{.maxLength = kMaxSkippedBlock - 5, .mayBeEmpty = true, .multiLine = true,
+                                   .semicolons = true, .headerLines = true, .what = "tarkasteluhetkien nimi"};
 inline constexpr TextRule kProjectTextRules[5] = {
-    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 1"},
-    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 2"},
-    {.maxLength = 50, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 3"},
-    {.maxLength = 20, .mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "lisätieto 4"},
-    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true,
+    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 1"},
+    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 2"},
+    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 3"},
+    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 4"},
+    {.maxLength = 250000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true,
      .what = "muut lisätiedot"}};
+// What the main window's set-name field and texts page take typed: one line where the field is one
+// line (a line break typed or pasted there becomes a blank). A longer text, or one of several
+// lines, that a file gave is shown whole and kept while it is not changed.
+constexpr TextRule Typed(TextRule rule, int maxLength, bool multiLine = false) {
+    rule.maxLength = maxLength;
+    rule.multiLine = multiLine;
+    return rule;
+}
+inline constexpr TextRule kSetNameTyped = Typed(kSetName, 200);
+inline constexpr TextRule kProjectTextTypedRules[5] = {
+    Typed(kProjectTextRules[0], 50), Typed(kProjectTextRules[1], 50), Typed(kProjectTextRules[2], 50),
+    Typed(kProjectTextRules[3], 20), Typed(kProjectTextRules[4], 100000, true)};
 inline constexpr TextRule kDeltaUExplanation{.mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "DeltaU:n selite"};
-// The set name as the naming line of the climate-case text file, a ';' line of its own.
-inline constexpr TextRule kSetNameInLine = InLine(kSetName);
+// The set name as the naming line of the climate-case text file, a ';' line of its own of at most
+// 254 characters: a name is held to what a name on such a line may be, as a case's name is.
+inline constexpr TextRule kSetNameInLine = Typed(InLine(kSetName), kNameLimit);
 // The free text's length as its rule counts it: a line end (CR LF, LF or CR) is one character,
 // however the file or the page separates the lines, so that what a reader takes the page never cuts.
 std::size_t FreeTextLength(std::string_view text);

@@ -3,8 +3,10 @@
 #include "common/TextRoutines.h"
 #include "platform/ui/Strings.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,19 +29,25 @@ int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Me
 }
 
 namespace {
-constexpr auto& kProjectTextLimits = KAIKKI_data::kProjectTextLimits;
+
 constexpr int kFreeText = 4;
-}  // namespace
 
-std::size_t ProjectTextLength(int row) { return row >= 0 && row < 4 ? kProjectTextLimits[row] : 0; }
+std::string StoredText(const KAIKKI_data& data, int i) {
+    const char* t = data.projectTexts ? data.projectTexts->Text(i) : nullptr;
+    return t ? t : "";
+}
 
+// The characters a text takes as typed: its typed rule, or the length of the text the project
+// holds when a file gave a longer one, which is shown whole and may be edited within its length.
+std::size_t TypedLimit(const KAIKKI_data& data, int i) {
+    const std::size_t typed = static_cast<std::size_t>(vaskila::kProjectTextTypedRules[i].maxLength);
+    const std::string stored = StoredText(data, i);
+    return std::max(typed, i == kFreeText ? vaskila::FreeTextLength(stored) : stored.size());
+}
 
-namespace {
-
-// The memo's lines as far as the project keeps them, a line end counting one character as the
-// free text's rule counts it; true when some were cut.
-bool KeepFreeTextLines(std::vector<std::string>& lines) {
-    const std::size_t limit = kProjectTextLimits[kFreeText];
+// The memo's lines as far as `limit` takes them, a line end counting one character as the free
+// text's rule counts it; true when some were cut.
+bool KeepFreeTextLines(std::vector<std::string>& lines, std::size_t limit) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t separator = i > 0 ? 1 : 0;
@@ -66,11 +74,16 @@ std::string Joined(const std::vector<std::string>& lines, const char* separator)
 
 }  // namespace
 
-bool LimitFreeText(platform::Memo& memo, const std::string& label) {
+std::size_t ProjectTextLength(const KAIKKI_data& data, int row) {
+    return row >= 0 && row < kFreeText ? TypedLimit(data, row) : 0;
+}
+
+bool LimitFreeText(const KAIKKI_data& data, platform::Memo& memo, const std::string& label) {
     std::vector<std::string> lines = platform::SplitLines(memo.Text());
-    if (!KeepFreeTextLines(lines)) return false;
+    const std::size_t limit = TypedLimit(data, kFreeText);
+    if (!KeepFreeTextLines(lines, limit)) return false;
     memo.SetText(Joined(lines, "\n"));
-    ShowTextCut(label, kProjectTextLimits[kFreeText]);
+    ShowTextCut(label, limit);
     return true;
 }
 
@@ -79,17 +92,19 @@ int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::M
     if (!texts) return 0;
     for (int r = 0; r < 4; ++r) {
         std::string text = grid.Cells(1, r);
+        // A text shown as the project holds it stays as it is, whatever it holds.
+        if (text == ShownText(StoredText(data, r))) continue;
         // The project file keeps each short text on one line; a tab it keeps as it is.
         for (char& c : text) {
             if (c == '\r' || c == '\n') c = ' ';
         }
-        if (text.size() > kProjectTextLimits[r]) text.resize(kProjectTextLimits[r]);
         if (text.empty()) text = " ";
         texts->SetField(r, text.c_str(), nullptr, nullptr);
     }
-    // Lines separated by CR LF, as project files hold the free text.
-    std::vector<std::string> lines = platform::SplitLines(memo.Text());
-    KeepFreeTextLines(lines);
-    texts->SetField(kFreeText, Joined(lines, "\r\n").c_str(), nullptr, nullptr);
+    // Lines separated by CR LF, as project files hold the free text; a text whose lines are those
+    // the project holds keeps its own line ends.
+    const std::vector<std::string> lines = platform::SplitLines(memo.Text());
+    if (lines != platform::SplitLines(StoredText(data, kFreeText)))
+        texts->SetField(kFreeText, Joined(lines, "\r\n").c_str(), nullptr, nullptr);
     return 0;
 }

@@ -17,13 +17,14 @@ class KAIKKI_data;
 
 int InitProjectTextsPage(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
 int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
-// Each text keeps the characters of KAIKKI_data::kProjectTextLimits; line breaks and TABs of the
-// short texts become blanks and an empty cell stores a single blank. The memo's lines are
-// separated by CR LF.
+// A text shown as the project holds it is kept as it is. Line breaks of a changed short text become
+// blanks (a tab is kept) and an empty cell stores a single blank; a changed memo's lines are
+// separated by CR LF. Nothing is cut: what is typed is held to ProjectTextLength and LimitFreeText.
 int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
-// The characters the short text of grid row 0..3 keeps.
-std::size_t ProjectTextLength(int row);
-// A free text typed or pasted beyond what the project keeps is cut back to it at once, and the
-// user is told under the memo's label. A line end counts one character, as when a project is read.
-// true when the text was cut.
-bool LimitFreeText(platform::Memo& memo, const std::string& label);
+// The characters the short text of grid row 0..3 takes typed: its typed rule, or the length of a
+// longer text the project holds (a file gave it), which is shown whole and may be edited within it.
+std::size_t ProjectTextLength(const KAIKKI_data& data, int row);
+// A free text typed or pasted beyond what the page takes (as ProjectTextLength counts) is cut back
+// to it at once, and the user is told under the memo's label. A line end counts one character, as
+// when a project is read. true when the text was cut.
+bool LimitFreeText(const KAIKKI_data& data, platform::Memo& memo, const std::string& label);

@@ -135,6 +135,9 @@ void QuickReportBase::AddProjectItems() {
         AddLabel(b.caption, b.left + 6, b.top + 4, b.width - 12, 17, b.captionText);
         platform::ReportItem& value = AddLabel(b.value, b.left + 6, b.top + 24, b.width - 12, 26, b.valueText);
         if (std::string_view(b.value) == "QRLtunnus") value.font.size = 14;
+        // A project text longer than its box (a file may hold one) is printed smaller on more lines.
+        value.wordWrap = true;
+        value.shrinkToFit = true;
     }
     AddLabel("QRLtiedosto", 12, 978, 689, 14, "QRLtiedosto").font.size = 8;
 }

@@ -211,7 +211,7 @@ void Tuusilampoform::LayOutCasePage() {
     Panel11.SetHeight(32);
     KaudenNimiL.SetBounds(8, 8, 120, 18);
     KaudenNimiE.SetBounds(130, 4, 500, 24);
-    KaudenNimiE.SetMaxLength(vaskila::kSetName.maxLength);
+    KaudenNimiE.SetMaxLength(vaskila::kSetNameTyped.maxLength);
     LjaKtaulukko.SetAlign(Dock::Client);
     LjaKtaulukko.SetColCount(7);
     LjaKtaulukko.SetRowCount(2);
@@ -268,13 +268,13 @@ void Tuusilampoform::LayOutProjectTextsPage() {
     LisatietoGrid.SetEditing(true);
     // A text typed longer than the project keeps is cut back at once, with a word to the user.
     LisatietoGrid.OnSetEditText = [this](int col, int row, const std::string&) {
-        if (col == 1) LimitTypedCell(LisatietoGrid, col, row, ProjectTextLength(row));
+        if (col == 1) LimitTypedCell(LisatietoGrid, col, row, ProjectTextLength(*data_, row));
     };
     StaticText3.SetAlign(Dock::Bottom);
     StaticText3.SetHeight(22);
     LTmuutaMemo.SetAlign(Dock::Client);
     // A free text typed or pasted beyond what the project keeps is cut back at once, with a word.
-    LTmuutaMemo.OnChange = [this] { LimitFreeText(LTmuutaMemo, StaticText3.Caption()); };
+    LTmuutaMemo.OnChange = [this] { LimitFreeText(*data_, LTmuutaMemo, StaticText3.Caption()); };
 }
 
 // The menu commands, buttons and popup items, the grids' and pictures' events and the keys.
@@ -613,16 +613,23 @@ void Tuusilampoform::Tallennanimell1Click() {
 
 // "?" is what the readers leave for a set without a name (an older file, a file without one):
 // the field then stands empty rather than showing a name nobody gave.
+// A name longer than the field takes typed (a file gave it) is shown whole and may be edited
+// within its length.
 void Tuusilampoform::ShowSetName() {
-    const std::string& name = data_->cases->setName;
-    KaudenNimiE.SetText(name == "?" ? std::string() : name);
+    const std::string& held = data_->cases->setName;
+    const std::string name = held == "?" ? std::string() : held;
+    KaudenNimiE.SetMaxLength(std::max(vaskila::kSetNameTyped.maxLength, static_cast<int>(name.size())));
+    KaudenNimiE.SetText(name);
+    KaudenNimiE.ShowFromStart();
 }
 
 void Tuusilampoform::StorePages() {
     KAIKKI_data& d = *data_;
     StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
-    // The set name is one line: line breaks pasted in become blanks; a tab the file keeps as it is.
+    // The name as the project holds it stays as it is. The set name is one line: line breaks pasted
+    // in become blanks; a tab the file keeps as it is.
     std::string setName = KaudenNimiE.Text();
+    if (setName == d.cases->setName) return;
     std::replace_if(setName.begin(), setName.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     d.cases->setName = setName;
 }

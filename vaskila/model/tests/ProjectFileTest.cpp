@@ -2,6 +2,7 @@
 // hostile files that must be refused without changing the project.
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/ValueRules.h"
 #include "vaskila/model/tests/TestSupport.h"
 
 #include "common/ProgramProfile.h"
@@ -286,10 +287,10 @@ TEST_F(ProjectFile, ProjectAtEveryLimitOpensEqual) {
         const double values[] = {-20.0 + i * 0.1, 21.0, 90.0, 40.0, 24.0};
         d.cases->AddRow(texts, values, nullptr);
     }
-    d.cases->setName = std::string(200, 's');        // the set name field's length
+    d.cases->setName = std::string(static_cast<std::size_t>(vaskila::kSetName.maxLength), 's');
     s.deltaUExplanation = std::string(32767, 'e');    // the longest text an edit field takes
     for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i) {
-        std::string text(KAIKKI_data::kProjectTextLimits[i], 't');
+        std::string text(static_cast<std::size_t>(vaskila::kProjectTextRules[i].maxLength), 't');
         // The free text's line ends count one character each, written as CR LF.
         if (i == 4)
             for (std::size_t at = 70; at + 2 < text.size(); at += 81) text.replace(at, 1, "\r\n");
@@ -317,7 +318,8 @@ TEST_F(ProjectFile, ProjectAtEveryLimitOpensEqual) {
              p.cases->AddRow(texts, values, nullptr);
          }},
         {"free text", [](KAIKKI_data& p) { p.projectTexts->SetText(4, (std::string(p.projectTexts->Text(4)) + "x").c_str()); }},
-        {"short text", [](KAIKKI_data& p) { p.projectTexts->SetText(3, std::string(21, 't').c_str()); }},
+        {"short text", [](KAIKKI_data& p) { p.projectTexts->SetText(3, std::string(100001, 't').c_str()); }},
+        {"set name", [](KAIKKI_data& p) { p.cases->setName += 's'; }},
         {"layer name", [](KAIKKI_data& p) { p.structure->Row(7)->SetField(TKerrosVektori::kName, std::string(256, 'k').c_str(), nullptr, nullptr); }},
     };
     for (const Beyond& b : beyond) {

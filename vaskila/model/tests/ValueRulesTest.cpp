@@ -143,8 +143,8 @@ std::vector<RefusedValue> RefusedValues() {
          "rivi 2: kylmäsillan nimi sisältää rivinvaihdon"},
         {[](KAIKKI_data& d) { d.cases->Row(4)->SetText(C::kName, std::string(256, 'k').c_str()); },
          "Lohko 201 (tarkasteluhetket), rivi 5: tarkasteluhetken nimi on 256 merkkiä pitkä; sallittu on enintään 255"},
-        {[](KAIKKI_data& d) { d.cases->setName = std::string(5000, 'V'); },
-         "Lohko 202 (tarkasteluhetkien nimi): tarkasteluhetkien nimi on 5000 merkkiä pitkä; sallittu on enintään 200"},
+        {[](KAIKKI_data& d) { d.cases->setName = "Sarja\x81"; },
+         "Lohko 202 (tarkasteluhetkien nimi): tarkasteluhetkien nimi sisältää merkin"},
         {[](KAIKKI_data& d) { d.structure->deltaUExplanation = "a\nb"; }, "DeltaU:n selite sisältää rivinvaihdon"},
         {[](KAIKKI_data& d) { d.structure->conductivityUnit = 99; }, "lämmönjohtavuuden yksikkö on 99; sallittu on 1 tai 2"},
         {[](KAIKKI_data& d) { d.cases->humidityUnit = 0; }, "kosteuden yksikkö on 0; sallittu on kokonaisluku 1 ... 3"},
@@ -237,9 +237,15 @@ TEST_F(ValueRules, ABlockMustBeUsedUpAndALimitPassedIsNamed) {
     EXPECT_NE(open_.readProblem.find("rivi 3: kerroksen nimi on 256 merkkiä pitkä; sallittu on enintään 255 merkkiä"),
               std::string::npos)
         << open_.readProblem;
-    const std::string longText = Saved([](KAIKKI_data& d) { d.projectTexts->SetText(0, std::string(51, 'x').c_str()); });
+    const std::string longText = Saved([](KAIKKI_data& d) { d.projectTexts->SetText(0, std::string(100001, 'x').c_str()); });
     EXPECT_EQ(Open(longText), TKerrosVektori::kRefusedByRule);
-    EXPECT_NE(open_.readProblem.find("Lohko 301 (lisätiedot): lisätieto 1 on 51 merkkiä pitkä; sallittu on enintään 50"),
+    EXPECT_NE(open_.readProblem.find("Lohko 301 (lisätiedot): lisätieto 1 on 100001 merkkiä pitkä; sallittu on enintään 100000"),
+              std::string::npos)
+        << open_.readProblem;
+    // A block larger than the other readers pass over is named with its size and the limit.
+    const std::string longSetName = Saved([](KAIKKI_data& d) { d.cases->setName.assign(999996, 's'); });
+    EXPECT_EQ(Open(longSetName), -2);
+    EXPECT_NE(open_.readProblem.find("Lohko 202 (tarkasteluhetkien nimi): 1000001 tavua; lohko saa olla enintään 1000000 tavua"),
               std::string::npos)
         << open_.readProblem;
 

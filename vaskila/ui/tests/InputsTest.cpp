@@ -407,7 +407,9 @@ TEST_F(Inputs, ImportReplacesCasesOnlyFromAGoodFile) {
     EXPECT_EQ(data.cases->count, TLjaKvektori::kMaxTextFileLines);
 }
 
-TEST_F(Inputs, ProjectTextsAreCutAndKept) {
+// The page stores what it holds, cutting nothing (what is typed is held to its limits as it is
+// typed); a text shown as the project holds it stays as it was, its line ends too.
+TEST_F(Inputs, ProjectTextsAreStoredAsThePageHoldsThem) {
     platform::StringGrid texts(&window);
     texts.SetColCount(2);
     texts.SetRowCount(4);
@@ -424,10 +426,10 @@ TEST_F(Inputs, ProjectTextsAreCutAndKept) {
     memo.SetText("eka\nvälillä; toka\n\nneljäs");
     StoreProjectTexts(data, texts, memo);
     const ZELalkio& t = *data.projectTexts;
-    EXPECT_EQ(std::string(t.Text(0)), std::string(50, 'k'));
+    EXPECT_EQ(std::string(t.Text(0)), std::string(60, 'k'));
     EXPECT_EQ(std::string(t.Text(1)), " ");
     EXPECT_EQ(std::string(t.Text(2)), "Kaksi  rivi\tä");  // the file keeps a tab
-    EXPECT_EQ(std::string(t.Text(3)), std::string(20, 't'));
+    EXPECT_EQ(std::string(t.Text(3)), std::string(25, 't'));
     EXPECT_EQ(std::string(t.Text(4)), "eka\r\nvälillä; toka\r\n\r\nneljäs");
     platform::Memo again(&window);
     ShowProjectTexts(data, texts, again);
@@ -436,6 +438,13 @@ TEST_F(Inputs, ProjectTextsAreCutAndKept) {
     memo.SetText("");
     StoreProjectTexts(data, texts, memo);
     EXPECT_EQ(std::string(t.Text(4)), "");
+
+    data.projectTexts->SetText(2, "Kaksi\nrivi");
+    data.projectTexts->SetText(4, "eka\ntoka\rkolmas");
+    ShowProjectTexts(data, texts, memo);
+    StoreProjectTexts(data, texts, memo);
+    EXPECT_EQ(std::string(t.Text(2)), "Kaksi\nrivi");
+    EXPECT_EQ(std::string(t.Text(4)), "eka\ntoka\rkolmas");
 }
 
 // The layer position dialog with three layers: what it shows, and what the caller gets back.

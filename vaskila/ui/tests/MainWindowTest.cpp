@@ -595,7 +595,7 @@ TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
     }
     // A free text longer than the project keeps is cut back at once, with a word.
     services.messages.shown.clear();
-    const std::size_t limit = KAIKKI_data::kProjectTextLimits[4];
+    const std::size_t limit = static_cast<std::size_t>(vaskila::kProjectTextTypedRules[4].maxLength);
     w.LTmuutaMemo.SetText(std::string(limit - 5, 'x') + "\nyyyyyyyy");
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text.find(Id(501, 2) + ": enintään 100000 merkkiä."), 0u);
@@ -609,30 +609,51 @@ TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
     EXPECT_EQ(back.ProjectImage(), d.ProjectImage());
 }
 
-// A free text at its limit, its lines ended by LF as another program may write them, opens whole:
-// the page counts a line end as the reader does, cuts nothing, and the save opens again.
-TEST_F(MainWindowTest, FreeTextAtItsLimitOpensAndSavesWhole) {
-    const std::size_t limit = KAIKKI_data::kProjectTextLimits[4];
+// Texts a file gave longer than the page and the set-name field take typed open whole: a free text
+// at its limit with its lines ended by LF (as another program may write them), short texts and a
+// set name beyond what is typed. Unchanged they save as they were; typed anew the typed limit
+// holds; one character beyond the file's limit is refused by the reader, and named.
+TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
+    const std::size_t limit = static_cast<std::size_t>(vaskila::kProjectTextRules[4].maxLength);
     std::string text;
     while (text.size() + 81 <= limit) text += std::string(80, 'r') + "\n";
     text += std::string(limit - text.size(), 'z');
     ASSERT_EQ(text.size(), limit);
     const std::string saved = SavedProject("muistio.lam", text);
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.LoadProject(saved), 0);
+        d.projectTexts->SetText(0, std::string(80, 'k').c_str());
+        d.projectTexts->SetText(3, "Tunnus\tjota ei kirjoiteta kentt\xE4\xE4n n\xE4in pitk\xE4n\xE4");
+        d.cases->setName = std::string(300, 's');
+        ASSERT_EQ(d.SaveProject(saved), 0);
+    }
     Tuusilampoform& w = Start();
     services.messages.shown.clear();
     w.OpenRecentProject(saved);
     EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
     EXPECT_EQ(platform::SplitLines(w.LTmuutaMemo.Text()), platform::SplitLines(text));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(80, 'k'));
+    EXPECT_EQ(w.KaudenNimiE.Text(), std::string(300, 's'));
     services.files.QueueSave(Path("muistio2.lam"));
     w.Tallennanimell1Click();
     KAIKKI_data back(Path("Vaskila"));
     ASSERT_EQ(back.LoadProject(Path("muistio2.lam")), 0);
-    EXPECT_EQ(platform::SplitLines(std::string(back.projectTexts->Text(4))), platform::SplitLines(text));
-    EXPECT_EQ(vaskila::FreeTextLength(back.projectTexts->Text(4)), limit);
-    // One character more is refused by the reader, and named.
+    EXPECT_EQ(back.ProjectImage(), w.Data().ProjectImage());
+    EXPECT_EQ(std::string(back.projectTexts->Text(4)), text);  // its own line ends kept
+    EXPECT_EQ(std::string(back.projectTexts->Text(0)), std::string(80, 'k'));
+    EXPECT_EQ(back.cases->setName, std::string(300, 's'));
+
+    // A text typed anew into a field that held a short one keeps the typed limit, with a word.
+    w.LisatietoGrid.SetCells(1, 1, std::string(60, 'd'));
+    w.LisatietoGrid.OnSetEditText(1, 1, w.LisatietoGrid.Cells(1, 1));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 1), std::string(50, 'd'));
+    EXPECT_NE(services.messages.shown.back().text.find("enint\xE4\xE4n 50 merkki\xE4"), std::string::npos);
+
+    // One character more than the file takes is refused by the reader, and named.
     KAIKKI_data longer(Path("Vaskila"));
     longer.projectTexts->SetText(4, (text + "z").c_str());
-    EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find("100001 merkkiä"), std::string::npos);
+    EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find(std::to_string(limit + 1) + " merkki\xE4"), std::string::npos);
 }
 
 // Two recent projects of one name in different folders are told apart by their paths.
