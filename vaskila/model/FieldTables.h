@@ -81,7 +81,9 @@ inline constexpr const char* kDuration =
     "kondenssin kertymä on kondenssinopeus × kesto: negatiivinen kesto kääntäisi kertymän kuivumiseksi (energiassa kesto 0 "
     "tai alle jää pois); enintään 1e100 pitää energian tulot äärellisinä";
 inline constexpr const char* kSetLine = "rivi, jonka kesto on negatiivinen, nimeää tarkasteluhetkien joukon eikä ole tarkasteluhetki";
-inline constexpr const char* kNameLength = "muu ohjelma ja poikkileikkaus lukevat nimestä enintään 255 merkkiä";
+inline constexpr const char* kNameLength =
+    "muu ohjelma ja poikkileikkaus lukevat nimestä enintään 255 merkkiä; nimi on yksi rivi, koska ruudukot ja tulosteiden "
+    "taulukot näyttävät nimen arvojensa rivillä (tulosteessa rivinvaihto siirtäisi arvot toisen nimen kohdalle)";
 inline constexpr const char* kSetNameBlock =
     "rakenteen ja projektin lukijat ohittavat lohkon 202 sen koon mukaan, joka on enintään 1 000 000 tavua";
 inline constexpr const char* kTextBlock =
