@@ -222,6 +222,15 @@ TEST_F(StoredValuesJourney, LongerStoredTextsAreKeptWholeAndTypedOnesKeepThePage
     // Printed: each text in its box, smaller where it is longer than the box.
     ASSERT_NO_FATAL_FAILURE(vaskila_journey::CaseReportToPdf(p, "long-texts-case-report", p.Folder() + "/tekstit.pdf"));
 
+    // A set name one character longer than its block carries: the file is refused, naming the
+    // block, its size and the limit, and the project in the window stays.
+    LongTexts over = t;
+    over.setName.assign(999996, 's');
+    std::ofstream(p.Folder() + "/liian-pitka.lam", std::ios::binary) << LongTextProject(over);
+    vaskila_journey::OpenIsRefused(p, p.Folder() + "/liian-pitka.lam", "set-name-beyond-its-block",
+                                   {"Lohko 202 (tarkasteluhetkien nimi)", "1000001 tavua", "enintään 1000000 tavua"});
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", t.building)) << p.Describe();
+
     // A designer typed anew, longer than the page takes: cut to 50 characters, and said so.
     ASSERT_NO_FATAL_FAILURE(vaskila_journey::TypeProjectText(p, "Suunnittelija", std::string(60, 'd')));
     ASSERT_TRUE(p.WaitWindow("Liian pitkä teksti")) << p.Describe();
