@@ -128,20 +128,14 @@ std::string SemicolonProject() {
     vaskila_journey::WallStart(out);
     out.Block(111, [&] {
         out.I32(2);
-        out.Text(kRadon);
-        for (double v : {0.2, 0.2, 1e-7, 0.0, 900.0}) out.F64(v);
-        for (std::int32_t v : {5, 0, 0, 0}) out.I32(v);  // style, count, not included, no bridge
-        out.Text("Villa");
-        for (double v : {150.0, 0.037, 7.2e-4, 0.0, 30.0}) out.F64(v);
-        for (std::int32_t v : {5, 0, 1, 0}) out.I32(v);
+        out.Record(kRadon, {0.2, 0.2, 1e-7, 0.0, 900.0}, {5, 0, 0, 0});  // style, count, not included, no bridge
+        out.Record("Villa", {150.0, 0.037, 7.2e-4, 0.0, 30.0}, {5, 0, 1, 0});
     });
     out.Block(201, [&] {
         out.I32(1);
-        out.Text("Tammikuu; Vantaa");
-        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) out.F64(v);
+        out.Record("Tammikuu; Vantaa", {-10.0, 21.0, 90.0, 40.0, 744.0}, {});
     });
-    out.I32(0);
-    out.I32(0);
+    out.End();
     return out.Bytes();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,17 @@ class ProjectBytes {
         const auto size = static_cast<std::int32_t>(out_.size() - sizeAt - 4);
         std::memcpy(&out_[sizeAt], &size, 4);
     }
+    // A record of the file: a name, then doubles and 32-bit integers in order.
+    void Record(const std::string& name, std::initializer_list<double> doubles, std::initializer_list<std::int32_t> ints) {
+        Text(name);
+        for (double v : doubles) F64(v);
+        for (std::int32_t v : ints) I32(v);
+    }
+    // The end block.
+    void End() {
+        I32(0);
+        I32(0);
+    }
     const std::string& Bytes() const { return out_; }
 
   private:
@@ -52,15 +64,18 @@ inline void WallStart(ProjectBytes& out) {
     });
 }
 
-// The end of a project file: one January case (block 201) and the end block.
-inline void JanuaryCaseAndEnd(ProjectBytes& out) {
+// One January case (block 201).
+inline void JanuaryCase(ProjectBytes& out) {
     out.Block(201, [&] {
         out.I32(1);
-        out.Text("Tammikuu");
-        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) out.F64(v);
+        out.Record("Tammikuu", {-10.0, 21.0, 90.0, 40.0, 744.0}, {});
     });
-    out.I32(0);
-    out.I32(0);
+}
+
+// The end of a project file: one January case and the end block.
+inline void JanuaryCaseAndEnd(ProjectBytes& out) {
+    JanuaryCase(out);
+    out.End();
 }
 
 // The main window's U value line ("U-arvo = 0.17 W/m2K"), "" when it does not come.

@@ -33,9 +33,7 @@ std::string ExpensiveBoard() {
     vaskila_journey::WallStart(out);
     out.Block(111, [&] {
         out.I32(1);
-        out.Text("Erikoislevy");
-        for (double v : {kThickness, 0.2, 1e-5, kPrice, 800.0}) out.F64(v);
-        for (std::int32_t v : {8, 0, 1, 0}) out.I32(v);
+        out.Record("Erikoislevy", {kThickness, 0.2, 1e-5, kPrice, 800.0}, {8, 0, 1, 0});
     });
     vaskila_journey::JanuaryCaseAndEnd(out);
     return out.Bytes();
@@ -158,22 +156,15 @@ std::string LongTextProject(const LongTexts& t) {
     vaskila_journey::WallStart(out);
     out.Block(111, [&] {
         out.I32(1);
-        out.Text("Villa");
-        for (double v : {100.0, 0.04, 7.2e-4, 0.0, 0.0}) out.F64(v);
-        for (std::int32_t v : {1, 0, 1, 0}) out.I32(v);
+        out.Record("Villa", {100.0, 0.04, 7.2e-4, 0.0, 0.0}, {1, 0, 1, 0});
     });
-    out.Block(201, [&] {
-        out.I32(1);
-        out.Text("Tammikuu");
-        for (double v : {-10.0, 21.0, 90.0, 40.0, 744.0}) out.F64(v);
-    });
+    vaskila_journey::JanuaryCase(out);
     out.Block(202, [&] { out.Text(t.setName); });
     out.Block(301, [&] {
         out.I32(5);
         for (const std::string& text : {t.building, std::string(" "), std::string(" "), Cp1252(t.code), t.free}) out.Text(text);
     });
-    out.I32(0);
-    out.I32(0);
+    out.End();
     return out.Bytes();
 }
 

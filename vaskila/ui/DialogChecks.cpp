@@ -4,6 +4,7 @@
 
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
+#include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
 
 #include <cmath>
@@ -66,6 +67,15 @@ bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value) {
     if (ParseBoundedNumber(text, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0 || !rule.Accepts(v)) return false;
     value = v;
     return true;
+}
+
+bool ReadKeptNumber(const std::string& text, const std::string& shown, double stored, const ValueRule& fileRule,
+                    double& value) {
+    if (text == shown && fileRule.Accepts(stored)) {
+        value = stored;
+        return true;
+    }
+    return ReadRuleNumber(text, vaskila::TypedValueRule(fileRule), value);
 }
 
 std::string RefusedHeldText(const std::string& label, const std::string& typed, const ValueRule& rule, double held) {

@@ -41,6 +41,12 @@ std::string RefusedHeldText(const std::string& label, const std::string& typed, 
 bool ShowIfRefused(const EditOutcome& outcome, const std::string& caption);
 // Reads a number field by its rule: true with the value when the text is a number the rule takes.
 bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value);
+// Reads a number field that showed the stored value `stored` as `shown`: left as shown, the stored
+// value, while `fileRule` takes it (a project may bring one beyond what the dialog takes as typed);
+// typed, a number of the field's typed rule (vaskila::TypedValueRule). false when the typed text is
+// refused.
+bool ReadKeptNumber(const std::string& text, const std::string& shown, double stored, const ValueRule& fileRule,
+                    double& value);
 
 // A text typed into a grid cell beyond what its field keeps is cut back to `limit` characters at
 // once, and the user is told (the row's label in column 0 names the field), so that what the cell

@@ -167,12 +167,9 @@ void TAsetuksetFRM::okBTNClick() {
         // A weight left as shown keeps what is stored, also one a project brought from beyond the
         // range the dialog takes as typed.
         const ValueRule& rule = i == 0 ? vaskila::kWeightLower : vaskila::kWeightUpper;
-        const ValueRule& typedRule = vaskila::TypedValueRule(rule);
         const std::string text = combos[i]->Text();
-        if (text == shown_[i] && rule.Accepts(weights_[i])) {
-            values[i] = weights_[i];
-        } else if (!ReadRuleNumber(text, typedRule, values[i])) {
-            platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), text, typedRule),
+        if (!ReadKeptNumber(text, shown_[i], weights_[i], rule, values[i])) {
+            platform::Services().Messages().Show(RefusedNumberText(labels[i]->Caption(), text, vaskila::TypedValueRule(rule)),
                                                  caption, platform::MessageButtons::Ok, platform::MessageIcon::Information);
             combos[i]->SetFocus();
             return;

@@ -102,11 +102,8 @@ void TPintavastuksetFRM::Button2Click() {
         const std::string text = fields[i].edit->Text();
         // A value left as shown keeps what is stored, not its rounded display, also where the
         // project brought one beyond the range that the dialog takes as typed.
-        const ValueRule& typedRule = vaskila::TypedValueRule(fields[i].rule);
-        if (text == shown_[i] && fields[i].rule.Accepts(stored_[i])) {
-            values[i] = stored_[i];
-        } else if (!ReadRuleNumber(text, typedRule, values[i])) {
-            RefuseNumberField(*fields[i].label, *fields[i].edit, caption, typedRule);
+        if (!ReadKeptNumber(text, shown_[i], stored_[i], fields[i].rule, values[i])) {
+            RefuseNumberField(*fields[i].label, *fields[i].edit, caption, vaskila::TypedValueRule(fields[i].rule));
             return;
         }
     }

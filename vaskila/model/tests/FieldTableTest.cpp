@@ -174,6 +174,17 @@ protected:
         rest = lines.substr(firstLine.size());
     }
 
+    // The lines of the shipped climate-case file, with the line that names the set and the first
+    // case line (counted from 1).
+    void ShippedCaseFile(std::vector<std::string>& lines, int& setLine, int& caseLine) {
+        const std::string shipped = Bytes(built_ / "oletusilmasto.csv");
+        ASSERT_FALSE(shipped.empty());
+        lines = platform::SplitLines(shipped);
+        SetAndCaseLines(lines, setLine, caseLine);
+        ASSERT_GT(setLine, 0);
+        ASSERT_GT(caseLine, 0);
+    }
+
     ProgramScope program_{Program::Vaskila};
     vtest::ScratchFolder folder_;
     std::filesystem::path built_ = std::filesystem::path(SUITE_INSTALL_ROOT) / "Vaskila";
@@ -424,13 +435,9 @@ TEST_F(FieldTable, EveryFieldOfTheShippedLibraryAndItsTextFormAtTheLimitsOfItsRu
 }
 
 TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefusedAtItsLine) {
-    const std::string shipped = Bytes(built_ / "oletusilmasto.csv");
-    ASSERT_FALSE(shipped.empty());
-    std::vector<std::string> lines = platform::SplitLines(shipped);
+    std::vector<std::string> lines;
     int setLine = 0, caseLine = 0;
-    SetAndCaseLines(lines, setLine, caseLine);
-    ASSERT_GT(setLine, 0);
-    ASSERT_GT(caseLine, 0);
+    ASSERT_NO_FATAL_FAILURE(ShippedCaseFile(lines, setLine, caseLine));
     std::set<std::string> tried;
     for (const FieldSpec& field : vaskila::kCaseFileFields) {
         const std::string name = FieldName(field.rule);
@@ -487,11 +494,9 @@ TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileJustOutsideItsRuleIsRefu
 // stands. The file has no sections: a name that looks like a section header is a name, also on the
 // line that the reader takes in place of a line it passes over for beginning with '['.
 TEST_F(FieldTable, EveryFieldOfTheShippedClimateCaseFileAtTheLimitsOfItsRuleIsRead) {
-    const std::vector<std::string> lines = platform::SplitLines(Bytes(built_ / "oletusilmasto.csv"));
+    std::vector<std::string> lines;
     int setLine = 0, caseLine = 0;
-    SetAndCaseLines(lines, setLine, caseLine);
-    ASSERT_GT(setLine, 0);
-    ASSERT_GT(caseLine, 0);
+    ASSERT_NO_FATAL_FAILURE(ShippedCaseFile(lines, setLine, caseLine));
     std::set<std::string> tried;
     for (const FieldSpec& field : vaskila::kCaseFileFields) {
         const bool set = std::string(field.section) == "joukon nimi";
