@@ -153,4 +153,18 @@ EditOutcome StoreCalculationSettings(TKerrosVektori& s, const CalculationSetting
     return EditOutcome::Applied();
 }
 
+EditOutcome StoreProjectTexts(ZELalkio& projectTexts, const std::array<std::string, 5>& texts) {
+    ZELalkio stored(projectTexts);
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) stored.SetText(i, texts[static_cast<std::size_t>(i)].c_str());
+    if (std::string why = ProjectTextsProblem(stored); !why.empty()) return EditOutcome::Refused(why);
+    projectTexts = stored;
+    return EditOutcome::Applied();
+}
+
+EditOutcome StoreSetName(TLjaKvektori& cases, const std::string& name) {
+    if (std::string why = kSetName.Problem(name); !why.empty()) return EditOutcome::Refused(why);
+    cases.setName = name;
+    return EditOutcome::Applied();
+}
+
 }  // namespace vaskila

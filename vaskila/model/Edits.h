@@ -11,6 +11,7 @@
 
 #include "common/EditProperty.h"
 
+#include <array>
 #include <string>
 
 class TKerrosVektori;
@@ -57,5 +58,10 @@ struct CalculationSettings {
     int arrangement = 1;
 };
 EditOutcome StoreCalculationSettings(TKerrosVektori& structure, const CalculationSettings& settings);
+
+// What the project-texts page stores: the five project texts (a text stored empty stays empty).
+EditOutcome StoreProjectTexts(ZELalkio& projectTexts, const std::array<std::string, 5>& texts);
+// The name of the climate-case set, as the main window's set-name field stores it.
+EditOutcome StoreSetName(TLjaKvektori& cases, const std::string& name);
 
 }  // namespace vaskila

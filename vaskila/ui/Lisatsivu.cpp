@@ -2,11 +2,13 @@
 
 #include "common/TextRoutines.h"
 #include "platform/ui/Strings.h"
+#include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/ui/DialogChecks.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -87,24 +89,27 @@ bool LimitFreeText(const KAIKKI_data& data, platform::Memo& memo, const std::str
     return true;
 }
 
-int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
-    ZELalkio* texts = data.projectTexts.get();
-    if (!texts) return 0;
+EditOutcome StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo) {
+    if (!data.projectTexts) return EditOutcome::Applied();
+    std::array<std::string, 5> texts;
     for (int r = 0; r < 4; ++r) {
-        std::string text = grid.Cells(1, r);
+        std::string& text = texts[static_cast<std::size_t>(r)];
+        text = grid.Cells(1, r);
         // A text shown as the project holds it stays as it is, whatever it holds.
-        if (text == ShownText(StoredText(data, r))) continue;
+        if (text == ShownText(StoredText(data, r))) {
+            text = StoredText(data, r);
+            continue;
+        }
         // The project file keeps each short text on one line; a tab it keeps as it is.
         for (char& c : text) {
             if (c == '\r' || c == '\n') c = ' ';
         }
         if (text.empty()) text = " ";
-        texts->SetField(r, text.c_str(), nullptr, nullptr);
     }
     // Lines separated by CR LF, as project files hold the free text; a text whose lines are those
     // the project holds keeps its own line ends.
     const std::vector<std::string> lines = platform::SplitLines(memo.Text());
-    if (lines != platform::SplitLines(StoredText(data, kFreeText)))
-        texts->SetField(kFreeText, Joined(lines, "\r\n").c_str(), nullptr, nullptr);
-    return 0;
+    texts[kFreeText] = lines == platform::SplitLines(StoredText(data, kFreeText)) ? StoredText(data, kFreeText)
+                                                                                  : Joined(lines, "\r\n");
+    return vaskila::StoreProjectTexts(*data.projectTexts, texts);
 }

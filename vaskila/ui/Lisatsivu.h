@@ -5,8 +5,9 @@
 //
 // Usage:
 //   InitProjectTextsPage(data, LisatietoGrid, LTmuutaMemo);
-//   StoreProjectTexts(data, LisatietoGrid, LTmuutaMemo);   // before SaveProject
+//   EditOutcome stored = StoreProjectTexts(data, LisatietoGrid, LTmuutaMemo);   // before SaveProject
 
+#include "common/EditProperty.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/StringGrid.h"
 
@@ -20,7 +21,9 @@ int ShowProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Me
 // A text shown as the project holds it is kept as it is. Line breaks of a changed short text become
 // blanks (a tab is kept) and an empty cell stores a single blank; a changed memo's lines are
 // separated by CR LF. Nothing is cut: what is typed is held to ProjectTextLength and LimitFreeText.
-int StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
+// Refused, with its reason, when a text breaks its rule (a letter the file cannot carry): the
+// project's texts then stay as they were.
+EditOutcome StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, platform::Memo& memo);
 // The characters the short text of grid row 0..3 takes typed: its typed rule, or the length of a
 // longer text the project holds (a file gave it), which is shown whole and may be edited within it.
 std::size_t ProjectTextLength(const KAIKKI_data& data, int row);

@@ -623,15 +623,16 @@ void Tuusilampoform::ShowSetName() {
     KaudenNimiE.ShowFromStart();
 }
 
-void Tuusilampoform::StorePages() {
+EditOutcome Tuusilampoform::StorePages() {
     KAIKKI_data& d = *data_;
-    StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    const EditOutcome texts = StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
     // The name as the project holds it stays as it is. The set name is one line: line breaks pasted
     // in become blanks; a tab the file keeps as it is.
     std::string setName = KaudenNimiE.Text();
-    if (setName == d.cases->setName) return;
+    if (setName == d.cases->setName) return texts;
     std::replace_if(setName.begin(), setName.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    d.cases->setName = setName;
+    const EditOutcome name = vaskila::StoreSetName(*d.cases, setName);
+    return texts.applied ? name : texts;
 }
 
 std::string Tuusilampoform::PagesImage() {
@@ -662,7 +663,8 @@ bool Tuusilampoform::MayDiscardChanges() {
 
 bool Tuusilampoform::SaveProject(std::string path) {
     KAIKKI_data& d = *data_;
-    StorePages();
+    // A text the file cannot hold is named, and nothing is written.
+    if (!ShowIfRefused(StorePages(), Text(2001, 5))) return false;
     // A project read from an older file is never written over that file (nor over a ".inp" name,
     // the older program's): it goes to a ".lam" file beside it, after a question.
     if (HasExtension(path, ".inp") || (!d.olderFileName.empty() && path == d.olderFileName)) {
@@ -1192,7 +1194,7 @@ int Tuusilampoform::AskReportChoice() {
 
 void Tuusilampoform::PrintReport(bool preview) {
     KAIKKI_data& d = *data_;
-    StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    if (!ShowIfRefused(StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo), Text(2001, 5))) return;
     if (!PreconditionMet()) return;
     const int choice = AskReportChoice();
     if (choice == 0) {
@@ -1215,7 +1217,7 @@ void Tuusilampoform::PrintReport(bool preview) {
 
 void Tuusilampoform::Tekstitiedostoon1Click() {
     KAIKKI_data& d = *data_;
-    StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo);
+    if (!ShowIfRefused(StoreProjectTexts(d, LisatietoGrid, LTmuutaMemo), Text(2001, 5))) return;
     if (!PreconditionMet()) return;
     const int choice = AskReportChoice();
     if (choice < 0 || choice > d.cases->count) return;

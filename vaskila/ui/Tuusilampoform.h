@@ -10,6 +10,7 @@
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "common/EditProperty.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
@@ -257,7 +258,9 @@ private:
     bool PreconditionMet();
     void ShowSetName();
     // The texts page and the set name into the data root, as a save takes them.
-    void StorePages();
+    // The set name and the project texts from the page into the project; refused (and the project
+    // left as it was) when one breaks its rule.
+    EditOutcome StorePages();
     std::string PagesImage();
     // The project as it stands is the one saved (or opened, or new): nothing unsaved.
     void MarkSaved();

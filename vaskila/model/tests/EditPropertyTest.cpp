@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 
 #include <memory>
@@ -176,6 +177,12 @@ TEST_F(EditProperty_, EveryEditOfTheWindowsKeepsTheProjectAndTheLibraryWhole) {
                                                              .arrangement = static_cast<int>(Draw(vaskila::kArrangement, r))};
                  return vaskila::StoreCalculationSettings(*d->structure, settings);
              }},
+            {"lisätiedot", [&](std::mt19937& r) {
+                 std::array<std::string, 5> texts;
+                 for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = DrawText(vaskila::kProjectTextRules[i], r);
+                 return vaskila::StoreProjectTexts(*d->projectTexts, texts);
+             }},
+            {"tarkasteluhetkien nimi", [&](std::mt19937& r) { return vaskila::StoreSetName(*d->cases, DrawText(vaskila::kSetName, r)); }},
             {"materiaali", [&](std::mt19937& r) { return vaskila::StoreLayer(*d->library, Row(r, d->library->count), LayerRow(r, true), true); }},
             {"uusi materiaali", [&](std::mt19937& r) {
                  return vaskila::InsertLayer(*d->library, Row(r, d->library->count), LayerRow(r, true), nullptr, true);

@@ -656,6 +656,40 @@ TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
     EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find(std::to_string(limit + 1) + " merkki\xE4"), std::string::npos);
 }
 
+// A project text or a set name holding a letter the file cannot carry (typed, it reaches the
+// program as a byte the code page lacks) is named at the save, which writes nothing; the project's
+// texts stay as they were.
+TEST_F(MainWindowTest, ATextTheFileCannotCarryIsNamedAndNothingIsSaved) {
+    struct Case {
+        const char* what;
+        std::function<void(Tuusilampoform&)> type;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"project text", [](Tuusilampoform& w) { w.LisatietoGrid.SetCells(1, 0, "Pajutie \x81"); }, "lis\xE4tieto 1"},
+        {"free text", [](Tuusilampoform& w) { w.LTmuutaMemo.SetText("eka\n\x81"); }, "muut lis\xE4tiedot"},
+        {"set name", [](Tuusilampoform& w) { w.KaudenNimiE.SetText("Sarja \x81"); }, "tarkasteluhetkien nimi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tuusilampoform& w = Start();
+        AddLayer();
+        const ZELalkio texts = *w.Data().projectTexts;
+        const std::string setName = w.Data().cases->setName;
+        c.type(w);
+        services.messages.shown.clear();
+        const std::string path = Path(std::string("merkit-") + c.what + ".lam");
+        EXPECT_FALSE(w.SaveProject(path));
+        EXPECT_FALSE(fs::exists(path));
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_NE(services.messages.shown[0].text.find(c.named), std::string::npos) << services.messages.shown[0].text;
+        EXPECT_NE(services.messages.shown[0].text.find("Windows-1252"), std::string::npos) << services.messages.shown[0].text;
+        for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i)
+            EXPECT_STREQ(w.Data().projectTexts->Text(i), texts.Text(i)) << i;
+        EXPECT_EQ(w.Data().cases->setName, setName);
+    }
+}
+
 // Two recent projects of one name in different folders are told apart by their paths.
 TEST_F(MainWindowTest, RecentProjectsOfOneNameShowTheirPaths) {
     std::filesystem::create_directories(folder_.Dir());
