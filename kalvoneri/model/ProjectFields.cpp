@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -128,7 +127,7 @@ std::vector<ProjectField> Build() {
 
     // Temperature periods and radiation rows (a group's header row has none of them), each with
     // the typed rule of its dialog.
-    for (auto [column, rule, typed] : {std::tuple{tarkhet::kDuration, &v::kPeriodLength, &v::kTypedPeriodLength},
+    for (auto [column, rule, typed] : {NumberRules{tarkhet::kDuration, &v::kPeriodLength, &v::kTypedPeriodLength},
                                        {tarkhet::kIndoor, &v::kIndoorTemperature, &v::kTypedIndoorTemperature},
                                        {tarkhet::kOutdoor, &v::kOutdoorTemperature, &v::kTypedOutdoorTemperature}})
         t.push_back({201, Number(tarkhet::kTexts, column), rule, typed, Period});
