@@ -30,6 +30,16 @@ void TypedValueRefused(Program& p, const std::string& dialog, const std::string&
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
 }
 
+const char* const kWallDialog = "Rakenneosan muuttaminen";
+
+// Opens the component dialog on the house's outer wall from the model tree.
+void OpenWall(Program& p) {
+    ShowTree(p, true);
+    ASSERT_TRUE(p.Click(kMain, "node", "Ulkoseinä")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
+    ASSERT_EQ(ModalTitle(p), kWallDialog) << p.Describe();
+}
+
 TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefusesIt) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {
@@ -50,12 +60,8 @@ TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefuses
     EXPECT_EQ(ResultText(p), results) << "the open project changed";
 
     // The component dialog says the same of the same value.
-    ShowTree(p, true);
-    ASSERT_TRUE(p.Click(kMain, "node", "Ulkoseinä")) << p.Describe();
-    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
-    const std::string dialog = "Rakenneosan muuttaminen";
-    ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
-    TypedValueRefused(p, dialog, "110.000", "-110", "\"-110\" ei ole sallittu arvo.",
+    OpenWall(p);
+    TypedValueRefused(p, kWallDialog, "110.000", "-110", "\"-110\" ei ole sallittu arvo.",
                       "Sallitut arvot: 0 ... 1000000 m2, enintään 3 desimaalia.", "refused-area");
     EXPECT_EQ(ResultText(p), results);
     ExpectMainWindowTakesInput(p);
@@ -67,12 +73,8 @@ TEST(ValueRulesJourney, AUValueTheFileCannotKeepIsRefusedInTheDialog) {
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
     const std::string results = ResultText(p);
 
-    ShowTree(p, true);
-    ASSERT_TRUE(p.Click(kMain, "node", "Ulkoseinä")) << p.Describe();
-    ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
-    const std::string dialog = "Rakenneosan muuttaminen";
-    ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
-    TypedValueRefused(p, dialog, "0.181", "0.0004", "\"0.0004\" ei ole sallittu arvo.",
+    OpenWall(p);
+    TypedValueRefused(p, kWallDialog, "0.181", "0.0004", "\"0.0004\" ei ole sallittu arvo.",
                       "Sallitut arvot: 0.001 ... 1000 W/m2 K, enintään 3 desimaalia.", "refused-u-value");
     EXPECT_EQ(ResultText(p), results);
     ExpectMainWindowTakesInput(p);
@@ -94,18 +96,11 @@ TEST(ValueRulesJourney, AStoredUValueBeyondTheDialogIsKeptUntilTypedAnew) {
     const std::string results = ResultText(p);
 
     // The dialog shows the stored value and OK keeps it.
-    const std::string dialog = "Rakenneosan muuttaminen";
-    auto openWall = [&] {
-        ShowTree(p, true);
-        ASSERT_TRUE(p.Click(kMain, "node", "Ulkoseinä")) << p.Describe();
-        ASSERT_TRUE(p.Click(kMain, "button", "Muuta"));
-        ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
-    };
-    openWall();
-    ASSERT_TRUE(p.Find(dialog, "edit", "1500.000")) << p.Describe();
+    OpenWall(p);
+    ASSERT_TRUE(p.Find(kWallDialog, "edit", "1500.000")) << p.Describe();
     p.Shot("stored-u-shown");
-    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
-    ASSERT_TRUE(p.WaitWindowGone(dialog)) << "OK refused the stored value\n" << p.Describe();
+    ASSERT_TRUE(p.Click(kWallDialog, "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone(kWallDialog)) << "OK refused the stored value\n" << p.Describe();
     EXPECT_EQ(ResultText(p), results);
 
     // Saved, and opened again after a new model: the value is there as it was.
@@ -115,15 +110,10 @@ TEST(ValueRulesJourney, AStoredUValueBeyondTheDialogIsKeptUntilTypedAnew) {
     EXPECT_EQ(ResultText(p), results);
 
     // Typed anew, the same value is refused naming the field and what may be typed.
-    openWall();
-    ASSERT_TRUE(p.Find(dialog, "edit", "1500.000")) << p.Describe();
-    TypeInto(p, dialog, "1500.000", "1500");
-    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
-    Acknowledge(p, "U-arvo [W/(m2 K)]: \"1500\" ei ole sallittu arvo.", "Sallitut arvot: 0.001 ... 1000 W/m2 K",
-                "stored-u-typed-anew");
-    ASSERT_TRUE(p.FindWindow(dialog)) << "the dialog closed\n" << p.Describe();
-    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta"));
-    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+    OpenWall(p);
+    ASSERT_TRUE(p.Find(kWallDialog, "edit", "1500.000")) << p.Describe();
+    TypedValueRefused(p, kWallDialog, "1500.000", "1500", "U-arvo [W/(m2 K)]: \"1500\" ei ole sallittu arvo.",
+                      "Sallitut arvot: 0.001 ... 1000 W/m2 K", "stored-u-typed-anew");
     EXPECT_EQ(ResultText(p), results);
     ExpectMainWindowTakesInput(p);
 }

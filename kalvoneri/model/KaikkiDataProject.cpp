@@ -212,9 +212,9 @@ const ReadAs kReadAs[] = {
 };
 
 // Reads the values of a table's rows that lie outside what they may mean as the format defines
-// them (a space's group 0 as group 1, a system type 9 as 0, ...), each named in `told` by the
-// section and line it came from.
-void ReadAsDescribed(ZELvektori& table, RowOrigins& origins, int section, std::vector<std::string>& told) {
+// them (a space's group 0 as group 1, a system type 9 as 0, ...), each named in the origins'
+// valuesReadAs by the section and line it came from.
+void ReadAsDescribed(ZELvektori& table, RowOrigins& origins, int section) {
     const std::vector<int>& lines = origins.lines[section];
     const int fileSection = origins.section.count(section) != 0 ? origins.section.at(section) : section;
     for (int r = 0; r < table.count; ++r) {
@@ -227,8 +227,8 @@ void ReadAsDescribed(ZELvektori& table, RowOrigins& origins, int section, std::v
             if (rule.code) row.SetInt(rule.column, static_cast<int>(read));
             else row.SetDouble(rule.column, read);
             const int line = r < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(r)] : 0;
-            told.push_back(Where(fileSection, line, row.Text(0)) + rule.what + " " + RuleNumber(value) + " luettiin arvoksi " +
-                           RuleNumber(read) + " (" + rule.why + ")");
+            origins.valuesReadAs.push_back(Where(fileSection, line, row.Text(0)) + rule.what + " " + RuleNumber(value) +
+                                           " luettiin arvoksi " + RuleNumber(read) + " (" + rule.why + ")");
         }
     }
 }
@@ -363,8 +363,8 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
             origins.systemTypesRead.emplace_back(line501, type);
         return r;
     });
-    if (origins.spaces) ReadAsDescribed(t.spaces, origins, 102, origins.valuesReadAs);
-    ReadAsDescribed(t.ventilation, origins, 502, origins.valuesReadAs);
+    if (origins.spaces) ReadAsDescribed(t.spaces, origins, 102);
+    ReadAsDescribed(t.ventilation, origins, 502);
     t.appliances.Clear();
     if (f.LineCount(602) > 0) {
         t.appliances.name = folder;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -127,12 +126,15 @@ std::vector<ProjectField> Build() {
     t.back().markBelow = true;
 
     // Temperature periods and radiation rows (a group's header row has none of them), each with
-    // the typed rule of its dialog.
-    for (auto [column, rule, typed] : {std::tuple{tarkhet::kDuration, &v::kPeriodLength, &v::kTypedPeriodLength},
+    // the typed rule of its dialog. A negative length marks a group's header row instead.
+    for (auto [column, rule, typed] : {NumberRules{tarkhet::kDuration, &v::kPeriodLength, &v::kTypedPeriodLength},
                                        {tarkhet::kIndoor, &v::kIndoorTemperature, &v::kTypedIndoorTemperature},
-                                       {tarkhet::kOutdoor, &v::kOutdoorTemperature, &v::kTypedOutdoorTemperature}})
+                                       {tarkhet::kOutdoor, &v::kOutdoorTemperature, &v::kTypedOutdoorTemperature}}) {
         t.push_back({201, Number(tarkhet::kTexts, column), rule, typed, Period});
+        t.back().markBelow = column == tarkhet::kDuration;
+    }
     t.push_back({302, Number(sateily::kTexts, sateily::kDuration), &v::kPeriodLength, &v::kTypedPeriodLength, Period});
+    t.back().markBelow = true;
     for (int k = 1; k <= sateily::kOrientations; ++k)
         t.push_back({302, Number(sateily::kTexts, k), &v::kRadiation, &kTypedRadiation, Period});
 

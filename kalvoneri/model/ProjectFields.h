@@ -31,7 +31,7 @@ struct ProjectField {
     List list = List::kNone;
     bool monthFlags = false;  // written as the digit 6 and the flags (the heat-recovery months)
     bool markBelow = false;   // a value below the range is a mark of the file (no supply-air heating, no
-                              // cooling coefficient of its own)
+                              // cooling coefficient of its own, a group's header row)
     bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
                               // whether the space is cooled)
     // `rule` is the file rule: what every reader of the format takes. `narrowed` says why it is

@@ -27,6 +27,8 @@ inline constexpr int kRowDecimals = 3;
 inline constexpr int kSettingDecimals = 3;
 inline constexpr int kParameterDecimals = 5;
 inline constexpr double kRowFixedMaximum = 10000000.0;
+// The largest setting or parameter, either way, that the file keeps as any number of its decimals.
+inline constexpr double kSettingMaximum = 1000000000.0;
 // Below this a row value other than 0 is written in exponent form too.
 inline constexpr double kRowFixedMinimum = 1e-7;
 
@@ -178,17 +180,16 @@ inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decima
 // The certificate's consumption data (parameters 261-266 and 271-277): the project carries them, and
 // the certificate's export writes the year and the consumption; no calculation reads them, so the
 // file keeps any number of its decimals.
-inline constexpr double kCarriedParameter = 1000000000.0;
-inline constexpr ValueRule kConsumptionYear{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
-inline constexpr ValueRule kNormalDegreeDays{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
-inline constexpr ValueRule kYearDegreeDays{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
-inline constexpr ValueRule kLocationFactor{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
-inline constexpr ValueRule kGenerationEfficiency{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
-inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
-inline constexpr ValueRule kConsumption{.minimum = -kCarriedParameter, .maximum = kCarriedParameter, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
+inline constexpr ValueRule kConsumptionYear{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
+inline constexpr ValueRule kNormalDegreeDays{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
+inline constexpr ValueRule kYearDegreeDays{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
+inline constexpr ValueRule kLocationFactor{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
+inline constexpr ValueRule kGenerationEfficiency{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
+inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
+inline constexpr ValueRule kConsumption{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
 // A parameter key the program gives no meaning: kept and written again, as any number the file
 // keeps as itself.
-inline constexpr ValueRule kOtherParameter{.minimum = -1000000000.0, .maximum = 1000000000.0, .decimals = kParameterDecimals, .what = "muu parametri"};
+inline constexpr ValueRule kOtherParameter{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "muu parametri"};
 
 // What the project file may hold of a row's number where its dialog takes less (the dialog's rule
 // above is then its typed rule): the format keeps any number of 3 decimals up to kRowFixedMaximum
@@ -246,8 +247,7 @@ inline constexpr ValueRule kAppliancePower = InFile(valuerule::kAppliancePower, 
 inline constexpr ValueRule kApplianceCount = InFile(valuerule::kApplianceCount, 0.0, kRowFixedMaximum);
 inline constexpr ValueRule kHeatLoadPower = InFile(valuerule::kHeatLoadPower, 0.0, kRowFixedMaximum);
 // The calculation settings (section 701) and the design-power parameters (section 705) keep any
-// number of their decimals up to the largest the files write as themselves.
-inline constexpr double kSettingMaximum = 1000000000.0;
+// number of their decimals up to kSettingMaximum.
 inline constexpr ValueRule kEnergyPrice = InFile(valuerule::kEnergyPrice, 0.0, kSettingMaximum);
 // New spaces take it: no more than a space's row keeps.
 inline constexpr ValueRule kNewSpaceHeatingEfficiency = InFile(valuerule::kNewSpaceHeatingEfficiency, kRowSmallest, kRowFixedMaximum);

@@ -68,10 +68,9 @@ bool IsStorableGroupName(std::string_view name) {
     return IsStorableName(name) && name.front() != '[';
 }
 
-void LimitName(platform::Edit& edit, const TextRule& rule) { edit.SetMaxLength(rule.maxLength); }
-
 KeptNameField NameField(platform::Edit& edit, const TextRule& file, const TextRule& typed) {
-    LimitName(edit, typed);
+    // The edit takes no more characters from the keyboard than the dialog's typed rule.
+    edit.SetMaxLength(typed.maxLength);
     return KeptNameField{&edit, &file, &typed};
 }
 

@@ -77,9 +77,6 @@ bool ReadNumbers(const KieliSanasto& vocabulary, std::span<NumberField> fields, 
 // skip such a line).
 bool IsStorableGroupName(std::string_view name);
 
-// A name's edit takes no more characters than the name's rule (the project file) keeps.
-void LimitName(platform::Edit& edit, const TextRule& rule);
-
 // A name edit whose typed names keep the dialog's typed rule, while a longer name the model or a
 // file gave is shown whole and kept as long as the user does not change it.
 struct KeptNameField {

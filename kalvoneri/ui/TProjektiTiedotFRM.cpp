@@ -588,14 +588,17 @@ int TProjektiTiedotFRM::StoreInput() {
 
     // 1. The numbers, in the order of the form, the first bad one refused.
     // A typed count is stored rounded down; one left as shown keeps its stored value.
+    auto readCount = [&v](NumberField& field, double& count) {
+        if (!ReadNumbers(v, std::span<NumberField>(&field, 1), &count)) return false;
+        if (field.Text() != field.shown) count = std::floor(count);
+        return true;
+    };
     double dwellings = 0.0, persons = 0.0, area = 0.0;
     bringToFront(TabSheet1);
-    if (!ReadNumbers(v, std::span<NumberField>(&dwellings_, 1), &dwellings)) return -1;
-    if (dwellings_.Text() != dwellings_.shown) dwellings = std::floor(dwellings);
+    if (!readCount(dwellings_, dwellings)) return -1;
     bringToFront(TabSheet2);
     if (!ReadNumbers(v, std::span<NumberField>(&area_, 1), &area)) return -1;
-    if (!ReadNumbers(v, std::span<NumberField>(&persons_, 1), &persons)) return -1;
-    if (persons_.Text() != persons_.shown) persons = std::floor(persons);
+    if (!readCount(persons_, persons)) return -1;
     std::string text;
     int code = 0;
     std::array<double, 45> savings = {};

@@ -153,9 +153,9 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
         int tried = 0;
         const bool lineField = place.column < 0;
         for (const OutsideText& outside : OutsideTexts(field.rule, RowsOf(field, shipped))) {
+            // A value below the range is a mark of the file (a negative period length makes the row
+            // a group's header: AGroupHeaderIsAnyNegativeLength).
             if (field.markBelow && std::string(outside.fault) == "below the range") continue;
-            // A negative period length makes the row a group's header (AGroupHeaderIsAnyNegativeLength).
-            if (field.rule == FieldRuleRef(&valuerule::kPeriodLength) && std::string(outside.fault) == "below the range") continue;
             // A value kept without its sign is not below its range for a minus.
             if (field.magnitude && !outside.text.empty() && outside.text[0] == '-') continue;
             // A line break in a line of its own only makes another line, which is not read.

@@ -1,6 +1,7 @@
-// A project file holds only what the dialogs would take: every value a dialog edits, set just outside
-// its range in a saved project, refuses the file with its section, row and what is allowed, and the
-// open project stays as it was.
+// A project file holds only what its field rules take: every value a dialog edits, set just outside
+// what the file keeps of it in a saved project, refuses the file with its section, row and what is
+// allowed (or, where the format reads the value as another, opens and tells so), and the open
+// project stays as it was.
 
 #include "EngineTestModel.h"
 #include "TestFiles.h"
@@ -10,8 +11,6 @@
 #include "kalvoneri/model/fuzz/ProjectProperty.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include <algorithm>
 #include <cmath>
