@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/RefusedNumber.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -202,10 +203,7 @@ std::string RefusedNumberText(const std::string& label, const std::string& typed
 std::string RefusedNumberText(const std::string& label, const std::string& typed, const ValueRule& rule) {
     std::string name = label;
     while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-    std::string text = name + ": ";
     std::string copy = typed;
-    if (typed.find_first_not_of(' ') == std::string::npos) text += "arvo puuttuu.";
-    else if (ParseBoundedNumber(copy, nullptr, 0.0, 0.0) == -1) text += "\"" + typed + "\" ei ole luku.";
-    else text += "\"" + typed + "\" ei ole sallittu arvo.";
-    return text + "\nSallitut arvot: " + rule.Allowed() + ".";
+    return platform::RefusedNumberMessage(name, typed, ParseBoundedNumber(copy, nullptr, 0.0, 0.0) != -1,
+                                          rule.Allowed());
 }

@@ -115,9 +115,8 @@ std::span<const FieldSpec> ProjectFields() {
         };
         auto texts = [&all](int section) {
             for (const ProjectText& t : ProjectTexts()) {
-                if (t.section != section) continue;
-                if (t.typed != nullptr) all.push_back({SectionName(section), t.line, t.rule, t.typed});
-                else all.push_back({SectionName(section), t.line, t.rule});
+                // A null typed rule is no rule of its own (HasRule): the dialog takes the file rule.
+                if (t.section == section) all.push_back({SectionName(section), t.line, t.rule, t.typed});
             }
         };
         values(101);

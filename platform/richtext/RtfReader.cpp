@@ -366,7 +366,7 @@ void Parser::Word(const std::string& w, bool hasParam, long param) {
     else if (w == "qj") st_.alignment = RichAlignment::Justify;
     else if (w == "plain") { const int font = FontIndexOf(0); f = DefaultFormat(); f.font = font; }
     else if (w == "f" && hasParam) f.font = FontIndexOf(param);
-    else if (w == "fs" && hasParam) f.halfPoints = static_cast<int>(std::clamp(param, static_cast<long>(kRtfMinHalfPoints), static_cast<long>(kRtfMaxHalfPoints)));
+    else if (w == "fs" && hasParam) f.halfPoints = static_cast<int>(std::clamp<long>(param, kRtfMinHalfPoints, kRtfMaxHalfPoints));
     else if (w == "b") f.bold = on;
     else if (w == "i") f.italic = on;
     else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth") f.underline = on;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Numbers.h"
+#include "platform/core/RefusedNumber.h"
 
 namespace platform {
 
@@ -20,12 +21,9 @@ TypedFontSize ReadTypedFontSize(const std::string& typed, const FontSizes& sizes
         result.points = points;
         return result;
     }
-    std::string text = "Fontin koko: ";
-    if (typed.find_first_not_of(' ') == std::string::npos) text += "arvo puuttuu.";
-    else if (!ParseDouble(number, value)) text += "\"" + typed + "\" ei ole luku.";
-    else text += "\"" + typed + "\" ei ole sallittu arvo.";
-    result.refusal = text + "\nSallitut arvot: kokonaisluku " + FormatInt(sizes.minPt) + " ... " +
-                     FormatInt(sizes.maxPt) + " pt.";
+    const std::string allowed =
+        "kokonaisluku " + FormatInt(sizes.minPt) + " ... " + FormatInt(sizes.maxPt) + " pt";
+    result.refusal = RefusedNumberMessage("Fontin koko", typed, ParseDouble(number, value), allowed);
     return result;
 }
 

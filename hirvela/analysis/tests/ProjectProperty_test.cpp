@@ -27,6 +27,13 @@ std::string FileText(const fs::path& path) {
     return text.str();
 }
 
+// Every text line of the field table in `doc` differs from what a new project holds, so that the
+// property fails on a writer that drops any one of them.
+void ExpectEveryTextAwayFromNew(const HIRVELA_data& doc, const TestFolder& folder) {
+    const HIRVELA_data fresh(folder.ProgramPath());
+    for (const ProjectText& t : ProjectTexts()) EXPECT_NE(t.get(doc), t.get(fresh)) << t.section << "/" << t.line;
+}
+
 class ReaderPropertyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,9 +58,7 @@ TEST_F(ReaderPropertyTest, SeedsExampleAndDamagedFilesKeepTheProperty) {
     // One seed holds every text line of the table away from a new project's, so that a writer that
     // drops one of them fails the property on it.
     ASSERT_EQ(property.Prove(FileText(files.front().parent_path() / "tekstit-ja-poikkileikkaus.puu")), "");
-    const HIRVELA_data fresh(folder.ProgramPath());
-    for (const ProjectText& t : ProjectTexts())
-        EXPECT_NE(t.get(property.Document()), t.get(fresh)) << t.section << "/" << t.line;
+    ExpectEveryTextAwayFromNew(property.Document(), folder);
 
     // The example with one section replaced by what only a file can bring.
     auto with = [&example](int section, const std::string& lines) {
@@ -215,9 +220,8 @@ TEST_F(ReaderPropertyTest, ATextTheWriterDropsIsFound) {
     HIRVELA_data doc(folder.ProgramPath());
     ASSERT_EQ(doc.SetMemberName(LongName(namerule::kName, 'm')), 0);
     ASSERT_NO_FATAL_FAILURE(VaryTexts(doc, folder, 0));
-    const HIRVELA_data fresh(folder.ProgramPath());
     ASSERT_GE(ProjectTexts().size(), 8u);
-    for (const ProjectText& t : ProjectTexts()) EXPECT_NE(t.get(doc), t.get(fresh)) << t.section << "/" << t.line;
+    ExpectEveryTextAwayFromNew(doc, folder);
     const std::string text = doc.ProjectFileText();
     ASSERT_EQ(property.Prove(text), "");
 
