@@ -3,6 +3,7 @@
 #include "UiFolder.h"
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/tests/TopDownBmp.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/services/TestServices.h"
 #include "sivuri/ui/PdfCommandPlayer.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -220,10 +222,15 @@ TEST(PdfCommandPlayer, PicturesAndRichTexts) {
     std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
     for (int i = 1; i <= 150; ++i) rtf += "Rivi " + std::to_string(i) + "\\par\n";
     f.Write("long.rtf", rtf + "}");
+    for (const int bits : {1, 8, 24, 32})
+        std::ofstream(f.Dir() / ("ylhaalta" + std::to_string(bits) + ".bmp"), std::ios::binary)
+            << platform::testing::TopDownBmp(bits);
     auto t = Recorded(f,
                       "[ ==== 201 ==== ]\nPDFBeginDoc(\"a.pdf\")\n"
                       "PDFDrawImage(10;10;\"pict1.bmp\")\nPDFDrawImage(10;10;\"missing.bmp\")\n"
                       "PDFDrawImage(0;50;100;100;\"pict1.bmp\")\n"
+                      "PDFDrawImage(0;0;\"ylhaalta1.bmp\")\nPDFDrawImage(0;0;\"ylhaalta8.bmp\")\n"
+                      "PDFDrawImage(0;0;\"ylhaalta24.bmp\")\nPDFDrawImage(0;0;\"ylhaalta32.bmp\")\n"
                       "PDFDrawRichText(\"missing.rtf\")\nPDFNewPage()\n"
                       "PDFDrawRichText(0;20;-1;-1;\"long.rtf\")\n");
     platform::PdfEngine engine;
@@ -232,7 +239,8 @@ TEST(PdfCommandPlayer, PicturesAndRichTexts) {
     ASSERT_EQ(player.documents.size(), 1u);
     const RecordingSink& doc = *player.documents[0];
     const auto images = doc.Of(0, RecordKind::Image);
-    ASSERT_EQ(images.size(), 2u);
+    ASSERT_EQ(images.size(), 6u) << "pictures stored top row first are drawn at every depth";
+    EXPECT_EQ(player.PassedOver().size(), 2u);  // the missing picture and rich text
     // At its own size: 60 pixels at 96 dpi are 15.875 mm.
     EXPECT_NEAR(images[0].points[1].x - images[0].points[0].x, platform::MmX(15.875) - platform::MmX(0), 1);
     // Rich text longer than its box goes on over new pages.
