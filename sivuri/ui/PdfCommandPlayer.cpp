@@ -215,9 +215,10 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     // Only a PDF document is replaced (or an empty file, which holds nothing): a name that is
     // mistyped or points elsewhere ("../lang001.dat") would turn any other file into a PDF.
     const std::string other = regular && own.empty() ? NoPdfReason(fileName) : "";
-    // A '?' in the name stands where the script had a letter that Windows-1252 lacks (or is one
-    // that no Windows file name holds): the document would be written under a name nobody asked for.
-    const bool question = fileName.find('?') != std::string::npos;
+    // A '?' in the file's name stands where the script had a letter that Windows-1252 lacks (or is
+    // one that no Windows file name holds): the document would be written under a name nobody
+    // asked for.
+    const bool question = target.filename().string().find('?') != std::string::npos;
     if (blank || !own.empty() || (exists && !regular) || !other.empty() || question) {
         // The line is named, with the reason: the name is empty, the file is the program's or the
         // script's own, the file is no PDF, the name holds '?', or the platform's reason from the
