@@ -26,13 +26,20 @@ std::string HIRVELA_data::ProgramFile(const char* name) const {
     return platform::JoinPath(platform::FolderOf(programPath), name);
 }
 
+std::string HIRVELA_data::LibraryPath(const std::string& name) const {
+    if (name.find_first_of("\\/") != std::string::npos) return name;
+    const std::string beside = ProgramFile(name.c_str());
+    return !beside.empty() && platform::FileExists(beside) ? beside : name;
+}
+
 void HIRVELA_data::NewModel() {
     structure.Reset();
     loads.Clear();
     projectText.Clear();
     projectText.fileName.clear();
     std::string library = ProgramFile(kLibraryName);
-    if (profiles.fileName.size() > 3 && platform::FileExists(profiles.fileName)) library = profiles.fileName;
+    if (profiles.fileName.size() > 3 && platform::FileExists(LibraryPath(profiles.fileName)))
+        library = LibraryPath(profiles.fileName);
     ReadLibraryOrFallback(library);
     if (profiles.count > 0) profiles.activeRow = 0;
     for (const std::string& p : materials.problems) readProblems.push_back(p);

@@ -68,6 +68,11 @@ public:
         std::string text;
     };
     Break FirstBreak() const;
+    // The file a library name refers to, the one way every reader and the library editor find it:
+    // a name without a folder (as the shipped example names "Sahattu_puutavara.pl1") is the file
+    // beside the program when it is there, so that the working folder never decides which file is
+    // read; any other name is the file it names.
+    std::string LibraryPath(const std::string& name) const;
     // The number of duration classes of the code's material table (0 when the table is missing).
     int DurationClassCount(int designCode) const;
 

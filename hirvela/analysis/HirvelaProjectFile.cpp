@@ -32,6 +32,15 @@ constexpr int kMaxSectionRows = 5000;
 
 std::string FormatInt(int value) { return std::to_string(value); }
 
+// A library row as the project stores it (counted from 0) in the words of a message, which count
+// rows from 1; a line that is no row number is shown as it stands.
+std::string LibraryRowWords(const std::string& stored) {
+    std::string text = stored;
+    double v = 0.0;
+    if (ParseBoundedNumber(text, &v, 0, 1e9) != 0 || v != std::floor(v)) return "\"" + stored + "\"";
+    return std::to_string(static_cast<long long>(v) + 1);
+}
+
 // Copies every row of one table into another of the same layout (emptied first).
 void CopyRows(const RecordTable& from, RecordTable& to) {
     to.Clear();
@@ -103,9 +112,8 @@ struct ProjectState {
     // Why the section library the project names could not be read, when its own copy of the
     // section stands in; told once the project is open.
     std::string libraryNotice;
-    // Where a library named without a folder is looked for when the current folder lacks it:
-    // beside the program, where the shipped libraries are.
-    std::string programFolder;
+    // The document that reads: it finds the file a library name refers to (HIRVELA_data::LibraryPath).
+    const HIRVELA_data* document = nullptr;
 };
 
 class ProjectReader {
@@ -358,10 +366,7 @@ private:
         // is told, and the project's own copy of the section is used. A project whose section came
         // from no library file ("?") names none.
         const bool named = path.size() > 3;
-        std::string file = path;
-        if (named && !platform::FileExists(file) && file.find_first_of("\\/") == std::string::npos &&
-            !state_.programFolder.empty())
-            file = platform::JoinPath(state_.programFolder, path);
+        const std::string file = state_.document != nullptr ? state_.document->LibraryPath(path) : path;
         const std::string problem = named ? ProfiiliVektori::ReadLibraryFile(file, lib) : std::string();
         if (!problem.empty()) state_.libraryNotice = problem + "\nKäytetään projektiin tallennettua poikkileikkausta.";
         if (named && problem.empty()) {
@@ -380,7 +385,7 @@ private:
         if (named && problem.empty() && !matched) {
             // The library was read, but its row at the stored place is not the project's section
             // (the library was edited since): told, so that no edit changes a project's section unseen.
-            state_.libraryNotice = "Poikkileikkauskirjaston " + path + " rivi " + file_.Line(801, 2) +
+            state_.libraryNotice = "Poikkileikkauskirjaston " + path + " rivi " + LibraryRowWords(file_.Line(801, 2)) +
                                    " ei ole enää projektin poikkileikkaus \"" + file_.Line(801, 3) +
                                    "\" (kirjastoa on muutettu projektin tallentamisen jälkeen).\n"
                                    "Käytetään projektiin tallennettua poikkileikkausta.";
@@ -503,7 +508,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         return -4;
     }
     ProjectState state;
-    if (programPath.find_first_of("\\/") != std::string::npos) state.programFolder = platform::FolderOf(programPath);
+    state.document = this;
     ProjectReader reader(file, state, materials);
     const int e = reader.Read();
     if (e != 0) {

@@ -960,7 +960,7 @@ void TpaaikkunaFRM::PLkirjastoBTN_mitoitusClick() {
     platform::FileDialogRequest request;
     request.title = "Profiilikirjaston avaus";
     request.filter = "Profiilikirjastot|*.pl1";
-    request.initialDir = StartFolder(Data->profiles.fileName);
+    request.initialDir = StartFolder(Data->LibraryPath(Data->profiles.fileName));
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
     // A file that cannot be read leaves the library and its active row as they were (the reader's

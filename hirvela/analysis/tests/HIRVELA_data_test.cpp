@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -409,6 +410,22 @@ TEST_F(Document, BlankRowLinesAreRefusedNotReadAsRows) {
     }
 }
 
+// A library named without a folder is the one beside the program, whatever the working folder
+// holds: the project reader and the library editor find one file.
+TEST_F(Document, ALibraryNamedWithoutAFolderIsTheOneBesideTheProgram) {
+    HIRVELA_data doc(folder.ProgramPath());
+    TestFolder elsewhere{"elsewhere"};
+    elsewhere.Write("Sahattu_puutavara.pl1", "Muu;1;10;10;0;0;0;0;0;0;0;0\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path(""));
+    const std::string found = doc.LibraryPath("Sahattu_puutavara.pl1");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(found, folder.Path("Sahattu_puutavara.pl1"));
+    EXPECT_EQ(doc.LibraryPath(elsewhere.Path("Sahattu_puutavara.pl1")), elsewhere.Path("Sahattu_puutavara.pl1"));
+    // A name the program folder lacks is the name itself.
+    EXPECT_EQ(doc.LibraryPath("Oma.pl1"), "Oma.pl1");
+}
+
 TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.profiles.activeRow = 2;
@@ -421,9 +438,10 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     EXPECT_EQ(doc.profiles.fileName, "?");
     EXPECT_EQ(doc.profiles.activeRow, 0);
     EXPECT_STREQ(doc.profiles.GetText(0, 0), "90*90");
-    // The library was read but no longer holds the section where the project names it: told.
+    // The library was read but no longer holds the section where the project names it: told, the
+    // row counted from 1 as in every message (stored 2, the third row).
     ASSERT_EQ(doc.readProblems.size(), 1u);
-    EXPECT_NE(doc.readProblems[0].find("rivi 2 ei ole enää projektin poikkileikkaus \"not the name\""), std::string::npos)
+    EXPECT_NE(doc.readProblems[0].find("rivi 3 ei ole enää projektin poikkileikkaus \"not the name\""), std::string::npos)
         << doc.readProblems[0];
     // A project without a library section is read whole and told; it takes the program's own
     // library with no section chosen, never the library or section of the project open before.
