@@ -98,8 +98,13 @@ void HIRVELA_data::LoadCaseDefaults(int code, KuormaVektori& into) {
         return true;
     };
     if (problem.empty() && readSection(kLoadCaseSections[0], cases) && readSection(kLoadCaseSections[1], combinations) &&
-        !broken(kLoadCaseSections[0], CaseTableProblem(cases, DurationClassCount(code))))
-        broken(kLoadCaseSections[1], CombinationSetProblem(combinations, cases.count));
+        !broken(kLoadCaseSections[0], CaseTableProblem(cases, DurationClassCount(code))) &&
+        !broken(kLoadCaseSections[1], CombinationSetProblem(combinations, cases.count))) {
+        // Every new model starts from these: they keep the dialogs' rules too.
+        const ZELsarakevektori none(1, 1);
+        if (const std::vector<DialogBreak> b = DialogRuleBreaks(none, 0.0, cases, combinations, none); !b.empty())
+            broken(b[0].section, RuleBreak{b[0].row, b[0].text});
+    }
     if (!problem.empty()) {
         readProblems.push_back(platform::ReadFailureMessage(path, problem) +
                                "\nKäytetään ohjelman omia kuormitustapauksia ja -yhdistelmiä.");
@@ -220,6 +225,10 @@ int HIRVELA_data::SetRowName(ZELsarakevektori& table, int row, const std::string
     if (!IsStorableName(text) || row < 0 || row >= table.count || table.textCount < 1) return -1;
     table.SetRowField(row, 0, text.c_str(), nullptr, nullptr);
     return 0;
+}
+
+std::vector<DialogBreak> HIRVELA_data::DialogBreaks() const {
+    return DialogRuleBreaks(structure, structure.length, loads.cases, loads.combinations, loads);
 }
 
 std::string HIRVELA_data::ModelProblem() const {

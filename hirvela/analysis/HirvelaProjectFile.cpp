@@ -498,6 +498,7 @@ int HIRVELA_data::Save(const char* fileName) {
 
 int HIRVELA_data::Load(const char* fileName, std::string* message) {
     if (message != nullptr) message->clear();
+    openNotice.clear();
     CSVTiedosto file;
     file.stripComments = 0;
     file.scrambleForm = ScrambleForm::None;
@@ -545,6 +546,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         profiles.activeRow = -1;
     }
     if (!state.libraryNotice.empty()) readProblems.push_back(state.libraryNotice);
+    openNotice = DialogBreaksNotice(DialogBreaks());
     projectText.lines = file.lines;
     projectText.IndexSections();
     projectText.fileName = fileName;

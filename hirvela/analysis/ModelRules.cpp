@@ -157,17 +157,6 @@ RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
             position.what = support ? "tuen paikka" : "nivelen paikka";
             return At(r, position.Problem(x));
         }
-        if (code == kRigidSupportCode && x > 0.0 && x < length)
-            return At(r, "jäykkä tuki kohdassa " + RuleNumber(x) + " mm; jäykkä tuki voi olla vain sauvan päässä");
-        switch (PlaceConflict(structure, kind, x, r, r)) {
-            case Place::Taken:
-                return At(r, "kohdassa " + RuleNumber(x) + " mm on jo " + (support ? "tuki" : "nivel") +
-                                 " (alle 10 mm:n päässä)");
-            case Place::TooClose:
-                return At(r, std::string(support ? "tuki" : "nivel") + " kohdassa " + RuleNumber(x) + " mm on liian lähellä " +
-                                 (support ? "niveltä" : "tukea") + " (alle 10 mm)");
-            case Place::Free: break;
-        }
     }
     return {};
 }
@@ -179,10 +168,6 @@ RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses) {
         if (name.empty() || name == " ") return At(r, "kuormitustapauksen nimi puuttuu");
         if (const std::string why = NameProblem(name, namerule::kCaseName); !why.empty())
             return At(r, "kuormitustapauksen " + why);
-        for (int o = 0; o < r; ++o)
-            if (Text(cases, o) == name)
-                return At(r, "kuormitustapaus \"" + name + "\" on jo olemassa (samanniminen " + std::to_string(o + 1) +
-                                 ". tapaus)");
         const int cls = cases.GetInt(r, 0);
         if (cls < 0 || (durationClasses > 0 && cls >= durationClasses))
             // As the file holds it: the classes are counted from 0 there.
@@ -195,7 +180,6 @@ RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses) {
 RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
     if (y.count == 0) return At(-1, "kuormitusyhdistelmät puuttuvat");
     int headers = 0, current = -1;
-    bool stress = false, displacement = false;
     std::set<int> casesOfCurrent;
     for (int r = 0; r < y.count; ++r) {
         const int number = y.GetInt(r, KuormaYhdVektori::kNumber), kind = y.GetInt(r, KuormaYhdVektori::kKind);
@@ -221,8 +205,6 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
                                  (kind == 1 ? "jännitystarkastelu" : "mitoittamaton") +
                                  "; oma sallittu siirtymä on vain siirtymätarkastelulla");
             }
-            stress = stress || kind == 1;
-            displacement = displacement || kind == 2;
             current = number;
             casesOfCurrent.clear();
             ++headers;
@@ -236,9 +218,6 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
             return At(r, "yhdistelmällä on kuormitustapauksen " + std::to_string(loadCase) + " kerroin toiseen kertaan");
         if (!valuerule::kFileCombinationFactor.Accepts(value)) return At(r, valuerule::kFileCombinationFactor.Problem(value));
     }
-    if (!stress || !displacement)
-        return At(-1, std::string("yhdistelmissä ei ole ") + (stress ? "siirtymätarkastelua" : "jännitystarkastelua") +
-                          "; mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä");
     return {};
 }
 
@@ -257,8 +236,6 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
     if (direction == 0 || direction < -6 || direction > 6)
         return fail("kuorman suunta " + std::to_string(direction) + " on tuntematon");
     const bool point = type == KuormaVektori::kPoint;
-    if (point && placement != 1)
-        return fail("pistekuorman sijoittelu on " + std::to_string(placement) + "; pistekuorma on aina sauvalla (1)");
     if (placement < 1 || placement > 3) return fail("kuorman sijoittelu " + std::to_string(placement) + " on tuntematon");
     ValueRule position = PositionRule(length);
     position.what = point ? "kuorman paikka" : fieldrule::kLoadStart.what;
@@ -274,4 +251,81 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
         return fail("kuorma alkaa kohdasta " + RuleNumber(x1) + " mm ja päättyy kohtaan " + RuleNumber(x2) +
                     " mm; sen pitää olla vähintään " + RuleNumber(kMinLoadLength) + " mm pitkä");
     return q1 != 0.0 || q2 != 0.0 ? RuleBreak{} : fail("kuorman arvot ovat 0");
+}
+
+namespace {
+
+const char* CaseName(const ZELsarakevektori& cases, int c) {
+    const char* name = c >= 0 && c < cases.count ? cases.GetText(c, 0) : nullptr;
+    return name != nullptr ? name : "?";
+}
+
+}  // namespace
+
+std::vector<DialogBreak> DialogRuleBreaks(const ZELsarakevektori& structure, double length, const ZELsarakevektori& cases,
+                                          const ZELsarakevektori& combinations, const ZELsarakevektori& loads) {
+    std::vector<DialogBreak> breaks;
+    auto add = [&breaks](DialogRule rule, int section, int row, std::string text, const char* means) {
+        breaks.push_back({rule, section, row, std::move(text), means});
+    };
+    auto kindWord = [](int kind) { return kind == RakenneVektori::kSupport ? "tuki" : "nivel"; };
+    for (int r = 0; r < structure.count; ++r) {
+        const int kind = structure.GetInt(r, 0);
+        const double x = structure.GetDouble(r, 0);
+        // Each pair once: a row against the rows before it.
+        for (int o = 0; o < r; ++o) {
+            const double d = std::fabs(valuerule::kPosition.Kept(structure.GetDouble(o, 0)) - valuerule::kPosition.Kept(x));
+            const int other = structure.GetInt(o, 0);
+            // A support and a hinge at one point are one joint, as the structure dialog makes them.
+            if (d > kNearRows || (other != kind && d == 0.0)) continue;
+            add(DialogRule::RowsTooClose, 211, r,
+                std::string(kindWord(other)) + " kohdassa " + RuleNumber(structure.GetDouble(o, 0)) + " mm ja " + kindWord(kind) +
+                    " kohdassa " + RuleNumber(x) + " mm ovat alle " + RuleNumber(kNearRows) +
+                    " mm:n päässä toisistaan",
+                "malli lasketaan niin, ja niiden väli on oma aukkonsa");
+        }
+        if (kind == RakenneVektori::kSupport && structure.GetInt(r, 1) == kRigidSupportCode && x > 0.0 && x < length)
+            add(DialogRule::RigidInside, 211, r,
+                "jäykkä tuki kohdassa " + RuleNumber(x) + " mm on sauvan sisällä (ikkunat sallivat sen vain päihin)",
+                "malli lasketaan niin");
+    }
+    for (int r = 0; r < cases.count; ++r)
+        for (int o = 0; o < r; ++o)
+            if (std::string(CaseName(cases, o)) == CaseName(cases, r)) {
+                add(DialogRule::CaseNameTwice, 301, r,
+                    "kuormitustapauksen nimi \"" + std::string(CaseName(cases, r)) + "\" on kahdesti (" + std::to_string(o + 1) +
+                        ". ja " + std::to_string(r + 1) + ". tapaus)",
+                    "ne lasketaan erikseen, ja ne erottaa vain järjestyksestä");
+                break;
+            }
+    bool stress = false, displacement = false;
+    for (int r = 0; r < combinations.count; ++r) {
+        stress = stress || combinations.GetInt(r, 1) == 1;
+        displacement = displacement || combinations.GetInt(r, 1) == 2;
+    }
+    if (!stress)
+        add(DialogRule::NoStressCombination, 401, -1,
+            "kuormitusyhdistelmissä ei ole jännitystarkastelua", "jännityksiä, nurjahdusta ja kiepahdusta ei tarkasteta");
+    if (!displacement)
+        add(DialogRule::NoDisplacementCombination, 401, -1,
+            "kuormitusyhdistelmissä ei ole siirtymätarkastelua", "taipumaa ei tarkasteta");
+    for (int r = 0; r < loads.count; ++r) {
+        if (loads.GetInt(r, 1) != KuormaVektori::kPoint || loads.GetInt(r, 3) == 1) continue;
+        const char* name = loads.GetText(r, 0);
+        const std::string named = name != nullptr && std::string(name) != " " ? " \"" + std::string(name) + "\"" : "";
+        add(DialogRule::PointPlacement, 501, r,
+            "pistekuorman" + named + " (" + CaseName(cases, loads.GetInt(r, 0)) + ", kohdassa " +
+                RuleNumber(loads.GetDouble(r, 2)) + " mm) sijoittelu on " + std::to_string(loads.GetInt(r, 3)) +
+                " (ikkunat antavat pistekuormalle vain sijoittelun 1, sauvalle)",
+            "pistekuorma lasketaan sauvalle");
+    }
+    return breaks;
+}
+
+std::string DialogBreaksNotice(const std::vector<DialogBreak>& breaks) {
+    if (breaks.empty()) return "";
+    std::string text = "Projektissa on asioita, joita ohjelman ikkunat eivät olisi sallineet:";
+    for (const DialogBreak& b : breaks)
+        text += "\n- [ ==== " + std::to_string(b.section) + " ==== ]: " + b.text + ": " + b.means + ".";
+    return text + "\nProjekti avattiin ja tallentuu sellaisenaan.";
 }

@@ -2,6 +2,8 @@
 // that keep files readable, design strengths with size factors and section stiffness.
 
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/Laskentamallisivu.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include "common/ProgramProfile.h"
@@ -91,9 +93,9 @@ TEST_F(Document, LoadCaseFilesAndTheirFallback) {
         {"[ ==== 301 ==== ]\nOmapaino;99\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
          "Osa [ ==== 301 ==== ], rivi 1: kuormitustapauksen aikaluokka 99 on tuntematon; aikaluokat ovat 0..."},
         {"[ ==== 301 ==== ]\nOmapaino;0\n[ ==== 401 ==== ]\nKY1;0;3;0;0\nKY1;0;0;0;1\n",
-         "Osa [ ==== 401 ==== ]: yhdistelmissä ei ole jännitystarkastelua"},
+         "Osa [ ==== 401 ==== ]: kuormitusyhdistelmissä ei ole jännitystarkastelua"},
         {"[ ==== 301 ==== ]\nOma;0\nOma;1\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
-         "rivi 2: kuormitustapaus \"Oma\" on jo olemassa"},
+         "rivi 2: kuormitustapauksen nimi \"Oma\" on kahdesti"},
         {"[ ==== 301 ==== ]\nOma;0\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY3;2;2;0;0\n",
          "rivi 2: yhdistelmän numero on 2; seuraavan yhdistelmän numero on 1"},
         // The same field rules as a project's rows: no class taken as its integer part, no factor
@@ -204,6 +206,96 @@ TEST_F(Document, MemberValuesTheFormatAllowsOpenAndSaveBackUnchanged) {
     }
 }
 
+// A project that breaks only a rule the dialogs keep about the whole opens, computes, says what the
+// dialogs would not have allowed and what is therefore not checked, and saves as it came; an edit
+// elsewhere in it is not refused for what the file brought, but an edit may not add such a break.
+TEST_F(Document, AProjectBreakingOnlyADialogsRuleOpensComputesAndSavesAsItCame) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    const struct {
+        int section;
+        const char* lines;
+        const char* words;
+    } cases[] = {
+        {211, " ;1;6111000;0\n ;1;6111000;1\n ;1;6111000;6000\n", "tuki kohdassa 0 mm ja tuki kohdassa 1 mm ovat alle 10 mm"},
+        {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;8\n", "tuki kohdassa 0 mm ja nivel kohdassa 8 mm"},
+        {211, " ;1;6111000;0\n ;1;6111111;3000\n ;1;6111000;6000\n", "jäykkä tuki kohdassa 3000 mm on sauvan sisällä"},
+        {301, "Oma;0\nOma;1\nLumi;1\nTuuli;2\n", "kuormitustapauksen nimi \"Oma\" on kahdesti (1. ja 2. tapaus)"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\n", "ei ole siirtymätarkastelua: taipumaa ei tarkasteta"},
+        {401, "KY1;0;2;0;0\nKY1;0;0;0;1\n", "ei ole jännitystarkastelua: jännityksiä, nurjahdusta ja kiepahdusta ei tarkasteta"},
+        {501, "a;0;1;2;2;-1000;0;2000;0\n", "pistekuorman \"a\" (Omapaino, kohdassa 2000 mm) sijoittelu on 2"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Variant(good, c.section, c.lines);
+        HIRVELA_data opened(folder.ProgramPath());
+        std::string message;
+        ASSERT_EQ(opened.Load(path.c_str(), &message), 0) << c.words << ": " << message;
+        EXPECT_NE(opened.openNotice.find(c.words), std::string::npos) << opened.openNotice;
+        platform::StringList input, messages;
+        WriteCalculationModel(opened, input);
+        EXPECT_EQ(SolveCalculationModel(opened, input, messages), 0) << c.words << ": " << messages.Text();
+        // Saved as it came, and opened again with the same notice.
+        const std::string text = opened.ProjectFileText();
+        ASSERT_EQ(opened.Save(folder.Path("back.puu").c_str()), 0) << c.words << ": " << opened.saveProblem;
+        HIRVELA_data again(folder.ProgramPath());
+        ASSERT_EQ(again.Load(folder.Path("back.puu").c_str(), &message), 0) << c.words << ": " << message;
+        EXPECT_EQ(again.ProjectFileText(), text) << c.words;
+        EXPECT_EQ(again.openNotice, opened.openNotice) << c.words;
+        // An edit elsewhere is taken.
+        EXPECT_TRUE(edit::StoreProjectTexts(again, {"Laskija", " ", " ", " "}).applied) << c.words;
+    }
+    // A project the dialogs could have made opens without a notice.
+    HIRVELA_data plain(folder.ProgramPath());
+    std::string message;
+    ASSERT_EQ(plain.Load(folder.Path("good.puu").c_str(), &message), 0) << message;
+    EXPECT_EQ(plain.openNotice, "");
+}
+
+// The same rules on edits: an edit that would add a break of them is refused and changes nothing,
+// also in a project that already breaks one of that kind.
+TEST_F(Document, AnEditMayNotAddABreakOfTheDialogsRules) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    HIRVELA_data opened(folder.ProgramPath());
+    std::string message;
+    ASSERT_EQ(opened.Load(Variant(good, 211, " ;1;6111000;0\n ;1;6111000;1\n ;1;6111000;6000\n").c_str(), &message), 0)
+        << message;
+    const std::string before = opened.ProjectFileText();
+    const EditOutcome near = edit::StoreHinge(opened, -1, " ", 5995);
+    EXPECT_FALSE(near.applied);
+    EXPECT_EQ(opened.ProjectFileText(), before);
+    EXPECT_TRUE(edit::StoreHinge(opened, -1, " ", 3000).applied);
+    // Deleting the last displacement combination (code 2 has two).
+    ASSERT_TRUE(edit::DeleteCombination(opened, opened.loads.combinations.IndexOfType(2, 0)).applied);
+    const EditOutcome gone = edit::DeleteCombination(opened, opened.loads.combinations.IndexOfType(2, 0));
+    EXPECT_FALSE(gone.applied);
+    EXPECT_NE(gone.message.find("ei ole siirtymätarkastelua"), std::string::npos) << gone.message;
+    // Giving a point load a projection's placement.
+    const EditOutcome placed = edit::StoreLoad(opened, -1, {.loadCase = 0, .type = 1, .direction = -2, .placement = 2,
+                                                                  .q1 = -1000, .x1 = 2000});
+    EXPECT_FALSE(placed.applied);
+    EXPECT_NE(placed.message.find("sijoittelu on 2"), std::string::npos) << placed.message;
+}
+
+// A save writes only what its reader opens again: a model no edit makes (a member shortened under
+// its support, set directly) is refused with the row and the rule, and no file is written.
+TEST_F(Document, ASaveRefusesAModelItsReaderWouldRefuse) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.structure.Clear();
+    doc.structure.AddFromLine(" ;1;6111000;0");
+    doc.structure.AddFromLine(" ;1;6111000;4000");
+    doc.structure.length = 4000;
+    ASSERT_EQ(Saved(doc, folder.Path("kept.puu")).empty(), false);
+    doc.structure.length = 2000;
+    EXPECT_EQ(doc.Save(folder.Path("short.puu").c_str()), -1);
+    EXPECT_NE(doc.saveProblem.find("[ ==== 211 ==== ], rivi 2: tuen paikka on 4000; sallittu on 0 ... 2000 mm"),
+              std::string::npos)
+        << doc.saveProblem;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("short.puu")));
+}
+
 struct BrokenProject {
     int section;
     const char* lines;  // replacement lines; null: the section removed
@@ -239,9 +331,6 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {211, " ;1;6111000;0\n ;1;6111000;9000\n", -211, "tuen paikka on 9000; sallittu on 0 ... 6000 mm"},
         {211, " ;1;6111000;-500\n ;1;6111000;6000\n", -211, "tuen paikka on -500;"},
         {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;6500\n", -211, "Rivi 24: nivelen paikka on 6500"},
-        {211, " ;1;6111111;3000\n ;1;6111000;6000\n", -211, "jäykkä tuki kohdassa 3000 mm"},
-        {211, " ;1;6111000;0\n ;1;6111000;5\n", -211, "kohdassa 5 mm on jo tuki"},
-        {211, " ;1;6111000;0\n ;2;6111110;8\n", -211, "nivel kohdassa 8 mm on liian lähellä tukea"},
         {211, " ;1;6000000;0\n", -211, "tuen tai nivelen koodi 6000000 on tuntematon tuelle; tuen koodit ovat 6111000, 6011000, 6101000 ja 6111111"},
         {301, "Omapaino;abc\n", -301, "kuormitustapauksen rivi \"Omapaino;abc\": aikaluokka \"abc\" ei ole luku"},
         {401, nullptr, -401, "puuttuu osa [ ==== 401 ==== ]"},
@@ -281,17 +370,13 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         // The combination set as the combination dialog leaves it.
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY3;2;2;0;0\n", -401, "Rivi 32: yhdistelmän numero on 2; seuraavan yhdistelmän numero on 1"},
         {401, "KY1;0;1;0;0\nKY2;0;2;0;0\n", -401, "Rivi 31: yhdistelmän numero on 0; seuraavan yhdistelmän numero on 1"},
-        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\n", -401, "Rivi 30: yhdistelmissä ei ole siirtymätarkastelua"},
-        {401, "KY1;0;3;0;0\nKY1;0;0;0;1\n", -401, "yhdistelmissä ei ole jännitystarkastelua"},
         {401, "KY1;0;1;0;-5\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän oma sallittu siirtymä on 5 mm, vaikka yhdistelmä on jännitystarkastelu"},
         {401, "KY1;0;0;0;1\nKY1;0;1;0;0\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän 0 kerroinrivillä ei ole otsikkoriviä"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY1;0;0;0;2\nKY2;1;2;0;0\n", -401, "kuormitustapauksen 0 kerroin toiseen kertaan"},
         // States only a file can make.
-        {501, "a;0;1;2;3;-1;0;100;0\n", -501, "pistekuorman sijoittelu on 3"},
         {501, "a;0;1;2;1.5;-1;0;100;0\n", -501, "kuorman sijoittelu on 1.5; siinä pitää olla kokonaisluku"},
         {609, "1.3\n1.0\n1.3\n[ ==== 555 ==== ]\nx\n", -555, "osa [ ==== 555 ==== ] ei kuulu HIRVELA-projektiin"},
         // Names the dialogs refuse.
-        {301, "Oma;0\nOma;1\n", -301, "Rivi 26: kuormitustapaus \"Oma\" on jo olemassa"},
         {301, longCase.c_str(), -301, "nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä"},
         {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
         {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (60 merkkiä)"},
