@@ -148,49 +148,39 @@ std::span<const FieldSpec> ProjectFields() {
     return fields;
 }
 
-FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, int column) {
+namespace {
+
+// Of the rules a column has in the field table, the one of this row: a combination's header keeps
+// its own limit and a factor row its factor; a load's value is in its type's unit; a section's
+// shape decides between width and diameter, height and a reserved value.
+FieldRuleRef RowDecides(int section, const ZELsarakevektori& table, int row, int column) {
     switch (section) {
-        case 211: {
-            static constexpr FieldRuleRef rules[] = {&kRowName, &kRowKind, &kRowCode, &valuerule::kPosition};
-            return rules[std::clamp(column, 1, 4) - 1];
-        }
-        case 301: return column <= 1 ? FieldRuleRef(&kCaseName) : FieldRuleRef(&kDurationClass);
         case 401:
-            switch (column) {
-                case 1: return &kCombinationName;
-                case 2: return &kCombinationNumber;
-                case 3: return &kCombinationKind;
-                case 4: return &kCase;
-                default:
-                    return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kFileOwnLimit
-                                                                            : &valuerule::kFileCombinationFactor;
-            }
+            return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kFileOwnLimit
+                                                                    : &valuerule::kFileCombinationFactor;
         case 501:
-            switch (column) {
-                case 1: return &kLoadName;
-                case 2: return &kCase;
-                case 3: return &kLoadType;
-                case 4: return &kLoadDirection;
-                case 5: return &kPlacement;
-                case 6:
-                case 7:
-                    return &LoadValueRule(table.GetInt(row, KuormaVektori::kType),
-                                          std::abs(table.GetInt(row, KuormaVektori::kDirection)) > 3);
-                case 8: return &kLoadStart;
-                default: return &kLoadEnd;
-            }
+            return &LoadValueRule(table.GetInt(row, KuormaVektori::kType),
+                                  std::abs(table.GetInt(row, KuormaVektori::kDirection)) > 3);
         default: {
-            // A library row.
             const bool circle = table.GetInt(row, 0) == ProfiiliVektori::kCircle;
-            switch (column) {
-                case 1: return &kSectionName;
-                case 2: return &kSectionShape;
-                case 3: return circle ? &valuerule::kSectionDiameter : &valuerule::kSectionWidth;
-                case 4: return circle ? &kSectionReserved : &valuerule::kSectionHeight;
-                default: return &kSectionReserved;
-            }
+            if (column == 3) return circle ? &valuerule::kSectionDiameter : &valuerule::kSectionWidth;
+            return circle ? &kSectionReserved : &valuerule::kSectionHeight;
         }
     }
+}
+
+}  // namespace
+
+FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, int column) {
+    // The field table is the one list of the row fields: a column has the rules its entries give.
+    const std::span<const FieldSpec> fields = section == 0 ? LibraryFields() : ProjectFields();
+    const std::string name = section == 0 ? "pl1" : std::to_string(section);
+    std::vector<FieldRuleRef> rules;
+    for (const FieldSpec& f : fields)
+        if (f.column == column && name == f.section) rules.push_back(f.rule);
+    if (rules.size() <= 1) return rules.empty() ? FieldRuleRef{} : rules.front();
+    const FieldRuleRef decided = RowDecides(section, table, row, column);
+    return std::find(rules.begin(), rules.end(), decided) != rules.end() ? decided : FieldRuleRef{};
 }
 
 std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, const RowCounts& counts,
@@ -203,6 +193,12 @@ std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, co
         const int index = text ? at : integer ? at - table.textCount : at - table.textCount - table.intCount;
         const double number = text ? 0.0 : integer ? table.GetInt(row, index) : table.GetDouble(row, index);
         const FieldRuleRef rule = RowFieldRule(section, table, row, c);
+        if (!HasRule(rule)) {
+            // A field without a rule cannot be written.
+            problem = "[ ==== " + std::to_string(section) + " ==== ], rivi " + std::to_string(row + 1) + ": kentällä " +
+                      std::to_string(c) + " ei ole sääntöä";
+            return "";
+        }
         if (const auto* r = std::get_if<const ValueRule*>(&rule)) {
             // A load's value is held in N and mm, as the file keeps it; its rule is in the dialog's unit.
             line.Value(**r, integer ? number : number / (*r)->fileFactor);
