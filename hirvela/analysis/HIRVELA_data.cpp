@@ -77,10 +77,6 @@ void HIRVELA_data::LoadCaseDefaults(int code, KuormaVektori& into) {
     combinations.SetLayout(1, 3, 1);
     auto readSection = [&file, &problem](int section, ZELsarakevektori& table) {
         const int lines = file.LineCount(section);
-        if (lines > 5000) {
-            problem = "Osa [ ==== " + std::to_string(section) + " ==== ] on liian pitkä.";
-            return false;
-        }
         for (int i = 1; i <= lines; ++i) {
             const char* what = section == kLoadCaseSections[0] ? "kuormitustapauksen rivi" : "kuormitusyhdistelmän rivi";
             if (const std::string why = ReadRowLine(table, file.Line(section, i), what, section); !why.empty()) {

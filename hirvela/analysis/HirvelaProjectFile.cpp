@@ -26,10 +26,6 @@
 
 namespace {
 
-// The most rows a section of a project may hold: far above any member's supports, loads, cases
-// and combinations, and low enough that a hostile file cannot keep the reader busy for long.
-constexpr int kMaxSectionRows = 5000;
-
 std::string FormatInt(int value) { return std::to_string(value); }
 
 // A library row as the project stores it (counted from 0) in the words of a message, which count
@@ -274,7 +270,6 @@ private:
     bool ReadRows(int section, ZELsarakevektori& fileOrder, const char* what) {
         fileOrder.Clear();
         const int lines = file_.LineCount(section);
-        if (lines > kMaxSectionRows) return FailCount(section, ("enintään " + std::to_string(kMaxSectionRows)).c_str());
         for (int i = 1; i <= lines; ++i)
             if (const std::string why = ReadRowLine(fileOrder, file_.Line(section, i), what, section); !why.empty())
                 return FailAt(section, i, why);

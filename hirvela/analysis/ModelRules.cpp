@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -62,11 +64,15 @@ std::string ReadRowLine(ZELsarakevektori& table, const std::string& line, const 
         if (c < table.textCount) continue;
         std::string text = field;
         double v = 0.0;
-        if (ParseBoundedNumber(text, &v, -1e18, 1e18) != 0)
+        if (ParseBoundedNumber(text, &v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) != 0)
             return shown + ": " + name + " \"" + field.substr(0, 30) + "\" ei ole luku";
         // The row parser takes an integer field's integer part, which would change it without a word.
         if (c < table.textCount + table.intCount && v != std::floor(v))
             return shown + ": " + name + " on " + RuleNumber(v) + "; siinä pitää olla kokonaisluku";
+        if (c < table.textCount + table.intCount &&
+            (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()))
+            return shown + ": " + name + " on " + RuleNumber(v) + "; siinä pitää olla kokonaisluku " +
+                   RuleNumber(std::numeric_limits<int>::min()) + " ... " + RuleNumber(std::numeric_limits<int>::max());
     }
     ZELsarakevektori read(1, 1);
     read.SetLayout(table.textCount, table.intCount, table.doubleCount);
@@ -269,35 +275,41 @@ std::vector<DialogBreak> DialogRuleBreaks(const ZELsarakevektori& structure, dou
         breaks.push_back({rule, section, row, std::move(text), means});
     };
     auto kindWord = [](int kind) { return kind == RakenneVektori::kSupport ? "tuki" : "nivel"; };
-    for (int r = 0; r < structure.count; ++r) {
-        const int kind = structure.GetInt(r, 0);
+    // Each row against the rows before it in order of place (a long file is read in n log n).
+    std::vector<int> byPlace(static_cast<std::size_t>(structure.count));
+    for (int r = 0; r < structure.count; ++r) byPlace[static_cast<std::size_t>(r)] = r;
+    auto place = [&structure](int r) { return valuerule::kPosition.Kept(structure.GetDouble(r, 0)); };
+    std::stable_sort(byPlace.begin(), byPlace.end(), [&](int a, int b) { return place(a) < place(b); });
+    for (std::size_t i = 0; i < byPlace.size(); ++i) {
+        const int r = byPlace[i], kind = structure.GetInt(r, 0);
         const double x = structure.GetDouble(r, 0);
-        // Each pair once: a row against the rows before it.
-        for (int o = 0; o < r; ++o) {
-            const double d = std::fabs(valuerule::kPosition.Kept(structure.GetDouble(o, 0)) - valuerule::kPosition.Kept(x));
-            const int other = structure.GetInt(o, 0);
+        // The nearest row before it that is too close, told once per row.
+        for (std::size_t j = i; j-- > 0;) {
+            const int o = byPlace[j], other = structure.GetInt(o, 0);
+            const double d = place(r) - place(o);
+            if (d > kNearRows) break;
             // A support and a hinge at one point are one joint, as the structure dialog makes them.
-            if (d > kNearRows || (other != kind && d == 0.0)) continue;
+            if (other != kind && d == 0.0) continue;
             add(DialogRule::RowsTooClose, 211, r,
                 std::string(kindWord(other)) + " kohdassa " + RuleNumber(structure.GetDouble(o, 0)) + " mm ja " + kindWord(kind) +
-                    " kohdassa " + RuleNumber(x) + " mm ovat alle " + RuleNumber(kNearRows) +
-                    " mm:n päässä toisistaan",
+                    " kohdassa " + RuleNumber(x) + " mm ovat alle " + RuleNumber(kNearRows) + " mm:n päässä toisistaan",
                 "malli lasketaan niin, ja niiden väli on oma aukkonsa");
+            break;
         }
         if (kind == RakenneVektori::kSupport && structure.GetInt(r, 1) == kRigidSupportCode && x > 0.0 && x < length)
             add(DialogRule::RigidInside, 211, r,
                 "jäykkä tuki kohdassa " + RuleNumber(x) + " mm on sauvan sisällä (ikkunat sallivat sen vain päihin)",
                 "malli lasketaan niin");
     }
-    for (int r = 0; r < cases.count; ++r)
-        for (int o = 0; o < r; ++o)
-            if (std::string(CaseName(cases, o)) == CaseName(cases, r)) {
-                add(DialogRule::CaseNameTwice, 301, r,
-                    "kuormitustapauksen nimi \"" + std::string(CaseName(cases, r)) + "\" on kahdesti (" + std::to_string(o + 1) +
-                        ". ja " + std::to_string(r + 1) + ". tapaus)",
-                    "ne lasketaan erikseen, ja ne erottaa vain järjestyksestä");
-                break;
-            }
+    std::map<std::string, int> named;
+    for (int r = 0; r < cases.count; ++r) {
+        const auto [first, added] = named.emplace(CaseName(cases, r), r);
+        if (!added)
+            add(DialogRule::CaseNameTwice, 301, r,
+                "kuormitustapauksen nimi \"" + std::string(CaseName(cases, r)) + "\" on kahdesti (" +
+                    std::to_string(first->second + 1) + ". ja " + std::to_string(r + 1) + ". tapaus)",
+                "ne lasketaan erikseen, ja ne erottaa vain järjestyksestä");
+    }
     bool stress = false, displacement = false;
     for (int r = 0; r < combinations.count; ++r) {
         stress = stress || combinations.GetInt(r, 1) == 1;
@@ -324,8 +336,11 @@ std::vector<DialogBreak> DialogRuleBreaks(const ZELsarakevektori& structure, dou
 
 std::string DialogBreaksNotice(const std::vector<DialogBreak>& breaks) {
     if (breaks.empty()) return "";
+    // A notice a person reads: the first ones, and how many more.
+    constexpr std::size_t kShown = 20;
     std::string text = "Projektissa on asioita, joita ohjelman ikkunat eivät olisi sallineet:";
-    for (const DialogBreak& b : breaks)
-        text += "\n- [ ==== " + std::to_string(b.section) + " ==== ]: " + b.text + ": " + b.means + ".";
+    for (std::size_t i = 0; i < breaks.size() && i < kShown; ++i)
+        text += "\n- [ ==== " + std::to_string(breaks[i].section) + " ==== ]: " + breaks[i].text + ": " + breaks[i].means + ".";
+    if (breaks.size() > kShown) text += "\n- ... ja " + std::to_string(breaks.size() - kShown) + " muuta samanlaista.";
     return text + "\nProjekti avattiin ja tallentuu sellaisenaan.";
 }

@@ -48,7 +48,7 @@ inline constexpr ValueRule kRowCode{.decimals = 0, .whole = true, .choices = kRo
 // Load cases: the duration class is a line of the material table's list (stored from 0).
 inline constexpr ReferenceRule kDurationClass{.first = 0, .what = "aikaluokka", .rows = "aikaluokkia"};
 // Combinations: headers numbered 0, 1, ... with their kind, factor rows naming a case.
-inline constexpr ValueRule kCombinationNumber{.minimum = 0, .maximum = 4999, .decimals = 0, .whole = true,
+inline constexpr ValueRule kCombinationNumber{.minimum = 0, .maximum = 2147483647, .decimals = 0, .whole = true,
                                               .what = "yhdistelmän numero"};
 inline constexpr ChoiceRule kCombinationKind{.first = 0, .last = 3, .what = "yhdistelmän tarkastelutapa"};
 inline constexpr ReferenceRule kCase{.first = 0, .what = "kuormitustapaus", .rows = "kuormitustapauksia"};

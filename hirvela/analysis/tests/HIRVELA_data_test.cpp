@@ -572,21 +572,18 @@ TEST_F(Document, HostileFilesNeverCrash) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
     const std::string good = Saved(doc, folder.Path("h.puu"));
+    // A section holds any count of rows, as the format does: a long one opens whole.
     std::string many;
-    for (int i = 0; i < 5000; ++i) many += " ;0;1;2;1;-1.0;0;" + std::to_string(5000 - i) + ";0\n";
+    for (int i = 0; i < 20000; ++i) many += " ;0;1;2;1;-1.0;0;" + std::to_string((20000 - i) % 6000) + ";0\n";
     EXPECT_EQ(doc.Load(Variant(good, 501, many.c_str()).c_str(), nullptr), 0);
-    EXPECT_EQ(doc.loads.count, 5000);
-    many += " ;0;1;2;1;-1.0;0;0;0\n";
-    std::string message;
-    EXPECT_EQ(doc.Load(Variant(good, 501, many.c_str()).c_str(), &message), -501);
-    EXPECT_NE(message.find("on 5001 riviä, pitää olla enintään 5000"), std::string::npos) << message;
+    EXPECT_EQ(doc.loads.count, 20000);
     const char* junk[] = {"[ ==== 1 ==== ]\n", "\x01\x02\xff;;;;\n", "[ ==== 101 ==== ]\n1e999\nnan\ninf\n0x10\n"};
     for (const char* text : junk) {
         const std::string path = folder.Path("junk.puu");
         std::ofstream(path, std::ios::binary) << text;
         EXPECT_LT(doc.Load(path.c_str(), nullptr), 0);
     }
-    EXPECT_EQ(doc.loads.count, 5000);
+    EXPECT_EQ(doc.loads.count, 20000);
 }
 
 TEST_F(Document, SaveNeverLeavesAHalfWrittenProject) {
