@@ -150,7 +150,7 @@ RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
         if (kind != RakenneVektori::kSupport && kind != RakenneVektori::kHinge)
             return At(r, "rivin laji " + std::to_string(kind) + " ei ole tuki (1) eikä nivel (2)");
         const bool support = kind == RakenneVektori::kSupport;
-        if (const std::string why = NameProblem(Text(structure, r), namerule::kName); !why.empty())
+        if (const std::string why = NameProblem(Text(structure, r), namerule::kRowText); !why.empty())
             return At(r, std::string(fieldrule::kRowName.what) + (support ? " (tuki): " : " (nivel): ") + why);
         if (support && std::find(std::begin(kSupportCodes), std::end(kSupportCodes), code) == std::end(kSupportCodes))
             return At(r, std::string(fieldrule::kRowCode.what) + " " + std::to_string(code) +
@@ -172,7 +172,7 @@ RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses) {
     for (int r = 0; r < cases.count; ++r) {
         const std::string name = Text(cases, r);
         if (name.empty() || name == " ") return At(r, "kuormitustapauksen nimi puuttuu");
-        if (const std::string why = NameProblem(name, namerule::kCaseName); !why.empty())
+        if (const std::string why = NameProblem(name, namerule::kRowText); !why.empty())
             return At(r, "kuormitustapauksen " + why);
         const int cls = cases.GetInt(r, 0);
         if (cls < 0 || (durationClasses > 0 && cls >= durationClasses))
@@ -191,7 +191,7 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
         const int number = y.GetInt(r, KuormaYhdVektori::kNumber), kind = y.GetInt(r, KuormaYhdVektori::kKind);
         const int loadCase = y.GetInt(r, KuormaYhdVektori::kCase);
         const double value = y.GetDouble(r, 0);
-        if (const std::string why = NameProblem(Text(y, r), namerule::kName); !why.empty()) return At(r, "yhdistelmän " + why);
+        if (const std::string why = NameProblem(Text(y, r), namerule::kRowText); !why.empty()) return At(r, "yhdistelmän " + why);
         if (kind != 0) {
             if (kind < 1 || kind > 3) return At(r, "yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
             if (number != headers)
@@ -234,7 +234,7 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
     const double q1 = k.GetDouble(row, KuormaVektori::kQ1), q2 = k.GetDouble(row, KuormaVektori::kQ2);
     const double x1 = k.GetDouble(row, KuormaVektori::kX1), x2 = k.GetDouble(row, KuormaVektori::kX2);
     auto fail = [row](std::string text) { return At(row, std::move(text)); };
-    if (const std::string why = NameProblem(Text(k, row), namerule::kName); !why.empty()) return fail("kuorman " + why);
+    if (const std::string why = NameProblem(Text(k, row), namerule::kRowText); !why.empty()) return fail("kuorman " + why);
     if (loadCase < 0 || loadCase >= caseCount)
         return fail("kuorman kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(caseCount));
     if (type < KuormaVektori::kPoint || type > KuormaVektori::kSurface)

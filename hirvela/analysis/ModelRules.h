@@ -22,6 +22,8 @@ namespace namerule {
 inline constexpr std::size_t kName = 59;
 // The longest load-case name.
 inline constexpr std::size_t kCaseName = 80;
+// The longest text a row line's text column carries (a file may hold longer names than the windows give).
+inline constexpr std::size_t kRowText = 256;
 }  // namespace namerule
 
 // What a name or text is told when it holds a letter the file's code page does not have (the

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char* kNewLibraryRow = "Esimerkki (45*95);1;45;95;0;0;0;0;0;0;0;0";
-constexpr std::size_t kMaxSectionNameLength = static_cast<std::size_t>(fieldrule::kSectionName.maxLength);
+constexpr std::size_t kMaxSectionNameLength = static_cast<std::size_t>(fieldrule::kTypedSectionName.maxLength);
 
 bool HasPath(const std::string& path) { return path.size() > 3; }
 bool ExistingFile(const std::string& path) { return HasPath(path) && platform::FileExists(path); }

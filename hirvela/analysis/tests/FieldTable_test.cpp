@@ -10,10 +10,12 @@
 
 #include "common/ProgramProfile.h"
 #include "common/tests/FieldLines.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,8 +72,21 @@ int SectionEnd(const std::vector<std::string>& lines, int at) {
 // inside a row line's field (it would be two fields).
 std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool rowField) {
     std::vector<OutsideText> out;
-    for (OutsideText& o : OutsideTexts(rule, rowCount))
-        if (o.text.find_first_of("\r\n") == std::string::npos && !(rowField && o.text.find(';') != std::string::npos))
+    // At a range as wide as its format a double cannot tell the number next to a limit from the
+    // limit: such a text is read as the limit itself, inside the rule.
+    const auto* value = std::get_if<const ValueRule*>(&rule);
+    auto beyondDoubles = [value](const OutsideText& o) {
+        double v = 0.0;
+        return value != nullptr && (*value)->FromFile(o.text, v) && (*value)->Accepts(v);
+    };
+    std::vector<OutsideText> texts = OutsideTexts(rule, rowCount);
+    // One decimal more than the file keeps, near 0 where a double tells it apart at any range.
+    if (value != nullptr && (*value)->decimals >= 0 && !(*value)->whole && (*value)->minimum < 0.0 && (*value)->maximum > 0.0)
+        texts.push_back({platform::FormatFixed(std::pow(10.0, -((*value)->decimals + 1)), (*value)->decimals + 1),
+                         "one decimal too many"});
+    for (OutsideText& o : texts)
+        if (o.text.find_first_of("\r\n") == std::string::npos && !(rowField && o.text.find(';') != std::string::npos) &&
+            !beyondDoubles(o))
             out.push_back(std::move(o));
     return out;
 }
@@ -284,6 +299,13 @@ TEST_F(FieldTable, EveryFieldOfALoadCaseFileJustOutsideItsRuleIsRefusedByName) {
         }
         EXPECT_GT(tried, 0) << f.section << "/" << f.column << " " << FieldName(f.rule);
     }
+}
+
+// Every field of the three formats carries what its bytes can carry, and a file rule that takes less
+// says why: a rule narrowed without a reason, or a reason left on a rule that is the format's own, fails.
+TEST(FieldTableFormats, EveryFileRuleIsItsFormatsOwnOrSaysWhy) {
+    for (const std::span<const FieldSpec> table : {ProjectFields(), LibraryFields(), LoadCaseFields()})
+        for (const std::string& problem : FormatLimitProblems(table)) ADD_FAILURE() << problem;
 }
 
 }  // namespace

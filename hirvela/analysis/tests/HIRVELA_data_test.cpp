@@ -309,9 +309,10 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
     const std::string good = Saved(doc, folder.Path("good.puu"));
-    const std::string longCase = std::string(81, 'k') + ";0\n";
-    const std::string longLoad = std::string(60, 'k') + ";0;1;2;1;-1;0;100;0\n";
-    const std::string longSupport = std::string(60, 't') + ";1;6111000;0\n";
+    // Names longer than a row's text column carries (the windows take shorter ones).
+    const std::string longCase = std::string(257, 'k') + ";0\n";
+    const std::string longLoad = std::string(257, 'k') + ";0;1;2;1;-1;0;100;0\n";
+    const std::string longSupport = std::string(257, 't') + ";1;6111000;0\n";
     const BrokenProject cases[] = {
         {1, "HIRVELA\nINPUTFILE\n2.1\n1.0\n", -3, "versio on 2.1"},
         {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "toinen rivi ei ole INPUTFILE"},
@@ -377,9 +378,9 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {501, "a;0;1;2;1.5;-1;0;100;0\n", -501, "kuorman sijoittelu on 1.5; siinä pitää olla kokonaisluku"},
         {609, "1.3\n1.0\n1.3\n[ ==== 555 ==== ]\nx\n", -555, "osa [ ==== 555 ==== ] ei kuulu HIRVELA-projektiin"},
         // Names the dialogs refuse.
-        {301, longCase.c_str(), -301, "nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä"},
-        {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
-        {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (60 merkkiä)"},
+        {301, longCase.c_str(), -301, "nimi on liian pitkä (257 merkkiä); enintään 256 merkkiä"},
+        {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (257 merkkiä)"},
+        {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (257 merkkiä)"},
         // A value with more decimals than a save writes is refused with its row, never taken rounded.
         {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
          "Rivi 51: kuorman arvo on -0.014; sallittu on -1000000 ... 1000000 kN/m2, enintään 2 desimaalia"},

@@ -72,8 +72,8 @@ TEST_F(ReaderPropertyTest, SeedsExampleAndDamagedFilesKeepTheProperty) {
         with(401, "KY1;0;1;0;0\r\nKY2;0;2;0;0\r\n"),                  // two headers 0
         with(401, "KY1;0;1;0;-1.5\r\nKY2;1;2;0;0\r\n"),               // a stress combination's own limit
         with(401, "KY1;0;0;0;1\r\nKY1;0;1;0;0\r\nKY2;1;2;0;0\r\n"),   // a factor row before its header
-        with(301, std::string(81, 'a') + ";0\r\n"),
-        with(211, std::string(60, 't') + ";1;6111000;0\r\n"),
+        with(301, std::string(257, 'a') + ";0\r\n"),
+        with(211, std::string(257, 't') + ";1;6111000;0\r\n"),
         with(211, " ;1;6111000;0\r\n ;1;6111000;10.0004\r\n"),
         with(501, "a;0;1;2;1.5;-1;0;100;0\r\n"),                      // 1.5 in a whole-number field
         with(501, "a;0;3;2;1;-0.000004;-0.000004;0;1000\r\n"),        // -0.004 kN/m2 as the file rounds it
