@@ -116,6 +116,9 @@ public:
     // defaults) that could not be read when the document was made, at "Uusi malli" or at a code
     // change; what each would have set is then the built-in value. The window shows and empties them.
     std::vector<std::string> readProblems;
+    // The stored values that the file rules took but the dialogs would not (field, row, value, what
+    // the dialogs take).
+    OutsideTypedValues OutsideTypedValuesOf() const;
     // What the last Load opened that the dialogs would not have made, in words for one notice over
     // the open project ("" when nothing): the window shows it once the project is open.
     std::string openNotice;

@@ -460,6 +460,45 @@ std::string HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
     return problem;
 }
 
+OutsideTypedValues HIRVELA_data::OutsideTypedValuesOf() const {
+    OutsideTypedValues outside;
+    for (const ProjectValue& p : ProjectValues()) {
+        if (p.typed == nullptr) continue;
+        // The dialog's rule under the value's own name.
+        ValueRule typed = *p.typed;
+        typed.what = NameOf(p);
+        outside.Check(FieldRuleRef(&typed), FieldPlace(std::to_string(p.section), p.line), 0, p.get(*this));
+    }
+    for (const ProjectText& t : ProjectTexts())
+        if (t.typed != nullptr) outside.Check(FieldRuleRef(t.typed), FieldPlace(std::to_string(t.section), t.line), 0, t.get(*this));
+    // The rows' fields whose dialogs take less than the file: each row by its own rule.
+    const struct {
+        int section;
+        const ZELsarakevektori& table;
+    } tables[] = {{211, structure}, {301, loads.cases}, {401, loads.combinations}, {501, loads}};
+    for (const auto& [section, table] : tables) {
+        const std::string name = std::to_string(section);
+        for (const FieldSpec& f : ProjectFields()) {
+            if (name != f.section || !HasRule(f.typed)) continue;
+            for (int r = 0; r < table.count; ++r) {
+                if (!(RowFieldRule(section, table, r, f.column) == f.rule)) continue;
+                const int at = f.column - 1;
+                if (at < table.textCount) {
+                    const char* text = table.GetText(r, at);
+                    outside.Check(f, r + 1, text != nullptr ? text : "");
+                } else if (at < table.textCount + table.intCount) {
+                    outside.Check(f, r + 1, table.GetInt(r, at - table.textCount));
+                } else {
+                    const auto* rule = std::get_if<const ValueRule*>(&f.rule);
+                    const double v = table.GetDouble(r, at - table.textCount - table.intCount);
+                    outside.Check(f, r + 1, rule != nullptr ? v / (*rule)->fileFactor : v);
+                }
+            }
+        }
+    }
+    return outside;
+}
+
 std::string HIRVELA_data::ProjectFileText() const {
     CSVTiedosto file;
     BuildProjectFile(file);
@@ -541,7 +580,10 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         profiles.activeRow = -1;
     }
     if (!state.libraryNotice.empty()) readProblems.push_back(state.libraryNotice);
-    openNotice = DialogBreaksNotice(DialogBreaks());
+    // One notice: what the dialogs would not have taken, value by value, then the rules about the whole.
+    const std::string typed = OutsideTypedNotice(OutsideTypedValuesOf().Values(), path);
+    const std::string whole = DialogBreaksNotice(DialogBreaks());
+    openNotice = typed + (!typed.empty() && !whole.empty() ? "\n\n" : "") + whole;
     projectText.lines = file.lines;
     projectText.IndexSections();
     projectText.fileName = fileName;

@@ -1,6 +1,7 @@
 // A stored project opens as it was stored, on a real X screen:
 //   - a project with only its stress combination opens, says that deflection is not checked, and
 //     the design page computes the stress checks;
+//   - a project with a value the dialogs would not take (a buckling-length factor 0) opens and names it;
 //   - the program started from another folder edits, in the section library editor, the library
 //     that the project reads, and the design page lists the library as edited.
 
@@ -28,6 +29,18 @@ std::string Labels(Program& p, const std::string& window) {
     return shown;
 }
 
+// Opens the project with "Avaa..." and answers the notice it shows: the notice's text ("" when none
+// showed).
+std::string OpenAndTold(Program& p, const fs::path& project) {
+    EXPECT_NO_FATAL_FAILURE(Menu(p, "Tiedosto", "Avaa..."));
+    EXPECT_NO_FATAL_FAILURE(FileDialog(p, project.string()));
+    if (!p.WaitWindow("HUOMIO")) return "";
+    const std::string told = Labels(p, "HUOMIO");
+    p.Shot(project.stem().string() + "-told");
+    EXPECT_NO_FATAL_FAILURE(Answer(p, "HUOMIO", "OK"));
+    return told;
+}
+
 TEST(StoredProjectJourney, OnlyAStressCombinationOpensAndSaysDeflectionIsNotChecked) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program hirvela = Program::Installed("Hirvela", "Hirvela");
@@ -46,13 +59,8 @@ TEST(StoredProjectJourney, OnlyAStressCombinationOpensAndSaysDeflectionIsNotChec
     ASSERT_NE(kept, text);
     std::ofstream(folder / "ilman_ky2.puu", std::ios::binary) << kept;
 
-    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
-    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "ilman_ky2.puu").string()));
-    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
-    const std::string told = Labels(hirvela, "HUOMIO");
+    const std::string told = OpenAndTold(hirvela, folder / "ilman_ky2.puu");
     EXPECT_NE(told.find("ei ole siirtymätarkastelua: taipumaa ei tarkasteta"), std::string::npos) << told;
-    hirvela.Shot("no-deflection-combination-told");
-    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
     EXPECT_FALSE(hirvela.FindWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
     ASSERT_TRUE(hirvela.WaitWindow("ilman_ky2.puu")) << hirvela.Describe();
 
@@ -61,6 +69,27 @@ TEST(StoredProjectJourney, OnlyAStressCombinationOpensAndSaysDeflectionIsNotChec
     EXPECT_TRUE(hirvela.WaitFor(kMain, "label", "~Kokonaiskäyttöaste = ")) << hirvela.Describe();
     EXPECT_FALSE(hirvela.Find(kMain, "label", "~Kokonaiskäyttöaste = ? %")) << hirvela.Describe();
     hirvela.Shot("no-deflection-combination-design");
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+TEST(StoredProjectJourney, AStoredValueTheDialogsWouldNotTakeIsToldAtOpen) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela");
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+
+    // The example with a buckling-length factor 0, which the settings dialog does not take.
+    std::string text = ReadAll(folder / kStoredExample);
+    const std::size_t at = text.find("[ ==== 607 ==== ]");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t line = text.find('\n', at) + 1;
+    text.replace(line, text.find('\n', line) - line, "0.00");
+    std::ofstream(folder / "kerroin_nolla.puu", std::ios::binary) << text;
+
+    const std::string told = OpenAndTold(hirvela, folder / "kerroin_nolla.puu");
+    EXPECT_NE(told.find("607/1"), std::string::npos) << told;
+    EXPECT_NE(told.find("y-suunnan nurjahduspituuden kerroin"), std::string::npos) << told;
+    ASSERT_TRUE(hirvela.WaitWindow("kerroin_nolla.puu")) << hirvela.Describe();
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 

@@ -296,6 +296,29 @@ TEST_F(Document, ASaveRefusesAModelItsReaderWouldRefuse) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path("short.puu")));
 }
 
+// A stored value the dialogs would not take (a buckling-length factor 0, a cantilever factor 0)
+// opens and is named in the one notice at open: field, value and what the dialogs take; the shipped
+// examples open without it.
+TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtOpen) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    HIRVELA_data opened(folder.ProgramPath());
+    std::string message;
+    ASSERT_EQ(opened.Load(Variant(good, 607, "0\n1\n0\n0\n400\n400\n").c_str(), &message), 0) << message;
+    EXPECT_NE(opened.openNotice.find("607/1"), std::string::npos) << opened.openNotice;
+    EXPECT_NE(opened.openNotice.find("y-suunnan nurjahduspituuden kerroin"), std::string::npos) << opened.openNotice;
+    EXPECT_NE(opened.openNotice.find("0.01 ... 10000"), std::string::npos) << opened.openNotice;
+    EXPECT_EQ(opened.settings.yLengthFactor, 0.0);  // kept as stored
+    ASSERT_EQ(opened.Load(Variant(good, 601, "0\n").c_str(), &message), 0) << message;
+    EXPECT_NE(opened.openNotice.find("601/1"), std::string::npos) << opened.openNotice;
+    for (const auto& example : std::filesystem::directory_iterator(std::filesystem::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit")) {
+        if (example.path().extension() != ".puu") continue;
+        ASSERT_EQ(opened.Load(example.path().string().c_str(), &message), 0) << example.path() << message;
+        EXPECT_EQ(opened.openNotice, "") << example.path();
+    }
+}
+
 struct BrokenProject {
     int section;
     const char* lines;  // replacement lines; null: the section removed
