@@ -173,8 +173,9 @@ function(suite_test_environment out name)
   set(${out} "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/cmake/lsan.supp:print_suppressions=0:use_tls=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;GTEST_OUTPUT=xml:${SUITE_TEST_REPORTS}/${name}.xml" PARENT_SCOPE)
 endfunction()
 
+# Arguments after the program are passed on to it.
 function(suite_add_gtest name program)
-  add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Screenshot.*)
+  add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Screenshot.* ${ARGN})
   suite_test_environment(env ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${env}")
   # A program's window tests hold its table of file commands: they write which commands ran and
@@ -301,6 +302,26 @@ function(suite_module)
     suite_add_gtest(${M_NAME} ${M_NAME}_tests)
   endif()
 
+  # Each fuzzer's property also runs in the tests, once over each input it starts from (its corpus
+  # folder and the shipped files scripts/fuzz-seeds.txt names): the same fuzz/<name>.cpp, driven by
+  # cmake/corpusmain.cpp instead of libFuzzer, as the test <module>_fuzz_<name>.
+  file(GLOB fsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(f IN LISTS fsrcs)
+    get_filename_component(stem ${f} NAME_WE)
+    set(fuzzer ${M_NAME}_fuzz_${stem})
+    add_executable(${fuzzer}_corpus ${f})
+    target_link_libraries(${fuzzer}_corpus PRIVATE ${M_NAME} ${M_TEST_DEPS} suite_corpusmain)
+    target_compile_definitions(${fuzzer}_corpus PRIVATE SUITE_SOURCE_DIR="${SUITE_ROOT}")
+    suite_flags(${fuzzer}_corpus)
+    # Seeds from the installation (generated data) need it laid out; the guides are not seeds.
+    file(STRINGS ${SUITE_ROOT}/scripts/fuzz-seeds.txt from_install REGEX "^${fuzzer}[ \t].*@install/")
+    if(from_install)
+      add_dependencies(${fuzzer}_corpus installation_programs)
+    endif()
+    suite_add_gtest(${fuzzer} ${fuzzer}_corpus --fuzzer ${fuzzer} --corpus ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${stem}
+                    --seeds ${SUITE_ROOT}/scripts/fuzz-seeds.txt --source ${SUITE_ROOT} --install ${SUITE_INSTALL_ROOT})
+  endforeach()
+
   file(GLOB bsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(bsrcs AND SUITE_BENCH AND benchmark_FOUND)
     add_executable(${M_NAME}_bench ${bsrcs})
@@ -366,6 +387,11 @@ endif()
 # Test mains: plain GoogleTest, and one that starts a Qt application on the offscreen platform.
 add_library(suite_testmain STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain.cpp)
 target_link_libraries(suite_testmain PUBLIC GTest::gtest)
+# The main of a fuzzer's corpus test (a fuzz target run once over each of its inputs).
+add_library(suite_corpusmain STATIC ${CMAKE_CURRENT_LIST_DIR}/corpusmain.cpp)
+target_include_directories(suite_corpusmain PRIVATE ${SUITE_ROOT})
+target_link_libraries(suite_corpusmain PUBLIC GTest::gtest)
+suite_flags(suite_corpusmain)
 if(Qt6_FOUND)
   add_library(suite_testmain_qt STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain_qt.cpp)
   target_link_libraries(suite_testmain_qt PUBLIC GTest::gtest Qt6::Widgets)

@@ -2,7 +2,7 @@
 """Derives the default climate cases of the heat and moisture program (climate zone I, twelve months).
 
 Outdoor temperature: monthly mean of climate zone I (Helsinki-Vantaa) of the Finnish energy decree,
-as collected in /work/shared/data/FINNISH-REFERENCE.md, section 1.1.
+as collected in data/reference/FINNISH-REFERENCE.md, section 1.1.
 Outdoor relative humidity: monthly mean of the hourly RH of the test reference year TRY2020 for
 Vantaa (Ilmatieteen laitos, lokakuu 2020; licence CC BY 4.0, attribution "Ilmatieteen laitos").
 Indoor: 21 degC; vapour content = outdoor content + moisture excess of humidity class 2 of
@@ -14,10 +14,12 @@ Usage: derive-vaskila-climate.py [TRY2020 csv] [output csv]
 Writes the climate-case text file (UTF-8; the build converts it to Windows-1252).
 """
 import math
+import os
 import sys
 
-TRY_DEFAULT = "/work/shared/data/try2020/Vantaa-TRY2020.csv"
-OUT_DEFAULT = "data/vaskila/oletusilmasto.csv"
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+TRY_DEFAULT = os.path.join(ROOT, "data/reference/try2020/Vantaa-TRY2020.csv")
+OUT_DEFAULT = os.path.join(ROOT, "data/vaskila/oletusilmasto.csv")
 
 # Zone I monthly mean outdoor temperature, degC (FINNISH-REFERENCE.md 1.1, sources S1 = S2).
 ZONE1_T = [-3.97, -4.50, -2.58, 4.50, 10.76, 14.23, 17.30, 16.05, 10.53, 6.20, 0.50, -2.19]

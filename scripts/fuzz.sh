@@ -10,7 +10,9 @@
 #
 # Seeds: <folder>/fuzz/corpus/<name>/ in the repository, plus the shipped files that
 # scripts/fuzz-seeds.txt names. What a run adds goes to build/fuzz/corpus/<fuzzer>/ and is kept for
-# the next run; a finding is written to build/fuzz/findings/<fuzzer>/ and fails the run.
+# the next run; a finding is written to build/fuzz/findings/<fuzzer>/ and fails the run, and belongs
+# in the fuzzer's corpus folder once its fault is mended. The tests run each fuzzer once over its
+# corpus and seeds (cmake/corpusmain.cpp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -95,12 +97,20 @@ wait
 
 printf '\n%-36s %10s %7s %7s  %s\n' fuzzer executions seeds corpus result
 failed=0
+found=()
 for name in "${fuzzers[@]}"; do
   if [ -f "$out/logs/$name.summary" ]; then
     cat "$out/logs/$name.summary"
-    grep -q 'FINDING' "$out/logs/$name.summary" && failed=1
+    grep -q 'FINDING' "$out/logs/$name.summary" && failed=1 && found+=("$name")
   else
     echo "$name: no summary (see build/fuzz/logs/$name.log)"; failed=1
   fi
+done
+# A finding is an input that the tests do not yet try: once the fault is mended, it belongs in the
+# fuzzer's corpus folder, which `make test` runs through the same property.
+for name in ${found[@]+"${found[@]}"}; do
+  corpus=$(head -n1 "$out/fuzzers/$name.corpus" 2>/dev/null || echo "<folder>/fuzz/corpus/<name>")
+  echo "$name: the finding is in build/fuzz/findings/$name/; mend the fault, then add the finding to" \
+    "the corpus folder ${corpus#"$root"/}/ (make test runs every file there)."
 done
 exit $failed

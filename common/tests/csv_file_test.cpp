@@ -184,6 +184,58 @@ TEST(CSVTiedosto, ScrambledFilesPerProgram) {
     }
 }
 
+// A line holds its bytes as the file has them: tabs, runs of blanks and blanks at either end are
+// data (a name or a text field may hold them), whichever way the file comes in (read from a file,
+// from its text read whole, scrambled, comments stripped) and when it is saved again.
+TEST(CSVTiedosto, KeepsTabsAndBlanksInEveryLine) {
+    TempFolder dir;
+    const Lines file = {"\tfirst", "[ ==== 1 ==== ]", "a\tb;\t1,5\t", "\t", "  two  blanks ", "ä\t;x\t// note\t"};
+    std::string text;
+    for (const std::string& line : file) text += line + "\n";
+    const std::string plainPath = dir.Write("tabs.dat", text);
+    platform::StringList fixed;
+    ZELkryptaus::ScrambleFixed(platform::StringList(file), fixed);
+    const std::string scrambledPath = dir.File("tabs_scrambled.dat");
+    ASSERT_TRUE(fixed.SaveToFile(scrambledPath));
+
+    Lines stripped = file;
+    stripped.back() = "ä\t;x\t";
+    const struct {
+        const char* way;
+        Program program;
+        std::string path;
+        bool fromText;
+        bool strip;
+        Lines lines;
+    } cases[] = {
+        {"file", Program::Kalvoneri, plainPath, false, false, file},
+        {"text read whole", Program::Hirvela, plainPath, true, false, file},
+        {"comments stripped", Program::Kalvoneri, plainPath, false, true, stripped},
+        {"scrambled", Program::Vaskila, scrambledPath, false, false, file},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        ProgramScope scope(c.program);
+        CSVTiedosto f;
+        f.stripComments = c.strip ? 1 : 0;
+        ASSERT_EQ(c.fromText ? f.LoadText(TempFolder::Read(c.path), c.path) : f.Load(c.path), 0);
+        EXPECT_EQ(f.lines.Lines(), c.lines);
+        EXPECT_STREQ(f.Line(1, 1), c.lines[2].c_str());
+        EXPECT_STREQ(f.Line(0, 1), "\tfirst");
+        const std::string saved = dir.File("saved.dat");
+        ASSERT_EQ(f.Save(saved), 0);
+        CSVTiedosto again;
+        again.stripComments = 0;
+        ASSERT_EQ(again.Load(saved), 0);
+        EXPECT_EQ(again.lines.Lines(), c.lines);
+        if (!f.scrambled) {
+            std::string written;
+            for (const std::string& line : c.lines) written += line + "\n";
+            EXPECT_EQ(TempFolder::Read(saved), written);
+        }
+    }
+}
+
 TEST(CSVTiedosto, SaveNeedsANameAndReportsUnwritableFiles) {
     TempFolder dir;
     CSVTiedosto f = FromLines({"a"});

@@ -242,7 +242,7 @@ private:
     std::string FindRefusedValue(const CSVTiedosto& file) const;
 
 public:
-    // An energy certificate is valid for ten years (source: ../shared/data/FINNISH-REFERENCE.md 3.5).
+    // An energy certificate is valid for ten years (source: data/reference/FINNISH-REFERENCE.md 3.5).
     static constexpr int kCertificateYears = 10;
     // Parameters 101 and 111: heat capacity of water, J/(kg K), and of air, Wh/(m3 K).
     static constexpr double kWaterHeatCapacity = 4200.0;

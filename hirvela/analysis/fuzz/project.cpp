@@ -5,8 +5,6 @@
 #include "hirvela/analysis/fuzz/ProjectProperty.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,9 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static ProjectProperty property(folder);
     const std::string broken = property.Prove(std::string(reinterpret_cast<const char*>(data), size));
-    if (!broken.empty()) {
-        std::fprintf(stderr, "%s\n", broken.c_str());
-        std::abort();
-    }
+    if (!broken.empty()) fuzzing::Broken(broken);
     return 0;
 }

@@ -7,8 +7,6 @@
 #include "platform/core/fuzz/FuzzInput.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,9 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int place = (control & 7) - 1;
     const int maxPeriods = (control >> 3) & 3 ? 12 * ((control >> 3) & 3) : 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (const std::string broken = DatabaseProperty(folder, bytes, place, maxPeriods); !broken.empty()) {
-        std::fprintf(stderr, "database reader property broken: %s\n", broken.c_str());
-        std::abort();
-    }
+    if (const std::string broken = DatabaseProperty(folder, bytes, place, maxPeriods); !broken.empty())
+        fuzzing::Broken("database reader property broken: " + broken);
     return 0;
 }

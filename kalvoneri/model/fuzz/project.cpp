@@ -1,7 +1,7 @@
 // libFuzzer target for the energy program's project reader, current and older sections alike: any
 // file given to LoadProject is refused with a message, or gives a model that keeps the model's own
 // check, calculates to finite results, saves, and reads back to a model that saves to the same
-// bytes (ProjectProperty.h). Built and run by scripts/fuzz.sh (make fuzz), not by CI. Each input
+// bytes (ProjectProperty.h). Built and run by scripts/fuzz.sh (make fuzz); the tests run it over its corpus. Each input
 // and its saved copy live in a scratch folder of this process, removed when the process ends.
 #include "ProjectProperty.h"
 #include "common/ProgramProfile.h"
@@ -9,8 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -34,9 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ProjectProperty run(scratch.folder);
     SetProgram(Program::Kalvoneri);
     const std::string input(reinterpret_cast<const char*>(data), size);
-    if (const std::string broken = ProveReaderProperty(run.property, input); !broken.empty()) {
-        std::fprintf(stderr, "project reader property broken: %s\n", broken.c_str());
-        std::abort();
-    }
+    if (const std::string broken = ProveReaderProperty(run.property, input); !broken.empty())
+        fuzzing::Broken("project reader property broken: " + broken);
     return 0;
 }

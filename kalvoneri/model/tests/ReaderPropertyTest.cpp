@@ -44,9 +44,10 @@ TEST(ReaderProperty, EverySeedKeepsTheProjectReadersProperty) {
         SCOPED_TRACE(seed.filename().string());
         const std::string bytes = ScratchFolder::Read(seed.string());
         EXPECT_EQ(ProveReaderProperty(run.property, bytes), "");
-        // The templates and the older sections' seed are projects that open.
+        // The templates and the seeds of every setting and of the older sections are projects that open.
         std::string message;
-        if (seed.extension() == ".ene" && seed.filename().string().find("left_out") == std::string::npos) {
+        const std::string name = seed.filename().string();
+        if (seed.parent_path().filename() == "mallit" || name == "every_setting_set.ene" || name == "older_sections.ene") {
             EXPECT_TRUE(run.property.read(bytes, message)) << message;
         }
     }

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Bitmap picture;
     if (picture.LoadFromFile(input.string()) != platform::Bitmap::kOk) return 0;
     picture.GetCanvas().Rectangle(0, 0, 3, 3);
-    if (picture.SaveToFile((folder / "saved.bmp").string()) != platform::Bitmap::kOk) std::abort();
+    if (picture.SaveToFile((folder / "saved.bmp").string()) != platform::Bitmap::kOk)
+        fuzzing::Broken("a picture that loads cannot be saved again");
     return 0;
 }

@@ -8,6 +8,7 @@
 // fonts' worth): run without sanitizers over the corpus again and again, the process stays at
 // its size. What a fuzzing run grows by is the address sanitizer's own bookkeeping, its
 // quarantine of freed blocks (256 MB) and the allocation stacks it keeps for its reports.
+#include "platform/core/fuzz/FuzzInput.h"
 #include "platform/graphics/RecordingCanvas.h"
 #include "platform/richtext/RichDocument.h"
 #include "platform/richtext/RichTextLayout.h"
@@ -61,26 +62,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const platform::RichTextLines lines = platform::LayoutRichText(canvas, doc, width);
         std::string laid;
         for (const platform::RichLine& line : lines.lines) {
-            if (line.height < 0) std::abort();
+            if (line.height < 0) fuzzing::Broken("a line of negative height at width " + std::to_string(width));
             for (const platform::RichFragment& f : line.fragments) laid += Printed(f.text);
         }
-        if (laid != wanted) std::abort();
+        if (laid != wanted) fuzzing::Broken("the lines do not hold the text in order at width " + std::to_string(width));
 
         const int lineHeight = lines.size() > 0 ? lines.lines[0].height : 1;
         const auto pages = platform::PaginateLines(lines, lineHeight * 3, lineHeight * 7 + 1);
         std::size_t next = 0;
         for (const auto& [first, end] : pages) {
-            if (first != next || end < first || (end == first && lines.size() > 0)) std::abort();
+            if (first != next || end < first || (end == first && lines.size() > 0))
+                fuzzing::Broken("the pages do not cover the lines one after another at width " + std::to_string(width));
             next = end;
         }
-        if (next != lines.size()) std::abort();
+        if (next != lines.size()) fuzzing::Broken("the pages leave lines out at width " + std::to_string(width));
 
         platform::RecordingCanvas page;
         page.SetMapMode(platform::MapMode::HiMetric);
         std::size_t from = 0;
         while (from < lines.size()) {
             const std::size_t after = platform::DrawRichTextLines(page, lines, from, platform::Rect{0, 0, width, -lineHeight * 2});
-            if (after <= from || after > lines.size()) std::abort();
+            if (after <= from || after > lines.size())
+                fuzzing::Broken("a box takes no line, or lines past the end, at width " + std::to_string(width));
             from = after;
             page.ClearRecords();  // what was drawn is not looked at; keeping it only costs time
         }

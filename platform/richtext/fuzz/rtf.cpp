@@ -7,8 +7,8 @@
 #include "platform/richtext/RtfWriter.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::RichDocument doc;
     if (platform::ReadRtf(input, doc) == platform::kRtfOk) {
         platform::RichDocument again;
-        if (platform::ReadRtf(platform::WriteRtf(doc), again) != platform::kRtfOk) std::abort();
+        if (platform::ReadRtf(platform::WriteRtf(doc), again) != platform::kRtfOk)
+            fuzzing::Broken("what was read, written back as RTF, is refused");
     }
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -6,7 +6,6 @@
 #include "sivuri/script/ZELtulkki.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (interpreter.LoadMainFile(main.string().c_str()) != 0) return 0;
     const int record[3] = {1, 1, 1};
     interpreter.Run(201, record);
-    if (interpreter.PassesOfLastRun() > interpreter.rowLimit + 1) std::abort();
+    if (interpreter.PassesOfLastRun() > interpreter.rowLimit + 1)
+        fuzzing::Broken("the run went past the row limit: " + std::to_string(interpreter.PassesOfLastRun()) + " passes");
     return 0;
 }

@@ -234,7 +234,7 @@ TEST(WeatherFile, WritesTheTwoSectionsInRowLineForm) {
 // since it leaves out the brightening of the sky near the sun and the horizon.
 TEST(MonthlyClimate, VantaaDerivationComesCloseToTheDecreeZoneOne) {
     const std::filesystem::path path =
-        std::filesystem::path(SUITE_SOURCE_DIR) / "tools" / "weather" / "tests" / "data" / "Vantaa-TRY2020.csv";
+        std::filesystem::path(SUITE_SOURCE_DIR) / "data" / "reference" / "try2020" / "Vantaa-TRY2020.csv";
     std::vector<HourRecord> year;
     ASSERT_EQ(ReadTryYear(path.string(), year), kTryOk);
     MonthlyClimate c;

@@ -12,17 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
 void Require(const std::string& broken, const char* reader) {
-    if (broken.empty()) return;
-    std::fprintf(stderr, "%s: %s\n", reader, broken.c_str());
-    std::abort();
+    if (!broken.empty()) fuzzing::Broken(std::string(reader) + ": " + broken);
 }
 
 }  // namespace
