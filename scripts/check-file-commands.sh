@@ -66,6 +66,9 @@ not_moved=(
 probes=(
   ReadFailureReason ReadFailureMessage WriteFailureReason WriteFailureMessage RemoveFailureMessage
   StartFailureMessage FileExists PathExists FolderExists FileModifiedTime FileInPlaceOfFolder RunningOpeners WaitForDocumentOpeners
+  # How long a name its folder takes, and whether a file is more than its reader takes, for the
+  # words of a refused name or file.
+  NameTooLong LongestNameFor TooLongNameReason BeyondLimits
   WritableOrAbsent Executable
   # How long a wait lasts on a busy machine: the system's load, read at start.
   Slowness

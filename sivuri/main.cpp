@@ -108,6 +108,11 @@ int main(int argc, char** argv) {
         platforms += "offscreen";
         ::setenv("QT_QPA_PLATFORM", platforms.c_str(), 1);
     }
+    // A print job's messages are lines on standard error from the start, so that one that refuses
+    // to start (a folder whose name the texts cannot carry) never waits for a person either.
+    if (!interactive)
+        platform::Services().Install(
+            std::unique_ptr<platform::MessageService>(new BatchMessages(TSetupFRM::kProgramName)));
     platform::Application& app = platform::App();
     int status = 0;
     try {

@@ -11,6 +11,7 @@
 #include "common/TextRoutines.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/StringList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -539,7 +540,8 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
     const std::string path = fileName != nullptr ? fileName : "";
     // A file that cannot be read as a file (missing, a folder, a device, empty) is named with why.
     if (!platform::ReadFailureReason(path).empty() || file.Load(fileName) != 0) {
-        if (message != nullptr) *message = platform::ReadFailureMessage(path, kNotProjectMessage);
+        if (message != nullptr)
+            *message = platform::ReadFailureMessage(path, kNotProjectMessage, platform::StringList::kReadLimits);
         return -4;
     }
     ProjectState state;

@@ -211,7 +211,8 @@ void TMainForm::FormShow() {
     TellStartFileProblems();
     if (!rejectedArgument_.empty()) {
         platform::Services().Messages().Show(
-            platform::ReadFailureMessage(rejectedArgument_, rejectedReason_) + "\n\nOhjelma aloittaa uuden mallin.",
+            platform::ReadFailureMessage(rejectedArgument_, rejectedReason_, platform::StringList::kReadLimits) +
+                "\n\nOhjelma aloittaa uuden mallin.",
             Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         rejectedArgument_.clear();
     }
@@ -266,7 +267,8 @@ int TMainForm::ReadProject(const std::string& path) {
         if (read != 1) data->projectFile.fileName.clear();
     }
     if (read != 1) {
-        platform::Services().Messages().Show(platform::ReadFailureMessage(path, data->NotReadReason()) +
+        platform::Services().Messages().Show(platform::ReadFailureMessage(path, data->NotReadReason(),
+                                                                          platform::StringList::kReadLimits) +
                                                  "\n\nAvoin malli on ennallaan.",
                                              Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return 0;

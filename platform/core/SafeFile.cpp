@@ -1,12 +1,14 @@
 #include "platform/core/SafeFile.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/StringList.h"
 #include "platform/core/TextFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -79,11 +81,26 @@ void InjectWriteFault(int osError, long long afterBytes) { Fault() = WriteFault{
 void ClearWriteFault() { Fault() = WriteFault{}; }
 }  // namespace testing
 
+namespace {
+constexpr std::string_view kTemporaryPrefix = ".~sf";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+}  // namespace
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, int attempt) {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp" + std::to_string(static_cast<long>(::getpid()));
-    if (attempt > 0) tmp += "-" + std::to_string(attempt);
-    return tmp;
+    // Beside the target, so that the rename stays on one file system; its own short name, so that
+    // a target whose name is as long as the file system takes still has room for one.
+    const std::string name = std::string(kTemporaryPrefix) + std::to_string(static_cast<long>(::getpid())) + "-" +
+                             std::to_string(attempt) + std::string(kTemporarySuffix);
+    return path.parent_path() / name;
+}
+
+bool IsTemporaryFileName(const std::string& name) {
+    if (name.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size() || !name.starts_with(kTemporaryPrefix) ||
+        !name.ends_with(kTemporarySuffix))
+        return false;
+    const std::string_view middle = std::string_view(name).substr(
+        kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+    return std::all_of(middle.begin(), middle.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
 AtomicFile::AtomicFile(const std::filesystem::path& target) : target_(ResolvedTarget(target)) {}
@@ -201,7 +218,31 @@ std::string FileInPlaceOfFolder(const std::filesystem::path& path) {
     return std::string();
 }
 
+// The most bytes that the file system of `native`'s folder (or the nearest one that exists on the
+// way) takes in one name.
+long LongestNameFor(const std::filesystem::path& native) {
+    std::error_code ec;
+    std::filesystem::path folder = native.parent_path();
+    while (!folder.empty() && !std::filesystem::is_directory(folder, ec) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    if (folder.empty()) folder = ".";
+    const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return most > 0 ? most : NAME_MAX;
+}
+
+// A symbolic link on the way to the file that leads back to itself, directly or through others.
+constexpr const char* kLinkLoop = "Symbolinen linkki kiertää kehää: nimi ei johda mihinkään tiedostoon.";
+
 }  // namespace
+
+std::string TooLongNameReason(const std::filesystem::path& native) {
+    const long most = LongestNameFor(native);
+    const std::size_t name = native.filename().native().size();
+    if (name > static_cast<std::size_t>(most))
+        return "Tiedoston nimi on liian pitkä: siinä on " + std::to_string(name) + " tavua, ja levy ottaa enintään " +
+               std::to_string(most) + " (ä, ö ja muut erikoismerkit vievät kaksi tavua).";
+    return "Tiedoston nimi tai polku on liian pitkä.";
+}
 
 std::string WriteFailureReason(const std::string& path, int osError) {
     namespace fs = std::filesystem;
@@ -235,7 +276,9 @@ std::string WriteFailureReason(const std::string& path, int osError) {
         case EISDIR:
             return "Samalla nimellä on jo kansio.";
         case ENAMETOOLONG:
-            return "Tiedoston nimi tai polku on liian pitkä.";
+            return TooLongNameReason(native);
+        case ELOOP:
+            return kLinkLoop;
         case EIO:
             return "Levylle kirjoittaminen epäonnistui (laitteen virhe).";
         case 0:
@@ -243,6 +286,10 @@ std::string WriteFailureReason(const std::string& path, int osError) {
         default:
             return "Tiedostoa ei voitu kirjoittaa (järjestelmän virhe " + std::to_string(osError) + ").";
     }
+}
+
+bool NameTooLong(const std::filesystem::path& native) {
+    return native.filename().native().size() > static_cast<std::size_t>(LongestNameFor(native));
 }
 
 std::string WriteFailureMessage(const std::string& path, int osError) {
@@ -290,12 +337,50 @@ std::string RemoveFailureMessage(const std::string& path, int osError) {
     return "Tiedostoa ei voitu poistaa:\n" + path + "\n\n" + reason;
 }
 
-std::string ReadFailureReason(const std::string& path) {
+namespace {
+
+// A count in groups of three digits, as a Finnish reader writes it ("2 000 000").
+std::string Grouped(std::uintmax_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ' ');
+    return digits;
+}
+
+// A size in whole megabytes, or kilobytes below one megabyte; rounded up or down.
+std::string SizeWords(std::uintmax_t bytes, bool up) {
+    const std::uintmax_t unit = bytes >= 1024 * 1024 ? 1024 * 1024 : 1024;
+    const std::uintmax_t whole = up ? (bytes + unit - 1) / unit : bytes / unit;
+    return Grouped(whole) + (unit == 1024 ? " kt" : " Mt");
+}
+
+// Why a file that opens is more than the reader takes: its bytes, or its lines; empty when it fits.
+std::string BeyondLimits(const std::filesystem::path& native, const ReadLimits& limits) {
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(native, ec);
+    if (ec) return {};
+    if (limits.bytes > 0 && bytes > limits.bytes)
+        return "Tiedosto on liian suuri (" + SizeWords(bytes, true) + "): ohjelma lukee tällaisesta tiedostosta enintään " +
+               SizeWords(limits.bytes, false) + ".";
+    if (limits.lines == 0 || bytes <= limits.lines) return {};  // fewer bytes than lines allowed
+    std::string text;
+    if (ReadFileBounded(native, limits.bytes > 0 ? limits.bytes : bytes, text) != 0) return {};
+    const std::size_t lines = StringList::LineCount(text);
+    if (lines <= limits.lines) return {};
+    return "Tiedostossa on liian monta riviä (" + Grouped(lines) + "): ohjelma lukee enintään " +
+           Grouped(limits.lines) + ".";
+}
+
+}  // namespace
+
+std::string ReadFailureReason(const std::string& path, const ReadLimits& limits) {
     namespace fs = std::filesystem;
     if (path.empty()) return "Tiedoston nimi puuttuu.";
     const fs::path native = NativePath(path);
     std::error_code ec;
     const fs::file_status status = fs::status(native, ec);
+    // A name that leads nowhere for another reason than a missing file is not called missing.
+    if (ec && ec.value() == ELOOP) return kLinkLoop;
+    if (ec && ec.value() == ENAMETOOLONG) return TooLongNameReason(native);
     if (!fs::exists(status)) {
         const std::string file = FileInPlaceOfFolder(native);
         if (!file.empty()) return "Tiedostoa ei ole: " + file + " on tiedosto, ei kansio.";
@@ -312,7 +397,7 @@ std::string ReadFailureReason(const std::string& path) {
     }
     ::close(fd);
     if (fs::file_size(native, ec) == 0 && !ec) return "Tiedosto on tyhjä.";
-    return std::string();
+    return BeyondLimits(native, limits);
 }
 
 bool BeginsAsPdf(const std::string& path) {
@@ -324,8 +409,8 @@ bool BeginsAsPdf(const std::string& path) {
     return read == sizeof head && std::memcmp(head, "%PDF-", sizeof head) == 0;
 }
 
-std::string ReadFailureMessage(const std::string& path, const std::string& contentReason) {
-    std::string reason = ReadFailureReason(path);
+std::string ReadFailureMessage(const std::string& path, const std::string& contentReason, const ReadLimits& limits) {
+    std::string reason = ReadFailureReason(path, limits);
     if (reason.empty()) reason = contentReason.empty() ? "Tiedosto on vaurioitunut tai väärää muotoa." : contentReason;
     return "Tiedostoa ei voitu lukea:\n" + path + "\n\n" + reason;
 }

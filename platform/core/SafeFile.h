@@ -13,15 +13,20 @@
 // name), the file and its folder are synced around the rename, and a replaced file keeps its
 // permission bits. A target that is a symbolic link is resolved, so the linked file is replaced.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// The temporary name beside `path` for an attempt: "name.tmp<pid>", then "name.tmp<pid>-<n>" when
-// an earlier name is taken, so that two saves of one file never share a temporary file.
+// The temporary name beside `path` for an attempt: ".~sf<pid>-<n>.tmp" in the same folder, the
+// next n when an earlier name is taken, so that two saves never share a temporary file. The name
+// is short whatever the target's, so that every name the file system takes can be saved.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, int attempt = 0);
+// Whether a file name (without its folder) is one that TemporaryPathFor gives.
+bool IsTemporaryFileName(const std::string& name);
 
 // A file written under a temporary name beside its target and renamed over the target by Commit.
 // Destroyed without Commit, it removes its temporary file and leaves the target as it was. [file]
@@ -70,6 +75,13 @@ int LastWriteError();
 // a file where a folder should be, a missing folder).
 std::string WriteFailureReason(const std::string& path, int osError);
 
+// Whether the file system would refuse the file system path `native` for the length of the file's
+// own name: more bytes than its folder takes in one name (a letter such as "ä" takes two).
+bool NameTooLong(const std::filesystem::path& native);
+// Why a name is too long, in words: the bytes of the file's name and what its folder takes, or
+// that the path as a whole is too long. WriteFailureReason words ENAMETOOLONG with it.
+std::string TooLongNameReason(const std::filesystem::path& native);
+
 // The one wording of a failed write, for every program's message box: the file, the reason in
 // words, and that nothing was written. That the earlier file is unchanged is said only when a file
 // of that name exists (a failed write never creates or touches one, so it is the earlier file).
@@ -78,16 +90,25 @@ std::string WriteFailureMessage(const std::string& path, int osError);
 // The same for the last failed write of this thread (LastWriteError).
 std::string WriteFailureMessage(const std::string& path);
 
+// The most a reader takes of a file; 0 for no limit. A file beyond it is refused for its size.
+struct ReadLimits {
+    std::uintmax_t bytes = 0;
+    std::size_t lines = 0;
+};
+
 // What keeps `path` from being read as a file, in words (Finnish, Windows-1252): it is missing,
-// its folder is missing, it is a folder, it cannot be opened, it is empty. Empty when the file
-// exists, opens and has bytes: then only the reader knows what is wrong with its content.
-std::string ReadFailureReason(const std::string& path);
+// its folder is missing, a link on the way goes round in a loop, it is a folder, it cannot be
+// opened, it is empty, or it is larger than the reader's `limits`. Empty when the file exists,
+// opens, has bytes and fits: then only the reader knows what is wrong with its content.
+std::string ReadFailureReason(const std::string& path, const ReadLimits& limits = {});
 // Whether the file begins as every PDF document does ("%PDF-"); false when it cannot be read. [file]
 bool BeginsAsPdf(const std::string& path);
 // The one wording of a file that could not be read: the file and the reason; `contentReason` (what
-// the reader found wrong, "Tiedosto päättyy kesken." ...) is used when the file itself opens.
+// the reader found wrong, "Tiedosto päättyy kesken." ...) is used when the file itself opens and
+// lies within the reader's `limits`.
 //   "Tiedostoa ei voitu lukea:\n<path>\n\n<reason>"
-std::string ReadFailureMessage(const std::string& path, const std::string& contentReason = std::string());
+std::string ReadFailureMessage(const std::string& path, const std::string& contentReason = std::string(),
+                               const ReadLimits& limits = {});
 
 // Removes the file at `path` (a file that is not there is gone already). false when it stays,
 // with the system error number in *osError. A read-only disk or a folder without the right to

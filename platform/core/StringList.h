@@ -14,6 +14,8 @@
 // whose separators may be '\' or '/' (see Paths.h). Indexes out of range are ignored: Get answers an
 // empty text, Put, Insert and Delete change nothing and answer false.
 
+#include "platform/core/SafeFile.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,6 +29,8 @@ class StringList {
     // the program allocate without bound.
     static constexpr std::size_t kMaxFileBytes = 32u * 1024u * 1024u;
     static constexpr std::size_t kMaxLines = 2000000;
+    // The same, for naming a refused file by its size (ReadFailureMessage).
+    static constexpr ReadLimits kReadLimits{kMaxFileBytes, kMaxLines};
 
     StringList() = default;
     explicit StringList(std::vector<std::string> lines);

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QScreen>
@@ -282,11 +285,59 @@ class FileDialog : public QFileDialog {
         return true;
     }
 
+    // Qt's own dialog greys its save button, without a word, for a name longer than the file
+    // system takes. Here the button stays as for any other name, and accept() says why the name
+    // cannot be used; every name the file system takes can be saved.
+    void KeepAcceptForLongNames() {
+        auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* button = buttons ? buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save
+                                                                                   : QDialogButtonBox::Open)
+                                      : nullptr;
+        if (!button) return;  // the desktop's own dialog
+        acceptButton_ = button;
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Qt greys the button again whenever it looks at the name; it is given back once Qt is done.
+        if (watched == acceptButton_ && event->type() == QEvent::EnabledChange && !acceptButton_->isEnabled() &&
+            ChosenNameTooLong())
+            QTimer::singleShot(0, acceptButton_, [this] {
+                if (acceptButton_ && ChosenNameTooLong()) acceptButton_->setEnabled(true);
+            });
+        return QFileDialog::eventFilter(watched, event);
+    }
+
     void accept() override {
         const QStringList chosen = selectedFiles();
         if (!chosen.isEmpty() && ApplyPattern(chosen.first())) return;
+        if (ChosenNameTooLong()) {
+            const QFileInfo file(chosen.first());
+            // The name's beginning and end: the whole of it would run past any box.
+            QString name = file.fileName();
+            if (name.size() > 60) name = name.left(40) + QChar(0x2026) + name.right(16);
+            Services().Messages().Show((acceptMode() == AcceptSave ? "Tiedostoon ei voi tallentaa:\n"
+                                                                   : "Tiedostoa ei voi avata:\n") +
+                                           ToCodePage(file.path(), '?') + "/" + ToCodePage(name, '?') + "\n\n" +
+                                           TooLongNameReason(std::filesystem::path(QFile::encodeName(chosen.first()).toStdString())) +
+                                           "\nValitse lyhyempi nimi.",
+                                       FromQt(windowTitle()), MessageButtons::Ok, MessageIcon::Error);
+            return;
+        }
         QFileDialog::accept();
     }
+
+  private:
+    // The chosen name (with the extension the dialog adds) is longer than its folder takes, and no
+    // file has it.
+    bool ChosenNameTooLong() const {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty() || QFileInfo(chosen.first()).fileName().isEmpty()) return false;
+        const std::filesystem::path native(QFile::encodeName(chosen.first()).toStdString());
+        return !QFileInfo::exists(chosen.first()) && NameTooLong(native);
+    }
+
+    QPointer<QPushButton> acceptButton_;
 };
 
 }  // namespace
@@ -316,6 +367,7 @@ bool RunFileDialog(FileDialogRequest& r, bool save) {
     FileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
     dialog.setProxyModel(new FinnishFileList(&dialog));
     ConfigureFileDialog(dialog, r, save);
+    dialog.KeepAcceptForLongNames();
     const QStringList filters = dialog.nameFilters();
     // A desktop's own dialog ends on a pattern without asking us: it opens again, filtered by it.
     // A name the programs' texts cannot carry is refused, and the dialog opens again.

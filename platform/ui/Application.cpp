@@ -12,6 +12,8 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/services/MessageService.h"
 #include "platform/services/QtServices.h"
@@ -76,18 +78,65 @@ void LoadTranslation() {
 }  // namespace
 
 namespace {
-// Says why a name given at start cannot be used: in a box where a person can answer, else on
-// standard error.
+// Says why a name given at start cannot be used: through the program's own message service when
+// it installed one (a batch run's lines on standard error), else in a box where a person can
+// answer, else on standard error.
 void TellAtStart(const std::string& message) {
-    if (NoPersonCanAnswer())
+    MessageService& messages = Services().Messages();
+    if (NoPersonCanAnswer() && dynamic_cast<QtMessages*>(&messages))
         std::fprintf(stderr, "%s\n", Cp1252ToUtf8(message).c_str());
     else
-        Services().Messages().Show(message, "K\xE4ynnistys", MessageButtons::Ok, MessageIcon::Error);
+        messages.Show(message, "K\xE4ynnistys", MessageButtons::Ok, MessageIcon::Error);
+}
+
+// Why the window system could not start, in words: the display it was to open cannot be reached
+// or is not named, or the platform the caller chose does not start.
+std::string DisplayNotReached() {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const std::string platform = chosen ? chosen : "";
+    if (!platform.empty() && platform.find("xcb") == std::string::npos && platform.find("wayland") == std::string::npos)
+        return "Ohjelma ei voi avata ikkunaansa: alusta \"" + platform + "\" (QT_QPA_PLATFORM) ei k\xE4ynnisty.";
+    std::vector<std::string> named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            named.push_back("\"" + std::string(value) + "\" (" + variable + ")");
+    std::string words;
+    if (named.empty())
+        words = "n\xE4ytt\xF6\xE4 ei ole (DISPLAY ja WAYLAND_DISPLAY puuttuvat)";
+    else if (named.size() == 1)
+        words = "n\xE4ytt\xF6\xF6n " + named[0] + " ei saada yhteytt\xE4";
+    else
+        words = "n\xE4ytt\xF6ihin " + named[0] + " ja " + named[1] + " ei saada yhteytt\xE4";
+    return "Ohjelma ei voi avata ikkunaansa: " + words + ".";
+}
+
+// While the window system starts. Qt ends a program whose display it cannot open with a fatal
+// message of its own ("Reinstalling the application may fix this problem") and an abort; here the
+// program says which display could not be reached and ends with its own status instead. Other
+// messages go where they went before; a handler that the program installed sees the fatal one
+// first.
+QtMessageHandler messagesBeforeStart = nullptr;
+bool programsOwnMessages = false;  // the handler before is the program's, not Qt's built-in one
+
+void MessageWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg || programsOwnMessages) {
+        messagesBeforeStart(type, context, message);
+        if (type != QtFatalMsg) return;
+    }
+    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(DisplayNotReached()).c_str());
+    std::_Exit(Application::kExitNoDisplay);
 }
 }  // namespace
 
 void Application::Initialize(int& argc, char** argv) {
-    if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) {
+        // Qt hands back its built-in handler when none was installed: the second call's answer,
+        // after the first has put the built-in one back, tells it from one the program installed.
+        messagesBeforeStart = qInstallMessageHandler(nullptr);
+        programsOwnMessages = messagesBeforeStart != qInstallMessageHandler(MessageWhileStarting);
+        ownApp_ = std::make_unique<QApplication>(argc, argv);
+        qInstallMessageHandler(messagesBeforeStart);
+    }
     // The program ends when its main form closes, not when the last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
@@ -111,7 +160,10 @@ void Application::Initialize(int& argc, char** argv) {
     if (!exe.isEmpty() && !ExactFromQt(exe)) {
         TellAtStart(UncarriedNameMessage("Ohjelmaa ei voi k\xE4ytt\xE4\xE4 t\xE4st\xE4 kansiosta:", exe) +
                     " Siirr\xE4 ohjelma toiseen kansioon.");
-        std::exit(1);
+        // The window system ends here, as at the end of main, not among the exit handlers after
+        // its own globals are gone.
+        Shutdown();
+        std::exit(kExitFolderRefused);
     }
     for (const QString& argument : refused) TellAtStart(UncarriedNameMessage("Tiedostoa ei voi avata:", argument));
 }

@@ -28,8 +28,15 @@ class Form;
 
 class Application {
 public:
+    // The exit statuses of a program that cannot start: the name of its folder is one that its
+    // texts cannot carry, or the display it was to open cannot be reached.
+    static constexpr int kExitFolderRefused = 9;
+    static constexpr int kExitNoDisplay = 7;
+
     // Starts the window system when it is not running yet (tests have it already) and keeps
-    // numbers in the C locale.
+    // numbers in the C locale. A program that cannot start says why (in a box, or on standard
+    // error where no person can answer or the program installed its own message service) and
+    // ends here with kExitFolderRefused or kExitNoDisplay.
     void Initialize(int& argc, char** argv);
 
     // Full path of the program file (the running executable until set); tests may point it at a

@@ -7,6 +7,8 @@
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include "common/ProgramProfile.h"
+#include "platform/core/SafeFile.h"
+#include "platform/core/StringList.h"
 
 #include <sys/stat.h>
 
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 #include <filesystem>
 #include <fstream>
@@ -435,6 +438,16 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     std::string message;
     EXPECT_EQ(doc.Load(folder.Path("missing.puu").c_str(), &message), -4);
     EXPECT_NE(message.find("Tiedostoa ei ole."), std::string::npos) << message;
+    // A link that goes round in a loop, and a file beyond what the reader takes, are told as such.
+    std::filesystem::create_symlink(folder.Path("silmukka.puu"), folder.Path("silmukka.puu"));
+    EXPECT_EQ(doc.Load(folder.Path("silmukka.puu").c_str(), &message), -4);
+    EXPECT_NE(message.find("Symbolinen linkki kiertää kehää"), std::string::npos) << message;
+    std::filesystem::copy_file(folder.Path("good.puu"), folder.Path("suuri.puu"));
+    std::filesystem::resize_file(folder.Path("suuri.puu"), platform::StringList::kMaxFileBytes + 1);
+    EXPECT_EQ(doc.Load(folder.Path("suuri.puu").c_str(), &message), -4);
+    EXPECT_NE(message.find("Tiedosto on liian suuri (33 Mt): ohjelma lukee tällaisesta tiedostosta enintään 32 Mt."),
+              std::string::npos)
+        << message;
     // A device or a fifo is no project: refused at once.
     ASSERT_EQ(::mkfifo(folder.Path("putki.puu").c_str(), 0600), 0);
     EXPECT_EQ(doc.Load(folder.Path("putki.puu").c_str(), &message), -4);
@@ -615,7 +628,8 @@ TEST_F(Document, SaveNeverLeavesAHalfWrittenProject) {
     const std::string path = folder.Path("keep.puu");
     const std::string good = Saved(doc, path);
     EXPECT_EQ(doc.Save(folder.Path("no/such/folder/x.puu").c_str()), -1);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Dir()))
+        EXPECT_FALSE(platform::IsTemporaryFileName(entry.path().filename().string())) << entry.path();
     platform::StringList back;
     ASSERT_TRUE(back.LoadFromFile(path));
     EXPECT_EQ(back.Text(), good);

@@ -7,6 +7,7 @@
 #include "kalvoneri/ui/TNoHeatForm.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
+#include "platform/core/StringList.h"
 #include "platform/core/TextFile.h"
 
 #include <filesystem>
@@ -299,7 +300,13 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
         text.replace(at, valid.size(), KaikkiData::RowLine(other.components, wall));
         ASSERT_TRUE(platform::WriteTextFile(negative, text));
     }
-    for (const std::string& path : {fake, empty, negative}) {
+    // A link that goes round in a loop, and a file beyond what the reader takes (a sparse one).
+    const std::string loop = Scratch() + "/silmukka.ene";
+    std::filesystem::create_symlink(loop, loop);
+    const std::string large = Scratch() + "/suuri.ene";
+    ASSERT_TRUE(platform::WriteTextFile(large, "x"));
+    std::filesystem::resize_file(large, platform::StringList::kMaxFileBytes + 1);
+    for (const std::string& path : {fake, empty, negative, loop, large}) {
         SCOPED_TRACE(path);
         services.messages.shown.clear();
         services.files.QueueOpen(path);
@@ -308,6 +315,8 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
         EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << MessageTexts()[0];
         const char* reason = path == empty      ? "Tiedosto on tyhjä."
                              : path == negative ? "Tiedostossa on arvo, jota ohjelma ei hyväksy:\nOsion 401 rivi "
+                             : path == loop     ? "Symbolinen linkki kiertää kehää"
+                             : path == large    ? "Tiedosto on liian suuri (33 Mt): ohjelma lukee tällaisesta tiedostosta enintään 32 Mt."
                                                 : "Tiedostoformaatti vanha tai tuntematon";
         EXPECT_NE(MessageTexts()[0].find(reason), std::string::npos) << MessageTexts()[0];
         if (path == negative) {

@@ -149,7 +149,7 @@ inline std::vector<std::string> TemporaryFilesIn(const std::filesystem::path& fo
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->path().filename().string().find(".tmp") != std::string::npos) found.push_back(it->path().string());
+        if (platform::IsTemporaryFileName(it->path().filename().string())) found.push_back(it->path().string());
     return found;
 }
 

@@ -268,3 +268,47 @@ TEST(FileFaultMessages, InjectedFaultsAreToldWithTheirReasonAndKeepTheEarlierFil
     }
     EXPECT_NE(platform::ReadFailureReason((dir.Dir() / "p.txt" / "x").string()).find("ei kansio"), std::string::npos);
 }
+
+// A name as long as the file system takes is saved (the temporary name never grows with it); one
+// byte more, a link that goes round in a loop and a file beyond the reader's limits are each told
+// as what they are, not as a missing file or a damaged one.
+TEST(FileFaultMessages, LongNamesLinkLoopsAndSizesAreToldAsSuch) {
+    TempFolder dir;
+    const long most = ::pathconf(dir.Dir().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(most, 8);
+    const std::string longest = dir.File(std::string(static_cast<std::size_t>(most) - 4, 'n') + ".ene");
+    ASSERT_TRUE(platform::WriteTextFile(longest, "koko nimi\n")) << platform::WriteFailureMessage(longest);
+    EXPECT_EQ(TempFolder::Read(longest), "koko nimi\n");
+    ASSERT_TRUE(platform::WriteTextFile(longest, "uudestaan\n")) << "replaced under the same name";
+    EXPECT_TRUE(suite_test::TemporaryFilesIn(dir.Dir()).empty());
+
+    const std::string tooLong = dir.File(std::string(static_cast<std::size_t>(most) - 3, 'n') + ".ene");
+    EXPECT_FALSE(platform::WriteTextFile(tooLong, "x"));
+    EXPECT_EQ(platform::LastWriteError(), ENAMETOOLONG);
+    EXPECT_NE(platform::WriteFailureMessage(tooLong).find("nimi on liian pitk\xe4: siin\xe4 on " + std::to_string(most + 1) +
+                                                          " tavua, ja levy ottaa enint\xe4\xe4n " + std::to_string(most)),
+              std::string::npos)
+        << platform::WriteFailureMessage(tooLong);
+    EXPECT_TRUE(suite_test::TemporaryFilesIn(dir.Dir()).empty());
+
+    const fs::path loop = dir.Dir() / "silmukka.puu";
+    fs::create_symlink(dir.Dir() / "toinen", loop);
+    fs::create_symlink(loop, dir.Dir() / "toinen");
+    const std::string loopMessage = platform::ReadFailureMessage(loop.string(), "Ei projekti.");
+    EXPECT_NE(loopMessage.find("kiert\xe4\xe4 keh\xe4\xe4"), std::string::npos) << loopMessage;
+    EXPECT_EQ(loopMessage.find("ei ole"), std::string::npos) << loopMessage;
+
+    // Sizes: bytes beyond the text reader's limit (a sparse file), and lines beyond a small limit.
+    const std::string large = dir.Write("suuri.ene", "x");
+    fs::resize_file(large, platform::StringList::kMaxFileBytes + 1);
+    const std::string beyond = platform::ReadFailureMessage(large, "Ei projekti.", platform::StringList::kReadLimits);
+    EXPECT_NE(beyond.find("Tiedosto on liian suuri (33 Mt): ohjelma lukee t\xe4llaisesta tiedostosta enint\xe4\xe4n 32 Mt."),
+              std::string::npos)
+        << beyond;
+    EXPECT_NE(platform::ReadFailureMessage(large, "Ei projekti.").find("Ei projekti."), std::string::npos)
+        << "without the reader's limits the size is not the reason";
+    const std::string lines = dir.Write("rivit.ene", "1\n2\n3\n4\n");
+    EXPECT_NE(platform::ReadFailureReason(lines, {100, 3}).find("liian monta rivi\xe4 (4): ohjelma lukee enint\xe4\xe4n 3."),
+              std::string::npos);
+    EXPECT_EQ(platform::ReadFailureReason(lines, {100, 4}), "");
+}

@@ -33,8 +33,10 @@ TEST(EnglishReasons, EveryReasonOfThePlatformIsGivenInEnglish) {
     for (const std::string& path : {inFile, noFolder, f.Path("kansio")})
         reasons.push_back(platform::WriteFailureReason(path, 0));
     reasons.push_back(platform::WriteFailureReason(f.Path("a.pdf"), ENOTDIR));
+    reasons.push_back(platform::WriteFailureReason(f.Path(std::string(300, 'a') + ".pdf"), ENAMETOOLONG));
+    std::filesystem::create_symlink(f.Dir() / "silmukka", f.Dir() / "silmukka");
     for (const std::string& path : {std::string(), inFile, noFolder, f.Path("a.pdf"), f.Path("kansio"),
-                                    f.Path("putki"), f.Path("tyhja")})
+                                    f.Path("putki"), f.Path("tyhja"), f.Path("silmukka")})
         reasons.push_back(platform::ReadFailureReason(path));
     for (const int error : {EACCES, EROFS, EISDIR, EBUSY}) {
         const std::string message = platform::RemoveFailureMessage(f.Path("a.pdf"), error);

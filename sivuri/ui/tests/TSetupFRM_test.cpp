@@ -5,6 +5,7 @@
 
 #include "platform/graphics/tests/AllocationCap.h"
 
+#include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
 #include "platform/services/TestServices.h"
 #include "platform/ui/Application.h"
@@ -225,7 +226,7 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << c.name;
         EXPECT_FALSE(std::filesystem::exists(f.Dir() / "toka.pdf")) << c.name;
         for (const auto& entry : std::filesystem::directory_iterator(f.Dir()))
-            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            EXPECT_FALSE(platform::IsTemporaryFileName(entry.path().filename().string()))
                 << c.name << ": " << entry.path() << " left behind";
     }
 }
