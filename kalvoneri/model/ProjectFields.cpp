@@ -212,7 +212,7 @@ std::vector<ProjectField> Build() {
     t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, {}, nullptr, List::kHeatedSpaces});
     // The parameters' numbers by key; a key listed nowhere is one the program gives no meaning.
     const NumberRules parameters[] = {
-        {202, &v::kDwellings}, {204, &v::file::kCertificateArea, &v::kCertificateArea}, {205, &v::file::kPersons, &v::kPersons},
+        {202, &v::kDwellings, &v::kTypedDwellings}, {204, &v::file::kCertificateArea, &v::kCertificateArea}, {205, &v::file::kPersons, &v::kPersons},
         {241, &v::file::kDesignOutdoor, &v::kDesignOutdoor}, {242, &v::file::kRoomHeatingEfficiency, &v::kRoomHeatingEfficiency},
         {243, &v::file::kSupplyHeatingEfficiency, &v::kSupplyHeatingEfficiency},
         {244, &v::file::kWaterHeatingEfficiency, &v::kWaterHeatingEfficiency}, {245, &v::file::kDesignIndoor, &v::kDesignIndoor},

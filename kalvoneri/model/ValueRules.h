@@ -171,9 +171,11 @@ inline constexpr ChoiceRule kCertificateFlags[] = {
 inline constexpr int kCertificateFlagKeys[] = {211, 212, 213, 214, 221, 222, 223, 231, 232, 233, 234};
 
 // The certificate's figures (parameters 202, 204 and 205).
+// The dialog takes the counts as whole numbers; the file keeps a stored count with its decimals.
 inline constexpr ValueRule kDwellings{.minimum = 1.0, .maximum = 6.0, .decimals = kParameterDecimals, .what = "asuntojen lukumäärä"};
+inline constexpr ValueRule kTypedDwellings{.minimum = 1.0, .maximum = 6.0, .decimals = kParameterDecimals, .whole = true, .what = "asuntojen lukumäärä"};
 inline constexpr ValueRule kCertificateArea{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "lämmitetty nettoala", .unit = "m2"};
-inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "henkilömäärä"};
+inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .whole = true, .what = "henkilömäärä"};
 // The savings of the certificate's measures (parameters 301-309, 311-319, ... 341-349; 310, 320,
 // 330 and 340 belong to no measure and are stored as 0).
 inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "toimenpiteen säästö"};
@@ -201,6 +203,7 @@ constexpr ValueRule InFile(const ValueRule& typed, double minimum, double maximu
     rule.minimum = minimum;
     rule.maximum = maximum;
     rule.zeroNotGiven = false;
+    rule.whole = false;
     return rule;
 }
 // The smallest value above 0 that a row keeps.
