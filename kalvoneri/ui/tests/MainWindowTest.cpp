@@ -2,10 +2,17 @@
 // tree commands, the file commands and closing.
 
 #include "kalvoneri/ui/TAsetuksetFRM.h"
+#include "kalvoneri/ui/TIvSyotto2.h"
+#include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
 #include "kalvoneri/ui/TMainForm.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/ui/TPaaTiedotFRM.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
+#include "kalvoneri/ui/TProjektiTiedotFRM.h"
+#include "kalvoneri/ui/TRakosaForm.h"
+#include "kalvoneri/ui/TSlaiteDLG.h"
+#include "kalvoneri/ui/TSunRyhmaDLG.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
 #include "platform/core/TextFile.h"
 
@@ -226,6 +233,40 @@ TEST_F(MainWindow, OpenRejectsOtherFilesAndExitAsksFirst) {
     EXPECT_TRUE(services.messages.shown.empty());
     EXPECT_EQ(form->results, nullptr);
     EXPECT_EQ(form->data->projectFile.fileName, example);
+}
+
+// OK in a dialog without a change leaves nothing unsaved: no question follows at "Aloita uusi".
+TEST_F(MainWindow, OkWithoutAChangeLeavesTheModelAsOpened) {
+    for (const char* name : {"omakotitalo.ene", "kerrostalo.ene"}) {
+        SCOPED_TRACE(name);
+        Stop();
+        Start({kInstall + "/mallit/" + name});
+        services.modal.Script<TAsetuksetFRM>([](TAsetuksetFRM& d) { d.OKnappi.Click(); });
+        services.modal.Script<TPaaTiedotFRM>([](TPaaTiedotFRM& d) { d.okBTN.Click(); });
+        services.modal.Script<TProjektiTiedotFRM>([](TProjektiTiedotFRM& d) { d.okBTN.Click(); });
+        services.modal.Script<TNoHeatForm>([](TNoHeatForm& d) { d.okBTN.Click(); });
+        services.modal.Script<TRakosaForm>([](TRakosaForm& d) { d.OKnappi.Click(); });
+        services.modal.Script<TIvSyotto2>([](TIvSyotto2& d) { d.OKnappi.Click(); });
+        services.modal.Script<TSlaiteDLG>([](TSlaiteDLG& d) { d.OKnappi.Click(); });
+        services.modal.Script<TLjaKryhmaDLG>([](TLjaKryhmaDLG& d) { d.OKnappi.Click(); });
+        services.modal.Script<TSunRyhmaDLG>([](TSunRyhmaDLG& d) { d.OKnappi.Click(); });
+        for (const char* period : {"TKosteusjalampo", "TSateily1DLG"})
+            services.modal.Script(period, [](platform::ModalTarget& t) { t.CloseModal(); });
+        form->Laskentaasetukset1Click();
+        form->Projektinptiedot1Click();
+        if (form->data->calculationModel == 0) form->Projektintiedot1Click();
+        EXPECT_FALSE(form->HasUnsavedChanges()) << "a settings dialog";
+        for (int tree : {0, 1}) {
+            form->AlkioRyhmaCB.SetItemIndex(tree);
+            form->AlkioRyhmaCBChange();
+            for (int i = 0; i < form->HierarkiaPuu.Count(); ++i) {
+                form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Item(i));
+                form->MuutaNappiClick();
+                EXPECT_FALSE(form->HasUnsavedChanges()) << form->HierarkiaPuu.Item(i)->Text();
+            }
+        }
+        EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
+    }
 }
 
 // Every command that replaces the model asks first when the model has changes not saved, with a
