@@ -274,6 +274,8 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::file::kEnergyPrice, kAmount},
         {&v::file::kGainA0, "a = a0 + tau / tau0 ja hyödyntämisaste on a / (a + 1), kun lämpökuormat ja häviöt ovat yhtä suuret: "
                             "a0 alle 0 voi jakaa nollalla"},
+        {&v::file::kDesignOutdoor, "sisälämpötilan on oltava vähintään asteen ulkolämpötilaa korkeampi"},
+        {&v::file::kDesignIndoor, "sisälämpötilan on oltava vähintään asteen ulkolämpötilaa korkeampi"},
         {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
         {&v::file::kCertificateArea, kAmount}, {&v::file::kSaving, kAmount},

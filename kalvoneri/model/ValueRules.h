@@ -258,7 +258,8 @@ inline constexpr ValueRule kGainA0 = InFile(valuerule::kGainA0, 0.0, kSettingMax
 // A tau0 of 0 or less computes as the limit of a = a0 + tau / tau0.
 inline constexpr ValueRule kGainTau0 = InFile(valuerule::kGainTau0, -kSettingMaximum, kSettingMaximum);
 inline constexpr double kParameterSmallest = 0.00001;
-inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kSettingMaximum, kSettingMaximum);
+// At least a degree below the highest indoor one.
+inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kSettingMaximum, kSettingMaximum - 1.0);
 // At least a degree above the lowest outdoor one.
 inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kSettingMaximum + 1.0, kSettingMaximum);
 inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kSettingMaximum, kSettingMaximum);
