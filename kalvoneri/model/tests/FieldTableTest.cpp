@@ -76,7 +76,8 @@ std::vector<std::string> WithEveryRowKind(std::vector<std::string> lines) {
                   "Poistoilma;?;0.900;100.000;220.000;0.000;15.000;24.000;7.000;1.000;6111111.000;6111111.000;2;0;1;1"});
     lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 602)),
                  {"Laite %;?;?;?;100.000;50.000;1.000;80.000;0;0;0", "Laite h/vrk;?;?;?;100.000;5.000;1.000;10.000;0;1;1",
-                  "Laite h/vko;?;?;?;100.000;20.000;1.000;80.000;0;0;2", "Laite h/kk;?;?;?;100.000;100.000;1.000;80.000;0;0;3"});
+                  "Laite h/vko;?;?;?;100.000;20.000;1.000;80.000;0;0;2", "Laite h/kk;?;?;?;100.000;100.000;1.000;80.000;0;0;3",
+                  "Laite kWh/a;?;?;?;100.000;1.000;1.000;80.000;0;0;11", "Laite kWh/m2;?;?;?;1.000;1.000;1.000;80.000;0;0;12"});
     return lines;
 }
 
@@ -278,6 +279,29 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
     for (const auto& [key, kept] : opened)
         EXPECT_TRUE(kept) << "section " << table[key.first].section << " field " << table[key.first].column << " ("
                           << FieldName(table[key.first].rule) << ") at \"" << key.second << "\" opened in no template";
+}
+
+// An appliance on a yearly basis keeps its use as the row writes it: a use with more decimals than
+// the row keeps is refused naming it, not opened and saved rounded.
+TEST(FieldTable, AYearlyAppliancesUseIsTakenOnlyAsTheRowKeepsIt) {
+    ScratchFolder f;
+    for (const char* code : {"11", "12"}) {
+        SCOPED_TRACE(code);
+        auto withUse = [&](const std::string& use) {
+            std::vector<std::string> lines = ShippedLines("mallit/omakotitalo.ene");
+            lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 602)),
+                         "Laite;?;?;?;100.000;" + use + ";1.000;80.000;0;0;" + code);
+            return f.Write("vuosi.ene", fieldlines::JoinedLines(lines));
+        };
+        KaikkiData refused;
+        EXPECT_EQ(refused.LoadProject(withUse("0.0004"), nullptr), 0);
+        EXPECT_NE(refused.refusedValue.find("käyttö on 0.0004"), std::string::npos) << refused.refusedValue;
+        KaikkiData read, again;
+        ASSERT_EQ(read.LoadProject(withUse("0.001"), nullptr), 1) << read.refusedValue;
+        ASSERT_EQ(read.SaveProject(f.Path("tallennettu.ene")), 0) << read.savingRefused;
+        ASSERT_EQ(again.LoadProject(f.Path("tallennettu.ene"), nullptr), 1);
+        EXPECT_EQ(again.appliances.GetDouble(again.appliances.count - 1, slaite::kUse), 0.001);
+    }
 }
 
 // A group's header row is marked by any negative length the row line keeps as one: it opens, saves
