@@ -54,4 +54,36 @@ TEST(FilesJourney, SaveAsNewAndReopenGiveTheSameResultsAndADamagedFileChangesNot
     ExpectMainWindowTakesInput(p);
 }
 
+// A renamed space is work not saved: "Aloita uusi" asks first, Escape keeps the work, and "Kyllä"
+// lets it go.
+TEST(FilesJourney, ANewModelAfterAnEditAsksFirstAndEscapeKeepsTheWork) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse);
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    ShowTree(p, true);
+    ASSERT_TRUE(p.DoubleClick(kMain, "node", "Asuinkerros")) << p.Describe();
+    ASSERT_EQ(ModalTitle(p), "Lämmitetty tila") << p.Describe();
+    TypeInto(p, "Lämmitetty tila", "Asuinkerros", "Yläkerros");
+    ASSERT_TRUE(p.Click("Lämmitetty tila", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("Lämmitetty tila")) << p.Describe();
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Yläkerros", 5000)) << p.Describe();
+
+    Command(p, "Tiedosto", "Aloita uusi");
+    ASSERT_TRUE(p.WaitFor("", "label", "~tallentamattomia muutoksia", 10000)) << p.Describe();
+    p.Shot("new-model-question");
+    Screen::Get().Key("Escape");
+    ASSERT_TRUE(platform::WaitUntil([&] { return !p.Find("", "label", "~tallentamattomia muutoksia"); }, 5000, 100))
+        << "the question stayed\n" << p.Describe();
+    p.Settle();
+    EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
+    EXPECT_TRUE(p.Find(kMain, "node", "Yläkerros")) << "the work was thrown away\n" << p.Describe();
+
+    Command(p, "Tiedosto", "Aloita uusi");
+    ASSERT_TRUE(p.WaitFor("", "label", "~tallentamattomia muutoksia", 10000)) << p.Describe();
+    ASSERT_TRUE(p.Click("", "button", "Kyllä") || p.Click("", "button", "Yes")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("Kalvoneri - Nimetön")) << p.Describe();
+    ShowTree(p, true);
+    EXPECT_FALSE(p.Find(kMain, "node", "Yläkerros")) << p.Describe();
+}
+
 }  // namespace

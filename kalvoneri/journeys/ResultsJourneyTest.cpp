@@ -157,4 +157,33 @@ TEST(ResultsJourney, TheHouseTemplatesPrintoutReadsPageByPageAndTheBoxNamesTheLi
     ExpectMainWindowTakesInput(p);
 }
 
+// A space named with the report script's comment mark and quotes, typed in the space dialog, is
+// printed whole.
+TEST(ResultsJourney, ASpaceNameWithSlashesAndQuotesIsPrintedWhole) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse);
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    const std::string name = "Sali \"B\" // kerros A";
+    ShowTree(p, true);
+    ASSERT_TRUE(p.DoubleClick(kMain, "node", "Asuinkerros")) << p.Describe();
+    ASSERT_EQ(ModalTitle(p), "Lämmitetty tila") << p.Describe();
+    TypeInto(p, "Lämmitetty tila", "Asuinkerros", name);
+    ASSERT_TRUE(p.Click("Lämmitetty tila", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("Lämmitetty tila")) << p.Describe();
+    ASSERT_TRUE(p.WaitFor(kMain, "node", name, 5000)) << p.Describe();
+
+    const std::string pdf = p.Folder() + "/previewer/tulokset.pdf";
+    ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
+    ASSERT_TRUE(p.WaitStartedProgramsEnded()) << "the report program did not end\n" << p.Describe();
+    const std::string printed = realwindow::PdfText(pdf);
+    ASSERT_FALSE(printed.empty()) << "no printout at " << pdf << "\n" << p.Describe();
+    EXPECT_TRUE(HasLine(CollapsedLines(printed), "Tila: " + name)) << printed;
+    Output("pdftoppm -r 60 -f 1 -l 1 -png '" + pdf + "' '" + p.ShotFolder() + "/printout-name'");
+    if (p.FindWindow("Tulostus")) {
+        EXPECT_FALSE(p.Find("Tulostus", "label", "~jäi pois")) << p.Describe();
+        ASSERT_TRUE(p.Click("Tulostus", "button", "OK"));
+        ASSERT_TRUE(p.WaitWindowGone("Tulostus"));
+    }
+}
+
 }  // namespace

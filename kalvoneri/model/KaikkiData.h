@@ -200,6 +200,9 @@ public:
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written
     // (the old file and projectFile's name stay).
     int SaveProject(const std::string& path);  // [file]
+    // The lines SaveProject writes for the model as it stands (picture paths as the model holds
+    // them), for telling whether the model has changed since it was opened or saved.
+    std::vector<std::string> ProjectText() const;
     // The lines of the project file's setting sections as SaveProject writes them: 3 (calculation
     // model, weather zone), 701 (energy price, new spaces' heating efficiency, a0, tau0), 702 (the
     // currency) and 703 (the six integers); empty for another section.
@@ -228,7 +231,7 @@ public:
     // The row line of a table row as the project file and the row clipboard hold it (precision 3).
     // An empty text is written "?", the form of an absent text: an empty field would make the whole
     // row unreadable.
-    static std::string RowLine(ZELvektori& table, int row);
+    static std::string RowLine(const ZELvektori& table, int row);
 
     // After the reference repairs: the deleted-group markers of the temperature and radiation
     // tables and the deleted-row and deleted-kind markers of the spaces back to -1.

@@ -68,7 +68,7 @@ class ProjectLines {
   public:
     void Section(int number) { lines_.Add(CSVTiedosto::HeaderLine(number)); }
     void Line(const std::string& text) { lines_.Add(text); }
-    void Rows(int section, ZELvektori& table) {
+    void Rows(int section, const ZELvektori& table) {
         if (table.count <= 0) return;
         Section(section);
         for (int r = 0; r < table.count; ++r) Line(KaikkiData::RowLine(table, r));
@@ -733,7 +733,7 @@ std::string KaikkiData::WrittenTextsProblem() const {
     return {};
 }
 
-std::string KaikkiData::RowLine(ZELvektori& table, int row) {
+std::string KaikkiData::RowLine(const ZELvektori& table, int row) {
     const ZELalkio* r = table.Row(row);
     if (!r) return {};
     // The texts lead the line (an empty one becomes "?"), then the numbers, then the codes.
@@ -784,6 +784,20 @@ int KaikkiData::SaveProject(const std::string& path) {
     components.MakePicturePathsRelative();
     appliances.MakePathsRelative();
 
+    CSVTiedosto& f = projectFile;
+    const std::string previousName = f.fileName;
+    f.SetLines(platform::StringList(ProjectText()));  // the scrambled form stays as the store had it
+
+    // The store writes through a temporary file beside the project, which replaces the project
+    // file only when complete: a failed save leaves the old file, and the current name stays.
+    if (f.Save(path) != 0) {
+        f.fileName = previousName;
+        return -1;
+    }
+    return 0;
+}
+
+std::vector<std::string> KaikkiData::ProjectText() const {
     ProjectLines out;
     out.Section(1);
     out.Line(std::to_string(kFileKind));
@@ -807,18 +821,7 @@ int KaikkiData::SaveProject(const std::string& path) {
         out.Line(platform::FormatInt(parameters.keys[static_cast<std::size_t>(i)]) + ";" +
                  ParameterNumberText(parameters.values[static_cast<std::size_t>(i)]));
     for (const TextSection& s : kTextSections) out.CopyOf(projectTexts, s.texts, s.file);
-
-    CSVTiedosto& f = projectFile;
-    const std::string previousName = f.fileName;
-    f.SetLines(out.List());  // the scrambled form stays as the store had it
-
-    // The store writes through a temporary file beside the project, which replaces the project
-    // file only when complete: a failed save leaves the old file, and the current name stays.
-    if (f.Save(path) != 0) {
-        f.fileName = previousName;
-        return -1;
-    }
-    return 0;
+    return out.List().Lines();
 }
 
 int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) {

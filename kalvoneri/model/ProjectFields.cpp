@@ -53,6 +53,9 @@ template <int kCode>
 bool UseCode(const ZELalkio& r) { return r.Int(slaite::kUseCode) == kCode; }
 template <int kUnit>
 bool HeatLoadUnit(const ZELalkio& r) { return r.Int(slaite::kHeatLoadUnit) == kUnit; }
+bool YearlyUse(const ZELalkio& r) {
+    return r.Int(slaite::kUseCode) == slaite::kAnnual || r.Int(slaite::kUseCode) == slaite::kAnnualPerArea;
+}
 bool Period(const ZELalkio& r) { return !IsGroupHeaderLength(r.Double(0)); }
 bool Header(const ZELalkio& r) { return !Period(r); }
 
@@ -60,6 +63,8 @@ const ValueRule kUsePercent = ApplianceUseRule(slaite::kPercent);
 const ValueRule kUseDay = ApplianceUseRule(slaite::kHoursPerDay);
 const ValueRule kUseWeek = ApplianceUseRule(slaite::kHoursPerWeek);
 const ValueRule kUseMonth = ApplianceUseRule(slaite::kHoursPerMonth);
+// A yearly basis takes its energy from the power column; the row keeps the use as any other number.
+const ValueRule kUseYearly = ApplianceUseRule(slaite::kAnnual);
 // What the radiation dialog takes, in the kWh/m2 the program shows.
 const ValueRule kTypedRadiation = RadiationRule(3.6);
 
@@ -196,6 +201,7 @@ std::vector<ProjectField> Build() {
     t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, {}, UseCode<slaite::kHoursPerDay>});
     t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, {}, UseCode<slaite::kHoursPerWeek>});
     t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, {}, UseCode<slaite::kHoursPerMonth>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseYearly, {}, YearlyUse});
     t.push_back({602, Number(slaite::kTexts, slaite::kCount), &v::file::kApplianceCount, &v::kApplianceCount});
     t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, {}, HeatLoadUnit<0>});
     t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::file::kHeatLoadPower, &v::kHeatLoadPower, HeatLoadUnit<1>});
@@ -212,7 +218,7 @@ std::vector<ProjectField> Build() {
     t.push_back({705, v::kChosenSpaceKey, &v::kChosenSpace, {}, nullptr, List::kHeatedSpaces});
     // The parameters' numbers by key; a key listed nowhere is one the program gives no meaning.
     const NumberRules parameters[] = {
-        {202, &v::kDwellings}, {204, &v::file::kCertificateArea, &v::kCertificateArea}, {205, &v::file::kPersons, &v::kPersons},
+        {202, &v::kDwellings, &v::kTypedDwellings}, {204, &v::file::kCertificateArea, &v::kCertificateArea}, {205, &v::file::kPersons, &v::kPersons},
         {241, &v::file::kDesignOutdoor, &v::kDesignOutdoor}, {242, &v::file::kRoomHeatingEfficiency, &v::kRoomHeatingEfficiency},
         {243, &v::file::kSupplyHeatingEfficiency, &v::kSupplyHeatingEfficiency},
         {244, &v::file::kWaterHeatingEfficiency, &v::kWaterHeatingEfficiency}, {245, &v::file::kDesignIndoor, &v::kDesignIndoor},
@@ -274,6 +280,8 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::file::kEnergyPrice, kAmount},
         {&v::file::kGainA0, "a = a0 + tau / tau0 ja hyödyntämisaste on a / (a + 1), kun lämpökuormat ja häviöt ovat yhtä suuret: "
                             "a0 alle 0 voi jakaa nollalla"},
+        {&v::file::kDesignOutdoor, "sisälämpötilan on oltava vähintään asteen ulkolämpötilaa korkeampi"},
+        {&v::file::kDesignIndoor, "sisälämpötilan on oltava vähintään asteen ulkolämpötilaa korkeampi"},
         {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
         {&v::file::kCertificateArea, kAmount}, {&v::file::kSaving, kAmount},

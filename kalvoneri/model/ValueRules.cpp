@@ -31,6 +31,10 @@ ValueRule ApplianceUseRule(int useCode) {
         case slaite::kHoursPerDay: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/vrk"};
         case slaite::kHoursPerWeek: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/viikko"};
         case slaite::kHoursPerMonth: return {.maximum = ApplianceFullUse(useCode), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "h/kk"};
+        case slaite::kAnnual:
+        case slaite::kAnnualPerArea:
+            return {.minimum = -valuerule::kRowFixedMaximum, .maximum = valuerule::kRowFixedMaximum, .decimals = valuerule::kRowDecimals,
+                    .what = "käyttö", .rowForm = true};
         default: return {.maximum = ApplianceFullUse(slaite::kPercent), .decimals = valuerule::kRowDecimals, .what = "käyttö", .unit = "% ajasta"};
     }
 }

@@ -171,9 +171,11 @@ inline constexpr ChoiceRule kCertificateFlags[] = {
 inline constexpr int kCertificateFlagKeys[] = {211, 212, 213, 214, 221, 222, 223, 231, 232, 233, 234};
 
 // The certificate's figures (parameters 202, 204 and 205).
+// The dialog takes the counts as whole numbers; the file keeps a stored count with its decimals.
 inline constexpr ValueRule kDwellings{.minimum = 1.0, .maximum = 6.0, .decimals = kParameterDecimals, .what = "asuntojen lukumäärä"};
+inline constexpr ValueRule kTypedDwellings{.minimum = 1.0, .maximum = 6.0, .decimals = kParameterDecimals, .whole = true, .what = "asuntojen lukumäärä"};
 inline constexpr ValueRule kCertificateArea{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "lämmitetty nettoala", .unit = "m2"};
-inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "henkilömäärä"};
+inline constexpr ValueRule kPersons{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .whole = true, .what = "henkilömäärä"};
 // The savings of the certificate's measures (parameters 301-309, 311-319, ... 341-349; 310, 320,
 // 330 and 340 belong to no measure and are stored as 0).
 inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decimals = kParameterDecimals, .what = "toimenpiteen säästö"};
@@ -201,6 +203,7 @@ constexpr ValueRule InFile(const ValueRule& typed, double minimum, double maximu
     rule.minimum = minimum;
     rule.maximum = maximum;
     rule.zeroNotGiven = false;
+    rule.whole = false;
     return rule;
 }
 // The smallest value above 0 that a row keeps.
@@ -255,7 +258,8 @@ inline constexpr ValueRule kGainA0 = InFile(valuerule::kGainA0, 0.0, kSettingMax
 // A tau0 of 0 or less computes as the limit of a = a0 + tau / tau0.
 inline constexpr ValueRule kGainTau0 = InFile(valuerule::kGainTau0, -kSettingMaximum, kSettingMaximum);
 inline constexpr double kParameterSmallest = 0.00001;
-inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kSettingMaximum, kSettingMaximum);
+// At least a degree below the highest indoor one.
+inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kSettingMaximum, kSettingMaximum - 1.0);
 // At least a degree above the lowest outdoor one.
 inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kSettingMaximum + 1.0, kSettingMaximum);
 inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kSettingMaximum, kSettingMaximum);

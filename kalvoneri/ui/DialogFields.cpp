@@ -94,7 +94,10 @@ bool CheckName(const KieliSanasto& vocabulary, platform::Edit& edit, const TextR
     if (name.size() < 2)
         problem = tooShortText;
     else if (!rule.Accepts(name))
-        problem = std::string(vocabulary.Text(232, 4)) + "\n\n" + rule.Problem(name);
+        // The line about ';', line breaks and '[' leads only a refusal for one of them.
+        problem = name.find_first_of(";\r\n") != std::string::npos || name.front() == '['
+                      ? std::string(vocabulary.Text(232, 4)) + "\n\n" + rule.Problem(name)
+                      : rule.Problem(name);
     else if (!IsStorableGroupName(name))
         problem = vocabulary.Text(232, 4);
     if (problem.empty()) return true;

@@ -71,6 +71,40 @@ std::string ReadReportScript(CSVTiedosto& script, const std::string& path) {
     return std::string();
 }
 
+// A text as the lines of a group of the report script that the script joins into one string
+// variable. The report program cuts every script line at its first "//" and reads a line that
+// begins with a quote as a string as it stands, so each line is the next part of the text in
+// quotes: cut between the two slashes of every "//" and after kScriptPiece characters (the
+// program reads no line longer than 255). A quote in the text is kept, since only the outer two
+// are dropped when the parts are joined.
+std::vector<std::string> ScriptTextLines(const std::string& text) {
+    constexpr std::size_t kScriptPiece = 200;
+    std::vector<std::string> lines;
+    std::string piece;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        piece += text[i];
+        const bool slashes = text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/';
+        if (slashes || piece.size() == kScriptPiece) {
+            lines.push_back('"' + piece + '"');
+            piece.clear();
+        }
+    }
+    if (!piece.empty() || lines.empty()) lines.push_back('"' + piece + '"');
+    return lines;
+}
+
+// Puts a text of the printout into the report script: as row `row` of group 12, quoted, for a
+// script that reads the row (cut by the report program at a "//" it holds), and as the parts of
+// group 120 + row, which the shipped scripts join, so that the printout shows it as typed. Only
+// what the script has is filled in.
+void PutScriptText(CSVTiedosto& script, int row, const std::string& text) {
+    if (script.LineCount(12) >= row) script.ReplaceLine(12, row, '"' + text + '"');
+    const int group = 120 + row;
+    if (script.LineCount(group) < 1) return;
+    script.DeleteSection(group, 0);
+    for (const std::string& line : ScriptTextLines(text)) script.AppendLine(group, line);
+}
+
 std::string DateText(const platform::Date& d) {
     return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
 }
@@ -234,9 +268,9 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
     }
     // Only rows the script has are filled in; nothing is added.
     if (script.LineCount(14) >= 1) script.ReplaceLine(14, 1, DateText(platform::Services().Clock().Today()));
-    if (script.LineCount(12) >= 1) script.ReplaceLine(12, 1, container->vocabulary.Text(10, 2));
-    if (script.LineCount(12) >= 2) script.ReplaceLine(12, 2, CBmitatark.Text());
-    if (script.LineCount(12) >= 3) script.ReplaceLine(12, 3, CBmitkatilat.Text());
+    PutScriptText(script, 1, container->vocabulary.Text(10, 2));
+    PutScriptText(script, 2, CBmitatark.Text());
+    PutScriptText(script, 3, CBmitkatilat.Text());
 
     if (!WritePrintFile("printout.dat", [&](const std::string& p) { return script.Save(p) == 0; })) {
         finish();

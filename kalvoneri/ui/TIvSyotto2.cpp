@@ -319,7 +319,8 @@ void TIvSyotto2::OKnappiClick() {
 
     double d[iv::kDoubles] = {};
     auto read = [&](Field f, double* value) { return ReadNumbers(v, std::span<NumberField>(&fields_[f], 1), value); };
-    int device = -1;
+    // A row of another kind has no system of its own: an edited one keeps what it has.
+    int device = IsNew() ? -1 : table_->GetInt(request_, iv::kSystemType);
     if (kind_ == iv::kNatural && !read(kAirChange, &d[iv::kAirChangeRate])) return;
     if (kind_ == iv::kMechanical) {
         device = ComboBox6.ItemIndex() < 0 ? 0 : ComboBox6.ItemIndex();

@@ -242,7 +242,10 @@ void TLjaKryhmaDLG::OKnappiClick() {
     if (!CheckName(v, RyhmanNimiE, name_.Rule(), name, v.Text(232, 5), v.Text(21, 1))) return;
     const int header = periods_->GroupHeaderIndex(group_);
     if (header >= 0) {
-        const double headerValues[tarkhet::kDoubles] = {-1.0, -1.0, -1.0};
+        // The header keeps the numbers it has (its negative length and what the file gave the
+        // others), so that OK without a change leaves the project as it was.
+        double headerValues[tarkhet::kDoubles];
+        for (int i = 0; i < tarkhet::kDoubles; ++i) headerValues[i] = periods_->GetDouble(header, i);
         if (const EditOutcome set = SetPeriodRow(*data_, header, name, headerValues); !set.applied) {
             TellEditOutcome(*data_, set);
             return;

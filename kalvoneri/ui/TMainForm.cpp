@@ -32,6 +32,9 @@ constexpr int kKeyDelete = 46;
 constexpr int kDesignOutdoorTemperature = 241;
 // Design outdoor temperature of climate zones I to IV, degrees C.
 constexpr double kZoneDesignTemperature[] = {-26.0, -29.0, -32.0, -38.0};
+// Asked before a command replaces a model that has changes not saved.
+constexpr const char* kDropChangesQuestion =
+    "Mallissa on tallentamattomia muutoksia, jotka menetetään.\n\nHylätäänkö muutokset?";
 
 bool HasProjectExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
@@ -220,6 +223,7 @@ void TMainForm::FormShow() {
         TellWhatWasNotRead(argumentNotWhole_);
         argumentNotWhole_.clear();
     }
+    MarkSaved();
     Timer1.SetEnabled(true);
 }
 
@@ -232,6 +236,7 @@ void TMainForm::OpenTemplate() {
     std::string path;
     platform::Form::New<TPohjaMallitFRM>(this, &path, data.get())->ShowModal();
     if (path.size() < 4) return;
+    if (!MayDropChanges(kDropChangesQuestion)) return;
     if (ReadProject(path) != 1) return;
     // A building started from a template is a new project: its certificate is dated as one.
     data->DateUndatedCertificate();
@@ -239,6 +244,14 @@ void TMainForm::OpenTemplate() {
     Recalculate();
     data->projectFile.fileName.clear();
     UpdateCaption();
+    MarkSaved();
+}
+
+bool TMainForm::MayDropChanges(const std::string& question) {
+    if (!HasUnsavedChanges()) return true;
+    return platform::Services().Messages().Show(question, Text(21, 1), platform::MessageButtons::YesNo,
+                                                platform::MessageIcon::Question,
+                                                platform::MessageDefault::Decline) == platform::AnswerYes;
 }
 
 // Written as one text: line by line, the control would convert its whole text again for every
@@ -574,10 +587,7 @@ void TMainForm::ApplyCalculationModel(int model) {
     LataavyhykkeenIIIoletusstiedot1.SetEnabled(true);
 }
 
-void TMainForm::FormCloseQuery(bool& canClose) {
-    canClose = platform::Services().Messages().Show(Text(31, 1), Text(21, 1), platform::MessageButtons::YesNo,
-                                                    platform::MessageIcon::Question, platform::MessageDefault::Decline) == platform::AnswerYes;
-}
+void TMainForm::FormCloseQuery(bool& canClose) { canClose = MayDropChanges(Text(31, 1)); }
 
 void TMainForm::FormClose(platform::CloseAction&) {
     CloseResults();
@@ -621,6 +631,7 @@ void TMainForm::TellStartFileProblems() {
 }
 
 void TMainForm::FileNew() {
+    if (!MayDropChanges(kDropChangesQuestion)) return;
     // A new model without its weather data would give wrong figures: the open project stays.
     if (const std::string problem = data->WeatherDataProblem(3); !problem.empty()) {
         platform::Services().Messages().Show(problem + "\n\nUutta mallia ei aloitettu; avoin malli on ennallaan.",
@@ -634,9 +645,11 @@ void TMainForm::FileNew() {
     Recalculate();
     data->projectFile.fileName.clear();
     UpdateCaption();
+    MarkSaved();
 }
 
 void TMainForm::FileOpen() {
+    if (!MayDropChanges(kDropChangesQuestion)) return;
     platform::FileDialogRequest request;
     const std::string current = ProjectFileName();
     if (current.size() < 4) {
@@ -659,6 +672,7 @@ void TMainForm::FileOpen() {
     ShowGroup(activeType);
     Recalculate();
     UpdateCaption();
+    MarkSaved();
 }
 
 // A save that failed: the file, why, and that the file on disk is as it was when there was one.
@@ -677,7 +691,11 @@ void TMainForm::FileSave() {
         FileSaveAs();
         return;
     }
-    if (data->SaveProject(name) != 0) TellSaveFailed(name);
+    if (data->SaveProject(name) != 0) {
+        TellSaveFailed(name);
+        return;
+    }
+    MarkSaved();
 }
 
 void TMainForm::FileSaveAs() {
@@ -706,9 +724,10 @@ void TMainForm::FileSaveAs() {
     }
     SetLines({&data->projectFile.lines});
     UpdateCaption();
+    MarkSaved();
 }
 
-// The close question is asked by the window's close (FormCloseQuery).
+// The question about unsaved work is asked by the window's close (FormCloseQuery).
 void TMainForm::FileExit() { Close(); }
 
 void TMainForm::Avaamallipohja1Click() { OpenTemplate(); }

@@ -107,6 +107,9 @@ public:
     int groupTypes[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     int activeType = 0;
     int recalculations = 0;  // full recalculations run so far
+    // Whether the model differs from what was last opened, started or saved: what "Aloita uusi",
+    // "Avaa", a template and closing would throw away.
+    bool HasUnsavedChanges() const { return data->ProjectText() != savedText_; }
 
     platform::MainMenu MainMenu{this};
     platform::MenuItem Tiedosto{MainMenu, "Tiedosto"};
@@ -169,6 +172,12 @@ private:
   std::string rejectedArgument_;
   std::string rejectedReason_;   // why it was not read
   std::string argumentNotWhole_;
+  // The model as it was last opened, started or saved (KaikkiData::ProjectText).
+  std::vector<std::string> savedText_;
+  void MarkSaved() { savedText_ = data->ProjectText(); }
+  // true when nothing unsaved would go, or the user chose to let it go; the question's default,
+  // and Escape, keep the work.
+  bool MayDropChanges(const std::string& question);
   std::string Text(int section, int line) const { return data->vocabulary.Text(section, line); }
   void Message(int line);
   void CloseResults();

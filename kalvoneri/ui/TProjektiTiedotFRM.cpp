@@ -376,7 +376,7 @@ void TProjektiTiedotFRM::ShowStoredValues() {
         field.shown = std::to_string(p.GetRounded(key));
         field.SetText(field.shown);
     };
-    dwellings_ = EditField(Edit6, Label10, valuerule::kDwellings);
+    dwellings_ = EditField(Edit6, Label10, valuerule::kTypedDwellings);
     showCount(dwellings_, 202);
 
     area_ = EditField(Edit21, Label4, valuerule::kCertificateArea);
@@ -510,7 +510,8 @@ void TProjektiTiedotFRM::FormClose(platform::CloseAction& action) { action = pla
 
 bool TProjektiTiedotFRM::CheckTexts() {
     // Texts go into the sectioned project file unescaped: a line that begins like a section header
-    // would split it. Such a text is refused with its field's label.
+    // would split it, and a letter the file's code page lacks cannot be written. Such a text is refused
+    // with its field's label and the rule's reason.
     struct TextField {
         platform::Control* control;
         std::string text;
@@ -550,13 +551,17 @@ bool TProjektiTiedotFRM::CheckTexts() {
         const bool memo = f.control == &Memo1 || f.control == &Memo2 || f.control == &Memo3 ||
                           f.control == &Memo4 || f.control == &Memo5 || f.control == &Memo6;
         // A memo's lines are lines of the section; every other field is one line.
-        bool storable = memo || valuerule::kCertificateText.Accepts(f.text);
+        std::string problem, refused = f.text;
         if (memo) {
             std::istringstream lines(f.text);
-            for (std::string line; storable && std::getline(lines, line);)
-                storable = valuerule::kCertificateText.Accepts(line.substr(0, line.find('\r')));
+            for (std::string line; problem.empty() && std::getline(lines, line);) {
+                refused = line.substr(0, line.find('\r'));
+                problem = valuerule::kCertificateText.Problem(refused);
+            }
+        } else {
+            problem = valuerule::kCertificateText.Problem(f.text);
         }
-        if (storable) continue;
+        if (problem.empty()) continue;
         // A remark page's field is named by its page.
         const std::string name = f.label != nullptr ? f.label->Caption() : f.page->Caption();
         if (f.page->Pages() == &PageControl2) {
@@ -565,7 +570,11 @@ bool TProjektiTiedotFRM::CheckTexts() {
         } else if (f.page->TabVisible()) {
             PageControl1.SetActivePage(f.page);
         }
-        platform::Services().Messages().Show(FillIn(data_->vocabulary.Text(32, 6), name),
+        // The rule's own reason: a line like a section header, or a letter the file's code page lacks.
+        const std::string text = CSVTiedosto::IsHeader(refused)
+                                     ? FillIn(data_->vocabulary.Text(32, 6), name)
+                                     : "Kentän \"" + name + "\" tekstiä ei voi tallentaa: " + problem + ".";
+        platform::Services().Messages().Show(text,
                                              data_->vocabulary.Text(21, 2), platform::MessageButtons::Ok,
                                              platform::MessageIcon::Question);
         f.control->SetFocus();
@@ -587,12 +596,8 @@ int TProjektiTiedotFRM::StoreInput() {
     platform::TabSheet* const shownPage = PageControl1.ActivePage();
 
     // 1. The numbers, in the order of the form, the first bad one refused.
-    // A typed count is stored rounded down; one left as shown keeps its stored value.
-    auto readCount = [&v](NumberField& field, double& count) {
-        if (!ReadNumbers(v, std::span<NumberField>(&field, 1), &count)) return false;
-        if (field.Text() != field.shown) count = std::floor(count);
-        return true;
-    };
+    // A count is typed as a whole number; one left as shown keeps its stored value.
+    auto readCount = [&v](NumberField& field, double& count) { return ReadNumbers(v, std::span<NumberField>(&field, 1), &count); };
     double dwellings = 0.0, persons = 0.0, area = 0.0;
     bringToFront(TabSheet1);
     if (!readCount(dwellings_, dwellings)) return -1;

@@ -178,8 +178,9 @@ void TSunRyhmaDLG::OKnappiClick() {
     }
     const int header = radiation_->GroupHeaderRow(group_);
     if (header >= 0) {
+        // The header keeps the numbers it has, so that OK without a change leaves the project as it was.
         double values[sateily::kDoubles];
-        for (double& x : values) x = -1.0;
+        for (int i = 0; i < sateily::kDoubles; ++i) values[i] = radiation_->GetDouble(header, i);
         if (const EditOutcome set = SetRadiationRow(*data_, header, values, &name); !set.applied) {
             TellEditOutcome(*data_, set);
             return;

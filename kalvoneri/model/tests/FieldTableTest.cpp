@@ -9,11 +9,14 @@
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/model/fuzz/ProjectProperty.h"
 #include "platform/core/cp1252.h"
+#include "platform/core/TextFile.h"
+#include "platform/core/Numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <span>
@@ -76,7 +79,8 @@ std::vector<std::string> WithEveryRowKind(std::vector<std::string> lines) {
                   "Poistoilma;?;0.900;100.000;220.000;0.000;15.000;24.000;7.000;1.000;6111111.000;6111111.000;2;0;1;1"});
     lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 602)),
                  {"Laite %;?;?;?;100.000;50.000;1.000;80.000;0;0;0", "Laite h/vrk;?;?;?;100.000;5.000;1.000;10.000;0;1;1",
-                  "Laite h/vko;?;?;?;100.000;20.000;1.000;80.000;0;0;2", "Laite h/kk;?;?;?;100.000;100.000;1.000;80.000;0;0;3"});
+                  "Laite h/vko;?;?;?;100.000;20.000;1.000;80.000;0;0;2", "Laite h/kk;?;?;?;100.000;100.000;1.000;80.000;0;0;3",
+                  "Laite kWh/a;?;?;?;100.000;1.000;1.000;80.000;0;0;11", "Laite kWh/m2;?;?;?;1.000;1.000;1.000;80.000;0;0;12"});
     // A line in every text section the templates leave empty (remarks, measures, the closing text).
     for (const ProjectField& field : ProjectFieldTable())
         if (IsTextSection(field.section))
@@ -197,20 +201,54 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
     });
 }
 
+// Whether a saved project holds the field at `text`: at its line, or in a row of its section (a
+// changed code may move the row, as a component's group does).
+bool SavedHolds(const std::string& path, const ProjectField& field, const KaikkiData& model, const std::string& text);
+
+// Whether two texts of a field hold the same value: the same number however written, else the same text.
+bool SameValue(const std::string& a, const std::string& b) {
+    double x = 0.0, y = 0.0;
+    if (platform::ParseDouble(a, x) && platform::ParseDouble(b, y)) return x == y;
+    return a == b;
+}
+
+bool SavedHolds(const std::string& path, const ProjectField& field, const KaikkiData& model, const std::string& text) {
+    std::string file;
+    if (!platform::ReadTextFile(path, file)) return false;
+    const std::vector<std::string> lines = platform::SplitLines(file);
+    const Place place = PlaceOf(field, lines, model);
+    if (place.line < 0) return false;
+    if (place.column < 0) return SameValue(lines[static_cast<std::size_t>(place.line)], text);
+    const int first = field.section == 705 ? place.line : FirstLine(lines, field.section);
+    const int end = field.section == 705 ? place.line + 1 : SectionEnd(lines, first);
+    for (int i = first; i < end; ++i) {
+        const std::vector<std::string> fields = fieldlines::Split(lines[static_cast<std::size_t>(i)]);
+        if (place.column < static_cast<int>(fields.size()) && SameValue(fields[static_cast<std::size_t>(place.column)], text))
+            return true;
+    }
+    return false;
+}
+
 // The inside twin: every field of the templates at the limits of its file rule opens, saves and
-// opens again as the same model.
+// opens again as the same model. Each text at the limits (both ends of every range) must do so in
+// at least one template: a value that another field of one template makes it break may be refused
+// there, never everywhere.
 TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
     ScratchFolder f;
+    const std::span<const ProjectField> table = ProjectFieldTable();
+    std::map<std::pair<std::size_t, std::string>, bool> opened;  // (entry, text): opened and kept once
     ForEveryFieldOfTheTemplates(f, [&](const std::string& name, const std::vector<std::string>& lines, const KaikkiData& shipped,
                                        const ProjectField& field, const Place& place) -> int {
         int tried = 0;
+        const std::size_t entry = static_cast<std::size_t>(&field - table.data());
         for (std::string inside : InsideTexts(field.rule, RowsOf(field, shipped))) {
             // A line of its own keeps no line break.
             if (place.column < 0 && inside.find_first_of("\r\n") != std::string::npos) continue;
             // A row's empty text is written as the file's "?".
             if (place.column >= 0 && inside.empty()) inside = "?";
             SCOPED_TRACE(Trace(name, field, "inside", inside));
-            KaikkiData opened, again;
+            bool& kept = opened[{entry, inside}];
+            KaikkiData read, again;
             std::vector<std::string> changed = WithText(lines, field, place, inside);
             // The design indoor temperature is tried above the lowest outdoor one, which it must
             // exceed by a degree.
@@ -218,24 +256,60 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
                 for (std::string& line : changed)
                     if (line.rfind(std::to_string(valuerule::kDesignOutdoorKey) + ";", 0) == 0)
                         line = std::to_string(valuerule::kDesignOutdoorKey) + ";" + ParameterNumberText(valuerule::file::kDesignOutdoor.minimum);
+            // And the outdoor one below the highest indoor one.
+            if (field.section == 705 && field.column == valuerule::kDesignOutdoorKey)
+                for (std::string& line : changed)
+                    if (line.rfind(std::to_string(valuerule::kDesignIndoorKey) + ";", 0) == 0)
+                        line = std::to_string(valuerule::kDesignIndoorKey) + ";" + ParameterNumberText(valuerule::file::kDesignIndoor.maximum);
             const std::string file = fieldlines::JoinedLines(changed);
-            if (opened.LoadProject(f.Write("raja.ene", file), nullptr) != 1) {
+            if (read.LoadProject(f.Write("raja.ene", file), nullptr) != 1) {
                 // A value that another field's rule depends on (a row's kind or system, the design
                 // temperatures checked together) may make the template's other field break its rule:
                 // that field is named, and the value is not tried in this template.
-                EXPECT_EQ(opened.refusedValue.find(FieldName(field.rule) + " on"), std::string::npos) << opened.refusedValue;
+                EXPECT_EQ(read.refusedValue.find(FieldName(field.rule) + " on"), std::string::npos) << read.refusedValue;
                 continue;
             }
             ++tried;
-            EXPECT_TRUE(opened.droppedRows.empty());
-            if (opened.SaveProject(f.Path("tallennettu.ene")) != 0 || again.LoadProject(f.Path("tallennettu.ene"), nullptr) != 1) {
-                ADD_FAILURE() << "not saved and opened again: " << opened.savingRefused << again.refusedValue;
+            EXPECT_TRUE(read.droppedRows.empty());
+            if (read.SaveProject(f.Path("tallennettu.ene")) != 0 || again.LoadProject(f.Path("tallennettu.ene"), nullptr) != 1) {
+                ADD_FAILURE() << "not saved and opened again: " << read.savingRefused << again.refusedValue;
                 continue;
             }
-            EXPECT_EQ(FieldsDiffer(ProjectModelFields(opened), ProjectModelFields(again)), "");
+            const std::string differ = FieldsDiffer(ProjectModelFields(read), ProjectModelFields(again));
+            EXPECT_EQ(differ, "");
+            // The save holds the value that was opened: a reader or writer that rounds it fails here.
+            const bool same = SavedHolds(f.Path("tallennettu.ene"), field, again, field.monthFlags ? "6" + inside : inside);
+            EXPECT_TRUE(same) << "not saved as opened";
+            kept = kept || (differ.empty() && same);
         }
         return tried;
     });
+    for (const auto& [key, kept] : opened)
+        EXPECT_TRUE(kept) << "section " << table[key.first].section << " field " << table[key.first].column << " ("
+                          << FieldName(table[key.first].rule) << ") at \"" << key.second << "\" opened in no template";
+}
+
+// An appliance on a yearly basis keeps its use as the row writes it: a use with more decimals than
+// the row keeps is refused naming it, not opened and saved rounded.
+TEST(FieldTable, AYearlyAppliancesUseIsTakenOnlyAsTheRowKeepsIt) {
+    ScratchFolder f;
+    for (const char* code : {"11", "12"}) {
+        SCOPED_TRACE(code);
+        auto withUse = [&](const std::string& use) {
+            std::vector<std::string> lines = ShippedLines("mallit/omakotitalo.ene");
+            lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 602)),
+                         "Laite;?;?;?;100.000;" + use + ";1.000;80.000;0;0;" + code);
+            return f.Write("vuosi.ene", fieldlines::JoinedLines(lines));
+        };
+        KaikkiData refused;
+        EXPECT_EQ(refused.LoadProject(withUse("0.0004"), nullptr), 0);
+        EXPECT_NE(refused.refusedValue.find("käyttö on 0.0004"), std::string::npos) << refused.refusedValue;
+        KaikkiData read, again;
+        ASSERT_EQ(read.LoadProject(withUse("0.001"), nullptr), 1) << read.refusedValue;
+        ASSERT_EQ(read.SaveProject(f.Path("tallennettu.ene")), 0) << read.savingRefused;
+        ASSERT_EQ(again.LoadProject(f.Path("tallennettu.ene"), nullptr), 1);
+        EXPECT_EQ(again.appliances.GetDouble(again.appliances.count - 1, slaite::kUse), 0.001);
+    }
 }
 
 // A group's header row is marked by any negative length the row line keeps as one: it opens, saves

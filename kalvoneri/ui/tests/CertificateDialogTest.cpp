@@ -7,6 +7,7 @@
 #include "kalvoneri/ui/EnergyClass.h"
 #include "kalvoneri/ui/TProjektiTiedotFRM.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/TextFile.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using kalvoneri_test::UiTest;
@@ -337,14 +339,54 @@ TEST_F(CertificateDialog, StoredCountsAreKeptUntilChanged) {
     });
     EXPECT_EQ(Project(), before);
 
-    // Typed counts are stored rounded down.
+    // Counts are typed whole: a fraction is refused naming its field, never stored rounded.
+    for (auto [dwellings, persons, label] : {std::tuple{"2.5", "12", &TProjektiTiedotFRM::Label10},
+                                             std::tuple{"2", "12.9", &TProjektiTiedotFRM::Label6}}) {
+        SCOPED_TRACE(std::string(dwellings) + " " + persons);
+        services.messages.shown.clear();
+        Run([&](TProjektiTiedotFRM& d) {
+            d.Edit6.SetText(dwellings);
+            d.Edit22.SetText(persons);
+            d.okBTN.Click();
+            ASSERT_EQ(services.messages.shown.size(), 1u);
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, (d.*label).Caption()));
+            d.PeruutaBTN.Click();
+        });
+        EXPECT_EQ(Project(), before);
+    }
     Run([&](TProjektiTiedotFRM& d) {
-        d.Edit6.SetText("4.7");
-        d.Edit22.SetText("12.9");
+        d.Edit6.SetText("4");
+        d.Edit22.SetText("12");
         d.okBTN.Click();
     });
     EXPECT_EQ(data.parameters.GetDouble(202), 4.0);
     EXPECT_EQ(data.parameters.GetDouble(205), 12.0);
+}
+
+TEST_F(CertificateDialog, ATextTheCodePageLacksIsRefusedForThatReason) {
+    const std::string letter = "Osoite " + std::string(1, platform::kNotInCodePage);
+    struct Case {
+        const char* what;
+        std::function<void(TProjektiTiedotFRM&)> edit;
+    };
+    const Case cases[] = {{"address line", [&](auto& d) { d.Edit2.SetText(letter); }},
+                          {"memo line", [&](auto& d) { d.Memo3.Lines().Add(letter); }}};
+    data.parameters.Set(203, 1);  // remarks shown
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = Project();
+        services.messages.shown.clear();
+        Run([&](TProjektiTiedotFRM& d) {
+            c.edit(d);
+            d.okBTN.Click();
+            ASSERT_EQ(services.messages.shown.size(), 1u);
+            const std::string& text = services.messages.shown[0].text;
+            EXPECT_NE(text.find("Windows-1252"), std::string::npos) << text;
+            EXPECT_EQ(text.find("[ ===="), std::string::npos) << text;
+            d.PeruutaBTN.Click();
+        });
+        EXPECT_EQ(Project(), before);
+    }
 }
 
 TEST_F(CertificateDialog, OlderOrDamagedProjectsAreReadAndWrittenSafely) {

@@ -259,6 +259,7 @@ TEST_F(GroupDialog, NamesThatCannotBeStoredAreRefusedAndTheNameWaitsForOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = data.periods.GetText(data.periods.GroupHeaderIndex(1), 0);
+        const double headerIndoor = data.periods.GetDouble(data.periods.GroupHeaderIndex(1), tarkhet::kIndoor);
         services.messages.shown.clear();
         Run(1, [&](TLjaKryhmaDLG& d) {
             d.RyhmanNimiE.SetText(c.name);
@@ -268,7 +269,8 @@ TEST_F(GroupDialog, NamesThatCannotBeStoredAreRefusedAndTheNameWaitsForOk) {
         if (c.section == 0) {
             EXPECT_TRUE(services.messages.shown.empty());
             EXPECT_EQ(after, c.stored);
-            EXPECT_EQ(data.periods.GetDouble(data.periods.GroupHeaderIndex(1), tarkhet::kIndoor), -1.0);
+            // The header keeps its numbers: only the name was changed.
+            EXPECT_EQ(data.periods.GetDouble(data.periods.GroupHeaderIndex(1), tarkhet::kIndoor), headerIndoor);
         } else {
             ASSERT_EQ(services.messages.shown.size(), 1u);
             EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, Text(c.section, c.line)));

@@ -2,15 +2,23 @@
 // tree commands, the file commands and closing.
 
 #include "kalvoneri/ui/TAsetuksetFRM.h"
+#include "kalvoneri/ui/TIvSyotto2.h"
+#include "kalvoneri/ui/TLjaKryhmaDLG.h"
 #include "kalvoneri/ui/TEnerKulForm.h"
 #include "kalvoneri/ui/TMainForm.h"
 #include "kalvoneri/ui/TNoHeatForm.h"
+#include "kalvoneri/ui/TPaaTiedotFRM.h"
 #include "kalvoneri/ui/TPohjaMallitFRM.h"
+#include "kalvoneri/ui/TProjektiTiedotFRM.h"
+#include "kalvoneri/ui/TRakosaForm.h"
+#include "kalvoneri/ui/TSlaiteDLG.h"
+#include "kalvoneri/ui/TSunRyhmaDLG.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
 #include "platform/core/StringList.h"
 #include "platform/core/TextFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -26,11 +34,7 @@ protected:
         platform::App().SetParams({});
     }
     void TearDown() override {
-        if (form) {
-            form->OnCloseQuery = nullptr;  // no exit question while the test ends
-            form->Close();
-            form.reset();
-        }
+        Stop();
         platform::App().SetParams({});
         UiTest::TearDown();
     }
@@ -40,16 +44,28 @@ protected:
         std::filesystem::copy_file(kInstall + "/mallit/omakotitalo.ene", path);
         return path;
     }
+    void Stop() {
+        if (!form) return;
+        form->OnCloseQuery = nullptr;  // no exit question while the test ends
+        form->Close();
+        form.reset();
+    }
     void Start(std::vector<std::string> params = {}) {
         platform::App().SetParams(std::move(params));
         form = std::make_unique<TMainForm>(nullptr);
         form->Show();
     }
     void SelectNode(int index) { form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Item(index)); }
+    // The messages shown, but for the question about unsaved changes that DropChanges answered.
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
-        for (const auto& m : services.messages.shown) texts.push_back(m.text);
+        for (const auto& m : services.messages.shown)
+            if (m.text.find("tallentamattomia muutoksia") == std::string::npos) texts.push_back(m.text);
         return texts;
+    }
+    // The next command that replaces the model may let the changes made here go.
+    void DropChanges() {
+        if (form->HasUnsavedChanges()) services.messages.QueueAnswer(platform::AnswerYes);
     }
 
     // Every dialog the commands open closes at once, as by its close box.
@@ -212,14 +228,105 @@ TEST_F(MainWindow, OpenRejectsOtherFilesAndExitAsksFirst) {
     EXPECT_NE(form->Caption().find("talo.ene"), std::string::npos);
     EXPECT_GT(form->RichEdit1.Lines().Count(), 0);
 
-    // No keeps the window and the project; Yes closes it and the results window before it.
-    services.messages.QueueAnswer(platform::AnswerNo);
+    // A project as it was opened closes without a question, the results window before it.
+    services.messages.shown.clear();
     form->FileExit();
-    EXPECT_NE(form->results, nullptr);
-    services.messages.QueueAnswer(platform::AnswerYes);
-    form->FileExit();
+    EXPECT_TRUE(services.messages.shown.empty());
     EXPECT_EQ(form->results, nullptr);
     EXPECT_EQ(form->data->projectFile.fileName, example);
+}
+
+// OK in a dialog without a change leaves nothing unsaved: no question follows at "Aloita uusi".
+TEST_F(MainWindow, OkWithoutAChangeLeavesTheModelAsOpened) {
+    for (const char* name : {"omakotitalo.ene", "kerrostalo.ene"}) {
+        SCOPED_TRACE(name);
+        Stop();
+        Start({kInstall + "/mallit/" + name});
+        services.modal.Script<TAsetuksetFRM>([](TAsetuksetFRM& d) { d.OKnappi.Click(); });
+        services.modal.Script<TPaaTiedotFRM>([](TPaaTiedotFRM& d) { d.okBTN.Click(); });
+        services.modal.Script<TProjektiTiedotFRM>([](TProjektiTiedotFRM& d) { d.okBTN.Click(); });
+        services.modal.Script<TNoHeatForm>([](TNoHeatForm& d) { d.okBTN.Click(); });
+        services.modal.Script<TRakosaForm>([](TRakosaForm& d) { d.OKnappi.Click(); });
+        services.modal.Script<TIvSyotto2>([](TIvSyotto2& d) { d.OKnappi.Click(); });
+        services.modal.Script<TSlaiteDLG>([](TSlaiteDLG& d) { d.OKnappi.Click(); });
+        services.modal.Script<TLjaKryhmaDLG>([](TLjaKryhmaDLG& d) { d.OKnappi.Click(); });
+        services.modal.Script<TSunRyhmaDLG>([](TSunRyhmaDLG& d) { d.OKnappi.Click(); });
+        for (const char* period : {"TKosteusjalampo", "TSateily1DLG"})
+            services.modal.Script(period, [](platform::ModalTarget& t) { t.CloseModal(); });
+        form->Laskentaasetukset1Click();
+        form->Projektinptiedot1Click();
+        if (form->data->calculationModel == 0) form->Projektintiedot1Click();
+        EXPECT_FALSE(form->HasUnsavedChanges()) << "a settings dialog";
+        for (int tree : {0, 1}) {
+            form->AlkioRyhmaCB.SetItemIndex(tree);
+            form->AlkioRyhmaCBChange();
+            for (int i = 0; i < form->HierarkiaPuu.Count(); ++i) {
+                form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Item(i));
+                form->MuutaNappiClick();
+                EXPECT_FALSE(form->HasUnsavedChanges()) << form->HierarkiaPuu.Item(i)->Text();
+            }
+        }
+        EXPECT_TRUE(MessageTexts().empty()) << MessageTexts()[0];
+    }
+}
+
+// Every command that replaces the model asks first when the model has changes not saved, with a
+// question whose Enter and Escape keep the work; an unchanged or saved model goes without one.
+TEST_F(MainWindow, CommandsThatDropTheModelAskOnlyForUnsavedChanges) {
+    const std::string example = Example();
+    struct Command {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"Aloita uusi", [this] { form->FileNew(); }},
+        {"Avaa", [this, example] {
+             services.files.QueueOpen(example);
+             form->FileOpen();
+         }},
+        {"mallipohja", [this] {
+             services.modal.Script<TPohjaMallitFRM>([](TPohjaMallitFRM& d) { d.Button1.Click(); });
+             form->OpenTemplate();
+         }},
+        {"Lopeta", [this] { form->FileExit(); }},
+    };
+    const std::string renamed = "Muutettu tila";
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.what);
+        Stop();
+        Start({example});
+        services.messages.shown.clear();
+
+        // Changed and not saved: No (what Escape answers) keeps the model as it is.
+        form->data->spaces.Row(0)->SetText(0, (renamed + " " + c.what).c_str());
+        ASSERT_TRUE(form->HasUnsavedChanges());
+        services.messages.QueueAnswer(platform::AnswerNo);
+        if (std::string(c.what) == "Avaa") form->FileOpen();  // asked before the file dialog opens
+        else c.run();
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(services.messages.shown[0].enter, platform::MessageDefault::Decline);
+        EXPECT_NE(services.messages.shown[0].text.find("menetetään"), std::string::npos);
+        EXPECT_EQ(std::string(form->data->spaces.GetText(0, 0)), renamed + " " + c.what);
+        EXPECT_EQ(form->data->projectFile.fileName, example);
+        EXPECT_NE(form->results, nullptr);
+
+        // Saved: the command goes on without a question.
+        form->FileSave();
+        EXPECT_FALSE(form->HasUnsavedChanges());
+        services.messages.shown.clear();
+        c.run();
+        EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    }
+    // Yes lets the changes go.
+    Stop();
+    Start({example});
+    form->data->spaces.Row(0)->SetText(0, renamed.c_str());
+    services.messages.QueueAnswer(platform::AnswerYes);
+    form->FileNew();
+    EXPECT_STRNE(form->data->spaces.GetText(0, 0), renamed.c_str());
+    EXPECT_EQ(form->data->projectFile.fileName, "");
+    EXPECT_FALSE(form->HasUnsavedChanges());
 }
 
 }  // namespace
@@ -310,6 +417,7 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
         SCOPED_TRACE(path);
         services.messages.shown.clear();
         services.files.QueueOpen(path);
+        DropChanges();
         form->FileOpen();
         ASSERT_EQ(MessageTexts().size(), 1u);
         EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << MessageTexts()[0];
@@ -343,6 +451,7 @@ TEST_F(MainWindow, ATemplateThatCannotBeReadKeepsTheOpenProject) {
     const std::string relative = std::filesystem::relative(damaged, kInstall).string();
     form->data->templateCatalogue.ReplaceLine(201, 1, relative);
     services.modal.Script<TPohjaMallitFRM>([](TPohjaMallitFRM& d) { d.Button1.Click(); });
+    DropChanges();
     form->OpenTemplate();
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(MessageTexts()[0].rfind("Tiedostoa ei voitu lukea:\n", 0), 0u);
@@ -438,6 +547,7 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
         const std::string cut = Scratch() + "/vajaa.ene";
         ASSERT_TRUE(platform::WriteTextFile(cut, c.file));
         services.files.QueueOpen(cut);
+        DropChanges();
         form->FileOpen();
         std::string want = c.message;
         for (std::size_t at; (at = want.find("%s")) != std::string::npos;) want.replace(at, 2, cut);
@@ -453,6 +563,7 @@ TEST_F(MainWindow, AProjectCutShortNamesTheMissingPartsAndStartsThemAfresh) {
     for (const char* name : {"omakotitalo.ene", "kerrostalo.ene"}) {
         services.messages.shown.clear();
         services.files.QueueOpen(kInstall + "/mallit/" + name);
+        DropChanges();
         form->FileOpen();
         EXPECT_TRUE(MessageTexts().empty()) << name << ": " << MessageTexts()[0];
     }
@@ -588,6 +699,7 @@ TEST_F(MainWindow, CalculationModelSwitchesWeatherAndCommands) {
 
     // "Aloita uusi" keeps the model and starts from zone III data, in zone III: no zone is kept
     // that the data does not show.
+    DropChanges();
     form->FileNew();
     EXPECT_EQ(form->data->calculationModel, 1);
     EXPECT_EQ(form->data->climateZone, 3);

@@ -106,9 +106,9 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
     // The rows filled in, the comments gone.
     CSVTiedosto f = WrittenScript();
     EXPECT_EQ(std::string(f.Line(14, 1)), "5.3.2026");
-    EXPECT_EQ(std::string(f.Line(12, 1)), data.vocabulary.Text(10, 2));
-    EXPECT_EQ(std::string(f.Line(12, 2)), ViewName(734));
-    EXPECT_EQ(std::string(f.Line(12, 3)), form->CBmitkatilat.Text());
+    EXPECT_EQ(std::string(f.Line(12, 1)), "\"" + std::string(data.vocabulary.Text(10, 2)) + "\"");
+    EXPECT_EQ(std::string(f.Line(12, 2)), "\"" + ViewName(734) + "\"");
+    EXPECT_EQ(std::string(f.Line(12, 3)), "\"" + form->CBmitkatilat.Text() + "\"");
     EXPECT_EQ(std::string(f.Line(201, 1)), "Rivi 1 ");
     EXPECT_EQ(Read("printout.dat").find("//"), std::string::npos);
 
@@ -207,8 +207,8 @@ TEST_F(PrintJob, ShortScriptsKeepTheirLinesAndScrambledOnesStayScrambled) {
     Write("printout2.dat", "[ ==== 12 ==== ]\na\nb\n[ ==== 201 ==== ]\nx\n");
     SelectView(734);
     form->Tulostalaskelmat1Click();
-    EXPECT_EQ(Read("printout.dat"), "[ ==== 12 ==== ]\n" + std::string(data.vocabulary.Text(10, 2)) + "\n" + ViewName(734) +
-                                        "\n[ ==== 201 ==== ]\nx\n");
+    EXPECT_EQ(Read("printout.dat"), "[ ==== 12 ==== ]\n\"" + std::string(data.vocabulary.Text(10, 2)) + "\"\n\"" + ViewName(734) +
+                                        "\"\n[ ==== 201 ==== ]\nx\n");
 
     platform::StringList plain, scrambled;
     plain.SetText(kPlainScript);
@@ -220,7 +220,39 @@ TEST_F(PrintJob, ShortScriptsKeepTheirLinesAndScrambledOnesStayScrambled) {
     EXPECT_TRUE(ZELkryptaus::IsScrambled(written));
     CSVTiedosto f = WrittenScript();
     EXPECT_EQ(std::string(f.Line(14, 1)), "5.3.2026");
-    EXPECT_EQ(std::string(f.Line(12, 2)), ViewName(734));
+    EXPECT_EQ(std::string(f.Line(12, 2)), "\"" + ViewName(734) + "\"");
+}
+
+// A space's name goes into the script as the report program reads it back: each line cut at its
+// first "//" and a quoted line taken as it stands, the parts of a group joined without their outer
+// quotes.
+TEST_F(PrintJob, TheChosenSpacesNameReachesTheScriptAsTyped) {
+    Write("printout2.dat", "[ ==== 12 ==== ]\na\nb\nc\n[ ==== 121 ==== ]\na\n[ ==== 122 ==== ]\nb\n[ ==== 123 ==== ]\nc\n"
+                           "[ ==== 201 ==== ]\nx\n");
+    const std::string longName = std::string(240, 'n') + "//" + std::string(30, '/');
+    for (const std::string& name : {std::string("Asuin // kerros A"), std::string("Sali \"B\""), std::string("//a/b//"),
+                                    std::string("\""), longName}) {
+        SCOPED_TRACE(name);
+        data.spaces.Row(0)->SetText(0, name.c_str());
+        form->RefreshResults();
+        SelectView(734);
+        form->CBmitkatilat.UserSelect(1);
+        ASSERT_EQ(form->CBmitkatilat.Text(), name);
+        form->Tulostalaskelmat1Click();
+        CSVTiedosto f;
+        f.stripComments = 1;
+        ASSERT_EQ(f.Load(Path("printout.dat")), 0);
+        std::string joined;
+        for (int line = 1; line <= f.LineCount(123); ++line) {
+            const std::string part = f.Line(123, line);
+            ASSERT_GE(part.size(), 2u);
+            EXPECT_LE(part.size(), 255u);
+            EXPECT_TRUE(part.front() == '"' && part.back() == '"') << part;
+            joined += part.substr(1, part.size() - 2);
+        }
+        EXPECT_EQ(joined, name);
+        EXPECT_EQ(std::string(f.Line(122, 1)), "\"" + ViewName(734) + "\"");
+    }
 }
 
 TEST_F(PrintJob, WhatCannotBeDoneIsToldAndNothingIsStarted) {
@@ -295,6 +327,9 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
     fs::copy(installed, Folder(), fs::copy_options::recursive);
     ASSERT_EQ(data.LoadProject(kalvoneri_test::kInstall + "/mallit/omakotitalo.ene", nullptr), 1);
     data.programPath = Scratch() + "/Kalvoneri";
+    // A name the report script's comments and quotes would cut if it went in as it stands.
+    const std::string spaceName = "Asuin // kerros \"A\"";
+    data.spaces.Row(0)->SetText(0, spaceName.c_str());
     TEnergiaLaskenta engine;
     engine.SetData(&data);
     engine.Calculate();
@@ -310,6 +345,8 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
         SCOPED_TRACE(v.code);
         services.shell.started.clear();
         SelectView(v.code);
+        form->CBmitkatilat.UserSelect(1);
+        ASSERT_EQ(form->CBmitkatilat.Text(), spaceName);
         const std::string shownText = form->RichEdit1.Text();
         form->Tulostalaskelmat1Click();
         ASSERT_EQ(services.shell.started.size(), 1u);

@@ -87,6 +87,8 @@ TEST_F(SpaceDialog, BadInputIsRefusedWithItsMessageAndNothingChanges) {
         {0, "", none, vocabulary(252, 1)},
         {0, "A", none, vocabulary(252, 1)},
         {0, "Tila;2", none, vocabulary(232, 4)},
+        // A letter the code page lacks is refused for that reason alone.
+        {0, "Tila \x81", none, [](TNoHeatForm&) { return valuerule::kTypedSpaceName.Problem("Tila \x81"); }},
         {0, "Kellari", none, vocabulary(252, 2)},
         {-2, "Kellari", FillRequired, vocabulary(252, 2)},
         {-2, "Autotalli", none, [](TNoHeatForm& d) { return d.RakenneTilavuusL.Caption(); }},

@@ -60,7 +60,7 @@ TEST(ShippedScripts, DemonstrationIsTheFirstScript) {
         for (const std::string& line : platform::SplitLines(text)) {
             if (line.rfind("//", 0) == 0) continue;
             if (line.rfind("[ ==== ", 0) == 0) section = std::atoi(line.c_str() + 7);
-            if ((section == 12 || section == 14) && line[0] != '[') continue;
+            if ((section == 12 || section == 14 || (section >= 121 && section <= 123)) && line[0] != '[') continue;
             if (line.rfind("int avaa = ", 0) == 0) continue;
             out.push_back(line);
         }
