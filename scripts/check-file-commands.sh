@@ -70,6 +70,8 @@ probes=(
   # words of a refused name or file.
   NameTooLong LongestNameFor TooLongNameReason BeyondLimits
   WritableOrAbsent Executable
+  # Which files of a kind a folder holds and when each was written, to tell whether a program wrote one.
+  FileStampsIn
   # How long a wait lasts on a busy machine: the system's load, read at start.
   Slowness
   # Qt's translation of its own dialogs is part of the window system, not a file of the user's.

@@ -177,18 +177,8 @@ ReportProgramLines SplitReportProgramLines(const std::string& errors) {
 
 // The PDF files of a folder with their sizes and times: the report program made a printout when
 // one of them is new or rewritten after it ended.
-using PdfFiles = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
-PdfFiles PdfFilesIn(const std::string& folder) {
-    PdfFiles files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::NativePath(folder), ec)) {
-        std::string extension = entry.path().extension().string();
-        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (extension != ".pdf" || !entry.is_regular_file(ec)) continue;
-        files[entry.path().filename().string()] = {entry.file_size(ec), entry.last_write_time(ec)};
-    }
-    return files;
-}
+using PdfFiles = std::map<std::string, std::pair<std::uintmax_t, std::int64_t>>;
+PdfFiles PdfFilesIn(const std::string& folder) { return platform::FileStampsIn(folder, ".pdf"); }
 
 // Lines as the message shows them, in Finnish: a long list ends with how many lines were not shown.
 std::string ShownLines(const std::vector<std::string>& lines) {

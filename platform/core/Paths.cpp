@@ -1,5 +1,8 @@
 #include "platform/core/Paths.h"
 
+#include <cctype>
+#include <chrono>
+
 #include "platform/core/cp1252.h"
 
 #include <sys/stat.h>
@@ -134,5 +137,22 @@ bool WritableOrAbsent(std::string_view path) {
 }
 
 bool Executable(std::string_view path) { return !path.empty() && ::access(NativePath(path).c_str(), X_OK) == 0; }
+
+std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> FileStampsIn(std::string_view folder,
+                                                                            std::string_view extension) {
+    std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(NativePath(folder), ec)) {
+        std::string ext = entry.path().extension().string();
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string wanted(extension);
+        for (char& c : wanted) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext != wanted || !entry.is_regular_file(ec)) continue;
+        const auto written = entry.last_write_time(ec).time_since_epoch();
+        files[entry.path().filename().string()] = {
+            entry.file_size(ec), std::chrono::duration_cast<std::chrono::nanoseconds>(written).count()};
+    }
+    return files;
+}
 
 }  // namespace platform

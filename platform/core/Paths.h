@@ -11,7 +11,9 @@
 //   platform::SetProgramFolder(fixtureDir);                // tests: point the program at fixtures
 //   auto [folder, name] = platform::SplitPath("C:\\data\\house.lam");  // "C:\\data", "house.lam"
 
+#include <cstdint>
 #include <ctime>
+#include <map>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,5 +66,10 @@ std::optional<std::time_t> FileModifiedTime(std::string_view path);
 bool WritableOrAbsent(std::string_view path);
 // Whether the file is there and the user may start it as a program.
 bool Executable(std::string_view path);
+// The regular files of a folder whose extension is `extension` (any case, with its dot: ".pdf"),
+// by name, each with its size in bytes and the time it was last written in nanoseconds; empty when
+// the folder cannot be read. Tells whether a program wrote or rewrote such a file.
+std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> FileStampsIn(std::string_view folder,
+                                                                            std::string_view extension);
 
 }  // namespace platform
