@@ -57,20 +57,26 @@ protected:
 TEST_F(LibraryFile, WrittenLibraryReadsBackTheSameMaterials) {
     TKerrosVektori lib(40, 20);
     FillLibrary(lib);
+    AddMaterial(lib, "Puukuitulevy", "lahteet.pdf", "", 12, 0.05, 0.0001, 300.0, 250, 4);
+    AddMaterial(lib, "Tuulensuoja", "", "?", 9, 0.05, 0.0001, 300.0, 250, 4);
     const std::string path = folder_.File("materials.mab");
     ASSERT_EQ(lib.WriteLibrary(path.c_str()), 0);
     EXPECT_EQ(lib.fileName, path);
 
     TKerrosVektori back(40, 20);
     ASSERT_EQ(back.ReadLibrary(path), 0);
-    ASSERT_EQ(back.count, 4);
-    EXPECT_STREQ(back.GetText(0, TKerrosVektori::kInfoFile), "betoni.pdf");
-    EXPECT_STREQ(back.GetText(0, TKerrosVektori::kHelpText), "Raudoitettu betoni");
+    ASSERT_EQ(back.count, 6);
     EXPECT_EQ(back.GetText(1, TKerrosVektori::kInfoFile), nullptr);
-    // A help text of one character: the plain record, both texts lost.
-    EXPECT_EQ(back.GetText(2, TKerrosVektori::kInfoFile), nullptr);
+    EXPECT_EQ(back.GetText(1, TKerrosVektori::kHelpText), nullptr);
     EXPECT_EQ(std::string(back.GetText(3, TKerrosVektori::kName)), std::string(255, 'N'));
-    for (int i = 0; i < 4; ++i) {
+    // Every text a material holds comes back, however short either of the two is.
+    for (int i : {0, 2, 4, 5}) {
+        for (int column : {TKerrosVektori::kInfoFile, TKerrosVektori::kHelpText}) {
+            ASSERT_NE(back.GetText(i, column), nullptr) << i;
+            EXPECT_STREQ(back.GetText(i, column), lib.GetText(i, column)) << i;
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
         for (int k = 0; k < 5; ++k)
             EXPECT_NEAR(back.GetDouble(i, k), lib.GetDouble(i, k), 1e-12 * (1 + lib.GetDouble(i, k)));
         EXPECT_EQ(back.GetInt(i, TKerrosVektori::kStyle), lib.GetInt(i, TKerrosVektori::kStyle));

@@ -321,6 +321,9 @@ TEST_F(ValueRules, ReadersKeepTheirPropertyForShippedAndDamagedFiles) {
         inputs.push_back(changed);
     }
     for (std::size_t cut = 0; cut < materials.size(); cut += 499) inputs.push_back(materials.substr(0, cut));
+    // The fuzzer's own seeds and what it has found.
+    const std::filesystem::path corpus = std::filesystem::path(SUITE_SOURCE_DIR) / "vaskila/model/fuzz/corpus/readers";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) inputs.push_back(Bytes(entry.path().string()));
     for (const std::string& input : inputs) {
         ASSERT_EQ(ProveReaderProperty(project.Property(), input), "") << input.size();
         ASSERT_EQ(ProveReaderProperty(library.Property(), input), "") << input.size();
