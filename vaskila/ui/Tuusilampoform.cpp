@@ -585,7 +585,9 @@ void Tuusilampoform::RefreshAfterOpen() {
     ShowProjectTexts(d, LisatietoGrid, LTmuutaMemo);
     SetLjaKHumidityUnit(d.cases->humidityUnit);
     SetLjaKDurationUnit(d.cases->durationUnit);
-    MitalasketaanCBChange();
+    // The opened project's mode, with its views and library; the weights stay as the file holds
+    // them, as at a start with the file (the mode's defaults come only with a change of mode).
+    ApplyMode(false);
     MarkSaved();
 }
 
@@ -1116,13 +1118,15 @@ void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
     }
 }
 
-void Tuusilampoform::MitalasketaanCBChange() {
+void Tuusilampoform::MitalasketaanCBChange() { ApplyMode(true); }
+
+void Tuusilampoform::ApplyMode(bool setWeights) {
     platform::TabSheet* page = PageControl1.ActivePage();
     const int mode = MitalasketaanCB.ItemIndex();
     data_->structure->calculationMode = mode;
     if (mode == 0 || mode == 1) {
         ApplyModeControls(mode);
-        LoadModeLibrary(mode, true);
+        LoadModeLibrary(mode, setWeights);
     }
     RakenneKuva.Invalidate();
     TulosKuvaPB.Invalidate();

@@ -275,6 +275,8 @@ private:
     void OpenRecentFromList(int line);
     void SetResultHumidityUnit(int unit);
     void ApplyModeControls(int mode);
+    // The combo's mode: its views, its library and, when asked, its weights of the two limits.
+    void ApplyMode(bool setWeights);
     void LoadModeLibrary(int mode, bool setWeights);
     void CheckUnitItems();
     // The window's controls placed and connected: the mode bar and the status bar, then each page,

@@ -945,6 +945,41 @@ TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
     EXPECT_TRUE(Recent().empty());
 }
 
+// The weights of the two resistance limits are the project's: every open keeps what the file
+// holds, and the next save writes them again.
+TEST_F(MainWindowTest, EveryOpenKeepsTheProjectsWeights) {
+    const std::string path = Path("painot.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("painot.lam")), 0);
+        d.structure->weightLower = 0.3;
+        d.structure->weightUpper = 0.7;
+        ASSERT_EQ(d.SaveProject(path), 0);
+    }
+    auto expectKept = [](const TKerrosVektori& s) {
+        EXPECT_DOUBLE_EQ(s.weightLower, 0.3);
+        EXPECT_DOUBLE_EQ(s.weightUpper, 0.7);
+    };
+    Tuusilampoform& started = Start(path);
+    expectKept(*started.Data().structure);
+    const double u = started.Data().structure->UValue();
+    window.reset();
+
+    Tuusilampoform& w = Start();
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    expectKept(*w.Data().structure);
+    EXPECT_DOUBLE_EQ(w.Data().structure->UValue(), u);
+    w.Tallenna2Click();
+    KAIKKI_data back(Path("Vaskila"));
+    ASSERT_EQ(back.OpenProject(path), 0);
+    expectKept(*back.structure);
+    // The mode's defaults come with a change of mode.
+    w.MitalasketaanCB.SetItemIndex(1);
+    w.MitalasketaanCBChange();
+    EXPECT_DOUBLE_EQ(w.Data().structure->weightUpper, 0.0);
+}
+
 TEST_F(MainWindowTest, ModeSwitchSetsViewsWeightsAndKeepsThePage) {
     Tuusilampoform& w = Start();
     AddLayer();
