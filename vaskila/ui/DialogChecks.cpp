@@ -100,6 +100,17 @@ bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t li
     return true;
 }
 
+void LimitTypedEdit(platform::Edit& edit, std::function<std::string()> label, std::function<std::size_t()> limit) {
+    edit.SetMaxLength(0);
+    edit.OnChange = [&edit, label = std::move(label), limit = std::move(limit)] {
+        const std::string text = edit.Text();
+        const std::size_t n = limit();
+        if (text.size() <= n) return;
+        edit.SetText(text.substr(0, n));
+        ShowTextCut(label(), n);
+    };
+}
+
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit) {
     const std::string label = FieldName(fieldLabel);
     const std::string n = std::to_string(limit);

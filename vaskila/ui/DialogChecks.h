@@ -10,6 +10,7 @@
 #include "common/FieldRule.h"
 #include "common/ValueRule.h"
 
+#include <functional>
 #include <string>
 
 class KAIKKI_data;
@@ -52,6 +53,10 @@ bool ReadKeptNumber(const std::string& text, const std::string& shown, double st
 // once, and the user is told (the row's label in column 0 names the field), so that what the cell
 // shows is what is stored. true when the text was cut.
 bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t limit);
+// Holds a one-line field to `limit()` characters typed: the field itself lets a longer text in (a
+// paste), which is cut back to the limit at once and the user told under the field's label, as a
+// cell of the texts page does. Installs the field's OnChange.
+void LimitTypedEdit(platform::Edit& edit, std::function<std::string()> label, std::function<std::size_t()> limit);
 // Tells the user that the text of the field with this label was cut back to `limit` characters.
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit);
 // Tells the user that nothing was added: a table holds all that its file keeps. `text` says which

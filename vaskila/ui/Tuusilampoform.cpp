@@ -211,7 +211,11 @@ void Tuusilampoform::LayOutCasePage() {
     Panel11.SetHeight(32);
     KaudenNimiL.SetBounds(8, 8, 120, 18);
     KaudenNimiE.SetBounds(130, 4, 500, 24);
-    KaudenNimiE.SetMaxLength(vaskila::kSetNameTyped.maxLength);
+    // A name longer than the field takes typed (a file gave it) is shown whole and may be edited
+    // within its length; a longer paste is cut with a word.
+    LimitTypedEdit(KaudenNimiE, [this] { return KaudenNimiL.Caption(); }, [this] {
+        return std::max<std::size_t>(vaskila::kSetNameTyped.maxLength, setNameLimit_);
+    });
     LjaKtaulukko.SetAlign(Dock::Client);
     LjaKtaulukko.SetColCount(7);
     LjaKtaulukko.SetRowCount(2);
@@ -620,7 +624,7 @@ void Tuusilampoform::Tallennanimell1Click() {
 void Tuusilampoform::ShowSetName() {
     const std::string& held = data_->cases->setName;
     const std::string name = held == "?" ? std::string() : held;
-    KaudenNimiE.SetMaxLength(std::max(vaskila::kSetNameTyped.maxLength, static_cast<int>(name.size())));
+    setNameLimit_ = name.size();
     KaudenNimiE.SetText(name);
     KaudenNimiE.ShowFromStart();
 }

@@ -298,6 +298,7 @@ private:
     std::unique_ptr<platform::Chart> chart_;
     bool firstShowDone_ = false;
     std::string rejectedStartFile_;  // the start file that could not be read, until it is reported
+    std::size_t setNameLimit_ = 0;   // the set name as the project holds it: the field takes its length
     int startFileError_ = 0;
     std::string savedImage_;  // the project file's bytes as last saved, opened or begun
 };

@@ -117,6 +117,49 @@ TEST_F(Inputs, GridWithoutCasesKeepsItsRows) {
     EXPECT_EQ(grid.Cells(1, 0), Id(311, 2));
 }
 
+// A new case has nothing stored: OK on its untouched fields checks them as typed, and the
+// humidities of 0 % it shows are refused as a typed 0 would be.
+TEST_F(Inputs, NewCaseUntouchedIsCheckedAsTyped) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    InitLjaKGrid(&window, grid, data);
+    bool stayedOpen = false;
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit1.SetText("Uusi");
+        d.okBTN.Click();
+        stayedOpen = d.ModalResult() == platform::mrNone;
+        d.Peruuta.Click();
+    });
+    AddLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(data.cases->count, 1);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("0.0001 ... 100 %"), std::string::npos) << services.messages.shown[0].text;
+}
+
+// Text pasted beyond what a field takes is cut back with a word, never silently: a case's name
+// and a number field.
+TEST_F(Inputs, PastedTextBeyondAFieldIsCutAndTold) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Label1.SetCaption("Nimi:");
+        d.Edit1.SetText(std::string(300, 'n'));
+        d.Edit6.SetText("744.000000001");
+        d.okBTN.Click();
+    });
+    grid.SetRow(1);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[0].text, "Nimi: enintään 255 merkkiä.\nTeksti on lyhennetty 255 merkkiin.");
+    EXPECT_NE(services.messages.shown[1].text.find("enintään 10 merkkiä"), std::string::npos) << services.messages.shown[1].text;
+    std::string name;
+    double v[5];
+    data.cases->GetCase(0, &name, v);
+    EXPECT_EQ(name, std::string(255, 'n'));
+    EXPECT_EQ(v[4], 744.0);
+}
+
 TEST_F(Inputs, NewCaseInContentUnitIsStoredAsRelativeHumidity) {
     data.cases->humidityUnit = 2;
     AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
