@@ -931,8 +931,9 @@ void Tuusilampoform::HaeFromDBClick() {
     }
     RefreshResults();
     ShowSetName();
-    if (!fault.clamped.empty()) {
-        platform::Services().Messages().Show(ClampedCasesMessage(request.fileName, fault.clamped), Text(2001, 7),
+    if (!fault.clamped.empty() || !fault.readOtherwise.empty()) {
+        platform::Services().Messages().Show(ClampedCasesMessage(request.fileName, fault.clamped, fault.readOtherwise),
+                                             Text(2001, 7),
                                              MessageButtons::Ok, MessageIcon::Information);
     }
     if (fault.linesLeftOut > 0) {

@@ -548,6 +548,17 @@ TEST_F(MainWindowTest, CaseImportNamesTheValuesItTookClamped) {
                                  "kosteudet väliltä 1...100 %.\nRivi 2 \"Pakkanen\": ulkolämpötila -60 °C otettiin arvona "
                                  "-50 °C, ulkoilman RH 0 % otettiin arvona 1 %, sisäilman RH 150 % otettiin arvona 100 %.");
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+
+    // Nothing clamped, but a number read up to its blank: that alone is told.
+    std::ofstream(Path("maalis.csv"), std::ios::binary) << "Maalis;1 5;21;80;40;744\n";
+    services.files.QueueOpen(Path("maalis.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[1].text,
+              Path("maalis.csv") + "\nTiedoston rivejä luettiin toisin kuin ne on kirjoitettu: luku päättyy ensimmäiseen "
+                                   "välilyöntiin, ja rivin kuudennen kentän jälkeinen teksti jätetään pois.\nRivi 1 "
+                                   "\"Maalis\": ulkolämpötila \"1 5\" luettiin arvona 1 (luku päättyy ensimmäiseen "
+                                   "välilyöntiin).");
 }
 
 // What the window holds it saves and opens again: every way of adding a layer or a case stops at
