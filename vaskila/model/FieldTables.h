@@ -147,7 +147,8 @@ inline constexpr FieldSpec kProjectFields[] = {
 // The older project files (11001, 11011; read only): block 100 holds the climate periods, the
 // surface resistances and the layers, block 200 the bridges. A record whose thickness, number,
 // conductivity or permeability (a bridge's first value, number, style, conductivity or share) is
-// not positive is dropped as the older program did, not refused; the user is told.
+// not positive is dropped as the older program did, not refused, and so is a layer thinner than a
+// layer holds (it adds next to nothing to the resistances); the user is told.
 inline constexpr FieldSpec kLegacyFields[] = {
     {"100", 1, &kOutdoorTemperature, {}, why::kTemperature},
     {"100", 2, &kIndoorTemperature, {}, why::kTemperature},

@@ -517,6 +517,15 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
                     readNotes.push_back("Kerros " + std::to_string(k + 1) + OlderRecordName(name) + " j\xE4tettiin pois: " + dropped + ".");
                     continue;
                 }
+                // The older program computed any positive thickness; one below what a layer holds
+                // adds next to nothing to either resistance, so the layer is left out, with a word,
+                // rather than the whole file refused.
+                if (d < vaskila::kLayerThickness.minimum) {
+                    readNotes.push_back("Kerros " + std::to_string(k + 1) + OlderRecordName(name) + " j\xE4tettiin pois: paksuus " +
+                                        RuleNumber(d) + " mm on alle " + RuleNumber(vaskila::kLayerThickness.minimum) +
+                                        " mm, ja niin ohut kerros on laskennassa nollakerros.");
+                    continue;
+                }
                 // Several blocks may add up: more layers than a structure holds is damage.
                 if (count >= kMaxLayers) {
                     readProblem = std::string(vaskila::kOlderFileParts.layers) + ": yli " + std::to_string(kMaxLayers) + " kerrosta; enint\xE4\xE4n " +

@@ -85,7 +85,7 @@ void TQuickReport2::Fill(KAIKKI_data* data) {
             for (int i = 0; i < s.count; ++i) {
                 name.clear();
                 s.GetLayer(i, &name, nullptr, nullptr);
-                names.push_back(name.substr(0, 20));
+                names.push_back(ReportColumnText(name, 20));
                 thicknesses.push_back(platform::FormatFixed(s.LayerThickness(i), 2));
             }
         }

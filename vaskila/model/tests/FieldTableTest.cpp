@@ -583,7 +583,9 @@ TEST_F(FieldTable, EveryFieldOfAnOlderProjectFileJustOutsideItsRuleIsRefusedAtIt
             ASSERT_NE(change, changes.end()) << "the test does not know how to change this field";
             change->second(file, outside.text, value);
             const int result = open.ImportLegacyProject(folder_.Write("muutettu.dat", vtest::OlderFileBytes(11011, file)));
-            if (dropsWhenNotPositive.count(key) && value <= 0.0) {
+            // A layer thinner than a layer holds is dropped as one of no thickness, with a word.
+            const bool thin = key == "100/9" && value < vaskila::kLayerThickness.minimum;
+            if ((dropsWhenNotPositive.count(key) && value <= 0.0) || thin) {
                 ASSERT_EQ(result, 0) << open.readProblem;
                 EXPECT_EQ(open.structure->count, field.section[0] == '1' ? 1 : 2);
                 EXPECT_FALSE(open.structure->Row(open.structure->count - 1)->linked);

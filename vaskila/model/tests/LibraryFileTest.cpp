@@ -433,6 +433,15 @@ TEST_F(LibraryFile, AnOlderFileSaysWhatItsReaderLeftOutAndItsLimits) {
     EXPECT_FALSE(s.Row(0)->linked);
     EXPECT_EQ(s.readNotes, (std::vector<std::string>{"Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0.",
                                                      "Kylmäsilta 2 \"Toinen\" korvasi kerroksen 3 aiemman kylmäsillan \"Runko\"."}));
+    // A layer thinner than a layer holds is left out with a word, not the whole file refused.
+    vtest::OlderFile thin = vtest::ExampleOlderFile(11011);
+    thin.layers[1].thickness = 0.0001;
+    KAIKKI_data root(folder_.File("Vaskila"));
+    ASSERT_EQ(root.ImportLegacyProject(folder_.Write("ohut.dat", vtest::OlderFileBytes(11011, thin))), 0) << root.readProblem;
+    EXPECT_EQ(root.structure->count, 2);
+    EXPECT_EQ(root.structure->readNotes.front(),
+              "Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0.0001 mm on alle 0.001 mm, ja niin ohut kerros on laskennassa "
+              "nollakerros.");
 
     for (const bool bridges : {false, true}) {
         for (const int n : {99, 100}) {
