@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -76,6 +78,19 @@ inline void JanuaryCase(ProjectBytes& out) {
 inline void JanuaryCaseAndEnd(ProjectBytes& out) {
     JanuaryCase(out);
     out.End();
+}
+
+// The bytes of a file, "" when it cannot be read.
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the bytes of a file hold this double exactly, as the project file writes it.
+inline bool Holds(const std::string& bytes, double value) {
+    char raw[8];
+    std::memcpy(raw, &value, 8);
+    return bytes.find(std::string(raw, 8)) != std::string::npos;
 }
 
 // The main window's U value line ("U-arvo = 0.17 W/m2K"), "" when it does not come.

@@ -21,6 +21,8 @@ using realwindow::Program;
 using realwindow::Screen;
 using vaskila_journey::AnswerFileDialog;
 using vaskila_journey::Command;
+using vaskila_journey::FileBytes;
+using vaskila_journey::Holds;
 using vaskila_journey::kMainWindow;
 
 constexpr double kPrice = 2.5e6;       // euro/m3; the dialog takes 0 ... 1000000 as typed
@@ -37,17 +39,6 @@ std::string ExpensiveBoard() {
     });
     vaskila_journey::JanuaryCaseAndEnd(out);
     return out.Bytes();
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Holds(const std::string& bytes, double value) {
-    char raw[8];
-    std::memcpy(raw, &value, 8);
-    return bytes.find(std::string(raw, 8)) != std::string::npos;
 }
 
 class StoredValuesJourney : public ::testing::Test {
