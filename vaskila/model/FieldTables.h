@@ -75,8 +75,9 @@ inline constexpr const char* kWeights =
 inline constexpr const char* kTemperature = "kyllästystaulukko kattaa -50 ... 100 °C; sen ulkopuolella kosteutta ei voi laskea";
 inline constexpr const char* kHumidity =
     "ilman höyrypitoisuus on suhteellinen kosteus × kyllästyspitoisuus / 100: alle 0 % antaisi negatiivisen "
-    "höyrypitoisuuden, jota ilmassa ei ole; kondenssi on höyrynpaine-ero / höyrynvastus (pienimmillään 1e-106) × kesto "
-    "(enintään 1e100): enintään 1e90 % pitää sen äärellisenä";
+    "höyrypitoisuuden, jota ilmassa ei ole; rakenteen höyryprofiili interpoloidaan puolelta toiselle, ja sen "
+    "pyöristys kasvaa suuremman puolen höyrypitoisuuden mukana: enintään 1e9 % pitää sen tulosten näytettyjen "
+    "numeroiden alapuolella joka solmussa (ei negatiivista höyrypitoisuutta) 200 kerroksella ja 100 °C:ssa";
 inline constexpr const char* kDuration =
     "kondenssin kertymä on kondenssinopeus × kesto: negatiivinen kesto kääntäisi kertymän kuivumiseksi (energiassa kesto 0 "
     "tai alle jää pois); enintään 1e100 pitää energian tulot äärellisinä";
@@ -86,9 +87,6 @@ inline constexpr const char* kNameLength =
     "taulukot näyttävät nimen arvojensa rivillä (tulosteessa rivinvaihto siirtäisi arvot toisen nimen kohdalle)";
 inline constexpr const char* kSetNameBlock =
     "rakenteen ja projektin lukijat ohittavat lohkon 202 sen koon mukaan, joka on enintään 1 000 000 tavua";
-inline constexpr const char* kTextBlock =
-    "rakenteen ja tarkasteluhetkien lukijat ohittavat lohkon 301 sen koon mukaan, joka on enintään 1 000 000 tavua: "
-    "viisi tekstiä jakavat sen (vapaan tekstin rivinvaihto voi viedä kaksi tavua)";
 inline constexpr const char* kSemicolon = "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa";
 inline constexpr const char* kSetNameInLine =
     "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa; rivillä on enintään 254 merkkiä";
@@ -100,7 +98,7 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"101", 3, &kInsideSurfaceResistance, &kInsideSurfaceResistanceTyped, why::kResistance},
     {"101", 4, &kAngle, {}, why::kAngle},
     {"101", 5, &kArea, &kAreaTyped, why::kArea},
-    {"101", 6, &kInsideFlag, {}, why::kSwitch},
+    {"101", 6, &kInsideFlag, &kInsideFlagTyped},
     // A layer record, its has-bridge field and the bridge part that follows it.
     {"111", 1, &kLayerName, {}, why::kNameLength},
     {"111", 2, &kLayerThickness, &kLayerThicknessTyped, why::kThickness},
@@ -128,11 +126,11 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"201", 5, &kIndoorHumidity, &kIndoorHumidityTyped, why::kHumidity},
     {"201", 6, &kDuration, &kDurationTyped, why::kDuration},
     {"202", 1, &kSetName, &kSetNameTyped, why::kSetNameBlock},
-    {"301", 1, &kProjectTextRules[0], &kProjectTextTypedRules[0], why::kTextBlock},
-    {"301", 2, &kProjectTextRules[1], &kProjectTextTypedRules[1], why::kTextBlock},
-    {"301", 3, &kProjectTextRules[2], &kProjectTextTypedRules[2], why::kTextBlock},
-    {"301", 4, &kProjectTextRules[3], &kProjectTextTypedRules[3], why::kTextBlock},
-    {"301", 5, &kProjectTextRules[4], &kProjectTextTypedRules[4], why::kTextBlock},
+    {"301", 1, &kProjectTextRules[0], &kProjectTextTypedRules[0]},
+    {"301", 2, &kProjectTextRules[1], &kProjectTextTypedRules[1]},
+    {"301", 3, &kProjectTextRules[2], &kProjectTextTypedRules[2]},
+    {"301", 4, &kProjectTextRules[3], &kProjectTextTypedRules[3]},
+    {"301", 5, &kProjectTextRules[4], &kProjectTextTypedRules[4]},
     {"501", 1, &kConductivityUnit, {}, why::kUnits},
     {"501", 2, &kPermeabilityUnit, {}, why::kUnits},
     {"501", 3, &kArrangement, {}, why::kArrangement},

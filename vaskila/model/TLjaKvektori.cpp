@@ -61,7 +61,8 @@ int TLjaKvektori::GetBoundaryConditions(int index, int outsideFirst, double& tem
     const double tIn = row->Double(kIndoorTemperature);
     const double rhOut = row->Double(kOutdoorHumidity);
     const double rhIn = row->Double(kIndoorHumidity);
-    if (outsideFirst == 1) {
+    // Any value but 0 puts the outside first, as the resistances of the calculation read it.
+    if (outsideFirst != 0) {
         temperature1 = tOut;
         temperature2 = tIn;
         humidity1 = rhOut;

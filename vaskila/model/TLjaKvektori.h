@@ -91,7 +91,7 @@ public:
     // nothing is copied for a case that does not exist.
     int GetCase(int index, std::string* name, double* values) const;
     // The air temperatures (°C) and relative humidities (%) of the first and last side: with
-    // outsideFirst 1 (outdoor, indoor), otherwise (indoor, outdoor). Nothing is written for a case
+    // outsideFirst not 0 (outdoor, indoor), otherwise (indoor, outdoor). Nothing is written for a case
     // that does not exist. Returns 0.
     int GetBoundaryConditions(int index, int outsideFirst, double& temperature1,
                               double& temperature2, double& humidity1, double& humidity2) const;

@@ -17,8 +17,11 @@ std::string FormatValue(const char* format, double value) {
 }
 
 std::string FormatQuantity(double value, int decimals) {
+    // A value too small to show a digit at these decimals is not shown as 0 either.
+    const double smallest = 0.5 * std::pow(10.0, -decimals);
+    const bool exponent = std::fabs(value) >= 1e6 || (value != 0.0 && std::fabs(value) < smallest);
     char format[16];
-    std::snprintf(format, sizeof format, std::fabs(value) >= 1e6 ? "%%.%de" : "%%.%df", decimals);
+    std::snprintf(format, sizeof format, exponent ? "%%.%de" : "%%.%df", decimals);
     return FormatValue(format, value);
 }
 

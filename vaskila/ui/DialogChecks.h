@@ -18,8 +18,9 @@ class KAIKKI_data;
 
 // A number written with a printf format such as "%.3f".
 std::string FormatValue(const char* format, double value);
-// A result with `decimals` decimals, or in exponent form once it is a million or more (a layer of
-// next to no conductivity gives a resistance of twenty digits, which no one can read).
+// A value with `decimals` decimals, or in exponent form once it is a million or more (a layer of
+// next to no conductivity gives a resistance of twenty digits, which no one can read) or too small
+// to show a digit, so that every value fits its field or cell.
 std::string FormatQuantity(double value, int decimals);
 
 // "" when a text typed into a one-line field keeps its rule and holds no TAB (which such a field

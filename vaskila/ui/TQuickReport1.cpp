@@ -137,7 +137,7 @@ void TQuickReport1::Fill(KAIKKI_data* data) {
     ApplyTexts();
     FillShared(121, 111, kCasePicture);
     if (!structure_) return;
-    Item("QRLabel14").caption = Text2(112, structure_->insideFlag == 1 ? 1 : 2);
+    Item("QRLabel14").caption = Text2(112, structure_->insideFlag != 0 ? 1 : 2);
     FillLayerTable();
     FillResults();
     ContinueTables();
@@ -352,7 +352,7 @@ void TQuickReport1::FillResults() {
     CaseProfile profile;
     CalculateCaseProfile(s, *cases_, c, unit != 1, profile);
 
-    const bool outsideFirst = s.insideFlag == 1;
+    const bool outsideFirst = s.insideFlag != 0;
     col[0]->push_back(Text2(114, outsideFirst ? 6 : 7));
     for (int k = 1; k <= n + 1; ++k) col[0]->push_back(std::to_string(k));
     col[0]->push_back(Text2(114, outsideFirst ? 7 : 6));

@@ -73,7 +73,7 @@ void TQuickReport2::Fill(KAIKKI_data* data) {
     FillShared(221, 211, kSheetPicture);
     if (structure_) {
         const TKerrosVektori& s = *structure_;
-        Item("QRLabel12").caption = Text2(212, s.insideFlag == 1 ? 1 : 2);
+        Item("QRLabel12").caption = Text2(212, s.insideFlag != 0 ? 1 : 2);
         std::vector<std::string>& names = Item("QRMkerros1").lines;
         std::vector<std::string>& thicknesses = Item("QRMkerros2").lines;
         names.clear();

@@ -812,13 +812,8 @@ void Tuusilampoform::RefreshStructure() {
     MuutaKerros.SetEnabled(any);
     PoistaKerros.SetEnabled(any);
     // The U value in the status bar follows the structure even while its page is hidden.
-    char text[160];
-    if (d.structure->HasIncludedLayers()) {
-        std::snprintf(text, sizeof text, "%s = %.3f W/m2K", Text(2001, 8).c_str(), d.structure->UValue());
-    } else {
-        std::snprintf(text, sizeof text, "%s = ? W/m2K", Text(2001, 8).c_str());
-    }
-    StatusBar1.SetPanelText(0, text);
+    const std::string u = d.structure->HasIncludedLayers() ? FormatQuantity(d.structure->UValue(), 3) : "?";
+    StatusBar1.SetPanelText(0, Text(2001, 8) + " = " + u + " W/m2K");
 }
 
 void Tuusilampoform::RefreshResults() {

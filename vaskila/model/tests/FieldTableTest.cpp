@@ -121,8 +121,11 @@ std::map<std::string, ProjectChange> ProjectChanges() {
     auto caseValue = [](int column) {
         return [=](KAIKKI_data& d, const std::string&, double v) { d.cases->Row(0)->SetDouble(column, v); };
     };
+    // The five texts share their block: the others are emptied, so that the one tried may fill it.
     auto projectText = [](int i) {
-        return [=](KAIKKI_data& d, const std::string& t, double) { d.projectTexts->SetText(i, t.c_str()); };
+        return [=](KAIKKI_data& d, const std::string& t, double) {
+            for (int k = 0; k < KAIKKI_data::kProjectTexts; ++k) d.projectTexts->SetText(k, k == i ? t.c_str() : "");
+        };
     };
     auto structure = [](double TKerrosVektori::*field) {
         return [=](KAIKKI_data& d, const std::string&, double v) { (*d.structure).*field = v; };

@@ -474,7 +474,7 @@ TEST_F(LibraryFile, AnOlderFileIsRefusedNamingItsOwnPart) {
         const char* problem;
     } cases[] = {
         {{.lastOutdoorHumidity = -1.0},
-         "Lohko 100 (ilmastojaksot), jakso 12: ulkoilman suhteellinen kosteus on -1; sallittu on 0 ... 1e+90 %"},
+         "Lohko 100 (ilmastojaksot), jakso 12: ulkoilman suhteellinen kosteus on -1; sallittu on 0 ... 1000000000 %"},
         {{.rse = 0.0}, "Lohko 100 (pintavastukset): ulkopinnan pintavastus on 0; sallittu on "},
         {{.villaConductivity = 2e100}, "Lohko 100 (kerrokset), kerros 3 \"Villa\": lämmönjohtavuus on 2e+100; sallittu on "},
         {{.bridgeShare = 150.0}, "Lohko 200 (kylmäsillat), kerroksen 3 kylmäsilta \"Runko\": kylmäsillan osuus on 150; sallittu on "},

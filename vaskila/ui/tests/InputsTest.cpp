@@ -681,6 +681,21 @@ TEST_F(Inputs, SurfaceResistanceDialog) {
 // refuse such a value typed.
 TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     TKerrosVektori& s = *data.structure;
+    // A stored explanation the field would not take typed (a tab) does not stop the other fields,
+    // and a side flag of a file's own (any value but 0 is the outside first) stays while its side
+    // is left as it was.
+    s.deltaUExplanation = "Kiinnikkeet\t2 kpl/m2";
+    s.insideFlag = 5;
+    services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+        d.Edit1.SetText("0.05");
+        d.Button2.Click();
+    });
+    platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    EXPECT_EQ(s.rse, 0.05);
+    EXPECT_EQ(s.deltaUExplanation, "Kiinnikkeet\t2 kpl/m2");
+    EXPECT_EQ(s.insideFlag, 5);
     for (const double area : {5e6, 0.01}) {
         SCOPED_TRACE(area);
         s.rse = 2500.0;
@@ -688,7 +703,7 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         s.deltaU = 250.5;
         services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
             EXPECT_EQ(d.Edit1.Text(), "2500.000");
-            EXPECT_EQ(d.Edit4.Text(), F("%.3f", area));
+            EXPECT_EQ(d.Edit4.Text(), area > 1e6 ? "5.000e+06" : F("%.3f", area));
             EXPECT_EQ(d.Edit11.Text(), "250.500");
             d.Button2.Click();
         });

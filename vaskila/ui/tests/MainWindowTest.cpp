@@ -19,6 +19,7 @@
 #include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
+#include "vaskila/ui/TPintavastuksetFRM.h"
 #include "vaskila/ui/Tuusilampoform.h"
 #include "vaskila/ui/tests/UiTestSupport.h"
 
@@ -625,7 +626,7 @@ TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
 // set name beyond what is typed. Unchanged they save as they were; typed anew the typed limit
 // holds; one character beyond the file's limit is refused by the reader, and named.
 TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
-    const std::size_t limit = static_cast<std::size_t>(vaskila::kProjectTextRules[4].maxLength);
+    const std::size_t limit = 250000;
     std::string text;
     while (text.size() + 81 <= limit) text += std::string(80, 'r') + "\n";
     text += std::string(limit - text.size(), 'z');
@@ -662,9 +663,11 @@ TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
     EXPECT_NE(services.messages.shown.back().text.find("enint\xE4\xE4n 50 merkki\xE4"), std::string::npos);
 
     // One character more than the file takes is refused by the reader, and named.
+    const std::size_t fileLimit = static_cast<std::size_t>(vaskila::kProjectTextLimit);
     KAIKKI_data longer(Path("Vaskila"));
-    longer.projectTexts->SetText(4, (text + "z").c_str());
-    EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find(std::to_string(limit + 1) + " merkki\xE4"), std::string::npos);
+    longer.projectTexts->SetText(4, std::string(fileLimit + 1, 'z').c_str());
+    EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find(std::to_string(fileLimit + 1) + " merkki\xE4"),
+              std::string::npos);
 }
 
 // A project text or a set name holding a letter the file cannot carry (typed, it reaches the
@@ -1056,6 +1059,48 @@ TEST_F(MainWindowTest, SelectedNodeUnitMarksAndButtonBar) {
     w.Panel3.SetWidth(150);
     w.Panel3Resize();  // too narrow: the buttons stay
     EXPECT_EQ(w.PintaVastus.Left(), 312);
+}
+
+// A set name pasted beyond what the field takes typed is cut with a word; one a file gave longer
+// may be edited within its own length.
+TEST_F(MainWindowTest, PastedSetNameBeyondTheFieldIsCutAndTold) {
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    w.KaudenNimiE.SetText(std::string(300, 'p'));
+    EXPECT_EQ(w.KaudenNimiE.Text(), std::string(200, 'p'));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(": enintään 200 merkkiä.\nTeksti on lyhennetty 200 merkkiin."),
+              std::string::npos)
+        << services.messages.shown[0].text;
+}
+
+// Values far beyond what is typed (a file may hold them) show in a form that fits: the structure
+// grid, the status bar and the surface-resistance dialog, which keeps the stored value on OK.
+TEST_F(MainWindowTest, LargeAndSmallValuesShowInAFormThatFits) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    TKerrosVektori& s = *w.Data().structure;
+    s.rsi = 1e100;
+    s.rse = 1e-100;
+    s.deltaU = 1e100;
+    w.RefreshStructure();
+    EXPECT_EQ(w.TietojenPaikka.Cells(1, 1), "1.000e+100 W/m2K");
+    EXPECT_EQ(w.TietojenPaikka.Cells(1, 2), "1.000e-100 m2K/W");
+    EXPECT_EQ(w.TietojenPaikka.Cells(1, 3), "1.000e+100 m2K/W");
+    EXPECT_EQ(w.StatusBar1.PanelText(0), "2001/8 = 1.000e+100 W/m2K");
+    std::string shownRsi, shownDeltaU;
+    services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+        shownRsi = d.Edit2.Text();
+        shownDeltaU = d.Edit11.Text();
+        d.Button2.Click();
+    });
+    platform::Form::New<TPintavastuksetFRM>(&w, 0, &w.Data())->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(shownRsi, "1.000e+100");
+    EXPECT_EQ(shownDeltaU, "1.000e+100");
+    EXPECT_EQ(s.rsi, 1e100);
+    EXPECT_EQ(s.rse, 1e-100);
+    EXPECT_EQ(s.deltaU, 1e100);
 }
 
 TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
