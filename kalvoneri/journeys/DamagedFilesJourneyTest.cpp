@@ -2,7 +2,9 @@
 // changes nothing when a new model or a zone's defaults would take it and is named; a structure
 // library that cannot be read is named at start and again when the component dialog opens; Save As
 // onto another project asks first and "Ei" keeps that project byte for byte; a template whose
-// certificate names a building type the list does not have is refused at open, naming the key.
+// certificate names a building type the list does not have is refused at open, naming the key; one
+// whose certificate address holds a byte the file's code page lacks is refused at open, naming the
+// address line where the certificate dialog shows it.
 
 #include "Journey.h"
 
@@ -18,6 +20,25 @@ using namespace kalvoneri_journey;
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A template refused at open: opened from the command line, as `make run` opens it, it is refused
+// at start with the message holding `part` and `also`; chosen again in the template chooser it is
+// refused again, the chooser stays for another choice, and the refused template is not the open
+// project.
+void ExpectTemplateRefusedAtStartAndInChooser(Program& p, const std::string& part, const std::string& also, const std::string& shot) {
+    Acknowledge(p, part, also, shot + "-at-start");
+    ASSERT_TRUE(p.WaitWindow("Mallipohjat")) << p.Describe();
+    ASSERT_TRUE(p.Click("Mallipohjat", "item", kHouse)) << p.Describe();
+    ASSERT_TRUE(p.Click("Mallipohjat", "button", "Avaa"));
+    Acknowledge(p, part, also, shot + "-in-chooser");
+    p.Settle();
+    if (p.FindWindow("Mallipohjat")) {
+        Screen::Get().Key("Escape");
+        ASSERT_TRUE(p.WaitWindowGone("Mallipohjat")) << p.Describe();
+    }
+    EXPECT_FALSE(p.FindWindow("omakotitalo.ene")) << p.Describe();
+    ExpectMainWindowTakesInput(p);
 }
 
 TEST(DamagedFilesJourney, WeatherDataThatCannotBeReadChangesNothingAndIsNamed) {
@@ -115,21 +136,24 @@ TEST(DamagedFilesJourney, ATemplateOfBuildingType12IsRefusedNamingTheKey) {
         text.replace(at, 14, "\n201;12.00000\n");
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     });
-    // Opened from the command line, as `make run` opens it: refused at start.
-    Acknowledge(p, "rakennustyyppi on 12", "Osion 705 rivi 5", "building-type-12-at-start");
-    // Chosen again in the template chooser: refused again, and the chooser stays for another choice.
-    ASSERT_TRUE(p.WaitWindow("Mallipohjat")) << p.Describe();
-    ASSERT_TRUE(p.Click("Mallipohjat", "item", kHouse)) << p.Describe();
-    ASSERT_TRUE(p.Click("Mallipohjat", "button", "Avaa"));
-    Acknowledge(p, "rakennustyyppi on 12", "Osion 705 rivi 5", "building-type-12-in-chooser");
-    p.Settle();
-    if (p.FindWindow("Mallipohjat")) {
-        Screen::Get().Key("Escape");
-        ASSERT_TRUE(p.WaitWindowGone("Mallipohjat")) << p.Describe();
-    }
-    // The refused template is not the open project.
-    EXPECT_FALSE(p.FindWindow("omakotitalo.ene")) << p.Describe();
-    ExpectMainWindowTakesInput(p);
+    ExpectTemplateRefusedAtStartAndInChooser(p, "rakennustyyppi on 12", "Osion 705 rivi 5", "building-type-12");
+}
+
+TEST(DamagedFilesJourney, ATemplateWithAByteOutsideTheCodePageInItsAddressIsRefusedNamingTheField) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    // The third line of the certificate's texts, the address's last line, with 0x81 (a part of
+    // the UTF-8 letter "Á"), which Windows-1252 lacks.
+    Program p = Program::Installed("Kalvoneri", "Kalvoneri", {"mallit/omakotitalo.ene"}, {}, [](const std::string& folder) {
+        const std::string path = folder + "/mallit/omakotitalo.ene";
+        std::string text = Bytes(path);
+        const std::size_t section = text.find("[ ==== 704 ==== ]\n");
+        ASSERT_NE(section, std::string::npos);
+        std::size_t at = section;
+        for (int line = 0; line < 3; ++line) at = text.find('\n', at) + 1;
+        text.insert(at, "\x81");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    });
+    ExpectTemplateRefusedAtStartAndInChooser(p, "Osion 704 rivi 3 (Energiatodistus, ", "Osoite, rivi 3", "certificate-text");
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST(ResultsJourney, TheHouseTemplatesPrintoutReadsPageByPageAndTheBoxNamesTheLi
     ASSERT_TRUE(p.WaitWindow("Tulostus", 30000)) << p.Describe();
     EXPECT_TRUE(p.Find("Tulostus", "label", "~Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi"))
         << p.Describe() << p.Output();
-    EXPECT_TRUE(p.Find("Tulostus", "label", "~printout.dat, group 400")) << p.Describe();
+    // The report program's line in Finnish.
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~printout.dat, ryhmä 400, rivi 13: Tuntematon funktio; rivi: PDFTextOutt(")) << p.Describe();
     EXPECT_FALSE(p.Find("Tulostus", "label", "~QIODevice")) << p.Describe();
     EXPECT_FALSE(p.Find("Tulostus", "label", "~tila ")) << p.Describe();
     p.Shot("printout-box");

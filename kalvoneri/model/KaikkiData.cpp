@@ -67,19 +67,29 @@ std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
     std::string text;
     if (std::string reason = ReadWholeDataText(path, text); !reason.empty()) return reason;
     const int read = library.ReadText(text, path, 1);
+    const std::vector<std::string> lines = platform::SplitLines(text);
+    // The file line of each row, in the file's order: a line in brackets is a note on the row after
+    // it, and messages name the line the user finds in the file.
+    std::vector<int> rowLines;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (!lines[at].empty() && lines[at][0] == '[' && ++at >= lines.size()) break;
+        rowLines.push_back(static_cast<int>(at) + 1);
+    }
+    auto lineOfRow = [&rowLines](int row) {
+        return row < static_cast<int>(rowLines.size()) ? rowLines[static_cast<std::size_t>(row)] : static_cast<int>(row) + 1;
+    };
     std::string problem;
     // The file was read whole: a failed read is a row that does not split.
     if (read < 0)
-        problem = "Rivi " + std::to_string(library.RowCount() + 1) + " on virheellinen tai vajaa.";
+        problem = "Rivi " + std::to_string(lineOfRow(library.RowCount())) + " on virheellinen tai vajaa.";
     else if (library.RowCount() == 0)
         problem = "Tiedostossa ei ole yhtään kirjaston riviä.";
     // A row is written with all its fields: one with fewer was cut (the reader would fill the
     // missing ones with defaults). A line in brackets is a note on the row after it, so a file
     // that ends with a note lost that row.
     const int fields = library.textCount + library.doubleCount + library.intCount;
-    const std::vector<std::string> lines = problem.empty() ? platform::SplitLines(text) : std::vector<std::string>{};
     bool endsWithNote = false;
-    for (std::size_t i = 0; i < lines.size() && problem.empty(); ++i) {
+    for (std::size_t i = 0; i < lines.size() && problem.empty() && read >= 0; ++i) {
         const std::string& line = lines[i];
         if (line.empty()) continue;
         endsWithNote = line[0] == '[';
@@ -90,11 +100,18 @@ std::string ReadLibraryRows(ZELvektori& library, const std::string& path) {
                       " kenttää, kirjaston rivissä " + std::to_string(fields) + ". Tiedosto voi päättyä kesken.";
     }
     if (problem.empty() && endsWithNote) problem = "Tiedosto päättyy huomautukseen ilman sen riviä: se päättyy kesken.";
-    for (int r = 0; problem.empty() && r < library.RowCount(); ++r) {
-        const std::string_view name = library.GetText(r, 0);
+    // Every name as the row dialogs take it, so that a row chosen from the library is stored as it
+    // shows; checked in the file's order (the library keeps its rows sorted).
+    const TextRule& nameRule =
+        dynamic_cast<const SlaiteVektori*>(&library) != nullptr ? valuerule::kApplianceName : valuerule::kComponentName;
+    for (std::size_t r = 0; problem.empty() && r < rowLines.size(); ++r) {
+        const std::string& line = lines[static_cast<std::size_t>(rowLines[r] - 1)];
+        const std::string name = line.substr(0, line.find(';'));
         if (name.size() < 2 || !IsStorableName(name) ||
             std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-            problem = "Rivin " + std::to_string(r + 1) + " nimi on virheellinen: tiedosto ei ole kirjasto.";
+            problem = "Rivin " + std::to_string(rowLines[r]) + " nimi on virheellinen: tiedosto ei ole kirjasto.";
+        else if (std::string why = nameRule.Problem(name); !why.empty())
+            problem = "Rivi " + std::to_string(rowLines[r]) + ": " + why + ".";
     }
     return problem;
 }
@@ -123,6 +140,12 @@ std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, Sa
             part.lines->push_back(line);
         }
     }
+    // Every row belongs to the group whose header row (a negative length) comes before it: a period
+    // before the first header would belong to no group, and no save could write it.
+    if (!periods.IsHeader(0)) return "Osan 201 rivi 1 ei ole lämpötilaryhmän otsikkorivi (pituus alle 0), vaan jakso, joka ei kuulu mihinkään ryhmään: " +
+                                      std::string(weather.Line(201, 1)).substr(0, 80);
+    if (!radiation.IsHeader(0)) return "Osan 302 rivi 1 ei ole säteilyryhmän otsikkorivi (pituus alle 0), vaan jakso, joka ei kuulu mihinkään ryhmään: " +
+                                        std::string(weather.Line(302, 1)).substr(0, 80);
     // Every field of every row by the format's field table.
     for (const Part& part : {Part{201, &periods, nullptr}, Part{302, &radiation, nullptr}})
         for (int r = 0; r < part.table->count; ++r)
@@ -265,6 +288,7 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     if (!path.empty()) {
         // Read by the temperature reader alone, which takes the file only whole and names a line it
         // refuses; a file that gives no period is told too.
+        constexpr int kMonths = 12;
         bool failed = false;
         std::string reason;
         for (int line : {2, 3}) {
@@ -275,17 +299,26 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
                 if (!refused.empty()) reason = "Tiedoston " + refused + ".";
                 break;
             }
+            // The engines take a group's periods as the months of the year: a group without
+            // twelve would compute its months in the wrong places.
             const int group = periods.FindGroupByName(name.c_str());
-            if (group < 0 || periods.PeriodCount(group) < 1) {
+            if (group < 0 || periods.PeriodCount(group) != kMonths) {
+                failed = true;
+                reason = group < 0 || periods.PeriodCount(group) < 1
+                             ? "Tiedostossa ei ole yhtään jaksoa."
+                             : "Tiedostossa on " + std::to_string(periods.PeriodCount(group)) + " jaksoa; pitää olla " +
+                                   std::to_string(kMonths) + ", yksi kutakin kuukautta kohden. Tiedosto voi päättyä kesken.";
                 if (group >= 0) periods.DeleteGroup(group);
                 periods.deletedGroup = -1;
-                failed = true;
-                reason = "Tiedostossa ei ole yhtään jaksoa.";
                 break;
             }
         }
         if (failed) {
-            // The new model then takes its groups from the weather data of zone III instead.
+            // The new model then takes its groups from the weather data of zone III instead: a
+            // group read before the fault is not kept.
+            for (int line : {2, 3})
+                if (const int group = periods.FindGroupByName(vocabulary.Text(351, line)); group >= 0) periods.DeleteGroup(group);
+            periods.deletedGroup = -1;
             tell(path, reason);
             startFileProblems.back() += "\n\nTiedoston lämpötilaryhmiä ei käytetä: uuden mallin lämpötilaryhmät otetaan "
                                         "vyöhykkeen III säätiedoista (Saatiedot_" +
@@ -330,18 +363,44 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
         return sections;
     };
     if (readOptional(templateCatalogue, catalogue, catalogueSections)) {
-        // Every template the catalogue names is there: a name cut short is not.
-        std::string missing;
-        for (int k = 1; k <= templateCatalogue.LineCount(100) && missing.empty(); ++k)
-            for (int i = 1; i <= templateCatalogue.LineCount(200 + k) && missing.empty(); ++i) {
+        // A template whose file is not there (a name cut short among them) is not offered; the
+        // others are, and the missing ones are named once.
+        std::vector<std::string> missing;
+        int offered = 0;
+        for (int k = 1; k <= templateCatalogue.LineCount(100); ++k) {
+            std::vector<std::string> names, files;
+            for (int i = 1; i <= templateCatalogue.LineCount(200 + k); ++i) {
+                const std::string name = i <= templateCatalogue.LineCount(100 + k) ? templateCatalogue.Line(100 + k, i) : "";
                 std::string file = templateCatalogue.Line(200 + k, i);
-                if (ProgramFilePath(file, 1, 1) != 1) missing = templateCatalogue.Line(200 + k, i);
+                if (ProgramFilePath(file, 1, 1) != 1) {
+                    missing.push_back(templateCatalogue.Line(200 + k, i));
+                    continue;
+                }
+                names.push_back(name);
+                files.push_back(templateCatalogue.Line(200 + k, i));
             }
-        if (templateCatalogue.LineCount(100) < 1)
+            if (files.size() == static_cast<std::size_t>(templateCatalogue.LineCount(200 + k))) {
+                offered += static_cast<int>(files.size());
+                continue;
+            }
+            templateCatalogue.DeleteSection(100 + k, 0);
+            templateCatalogue.DeleteSection(200 + k, 0);
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                templateCatalogue.AppendLine(100 + k, names[i]);
+                templateCatalogue.AppendLine(200 + k, files[i]);
+            }
+            offered += static_cast<int>(files.size());
+        }
+        if (templateCatalogue.LineCount(100) < 1) {
             tell(catalogue, "Luettelossa ei ole yhtään mallipohjien luokkaa; se voi päättyä kesken.");
-        else if (!missing.empty())
-            tell(catalogue, "Luettelon mallipohjaa " + missing + " ei ole; luettelo voi päättyä kesken.");
-        if (templateCatalogue.LineCount(100) < 1 || !missing.empty()) templateCatalogue.Clear();
+        } else if (!missing.empty()) {
+            std::string names;
+            for (const std::string& name : missing) names += "\n" + name;
+            tell(catalogue, std::string(missing.size() == 1 ? "Luettelon mallipohjaa ei ole, joten sitä ei voi valita:"
+                                                             : "Luettelon mallipohjia ei ole, joten niitä ei voi valita:") +
+                                names);
+        }
+        if (templateCatalogue.LineCount(100) < 1 || offered == 0) templateCatalogue.Clear();
     }
 
     // A catalogue that gives no template leaves the chooser empty: the chooser says why.
@@ -354,19 +413,34 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     // shading can be computed, and windows count as unshaded: that is told, as is a damaged file.
     const std::string shading = pathOf(vocabulary.Text(12, 3));
     const std::size_t shadingToldBefore = startFileProblems.size();
-    const bool shadingRead = readOptional(shadingSource, shading, [](const CSVTiedosto&) { return std::vector<int>{31}; });
+    const bool shadingRead = readOptional(shadingSource, shading, [](const CSVTiedosto&) { return std::vector<int>{11, 12, 13, 21, 31}; });
     if (!shading.empty() && !shadingRead) {
         if (startFileProblems.size() == shadingToldBefore) tell(shading, "");
         startFileProblems.back() += "\n\n" + std::string(kNoShading);
     }
     if (shadingRead) {
+        // Taken only whole: every table with its rows, each month table with its twelve months; a
+        // table left out or a row that does not read would change the shading without a word.
+        std::string reason;
         for (int section : {11, 12, 13, 21, 31}) {
             const int lines = shadingSource.LineCount(section);
-            for (int i = 1; i <= lines; ++i) {
-                const std::string line =
-                    std::string(shadingSource.Line(section, i)) + ";" + std::to_string(section);
-                shadingTables.AddFromLine(line.c_str());
+            if (reason.empty() && lines < 1) reason = "Varjostustaulukossa " + std::to_string(section) + " ei ole yhtään riviä.";
+            for (int i = 1; i <= lines && reason.empty(); ++i) {
+                const std::string row = shadingSource.Line(section, i);
+                const std::string line = row + ";" + std::to_string(section);
+                if (shadingTables.AddFromLine(line.c_str()) < 0)
+                    reason = "Varjostustaulukon " + std::to_string(section) + " rivi " + std::to_string(i) +
+                             " on virheellinen (rivillä pitää olla avain ja yhdeksän lukua): " + row.substr(0, 80);
             }
+            if (reason.empty() && section < 20 && shadingTables.RowCountOfTable(section) != 12)
+                reason = "Varjostustaulukossa " + std::to_string(section) + " on " + std::to_string(shadingTables.RowCountOfTable(section)) +
+                         " kuukautta; pitää olla 12.";
+        }
+        if (!reason.empty()) {
+            tell(shading, reason);
+            startFileProblems.back() += "\n\n" + std::string(kNoShading);
+            shadingTables.Clear();
+            shadingSource.Clear();
         }
     }
 

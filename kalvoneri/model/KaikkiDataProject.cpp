@@ -563,21 +563,71 @@ int ParameterLine(const CSVTiedosto& f, int key) {
     return 0;
 }
 
+// Where the dialogs show a line of a project-text section of the file, so that a refusal names a
+// field the user can find: "Energiatodistus, Päätiedot: Osoite, rivi 2". Lines no dialog shows are
+// named as such.
+std::string TextLinePlace(int file, int line) {
+    static const char* const kMainLines[] = {
+        "Päätiedot: Osoite, rivi 1", "Päätiedot: Osoite, rivi 2", "Päätiedot: Osoite, rivi 3",
+        "Päätiedot: Valmistumisvuosi", "Päätiedot: Rakennustunnus", "Päätiedot: Todistuksen antaja, rivi 1",
+        "Päätiedot: Todistuksen antaja, rivi 2", "Päätiedot: Todistuksen antaja, rivi 3",
+        "Päätiedot: Todistuksen tilaaja, rivi 1", "Päätiedot: Todistuksen tilaaja, rivi 2",
+        "Päätiedot: Todistuksen tilaaja, rivi 3", "Päätiedot: Todistuksen antamispäivä",
+        "Päätiedot: Viimeinen voimassaolopäivä", "Laskennan lähtötiedot: Lämmönkehitys",
+        "Laskennan lähtötiedot: Lämmönjakotapa", "Laskennan lähtötiedot: Lämmönvaraajat, rivi 1",
+        "Laskennan lähtötiedot: Lämmönvaraajat, rivi 2", "Laskennan lähtötiedot: Lämmönvaraajat, rivi 3"};
+    static const char* const kRemarkPages[] = {"Ulkoseinät, ovet ja ikkunat", "Ylä- ja alapohja", "Lämmitysjärjestelmät",
+                                               "Ilmanvaihto", "Muut järjestelmät"};
+    static const char* const kInspections[] = {"Lämmitysjärjestelmän tarkastusvuosi", "Ilmanvaihtojärjestelmän tarkastusvuosi",
+                                               "Jäähdytysjärjestelmän tarkastusvuosi", "Käyttövesijärjestelmän tarkastusvuosi"};
+    const std::string certificate = "Energiatodistus, ";
+    const std::string remarks = certificate + "Huomiot ja toimenpide-ehdotukset: ";
+    const std::string unseen = "rivi, jota ikkunat eivät näytä";
+    switch (file) {
+        case 704: return line <= static_cast<int>(std::size(kMainLines)) ? certificate + kMainLines[line - 1] : certificate + unseen;
+        case 709: return "Projektin asetukset, Tulosteen tekstit: Tulosteen lopputeksti";
+        case 710:
+        case 901: return "Projektin asetukset, Tulosteen tekstit: Tulosteen alkuteksti";
+        case 716: return remarks + "Lisämerkintöjä";
+        case 726: return line <= 4 ? certificate + "Laskennan lähtötiedot: " + kInspections[line - 1] : certificate + unseen;
+        case 727: return line == 1 ? certificate + "Kulutustiedot: Sijaintipaikkakunta" : certificate + unseen;
+        default: break;
+    }
+    if (file >= 711 && file <= 715) return remarks + kRemarkPages[file - 711] + ", huomiot";
+    if (file >= 721 && file <= 725)
+        return line <= 3 ? remarks + kRemarkPages[file - 721] + ", toimenpide " + std::to_string(line) : certificate + unseen;
+    return unseen;
+}
+
+// The first line of a project-text section that its rule refuses: the printout's texts (709, 710
+// and the older 901) by the printout's rule, the certificate's by its own. The lines are those of
+// section `from` of `lines` (the file itself, or the model's texts); named by the file section,
+// the line and where the dialogs show it. "" when every line keeps its rule.
+std::string TextLinesProblem(int file, const CSVTiedosto& lines, int from) {
+    const bool printout = file == 709 || file == 710 || file == 901;
+    const TextRule& rule = printout ? valuerule::kPrintoutText : valuerule::kCertificateText;
+    for (int i = 1, n = lines.LineCount(from); i <= n; ++i)
+        if (std::string why = rule.Problem(lines.Line(from, i)); !why.empty())
+            return Where(file, i, TextLinePlace(file, i).c_str()) + why;
+    return {};
+}
+
 // The texts of a project apart from its rows: the currency and every line of the printout's and
 // the certificate's texts, by their rules; "" when each keeps its rule.
 std::string ProjectTextsProblem(const std::string& currency, const CSVTiedosto& texts) {
     if (std::string why = valuerule::kCurrency.Problem(currency); !why.empty()) return Where(702, 1, nullptr) + why;
-    auto lines = [&texts](int file, int section, const TextRule& rule) -> std::string {
-        for (int i = 1, n = texts.LineCount(section); i <= n; ++i)
-            if (std::string why = rule.Problem(texts.Line(section, i)); !why.empty()) return Where(file, i, nullptr) + why;
-        return {};
-    };
-    if (std::string why = lines(704, 101, valuerule::kCertificateText); !why.empty()) return why;
-    for (const TextSection& s : kTextSections) {
-        const bool printout = s.texts == 100 || s.texts == 102;
-        if (std::string why = lines(s.file, s.texts, printout ? valuerule::kPrintoutText : valuerule::kCertificateText); !why.empty())
-            return why;
-    }
+    if (std::string why = TextLinesProblem(704, texts, 101); !why.empty()) return why;
+    for (const TextSection& s : kTextSections)
+        if (std::string why = TextLinesProblem(s.file, texts, s.texts); !why.empty()) return why;
+    return {};
+}
+
+// The same for the text sections of a project file, as its reader would take them.
+std::string FileTextsProblem(const CSVTiedosto& f) {
+    for (int section : {704, 901})
+        if (std::string why = TextLinesProblem(section, f, section); !why.empty()) return why;
+    for (const TextSection& s : kTextSections)
+        if (std::string why = TextLinesProblem(s.file, f, s.file); !why.empty()) return why;
     return {};
 }
 
@@ -624,6 +674,7 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
     if (std::string why = WholeLinesProblem(f, nullptr); !why.empty()) return why;
     if (f.LineCount(702) >= 1)
         if (std::string why = valuerule::kCurrency.Problem(LineOf(f, 702, 1)); !why.empty()) return Where(702, 1, nullptr) + why;
+    if (std::string why = FileTextsProblem(f); !why.empty()) return why;
     const TilaVektori& spacesRead = origins.spaces ? fileSpaces : spaces;
     if (std::string why = SettingsProblem(model, zone, settings, *givenParameters, spacesRead.CountOfKind(tila::kHeated),
                                           [&f](int key) { return ParameterLine(f, key); });

@@ -18,9 +18,16 @@
 #include "platform/richtext/RichTextQt.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/services/Services.h"
+#include "sivuri/script/EnglishReasons.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -134,21 +141,36 @@ ReportProgramLines SplitReportProgramLines(const std::string& errors) {
     return out;
 }
 
-// Lines as the message shows them: a long list ends with how many lines were not shown.
+// The PDF files of a folder with their sizes and times: the report program made a printout when
+// one of them is new or rewritten after it ended.
+using PdfFiles = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+PdfFiles PdfFilesIn(const std::string& folder) {
+    PdfFiles files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::NativePath(folder), ec)) {
+        std::string extension = entry.path().extension().string();
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension != ".pdf" || !entry.is_regular_file(ec)) continue;
+        files[entry.path().filename().string()] = {entry.file_size(ec), entry.last_write_time(ec)};
+    }
+    return files;
+}
+
+// Lines as the message shows them, in Finnish: a long list ends with how many lines were not shown.
 std::string ShownLines(const std::vector<std::string>& lines) {
     constexpr std::size_t kShownLines = 15;
     std::string shown;
-    for (std::size_t i = 0; i < lines.size() && i < kShownLines; ++i) shown += (i ? "\n" : "") + lines[i];
+    for (std::size_t i = 0; i < lines.size() && i < kShownLines; ++i) shown += (i ? "\n" : "") + ReportLineInFinnish(lines[i]);
     if (lines.size() > kShownLines) shown += "\n(" + std::to_string(lines.size() - kShownLines) + " riviä lisää)";
     return shown;
 }
 
 }  // namespace
 
-void TEnerKulForm::ReportProgramEnded(int status, const std::string& errors) {
+void TEnerKulForm::ReportProgramEnded(int status, const std::string& errors, bool pdfWritten) {
     const ReportProgramLines lines = SplitReportProgramLines(errors);
     std::string text;
-    if (status == kPrinted || status == kPrintedWithoutLines) {
+    if ((status == kPrinted || status == kPrintedWithoutLines) && pdfWritten) {
         // The report program never waits for a person: what it could not do (a line it could not
         // draw, a PDF the desktop could not open) it writes on standard error, and is told here.
         if (lines.leftOut.empty() && lines.notes.empty()) return;
@@ -163,8 +185,9 @@ void TEnerKulForm::ReportProgramEnded(int status, const std::string& errors) {
         Tell(text, lines.leftOut.empty() ? platform::MessageIcon::Information : platform::MessageIcon::Error);
         return;
     } else {
-        text = status < 0 ? "Tulostetta ei tehty: tulostusohjelma keskeytyi."
-                          : "Tulostetta ei tehty: tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) + ").";
+        text = status < 0                                         ? "Tulostetta ei tehty: tulostusohjelma keskeytyi."
+               : status == kPrinted || status == kPrintedWithoutLines ? "Tulostetta ei tehty: tulostusohjelma päättyi kirjoittamatta PDF-tiedostoa."
+                                                                      : "Tulostetta ei tehty: tulostusohjelma päättyi virheeseen (tila " + std::to_string(status) + ").";
         std::vector<std::string> reasons = lines.notes;
         reasons.insert(reasons.end(), lines.leftOut.begin(), lines.leftOut.end());
         text += reasons.empty() ? std::string("\nTulostusohjelma ei kertonut syytä.")
@@ -220,14 +243,18 @@ void TEnerKulForm::Tulostalaskelmat1Click() {
         return;
     }
 
+    // The printout is the PDF the report program writes: without the program, or when it does not
+    // start, no printout is made, and the user is told why.
     std::string program = kReportProgram;
-    if (container->ProgramFilePath(program, 3, 1) == 1) {
-        const std::string folder = platform::FolderOf(program);
-        std::weak_ptr<bool> alive = alive_;
-        const bool started = platform::Services().Shell().StartWatchedProgram(program, {}, folder, [this, alive](int status, const std::string& errors) {
-            if (auto a = alive.lock(); a && *a) ReportProgramEnded(status, errors);
-        });
-        if (!started) Tell("Tulostusohjelmaa ei voitu käynnistää:\n" + program);
-    }
+    container->ProgramFilePath(program, 3, 0);
+    const std::string folder = platform::FolderOf(program);
+    const PdfFiles before = PdfFilesIn(folder);
+    std::weak_ptr<bool> alive = alive_;
+    const bool started = platform::FileExists(program) &&
+                         platform::Services().Shell().StartWatchedProgram(
+                             program, {}, folder, [this, alive, folder, before](int status, const std::string& errors) {
+                                 if (auto a = alive.lock(); a && *a) ReportProgramEnded(status, errors, PdfFilesIn(folder) != before);
+                             });
+    if (!started) Tell("Tulostetta ei tehty.\n\n" + platform::StartFailureMessage(program));
     finish();
 }

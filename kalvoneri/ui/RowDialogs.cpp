@@ -60,7 +60,7 @@ bool ReadPreviewPicture(const std::string& path, QImage& picture) {
 
 void TellUnreadPicture(const KieliSanasto& vocabulary, const std::string& path) {
     platform::Services().Messages().Show(
-        platform::ReadFailureMessage(path, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea (esimerkiksi BMP, PNG, JPEG tai GIF).") +
+        platform::ReadFailureMessage(path, "Tiedosto ei ole kuva, jonka ohjelma osaa lukea: ohjelma lukee BMP- ja PNG-kuvia.") +
             "\n\nKuvan tilalla näytetään tyhjä kuva.",
         vocabulary.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }

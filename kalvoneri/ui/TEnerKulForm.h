@@ -169,7 +169,9 @@ private:
     void PaintChart(platform::PaintSurface& surface);
     // Print files; false after a message naming the file that could not be written.
     bool WritePrintFile(const std::string& name, const std::function<bool(const std::string&)>& write);
-    void ReportProgramEnded(int status, const std::string& errors);
+    // Tells what the report program said, and that no printout was made when it failed or wrote
+    // no PDF (`pdfWritten`: a PDF of its folder is new or rewritten since it started).
+    void ReportProgramEnded(int status, const std::string& errors, bool pdfWritten);
 
     // Lets a report of the report program's end find out whether the window still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

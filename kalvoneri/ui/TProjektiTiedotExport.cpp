@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,13 @@ public:
     explicit ExchangeItems(CSVTiedosto& file) : file_(file) {}
 
     // The item replaces line `item` of its section; a section shorter than that gets " " lines
-    // up to it first, so that nothing lands in the next section. A missing section is left out.
+    // up to it first, so that nothing lands in the next section. A missing section is left out,
+    // and its items are listed in LeftOut.
     void Put(int section, int item, const std::string& text) {
-        if (!file_.HasSection(section)) return;
+        if (!file_.HasSection(section)) {
+            leftOut_[section].insert(item);
+            return;
+        }
         const int missing = item - file_.LineCount(section);
         if (missing > 0) Insert(section, std::vector<std::string>(static_cast<std::size_t>(missing), " "));
         file_.ReplaceLine(section, item, text);
@@ -52,6 +58,22 @@ public:
         Insert(section, lines);
     }
 
+    // The items left out for want of their sections, one line a section: "osa 401, kohdat 1-12".
+    std::string LeftOut() const {
+        std::string text;
+        for (const auto& [section, items] : leftOut_) {
+            text += "\nosa " + std::to_string(section) + (items.size() == 1 ? ", kohta " : ", kohdat ");
+            // Runs of items as "first-last".
+            for (auto it = items.begin(); it != items.end();) {
+                const int first = *it;
+                int last = first;
+                while (++it != items.end() && *it == last + 1) ++last;
+                text += std::to_string(first) + (last > first ? "-" + std::to_string(last) : "") + (it != items.end() ? ", " : "");
+            }
+        }
+        return text;
+    }
+
 private:
     // Appends the lines at the end of the section and indexes the file once.
     void Insert(int section, const std::vector<std::string>& lines) {
@@ -62,6 +84,7 @@ private:
         file_.IndexSections();
     }
     CSVTiedosto& file_;
+    std::map<int, std::set<int>> leftOut_;
 };
 
 // Figures of the chosen space k (row k - 1) or of every heated space (k = 0).
@@ -132,12 +155,17 @@ void TProjektiTiedotFRM::BitBtn1Click() {
             say(platform::ReadFailureMessage(exchange, reason) + notSent, platform::MessageIcon::Error);
             return;
         }
-        WriteExchangeFile(file);
+        const std::string leftOut = WriteExchangeFile(file);
         if (file.Save(nullptr) != 0) {
             say(platform::WriteFailureMessage(exchange) + notSent, platform::MessageIcon::Error);
             return;
         }
         written = true;
+        // The certificate program then shows those items as the file had them.
+        if (!leftOut.empty())
+            say("Energiatodistuksen siirtotiedostosta " + exchange + " puuttuu osia, joten näitä tietoja ei siirretty:" + leftOut +
+                    "\n\nMuut tiedot siirrettiin.",
+                platform::MessageIcon::Information);
     }
 
     const std::string pdf = platform::JoinPath(folder, kPdf);
@@ -164,7 +192,7 @@ void TProjektiTiedotFRM::BitBtn1Click() {
     say(text, platform::MessageIcon::Information);
 }
 
-void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
+std::string TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
     const CSVTiedosto& t = data_->projectTexts;
     const ZELlukuparivektori& p = data_->parameters;
     // A line the project's texts lack goes out as the file's empty text, not as the store's
@@ -316,4 +344,5 @@ void TProjektiTiedotFRM::WriteExchangeFile(CSVTiedosto& file) {
         out.Put(601, 12, measured ? platform::FormatFixed(p.GetDouble(277), 2) : " ");
         for (int i = 13; i <= 19; ++i) out.Put(601, i, platform::FormatFixed(p.GetDouble(261), 0));
     }
+    return out.LeftOut();
 }

@@ -236,8 +236,9 @@ private:
   bool CheckTexts();
   // Gross area of the chosen space (or of every heated space), m2.
   double GrossArea() const;
-  // The items of the export (TProjektiTiedotExport.cpp).
-  void WriteExchangeFile(CSVTiedosto& file);
+  // The items of the export (TProjektiTiedotExport.cpp); what was left out for want of its
+  // sections in the file, one line a section ("" when nothing).
+  std::string WriteExchangeFile(CSVTiedosto& file);
 
   KaikkiData* data_;
   int chosenSpace_ = 1;  // 0 the whole building, k the k-th heated space

@@ -42,8 +42,10 @@ constexpr Wording kWordings[] = {
     {"Tiedosto on tyhjä.", "the file is empty"},
 };
 
-// The texts that stand where the form has "{}", when the text has the form; false otherwise.
-bool Matches(std::string_view form, std::string_view text, std::vector<std::string_view>& fills) {
+// The texts that stand where the form has "{}", when the text has the form; false otherwise. A gap
+// reaches to where the rest of the form begins: its last place in the text, or with `firstPlace`
+// its first place after the gap; a gap at the end takes the rest.
+bool Matches(std::string_view form, std::string_view text, std::vector<std::string_view>& fills, bool firstPlace = false) {
     fills.clear();
     std::size_t at = 0;
     for (;;) {
@@ -53,30 +55,96 @@ bool Matches(std::string_view form, std::string_view text, std::vector<std::stri
         at += literal.size();
         if (gap == std::string_view::npos) return at == text.size();
         form.remove_prefix(gap + 2);
-        // A gap reaches to where the rest of the form begins; a gap at the end takes the rest.
         const std::size_t next = form.find("{}");
         const std::string_view after = form.substr(0, next);
-        const std::size_t end = after.empty() ? text.size() : text.rfind(after);
+        const std::size_t end = after.empty() ? text.size() : firstPlace ? text.find(after, at) : text.rfind(after);
         if (end == std::string_view::npos || end < at) return false;
         fills.push_back(text.substr(at, end - at));
         at = end;
     }
 }
 
+// The report program's own forms and their Finnish. Every gap is given on in Finnish in turn, so
+// that a form inside another ("<place>: <what>; line: <line>") and a reason in brackets are
+// translated too. A gap takes the text up to the first place where the rest of the form follows.
+// The more particular forms come first.
+struct ReportForm {
+    std::string_view english;
+    std::string_view finnish;
+};
+constexpr ReportForm kReportForms[] = {
+    {"{}, group {}, row {}: {}", "{}, ryhmä {}, rivi {}: {}"},
+    {"{}; line: {}", "{}; rivi: {}"},
+    {"Document cannot be written: the file name is empty", "Asiakirjaa ei voitu kirjoittaa: tiedoston nimi on tyhjä"},
+    {"Document cannot be written: {} ({}); nothing was written, the earlier file is unchanged",
+     "Asiakirjaa {} ei voitu kirjoittaa ({}); mitään ei kirjoitettu, aiempi tiedosto on ennallaan"},
+    {"Document cannot be written: {} ({}); nothing was written", "Asiakirjaa {} ei voitu kirjoittaa ({}); mitään ei kirjoitettu"},
+    {"Document refused: {}", "Asiakirjaa ei kirjoitettu: {}"},
+    {"Older document cannot be removed: {} ({})", "Aiempaa asiakirjaa {} ei voitu poistaa ({})"},
+    {"Run stopped: {}", "Ajo keskeytyi: {}"},
+    {"Picture file missing: {}", "Kuvatiedostoa ei ole: {}"},
+    {"Picture file cannot be read: {} ({})", "Kuvatiedostoa {} ei voitu lukea ({})"},
+    {"Picture file too large: {}", "Kuvatiedosto on liian suuri: {}"},
+    {"Rich-text file missing: {}", "RTF-tiedostoa ei ole: {}"},
+    {"Rich-text file cannot be read: {} ({})", "RTF-tiedostoa {} ei voitu lukea ({})"},
+    {"Rich-text file too large: {}", "RTF-tiedosto on liian suuri: {}"},
+    {"Rich-text file damaged, drawn as far as it could be read: {}", "RTF-tiedosto on vaurioitunut, ja se piirrettiin niin pitkälle kuin se voitiin lukea: {}"},
+    {"Included file cannot be read: {} ({})", "Liitettyä tiedostoa {} ei voitu lukea ({})"},
+    {"Included file cannot be read: {}", "Liitettyä tiedostoa ei voitu lukea: {}"},
+    {"Included file passed over: {}", "Liitetty tiedosto ohitettiin: {}"},
+    {"Position or size too far outside the page", "Paikka tai koko on liian kaukana sivun ulkopuolella"},
+    {"Text reaches past the edge of the paper", "Teksti ulottuu paperin reunan yli"},
+    {"Unknown function", "Tuntematon funktio"},
+    {"Unknown variable", "Tuntematon muuttuja"},
+    {"Unknown included file", "Tuntematon liitetty tiedosto"},
+    {"Wrong number of arguments", "Väärä määrä argumentteja"},
+    {"Arguments do not evaluate", "Argumentteja ei voi laskea"},
+    {"Condition does not evaluate", "Ehtoa ei voi laskea"},
+    {"Condition lacks an operand", "Ehdosta puuttuu operandi"},
+    {"Expression does not evaluate", "Lauseketta ei voi laskea"},
+    {"Closing bracket missing", "Sulkeva sulje puuttuu"},
+    {"not a picture", "ei ole kuva"},
+    {"not rich text", "ei ole RTF-tekstiä"},
+    {"not a text file", "ei ole tekstitiedosto"},
+    {"out of memory", "muisti loppui"},
+    {"{} = {}", "{} = {}"},
+};
+
+// The form's other wording with the fills in its gaps, in order.
+std::string Filled(std::string_view wording, const std::vector<std::string>& fills) {
+    std::string out;
+    for (const std::string& fill : fills) {
+        const std::size_t gap = wording.find("{}");
+        out.append(wording.substr(0, gap)).append(fill);
+        wording.remove_prefix(gap + 2);
+    }
+    return out.append(wording);
+}
+
 }  // namespace
+
+std::string ReportLineInFinnish(const std::string& line) {
+    std::vector<std::string_view> fills;
+    for (const ReportForm& w : kReportForms) {
+        if (!Matches(w.english, line, fills, true)) continue;
+        std::vector<std::string> finnish;
+        for (const std::string_view fill : fills) finnish.push_back(ReportLineInFinnish(std::string(fill)));
+        return Filled(w.finnish, finnish);
+    }
+    // A platform reason stands in brackets without its full stop.
+    for (const Wording& w : kWordings) {
+        std::vector<std::string_view> gaps;
+        if (!Matches(w.english, line, gaps)) continue;
+        std::string reason = Filled(w.finnish, std::vector<std::string>(gaps.begin(), gaps.end()));
+        if (!reason.empty() && reason.back() == '.') reason.pop_back();
+        return reason;
+    }
+    return line;
+}
 
 std::string InEnglish(const std::string& platformReason) {
     std::vector<std::string_view> fills;
-    for (const Wording& w : kWordings) {
-        if (!Matches(w.finnish, platformReason, fills)) continue;
-        std::string out;
-        std::string_view english = w.english;
-        for (const std::string_view fill : fills) {
-            const std::size_t gap = english.find("{}");
-            out.append(english.substr(0, gap)).append(fill);
-            english.remove_prefix(gap + 2);
-        }
-        return out.append(english);
-    }
+    for (const Wording& w : kWordings)
+        if (Matches(w.finnish, platformReason, fills)) return Filled(w.english, std::vector<std::string>(fills.begin(), fills.end()));
     return platformReason;
 }

@@ -49,6 +49,9 @@ int RowsOf(const ProjectField& field, const KaikkiData& d) {
     }
 }
 
+// A section of the certificate's and the printout's text lines, any number of them.
+bool IsTextSection(int section) { return section >= 704 && section != 705; }
+
 // The index after the last line of the section that begins at `first`.
 int SectionEnd(const std::vector<std::string>& lines, int first) {
     int end = first;
@@ -74,6 +77,11 @@ std::vector<std::string> WithEveryRowKind(std::vector<std::string> lines) {
     lines.insert(lines.begin() + SectionEnd(lines, FirstLine(lines, 602)),
                  {"Laite %;?;?;?;100.000;50.000;1.000;80.000;0;0;0", "Laite h/vrk;?;?;?;100.000;5.000;1.000;10.000;0;1;1",
                   "Laite h/vko;?;?;?;100.000;20.000;1.000;80.000;0;0;2", "Laite h/kk;?;?;?;100.000;100.000;1.000;80.000;0;0;3"});
+    // A line in every text section the templates leave empty (remarks, measures, the closing text).
+    for (const ProjectField& field : ProjectFieldTable())
+        if (IsTextSection(field.section))
+            if (const int first = FirstLine(lines, field.section); first >= 0 && SectionEnd(lines, first) == first)
+                lines.insert(lines.begin() + first, " ");
     return lines;
 }
 
@@ -85,13 +93,15 @@ struct Place {
 };
 
 // The line that holds the field in the file `lines` read as `model`: a line of 3, 701, 702 or 703,
-// the key of 705, or the first row that has it; none for the lines of a text section, which any
-// text may fill, and for a field the file has no row of.
+// the key of 705, the first line of a text section, or the first row that has it; none for a field
+// the file has no row or line of.
 Place PlaceOf(const ProjectField& field, const std::vector<std::string>& lines, const KaikkiData& model) {
     const int first = FirstLine(lines, field.section);
     Place place;
-    if (first < 0 || (field.section >= 704 && field.section != 705)) return place;
-    if (field.section == 3 || (field.section >= 701 && field.section <= 703)) {
+    if (first < 0) return place;
+    if (IsTextSection(field.section)) {
+        if (SectionEnd(lines, first) > first) place.line = first;
+    } else if (field.section == 3 || (field.section >= 701 && field.section <= 703)) {
         if (field.column <= static_cast<int>(model.SettingLines(field.section).size())) place.line = first + field.column - 1;
     } else if (field.section == 705) {
         for (int i = first; i < static_cast<int>(lines.size()) && lines[i].rfind("[ ====", 0) != 0 && place.line < 0; ++i)
@@ -116,8 +126,7 @@ std::vector<std::string> WithText(std::vector<std::string> lines, const ProjectF
 
 // Calls `each` for every entry of the table that a file holds, in both shipped templates and in
 // the detached house with a row of every kind, with the template's lines, the model read from them
-// and the field's place; at the end, every entry of the table but the lines of the text sections
-// must have been met.
+// and the field's place; at the end, every entry of the table must have been met.
 void ForEveryFieldOfTheTemplates(ScratchFolder& f,
                                  const std::function<int(const std::string& name, const std::vector<std::string>& lines,
                                                          const KaikkiData& model, const ProjectField& field, const Place& place)>& each) {
@@ -135,7 +144,6 @@ void ForEveryFieldOfTheTemplates(ScratchFolder& f,
     }
     for (std::size_t entry = 0; entry < table.size(); ++entry) {
         const ProjectField& field = table[entry];
-        if (field.section >= 704 && field.section != 705) continue;
         EXPECT_GT(tried[entry], 0) << "section " << field.section << " field " << field.column << " (" << FieldName(field.rule)
                                    << ") was never tried";
     }
@@ -197,7 +205,7 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
                                        const ProjectField& field, const Place& place) -> int {
         int tried = 0;
         for (std::string inside : InsideTexts(field.rule, RowsOf(field, shipped))) {
-            // A line of its own keeps no line break; a text section's lines are not tried here.
+            // A line of its own keeps no line break.
             if (place.column < 0 && inside.find_first_of("\r\n") != std::string::npos) continue;
             // A row's empty text is written as the file's "?".
             if (place.column >= 0 && inside.empty()) inside = "?";

@@ -31,6 +31,8 @@ std::string Language(std::span<const KieliSanasto::Section> sections, const std:
     return text;
 }
 
+std::string ShadingFile();
+
 void WriteStartFiles(const ScratchFolder& f, const std::string& currency = "Euro") {
     f.Write("lang001.dat", Language(KaikkiData::kMainSections,
                                     {{12, "laitteet.sah\nmallit.dat\nvarjostus.dat\nrakenteet.rak\n"},
@@ -44,8 +46,20 @@ void WriteStartFiles(const ScratchFolder& f, const std::string& currency = "Euro
     f.Write("laitteet.sah", "Jääkaappi;?;?;?;100.000;50.000;1.000;80.000;-1;0;0\n");
     f.Write("rakenteet.rak",
             "Seinä;?;?;?;?;0.17;1;0;0;1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1;-1;-1;-1;0;0\n");
-    f.Write("varjostus.dat", "// shading factors\n" + Header(21) + "0;1;1;1;1;1;1;1;1;1\n" +
-                                 "10;0.9;0.8;0.7;0.6;0.5;0.4;0.3;0.2;0.1// a note\n" + Header(31) + "bad line\n");
+    f.Write("varjostus.dat", ShadingFile());
+}
+
+// A whole shading file: the three month tables (11-13) of twelve months, the overhang (21) and the
+// side-fin (31) tables of two angles each.
+std::string ShadingFile() {
+    std::string text = "// shading factors\n";
+    for (int table : {11, 12, 13}) {
+        text += Header(table);
+        for (int m = 1; m <= 12; ++m) text += std::to_string(m) + ";1;0.5;0.5;0.5;0.5;0.5;0.5;0.5;0.5\n";
+    }
+    for (int table : {21, 31})
+        text += Header(table) + "0;1;1;1;1;1;1;1;1;1\n" + "10;0.9;0.8;0.7;0.6;0.5;0.4;0.3;0.2;0.1// a note\n";
+    return text;
 }
 
 }  // namespace
@@ -171,10 +185,9 @@ TEST(KaikkiData, NewModelReadsTheStartFiles) {
     // ... but the chooser, left without templates, names the file.
     EXPECT_EQ(data.templateCatalogueProblem, "Tiedostoa ei voitu lukea:\n" + f.Path("mallit.dat") + "\n\nTiedostoa ei ole.");
     EXPECT_TRUE(data.HasShadingTables());
-    // Shading: two rows of table 21, the note cut, the bad row of table 31 left out.
-    ASSERT_EQ(data.shadingTables.count, 2);
-    EXPECT_EQ(data.shadingTables.GetInt(1, 0), 21);
-    EXPECT_EQ(data.shadingTables.GetDouble(1, 9), 0.1);
+    // Shading: every table, the note cut.
+    EXPECT_EQ(data.shadingTables.count, 3 * 12 + 2 + 2);
+    EXPECT_EQ(data.shadingTables.RowCountOfTable(21), 2);
     EXPECT_NEAR(data.shadingTables.OverhangFactor(5.0, 2), 0.9, 1e-12);
     EXPECT_EQ(data.radiation.defaultGroupName, "Ryhmä");
     EXPECT_EQ(data.radiation.orientationNames[8], "LU");
@@ -194,6 +207,121 @@ TEST(KaikkiData, AMissingShadingFileIsToldAtStart) {
                              KaikkiData::kNoShading;
     const auto& problems = data.startFileProblems;
     EXPECT_EQ(std::count(problems.begin(), problems.end(), told), 1);
+}
+
+// A shading file is taken only whole: without a table, with a row that does not read, or with a
+// month table short of a month, no table is taken, and the start names the file, the table or row
+// and that windows count as unshaded.
+TEST(KaikkiData, AShadingFileIsTakenOnlyWholeOrNamed) {
+    const std::string whole = ShadingFile();
+    auto without = [&whole](const std::string& part) {
+        std::string text = whole;
+        text.erase(text.find(part), part.size());
+        return text;
+    };
+    auto replaced = [&whole](const std::string& part, const std::string& by) {
+        std::string text = whole;
+        text.replace(text.find(part), part.size(), by);
+        return text;
+    };
+    const std::string overhang = Header(21) + "0;1;1;1;1;1;1;1;1;1\n" + "10;0.9;0.8;0.7;0.6;0.5;0.4;0.3;0.2;0.1// a note\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"no overhang table", without(overhang), "[ ==== 21 ==== ]"},
+        {"a number that does not read", replaced("10;0.9;0.8", "10;0.x990;0.8"),
+         "Varjostustaulukon 21 rivi 2 on virheellinen (rivillä pitää olla avain ja yhdeksän lukua): 10;0.x990"},
+        {"a month short", replaced("12;1;0.5;0.5;0.5;0.5;0.5;0.5;0.5;0.5\n" + Header(12), Header(12)), "Varjostustaulukossa 11 on 11 kuukautta; pitää olla 12."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder f;
+        WriteStartFiles(f);
+        f.Write("varjostus.dat", c.text);
+        KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));
+        EXPECT_FALSE(data.HasShadingTables());
+        // Told once, beside the missing weather file of the small installation.
+        const auto& problems = data.startFileProblems;
+        ASSERT_EQ(std::count_if(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(f.Path("varjostus.dat")) != std::string::npos; }), 1)
+            << testing::PrintToString(problems);
+        const std::string& told = problems[0];
+        EXPECT_NE(told.find(f.Path("varjostus.dat")), std::string::npos) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_NE(told.find(KaikkiData::kNoShading), std::string::npos) << told;
+    }
+}
+
+// A template whose file is missing is not offered; the others are, the missing one is named once at
+// start, and the chooser has nothing of its own to say. With none left the chooser names the file.
+TEST(KaikkiData, ATemplateWhoseFileIsMissingIsNotOffered) {
+    ScratchFolder f;
+    WriteStartFiles(f);
+    f.Write("mallit.dat", Header(100) + "Asuinrakennukset\n" + Header(101) + "Omakotitalo\nKerrostalo\n" + Header(201) +
+                              "mallit/omakotitalo.ene\nmallit/kerrostalo.ene\n");
+    f.Write("mallit/omakotitalo.ene", "[ ==== 1 ==== ]\n7\n");
+    KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
+    EXPECT_EQ(data.templateCatalogue.LineCount(100), 1);
+    EXPECT_STREQ(data.templateCatalogue.Line(101, 1), "Omakotitalo");
+    EXPECT_EQ(data.templateCatalogue.LineCount(101), 1);
+    EXPECT_EQ(data.templateCatalogue.LineCount(201), 1);
+    EXPECT_EQ(data.templateCatalogueProblem, "");
+    const auto& problems = data.startFileProblems;
+    ASSERT_EQ(std::count_if(problems.begin(), problems.end(), [&](const std::string& p) { return p.find("mallit/kerrostalo.ene") != std::string::npos; }), 1)
+        << testing::PrintToString(problems);
+
+    std::filesystem::remove(f.Path("mallit/omakotitalo.ene"));
+    KaikkiData none;
+    none.NewModel(f.Path("Kalvoneri"));
+    EXPECT_EQ(none.templateCatalogue.LineCount(100), 0);
+    EXPECT_NE(none.templateCatalogueProblem.find("mallit/omakotitalo.ene"), std::string::npos) << none.templateCatalogueProblem;
+}
+
+// A library is taken only whole, each row's name as the row dialogs take it; a refused row is named
+// by its line in the file, notes in brackets counted.
+TEST(KaikkiData, ALibraryRowIsNamedByItsFileLine) {
+    ScratchFolder f;
+    const std::string row = "Jääkaappi;?;?;?;100.000;50.000;1.000;80.000;-1;0;0\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"a byte the code page lacks", "[huomautus]\n" + row + "[toinen]\nKyl\x81" + row, "Rivi 4: sähkölaitteen nimi sisältää merkin"},
+        {"a row that does not split", "[huomautus]\n" + row + "[toinen]\nLiesi;?;?;?;x;1;1;1;-1;0;0\n", "Rivi 4 on virheellinen tai vajaa."},
+        {"a bad name", "[huomautus]\n" + row + "[toinen]\nL" + row.substr(row.find(';')), "Rivin 4 nimi on virheellinen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlaiteVektori library(10, 10);
+        const std::string told = ReadLibraryFile(library, f.Write("laitteet.sah", c.text));
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(library.RowCount(), 0);
+    }
+    SlaiteVektori library(10, 10);
+    EXPECT_EQ(ReadLibraryFile(library, f.Write("laitteet.sah", "[huomautus]\n" + row + "Liesi" + row.substr(row.find(';')))), "");
+    EXPECT_EQ(library.RowCount(), 2);
+}
+
+// A default.kau group short of a month is not taken: a period would compute in another month's
+// place. Without the weather file the new model then has no temperature groups, and the start says so.
+TEST(KaikkiData, ADefaultGroupsFileShortOfAMonthIsNamed) {
+    ScratchFolder f;
+    WriteStartFiles(f);
+    std::string kau = "[TARKASTELUHETKI]\nOletus;-1.0;-1.0;-1.0;-1.0;-1.0\n";
+    for (int m = 1; m <= 11; ++m) kau += "kk" + std::to_string(m) + ";-5.0;21.0;90.0;50.0;730.0\n";
+    f.Write("default.kau", kau);
+    KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
+    EXPECT_EQ(data.periods.count, 0);
+    ASSERT_FALSE(data.startFileProblems.empty());
+    const std::string& told = data.startFileProblems[0];
+    EXPECT_NE(told.find(f.Path("default.kau")), std::string::npos) << told;
+    EXPECT_NE(told.find("Tiedostossa on 11 jaksoa; pitää olla 12"), std::string::npos) << told;
+    EXPECT_NE(told.find("lämpötilaryhmiä ei käytetä"), std::string::npos) << told;
 }
 
 // A group name of default.kau longer than a database gives back: the file is named with its line,
@@ -336,6 +464,11 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
         {"a header length the file cannot keep", Header(201) + "Perus;-0.0004;1.000;-1.000;-1\nkk;744;0;0;-1\n" + Header(302) + "V;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n",
          "Osan 201 rivi 1: ryhmän otsikkorivin pituus on -0.0004"},
         {"binary", std::string("\x7f" "ELF\0\1\2", 7), "binääri"},
+        // A period before the first group header belongs to no group, and no save could write it.
+        {"no first temperature header", Header(201) + "kk;744;0;0;-1\n" + weather("Opiskelu", 12, 12).substr(weather("Opiskelu", 12, 12).find(Header(201)) + Header(201).size()),
+         "Osan 201 rivi 1 ei ole lämpötilaryhmän otsikkorivi"},
+        {"no first radiation header", weather("Opiskelu", 12, -1) + Header(302) + "kk;744;1;2;3;4;5;6;7;8;9;-1\n",
+         "Osan 302 rivi 1 ei ole säteilyryhmän otsikkorivi"},
     };
     auto rows = [](ZELvektori& t) {
         std::string out;

@@ -166,6 +166,52 @@ TEST(ProjectFile, ProjectTextSectionsOfAnyNumberOfLinesOpenAsSaved) {
     ExpectSameModel(saved, loaded);
 }
 
+// A text line with a byte the file's code page lacks (a part of a UTF-8 letter) is refused at open,
+// naming the field where the dialogs show it, and the model open before stays; a save of such a
+// text names the same field.
+TEST(ProjectFile, ATextLineOutsideTheCodePageIsRefusedAtOpenNamingItsField) {
+    ScratchFolder f;
+    KaikkiData model;
+    model.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(model.SaveProject(f.Path("hyva.ene")), 0) << model.savingRefused;
+    const std::string good = ScratchFolder::Read(f.Path("hyva.ene"));
+    const struct {
+        int section, line;  // in the file; the model's text section is the file's less 603 (704 -> 101) or as listed
+        int texts;
+        const char* place;
+    } cases[] = {
+        {704, 3, 101, "Osion 704 rivi 3 (Energiatodistus, Päätiedot: Osoite, rivi 3): energiatodistuksen tekstirivi sisältää merkin"},
+        {704, 16, 101, "Osion 704 rivi 16 (Energiatodistus, Laskennan lähtötiedot: Lämmönvaraajat, rivi 1)"},
+        {710, 1, 100, "Osion 710 rivi 1 (Projektin asetukset, Tulosteen tekstit: Tulosteen alkuteksti): tulosteen tekstirivi"},
+        {712, 1, 202, "Osion 712 rivi 1 (Energiatodistus, Huomiot ja toimenpide-ehdotukset: Ylä- ja alapohja, huomiot)"},
+        {723, 2, 303, "Osion 723 rivi 2 (Energiatodistus, Huomiot ja toimenpide-ehdotukset: Lämmitysjärjestelmät, toimenpide 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        KaikkiData saving;
+        saving.NewModel(f.Path("Kalvoneri"));
+        while (saving.projectTexts.LineCount(c.texts) < c.line) saving.projectTexts.AppendLine(c.texts, " ");
+        saving.projectTexts.ReplaceLine(c.texts, c.line, "Kyl\x81 A");
+        EXPECT_NE(saving.SaveProject(f.Path("ei.ene")), 0);
+        EXPECT_EQ(saving.savingRefused.rfind(c.place, 0), 0u) << saving.savingRefused;
+
+        // The same line in a file: refused at open, naming it; the open model stays.
+        std::string file = good;
+        const std::string header = "[ ==== " + std::to_string(c.section) + " ==== ]\n";
+        std::size_t at = file.find(header);
+        ASSERT_NE(at, std::string::npos);
+        at += header.size();
+        std::string lines;
+        for (int i = 1; i <= c.line; ++i) lines += i == c.line ? "Kyl\x81 A\n" : " \n";
+        // The lines the section had are replaced up to the next header.
+        const std::size_t end = file.find("[ ====", at);
+        file.replace(at, end - at, lines);
+        ASSERT_EQ(model.LoadProject(f.Write("vaara.ene", file), nullptr), 0);
+        EXPECT_EQ(model.refusedValue.rfind(c.place, 0), 0u) << model.refusedValue;
+        EXPECT_EQ(model.projectFile.fileName, f.Path("hyva.ene"));
+    }
+}
+
 TEST(ProjectFile, ScrambledImageIsSavedScrambledAndPlainPlain) {
     ScratchFolder f;
     KaikkiData data;

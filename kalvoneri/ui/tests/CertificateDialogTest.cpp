@@ -627,6 +627,13 @@ TEST_F(CertificateExport, KeepsWhatTheCertificateDoesNotHold) {
     data.projectTexts.AppendLine(307, "Lahti");
     Export([](TProjektiTiedotFRM& d) { EXPECT_TRUE(d.TabSheet11.TabVisible()); });
     EXPECT_EQ(services.shell.started.size(), 1u);
+    // What the file had no section for is named, item by item.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& told = services.messages.shown[0].text;
+    EXPECT_NE(told.find(Exchange()), std::string::npos) << told;
+    for (const char* part : {"ei siirretty:\nosa 151, kohdat 1-3\nosa 152, kohdat 1-7\n", "\nosa 401, kohdat 1-12\n"})
+        EXPECT_NE(told.find(part), std::string::npos) << told;
+    EXPECT_EQ(told.find("osa 601"), std::string::npos) << told;
     const CSVTiedosto f = Written();
     EXPECT_EQ(Section(f, 501), (std::vector<std::string>{"vanha huomio"}));
     EXPECT_EQ(Section(f, 531), (std::vector<std::string>{"1", "2", "3", "4", "A"}));
@@ -747,7 +754,8 @@ TEST_F(CertificateExport, LongLinesAndAnOlderShortSectionStayInTheirSections) {
     scratch.Write("energiatodistus/tulokset.dat",
                   "[ ==== 201 ==== ]\n" + longLine + "\n[ ==== 301 ==== ]\n1\n[ ==== 302 ==== ]\nseuraava\n");
     Export();
-    EXPECT_TRUE(services.messages.shown.empty());
+    ASSERT_EQ(services.messages.shown.size(), 1u);  // the sections the short file lacks
+    EXPECT_NE(services.messages.shown[0].text.find("osa 401"), std::string::npos) << services.messages.shown[0].text;
     const CSVTiedosto f = Written();
     EXPECT_EQ(f.LineCount(201), 20);
     EXPECT_EQ(f.LineCount(301), 25);

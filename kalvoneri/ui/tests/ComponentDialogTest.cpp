@@ -433,10 +433,12 @@ TEST_F(ComponentDialog, PicturesOfTheLibraryShowOrFallBackToThePlaceholder) {
     bmp.fill(Qt::red);
     ASSERT_TRUE(bmp.save(QString::fromStdString(scratch.File("kuva.bmp")), "BMP"));
     scratch.Write("tekstia.bmp", "not a picture");
+    // A JPEG is a picture, but not one the program reads: the message says what it reads.
+    ASSERT_TRUE(bmp.save(QString::fromStdString(scratch.File("kuva.jpg")), "JPEG"));
     RakOsaVektori& lib = data.structureLibrary;
     lib.RecordTable::Clear();
     lib.fileName = scratch.File("oma.rak");
-    for (const char* picture : {"kuva.bmp", "tekstia.bmp", "puuttuu.bmp"}) {
+    for (const char* picture : {"kuva.bmp", "tekstia.bmp", "puuttuu.bmp", "kuva.jpg"}) {
         const char* t[rakosa::kTexts] = {picture, picture, "?", "?", "?"};
         lib.AddRow(t, nullptr, nullptr);
     }
@@ -447,11 +449,17 @@ TEST_F(ComponentDialog, PicturesOfTheLibraryShowOrFallBackToThePlaceholder) {
         EXPECT_EQ(d.Ekuvannimi.Text(), scratch.File("kuva.bmp"));
         EXPECT_EQ(d.PictureWidth(), 64);
         EXPECT_EQ(d.PictureHeight(), 32);
-        for (int r : {1, 2}) {
+        for (int r : {1, 2, 3}) {
+            services.messages.shown.clear();
             d.CBkirjastorakenne.UserSelect(r);
             EXPECT_EQ(d.Ekuvannimi.Text(), "?");
             EXPECT_EQ(d.PictureWidth(), placeholder.width());
             EXPECT_EQ(d.PageControl1.ActivePageIndex(), 0);
+            if (r == 3) {
+                ASSERT_EQ(services.messages.shown.size(), 1u);
+                EXPECT_NE(services.messages.shown[0].text.find("lukee BMP- ja PNG-kuvia"), std::string::npos);
+                EXPECT_EQ(services.messages.shown[0].text.find("JPEG"), std::string::npos) << services.messages.shown[0].text;
+            }
         }
         d.CANCELnappi.Click();
     });

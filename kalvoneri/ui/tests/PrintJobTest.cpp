@@ -120,14 +120,16 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
     EXPECT_EQ(KaikkiData::RowLine(data.spaces, 0), before);
     EXPECT_TRUE(services.messages.shown.empty());
 
-    // A report program that ends well and says nothing is not reported; one that fails, or that
-    // says on standard error what it could not do, is: with its own lines, without its name. Lines
-    // on standard error that are not the program's (Qt's own diagnostics) are never shown.
+    // A report program that ends well, writes its PDF and says nothing is not reported; one that
+    // fails, writes no PDF, or says on standard error what it could not do, is: with its own lines
+    // in Finnish, without its name. Lines on standard error that are not the program's (Qt's own
+    // diagnostics) are never shown.
     ASSERT_TRUE(services.shell.started[0].onExit);
     struct Case {
         int status;
         std::string errors;
         std::vector<std::string> told;  // parts of the message; none: no message
+        bool pdf = true;                // whether the program wrote its PDF
     };
     const std::string many = [] {
         std::string s;
@@ -142,12 +144,20 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
         {0, "Previewer: Tiedoston avaus: Tiedostoa /x/tulokset.pdf ei voitu avata: ei ohjelmaa.\n",
          {"Tulostusohjelma ilmoitti:\nTiedoston avaus: Tiedostoa /x/tulokset.pdf"}},
         {4, "Previewer: printout.dat, group 201, row 7: Unknown function = PDFX(1)\n",
-         {"Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi, jota", "\n\nprintout.dat, group 201, row 7: Unknown"}},
+         {"Tuloste tehtiin. Siitä jäi pois 1 tulostuspohjan rivi, jota", "\n\nprintout.dat, ryhmä 201, rivi 7: Tuntematon funktio = PDFX(1)"}},
+        {0, "", {"Tulostetta ei tehty: tulostusohjelma päättyi kirjoittamatta PDF-tiedostoa.", "ei kertonut syytä"}, false},
+        {0,
+         "Previewer: printout.dat, group 201, row 38: Document cannot be written: /x/tulokset.pdf (a folder has that name); "
+         "nothing was written; line: PDFBeginDoc(pdf;1)\n",
+         {"Tulostetta ei tehty: tulostusohjelma päättyi kirjoittamatta PDF-tiedostoa.",
+          "Syy tulostusohjelman mukaan:\nprintout.dat, ryhmä 201, rivi 38: Asiakirjaa /x/tulokset.pdf ei voitu kirjoittaa "
+          "(Samalla nimellä on jo kansio); mitään ei kirjoitettu; rivi: PDFBeginDoc(pdf;1)"},
+         false},
         {4,
          "QIODevice::write (QFile, \"x\"): device not open\nPreviewer: printout.dat, group 201, row 2: Unknown function = "
          "A()\nPreviewer: printout.dat, group 300, row 4: Picture file missing = PDFDrawPicture(\"x.bmp\")\n"
          "printout.dat, group 301, row 1: not the report program's line\n",
-         {"jäi pois 2 tulostuspohjan riviä, joita", "group 201, row 2", "group 300, row 4"}},
+         {"jäi pois 2 tulostuspohjan riviä, joita", "ryhmä 201, rivi 2", "ryhmä 300, rivi 4"}},
         {0, "QIODevice::write (QFile, \"x\"): device not open\n", {}},
         {0, "Previewer: Qt: QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-x'\n", {}},
         {5, "Previewer: Tiedostoa tulokset.pdf ei voitu kirjoittaa: levy on täynnä.\nPreviewer: Qt: something\n",
@@ -157,6 +167,8 @@ TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + " " + c.errors);
         services.messages.shown.clear();
+        if (c.pdf) Write("tulokset.pdf", "%PDF-1.4\n" + c.errors);
+        else fs::remove(Path("tulokset.pdf"));
         services.shell.started[0].onExit(c.status, c.errors);
         if (c.told.empty()) {
             EXPECT_TRUE(services.messages.shown.empty());
@@ -249,17 +261,24 @@ TEST_F(PrintJob, WhatCannotBeDoneIsToldAndNothingIsStarted) {
     }
 }
 
-TEST_F(PrintJob, AProgramThatCannotStartIsToldAndAMissingOneIsNot) {
+// Without the report program, or when it does not start, the files are written and the user is
+// told that no printout was made, and why.
+TEST_F(PrintJob, AProgramThatIsMissingOrCannotStartIsTold) {
     SelectView(734);
-    form->Tulostalaskelmat1Click();  // no report program in the folder: files only, silently
+    form->Tulostalaskelmat1Click();
     EXPECT_TRUE(fs::exists(Path("printout.dat")));
     EXPECT_TRUE(services.shell.started.empty());
-    EXPECT_TRUE(services.messages.shown.empty());
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("Tulostetta ei tehty."), std::string::npos) << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].text.find(Path("Previewer")), std::string::npos);
+    EXPECT_NE(services.messages.shown[0].text.find("Tiedostoa ei ole."), std::string::npos) << services.messages.shown[0].text;
 
+    services.messages.shown.clear();
     InstallProgram();
     services.shell.succeed = false;
     form->Tulostalaskelmat1Click();
     ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("Tulostetta ei tehty."), std::string::npos);
     EXPECT_NE(services.messages.shown[0].text.find("Previewer"), std::string::npos);
 }
 

@@ -44,6 +44,9 @@ TEST(EnglishReasons, EveryReasonOfThePlatformIsGivenInEnglish) {
         const std::string english = InEnglish(reason);
         EXPECT_NE(english, reason) << "no English for: " << reason;
         EXPECT_EQ(english.find_first_of("\xe4\xf6"), std::string::npos) << english;
+        // A program that shows the report program's lines to a Finnish user gets the platform's
+        // own words back, without the full stop.
+        EXPECT_EQ(ReportLineInFinnish(english), reason.ends_with('.') ? reason.substr(0, reason.size() - 1) : reason);
     }
     // The place a reason names, and a system error's number, are kept.
     EXPECT_EQ(InEnglish(platform::WriteFailureReason(inFile, 0)),
@@ -52,6 +55,26 @@ TEST(EnglishReasons, EveryReasonOfThePlatformIsGivenInEnglish) {
               "the file could not be written (system error 12345)");
     // A text that is no reason of the platform's comes back as it is.
     EXPECT_EQ(InEnglish("not a picture"), "not a picture");
+}
+
+// The report program's lines in Finnish: its own forms inside one another, a reason in brackets,
+// and what it has no Finnish for kept as it is.
+TEST(EnglishReasons, AReportLineIsGivenInFinnish) {
+    const struct {
+        const char* line;
+        const char* finnish;
+    } cases[] = {
+        {"printout.dat, group 201, row 38: Document cannot be written: /x/a.pdf (a folder has that name); nothing was "
+         "written, the earlier file is unchanged; line: PDFBeginDoc(pdf;1)",
+         "printout.dat, ryhm\xe4 201, rivi 38: Asiakirjaa /x/a.pdf ei voitu kirjoittaa (Samalla nimell\xe4 on jo kansio); "
+         "mit\xe4\xe4n ei kirjoitettu, aiempi tiedosto on ennallaan; rivi: PDFBeginDoc(pdf;1)"},
+        {"printout.dat, group 300, row 4: Picture file cannot be read: k.bmp (the file is empty); line: PDFDrawPicture(1)",
+         "printout.dat, ryhm\xe4 300, rivi 4: Kuvatiedostoa k.bmp ei voitu lukea (Tiedosto on tyhj\xe4); rivi: PDFDrawPicture(1)"},
+        {"printout.dat, group 201, row 7: Unknown function = PDFX(1)", "printout.dat, ryhm\xe4 201, rivi 7: Tuntematon funktio = PDFX(1)"},
+        {"Document cannot be written: the file name is empty", "Asiakirjaa ei voitu kirjoittaa: tiedoston nimi on tyhj\xe4"},
+        {"Something new", "Something new"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReportLineInFinnish(c.line), c.finnish) << c.line;
 }
 
 }  // namespace
