@@ -5,8 +5,11 @@
 #include "platform/core/cp1252.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -158,19 +161,230 @@ std::string FieldAllowed(const FieldRuleRef& rule) {
     return HasRule(rule) ? std::visit(Visitor{}, rule) : std::string();
 }
 
+// ---- The format's own limit ----
+
+namespace {
+
+constexpr int kNarrower = 1;
+constexpr int kWider = 2;
+
+// How the set of values `low` ... `high` stands to the format's `minimum` ... `maximum`; ends that
+// differ only by the rounding of a unit's factor are the same.
+int CompareRange(double low, double high, double minimum, double maximum, double rounding = 0.0) {
+    auto below = [rounding](double a, double b) { return a < b && !(b - a <= rounding * std::max(std::fabs(a), std::fabs(b))); };
+    int out = 0;
+    if (below(minimum, low) || below(high, maximum)) out |= kNarrower;
+    if (below(low, minimum) || below(maximum, high)) out |= kWider;
+    return out;
+}
+
+// A number's rule against a number format, both in the file's unit.
+int CompareNumbers(const ValueRule& r, const ValueRule& f) {
+    const double factor = r.fileFactor;
+    auto inFile = [factor](double v) { return factor == 1.0 ? v : v * factor; };
+    int out = 0;
+    if (!r.choices.empty()) {
+        out |= kNarrower;
+        for (double c : r.choices) {
+            const double x = inFile(c);
+            if (!(x >= f.minimum && x <= f.maximum) || ((f.whole || f.decimals == 0) && x != std::floor(x))) out |= kWider;
+        }
+        return out;
+    }
+    double low = inFile(r.minimum), high = inFile(r.maximum);
+    if (low > high) std::swap(low, high);
+    out |= CompareRange(low, high, f.minimum, f.maximum, factor == 1.0 ? 0.0 : 4 * DBL_EPSILON);
+    if (r.zeroNotGiven && !(0.0 >= f.minimum && 0.0 <= f.maximum)) out |= kWider;
+    if (r.step > 0.0) out |= kNarrower;
+    // A number with no decimals is whole, whatever its flag says.
+    const bool ruleWhole = r.whole || r.decimals == 0;
+    const bool formatWhole = f.whole || f.decimals == 0;
+    if (ruleWhole && !formatWhole) out |= kNarrower;
+    if (!ruleWhole && formatWhole) out |= kWider;
+    if (!ruleWhole && !formatWhole) {
+        if (f.decimals == ValueRule::kExact) {
+            if (r.decimals != ValueRule::kExact) out |= kNarrower;
+        } else if (r.decimals == ValueRule::kExact || r.decimals > f.decimals) {
+            out |= kWider;
+        } else if (r.decimals < f.decimals) {
+            out |= kNarrower;
+        }
+    }
+    if (r.rowForm != f.rowForm) {
+        // A fixed-decimal rule for a row file's number drops what is written below 1e-7 and keeps
+        // decimals that the exponent form above 1e7 drops.
+        out |= kNarrower;
+        if (r.rowForm || std::max(std::fabs(low), std::fabs(high)) > kRowFileFixedMaximum) out |= kWider;
+    }
+    return out;
+}
+
+int CompareFlag(bool rule, bool format) { return rule == format ? 0 : rule ? kWider : kNarrower; }
+
+int CompareTexts(const TextRule& r, const TextRule& f) {
+    auto length = [](int n) { return n > 0 ? static_cast<long long>(n) : LLONG_MAX; };
+    int out = CompareRange(0, static_cast<double>(length(r.maxLength)), 0, static_cast<double>(length(f.maxLength)));
+    out |= CompareFlag(r.mayBeEmpty, f.mayBeEmpty) | CompareFlag(r.multiLine, f.multiLine) |
+           CompareFlag(r.semicolons, f.semicolons) | CompareFlag(r.headerLines, f.headerLines);
+    return out;
+}
+
+int CompareFlagRows(const FlagsRule& r, const FlagsRule& f) {
+    int out = 0;
+    const std::string_view rd(r.digits), fd(f.digits);
+    for (char c : rd) out |= fd.find(c) == std::string_view::npos ? kWider : 0;
+    for (char c : fd) out |= rd.find(c) == std::string_view::npos ? kNarrower : 0;
+    auto shortest = [](const FlagsRule& x) { return x.length > 0 ? x.length : 1; };
+    auto longest = [](const FlagsRule& x) { return x.length > 0 ? x.length : x.maxLength > 0 ? x.maxLength : INT_MAX; };
+    return out | CompareRange(shortest(r), longest(r), shortest(f), longest(f));
+}
+
+int CompareCodes(double first, double last, bool zero, double minimum, double maximum, bool formatZero) {
+    int out = CompareRange(first, last, minimum, maximum);
+    if (zero && !formatZero && !(0.0 >= minimum && 0.0 <= maximum)) out |= kWider;
+    if (!zero && formatZero && !(0.0 >= first && 0.0 <= last)) out |= kNarrower;
+    return out;
+}
+
+// kNarrower / kWider bits, or -1 for rules of different kinds.
+int Compare(const FieldRuleRef& rule, const FormatLimit::Rule& format) {
+    if (const auto* f = std::get_if<ValueRule>(&format)) {
+        if (const auto* r = std::get_if<const ValueRule*>(&rule)) return CompareNumbers(**r, *f);
+        if (const auto* r = std::get_if<const ChoiceRule*>(&rule)) {
+            if (!(f->whole || f->decimals == 0 || f->decimals == ValueRule::kExact)) return -1;
+            return CompareCodes((*r)->first, (*r)->last, (*r)->zeroNotGiven, f->minimum, f->maximum, false) |
+                   (f->whole || f->decimals == 0 ? 0 : kNarrower);
+        }
+        // A row number the format keeps as any integer: the rows there are narrow it.
+        if (std::holds_alternative<const ReferenceRule*>(rule)) return kNarrower;
+        return -1;
+    }
+    if (const auto* f = std::get_if<ChoiceRule>(&format)) {
+        if (const auto* r = std::get_if<const ChoiceRule*>(&rule))
+            return CompareCodes((*r)->first, (*r)->last, (*r)->zeroNotGiven, f->first, f->last, f->zeroNotGiven);
+        if (const auto* r = std::get_if<const ValueRule*>(&rule)) {
+            // A list of codes as a number rule: the codes it lists, or its whole range.
+            const ValueRule& v = **r;
+            int out = v.zeroNotGiven && !f->zeroNotGiven ? kWider : 0;
+            if (v.choices.empty()) {
+                if (!(v.whole || v.decimals == 0)) out |= kWider;
+                return out | CompareCodes(v.minimum, v.maximum, false, f->first, f->last, false);
+            }
+            std::size_t inside = 0;
+            for (double c : v.choices) {
+                if (c == std::floor(c) && c >= f->first && c <= f->last) ++inside;
+                else if (!(c == 0.0 && f->zeroNotGiven)) out |= kWider;
+            }
+            if (inside < static_cast<std::size_t>(f->last - f->first + 1)) out |= kNarrower;
+            return out;
+        }
+        return -1;
+    }
+    if (const auto* f = std::get_if<TextRule>(&format)) {
+        if (const auto* r = std::get_if<const TextRule*>(&rule)) return CompareTexts(**r, *f);
+        return -1;
+    }
+    if (const auto* f = std::get_if<FlagsRule>(&format)) {
+        if (const auto* r = std::get_if<const FlagsRule*>(&rule)) return CompareFlagRows(**r, *f);
+        return -1;
+    }
+    if (const auto* f = std::get_if<ReferenceRule>(&format)) {
+        if (const auto* r = std::get_if<const ReferenceRule*>(&rule))
+            return CompareRange((*r)->first, 0, f->first, 0) | CompareFlag((*r)->zeroNone, f->zeroNone);
+        return -1;
+    }
+    return -1;
+}
+
+std::string FieldKind(const FieldRuleRef& rule) {
+    static constexpr const char* kKinds[] = {"number", "text", "choice", "flags", "reference"};
+    return kKinds[rule.index()];
+}
+
+}  // namespace
+
+FormatFit FitToFormat(const FieldRuleRef& rule, const FormatLimit& format) {
+    if (!format.IsSet()) return FormatFit::kUnset;
+    const int bits = Compare(rule, format.rule);
+    if (bits < 0) return FormatFit::kOtherKind;
+    if (bits & kWider) return FormatFit::kWider;
+    return bits & kNarrower ? FormatFit::kNarrower : FormatFit::kSame;
+}
+
+std::string FormatWords(const FormatLimit& format) {
+    using Kind = FormatLimit::Kind;
+    const auto* number = std::get_if<ValueRule>(&format.rule);
+    switch (format.kind) {
+        case Kind::kUnset: return "";
+        case Kind::kInt16: return "16-bittinen kokonaisluku (-32768 ... 32767)";
+        case Kind::kInt32: return "32-bittinen kokonaisluku";
+        case Kind::kDouble: return "mikä tahansa luku (liukuluku)";
+        case Kind::kRowNumber:
+            return "mikä tahansa luku, " + std::to_string(number->decimals) + " desimaalia (yli " +
+                   RuleNumber(kRowFileFixedMaximum) + ": 7 merkitsevää numeroa)";
+        case Kind::kFixed:
+            return "luku " + std::to_string(number->decimals) + " desimaalilla" +
+                   (number->maximum < DBL_MAX ? ", itseisarvo enintään " + RuleNumber(number->maximum) : std::string());
+        case Kind::kRange: return *format.words ? format.words : number->Allowed();
+        case Kind::kText: return "teksti: " + std::get<TextRule>(format.rule).Allowed();
+        case Kind::kCodes: return "koodi: " + std::get<ChoiceRule>(format.rule).Allowed();
+        case Kind::kFlags: return std::get<FlagsRule>(format.rule).Allowed();
+        case Kind::kReference: {
+            const ReferenceRule& r = std::get<ReferenceRule>(format.rule);
+            return std::string("rivin numero ") + std::to_string(r.first) + " alkaen" + (r.zeroNone ? ", 0: ei mikään" : "");
+        }
+    }
+    return "";
+}
+
+std::string FormatLimitProblem(const FieldRuleRef& rule, const FormatLimit& format, const char* narrowed) {
+    const bool reason = narrowed != nullptr && *narrowed != '\0';
+    const std::string name = FieldName(rule);
+    switch (FitToFormat(rule, format)) {
+        case FormatFit::kSame:
+            return reason ? name + ": its rule is the format's own (" + FormatWords(format) + "), but it gives a reason: " + narrowed
+                          : std::string();
+        case FormatFit::kNarrower:
+            return reason ? std::string() : name + ": takes " + FieldAllowed(rule) + ", narrower than its format (" +
+                                                FormatWords(format) + "), without a reason";
+        case FormatFit::kWider:
+            return name + ": takes " + FieldAllowed(rule) + ", more than its format carries (" + FormatWords(format) + ")";
+        case FormatFit::kOtherKind:
+            return name + ": a " + FieldKind(rule) + " rule for a format that carries " + FormatWords(format);
+        case FormatFit::kUnset: return name + ": its format's limit is not given";
+    }
+    return {};
+}
+
+std::string FieldPlace(std::string_view section, int column) { return std::string(section) + "/" + std::to_string(column); }
+
+std::vector<std::string> FormatLimitProblems(std::span<const FieldSpec> fields) {
+    std::vector<std::string> out;
+    for (const FieldSpec& f : fields)
+        if (std::string why = FormatLimitProblem(f.rule, f.format, f.narrowed); !why.empty())
+            out.push_back(FieldPlace(f.section, f.column) + " " + why);
+    return out;
+}
+
+std::optional<NarrowedField> FieldNarrowing(std::string_view format, std::string place, const FieldRuleRef& rule,
+                                            const FormatLimit& limit, const char* narrowed) {
+    const std::string reason = narrowed != nullptr ? narrowed : "";
+    const FormatFit fit = FitToFormat(rule, limit);
+    if (fit == FormatFit::kSame || (fit == FormatFit::kUnset && reason.empty())) return std::nullopt;
+    return NarrowedField{std::string(format), std::move(place), FieldName(rule), FieldAllowed(rule), reason, FormatWords(limit)};
+}
+
 std::vector<NarrowedField> NarrowedFields(std::string_view format, std::span<const FieldSpec> fields) {
     std::vector<NarrowedField> out;
-    for (const FieldSpec& f : fields) {
-        if (f.narrowed == nullptr || *f.narrowed == '\0') continue;
-        out.push_back({std::string(format), std::string(f.section) + "/" + std::to_string(f.column), FieldName(f.rule),
-                       FieldAllowed(f.rule), f.narrowed});
-    }
+    for (const FieldSpec& f : fields)
+        if (auto line = FieldNarrowing(format, FieldPlace(f.section, f.column), f.rule, f.format, f.narrowed)) out.push_back(*line);
     return out;
 }
 
 std::string NarrowedFieldsText(std::span<const NarrowedField> fields) {
     // A '|' in a cell would split it; the list is read as text, so it becomes '/'.
-    auto cell = [](std::string text) {
+    auto cell = [](std::string text, const char* none) {
+        if (text.empty()) return std::string(none);
         std::replace(text.begin(), text.end(), '|', '/');
         return text;
     };
@@ -180,11 +394,72 @@ std::string NarrowedFieldsText(std::span<const NarrowedField> fields) {
         if (f.format != format || text.empty()) {
             format = f.format;
             text += (text.empty() ? "" : "\n") + std::string("## ") + format + "\n\n";
-            text += "| kenttä | nimi | tiedostosta otetaan | miksi suppeampi kuin tiedostomuoto |\n";
-            text += "| --- | --- | --- | --- |\n";
+            text += "| kenttä | nimi | tiedostomuoto sallii | tiedostosta otetaan | miksi suppeampi kuin tiedostomuoto |\n";
+            text += "| --- | --- | --- | --- | --- |\n";
         }
-        text += "| " + cell(f.place) + " | " + cell(f.field) + " | " + cell(f.allowed) + " | " + cell(f.reason) + " |\n";
+        text += "| " + cell(f.place, "") + " | " + cell(f.field, "") + " | " + cell(f.carries, "(ei annettu)") + " | " +
+                cell(f.allowed, "") + " | " + cell(f.reason, "(syy puuttuu)") + " |\n";
     }
+    return text;
+}
+
+// ---- The notice at open ----
+
+void OutsideTypedValues::Check(const FieldRuleRef& typed, std::string place, int row, double value, int rowCount) {
+    if (!HasRule(typed)) return;
+    struct Visitor {
+        double v;
+        int rows;
+        bool operator()(const ValueRule* r) const { return r->Accepts(v); }
+        bool operator()(const TextRule*) const { return true; }
+        bool operator()(const ChoiceRule* r) const { return r->Accepts(v); }
+        bool operator()(const FlagsRule*) const { return true; }
+        bool operator()(const ReferenceRule* r) const { return r->Accepts(v, rows); }
+    };
+    if (std::visit(Visitor{value, rowCount}, typed)) return;
+    std::string stored = RuleNumber(value);
+    if (const auto* r = std::get_if<const ValueRule*>(&typed); r && *(*r)->unit) stored += std::string(" ") + (*r)->unit;
+    const auto* reference = std::get_if<const ReferenceRule*>(&typed);
+    values_.push_back({std::move(place), row, FieldName(typed), stored,
+                       reference ? (*reference)->Allowed(rowCount) : FieldAllowed(typed)});
+}
+
+void OutsideTypedValues::Check(const FieldRuleRef& typed, std::string place, int row, std::string_view text) {
+    if (!HasRule(typed)) return;
+    bool taken = true;
+    if (const auto* t = std::get_if<const TextRule*>(&typed)) taken = (*t)->Accepts(text);
+    if (const auto* f = std::get_if<const FlagsRule*>(&typed)) taken = (*f)->Accepts(text);
+    if (!taken) values_.push_back({std::move(place), row, FieldName(typed), Quoted(text), FieldAllowed(typed)});
+}
+
+void OutsideTypedValues::Check(const FieldSpec& field, int row, double value, int rowCount) {
+    Check(field.typed, FieldPlace(field.section, field.column), row, value, rowCount);
+}
+
+void OutsideTypedValues::Check(const FieldSpec& field, int row, std::string_view text) {
+    Check(field.typed, FieldPlace(field.section, field.column), row, text);
+}
+
+std::string OutsideTypedValues::Notice(std::string_view file, std::size_t maxLines) const {
+    return OutsideTypedNotice(values_, file, maxLines);
+}
+
+std::string OutsideTypedNotice(std::span<const OutsideTypedValue> values, std::string_view file, std::size_t maxLines) {
+    if (values.empty()) return {};
+    std::string text = file.empty() ? std::string("Tiedostossa") : "Tiedostossa \"" + std::string(file) + "\"";
+    text += values.size() == 1 ? " on arvo, jota ikkunat eivät ottaisi näppäimistöltä. Se on avattu sellaisenaan ja "
+                                 "tallennetaan sellaisenaan, kunnes muutat sitä:"
+                               : " on arvoja, joita ikkunat eivät ottaisi näppäimistöltä. Ne on avattu sellaisinaan ja "
+                                 "tallennetaan sellaisinaan, kunnes muutat niitä:";
+    // Every value fits, or all but the last line go to values and that one counts the rest.
+    const std::size_t cap = std::max<std::size_t>(maxLines, 2);
+    const std::size_t shown = values.size() <= cap ? values.size() : cap - 1;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const OutsideTypedValue& v = values[i];
+        text += "\n- " + v.place + (v.row > 0 ? ", rivi " + std::to_string(v.row) : std::string()) + ": " + v.field + " " +
+                v.stored + "; ikkunat ottavat " + v.allowed;
+    }
+    if (shown < values.size()) text += "\n- ja " + std::to_string(values.size() - shown) + " muuta";
     return text;
 }
 

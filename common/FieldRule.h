@@ -7,18 +7,42 @@
 // what its dialog takes from the keyboard, which may be narrower. A file rule is narrower than its
 // format only where an engine cannot compute with a value, and then says why.
 //
+// Each entry also carries the format's own limit (FormatLimit): what the bytes can carry as the
+// file's description defines them. An entry whose file rule differs from it says why (`narrowed`);
+// FormatLimitProblems finds those that do not, and the list of narrowings is printed from that
+// difference. A stored value outside its typed rule opens and is named in one notice at open
+// (OutsideTypedValues, OutsideTypedNotice).
+//
 // Usage:
 //   inline constexpr TextRule kLayerName{.maxLength = 200, .what = "kerroksen nimi"};
 //   inline constexpr ChoiceRule kBuildingType{.first = 1, .last = 11, .what = "rakennustyyppi"};
 //   inline constexpr FlagsRule kMonths{.length = 12, .what = "lämmöntalteenoton kuukaudet"};
 //   inline constexpr ReferenceRule kGroup{.what = "lämpötilaryhmä", .rows = "lämpötilaryhmiä"};
-//   inline constexpr FieldSpec kFields[] = {{"111", 1, &kLayerName}, {"705", 200, &kBuildingType},
-//       {"211", 2, &kWidthInFile, &kWidthTyped}, {"101", 4, &kArea, {}, "the engine divides by it"}};
+//   inline constexpr FieldSpec kFields[] = {
+//       {"111", 1, &kLayerName, {}, "", format::Text(255, TextCarries::kRowField)},
+//       {"705", 200, &kBuildingType, {}, "the engine knows these types", format::Int32()},
+//       {"211", 2, &kWidthInFile, &kWidthTyped, "", format::RowNumber(3)},
+//       {"101", 4, &kArea, {}, "the engine divides by it", format::Double()}};
 //   FieldWriter line;  line.Text(kLayerName, name).Value(kThickness, d);  if (!line.Ok()) fail(line.Problem());
+//
+//   // The program's test: every entry whose file rule differs from its format says why.
+//   EXPECT_THAT(FormatLimitProblems(kFields), IsEmpty());
+//   // A table of a struct of its own: one entry at a time.
+//   std::string why = FormatLimitProblem(entry.rule, entry.format, entry.narrowed);
+//   std::optional<NarrowedField> line = FieldNarrowing("Ohjelma, projekti (.x)", "602/5", e.rule, e.format, e.narrowed);
+//
+//   // The notice at open: the model's check by file rules also names what the dialogs would refuse.
+//   OutsideTypedValues outside;
+//   outside.Check(field, row + 1, value);                      // a FieldSpec: its typed rule, if any
+//   outside.Check(&kTypedHumidity, "201/5", row + 1, value);   // any table: the typed rule and place
+//   if (!outside.Empty()) ShowNotice(outside.Notice(fileName));
 
 #include "common/ValueRule.h"
 
+#include <cfloat>
+#include <climits>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,12 +110,92 @@ struct ReferenceRule {
 using FieldRuleRef =
     std::variant<const ValueRule*, const TextRule*, const ChoiceRule*, const FlagsRule*, const ReferenceRule*>;
 
+// What the bytes of a field can carry as the file's description defines them, before any rule of the
+// program narrows it: the widest file rule the field could have. `rule` is that rule itself, in the
+// file's unit (a value rule's fileFactor is applied before the two are compared). Build one with
+// the functions of namespace `format`.
+struct FormatLimit {
+    enum class Kind : unsigned char {
+        kUnset,      // not given: the narrowing check names the field
+        kInt16,      // a 16-bit integer
+        kInt32,      // a 32-bit integer
+        kDouble,     // a binary double: any finite double, kept as itself
+        kRowNumber,  // a row file's number as the row writer writes it (RowFileNumber)
+        kFixed,      // a text number with a fixed count of decimals ("%.3f")
+        kRange,      // a number the description bounds in another way
+        kText,       // a text, up to the size of its block or line
+        kCodes,      // a code of the description's own list
+        kFlags,      // a row of digits
+        kReference,  // the number of a row of another list of the file
+    };
+    using Rule = std::variant<std::monostate, ValueRule, TextRule, ChoiceRule, FlagsRule, ReferenceRule>;
+
+    Kind kind = Kind::kUnset;
+    Rule rule{};
+    const char* words = "";        // kRange: how the description names it ("tavu 0 ... 255")
+
+    constexpr bool IsSet() const { return kind != Kind::kUnset; }
+};
+
+// What a text field's place in its file can carry besides its characters.
+enum class TextCarries : unsigned char {
+    kRowField,   // a field of a ';'-separated row line: no ';', no line break
+    kLine,       // a line of its own: ';' but no line break
+    kLines,      // lines of their own: ';' and line breaks
+    kBinary,     // a counted text of a binary file: any byte of the code page
+};
+
+namespace format {
+constexpr FormatLimit Int16() {
+    return {FormatLimit::Kind::kInt16, ValueRule{.minimum = -32768, .maximum = 32767, .decimals = 0, .whole = true}};
+}
+constexpr FormatLimit Int32() {
+    return {FormatLimit::Kind::kInt32, ValueRule{.minimum = INT_MIN, .maximum = INT_MAX, .decimals = 0, .whole = true}};
+}
+constexpr FormatLimit Double() {
+    return {FormatLimit::Kind::kDouble, ValueRule{.minimum = -DBL_MAX, .maximum = DBL_MAX}};
+}
+// A row file's number with the writer's `decimals`: any finite number, "%E" above 1e7.
+constexpr FormatLimit RowNumber(int decimals) {
+    return {FormatLimit::Kind::kRowNumber, ValueRule{.minimum = -DBL_MAX, .maximum = DBL_MAX, .decimals = decimals, .rowForm = true}};
+}
+// A text number with `decimals` decimals whose magnitude the reader takes up to `magnitude`.
+constexpr FormatLimit Fixed(int decimals, double magnitude = DBL_MAX) {
+    return {FormatLimit::Kind::kFixed, ValueRule{.minimum = -magnitude, .maximum = magnitude, .decimals = decimals}};
+}
+// A number the description bounds otherwise (an unsigned byte, a count that cannot be negative).
+constexpr FormatLimit Range(double minimum, double maximum, int decimals, bool whole, const char* words) {
+    return {FormatLimit::Kind::kRange,
+            ValueRule{.minimum = minimum, .maximum = maximum, .decimals = decimals, .whole = whole}, words};
+}
+// A text of at most `length` characters (0: the format sets no length).
+constexpr FormatLimit Text(int length, TextCarries carries) {
+    const bool semicolons = carries != TextCarries::kRowField;
+    const bool lines = carries == TextCarries::kLines || carries == TextCarries::kBinary;
+    return {FormatLimit::Kind::kText, TextRule{.maxLength = length, .mayBeEmpty = true, .multiLine = lines, .semicolons = semicolons,
+                                               .headerLines = carries == TextCarries::kBinary}};
+}
+// A code of the description's list first ... last (0 besides it: "not chosen").
+constexpr FormatLimit Codes(int first, int last, bool zeroNotGiven = false) {
+    return {FormatLimit::Kind::kCodes, ChoiceRule{.first = first, .last = last, .zeroNotGiven = zeroNotGiven}};
+}
+// A row of `length` digits (0: 1 ... maxLength), each one of `digits`.
+constexpr FormatLimit Flags(int length, int maxLength, const char* digits) {
+    return {FormatLimit::Kind::kFlags, FlagsRule{.length = length, .maxLength = maxLength, .digits = digits}};
+}
+// A row of another list, numbered from `first` (0 for none when zeroNone).
+constexpr FormatLimit RowOf(int first, bool zeroNone = false) {
+    return {FormatLimit::Kind::kReference, ReferenceRule{.first = first, .zeroNone = zeroNone}};
+}
+}  // namespace format
+
 struct FieldSpec {
     const char* section = "";      // where the field lives: a block, a section or key of the format
     int column = 0;                // its place on the row (or the key's number), as the format counts it
     FieldRuleRef rule;             // the file rule: what the format may hold; every reader takes what it takes
     FieldRuleRef typed{};          // the dialog's typed rule where it is narrower; unset: the file rule
-    const char* narrowed = "";     // why the file rule is narrower than the format ("": the format's own)
+    const char* narrowed = "";     // why the file rule differs from the format ("": the format's own)
+    FormatLimit format{};          // what the format itself carries
 };
 
 // False for an unset rule (a FieldSpec without a typed rule of its own).
@@ -105,7 +209,28 @@ std::string FieldName(const FieldRuleRef& rule);
 // a reference as "1 ... rivien määrä").
 std::string FieldAllowed(const FieldRuleRef& rule);
 
-// A field whose file rule is narrower than its format, and why: one line of the list that the
+// How a file rule stands to its format's limit.
+enum class FormatFit : unsigned char {
+    kSame,       // the rule takes what the format carries
+    kNarrower,   // the rule takes less: it needs a reason
+    kWider,      // the rule takes what the format cannot carry (a writer could not write it back)
+    kOtherKind,  // a text rule for a number's bytes, or the like
+    kUnset,      // the format's limit is not given
+};
+FormatFit FitToFormat(const FieldRuleRef& rule, const FormatLimit& format);
+
+// What the format carries, as the list of narrowings says it ("32-bittinen kokonaisluku").
+std::string FormatWords(const FormatLimit& format);
+
+// "" when an entry is sound: its file rule is its format's own and it gives no reason, or narrower
+// and it says why. Else what is wrong, in English for the tests: a narrowing without a reason, a
+// reason whose rule is the format's own (stale), a rule wider than the format, a rule of another
+// kind, a format limit not given.
+std::string FormatLimitProblem(const FieldRuleRef& rule, const FormatLimit& format, const char* narrowed);
+// Every entry of a table that FormatLimitProblem finds fault with, "111/2 paksuus: ..." each.
+std::vector<std::string> FormatLimitProblems(std::span<const FieldSpec> fields);
+
+// A field whose file rule differs from its format, and why: one line of the list that the
 // programs print of them (docs/narrowed-file-rules.md).
 struct NarrowedField {
     std::string format;            // "Vaskila, projekti (.lam)"
@@ -113,11 +238,59 @@ struct NarrowedField {
     std::string field;             // its name
     std::string allowed;           // what its file rule takes
     std::string reason;            // why it is narrower than the format
+    std::string carries;           // what the format itself carries ("" when not given)
 };
-// Every field of a table that carries a narrowing reason.
+// The line of one entry when its file rule differs from its format's limit (or, while the limit is
+// not given, when it gives a reason); nothing for a rule that is the format's own.
+std::optional<NarrowedField> FieldNarrowing(std::string_view format, std::string place, const FieldRuleRef& rule,
+                                            const FormatLimit& limit, const char* narrowed);
+// Every field of a table whose file rule differs from its format: one line per entry.
 std::vector<NarrowedField> NarrowedFields(std::string_view format, std::span<const FieldSpec> fields);
 // The list as a Markdown table, format by format.
 std::string NarrowedFieldsText(std::span<const NarrowedField> fields);
+// A field's place as the list and the notices name it: "111/2".
+std::string FieldPlace(std::string_view section, int column);
+
+// ---- The notice at open ----
+
+// A stored value that the file rule took but the dialogs would not: what the notice at open names.
+struct OutsideTypedValue {
+    std::string place;             // "201/5"
+    int row = 0;                   // the row, from 1; 0 for a field that is no row's
+    std::string field;             // "sisäilman suhteellinen kosteus"
+    std::string stored;            // the value as stored, in the field's unit ("150 %", "\"Nimi\"")
+    std::string allowed;           // what the dialogs take ("0 ... 100 %")
+};
+
+// Collects the stored values outside their typed rules while a model is checked by its file rules.
+class OutsideTypedValues {
+public:
+    // A number, code or reference (rowCount: the rows a reference may point at). Nothing is noted
+    // when the typed rule takes the value or there is none.
+    void Check(const FieldRuleRef& typed, std::string place, int row, double value, int rowCount = 0);
+    // A text or a row of flags.
+    void Check(const FieldRuleRef& typed, std::string place, int row, std::string_view text);
+    // A field of a table: its typed rule, where it has one of its own, at its place.
+    void Check(const FieldSpec& field, int row, double value, int rowCount = 0);
+    void Check(const FieldSpec& field, int row, std::string_view text);
+    void Add(OutsideTypedValue value) { values_.push_back(std::move(value)); }
+
+    bool Empty() const { return values_.empty(); }
+    const std::vector<OutsideTypedValue>& Values() const { return values_; }
+    void Clear() { values_.clear(); }
+    // The notice (OutsideTypedNotice) of the values collected.
+    std::string Notice(std::string_view file = {}, std::size_t maxLines = 12) const;
+
+private:
+    std::vector<OutsideTypedValue> values_;
+};
+
+// The one notice at open, in Finnish: that the file holds values the dialogs would not take, that
+// they are kept as they are while not changed, and one line per value (place, row, field, value,
+// what the dialogs take), at most `maxLines` of them and then "ja N muuta". "" when none. `file`
+// names the file when given.
+std::string OutsideTypedNotice(std::span<const OutsideTypedValue> values, std::string_view file = {},
+                               std::size_t maxLines = 12);
 
 // A field's text just outside its rule, as a file would carry it, and what kind of fault it is.
 struct OutsideText {

@@ -31,8 +31,15 @@ std::string RuleNumber(double value) {
     return text == "0" || text == "-0" ? platform::FormatShortest(value) : text;
 }
 
+std::string RowFileNumber(double value, int decimals) {
+    const double a = std::fabs(value);
+    if (a > kRowFileFixedMaximum || (a < 1e-7 && value != 0.0)) return platform::FormatExp(value);
+    return platform::FormatFixed(value, decimals < 0 ? 6 : decimals);
+}
+
 std::string ValueRule::Written(double value) const {
     const double x = FileNumber(*this, value);
+    if (rowForm) return RowFileNumber(x, decimals);
     if (whole) return platform::FormatFixed(x, 0);
     if (decimals == kExact) return platform::FormatShortest(x);
     return platform::FormatFixed(x, decimals);
@@ -138,6 +145,30 @@ bool ValueRule::Accepts(double value) const {
     return KeepsAsItself(value);
 }
 
+namespace {
+
+// The ends of a double's own range read as words: the smallest double above 0 is "above 0", the
+// largest is no end at all.
+bool NoUpperEnd(double maximum) { return maximum >= DBL_MAX; }
+bool NoLowerEnd(double minimum) { return minimum <= -DBL_MAX; }
+bool JustAboveZero(double minimum) { return minimum > 0.0 && minimum <= 1e-300; }
+bool JustBelowZero(double maximum) { return maximum < 0.0 && maximum >= -1e-300; }
+
+// "0.001 ... 1000", "yli 0, enintään 100", "vähintään 0", "mikä tahansa luku" (with the unit).
+std::string RangeText(double minimum, double maximum, bool zeroToo, const std::string& unitText) {
+    const bool aboveZero = JustAboveZero(minimum) && !zeroToo;
+    const std::string low = JustAboveZero(minimum) ? "0" : NoLowerEnd(minimum) ? "" : RuleNumber(minimum);
+    const std::string high = NoUpperEnd(maximum) || JustBelowZero(maximum) ? "" : RuleNumber(maximum);
+    const std::string lowWords = aboveZero ? "yli 0" : low.empty() ? "" : "vähintään " + low;
+    const std::string highWords = JustBelowZero(maximum) ? "alle 0" : high.empty() ? "" : "enintään " + high;
+    if (lowWords.empty() && highWords.empty()) return "mikä tahansa luku" + unitText;
+    if (lowWords.empty() || highWords.empty()) return lowWords + highWords + unitText;
+    if (!aboveZero && !JustBelowZero(maximum)) return low + " ... " + high + unitText;
+    return lowWords + ", " + highWords + unitText;
+}
+
+}  // namespace
+
 std::string ValueRule::Allowed() const {
     const std::string unitText = *unit ? std::string(" ") + unit : std::string();
     if (!choices.empty()) {
@@ -150,13 +181,18 @@ std::string ValueRule::Allowed() const {
     }
     const int fieldDecimals = FieldDecimals();
     const bool integer = fieldDecimals == 0 && step <= 0.0;
-    std::string text = zeroNotGiven ? "0 tai " : "";
+    // 0 besides a range that starts just above it is a range from 0.
+    const bool zeroJoins = zeroNotGiven && JustAboveZero(minimum);
+    std::string text = zeroNotGiven && !zeroJoins ? "0 tai " : "";
     // A switch of 0 and 1 needs no word of being whole.
     if (integer && !(minimum == 0.0 && maximum == 1.0)) text += "kokonaisluku ";
-    text += RuleNumber(minimum) + " ... " + RuleNumber(maximum) + unitText;
+    text += RangeText(minimum, maximum, zeroJoins, unitText);
     if (step > 0.0) text += ", " + RuleNumber(step) + ":n välein";
     else if (fieldDecimals > 0)
         text += ", enintään " + std::to_string(fieldDecimals) + (fieldDecimals == 1 ? " desimaali" : " desimaalia");
+    // Beyond 1e7 a row file keeps 7 significant digits, not the decimals.
+    if (rowForm && std::max(std::fabs(minimum), std::fabs(maximum)) * std::fabs(fileFactor) > kRowFileFixedMaximum)
+        text += " (yli " + RuleNumber(kRowFileFixedMaximum / std::fabs(fileFactor)) + ": 7 merkitsevää numeroa)";
     return text;
 }
 

@@ -7,7 +7,8 @@
 // again unchanged.
 //
 // A rule works in the field's unit (what the dialog shows). The file keeps the number multiplied by
-// `fileFactor` with `decimals` decimals (kExact: a binary file keeps the double itself).
+// `fileFactor` with `decimals` decimals (kExact: a binary file keeps the double itself); a row file's
+// number (`rowForm`) is written as the row writer writes it, in exponent form above 1e7.
 //
 // Usage:
 //   inline constexpr ValueRule kU{.minimum = 0.001, .maximum = 1000, .decimals = 3,
@@ -35,6 +36,8 @@ struct ValueRule {
     std::span<const double> choices{};  // not empty: one of these codes and nothing else
     const char* what = "";     // the value's name in messages ("U-arvo")
     const char* unit = "";     // the field's unit in messages ("W/m2 K"), "" for none
+    bool rowForm = false;      // written as a row file writes its numbers (RowFileNumber): `decimals`
+                               // decimals from 1e-7 to 1e7, "%E" with 7 significant digits beyond
 
     // Whether the value may be held: finite, in the range (or 0 when that means "not given"), whole,
     // on its step or one of its choices, and kept by the file as itself.
@@ -54,12 +57,19 @@ struct ValueRule {
     // (a binary file, or a factor that is no power of ten).
     int FieldDecimals() const;
     // What is allowed, in the field's unit: "0.001 ... 1000 W/m2 K, enintään 3 desimaalia",
-    // "kokonaisluku 1 ... 3", "0 tai 50 ... 500, 50:n välein", "1, 2 tai 5".
+    // "kokonaisluku 1 ... 3", "0 tai 50 ... 500, 50:n välein", "1, 2 tai 5"; the ends of a double's
+    // own range in words: "yli 0, enintään 100 %", "vähintään 0", "mikä tahansa luku".
     std::string Allowed() const;
     // "" when the rule accepts the value, else what is wrong and what is allowed:
     // "U-arvo on 0.0004; sallittu on 0.001 ... 1000 W/m2 K, enintään 3 desimaalia".
     std::string Problem(double value) const;
 };
+
+// A number of a row file's line as the row writer writes it: "%E" (7 significant digits) above 1e7
+// and below 1e-7 (but 0), else `decimals` decimals (6 when negative).
+std::string RowFileNumber(double value, int decimals);
+// The magnitude above which a row file writes a number in exponent form.
+inline constexpr double kRowFileFixedMaximum = 1e7;
 
 // A number of a range or a value as a message shows it: whole numbers in full ("1000000"), others
 // as short as they read back ("0.00001"), "nan" and "inf" as such.

@@ -1,6 +1,7 @@
 #include "common/ZELvektori.h"
 
 #include "common/TextRoutines.h"
+#include "common/ValueRule.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TextFile.h"
 
@@ -11,13 +12,6 @@ namespace {
 // Longest line ReadFile keeps; the rest of a longer line is skipped, so a damaged file cannot make
 // one row text grow without bound.
 constexpr std::size_t kMaxVectorRowLine = 64 * 1024;
-
-std::string FormatRowDouble(double x, int precision) {
-    const double a = std::fabs(x);
-    if (a > 1e7) return platform::FormatExp(x);
-    if (a >= 1e-7 || x == 0.0) return platform::FormatFixed(x, precision < 0 ? 6 : precision);
-    return platform::FormatExp(x);
-}
 
 }  // namespace
 
@@ -107,7 +101,7 @@ int ZELvektori::FormatRow(int row, std::string* out, int precision) {
         const char* t = r->Text(i);
         field(t ? std::string(t) : std::string("?"));
     }
-    for (int i = 0; i < r->DoubleCount(); ++i) field(FormatRowDouble(r->Double(i), precision));
+    for (int i = 0; i < r->DoubleCount(); ++i) field(RowFileNumber(r->Double(i), precision));
     for (int i = 0; i < r->IntCount(); ++i) field(platform::FormatInt(r->Int(i)));
     if (!text.empty()) text.pop_back();
     if (out) *out = std::move(text);

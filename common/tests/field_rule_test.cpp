@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <limits>
 
 namespace {
 
@@ -145,25 +148,183 @@ TEST(FieldRuleTest, ATextWithACharacterTheCodePageLacksIsRefusedNamingTheField) 
     EXPECT_FALSE(kRowName.Accepts("[ ==== 2 ==== ]"));
 }
 
-TEST(FieldRuleTest, AFieldTakesItsTypedRuleInADialogAndListsWhereItsFileRuleIsNarrowed) {
+TEST(FieldRuleTest, AFieldTakesItsTypedRuleInADialog) {
     static constexpr ValueRule kWidthTyped{.minimum = 10, .maximum = 10000, .decimals = 0, .what = "leveys", .unit = "mm"};
     static constexpr ValueRule kWidthFile{.minimum = 0, .maximum = 100000, .decimals = 0, .what = "leveys", .unit = "mm"};
-    constexpr FieldSpec fields[] = {{"501", 8, &kWidthFile, &kWidthTyped},
-                                    {"101", 4, &kUValue, {}, "laskenta jakaa U-arvolla"},
-                                    {"102", 1, &kRowName}};
+    constexpr FieldSpec fields[] = {{"501", 8, &kWidthFile, &kWidthTyped}, {"101", 4, &kUValue}};
     EXPECT_EQ(std::get<const ValueRule*>(TypedRule(fields[0])), &kWidthTyped);
     EXPECT_EQ(std::get<const ValueRule*>(TypedRule(fields[1])), &kUValue);
-    EXPECT_FALSE(HasRule(fields[2].typed));
-    const auto narrowed = NarrowedFields("Esimerkki (.x)", fields);
-    ASSERT_EQ(narrowed.size(), 1u);
-    EXPECT_EQ(narrowed[0].place, "101/4");
-    EXPECT_EQ(narrowed[0].field, "U-arvo");
-    EXPECT_EQ(narrowed[0].allowed, kUValue.Allowed());
-    const std::string text = NarrowedFieldsText(narrowed);
+    EXPECT_FALSE(HasRule(fields[1].typed));
+}
+
+// Rules as the programs' tables have them, against the formats their bytes are.
+constexpr double kTiny = std::numeric_limits<double>::min();
+constexpr ValueRule kAnyDouble{.minimum = -DBL_MAX, .maximum = DBL_MAX, .what = "kerroin"};
+constexpr ValueRule kAngle{.minimum = 0, .maximum = 90, .what = "kulma", .unit = "astetta"};
+constexpr ValueRule kAnyRowNumber{.minimum = -DBL_MAX, .maximum = DBL_MAX, .decimals = 3, .what = "tilavuus", .rowForm = true};
+constexpr ValueRule kRowCappedAt1e7{.minimum = -1e7, .maximum = 1e7, .decimals = 3, .what = "tilavuus"};
+constexpr ValueRule kRowFixedUncapped{.minimum = -DBL_MAX, .maximum = DBL_MAX, .decimals = 3, .what = "tilavuus"};
+constexpr ValueRule kAnyInt32{.minimum = INT_MIN, .maximum = INT_MAX, .decimals = 0, .what = "luku"};
+constexpr ValueRule kAnyInt32AsDouble{.minimum = INT_MIN, .maximum = INT_MAX, .what = "luku"};
+constexpr ValueRule kLoadInKilo{.minimum = -DBL_MAX / 1000, .maximum = DBL_MAX / 1000, .decimals = 5, .fileFactor = 1000, .what = "kuorma"};
+constexpr TextRule kName255{.maxLength = 255, .mayBeEmpty = true, .what = "nimi"};
+constexpr TextRule kName300{.maxLength = 300, .mayBeEmpty = true, .what = "nimi"};
+constexpr TextRule kName255Given{.maxLength = 255, .what = "nimi"};
+constexpr TextRule kName255Semicolons{.maxLength = 255, .mayBeEmpty = true, .semicolons = true, .what = "nimi"};
+constexpr ChoiceRule kTypes{.first = 1, .last = 11, .what = "rakennustyyppi"};
+constexpr FlagsRule kFourFlags{.length = 4, .what = "kuukaudet"};
+constexpr FlagsRule kFourDigits{.length = 4, .digits = "012", .what = "kuukaudet"};
+
+TEST(FormatLimitTest, EachRuleStandsToItsFormatAsItsBytesAllow) {
+    const struct {
+        FieldRuleRef rule;
+        FormatLimit format;
+        FormatFit fit;
+    } cases[] = {
+        {&kAnyDouble, format::Double(), FormatFit::kSame},
+        {&kAngle, format::Double(), FormatFit::kNarrower},
+        {&kUValue, format::Double(), FormatFit::kNarrower},  // three decimals of a binary double
+        {&kAnyDouble, format::Fixed(3), FormatFit::kWider},  // a text of three decimals drops the rest
+        // A row file writes "%E" above 1e7: a cap at 1e7 is a narrowing, and fixed decimals above it
+        // keep what the exponent form drops.
+        {&kAnyRowNumber, format::RowNumber(3), FormatFit::kSame},
+        {&kRowCappedAt1e7, format::RowNumber(3), FormatFit::kNarrower},
+        {&kRowFixedUncapped, format::RowNumber(3), FormatFit::kWider},
+        {&kAnyRowNumber, format::RowNumber(2), FormatFit::kWider},
+        {&kAnyInt32, format::Int32(), FormatFit::kSame},
+        {&kAnyInt32AsDouble, format::Int32(), FormatFit::kWider},  // fractions an integer cannot carry
+        {&kAnyInt32, format::Int16(), FormatFit::kWider},
+        {&kLoadInKilo, format::Fixed(5), FormatFit::kSame},  // compared in the file's unit
+        {&kTypes, format::Int32(), FormatFit::kNarrower},
+        {&kTypes, format::Codes(1, 11), FormatFit::kSame},
+        {&kTypes, format::Codes(1, 9), FormatFit::kWider},
+        {&kName255, format::Text(255, TextCarries::kRowField), FormatFit::kSame},
+        {&kName300, format::Text(255, TextCarries::kRowField), FormatFit::kWider},
+        {&kName255Semicolons, format::Text(255, TextCarries::kRowField), FormatFit::kWider},
+        {&kName255Given, format::Text(255, TextCarries::kRowField), FormatFit::kNarrower},
+        {&kName255, format::Text(0, TextCarries::kLine), FormatFit::kNarrower},
+        {&kFourFlags, format::Flags(4, 0, "01"), FormatFit::kSame},
+        {&kFourDigits, format::Flags(4, 0, "01"), FormatFit::kWider},
+        {&kGroup, format::RowOf(1), FormatFit::kSame},
+        {&kGroup, format::Int32(), FormatFit::kNarrower},
+        {&kName255, format::Double(), FormatFit::kOtherKind},
+        {&kAngle, FormatLimit{}, FormatFit::kUnset},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitToFormat(c.rule, c.format), c.fit) << FieldName(c.rule) << " / " << FormatWords(c.format);
+}
+
+TEST(FormatLimitTest, AnEntryDifferingFromItsFormatWithoutAReasonOrWithAStaleOneIsNamed) {
+    static constexpr ValueRule kHorizon{.minimum = 0, .maximum = 90, .decimals = 3, .what = "horisontin kulma", .rowForm = true};
+    const FieldSpec table[] = {
+        {"401", 7, &kHorizon, {}, "", format::RowNumber(3)},                      // narrowed by hand
+        {"401", 8, &kHorizon, {}, "varjostus lasketaan 0 ... 90 asteelle", format::RowNumber(3)},
+        {"102", 3, &kAnyRowNumber, {}, "tilavuudella jaetaan", format::RowNumber(3)},  // stale
+        {"102", 4, &kAnyRowNumber, {}, "", format::RowNumber(3)},
+        {"102", 5, &kRowFixedUncapped, {}, "", format::RowNumber(3)},            // wider than the bytes
+        {"102", 6, &kAnyRowNumber},                                               // no limit given
+    };
+    const std::vector<std::string> problems = FormatLimitProblems(table);
+    ASSERT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind("401/7 horisontin kulma: takes 0 ... 90", 0), 0u) << problems[0];
+    EXPECT_NE(problems[0].find("without a reason"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("102/3 tilavuus: its rule is the format's own"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("102/5 tilavuus: takes"), std::string::npos) << problems[2];
+    EXPECT_NE(problems[2].find("more than its format carries"), std::string::npos) << problems[2];
+    EXPECT_EQ(problems[3], "102/6 tilavuus: its format's limit is not given");
+    // The struct of a program's own table checks one entry at a time.
+    EXPECT_EQ(FormatLimitProblem(&kHorizon, format::RowNumber(3), "syy"), "");
+}
+
+TEST(FormatLimitTest, TheListHasOneLinePerFieldThatDiffersInWordsAReaderTakesIn) {
+    // The use of an appliance at one place: its rule depends on the row's basis.
+    static constexpr ValueRule kDay{.minimum = 0, .maximum = 24, .decimals = 3, .what = "käyttö", .unit = "h", .rowForm = true};
+    static constexpr ValueRule kWeek{.minimum = 0, .maximum = 168, .decimals = 3, .what = "käyttö", .unit = "h", .rowForm = true};
+    static constexpr ValueRule kArea{.minimum = kTiny, .maximum = 1e100, .what = "pinta-ala", .unit = "m2"};
+    const FieldSpec table[] = {
+        {"602", 5, &kDay, {}, "vuorokaudessa on 24 tuntia", format::RowNumber(3)},
+        {"602", 5, &kWeek, {}, "viikossa on 168 tuntia", format::RowNumber(3)},
+        {"101", 5, &kArea, {}, "pinta-alalla jaetaan", format::Double()},
+        {"102", 4, &kAnyRowNumber, {}, "", format::RowNumber(3)},
+    };
+    const std::vector<NarrowedField> list = NarrowedFields("Esimerkki (.x)", table);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].allowed, "0 ... 24 h, enintään 3 desimaalia");
+    EXPECT_EQ(list[1].allowed, "0 ... 168 h, enintään 3 desimaalia");
+    EXPECT_EQ(list[2].allowed, "yli 0, enintään 1e+100 m2");
+    const std::string text = NarrowedFieldsText(list);
     EXPECT_NE(text.find("## Esimerkki (.x)"), std::string::npos) << text;
-    EXPECT_NE(text.find("| 101/4 | U-arvo | 0.001 ... 1000 W/m2 K, enintään 3 desimaalia | laskenta jakaa U-arvolla |"),
+    EXPECT_NE(text.find("| 101/5 | pinta-ala | mikä tahansa luku (liukuluku) | yli 0, enintään 1e+100 m2 | pinta-alalla jaetaan |"),
               std::string::npos)
         << text;
+    EXPECT_EQ(text.find("e-308"), std::string::npos) << text;
+}
+
+TEST(FormatLimitTest, ARowNumberIsKeptAsTheRowWriterWritesIt) {
+    EXPECT_EQ(kAnyRowNumber.Written(25000000), "2.500000E+07");
+    EXPECT_EQ(kAnyRowNumber.Written(2.5), "2.500");
+    EXPECT_EQ(kAnyRowNumber.Written(5e-8), "5.000000E-08");
+    EXPECT_TRUE(kAnyRowNumber.Accepts(25000000));
+    EXPECT_TRUE(kAnyRowNumber.Accepts(5e-8));
+    EXPECT_TRUE(kAnyRowNumber.Accepts(1.5e300));
+    EXPECT_FALSE(kAnyRowNumber.Accepts(12345678.5));  // the exponent form keeps 7 digits
+    EXPECT_FALSE(kAnyRowNumber.Accepts(0.0005));      // below 1e-7 only the exponent form is exact
+    double back = 0;
+    ASSERT_TRUE(kAnyRowNumber.FromFile("2.500000E+07", back));
+    EXPECT_EQ(back, 25000000);
+    EXPECT_EQ(kAnyRowNumber.Allowed(), "mikä tahansa luku, enintään 3 desimaalia (yli 10000000: 7 merkitsevää numeroa)");
+}
+
+TEST(FormatLimitTest, TheEndsOfADoublesOwnRangeReadAsWords) {
+    const struct {
+        ValueRule rule;
+        const char* allowed;
+    } cases[] = {
+        {{.minimum = kTiny, .maximum = 100, .unit = "%"}, "yli 0, enintään 100 %"},
+        {{.minimum = kTiny, .maximum = 100, .zeroNotGiven = true, .unit = "%"}, "0 ... 100 %"},
+        {{.minimum = kTiny, .maximum = DBL_MAX}, "yli 0"},
+        {{.minimum = 0, .maximum = DBL_MAX}, "vähintään 0"},
+        {{.minimum = -DBL_MAX, .maximum = 5}, "enintään 5"},
+        {{.minimum = -DBL_MAX, .maximum = -kTiny}, "alle 0"},
+        {{.minimum = -DBL_MAX, .maximum = DBL_MAX}, "mikä tahansa luku"},
+        {{.minimum = 0.001, .maximum = 1000, .decimals = 3}, "0.001 ... 1000, enintään 3 desimaalia"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.rule.Allowed(), c.allowed);
+}
+
+TEST(OpenNoticeTest, NamesEachStoredValueOutsideItsTypedRuleAndNothingElse) {
+    static constexpr ValueRule kHumidityFile{.minimum = 0, .maximum = 1e90, .what = "sisäilman suhteellinen kosteus", .unit = "%"};
+    static constexpr ValueRule kHumidityTyped{.minimum = 0, .maximum = 100, .what = "sisäilman suhteellinen kosteus", .unit = "%"};
+    static constexpr TextRule kMemberTyped{.maxLength = 5, .mayBeEmpty = true, .what = "sauvan nimi"};
+    const FieldSpec humidity{"201", 5, &kHumidityFile, &kHumidityTyped, "", format::Double()};
+    const FieldSpec angle{"101", 4, &kAngle, {}, "", format::Double()};
+    OutsideTypedValues outside;
+    outside.Check(humidity, 2, 150.0);
+    outside.Check(humidity, 3, 100.0);                  // what the dialog takes
+    outside.Check(angle, 1, 95.0);                      // no typed rule of its own: the file's check refuses it
+    outside.Check(&kMemberTyped, "201/4", 0, std::string_view("Pitkä palkki"));
+    outside.Check(&kTypes, "705/200", 0, 0.0);
+    ASSERT_EQ(outside.Values().size(), 3u);
+    EXPECT_EQ(outside.Notice("talo.lam"),
+              "Tiedostossa \"talo.lam\" on arvoja, joita ikkunat eivät ottaisi näppäimistöltä. Ne on avattu sellaisinaan "
+              "ja tallennetaan sellaisinaan, kunnes muutat niitä:\n"
+              "- 201/5, rivi 2: sisäilman suhteellinen kosteus 150 %; ikkunat ottavat 0 ... 100 %\n"
+              "- 201/4: sauvan nimi \"Pitkä palkki\"; ikkunat ottavat enintään 5 merkkiä, ei puolipistettä eikä rivinvaihtoa\n"
+              "- 705/200: rakennustyyppi 0; ikkunat ottavat kokonaisluku 1 ... 11");
+    EXPECT_EQ(OutsideTypedValues().Notice("talo.lam"), "");
+}
+
+TEST(OpenNoticeTest, ALongListEndsWithHowManyMore) {
+    std::vector<OutsideTypedValue> values(15, {"201/5", 1, "kosteus", "150 %", "0 ... 100 %"});
+    for (std::size_t i = 0; i < values.size(); ++i) values[i].row = static_cast<int>(i) + 1;
+    const std::string notice = OutsideTypedNotice(values, {}, 5);
+    EXPECT_EQ(std::count(notice.begin(), notice.end(), '\n'), 5) << notice;
+    EXPECT_NE(notice.find("- 201/5, rivi 4: kosteus 150 %"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("rivi 5:"), std::string::npos) << notice;
+    EXPECT_TRUE(notice.ends_with("\n- ja 11 muuta")) << notice;
+    const std::string five = OutsideTypedNotice(std::span(values).first(5), {}, 5);
+    EXPECT_EQ(std::count(five.begin(), five.end(), '\n'), 5) << five;
+    EXPECT_EQ(five.find("- ja "), std::string::npos) << five;
 }
 
 // A toy model of names whose operations a window would call: adding checks the name, renaming

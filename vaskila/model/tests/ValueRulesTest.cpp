@@ -136,7 +136,7 @@ std::vector<RefusedValue> RefusedValues() {
         {caseValue(11, C::kDuration, -744), "rivi 12 \"Joulukuu\": kesto on -744; sallittu on 0 ... 1e+100 h"},
         {[](KAIKKI_data& d) { d.structure->deltaU = -5; }, "Lohko 501 (laskenta-asetukset): DeltaU on -5; sallittu on 0 ... 1e+100 W/m2K"},
         {[](KAIKKI_data& d) { d.structure->rsi = -0.13; }, "Lohko 101 (rakenne): sisäpinnan pintavastus on -0.13"},
-        {bridge(K::kBridgeShare, 150), "rivi 2 \"Mineraalivilla\": kylmäsilta: kylmäsillan osuus on 150; sallittu on 0 tai 2.2250738585072014e-308 ... 100 %"},
+        {bridge(K::kBridgeShare, 150), "rivi 2 \"Mineraalivilla\": kylmäsilta: kylmäsillan osuus on 150; sallittu on 0 ... 100 %"},
         {[](KAIKKI_data& d) { d.structure->Row(0)->SetText(K::kName, std::string(256, 'r').c_str()); },
          "Lohko 111 (kerrokset), rivi 1: kerroksen nimi on 256 merkkiä pitkä"},
         {[](KAIKKI_data& d) { d.structure->Row(1)->linked->SetText(K::kName, "Runko\r\n"); },
