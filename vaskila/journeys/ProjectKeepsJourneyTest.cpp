@@ -165,3 +165,32 @@ TEST_F(ProjectKeepsJourney, ALongPastedNameIsCutWithAWord) {
     EXPECT_TRUE(p.Find(kMainWindow, "edit", std::string(200, 'n'))) << p.Describe();
     p.End();
 }
+
+// A project whose case holds an indoor humidity of 150 % (the dialogs take up to 100 %) opens,
+// and one notice names the value and what the dialogs take.
+TEST_F(ProjectKeepsJourney, AStoredValueOutsideTheTypedRuleIsToldAtOpen) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"kostea.lam"}, {}, [](const std::string& folder) {
+        vaskila_journey::ProjectBytes out;
+        vaskila_journey::WallStart(out);
+        out.Block(111, [&] {
+            out.I32(1);
+            out.Record("Villa", {150.0, 0.04, 7.2e-4, 0.0, 30.0}, {5, 0, 1, 0});
+        });
+        out.Block(201, [&] {
+            out.I32(1);
+            out.Record("Kostea", {-10.0, 21.0, 90.0, 150.0, 744.0}, {});
+        });
+        out.End();
+        std::ofstream(folder + "/kostea.lam", std::ios::binary) << out.Bytes();
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    ASSERT_TRUE(p.WaitFor("", "label", "~sisäilman suhteellinen kosteus", 10000)) << p.Describe();
+    p.Settle();
+    p.Shot("stored-value-outside-typed-rule-told");
+    EXPECT_TRUE(p.Find("", "label", "~150")) << p.Describe();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    ASSERT_TRUE(p.Click("kostea.lam", "button", "OK")) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~sisäilman suhteellinen kosteus")) << p.Describe();
+    p.End();
+}

@@ -180,7 +180,12 @@ inline constexpr TextRule kSetNameTyped = Typed(kSetName, 200);
 inline constexpr TextRule kProjectTextTypedRules[5] = {
     Typed(kProjectTextRules[0], 50), Typed(kProjectTextRules[1], 50), Typed(kProjectTextRules[2], 50),
     Typed(kProjectTextRules[3], 20), Typed(kProjectTextRules[4], 100000, true)};
-inline constexpr TextRule kDeltaUExplanation{.mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "DeltaU:n selite"};
+// The explanation fills block 501 beside its five integers, three doubles, length and zero byte,
+// less one character, so that a text one too long is named by the field's rule rather than by the
+// block's size.
+inline constexpr int kDeltaUExplanationLimit = kMaxSkippedBlock - 50;
+inline constexpr TextRule kDeltaUExplanation{.maxLength = kDeltaUExplanationLimit, .mayBeEmpty = true, .semicolons = true,
+                                             .headerLines = true, .what = "DeltaU:n selite"};
 // The set name as the naming line of the climate-case text file, a ';' line of its own of at most
 // 254 characters: a name is held to what a name on such a line may be, as a case's name is.
 inline constexpr TextRule kSetNameInLine = Typed(InLine(kSetName), kNameLimit);

@@ -21,6 +21,7 @@
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/OutsideTyped.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/Tallennus.h"
@@ -398,7 +399,7 @@ void Tuusilampoform::FormShow() {
         const std::string path = std::exchange(rejectedStartFile_, std::string());
         ShowReadError(path, startFileError_, true);
     } else if (!d.startFileName.empty()) {
-        ShowOlderFileNotes(d.startFileName);
+        ShowOpenNotes(d.startFileName);
     }
 }
 
@@ -510,6 +511,18 @@ void Tuusilampoform::ShowOlderFileNotes(const std::string& path) {
                                          MessageIcon::Information);
 }
 
+// What an open says after it: what an older file's reader left out, then the one notice of the
+// stored values the dialogs would not take as typed (a file brought them; they are kept).
+void Tuusilampoform::ShowOpenNotes(const std::string& path) {
+    ShowOlderFileNotes(path);
+    const KAIKKI_data& d = *data_;
+    const OutsideTypedValues outside = vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts);
+    if (outside.Empty()) return;
+    std::string caption = path;
+    ShortenPathForDisplay(caption, 80);
+    platform::Services().Messages().Show(outside.Notice(path), caption, MessageButtons::Ok, MessageIcon::Information);
+}
+
 bool Tuusilampoform::PreconditionMet() {
     if (data_->structure->HasIncludedLayers() && data_->cases->count > 0) return true;
     platform::Services().Messages().Show(Text(2001, 14), Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
@@ -576,7 +589,7 @@ void Tuusilampoform::Avaa1Click() {
     std::string display = path;
     SetTitle(ShortenPathForDisplay(display, 79));
     RefreshAfterOpen();
-    ShowOlderFileNotes(path);
+    ShowOpenNotes(path);
 }
 
 void Tuusilampoform::RefreshAfterOpen() {
@@ -781,7 +794,7 @@ void Tuusilampoform::OpenRecentProject(const std::string& path) {
     std::string display = path;
     SetTitle(ShortenPathForDisplay(display, 79));
     RefreshAfterOpen();
-    ShowOlderFileNotes(path);
+    ShowOpenNotes(path);
 }
 
 void Tuusilampoform::LOPETA2Click() { Close(); }

@@ -271,6 +271,7 @@ private:
     void ShowFileError(const std::string& text);
     // After an older file opened: what its reader left out or replaced, when anything.
     void ShowOlderFileNotes(const std::string& path);
+    void ShowOpenNotes(const std::string& path);
     void RefreshAfterOpen();
     void OpenRecentFromList(int line);
     void SetResultHumidityUnit(int unit);

@@ -5,6 +5,7 @@
 // reopens as the same model. Every row of a table must be tried: the fixtures hold every kind of row.
 #include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/OutsideTyped.h"
 #include "vaskila/model/fuzz/ReaderProperties.h"
 #include "vaskila/model/tests/TestSupport.h"
 
@@ -195,6 +196,27 @@ protected:
 };
 
 }  // namespace
+
+// Every entry of the tables carries what its format's bytes carry; one whose file rule differs
+// from that says why.
+TEST(FormatLimits, EveryFileRuleIsItsFormatsOwnOrSaysWhy) {
+    for (std::span<const FieldSpec> table : {std::span<const FieldSpec>(vaskila::kProjectFields), std::span<const FieldSpec>(vaskila::kLegacyFields),
+                                             std::span<const FieldSpec>(vaskila::kLibraryFields), std::span<const FieldSpec>(vaskila::kLibraryTextFields),
+                                             std::span<const FieldSpec>(vaskila::kCaseFileFields)})
+        EXPECT_EQ(FormatLimitProblems(table), std::vector<std::string>{});
+}
+
+// The shipped example and libraries hold only what the dialogs take: they open without a notice.
+TEST_F(FieldTable, TheShippedFilesHoldOnlyWhatTheDialogsTake) {
+    KAIKKI_data d("Vaskila");
+    ASSERT_EQ(d.LoadProject(folder_.Write("esimerkki.lam", example_)), 0) << d.readProblem;
+    EXPECT_EQ(vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts).Notice(), "");
+    for (const char* library : {"lamda_n/materials.mab", "lamda_declared/materials.mab"}) {
+        TKerrosVektori shipped(40, 20);
+        ASSERT_EQ(shipped.ReadLibrary((built_ / library).string()), 0) << library;
+        EXPECT_EQ(vaskila::LibraryOutsideTyped(shipped).Notice(), "") << library;
+    }
+}
 
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
     KAIKKI_data open("Vaskila");

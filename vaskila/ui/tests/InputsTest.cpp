@@ -334,7 +334,7 @@ TEST_F(Inputs, RefusedTextsNameTheirFieldOnceAndWhatIsAllowed) {
         platform::App().ProcessMessages();
         ASSERT_EQ(services.messages.shown.size(), 1u);
         const std::string& text = services.messages.shown[0].text;
-        EXPECT_NE(text.find("; sallittu on mikä tahansa teksti, ei rivinvaihtoa"), std::string::npos) << text;
+        EXPECT_NE(text.find("; sallittu on enintään 999950 merkkiä, ei rivinvaihtoa"), std::string::npos) << text;
         EXPECT_EQ(text.find("sallittu on ei "), std::string::npos) << text;
     }
 }

@@ -643,7 +643,11 @@ TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
     Tuusilampoform& w = Start();
     services.messages.shown.clear();
     w.OpenRecentProject(saved);
-    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    // Opened whole, and named in the one notice of values the windows would not take typed.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("202/1: tarkasteluhetkien nimi"), std::string::npos)
+        << services.messages.shown[0].text;
+    services.messages.shown.clear();
     EXPECT_EQ(platform::SplitLines(w.LTmuutaMemo.Text()), platform::SplitLines(text));
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(80, 'k'));
     EXPECT_EQ(w.KaudenNimiE.Text(), std::string(300, 's'));
@@ -1101,6 +1105,32 @@ TEST_F(MainWindowTest, LargeAndSmallValuesShowInAFormThatFits) {
     EXPECT_EQ(s.rsi, 1e100);
     EXPECT_EQ(s.rse, 1e-100);
     EXPECT_EQ(s.deltaU, 1e100);
+}
+
+// A stored humidity of 150 % (the dialogs take up to 100 %) opens, is kept, and is named in one
+// notice with what the dialogs take; a project of typed values opens without it.
+TEST_F(MainWindowTest, StoredValuesOutsideTheTypedRulesAreToldAtOpen) {
+    const std::string plain = SavedProject("tavallinen.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(plain), 0);
+        d.cases->Row(0)->SetDouble(TLjaKvektori::kIndoorHumidity, 150.0);
+        ASSERT_EQ(d.SaveProject(Path("kostea.lam")), 0);
+    }
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(plain);
+    w.Avaa1Click();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    services.files.QueueOpen(Path("kostea.lam"));
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("sisäilman suhteellinen kosteus"), std::string::npos) << text;
+    EXPECT_NE(text.find("150"), std::string::npos) << text;
+    EXPECT_NE(text.find("0.0001 ... 100 %"), std::string::npos) << text;
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+    EXPECT_EQ(w.Data().cases->Row(0)->Double(TLjaKvektori::kIndoorHumidity), 150.0);
 }
 
 TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {
