@@ -153,6 +153,17 @@ inline void OpenIsRefused(realwindow::Program& p, const std::string& path, const
     EXPECT_EQ(UValue(p), u);
 }
 
+// The one notice after an open of a file whose stored values the dialogs would not take as typed:
+// it names the file's value `part`, and is closed by its OK.
+inline void CloseOpenNotice(realwindow::Program& p, const std::string& part) {
+    ASSERT_TRUE(p.WaitFor("", "label", "~joita ikkunat eivät ottaisi", 10000)) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.Find("", "label", "~" + part)) << p.Describe();
+    ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~joita ikkunat eivät ottaisi")) << p.Describe();
+}
+
 // Types a text into the row of the texts page ("Lisätiedot") whose label is `label`.
 inline void TypeProjectText(realwindow::Program& p, const std::string& label, const std::string& text) {
     using realwindow::Screen;
