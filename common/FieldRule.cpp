@@ -484,11 +484,20 @@ std::vector<OutsideText> OutsideNumbers(const ValueRule& rule) {
         return out;
     }
     const double unit = fieldDecimals == ValueRule::kExact ? 0.0 : std::pow(10.0, -fieldDecimals);
-    const double below = unit > 0.0 ? rule.minimum - unit : rule.minimum - std::max(1e-6, std::fabs(rule.minimum) * 1e-3);
-    const double above = unit > 0.0 ? rule.maximum + unit : rule.maximum + std::max(1e-6, std::fabs(rule.maximum) * 1e-3);
+    // One unit past an end, or a thousandth of it where a unit is lost in the end's own size.
+    auto past = [unit](double end, double direction) {
+        const double v = end + direction * unit;
+        return unit > 0.0 && v != end ? v : end + direction * std::max(1e-6, std::fabs(end) * 1e-3);
+    };
+    const double below = past(rule.minimum, -1.0);
+    const double above = past(rule.maximum, 1.0);
     const int digits = fieldDecimals == ValueRule::kExact ? ValueRule::kExact : fieldDecimals;
-    if (!(rule.zeroNotGiven && below == 0.0)) out.push_back({written(below, digits), "below the range"});
-    out.push_back({written(above, digits), "above the range"});
+    // Past the largest double a file's text reads as infinite, which no rule takes.
+    auto outside = [&](double v) {
+        return std::isfinite(v * rule.fileFactor) ? written(v, digits) : std::string(v < 0 ? "-1.8E+308" : "1.8E+308");
+    };
+    if (!(rule.zeroNotGiven && below == 0.0)) out.push_back({outside(below), "below the range"});
+    out.push_back({outside(above), "above the range"});
     if (rule.whole || fieldDecimals == 0) {
         if (rule.maximum > rule.minimum) out.push_back({written(rule.minimum + 0.5, 1), "not whole"});
     } else if (fieldDecimals != ValueRule::kExact) {
@@ -545,10 +554,38 @@ std::vector<OutsideText> OutsideTexts(const FieldRuleRef& rule, int rowCount) {
 
 namespace {
 
+// The value nearest an end of a rule's range that the rule takes: the end itself, or the first
+// value the file keeps on the way towards the other end (an end between two decimals the file
+// writes, or one that the exponent form of a row file rounds).
+std::optional<double> RangeEnd(const ValueRule& rule, double end, double toward) {
+    std::vector<double> candidates{end, rule.Kept(end)};
+    const bool up = toward > end;
+    const int decimals = rule.FieldDecimals();
+    const double grid = rule.step > 0.0 ? rule.step : decimals != ValueRule::kExact ? std::pow(10.0, -decimals) : 0.0;
+    if (grid > 0.0 && std::isfinite(end / grid)) {
+        const double q = end / grid;
+        candidates.push_back(rule.Kept((up ? std::ceil(q) : std::floor(q)) * grid));
+        candidates.push_back(rule.Kept((up ? std::ceil(q) + 1 : std::floor(q) - 1) * grid));
+    }
+    double next = end;
+    for (int i = 0; i < 4; ++i) candidates.push_back(rule.Kept(next = std::nextafter(next, toward)));
+    for (double v : candidates)
+        if (rule.Accepts(v) && v >= rule.minimum && v <= rule.maximum) return v;
+    return std::nullopt;
+}
+
 std::vector<std::string> InsideNumbers(const ValueRule& rule) {
     std::mt19937 none(0);
     std::vector<std::string> out;
-    for (double v : RuleSamples(rule, none, 0)) {
+    std::vector<double> values;
+    // Both ends of the range come first: a reader refusing either fails.
+    if (rule.choices.empty() && rule.minimum <= rule.maximum) {
+        for (auto end : {RangeEnd(rule, rule.minimum, rule.maximum), RangeEnd(rule, rule.maximum, rule.minimum)})
+            if (end) values.push_back(*end);
+    }
+    const std::vector<double> samples = RuleSamples(rule, none, 0);
+    values.insert(values.end(), samples.begin(), samples.end());
+    for (double v : values) {
         std::string text = rule.Written(v);
         if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(std::move(text));
     }

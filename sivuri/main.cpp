@@ -48,17 +48,28 @@ std::string ScreenNotReached() {
     return "the platform chosen (QT_QPA_PLATFORM=" + platform + ") shows none";
 }
 
+// Whether the run is in the mode for script authors, for the line that ends a run Qt cannot start.
+bool authorMode = false;
+
 // Qt's own warnings are lines on standard error too, each under the program's name and marked as
 // Qt's, so that whoever reads the lines (the energy program after a print) can tell them from the
 // program's own; Qt's debug notes are left out. Qt's fatal message (the platform the caller chose
-// cannot start) ends the run after its line with the status of a missing screen, not a core dump.
+// cannot start: a framebuffer or EGL device that is not there, a plugin Qt lacks) ends the run
+// after its line with the status of a missing screen, not a core dump; in the mode for script
+// authors with the program's own sentence of a missing screen after it.
 void QtLine(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg) return;
     std::string text = message.toStdString();
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
     std::cerr << TSetupFRM::kStderrPrefix << "Qt: " << text << std::endl;
-    if (type == QtFatalMsg) std::_Exit(TSetupFRM::kExitNoScreen);
+    if (type != QtFatalMsg) return;
+    if (authorMode) {
+        const char* chosen = std::getenv("QT_QPA_PLATFORM");
+        std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "the platform chosen (QT_QPA_PLATFORM="
+                  << (chosen ? chosen : "") << ") could not start one" << std::endl;
+    }
+    std::_Exit(TSetupFRM::kExitNoScreen);
 }
 
 }  // namespace
@@ -81,6 +92,7 @@ int main(int argc, char** argv) {
     // Only the mode for script authors needs a screen, and says so when there is none or the one
     // named cannot be reached (Qt falls back to offscreen then, instead of aborting); it keeps a
     // platform the caller chose as it is.
+    authorMode = interactive;
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     if (interactive && chosen && *chosen) {
         // The caller's choice stands.

@@ -2,6 +2,7 @@
 // just outside a rule that a generated refusal test sets, and the edit property.
 #include "common/EditProperty.h"
 #include "common/FieldRule.h"
+#include "common/tests/FieldLines.h"
 #include "platform/core/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,54 @@ TEST(FieldRuleTest, TextsAtTheLimitsOfARuleAreAllTakenAndWrittenAsThemselves) {
     const auto binary = InsideTexts(&kBinaryName);
     EXPECT_NE(std::find(binary.begin(), binary.end(), "a;b"), binary.end());
     EXPECT_NE(std::find(binary.begin(), binary.end(), "[ ==== 2 ==== ]"), binary.end());
+}
+
+// The first two inside texts of a number are the ends of its range: the end itself, or the value
+// nearest it that the file keeps.
+TEST(FieldRuleTest, TheInsideTextsOfANumberStartWithBothEndsOfItsRange) {
+    const struct {
+        ValueRule rule;
+        const char* low;
+        const char* high;
+    } cases[] = {
+        {{.minimum = 0.0005, .maximum = 1.9996, .decimals = 3}, "0.001", "1.999"},
+        {{.minimum = 0.5, .maximum = 10.5, .decimals = 0, .whole = true}, "1", "10"},
+        {{.minimum = 10, .maximum = 500, .decimals = 0, .step = 50}, "50", "500"},
+        {{.minimum = -DBL_MAX, .maximum = DBL_MAX, .decimals = 3, .rowForm = true}, "-1.797693E+308", "1.797693E+308"},
+        {{.minimum = std::numeric_limits<double>::min(), .maximum = 100}, "2.2250738585072014e-308", "100"},
+        {{.minimum = -1000, .maximum = 1000, .decimals = 5, .fileFactor = 0.001}, "-1.00000", "1.00000"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> inside = InsideTexts(&c.rule);
+        ASSERT_GE(inside.size(), 2u) << c.low;
+        EXPECT_EQ(inside[0], c.low);
+        EXPECT_EQ(inside[1], c.high);
+    }
+}
+
+// What the generated tests demand of a reader: every inside text opens, whatever a refusal says, and
+// every outside text is refused naming the field.
+TEST(FieldRuleTest, AReaderRefusingOneEndOfARangeOrTakingAnOutsideTextIsNamed) {
+    auto reader = [](bool refuseTop, bool clamp, bool nameless) {
+        return [=](const std::string& text) -> std::string {
+            double value = 0;
+            if (!kUValue.FromFile(text, value)) return "U-arvo ei ole luku";
+            if (refuseTop && value == kUValue.maximum) return kUValue.Problem(2000);  // quotes the rule
+            if (clamp) return "";
+            if (!kUValue.Accepts(value)) return nameless ? "virheellinen arvo" : kUValue.Problem(value);
+            return "";
+        };
+    };
+    EXPECT_TRUE(fieldlines::InsideTextsRefused(&kUValue, 0, reader(false, false, false)).empty());
+    EXPECT_TRUE(fieldlines::OutsideTextsTaken(&kUValue, 0, reader(false, false, false)).empty());
+    const auto refused = fieldlines::InsideTextsRefused(&kUValue, 0, reader(true, false, false));
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].find("\"1000.000\" did not open"), std::string::npos) << refused[0];
+    EXPECT_EQ(fieldlines::OutsideTextsTaken(&kUValue, 0, reader(false, true, false)).size(), OutsideTexts(&kUValue).size());
+    const auto nameless = fieldlines::OutsideTextsTaken(&kUValue, 0, reader(false, false, true));
+    ASSERT_FALSE(nameless.empty());
+    EXPECT_NE(nameless[0].find("refused without naming the field"), std::string::npos) << nameless[0];
+    EXPECT_EQ(fieldlines::InsideTextsRefused(&kUValue, 0, reader(false, false, false), [](const std::string&) { return false; }).size(), 1u);
 }
 
 // A letter the code page lacks reaches a rule as the one byte the platform puts in its place; it is

@@ -26,13 +26,20 @@ std::string HIRVELA_data::ProgramFile(const char* name) const {
     return platform::JoinPath(platform::FolderOf(programPath), name);
 }
 
+std::string HIRVELA_data::LibraryPath(const std::string& name) const {
+    if (name.find_first_of("\\/") != std::string::npos) return name;
+    const std::string beside = ProgramFile(name.c_str());
+    return !beside.empty() && platform::FileExists(beside) ? beside : name;
+}
+
 void HIRVELA_data::NewModel() {
     structure.Reset();
     loads.Clear();
     projectText.Clear();
     projectText.fileName.clear();
     std::string library = ProgramFile(kLibraryName);
-    if (profiles.fileName.size() > 3 && platform::FileExists(profiles.fileName)) library = profiles.fileName;
+    if (profiles.fileName.size() > 3 && platform::FileExists(LibraryPath(profiles.fileName)))
+        library = LibraryPath(profiles.fileName);
     ReadLibraryOrFallback(library);
     if (profiles.count > 0) profiles.activeRow = 0;
     for (const std::string& p : materials.problems) readProblems.push_back(p);
@@ -70,10 +77,6 @@ void HIRVELA_data::LoadCaseDefaults(int code, KuormaVektori& into) {
     combinations.SetLayout(1, 3, 1);
     auto readSection = [&file, &problem](int section, ZELsarakevektori& table) {
         const int lines = file.LineCount(section);
-        if (lines > 5000) {
-            problem = "Osa [ ==== " + std::to_string(section) + " ==== ] on liian pitkä.";
-            return false;
-        }
         for (int i = 1; i <= lines; ++i) {
             const char* what = section == kLoadCaseSections[0] ? "kuormitustapauksen rivi" : "kuormitusyhdistelmän rivi";
             if (const std::string why = ReadRowLine(table, file.Line(section, i), what, section); !why.empty()) {
@@ -91,8 +94,13 @@ void HIRVELA_data::LoadCaseDefaults(int code, KuormaVektori& into) {
         return true;
     };
     if (problem.empty() && readSection(kLoadCaseSections[0], cases) && readSection(kLoadCaseSections[1], combinations) &&
-        !broken(kLoadCaseSections[0], CaseTableProblem(cases, DurationClassCount(code))))
-        broken(kLoadCaseSections[1], CombinationSetProblem(combinations, cases.count));
+        !broken(kLoadCaseSections[0], CaseTableProblem(cases, DurationClassCount(code))) &&
+        !broken(kLoadCaseSections[1], CombinationSetProblem(combinations, cases.count))) {
+        // Every new model starts from these: they keep the dialogs' rules too.
+        const ZELsarakevektori none(1, 1);
+        if (const std::vector<DialogBreak> b = DialogRuleBreaks(none, 0.0, cases, combinations, none); !b.empty())
+            broken(b[0].section, RuleBreak{b[0].row, b[0].text});
+    }
     if (!problem.empty()) {
         readProblems.push_back(platform::ReadFailureMessage(path, problem) +
                                "\nKäytetään ohjelman omia kuormitustapauksia ja -yhdistelmiä.");
@@ -213,6 +221,10 @@ int HIRVELA_data::SetRowName(ZELsarakevektori& table, int row, const std::string
     if (!IsStorableName(text) || row < 0 || row >= table.count || table.textCount < 1) return -1;
     table.SetRowField(row, 0, text.c_str(), nullptr, nullptr);
     return 0;
+}
+
+std::vector<DialogBreak> HIRVELA_data::DialogBreaks() const {
+    return DialogRuleBreaks(structure, structure.length, loads.cases, loads.combinations, loads);
 }
 
 std::string HIRVELA_data::ModelProblem() const {

@@ -17,6 +17,7 @@
 #include "hirvela/analysis/KuormaVektori.h"
 #include "hirvela/analysis/MateriaaliTiedot.h"
 #include "hirvela/analysis/MitoitusAsetukset.h"
+#include "hirvela/analysis/ModelRules.h"
 #include "hirvela/analysis/ProfiiliVektori.h"
 #include "hirvela/analysis/RakenneVektori.h"
 #include "hirvela/analysis/ValueRules.h"
@@ -68,6 +69,13 @@ public:
         std::string text;
     };
     Break FirstBreak() const;
+    // The file a library name refers to, the one way every reader and the library editor find it:
+    // a name without a folder (as the shipped example names "Sahattu_puutavara.pl1") is the file
+    // beside the program when it is there, so that the working folder never decides which file is
+    // read; any other name is the file it names.
+    std::string LibraryPath(const std::string& name) const;
+    // The rules of the dialogs that the model breaks (ModelRules.h: what a stored project may bring).
+    std::vector<DialogBreak> DialogBreaks() const;
     // The number of duration classes of the code's material table (0 when the table is missing).
     int DurationClassCount(int designCode) const;
 
@@ -108,6 +116,12 @@ public:
     // defaults) that could not be read when the document was made, at "Uusi malli" or at a code
     // change; what each would have set is then the built-in value. The window shows and empties them.
     std::vector<std::string> readProblems;
+    // The stored values that the file rules took but the dialogs would not (field, row, value, what
+    // the dialogs take).
+    OutsideTypedValues OutsideTypedValuesOf() const;
+    // What the last Load opened that the dialogs would not have made, in words for one notice over
+    // the open project ("" when nothing): the window shows it once the project is open.
+    std::string openNotice;
     // Why the last Save wrote nothing although the file could be written: a field of the model
     // that its rule refuses ("" when none).
     std::string saveProblem;

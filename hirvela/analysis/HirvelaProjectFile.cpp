@@ -26,11 +26,16 @@
 
 namespace {
 
-// The most rows a section of a project may hold: far above any member's supports, loads, cases
-// and combinations, and low enough that a hostile file cannot keep the reader busy for long.
-constexpr int kMaxSectionRows = 5000;
-
 std::string FormatInt(int value) { return std::to_string(value); }
+
+// A library row as the project stores it (counted from 0) in the words of a message, which count
+// rows from 1; a line that is no row number is shown as it stands.
+std::string LibraryRowWords(const std::string& stored) {
+    std::string text = stored;
+    double v = 0.0;
+    if (ParseBoundedNumber(text, &v, 0, 1e9) != 0 || v != std::floor(v)) return "\"" + stored + "\"";
+    return std::to_string(static_cast<long long>(v) + 1);
+}
 
 // Copies every row of one table into another of the same layout (emptied first).
 void CopyRows(const RecordTable& from, RecordTable& to) {
@@ -103,9 +108,8 @@ struct ProjectState {
     // Why the section library the project names could not be read, when its own copy of the
     // section stands in; told once the project is open.
     std::string libraryNotice;
-    // Where a library named without a folder is looked for when the current folder lacks it:
-    // beside the program, where the shipped libraries are.
-    std::string programFolder;
+    // The document that reads: it finds the file a library name refers to (HIRVELA_data::LibraryPath).
+    const HIRVELA_data* document = nullptr;
 };
 
 class ProjectReader {
@@ -266,7 +270,6 @@ private:
     bool ReadRows(int section, ZELsarakevektori& fileOrder, const char* what) {
         fileOrder.Clear();
         const int lines = file_.LineCount(section);
-        if (lines > kMaxSectionRows) return FailCount(section, ("enintään " + std::to_string(kMaxSectionRows)).c_str());
         for (int i = 1; i <= lines; ++i)
             if (const std::string why = ReadRowLine(fileOrder, file_.Line(section, i), what, section); !why.empty())
                 return FailAt(section, i, why);
@@ -358,10 +361,7 @@ private:
         // is told, and the project's own copy of the section is used. A project whose section came
         // from no library file ("?") names none.
         const bool named = path.size() > 3;
-        std::string file = path;
-        if (named && !platform::FileExists(file) && file.find_first_of("\\/") == std::string::npos &&
-            !state_.programFolder.empty())
-            file = platform::JoinPath(state_.programFolder, path);
+        const std::string file = state_.document != nullptr ? state_.document->LibraryPath(path) : path;
         const std::string problem = named ? ProfiiliVektori::ReadLibraryFile(file, lib) : std::string();
         if (!problem.empty()) state_.libraryNotice = problem + "\nKäytetään projektiin tallennettua poikkileikkausta.";
         if (named && problem.empty()) {
@@ -380,7 +380,7 @@ private:
         if (named && problem.empty() && !matched) {
             // The library was read, but its row at the stored place is not the project's section
             // (the library was edited since): told, so that no edit changes a project's section unseen.
-            state_.libraryNotice = "Poikkileikkauskirjaston " + path + " rivi " + file_.Line(801, 2) +
+            state_.libraryNotice = "Poikkileikkauskirjaston " + path + " rivi " + LibraryRowWords(file_.Line(801, 2)) +
                                    " ei ole enää projektin poikkileikkaus \"" + file_.Line(801, 3) +
                                    "\" (kirjastoa on muutettu projektin tallentamisen jälkeen).\n"
                                    "Käytetään projektiin tallennettua poikkileikkausta.";
@@ -460,6 +460,45 @@ std::string HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
     return problem;
 }
 
+OutsideTypedValues HIRVELA_data::OutsideTypedValuesOf() const {
+    OutsideTypedValues outside;
+    for (const ProjectValue& p : ProjectValues()) {
+        if (p.typed == nullptr) continue;
+        // The dialog's rule under the value's own name.
+        ValueRule typed = *p.typed;
+        typed.what = NameOf(p);
+        outside.Check(FieldRuleRef(&typed), FieldPlace(std::to_string(p.section), p.line), 0, p.get(*this));
+    }
+    for (const ProjectText& t : ProjectTexts())
+        if (t.typed != nullptr) outside.Check(FieldRuleRef(t.typed), FieldPlace(std::to_string(t.section), t.line), 0, t.get(*this));
+    // The rows' fields whose dialogs take less than the file: each row by its own rule.
+    const struct {
+        int section;
+        const ZELsarakevektori& table;
+    } tables[] = {{211, structure}, {301, loads.cases}, {401, loads.combinations}, {501, loads}};
+    for (const auto& [section, table] : tables) {
+        const std::string name = std::to_string(section);
+        for (const FieldSpec& f : ProjectFields()) {
+            if (name != f.section || !HasRule(f.typed)) continue;
+            for (int r = 0; r < table.count; ++r) {
+                if (!(RowFieldRule(section, table, r, f.column) == f.rule)) continue;
+                const int at = f.column - 1;
+                if (at < table.textCount) {
+                    const char* text = table.GetText(r, at);
+                    outside.Check(f, r + 1, text != nullptr ? text : "");
+                } else if (at < table.textCount + table.intCount) {
+                    outside.Check(f, r + 1, table.GetInt(r, at - table.textCount));
+                } else {
+                    const auto* rule = std::get_if<const ValueRule*>(&f.rule);
+                    const double v = table.GetDouble(r, at - table.textCount - table.intCount);
+                    outside.Check(f, r + 1, rule != nullptr ? v / (*rule)->fileFactor : v);
+                }
+            }
+        }
+    }
+    return outside;
+}
+
 std::string HIRVELA_data::ProjectFileText() const {
     CSVTiedosto file;
     BuildProjectFile(file);
@@ -493,6 +532,7 @@ int HIRVELA_data::Save(const char* fileName) {
 
 int HIRVELA_data::Load(const char* fileName, std::string* message) {
     if (message != nullptr) message->clear();
+    openNotice.clear();
     CSVTiedosto file;
     file.stripComments = 0;
     file.scrambleForm = ScrambleForm::None;
@@ -503,7 +543,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         return -4;
     }
     ProjectState state;
-    if (programPath.find_first_of("\\/") != std::string::npos) state.programFolder = platform::FolderOf(programPath);
+    state.document = this;
     ProjectReader reader(file, state, materials);
     const int e = reader.Read();
     if (e != 0) {
@@ -540,6 +580,10 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         profiles.activeRow = -1;
     }
     if (!state.libraryNotice.empty()) readProblems.push_back(state.libraryNotice);
+    // One notice: what the dialogs would not have taken, value by value, then the rules about the whole.
+    const std::string typed = OutsideTypedNotice(OutsideTypedValuesOf().Values(), path);
+    const std::string whole = DialogBreaksNotice(DialogBreaks());
+    openNotice = typed + (!typed.empty() && !whole.empty() ? "\n\n" : "") + whole;
     projectText.lines = file.lines;
     projectText.IndexSections();
     projectText.fileName = fileName;

@@ -34,8 +34,11 @@ const std::vector<CombinationDefault> kCombinations2 = {{1, {1.2, 1.6, 1.6, 0.8}
                                                         {1, {1.2, 1.6, 0.8, 1.6}},
                                                         {2, {1.0, 1.0, 1.0, 0.5}},
                                                         {2, {1.0, 1.0, 0.5, 1.0}}};
+// A storage load is a variable action whose combination value is its whole value (psi0 = 1.0), so
+// the stress combination takes it at gamma_Q x 1.0 = 1.5; without that row a load placed in the
+// storage case would never reach the stress check.
 const std::vector<CombinationDefault> kCombinations3 = {
-    {1, {1.2, kNoRow, 1.5, 1.05, 1.05, 0.75}}, {2, {1.0, 1.0, 1.0, 0.5, 0.5, 0.3}}};
+    {1, {1.2, 1.5, 1.5, 1.05, 1.05, 0.75}}, {2, {1.0, 1.0, 1.0, 0.5, 0.5, 0.3}}};
 
 }  // namespace
 

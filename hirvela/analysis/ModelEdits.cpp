@@ -90,9 +90,21 @@ private:
 // Applies an edit and ends it with the whole check: `apply` returns "" and fills what to tell, or
 // returns why it refuses. A refused edit, or one that leaves a model the reader would refuse, puts
 // the document back as it was.
+// The dialogs' rules about the whole are checked on the edits that touch them: an edit may leave a
+// break a stored project brought, but not add one of a kind.
+std::string NewDialogBreak(const std::vector<DialogBreak>& before, const std::vector<DialogBreak>& after) {
+    auto count = [](const std::vector<DialogBreak>& all, DialogRule rule) {
+        return std::count_if(all.begin(), all.end(), [rule](const DialogBreak& b) { return b.rule == rule; });
+    };
+    for (const DialogBreak& b : after)
+        if (count(after, b.rule) > count(before, b.rule)) return b.text;
+    return "";
+}
+
 template <class Apply>
 EditOutcome Checked(HIRVELA_data& doc, Apply&& apply) {
     const Saved before(doc);
+    const std::vector<DialogBreak> breaksBefore = doc.DialogBreaks();
     std::string told;
     if (std::string why = apply(told); !why.empty()) {
         before.Restore(doc);
@@ -101,6 +113,10 @@ EditOutcome Checked(HIRVELA_data& doc, Apply&& apply) {
     if (const HIRVELA_data::Break broken = doc.FirstBreak(); !broken.text.empty()) {
         before.Restore(doc);
         return EditOutcome::Refused("Muutosta ei tehty, koska mallia ei voisi enää avata tallennettuna: " + broken.text + ".");
+    }
+    if (const std::string added = NewDialogBreak(breaksBefore, doc.DialogBreaks()); !added.empty()) {
+        before.Restore(doc);
+        return EditOutcome::Refused("Muutosta ei tehty: " + added + ".");
     }
     return EditOutcome::Applied(std::move(told));
 }

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -62,11 +64,15 @@ std::string ReadRowLine(ZELsarakevektori& table, const std::string& line, const 
         if (c < table.textCount) continue;
         std::string text = field;
         double v = 0.0;
-        if (ParseBoundedNumber(text, &v, -1e18, 1e18) != 0)
+        if (ParseBoundedNumber(text, &v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) != 0)
             return shown + ": " + name + " \"" + field.substr(0, 30) + "\" ei ole luku";
         // The row parser takes an integer field's integer part, which would change it without a word.
         if (c < table.textCount + table.intCount && v != std::floor(v))
             return shown + ": " + name + " on " + RuleNumber(v) + "; siinä pitää olla kokonaisluku";
+        if (c < table.textCount + table.intCount &&
+            (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()))
+            return shown + ": " + name + " on " + RuleNumber(v) + "; siinä pitää olla kokonaisluku " +
+                   RuleNumber(std::numeric_limits<int>::min()) + " ... " + RuleNumber(std::numeric_limits<int>::max());
     }
     ZELsarakevektori read(1, 1);
     read.SetLayout(table.textCount, table.intCount, table.doubleCount);
@@ -144,7 +150,7 @@ RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
         if (kind != RakenneVektori::kSupport && kind != RakenneVektori::kHinge)
             return At(r, "rivin laji " + std::to_string(kind) + " ei ole tuki (1) eikä nivel (2)");
         const bool support = kind == RakenneVektori::kSupport;
-        if (const std::string why = NameProblem(Text(structure, r), namerule::kName); !why.empty())
+        if (const std::string why = NameProblem(Text(structure, r), namerule::kRowText); !why.empty())
             return At(r, std::string(fieldrule::kRowName.what) + (support ? " (tuki): " : " (nivel): ") + why);
         if (support && std::find(std::begin(kSupportCodes), std::end(kSupportCodes), code) == std::end(kSupportCodes))
             return At(r, std::string(fieldrule::kRowCode.what) + " " + std::to_string(code) +
@@ -157,17 +163,6 @@ RuleBreak StructureProblem(const ZELsarakevektori& structure, double length) {
             position.what = support ? "tuen paikka" : "nivelen paikka";
             return At(r, position.Problem(x));
         }
-        if (code == kRigidSupportCode && x > 0.0 && x < length)
-            return At(r, "jäykkä tuki kohdassa " + RuleNumber(x) + " mm; jäykkä tuki voi olla vain sauvan päässä");
-        switch (PlaceConflict(structure, kind, x, r, r)) {
-            case Place::Taken:
-                return At(r, "kohdassa " + RuleNumber(x) + " mm on jo " + (support ? "tuki" : "nivel") +
-                                 " (alle 10 mm:n päässä)");
-            case Place::TooClose:
-                return At(r, std::string(support ? "tuki" : "nivel") + " kohdassa " + RuleNumber(x) + " mm on liian lähellä " +
-                                 (support ? "niveltä" : "tukea") + " (alle 10 mm)");
-            case Place::Free: break;
-        }
     }
     return {};
 }
@@ -177,12 +172,8 @@ RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses) {
     for (int r = 0; r < cases.count; ++r) {
         const std::string name = Text(cases, r);
         if (name.empty() || name == " ") return At(r, "kuormitustapauksen nimi puuttuu");
-        if (const std::string why = NameProblem(name, namerule::kCaseName); !why.empty())
+        if (const std::string why = NameProblem(name, namerule::kRowText); !why.empty())
             return At(r, "kuormitustapauksen " + why);
-        for (int o = 0; o < r; ++o)
-            if (Text(cases, o) == name)
-                return At(r, "kuormitustapaus \"" + name + "\" on jo olemassa (samanniminen " + std::to_string(o + 1) +
-                                 ". tapaus)");
         const int cls = cases.GetInt(r, 0);
         if (cls < 0 || (durationClasses > 0 && cls >= durationClasses))
             // As the file holds it: the classes are counted from 0 there.
@@ -195,13 +186,12 @@ RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses) {
 RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
     if (y.count == 0) return At(-1, "kuormitusyhdistelmät puuttuvat");
     int headers = 0, current = -1;
-    bool stress = false, displacement = false;
     std::set<int> casesOfCurrent;
     for (int r = 0; r < y.count; ++r) {
         const int number = y.GetInt(r, KuormaYhdVektori::kNumber), kind = y.GetInt(r, KuormaYhdVektori::kKind);
         const int loadCase = y.GetInt(r, KuormaYhdVektori::kCase);
         const double value = y.GetDouble(r, 0);
-        if (const std::string why = NameProblem(Text(y, r), namerule::kName); !why.empty()) return At(r, "yhdistelmän " + why);
+        if (const std::string why = NameProblem(Text(y, r), namerule::kRowText); !why.empty()) return At(r, "yhdistelmän " + why);
         if (kind != 0) {
             if (kind < 1 || kind > 3) return At(r, "yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
             if (number != headers)
@@ -221,8 +211,6 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
                                  (kind == 1 ? "jännitystarkastelu" : "mitoittamaton") +
                                  "; oma sallittu siirtymä on vain siirtymätarkastelulla");
             }
-            stress = stress || kind == 1;
-            displacement = displacement || kind == 2;
             current = number;
             casesOfCurrent.clear();
             ++headers;
@@ -236,9 +224,6 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
             return At(r, "yhdistelmällä on kuormitustapauksen " + std::to_string(loadCase) + " kerroin toiseen kertaan");
         if (!valuerule::kFileCombinationFactor.Accepts(value)) return At(r, valuerule::kFileCombinationFactor.Problem(value));
     }
-    if (!stress || !displacement)
-        return At(-1, std::string("yhdistelmissä ei ole ") + (stress ? "siirtymätarkastelua" : "jännitystarkastelua") +
-                          "; mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä");
     return {};
 }
 
@@ -249,7 +234,7 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
     const double q1 = k.GetDouble(row, KuormaVektori::kQ1), q2 = k.GetDouble(row, KuormaVektori::kQ2);
     const double x1 = k.GetDouble(row, KuormaVektori::kX1), x2 = k.GetDouble(row, KuormaVektori::kX2);
     auto fail = [row](std::string text) { return At(row, std::move(text)); };
-    if (const std::string why = NameProblem(Text(k, row), namerule::kName); !why.empty()) return fail("kuorman " + why);
+    if (const std::string why = NameProblem(Text(k, row), namerule::kRowText); !why.empty()) return fail("kuorman " + why);
     if (loadCase < 0 || loadCase >= caseCount)
         return fail("kuorman kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(caseCount));
     if (type < KuormaVektori::kPoint || type > KuormaVektori::kSurface)
@@ -257,8 +242,6 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
     if (direction == 0 || direction < -6 || direction > 6)
         return fail("kuorman suunta " + std::to_string(direction) + " on tuntematon");
     const bool point = type == KuormaVektori::kPoint;
-    if (point && placement != 1)
-        return fail("pistekuorman sijoittelu on " + std::to_string(placement) + "; pistekuorma on aina sauvalla (1)");
     if (placement < 1 || placement > 3) return fail("kuorman sijoittelu " + std::to_string(placement) + " on tuntematon");
     ValueRule position = PositionRule(length);
     position.what = point ? "kuorman paikka" : fieldrule::kLoadStart.what;
@@ -274,4 +257,90 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
         return fail("kuorma alkaa kohdasta " + RuleNumber(x1) + " mm ja päättyy kohtaan " + RuleNumber(x2) +
                     " mm; sen pitää olla vähintään " + RuleNumber(kMinLoadLength) + " mm pitkä");
     return q1 != 0.0 || q2 != 0.0 ? RuleBreak{} : fail("kuorman arvot ovat 0");
+}
+
+namespace {
+
+const char* CaseName(const ZELsarakevektori& cases, int c) {
+    const char* name = c >= 0 && c < cases.count ? cases.GetText(c, 0) : nullptr;
+    return name != nullptr ? name : "?";
+}
+
+}  // namespace
+
+std::vector<DialogBreak> DialogRuleBreaks(const ZELsarakevektori& structure, double length, const ZELsarakevektori& cases,
+                                          const ZELsarakevektori& combinations, const ZELsarakevektori& loads) {
+    std::vector<DialogBreak> breaks;
+    auto add = [&breaks](DialogRule rule, int section, int row, std::string text, const char* means) {
+        breaks.push_back({rule, section, row, std::move(text), means});
+    };
+    auto kindWord = [](int kind) { return kind == RakenneVektori::kSupport ? "tuki" : "nivel"; };
+    // Each row against the rows before it in order of place (a long file is read in n log n).
+    std::vector<int> byPlace(static_cast<std::size_t>(structure.count));
+    for (int r = 0; r < structure.count; ++r) byPlace[static_cast<std::size_t>(r)] = r;
+    auto place = [&structure](int r) { return valuerule::kPosition.Kept(structure.GetDouble(r, 0)); };
+    std::stable_sort(byPlace.begin(), byPlace.end(), [&](int a, int b) { return place(a) < place(b); });
+    for (std::size_t i = 0; i < byPlace.size(); ++i) {
+        const int r = byPlace[i], kind = structure.GetInt(r, 0);
+        const double x = structure.GetDouble(r, 0);
+        // The nearest row before it that is too close, told once per row.
+        for (std::size_t j = i; j-- > 0;) {
+            const int o = byPlace[j], other = structure.GetInt(o, 0);
+            const double d = place(r) - place(o);
+            if (d > kNearRows) break;
+            // A support and a hinge at one point are one joint, as the structure dialog makes them.
+            if (other != kind && d == 0.0) continue;
+            add(DialogRule::RowsTooClose, 211, r,
+                std::string(kindWord(other)) + " kohdassa " + RuleNumber(structure.GetDouble(o, 0)) + " mm ja " + kindWord(kind) +
+                    " kohdassa " + RuleNumber(x) + " mm ovat alle " + RuleNumber(kNearRows) + " mm:n päässä toisistaan",
+                "malli lasketaan niin, ja niiden väli on oma aukkonsa");
+            break;
+        }
+        if (kind == RakenneVektori::kSupport && structure.GetInt(r, 1) == kRigidSupportCode && x > 0.0 && x < length)
+            add(DialogRule::RigidInside, 211, r,
+                "jäykkä tuki kohdassa " + RuleNumber(x) + " mm on sauvan sisällä (ikkunat sallivat sen vain päihin)",
+                "malli lasketaan niin");
+    }
+    std::map<std::string, int> named;
+    for (int r = 0; r < cases.count; ++r) {
+        const auto [first, added] = named.emplace(CaseName(cases, r), r);
+        if (!added)
+            add(DialogRule::CaseNameTwice, 301, r,
+                "kuormitustapauksen nimi \"" + std::string(CaseName(cases, r)) + "\" on kahdesti (" +
+                    std::to_string(first->second + 1) + ". ja " + std::to_string(r + 1) + ". tapaus)",
+                "ne lasketaan erikseen, ja ne erottaa vain järjestyksestä");
+    }
+    bool stress = false, displacement = false;
+    for (int r = 0; r < combinations.count; ++r) {
+        stress = stress || combinations.GetInt(r, 1) == 1;
+        displacement = displacement || combinations.GetInt(r, 1) == 2;
+    }
+    if (!stress)
+        add(DialogRule::NoStressCombination, 401, -1,
+            "kuormitusyhdistelmissä ei ole jännitystarkastelua", "jännityksiä, nurjahdusta ja kiepahdusta ei tarkasteta");
+    if (!displacement)
+        add(DialogRule::NoDisplacementCombination, 401, -1,
+            "kuormitusyhdistelmissä ei ole siirtymätarkastelua", "taipumaa ei tarkasteta");
+    for (int r = 0; r < loads.count; ++r) {
+        if (loads.GetInt(r, 1) != KuormaVektori::kPoint || loads.GetInt(r, 3) == 1) continue;
+        const char* name = loads.GetText(r, 0);
+        const std::string named = name != nullptr && std::string(name) != " " ? " \"" + std::string(name) + "\"" : "";
+        add(DialogRule::PointPlacement, 501, r,
+            "pistekuorman" + named + " (" + CaseName(cases, loads.GetInt(r, 0)) + ", kohdassa " +
+                RuleNumber(loads.GetDouble(r, 2)) + " mm) sijoittelu on " + std::to_string(loads.GetInt(r, 3)) +
+                " (ikkunat antavat pistekuormalle vain sijoittelun 1, sauvalle)",
+            "pistekuorma lasketaan sauvalle");
+    }
+    return breaks;
+}
+
+std::string DialogBreaksNotice(const std::vector<DialogBreak>& breaks) {
+    if (breaks.empty()) return "";
+    // A notice a person reads: the first ones, and how many more.
+    constexpr std::size_t kShown = 20;
+    std::string text = "Projektissa on asioita, joita ohjelman ikkunat eivät olisi sallineet:";
+    for (std::size_t i = 0; i < breaks.size() && i < kShown; ++i)
+        text += "\n- [ ==== " + std::to_string(breaks[i].section) + " ==== ]: " + breaks[i].text + ": " + breaks[i].means + ".";
+    if (breaks.size() > kShown) text += "\n- ... ja " + std::to_string(breaks.size() - kShown) + " muuta samanlaista.";
+    return text + "\nProjekti avattiin ja tallentuu sellaisenaan.";
 }

@@ -15,12 +15,15 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace namerule {
 // The longest name of a member, support, hinge or load that the windows take.
 inline constexpr std::size_t kName = 59;
 // The longest load-case name.
 inline constexpr std::size_t kCaseName = 80;
+// The longest text a row line's text column carries (a file may hold longer names than the windows give).
+inline constexpr std::size_t kRowText = 256;
 }  // namespace namerule
 
 // What a name or text is told when it holds a letter the file's code page does not have (the
@@ -77,17 +80,42 @@ std::string FixedLengthProblem(int axis, int lengthMode, double fixedLength);
 
 // The member's name as a project file may hold it (one line of any text).
 RuleBreak MemberNameProblem(const std::string& name);
-// Supports and hinges: a known kind and code, a name, every position on the member, no two rows of
-// a kind at one place, a support and a hinge not too close, a rigid support only at an end.
+// The checks below are what the engines need, and every reader and every save applies them; the
+// rules the dialogs keep besides (DialogRuleBreaks) are checked on the edits that touch them.
+// Supports and hinges: a known kind and code, a name, every position on the member.
 RuleBreak StructureProblem(const ZELsarakevektori& structure, double length);
-// Load cases: at least one, each named (unique, at most 80 characters) with a known duration
-// class (0-based; durationClasses <= 0: the material table is missing and any class is kept).
+// Load cases: at least one, each named (at most 80 characters) with a known duration class
+// (0-based; durationClasses <= 0: the material table is missing and any class is kept).
 RuleBreak CaseTableProblem(const ZELsarakevektori& cases, int durationClasses);
-// The combination set as the combination dialog leaves it: headers numbered 0, 1, ... with a known
-// kind, every factor row after its own header naming a case that exists (once), factors and own
-// limits by their rules, an own displacement limit only on a displacement combination, and at
-// least one stress and one displacement combination.
+// The combination set: headers numbered 0, 1, ... with a known kind, every factor row after its own
+// header naming a case that exists (once), factors and own limits by their rules, an own
+// displacement limit only on a displacement combination.
 RuleBreak CombinationSetProblem(const ZELsarakevektori& combinations, int caseCount);
-// A load as the load dialog takes it: a case that exists, a known type, direction and placement,
-// a value the file keeps, every position on the member, a line or surface load at least 1 mm long.
+// A load: a case that exists, a known type, direction and placement, a value the file keeps, every
+// position on the member, a line or surface load at least 1 mm long.
 RuleBreak LoadProblem(const ZELsarakevektori& loads, int row, double length, int caseCount);
+
+// The rules the dialogs keep about the model as a whole that the engines do not need. A stored
+// project may break them (written by hand or by another program): it opens, computes what it can,
+// and is told what the dialogs would not have allowed and what is therefore not checked; an edit
+// may not add a break of its own.
+enum class DialogRule {
+    RowsTooClose,              // two supports, two hinges, or a support and a hinge under 10 mm apart
+    RigidInside,               // a rigid support inside the member
+    PointPlacement,            // a point load placed per a projection
+    CaseNameTwice,             // two load cases of one name
+    NoStressCombination,
+    NoDisplacementCombination,
+};
+struct DialogBreak {
+    DialogRule rule;
+    int section;               // the project file's section that holds it
+    int row;                   // its row there (0-based; -1 the section as a whole)
+    std::string text;          // what it is, in words
+    std::string means;         // what it means for the design
+};
+// Every break of the dialogs' rules in the tables, in file order of sections.
+std::vector<DialogBreak> DialogRuleBreaks(const ZELsarakevektori& structure, double length, const ZELsarakevektori& cases,
+                                          const ZELsarakevektori& combinations, const ZELsarakevektori& loads);
+// The words of the notice that tells them ("" when there are none).
+std::string DialogBreaksNotice(const std::vector<DialogBreak>& breaks);

@@ -6,6 +6,7 @@
 #include "hirvela/analysis/ProfiiliVektori.h"
 #include "hirvela/analysis/ValueRules.h"
 
+#include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
@@ -30,23 +31,58 @@ const char* SectionName(int section) {
 // Why a file rule takes less than its format: the engine cannot compute with the rest.
 constexpr const char* kWhyCase = "viittaa kuormitustapaukseen; tulosten yhdistely tarvitsee tapauksen, joka on olemassa";
 constexpr const char* kWhyOnMember = "paikka on sauvalla (0 ... sauvan pituus); rakennemalli ei ulotu sauvan ulkopuolelle";
-constexpr const char* kWhyDigits = "luku pidetään kolmella desimaalilla; tällä alueella liukuluku säilyttää jokaisen kirjoitetun desimaalin";
+constexpr const char* kWhyFinite =
+    "tulosten yhdistely kertoo kuormitustapausten voimat ja siirtymät kertoimilla ja tarkastelut neliöivät jännityksiä: "
+    "kuormat ja kertoimet enintään 1e6 pitävät jokaisen tuloksen äärellisenä";
+constexpr const char* kWhyOwnLimit =
+    "siirtymän käyttöaste jaetaan sallitulla siirtymällä: tiedosto pitää sen negatiivisena (0 ei rajaa), ja itseisarvo 0.001 ... 1e6 "
+    "pitää käyttöasteen äärellisenä";
+constexpr const char* kWhyName =
+    "nimi on rivin tunniste luetteloissa ja tulosteissa; tyhjää kenttää rivi ei kanna (nimetön rivi on välilyönti)";
+
+// What the project file's bytes carry, as its description defines them: a value line is read
+// within the bounds the description gives its section and written with its decimals; a row line's
+// text is any text without ';' or a line break, up to the 256 characters of a row's text column,
+// its whole numbers 32-bit integers and its numbers written "%.3f" (loads "%.5f") up to the row
+// reader's magnitude.
+constexpr FormatLimit kRowText = format::Text(256, TextCarries::kRowField);
+constexpr FormatLimit kRowInt = format::Int32();
+constexpr FormatLimit kRowFixed3 = format::Fixed(3, kFieldDoubleLimit);
+constexpr FormatLimit kRowFixed5 = format::Fixed(5, kFieldDoubleLimit);
+constexpr FormatLimit kLine = format::Text(0, TextCarries::kLine);
+
+FormatLimit ValueFormat(const ProjectValue& p) {
+    if (p.choice != nullptr) return format::Range(1, 100000, 0, true, "kokonaisluku 1 ... 100000 (tiedoston kuvaus)");
+    switch (p.section) {
+        case 101:
+            return p.line == 1   ? format::Range(1, 3, 0, true, "kokonaisluku 1 ... 3 (tiedoston kuvaus)")
+                   : p.line == 2 ? format::Range(10, 200, 0, true, "kokonaisluku 10 ... 200 (tiedoston kuvaus)")
+                                 : format::Range(0, 1, 0, true, "kokonaisluku 0 ... 1 (tiedoston kuvaus)");
+        case 201:
+            return p.line == 1   ? format::Range(0, 100000, 2, false, "0 ... 100000, 2 desimaalia (tiedoston kuvaus)")
+                   : p.line == 2 ? format::Range(0, 90, 2, false, "0 ... 90, 2 desimaalia (tiedoston kuvaus)")
+                                 : format::Range(1, 100000, 3, false, "1 ... 100000, 3 desimaalia (tiedoston kuvaus)");
+        default:
+            return p.rule.whole ? format::Range(0, 100000, 0, true, "kokonaisluku 0 ... 100000 (tiedoston kuvaus)")
+                                : format::Range(0, 100000, p.rule.decimals, false, "0 ... 100000 (tiedoston kuvaus)");
+    }
+}
 
 // The row fields of the cases and combinations, which a load-case file holds as well.
 const std::vector<FieldSpec>& CaseFields() {
     static const std::vector<FieldSpec> fields = {
-        {"301", 1, &kCaseName},
+        {"301", 1, &kCaseName, &kTypedCaseName, kWhyName, kRowText},
         {"301", 2, &kDurationClass, {},
-         "aikaluokka on materiaalitaulukon aikaluokkaluettelon rivi; mitoitusarvot luetaan siltä riviltä"},
-        {"401", 1, &kCombinationName},
+         "aikaluokka on materiaalitaulukon aikaluokkaluettelon rivi; mitoitusarvot luetaan siltä riviltä", kRowInt},
+        {"401", 1, &kCombinationName, {}, kWhyName, kRowText},
         {"401", 2, &kCombinationNumber, {},
-         "yhdistelmät numeroidaan 0, 1, 2, ... järjestyksessä; tulosten yhdistely etsii yhdistelmän numerolla"},
+         "yhdistelmät numeroidaan 0, 1, 2, ... järjestyksessä; tulosten yhdistely etsii yhdistelmän numerolla", kRowInt},
         {"401", 3, &kCombinationKind, {},
          "tulosten yhdistely tuntee vain kerroinrivin (0) sekä jännitys- (1), siirtymä- (2) ja mitoittamattoman (3) "
-         "yhdistelmän"},
-        {"401", 4, &kCase, {}, kWhyCase},
-        {"401", 5, &valuerule::kFileOwnLimit, &valuerule::kOwnLimit, kWhyDigits},
-        {"401", 5, &valuerule::kFileCombinationFactor, &valuerule::kCombinationFactor, kWhyDigits},
+         "yhdistelmän", kRowInt},
+        {"401", 4, &kCase, {}, kWhyCase, kRowInt},
+        {"401", 5, &valuerule::kFileOwnLimit, &valuerule::kOwnLimit, kWhyOwnLimit, kRowFixed3},
+        {"401", 5, &valuerule::kFileCombinationFactor, &valuerule::kCombinationFactor, kWhyFinite, kRowFixed3},
     };
     return fields;
 }
@@ -58,13 +94,14 @@ std::span<const FieldSpec> LibraryFields() {
         constexpr const char* kWhySize =
             "mitan pitää olla positiivinen, jotta poikkileikkaussuureet voidaan laskea; yläraja on kirjastoeditorin";
         std::vector<FieldSpec> all = {
-            {"pl1", 1, &kSectionName},
-            {"pl1", 2, &kSectionShape, {}, "mitoitus tuntee vain suorakaiteen (1) ja ympyrän (2)"},
-            {"pl1", 3, &valuerule::kSectionWidth, {}, kWhySize},
-            {"pl1", 3, &valuerule::kSectionDiameter, {}, kWhySize},
-            {"pl1", 4, &valuerule::kSectionHeight, {}, kWhySize},
+            {"pl1", 1, &kSectionName, &kTypedSectionName, kWhyName, kRowText},
+            {"pl1", 2, &kSectionShape, {}, "mitoitus tuntee vain suorakaiteen (1) ja ympyrän (2)", kRowInt},
+            {"pl1", 3, &valuerule::kSectionWidth, {}, kWhySize, kRowFixed3},
+            {"pl1", 3, &valuerule::kSectionDiameter, {}, kWhySize, kRowFixed3},
+            {"pl1", 4, &valuerule::kSectionHeight, {}, kWhySize, kRowFixed3},
         };
-        for (int c = 4; c <= 12; ++c) all.push_back({"pl1", c, &kSectionReserved, {}, kWhyDigits});
+        // Kept for later use and never computed with: whatever the format carries.
+        for (int c = 4; c <= 12; ++c) all.push_back({"pl1", c, &kSectionReserved, {}, "", kRowFixed3});
         return all;
     }();
     return fields;
@@ -106,41 +143,41 @@ std::span<const FieldSpec> ProjectFields() {
                 if (p.section != section) continue;
                 if (p.choice != nullptr)
                     all.push_back({SectionName(section), p.line, p.choice, {},
-                                   "materiaalitaulukon luettelon rivi; mitoitusarvot luetaan siltä riviltä"});
-                else if (p.typed != nullptr)
-                    all.push_back({SectionName(section), p.line, &p.rule, p.typed});
+                                   "materiaalitaulukon luettelon rivi; mitoitusarvot luetaan siltä riviltä", ValueFormat(p)});
                 else
-                    all.push_back({SectionName(section), p.line, &p.rule});
+                    all.push_back({SectionName(section), p.line, &p.rule, p.typed != nullptr ? FieldRuleRef(p.typed) : FieldRuleRef{},
+                                   "", ValueFormat(p)});
             }
         };
         auto texts = [&all](int section) {
             for (const ProjectText& t : ProjectTexts()) {
                 // A null typed rule is no rule of its own (HasRule): the dialog takes the file rule.
-                if (t.section == section) all.push_back({SectionName(section), t.line, t.rule, t.typed});
+                if (t.section == section)
+                    all.push_back({SectionName(section), t.line, t.rule, t.typed, "",
+                                   t.rule->multiLine ? format::Text(0, TextCarries::kLines) : kLine});
             }
         };
         values(101);
         texts(102);
         values(201);
         texts(201);
-        all.push_back({"211", 1, &kRowName});
-        all.push_back({"211", 2, &kRowKind, {}, "rakennemalli tuntee vain tuen (1) ja nivelen (2)"});
-        all.push_back({"211", 3, &kRowCode, {}, "rakennemalli tuntee vain nämä tukien ja nivelen vapausasteet"});
-        all.push_back({"211", 4, &valuerule::kPosition, {}, kWhyOnMember});
+        all.push_back({"211", 1, &kRowName, &kTypedRowName, "", kRowText});
+        all.push_back({"211", 2, &kRowKind, {}, "rakennemalli tuntee vain tuen (1) ja nivelen (2)", kRowInt});
+        all.push_back({"211", 3, &kRowCode, {}, "rakennemalli tuntee vain nämä tukien ja nivelen vapausasteet", kRowInt});
+        all.push_back({"211", 4, &valuerule::kPosition, {}, kWhyOnMember, kRowFixed3});
         all.insert(all.end(), CaseFields().begin(), CaseFields().end());
-        all.push_back({"501", 1, &kLoadName});
-        all.push_back({"501", 2, &kCase, {}, kWhyCase});
-        all.push_back({"501", 3, &kLoadType, {}, "kuormamalli tuntee vain piste- (1), viiva- (2) ja pintakuorman (3)"});
-        all.push_back({"501", 4, &kLoadDirection, {}, "kuormamalli tuntee vain kolme voima- ja kolme momenttisuuntaa etumerkkeineen"});
-        all.push_back({"501", 5, &kPlacement, {}, "kuormamalli tuntee vain sijoittelun sauvalle (1) ja projektioille (2, 3)"});
+        all.push_back({"501", 1, &kLoadName, &kTypedLoadName, "", kRowText});
+        all.push_back({"501", 2, &kCase, {}, kWhyCase, kRowInt});
+        all.push_back({"501", 3, &kLoadType, {}, "kuormamalli tuntee vain piste- (1), viiva- (2) ja pintakuorman (3)", kRowInt});
+        all.push_back({"501", 4, &kLoadDirection, {}, "kuormamalli tuntee vain kolme voima- ja kolme momenttisuuntaa etumerkkeineen",
+                       kRowInt});
+        all.push_back({"501", 5, &kPlacement, {}, "kuormamalli tuntee vain sijoittelun sauvalle (1) ja projektioille (2, 3)", kRowInt});
         for (int column : {6, 7})
             for (int type : {KuormaVektori::kPoint, KuormaVektori::kLine, KuormaVektori::kSurface})
                 for (bool moment : {false, true})
-                    all.push_back({"501", column, &LoadValueRule(type, moment), {},
-                                   "tiedosto pitää arvon yksiköissä N ja mm viidellä desimaalilla; tällä alueella liukuluku "
-                                   "säilyttää jokaisen kirjoitetun desimaalin"});
-        all.push_back({"501", 8, &kLoadStart, {}, kWhyOnMember});
-        all.push_back({"501", 9, &kLoadEnd, {}, kWhyOnMember});
+                    all.push_back({"501", column, &LoadValueRule(type, moment), {}, kWhyFinite, kRowFixed5});
+        all.push_back({"501", 8, &kLoadStart, {}, kWhyOnMember, kRowFixed3});
+        all.push_back({"501", 9, &kLoadEnd, {}, kWhyOnMember, kRowFixed3});
         for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) values(section);
         texts(801);
         return all;
@@ -148,49 +185,39 @@ std::span<const FieldSpec> ProjectFields() {
     return fields;
 }
 
-FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, int column) {
+namespace {
+
+// Of the rules a column has in the field table, the one of this row: a combination's header keeps
+// its own limit and a factor row its factor; a load's value is in its type's unit; a section's
+// shape decides between width and diameter, height and a reserved value.
+FieldRuleRef RowDecides(int section, const ZELsarakevektori& table, int row, int column) {
     switch (section) {
-        case 211: {
-            static constexpr FieldRuleRef rules[] = {&kRowName, &kRowKind, &kRowCode, &valuerule::kPosition};
-            return rules[std::clamp(column, 1, 4) - 1];
-        }
-        case 301: return column <= 1 ? FieldRuleRef(&kCaseName) : FieldRuleRef(&kDurationClass);
         case 401:
-            switch (column) {
-                case 1: return &kCombinationName;
-                case 2: return &kCombinationNumber;
-                case 3: return &kCombinationKind;
-                case 4: return &kCase;
-                default:
-                    return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kFileOwnLimit
-                                                                            : &valuerule::kFileCombinationFactor;
-            }
+            return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kFileOwnLimit
+                                                                    : &valuerule::kFileCombinationFactor;
         case 501:
-            switch (column) {
-                case 1: return &kLoadName;
-                case 2: return &kCase;
-                case 3: return &kLoadType;
-                case 4: return &kLoadDirection;
-                case 5: return &kPlacement;
-                case 6:
-                case 7:
-                    return &LoadValueRule(table.GetInt(row, KuormaVektori::kType),
-                                          std::abs(table.GetInt(row, KuormaVektori::kDirection)) > 3);
-                case 8: return &kLoadStart;
-                default: return &kLoadEnd;
-            }
+            return &LoadValueRule(table.GetInt(row, KuormaVektori::kType),
+                                  std::abs(table.GetInt(row, KuormaVektori::kDirection)) > 3);
         default: {
-            // A library row.
             const bool circle = table.GetInt(row, 0) == ProfiiliVektori::kCircle;
-            switch (column) {
-                case 1: return &kSectionName;
-                case 2: return &kSectionShape;
-                case 3: return circle ? &valuerule::kSectionDiameter : &valuerule::kSectionWidth;
-                case 4: return circle ? &kSectionReserved : &valuerule::kSectionHeight;
-                default: return &kSectionReserved;
-            }
+            if (column == 3) return circle ? &valuerule::kSectionDiameter : &valuerule::kSectionWidth;
+            return circle ? &kSectionReserved : &valuerule::kSectionHeight;
         }
     }
+}
+
+}  // namespace
+
+FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, int column) {
+    // The field table is the one list of the row fields: a column has the rules its entries give.
+    const std::span<const FieldSpec> fields = section == 0 ? LibraryFields() : ProjectFields();
+    const std::string name = section == 0 ? "pl1" : std::to_string(section);
+    std::vector<FieldRuleRef> rules;
+    for (const FieldSpec& f : fields)
+        if (f.column == column && name == f.section) rules.push_back(f.rule);
+    if (rules.size() <= 1) return rules.empty() ? FieldRuleRef{} : rules.front();
+    const FieldRuleRef decided = RowDecides(section, table, row, column);
+    return std::find(rules.begin(), rules.end(), decided) != rules.end() ? decided : FieldRuleRef{};
 }
 
 std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, const RowCounts& counts,
@@ -203,6 +230,12 @@ std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, co
         const int index = text ? at : integer ? at - table.textCount : at - table.textCount - table.intCount;
         const double number = text ? 0.0 : integer ? table.GetInt(row, index) : table.GetDouble(row, index);
         const FieldRuleRef rule = RowFieldRule(section, table, row, c);
+        if (!HasRule(rule)) {
+            // A field without a rule cannot be written.
+            problem = "[ ==== " + std::to_string(section) + " ==== ], rivi " + std::to_string(row + 1) + ": kentällä " +
+                      std::to_string(c) + " ei ole sääntöä";
+            return "";
+        }
         if (const auto* r = std::get_if<const ValueRule*>(&rule)) {
             // A load's value is held in N and mm, as the file keeps it; its rule is in the dialog's unit.
             line.Value(**r, integer ? number : number / (*r)->fileFactor);

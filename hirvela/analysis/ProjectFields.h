@@ -16,6 +16,7 @@
 //   std::string why;  std::string line = WriteRowLine(501, loads, row, counts, why);
 
 #include "common/FieldRule.h"
+#include "common/TextRoutines.h"
 #include "common/ZELsarakevektori.h"
 #include "hirvela/analysis/ModelRules.h"
 
@@ -34,13 +35,21 @@ inline constexpr TextRule kNotes{.mayBeEmpty = true, .multiLine = true, .semicol
 inline constexpr TextRule kMemberName{.mayBeEmpty = true, .semicolons = true, .what = "sauvan nimi"};
 inline constexpr TextRule kTypedMemberName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
                                            .semicolons = true, .what = "sauvan nimi"};
-inline constexpr TextRule kRowName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
+// A row's name as a file holds it: up to the 256 characters of a row's text column; the dialogs
+// take the shorter names of their typed rules.
+inline constexpr TextRule kRowName{.maxLength = static_cast<int>(namerule::kRowText), .mayBeEmpty = true,
                                    .what = "tuen tai nivelen nimi"};
-inline constexpr TextRule kCaseName{.maxLength = static_cast<int>(namerule::kCaseName), .what = "kuormitustapauksen nimi"};
-inline constexpr TextRule kCombinationName{.maxLength = static_cast<int>(namerule::kName), .what = "yhdistelmän nimi"};
-inline constexpr TextRule kLoadName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
+inline constexpr TextRule kTypedRowName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
+                                        .what = "tuen tai nivelen nimi"};
+inline constexpr TextRule kCaseName{.maxLength = static_cast<int>(namerule::kRowText), .what = "kuormitustapauksen nimi"};
+inline constexpr TextRule kTypedCaseName{.maxLength = static_cast<int>(namerule::kCaseName), .what = "kuormitustapauksen nimi"};
+inline constexpr TextRule kCombinationName{.maxLength = static_cast<int>(namerule::kRowText), .what = "yhdistelmän nimi"};
+inline constexpr TextRule kLoadName{.maxLength = static_cast<int>(namerule::kRowText), .mayBeEmpty = true,
                                     .what = "kuorman nimi"};
-inline constexpr TextRule kSectionName{.maxLength = 79, .what = "poikkileikkauksen nimi"};
+inline constexpr TextRule kTypedLoadName{.maxLength = static_cast<int>(namerule::kName), .mayBeEmpty = true,
+                                         .what = "kuorman nimi"};
+inline constexpr TextRule kSectionName{.maxLength = static_cast<int>(namerule::kRowText), .what = "poikkileikkauksen nimi"};
+inline constexpr TextRule kTypedSectionName{.maxLength = 79, .what = "poikkileikkauksen nimi"};
 // Supports and hinges.
 inline constexpr ChoiceRule kRowKind{.first = 1, .last = 2, .what = "rivin laji"};
 inline constexpr double kRowCodes[] = {kSupportCodes[0], kSupportCodes[1], kSupportCodes[2], kSupportCodes[3], kHingeRowCode};
@@ -48,7 +57,7 @@ inline constexpr ValueRule kRowCode{.decimals = 0, .whole = true, .choices = kRo
 // Load cases: the duration class is a line of the material table's list (stored from 0).
 inline constexpr ReferenceRule kDurationClass{.first = 0, .what = "aikaluokka", .rows = "aikaluokkia"};
 // Combinations: headers numbered 0, 1, ... with their kind, factor rows naming a case.
-inline constexpr ValueRule kCombinationNumber{.minimum = 0, .maximum = 4999, .decimals = 0, .whole = true,
+inline constexpr ValueRule kCombinationNumber{.minimum = 0, .maximum = 2147483647, .decimals = 0, .whole = true,
                                               .what = "yhdistelmän numero"};
 inline constexpr ChoiceRule kCombinationKind{.first = 0, .last = 3, .what = "yhdistelmän tarkastelutapa"};
 inline constexpr ReferenceRule kCase{.first = 0, .what = "kuormitustapaus", .rows = "kuormitustapauksia"};
@@ -66,7 +75,7 @@ inline constexpr TextRule kActiveRow{.mayBeEmpty = true, .semicolons = true, .wh
 inline constexpr TextRule kActiveName{.mayBeEmpty = true, .semicolons = true, .what = "valitun poikkileikkauksen nimi"};
 // A library row: its shape, then its dimensions and eight values kept for later use.
 inline constexpr ChoiceRule kSectionShape{.first = 1, .last = 2, .what = "poikkileikkauksen muoto"};
-inline constexpr ValueRule kSectionReserved{.minimum = -1000000, .maximum = 1000000, .decimals = 3,
+inline constexpr ValueRule kSectionReserved{.minimum = -kFieldDoubleLimit, .maximum = kFieldDoubleLimit, .decimals = 3,
                                             .what = "poikkileikkauksen varattu arvo"};
 }  // namespace fieldrule
 

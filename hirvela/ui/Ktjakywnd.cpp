@@ -345,10 +345,10 @@ void TKTjaKYFRM::OKbuttonClick() { Close(); }
 
 void TKTjaKYFRM::FormCloseQuery(bool& canClose) {
     if (!doc_) return;
-    // The combination set is checked by the rules the project reader uses.
+    // The combination set is checked by the rules the project reader uses (the dialog's own rules
+    // about the set are kept by each edit, so a set a stored project brought may close as it came).
     if (const RuleBreak b = CombinationSetProblem(doc_->loads.combinations, doc_->loads.cases.count)) {
-        Refuse(b.row < 0 ? "Mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä!"
-                         : "Kuormitusyhdistelmien " + std::to_string(b.row + 1) + ". rivi: " + b.text,
+        Refuse(b.row < 0 ? b.text : "Kuormitusyhdistelmien " + std::to_string(b.row + 1) + ". rivi: " + b.text,
                kError, platform::MessageIcon::None, nullptr);
         canClose = false;
     }

@@ -458,10 +458,15 @@ void TpaaikkunaFRM::FormShow() {
         }
         RefreshStructurePage();
         if (e != 0) ErrorBox(message, "TIEDOSTOVIRHE");
+        if (HIRVELA_data::Opened(e)) ShowOpenNotice();
     }
     LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
     KeepSavedState();
     ShowReadProblems();
+}
+
+void TpaaikkunaFRM::ShowOpenNotice() {
+    if (!Data->openNotice.empty()) Box(Data->openNotice, "HUOMIO");
 }
 
 void TpaaikkunaFRM::ShowReadProblems() {
@@ -960,7 +965,7 @@ void TpaaikkunaFRM::PLkirjastoBTN_mitoitusClick() {
     platform::FileDialogRequest request;
     request.title = "Profiilikirjaston avaus";
     request.filter = "Profiilikirjastot|*.pl1";
-    request.initialDir = StartFolder(Data->profiles.fileName);
+    request.initialDir = StartFolder(Data->LibraryPath(Data->profiles.fileName));
     request.mustExist = true;
     if (!platform::Services().FileDialogs().Open(request)) return;
     // A file that cannot be read leaves the library and its active row as they were (the reader's
@@ -1189,6 +1194,7 @@ void TpaaikkunaFRM::Avaa1Click() {
     KeepSavedState();
     // Opened whole, but without what the message names: told over the project it opened.
     if (e != 0) ErrorBox(message, "TIEDOSTOVIRHE");
+    ShowOpenNotice();
     // What the project opened without (a section library it names) is told once it is open.
     ShowReadProblems();
 }

@@ -62,6 +62,8 @@ public:
     void FormCreate();
     // Shows, one box each, what the document could not read of the program's own data files.
     void ShowReadProblems();
+    // What the project just opened brought that the dialogs would not have made, in one notice.
+    void ShowOpenNotice();
     void FormShow();
     void PageControl1Change();
     void LaskentaNormiCBChange();

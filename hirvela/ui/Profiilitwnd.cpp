@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char* kNewLibraryRow = "Esimerkki (45*95);1;45;95;0;0;0;0;0;0;0;0";
-constexpr std::size_t kMaxSectionNameLength = static_cast<std::size_t>(fieldrule::kSectionName.maxLength);
+constexpr std::size_t kMaxSectionNameLength = static_cast<std::size_t>(fieldrule::kTypedSectionName.maxLength);
 
 bool HasPath(const std::string& path) { return path.size() > 3; }
 bool ExistingFile(const std::string& path) { return HasPath(path) && platform::FileExists(path); }
@@ -108,7 +108,7 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
         inUse_ = name != nullptr ? name : "";
     }
     if (doc_) {
-        const std::string own = doc_->profiles.fileName;
+        const std::string own = doc_->LibraryPath(doc_->profiles.fileName);
         const std::string shipped = platform::JoinPath(ProgramFolder(doc_), HIRVELA_data::kLibraryName);
         if (ExistingFile(own)) {
             if (OpenLibrary(own)) copy_->activeRow = doc_->profiles.activeRow;
@@ -400,11 +400,14 @@ void TProfiilitFRM::FormCloseQuery(bool& canClose) {
             return;
         }
     }
-    // The document follows its own library file; one that cannot be read or taken leaves it as it was.
-    if (doc_ && ExistingFile(doc_->profiles.fileName)) {
+    // The document follows its own library file, found as the project reader finds it; one that
+    // cannot be read or taken leaves it as it was. The project keeps naming it as it did.
+    if (const std::string own = doc_ ? doc_->LibraryPath(doc_->profiles.fileName) : std::string(); ExistingFile(own)) {
         ProfiiliVektori library(20, 20);
-        if (ReadLibrary(doc_->profiles.fileName, library))
+        if (ReadLibrary(own, library)) {
+            library.fileName = doc_->profiles.fileName;
             ShowEditOutcome(edit::TakeLibrary(*doc_, library, true, &inUse_), platform::MessageIcon::Error);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -264,7 +265,10 @@ int ReadPicture(const std::string& path, QImage& picture, int* fileBits) {
     // The size is read from the header before any pixel is; a damaged header claiming a huge
     // picture is refused here, and a BMP cut short (whose missing rows the reader would fill
     // with black) before it is read.
-    const QSize size = reader.size();
+    QSize size = reader.size();
+    // Qt's BMP reader gives the header's height as it stands, negative for a picture stored top
+    // row first; such a file is as valid as any other and reads the right way up.
+    if (format == "bmp" && size.height() < 0 && size.height() > INT_MIN) size.setHeight(-size.height());
     if (!size.isValid()) return Bitmap::kBadFormat;
     if (!Bitmap::SizeAllowed(size.width(), size.height())) return Bitmap::kTooLarge;
     if (format == "bmp")

@@ -36,6 +36,7 @@ public:
     explicit Parser(std::string_view data) : d_(data) {}
 
     int Run(RichDocument& out);
+    const RtfLosses& Losses() const { return losses_; }
 
 private:
     // Reads one control word or symbol after a backslash.
@@ -65,6 +66,7 @@ private:
     bool groupStart_ = false;   // the last token opened a group (for destinations)
     bool ignorable_ = false;    // \* seen at the start of this group
     int skipChars_ = 0;         // fallback characters still to skip after \u
+    RtfLosses losses_;
 
     RichDocument doc_;
     bool haveFontTable_ = false;
@@ -380,13 +382,20 @@ void Parser::Word(const std::string& w, bool hasParam, long param) {
     else if (w == "uc" && hasParam) st_.unicodeSkip = static_cast<int>(std::clamp(param, 0L, 10L));
     else if (w == "u" && hasParam) {
         long cp = param < 0 ? param + 65536 : param;
-        if (cp < 0 || cp > 0xFFFF) cp = '?';
+        bool lost = cp < 0 || cp > 0xFFFF;
+        const char32_t asked = lost ? 0xFFFD : static_cast<char32_t>(cp);
+        if (lost) cp = '?';
         std::string utf8;
         const char32_t c = static_cast<char32_t>(cp);
         if (c < 0x80) utf8.push_back(static_cast<char>(c));
         else if (c < 0x800) { utf8.push_back(static_cast<char>(0xC0 | (c >> 6))); utf8.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
         else { utf8.push_back(static_cast<char>(0xE0 | (c >> 12))); utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F))); utf8.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
-        const std::string cp1252 = Utf8ToCp1252(utf8);
+        bool notInCodePage = false;
+        const std::string cp1252 = Utf8ToCp1252(utf8, '?', &notInCodePage);
+        lost = lost || notInCodePage;
+        // A character kept in the text as '?' is counted, so that whoever draws it can say so.
+        if (lost && skipChars_ == 0 && st_.dest == Dest::Text && !full_ && losses_.notInCodePage++ == 0)
+            losses_.first = asked;
         for (unsigned char b : cp1252) Text(b);
         skipChars_ = st_.unicodeSkip;
     }
@@ -493,24 +502,29 @@ int Parser::Run(RichDocument& out) {
 
 }  // namespace
 
-int ReadRtf(std::string_view data, RichDocument& doc) {
+int ReadRtf(std::string_view data, RichDocument& doc, RtfLosses* losses) {
+    if (losses) *losses = {};
     if (data.size() > kMaxRtfBytes) return kRtfTooLarge;
     Parser parser(data);
-    return parser.Run(doc);
+    const int result = parser.Run(doc);
+    if (losses && result != kRtfNotRtf) *losses = parser.Losses();
+    return result;
 }
 
-int LoadRtf(const std::filesystem::path& path, RichDocument& doc) {
+int LoadRtf(const std::filesystem::path& path, RichDocument& doc, RtfLosses* losses) {
+    if (losses) *losses = {};
     std::string data;
     const int r = ReadFileBounded(path, kMaxRtfBytes, data);
     if (r != 0) return r == -3 ? kRtfTooLarge : kRtfCannotOpen;
-    return ReadRtf(data, doc);
+    return ReadRtf(data, doc, losses);
 }
 
-int LoadRichEditFile(const std::filesystem::path& path, RichDocument& doc) {
+int LoadRichEditFile(const std::filesystem::path& path, RichDocument& doc, RtfLosses* losses) {
+    if (losses) *losses = {};
     std::string data;
     const int r = ReadFileBounded(path, kMaxRtfBytes, data);
     if (r != 0) return r == -3 ? kRtfTooLarge : kRtfCannotOpen;
-    const int rtf = ReadRtf(data, doc);
+    const int rtf = ReadRtf(data, doc, losses);
     if (rtf != kRtfNotRtf) return rtf;
     RichDocument plain;
     for (const std::string& line : SplitLines(data)) {

@@ -24,10 +24,17 @@ enum RtfResult {
                           // (200000 paragraphs); `doc` holds the text read up to there
 };
 
-int ReadRtf(std::string_view data, RichDocument& doc);
-int LoadRtf(const std::filesystem::path& path, RichDocument& doc);  // [file]
+// What a read kept otherwise than the file wrote it: characters given as \u that Windows-1252
+// lacks (a Greek letter, a Cyrillic one) are in the text as '?'.
+struct RtfLosses {
+    int notInCodePage = 0;  // how many
+    char32_t first = 0;     // the first of them, as its code point (0xFFFD for one past 16 bits)
+};
+
+int ReadRtf(std::string_view data, RichDocument& doc, RtfLosses* losses = nullptr);
+int LoadRtf(const std::filesystem::path& path, RichDocument& doc, RtfLosses* losses = nullptr);  // [file]
 // What a rich edit's load from a file does: RTF is read as rich text, any other file as plain
 // Windows-1252 lines (LF, CRLF or CR; a final line break makes no extra line). Codes as LoadRtf. [file]
-int LoadRichEditFile(const std::filesystem::path& path, RichDocument& doc);
+int LoadRichEditFile(const std::filesystem::path& path, RichDocument& doc, RtfLosses* losses = nullptr);
 
 }  // namespace platform

@@ -437,11 +437,22 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
     auto [argument, argumentFolder] = run("argument", good, false, "", "-platform eglfs");
     EXPECT_EQ(argument.status, 0) << argument.errors;
     EXPECT_TRUE(fs::exists(argumentFolder / "tulos.pdf")) << argument.errors;
-    auto [deviceAuthor, deviceAuthorFolder] = run("device-author", good, true, "QT_QPA_PLATFORM=eglfs");
-    EXPECT_EQ(deviceAuthor.status, 7) << deviceAuthor.errors;
-    EXPECT_TRUE(everyLineNamed(deviceAuthor.errors)) << deviceAuthor.errors;
-    EXPECT_FALSE(fs::exists(deviceAuthorFolder / "tulos.pdf"));
-    chosenFolders.insert(chosenFolders.end(), {argumentFolder, deviceAuthorFolder});
+    chosenFolders.push_back(argumentFolder);
+    // A platform that cannot start (no device, no display, a plugin this Qt lacks) ends the mode
+    // for script authors with the program's own sentence after Qt's, as a missing screen does.
+    for (const std::string platform : {"eglfs", "linuxfb", "minimalegl", "wayland", "xcb"}) {
+        auto [deviceAuthor, deviceAuthorFolder] =
+            run("device-author-" + platform, good, true, "QT_QPA_PLATFORM=" + platform);
+        EXPECT_EQ(deviceAuthor.status, 7) << platform << ": " << deviceAuthor.errors;
+        EXPECT_TRUE(everyLineNamed(deviceAuthor.errors)) << deviceAuthor.errors;
+        EXPECT_NE(deviceAuthor.errors.find("Previewer: the mode for script authors (XQ_user.dat beside the program) "
+                                           "needs a screen, and the platform chosen (QT_QPA_PLATFORM=" +
+                                           platform + ") could not start one"),
+                  std::string::npos)
+            << deviceAuthor.errors;
+        EXPECT_FALSE(fs::exists(deviceAuthorFolder / "tulos.pdf"));
+        chosenFolders.push_back(deviceAuthorFolder);
+    }
     for (const fs::path& f : chosenFolders) fs::remove_all(f);
     for (const fs::path& f : {okFolder, faultyFolder, staleFolder, authorFolder, staleAuthorFolder, chosenFolder,
                               chosenAuthorFolder})

@@ -2,6 +2,7 @@
 
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/cp1252.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/report/PageSink.h"
 #include "platform/richtext/RichDocument.h"
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -26,6 +29,25 @@ constexpr const char* kOutsidePage = "Position or size too far outside the page"
 // Why a text line is named when some of it does not show: its place, its length or a tab carries
 // it past the paper's edge.
 constexpr const char* kPastPaper = "Text reaches past the edge of the paper";
+
+// The bytes of a text that the PDF shows as blanks: control bytes other than a tab (which goes to
+// the next stop) and the five bytes Windows-1252 leaves undefined. Each once, in order, with what
+// it is; empty when there are none.
+std::string BlankBytes(std::string_view text) {
+    std::set<unsigned char> found;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7F || !platform::IsCodePageCharacter(c)) found.insert(b);
+    }
+    std::string out;
+    for (const unsigned char b : found) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", b);
+        out += (out.empty() ? "" : ", ") + std::string(hex) +
+               (b < 0x20 || b == 0x7F ? " (a control byte)" : " (undefined in Windows-1252)");
+    }
+    return out;
+}
 
 // What keeps a file from being read: the platform's reason when the file itself is at fault
 // (empty, a folder, no permission), else what the reader found.
@@ -154,6 +176,7 @@ void PdfCommandPlayer::Play() {
     coordinates_.clear();
     openDocuments_ = 0;
     openRow_ = -1;
+    noDocument_ = NoDocument::NotBegun;
     cutDocument_.clear();
     failure_.clear();
     const int count = interpreter_.pdfCommands.count;
@@ -188,13 +211,29 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     // put a PDF in its place, and every later print job would fail: refused as a place that
     // cannot be written, what is drawn until the next document going nowhere.
     const std::string own = exists ? ScriptFileAt(target) : std::string();
-    if (blank || !own.empty() || (exists && !std::filesystem::is_regular_file(target, ec))) {
+    const bool regular = exists && std::filesystem::is_regular_file(target, ec);
+    // Only a PDF document is replaced (or an empty file, which holds nothing): a name that is
+    // mistyped or points elsewhere ("../lang001.dat") would turn any other file into a PDF.
+    const std::string other = regular && own.empty() ? NoPdfReason(fileName) : "";
+    // A '?' in the file's name stands where the script had a letter that Windows-1252 lacks (or is
+    // one that no Windows file name holds): the document would be written under a name nobody
+    // asked for.
+    const bool question = target.filename().string().find('?') != std::string::npos;
+    if (blank || !own.empty() || (exists && !regular) || !other.empty() || question) {
         // The line is named, with the reason: the name is empty, the file is the program's or the
-        // script's own, or the platform's reason from the path (a folder under the name).
-        failures_.push_back(LineText(row, blank          ? "Document cannot be written: the file name is empty"
-                                          : !own.empty() ? "Document refused: " + fileName + " is " + own
-                                                         : NotWritten(fileName, 0)));
+        // script's own, the file is no PDF, the name holds '?', or the platform's reason from the
+        // path (a folder under the name).
+        failures_.push_back(LineText(
+            row, blank          ? "Document cannot be written: the file name is empty"
+                 : !own.empty() ? "Document refused: " + fileName + " is " + own
+                 : question     ? "Document refused: the name " + fileName +
+                                  " holds '?', which stands for a letter that Windows-1252 lacks and no Windows file "
+                                  "name holds; nothing was written"
+                 : !other.empty() ? "Document refused: " + fileName + " is no PDF document (" + other +
+                                        "); it is kept as it was, and nothing was written"
+                                  : NotWritten(fileName, 0)));
         if (openDocuments_ > 0) EndOpenDocument();
+        noDocument_ = NoDocument::Refused;
         return;
     }
     if (openDocuments_ > 0 && engine_.IsOpen()) {
@@ -206,13 +245,24 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     if (engine_.BeginDoc() == platform::kPdfOk) {
         ++openDocuments_;
         openRow_ = row;
+    } else {
+        noDocument_ = NoDocument::Refused;
     }
+}
+
+std::string PdfCommandPlayer::NoPdfReason(const std::string& fileName) {
+    if (platform::BeginsAsPdf(fileName)) return "";
+    std::error_code ec;
+    if (std::filesystem::file_size(platform::NativePath(fileName), ec) == 0 && !ec) return "";
+    const std::string unreadable = platform::ReadFailureReason(fileName);
+    return unreadable.empty() ? "it does not begin with %PDF-" : InEnglish(unreadable);
 }
 
 void PdfCommandPlayer::EndOpenDocument() {
     const std::string name = engine_.FileName;
     const int result = EndDocument(engine_);
     if (openDocuments_ > 0) --openDocuments_;
+    noDocument_ = NoDocument::Ended;
     if (result == platform::kPdfOk)
         ++written_;
     else if (result == platform::kPdfWriteFailed)  // the writer's reason, at the line that began the document
@@ -279,8 +329,36 @@ bool PdfCommandPlayer::HeldByPage(int row, int values) {
     return true;
 }
 
+int PdfCommandPlayer::PolygonLast(int row) const {
+    const int count = static_cast<int>(coordinates_.size());
+    int n = I(row, 1);
+    if (n >= count) n = count - 1;
+    return std::min(n, kMaxPolygonPoints - 1);
+}
+
+bool PdfCommandPlayer::InDocument(int row, int code) {
+    static constexpr int kDrawings[] = {108, 118, 119, 120, 123, 124, 125, 127, 128, 135, 136};
+    if (engine_.IsOpen() || std::find(std::begin(kDrawings), std::end(kDrawings), code) == std::end(kDrawings))
+        return true;
+    if (code == 123) {
+        // A polygon takes its points with it whether or not it is drawn; one of too few points
+        // would draw nothing anyway.
+        const bool draws = PolygonLast(row) > 2;
+        coordinates_.clear();
+        if (!draws) return false;
+    }
+    // What is drawn while no document is open goes into no file: named, as a line that could not
+    // be drawn is.
+    PassedOver(row, noDocument_ == NoDocument::NotBegun ? "Drawn before any document was begun (PDFBeginDoc): it is in no PDF"
+                    : noDocument_ == NoDocument::Ended  ? "Drawn after the document ended (PDFEndDoc): it is in no PDF"
+                                                        : "Drawn while no document is open (the last PDFBeginDoc was "
+                                                          "refused): it is in no PDF");
+    return false;
+}
+
 void PdfCommandPlayer::PlayRecord(int row) {
     const int code = interpreter_.pdfCommands.Code(row);
+    if (!InDocument(row, code)) return;
     if (code == 124 || code == 125)
         DrawPicture(row, code);
     else if (code == 127 || code == 128)
@@ -360,6 +438,8 @@ bool PdfCommandPlayer::Draw(int row, int code) {
         Drawn(row, drawn);
         // What the paper cannot show of a text is named as a place off the page is.
         if (drawn && e.TextPastPaper()) PassedOver(row, kPastPaper);
+        if (const std::string blanks = BlankBytes(text); drawn && !blanks.empty())
+            PassedOver(row, "Text holds bytes that print as blanks: " + blanks);
         return true;
     }
     case 118: Drawn(row, e.Line(D(row, 0), D(row, 1), D(row, 2), D(row, 3))); return true;
@@ -369,10 +449,7 @@ bool PdfCommandPlayer::Draw(int row, int code) {
     case 122: coordinates_.emplace_back(D(row, 0), D(row, 1)); return true;
     case 123: {
         // At most 20 points; a polygon needs at least four (a triangle closes on its first).
-        const int count = static_cast<int>(coordinates_.size());
-        int n = I(row, 1);
-        if (n >= count) n = count - 1;
-        n = std::min(n, kMaxPolygonPoints - 1);
+        const int n = PolygonLast(row);
         if (n > 2) {
             std::vector<std::pair<double, double>> points(coordinates_.begin(), coordinates_.begin() + n + 1);
             Drawn(row, e.Polygon(points, n, I(row, 2) > 0));
@@ -428,7 +505,8 @@ void PdfCommandPlayer::DrawRichTextFile(int row, int code) {
         return;
     }
     platform::RichDocument doc;
-    const int read = platform::LoadRichEditFile(platform::NativePath(file), doc);
+    platform::RtfLosses losses;
+    const int read = platform::LoadRichEditFile(platform::NativePath(file), doc, &losses);
     if (read == platform::kRtfTooLarge) {
         PassedOver(row, "Rich-text file too large: " + file + " (at most " + std::to_string(platform::kMaxRtfBytes >> 20) +
                             " MB)");
@@ -440,6 +518,19 @@ void PdfCommandPlayer::DrawRichTextFile(int row, int code) {
     }
     // A damaged file is drawn as far as it could be read, and named.
     if (read == platform::kRtfDamaged) PassedOver(row, "Rich-text file damaged, drawn as far as it could be read: " + file);
+    // Characters that do not print as the file has them are named, the text drawn all the same.
+    if (losses.notInCodePage > 0) {
+        char first[16];
+        std::snprintf(first, sizeof first, "U+%04X", static_cast<unsigned>(losses.first));
+        PassedOver(row, "Rich-text file holds " + std::to_string(losses.notInCodePage) +
+                            (losses.notInCodePage == 1 ? " character" : " characters") +
+                            " that Windows-1252 lacks, printed as ? (the first " + first + "): " + file);
+    }
+    std::string text;
+    for (const platform::RichParagraph& p : doc.paragraphs)
+        for (const platform::RichRun& r : p.runs) text += r.text;
+    if (const std::string blanks = BlankBytes(text); !blanks.empty())
+        PassedOver(row, "Rich-text file holds bytes that print as blanks: " + blanks + ": " + file);
     if (code == 127) {
         Drawn(row, engine_.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF));
     } else {

@@ -38,12 +38,14 @@ public:
   void Play();
 
   // What went wrong, one line each (a target that is a folder, the program or one of the script's
-  // command files, a file that could not be written), each named by the script line that began
-  // its document.
+  // command files, a file that is no PDF document, a name holding '?', a file that could not be
+  // written), each named by the script line that began its document.
   const std::vector<std::string>& Failures() const { return failures_; }
   // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable, a
   // place too far outside the page, a text reaching past the paper's edge, a font size larger than
-  // the engine draws), each named by the script line it came from, as ZELtulkki::FaultText.
+  // the engine draws, a drawing while no document is open), and texts that do not print as
+  // written (characters that print as blanks, rich text with characters Windows-1252 lacks), each
+  // named by the script line it came from, as ZELtulkki::FaultText.
   const std::vector<std::string>& PassedOver() const { return passedOver_; }
   // Documents written.
   int DocumentsWritten() const { return written_; }
@@ -65,6 +67,10 @@ private:
     // One recorded command, by its kind: a setting of the font, pen, brush or pictures; a text or
     // shape; a picture or rich-text file; a page, band, document or margin.
     void PlayRecord(int row);
+    // Whether a document is open to take a drawing command; the command is named when none is.
+    bool InDocument(int row, int code);
+    // The index of the last point a polygon record draws (above 2 when it draws one).
+    int PolygonLast(int row) const;
     bool SetStyle(int row, int code);  // false: not a setting
     bool Draw(int row, int code);      // false: not a text or shape
     void DrawPicture(int row, int code);
@@ -82,6 +88,9 @@ private:
     // "<script line's place>: <what>; line: <line>" for a command.
     std::string LineText(int row, const std::string& what) const;
     void BeginDocument(int row, const std::string& fileName);
+    // Why an existing file is no PDF document to be replaced ("it begins otherwise", or the
+    // platform's reason it cannot be read); empty for a PDF or an empty file.
+    static std::string NoPdfReason(const std::string& fileName);
     // What an existing file is to the run, when it is the running program or one of the script's
     // command files ("the report script being run"); empty for any other file.
     std::string ScriptFileAt(const std::filesystem::path& target) const;
@@ -106,4 +115,8 @@ private:
     std::vector<std::pair<double, double>> coordinates_;
     int openDocuments_ = 0;
     int openRow_ = -1;  // the command that began the open document
+    // Why no document is open, for a drawing met then: none begun yet, the last one ended, or
+    // the last one asked for was refused.
+    enum class NoDocument { NotBegun, Ended, Refused };
+    NoDocument noDocument_ = NoDocument::NotBegun;
 };

@@ -4,15 +4,18 @@
 // that names the field; set to each text at the limits of its file rule, the project opens, saves
 // and opens again as itself. A field whose kind of row the fixture lacks fails the test.
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/fuzz/ProjectProperty.h"
 #include "hirvela/analysis/ProjectFields.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include "common/ProgramProfile.h"
 #include "common/tests/FieldLines.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,8 +72,21 @@ int SectionEnd(const std::vector<std::string>& lines, int at) {
 // inside a row line's field (it would be two fields).
 std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool rowField) {
     std::vector<OutsideText> out;
-    for (OutsideText& o : OutsideTexts(rule, rowCount))
-        if (o.text.find_first_of("\r\n") == std::string::npos && !(rowField && o.text.find(';') != std::string::npos))
+    // At a range as wide as its format a double cannot tell the number next to a limit from the
+    // limit: such a text is read as the limit itself, inside the rule.
+    const auto* value = std::get_if<const ValueRule*>(&rule);
+    auto beyondDoubles = [value](const OutsideText& o) {
+        double v = 0.0;
+        return value != nullptr && (*value)->FromFile(o.text, v) && (*value)->Accepts(v);
+    };
+    std::vector<OutsideText> texts = OutsideTexts(rule, rowCount);
+    // One decimal more than the file keeps, near 0 where a double tells it apart at any range.
+    if (value != nullptr && (*value)->decimals >= 0 && !(*value)->whole && (*value)->minimum < 0.0 && (*value)->maximum > 0.0)
+        texts.push_back({platform::FormatFixed(std::pow(10.0, -((*value)->decimals + 1)), (*value)->decimals + 1),
+                         "one decimal too many"});
+    for (OutsideText& o : texts)
+        if (o.text.find_first_of("\r\n") == std::string::npos && !(rowField && o.text.find(';') != std::string::npos) &&
+            !beyondDoubles(o))
             out.push_back(std::move(o));
     return out;
 }
@@ -79,6 +95,9 @@ std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool ro
 // and surface loads, each as a force and as a moment), and a second stress combination, so that
 // the first may take any kind.
 std::vector<std::string> EveryLoadKind(std::vector<std::string> lines) {
+    // A hinge, whose kind and code differ from a support's.
+    const int supports = SectionEnd(lines, HeaderAt(lines, "211"));
+    lines.insert(lines.begin() + supports, " ;2;6111110;2000.000");
     const int combinations = SectionEnd(lines, HeaderAt(lines, "401"));
     const char* stress[] = {"KY3;2;1;0;0.000", "KY3;2;0;0;1.000"};
     lines.insert(lines.begin() + combinations, std::begin(stress), std::end(stress));
@@ -124,8 +143,8 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
     const std::vector<std::string> lines = EveryLoadKind(FileLines(example));
     HIRVELA_data doc(folder.ProgramPath());
     ASSERT_NO_FATAL_FAILURE(Open(doc, lines));
-    int tried = 0;
     for (const FieldSpec& f : ProjectFields()) {
+        int tried = 0;
         const int section = std::atoi(f.section);
         const bool rows = section == 211 || section == 301 || section == 401 || section == 501;
         const int header = HeaderAt(lines, f.section);
@@ -145,57 +164,75 @@ TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedByName) {
                 << f.section << "/" << f.column << " " << o.fault << " \"" << o.text << "\": " << why;
             ++tried;
         }
+        // Every field is tried outside its rule.
+        EXPECT_GT(tried, 0) << f.section << "/" << f.column << " " << FieldName(f.rule);
     }
-    EXPECT_GT(tried, 150);
 }
 
-// The inside twin: each text at the limits of a field's file rule opens, and the project saves and
-// opens again as the same project. A value that another field bounds (a position by the length, a
-// combination's number by the one before it, a fixed buckling length by its mode) may be refused by
-// that rule of the whole, never by the field's own; every field opens at least one of its limits.
-TEST_F(FieldTable, EveryFieldOfTheExampleAtTheLimitsOfItsFileRuleOpensAndSavesAsItself) {
+// The inside twin: each text at the limits of a field's file rule, both ends of every range, opens
+// in a row of the fixture that has the field, and the project saves and opens again as the same
+// model, field by field (a writer that rounds fails here, which comparing two texts of the same
+// writer would not see). No refusal is taken. A position's limits are those of the member.
+TEST_F(FieldTable, EveryFieldOfTheExampleAtTheLimitsOfItsFileRuleOpensAndSavesAsTheSameModel) {
     const std::vector<std::string> lines = EveryLoadKind(FileLines(example));
     HIRVELA_data doc(folder.ProgramPath());
     ASSERT_NO_FATAL_FAILURE(Open(doc, lines));
     const ValueRule onMember = PositionRule(doc.structure.length);
-    int opened = 0;
+    // A combination's number is its place among the combinations.
+    const ValueRule numbered{.minimum = 0, .maximum = doc.loads.combinations.CountCombinations() - 1.0, .decimals = 0,
+                             .whole = true, .what = fieldrule::kCombinationNumber.what};
+    // The member's length bounds its rows and loads: it is tried on a member with one support at its start.
+    std::vector<std::string> bare = lines;
+    for (const char* section : {"501", "211"}) {
+        const int header = HeaderAt(bare, section);
+        bare.erase(bare.begin() + header + 1, bare.begin() + SectionEnd(bare, header));
+    }
+    bare.insert(bare.begin() + HeaderAt(bare, "211") + 1, " ;1;6111000;0.000");
     for (const FieldSpec& f : ProjectFields()) {
         const int section = std::atoi(f.section);
         const bool rows = section == 211 || section == 301 || section == 401 || section == 501;
-        const int header = HeaderAt(lines, f.section);
-        const int at = rows ? RowWithRule(lines, header + 1, SectionEnd(lines, header), section, f.column, f.rule)
-                            : header + f.column;
-        ASSERT_GE(at, 0) << f.section << "/" << f.column;
-        // A position's own limit is the member's length.
+        const bool length = section == 201 && f.column == 3;
+        const std::vector<std::string>& base = length ? bare : lines;
+        const int header = HeaderAt(base, f.section);
+        ASSERT_GE(header, 0) << f.section;
+        // The lines that hold the field: every row whose field has this rule, or the value's line.
+        std::vector<int> places;
+        if (!rows) places.push_back(header + f.column);
+        for (int at = header + 1; rows && at < SectionEnd(base, header); ++at)
+            if (RowWithRule(base, at, at + 1, section, f.column, f.rule) == at) places.push_back(at);
+        ASSERT_FALSE(places.empty()) << f.section << "/" << f.column << " " << FieldName(f.rule) << ": no row of its kind";
         const auto* value = std::get_if<const ValueRule*>(&f.rule);
         const bool position = value != nullptr && (*value == &valuerule::kPosition || *value == &fieldrule::kLoadStart ||
                                                    *value == &fieldrule::kLoadEnd);
-        const FieldRuleRef rule = position ? FieldRuleRef(&onMember) : f.rule;
-        int fieldOpened = 0;
-        for (const std::string& text : InsideTexts(rule, RowCount(doc, f))) {
+        const FieldRuleRef rule = position                                        ? FieldRuleRef(&onMember)
+                                  : f.rule == FieldRuleRef(&fieldrule::kCombinationNumber) ? FieldRuleRef(&numbered)
+                                                                                         : f.rule;
+        for (std::string text : InsideTexts(rule, RowCount(doc, f))) {
             if (text.find_first_of("\r\n") != std::string::npos || (rows && text.find(';') != std::string::npos)) continue;
-            std::vector<std::string> changed = lines;
-            std::string& line = changed[static_cast<std::size_t>(at)];
-            line = rows ? WithField(line, f.column, text) : text;
-            std::ofstream(folder.Path("field.puu"), std::ios::binary | std::ios::trunc) << Joined(changed);
-            HIRVELA_data other(folder.ProgramPath());
+            // A row line carries an empty name as the file's blank, as the program writes it.
+            if (rows && text.empty()) text = " ";
+            const std::string where = std::string(f.section) + "/" + std::to_string(f.column) + " " + FieldName(f.rule) +
+                                      " \"" + text + "\"";
             std::string why;
-            if (other.Load(folder.Path("field.puu").c_str(), &why) != 0) {
-                EXPECT_EQ(why.find("; sallittu on " + FieldAllowed(rule)), std::string::npos)
-                    << f.section << "/" << f.column << " \"" << text << "\": " << why;
-                continue;
+            bool opened = false;
+            for (const int at : places) {
+                std::vector<std::string> changed = base;
+                std::string& line = changed[static_cast<std::size_t>(at)];
+                line = rows ? WithField(line, f.column, text) : text;
+                std::ofstream(folder.Path("field.puu"), std::ios::binary | std::ios::trunc) << Joined(changed);
+                HIRVELA_data other(folder.ProgramPath());
+                if (other.Load(folder.Path("field.puu").c_str(), &why) != 0) continue;
+                // Saved under another extension by the program's own save, and opened again.
+                ASSERT_EQ(other.Save(folder.Path("field.tallennus").c_str()), 0) << where << ": " << other.saveProblem;
+                HIRVELA_data again(folder.ProgramPath());
+                ASSERT_EQ(again.Load(folder.Path("field.tallennus").c_str(), &why), 0) << where << ": " << why;
+                EXPECT_EQ(FieldsDiffer(ProjectModelFields(other), ProjectModelFields(again)), "") << where;
+                opened = true;
+                break;
             }
-            // Saved under another extension by the program's own save, and opened again.
-            ASSERT_EQ(other.Save(folder.Path("field.tallennus").c_str()), 0) << f.section << "/" << f.column << other.saveProblem;
-            HIRVELA_data again(folder.ProgramPath());
-            ASSERT_EQ(again.Load(folder.Path("field.tallennus").c_str(), &why), 0) << f.section << "/" << f.column << why;
-            EXPECT_EQ(again.ProjectFileText(), other.ProjectFileText()) << f.section << "/" << f.column << " \"" << text << "\"";
-            ++fieldOpened;
+            EXPECT_TRUE(opened) << where << ": " << why;
         }
-        EXPECT_GT(fieldOpened, 0) << f.section << "/" << f.column << " " << FieldName(f.rule) << ": none of its limits opens";
-        opened += fieldOpened;
     }
-    EXPECT_GT(opened, 150);
 }
 
 // The fields of a library row, in the shipped library and in a project's own copy of its section.
@@ -204,8 +241,8 @@ TEST_F(FieldTable, EveryFieldOfALibraryRowJustOutsideItsRuleIsRefusedByName) {
     library.push_back("D150;2;150;0;0;0;0;0;0;0;0;0");  // a circle: its diameter has a rule of its own
     const std::vector<std::string> project = FileLines(example);
     const int own = HeaderAt(project, "801") + 4;
-    int tried = 0;
     for (const FieldSpec& f : LibraryFields()) {
+        int tried = 0;
         const int row = RowWithRule(library, 0, static_cast<int>(library.size()), 0, f.column, f.rule);
         ASSERT_GE(row, 0) << f.column << " " << FieldName(f.rule) << ": no row of its kind";
         for (const OutsideText& o : Carried(f.rule, 0, true)) {
@@ -226,8 +263,8 @@ TEST_F(FieldTable, EveryFieldOfALibraryRowJustOutsideItsRuleIsRefusedByName) {
             EXPECT_NE(message.find(FieldName(f.rule)), std::string::npos) << f.column << " " << o.fault << ": " << message;
             ++tried;
         }
+        EXPECT_GT(tried, 0) << f.column << " " << FieldName(f.rule);
     }
-    EXPECT_GT(tried, 30);
 }
 
 // The cases and combinations of a load-case file have the project's rules.
@@ -243,8 +280,8 @@ TEST_F(FieldTable, EveryFieldOfALoadCaseFileJustOutsideItsRuleIsRefusedByName) {
     folder.Write("KTjaKY3.dat", Joined(lines));
     doc.LoadCaseDefaults(3);
     ASSERT_TRUE(doc.readProblems.empty()) << doc.readProblems[0];
-    int tried = 0;
     for (const FieldSpec& f : LoadCaseFields()) {
+        int tried = 0;
         const int section = std::atoi(f.section);
         const int header = HeaderAt(lines, f.section);
         const int at = RowWithRule(lines, header + 1, SectionEnd(lines, header), section, f.column, f.rule);
@@ -260,8 +297,15 @@ TEST_F(FieldTable, EveryFieldOfALoadCaseFileJustOutsideItsRuleIsRefusedByName) {
                 << f.section << "/" << f.column << " " << o.fault << ": " << doc.readProblems[0];
             ++tried;
         }
+        EXPECT_GT(tried, 0) << f.section << "/" << f.column << " " << FieldName(f.rule);
     }
-    EXPECT_GT(tried, 15);
+}
+
+// Every field of the three formats carries what its bytes can carry, and a file rule that takes less
+// says why: a rule narrowed without a reason, or a reason left on a rule that is the format's own, fails.
+TEST(FieldTableFormats, EveryFileRuleIsItsFormatsOwnOrSaysWhy) {
+    for (const std::span<const FieldSpec> table : {ProjectFields(), LibraryFields(), LoadCaseFields()})
+        for (const std::string& problem : FormatLimitProblems(table)) ADD_FAILURE() << problem;
 }
 
 }  // namespace

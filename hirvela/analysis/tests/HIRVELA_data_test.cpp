@@ -2,6 +2,8 @@
 // that keep files readable, design strengths with size factors and section stiffness.
 
 #include "hirvela/analysis/HIRVELA_data.h"
+#include "hirvela/analysis/Laskentamallisivu.h"
+#include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include "common/ProgramProfile.h"
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -90,9 +93,9 @@ TEST_F(Document, LoadCaseFilesAndTheirFallback) {
         {"[ ==== 301 ==== ]\nOmapaino;99\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
          "Osa [ ==== 301 ==== ], rivi 1: kuormitustapauksen aikaluokka 99 on tuntematon; aikaluokat ovat 0..."},
         {"[ ==== 301 ==== ]\nOmapaino;0\n[ ==== 401 ==== ]\nKY1;0;3;0;0\nKY1;0;0;0;1\n",
-         "Osa [ ==== 401 ==== ]: yhdistelmissä ei ole jännitystarkastelua"},
+         "Osa [ ==== 401 ==== ]: kuormitusyhdistelmissä ei ole jännitystarkastelua"},
         {"[ ==== 301 ==== ]\nOma;0\nOma;1\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY2;1;2;0;0\n",
-         "rivi 2: kuormitustapaus \"Oma\" on jo olemassa"},
+         "rivi 2: kuormitustapauksen nimi \"Oma\" on kahdesti"},
         {"[ ==== 301 ==== ]\nOma;0\n[ ==== 401 ==== ]\nKY1;0;1;0;0\nKY3;2;2;0;0\n",
          "rivi 2: yhdistelmän numero on 2; seuraavan yhdistelmän numero on 1"},
         // The same field rules as a project's rows: no class taken as its integer part, no factor
@@ -203,6 +206,119 @@ TEST_F(Document, MemberValuesTheFormatAllowsOpenAndSaveBackUnchanged) {
     }
 }
 
+// A project that breaks only a rule the dialogs keep about the whole opens, computes, says what the
+// dialogs would not have allowed and what is therefore not checked, and saves as it came; an edit
+// elsewhere in it is not refused for what the file brought, but an edit may not add such a break.
+TEST_F(Document, AProjectBreakingOnlyADialogsRuleOpensComputesAndSavesAsItCame) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    const struct {
+        int section;
+        const char* lines;
+        const char* words;
+    } cases[] = {
+        {211, " ;1;6111000;0\n ;1;6111000;1\n ;1;6111000;6000\n", "tuki kohdassa 0 mm ja tuki kohdassa 1 mm ovat alle 10 mm"},
+        {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;8\n", "tuki kohdassa 0 mm ja nivel kohdassa 8 mm"},
+        {211, " ;1;6111000;0\n ;1;6111111;3000\n ;1;6111000;6000\n", "jäykkä tuki kohdassa 3000 mm on sauvan sisällä"},
+        {301, "Oma;0\nOma;1\nLumi;1\nTuuli;2\n", "kuormitustapauksen nimi \"Oma\" on kahdesti (1. ja 2. tapaus)"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\n", "ei ole siirtymätarkastelua: taipumaa ei tarkasteta"},
+        {401, "KY1;0;2;0;0\nKY1;0;0;0;1\n", "ei ole jännitystarkastelua: jännityksiä, nurjahdusta ja kiepahdusta ei tarkasteta"},
+        {501, "a;0;1;2;2;-1000;0;2000;0\n", "pistekuorman \"a\" (Omapaino, kohdassa 2000 mm) sijoittelu on 2"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Variant(good, c.section, c.lines);
+        HIRVELA_data opened(folder.ProgramPath());
+        std::string message;
+        ASSERT_EQ(opened.Load(path.c_str(), &message), 0) << c.words << ": " << message;
+        EXPECT_NE(opened.openNotice.find(c.words), std::string::npos) << opened.openNotice;
+        platform::StringList input, messages;
+        WriteCalculationModel(opened, input);
+        EXPECT_EQ(SolveCalculationModel(opened, input, messages), 0) << c.words << ": " << messages.Text();
+        // Saved as it came, and opened again with the same notice.
+        const std::string text = opened.ProjectFileText();
+        ASSERT_EQ(opened.Save(folder.Path("back.puu").c_str()), 0) << c.words << ": " << opened.saveProblem;
+        HIRVELA_data again(folder.ProgramPath());
+        ASSERT_EQ(again.Load(folder.Path("back.puu").c_str(), &message), 0) << c.words << ": " << message;
+        EXPECT_EQ(again.ProjectFileText(), text) << c.words;
+        EXPECT_EQ(again.openNotice, opened.openNotice) << c.words;
+        // An edit elsewhere is taken.
+        EXPECT_TRUE(edit::StoreProjectTexts(again, {"Laskija", " ", " ", " "}).applied) << c.words;
+    }
+    // A project the dialogs could have made opens without a notice.
+    HIRVELA_data plain(folder.ProgramPath());
+    std::string message;
+    ASSERT_EQ(plain.Load(folder.Path("good.puu").c_str(), &message), 0) << message;
+    EXPECT_EQ(plain.openNotice, "");
+}
+
+// The same rules on edits: an edit that would add a break of them is refused and changes nothing,
+// also in a project that already breaks one of that kind.
+TEST_F(Document, AnEditMayNotAddABreakOfTheDialogsRules) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    HIRVELA_data opened(folder.ProgramPath());
+    std::string message;
+    ASSERT_EQ(opened.Load(Variant(good, 211, " ;1;6111000;0\n ;1;6111000;1\n ;1;6111000;6000\n").c_str(), &message), 0)
+        << message;
+    const std::string before = opened.ProjectFileText();
+    const EditOutcome near = edit::StoreHinge(opened, -1, " ", 5995);
+    EXPECT_FALSE(near.applied);
+    EXPECT_EQ(opened.ProjectFileText(), before);
+    EXPECT_TRUE(edit::StoreHinge(opened, -1, " ", 3000).applied);
+    // Deleting the last displacement combination (code 2 has two).
+    ASSERT_TRUE(edit::DeleteCombination(opened, opened.loads.combinations.IndexOfType(2, 0)).applied);
+    const EditOutcome gone = edit::DeleteCombination(opened, opened.loads.combinations.IndexOfType(2, 0));
+    EXPECT_FALSE(gone.applied);
+    EXPECT_NE(gone.message.find("ei ole siirtymätarkastelua"), std::string::npos) << gone.message;
+    // Giving a point load a projection's placement.
+    const EditOutcome placed = edit::StoreLoad(opened, -1, {.loadCase = 0, .type = 1, .direction = -2, .placement = 2,
+                                                                  .q1 = -1000, .x1 = 2000});
+    EXPECT_FALSE(placed.applied);
+    EXPECT_NE(placed.message.find("sijoittelu on 2"), std::string::npos) << placed.message;
+}
+
+// A save writes only what its reader opens again: a model no edit makes (a member shortened under
+// its support, set directly) is refused with the row and the rule, and no file is written.
+TEST_F(Document, ASaveRefusesAModelItsReaderWouldRefuse) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.structure.Clear();
+    doc.structure.AddFromLine(" ;1;6111000;0");
+    doc.structure.AddFromLine(" ;1;6111000;4000");
+    doc.structure.length = 4000;
+    ASSERT_EQ(Saved(doc, folder.Path("kept.puu")).empty(), false);
+    doc.structure.length = 2000;
+    EXPECT_EQ(doc.Save(folder.Path("short.puu").c_str()), -1);
+    EXPECT_NE(doc.saveProblem.find("[ ==== 211 ==== ], rivi 2: tuen paikka on 4000; sallittu on 0 ... 2000 mm"),
+              std::string::npos)
+        << doc.saveProblem;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("short.puu")));
+}
+
+// A stored value the dialogs would not take (a buckling-length factor 0, a cantilever factor 0)
+// opens and is named in the one notice at open: field, value and what the dialogs take; the shipped
+// examples open without it.
+TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtOpen) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    HIRVELA_data opened(folder.ProgramPath());
+    std::string message;
+    ASSERT_EQ(opened.Load(Variant(good, 607, "0\n1\n0\n0\n400\n400\n").c_str(), &message), 0) << message;
+    EXPECT_NE(opened.openNotice.find("607/1"), std::string::npos) << opened.openNotice;
+    EXPECT_NE(opened.openNotice.find("y-suunnan nurjahduspituuden kerroin"), std::string::npos) << opened.openNotice;
+    EXPECT_NE(opened.openNotice.find("0.01 ... 10000"), std::string::npos) << opened.openNotice;
+    EXPECT_EQ(opened.settings.yLengthFactor, 0.0);  // kept as stored
+    ASSERT_EQ(opened.Load(Variant(good, 601, "0\n").c_str(), &message), 0) << message;
+    EXPECT_NE(opened.openNotice.find("601/1"), std::string::npos) << opened.openNotice;
+    for (const auto& example : std::filesystem::directory_iterator(std::filesystem::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit")) {
+        if (example.path().extension() != ".puu") continue;
+        ASSERT_EQ(opened.Load(example.path().string().c_str(), &message), 0) << example.path() << message;
+        EXPECT_EQ(opened.openNotice, "") << example.path();
+    }
+}
+
 struct BrokenProject {
     int section;
     const char* lines;  // replacement lines; null: the section removed
@@ -216,9 +332,10 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
     const std::string good = Saved(doc, folder.Path("good.puu"));
-    const std::string longCase = std::string(81, 'k') + ";0\n";
-    const std::string longLoad = std::string(60, 'k') + ";0;1;2;1;-1;0;100;0\n";
-    const std::string longSupport = std::string(60, 't') + ";1;6111000;0\n";
+    // Names longer than a row's text column carries (the windows take shorter ones).
+    const std::string longCase = std::string(257, 'k') + ";0\n";
+    const std::string longLoad = std::string(257, 'k') + ";0;1;2;1;-1;0;100;0\n";
+    const std::string longSupport = std::string(257, 't') + ";1;6111000;0\n";
     const BrokenProject cases[] = {
         {1, "HIRVELA\nINPUTFILE\n2.1\n1.0\n", -3, "versio on 2.1"},
         {1, "HIRVELAX\nINPUTFIEL\n2.0\n1.0\n", -2, "toinen rivi ei ole INPUTFILE"},
@@ -238,9 +355,6 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {211, " ;1;6111000;0\n ;1;6111000;9000\n", -211, "tuen paikka on 9000; sallittu on 0 ... 6000 mm"},
         {211, " ;1;6111000;-500\n ;1;6111000;6000\n", -211, "tuen paikka on -500;"},
         {211, " ;1;6111000;0\n ;1;6111000;6000\n ;2;6111110;6500\n", -211, "Rivi 24: nivelen paikka on 6500"},
-        {211, " ;1;6111111;3000\n ;1;6111000;6000\n", -211, "jäykkä tuki kohdassa 3000 mm"},
-        {211, " ;1;6111000;0\n ;1;6111000;5\n", -211, "kohdassa 5 mm on jo tuki"},
-        {211, " ;1;6111000;0\n ;2;6111110;8\n", -211, "nivel kohdassa 8 mm on liian lähellä tukea"},
         {211, " ;1;6000000;0\n", -211, "tuen tai nivelen koodi 6000000 on tuntematon tuelle; tuen koodit ovat 6111000, 6011000, 6101000 ja 6111111"},
         {301, "Omapaino;abc\n", -301, "kuormitustapauksen rivi \"Omapaino;abc\": aikaluokka \"abc\" ei ole luku"},
         {401, nullptr, -401, "puuttuu osa [ ==== 401 ==== ]"},
@@ -280,20 +394,16 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         // The combination set as the combination dialog leaves it.
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY3;2;2;0;0\n", -401, "Rivi 32: yhdistelmän numero on 2; seuraavan yhdistelmän numero on 1"},
         {401, "KY1;0;1;0;0\nKY2;0;2;0;0\n", -401, "Rivi 31: yhdistelmän numero on 0; seuraavan yhdistelmän numero on 1"},
-        {401, "KY1;0;1;0;0\nKY1;0;0;0;1\n", -401, "Rivi 30: yhdistelmissä ei ole siirtymätarkastelua"},
-        {401, "KY1;0;3;0;0\nKY1;0;0;0;1\n", -401, "yhdistelmissä ei ole jännitystarkastelua"},
         {401, "KY1;0;1;0;-5\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän oma sallittu siirtymä on 5 mm, vaikka yhdistelmä on jännitystarkastelu"},
         {401, "KY1;0;0;0;1\nKY1;0;1;0;0\nKY2;1;2;0;0\n", -401, "Rivi 30: yhdistelmän 0 kerroinrivillä ei ole otsikkoriviä"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY1;0;0;0;2\nKY2;1;2;0;0\n", -401, "kuormitustapauksen 0 kerroin toiseen kertaan"},
         // States only a file can make.
-        {501, "a;0;1;2;3;-1;0;100;0\n", -501, "pistekuorman sijoittelu on 3"},
         {501, "a;0;1;2;1.5;-1;0;100;0\n", -501, "kuorman sijoittelu on 1.5; siinä pitää olla kokonaisluku"},
         {609, "1.3\n1.0\n1.3\n[ ==== 555 ==== ]\nx\n", -555, "osa [ ==== 555 ==== ] ei kuulu HIRVELA-projektiin"},
         // Names the dialogs refuse.
-        {301, "Oma;0\nOma;1\n", -301, "Rivi 26: kuormitustapaus \"Oma\" on jo olemassa"},
-        {301, longCase.c_str(), -301, "nimi on liian pitkä (81 merkkiä); enintään 80 merkkiä"},
-        {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (60 merkkiä)"},
-        {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (60 merkkiä)"},
+        {301, longCase.c_str(), -301, "nimi on liian pitkä (257 merkkiä); enintään 256 merkkiä"},
+        {501, longLoad.c_str(), -501, "kuorman nimi on liian pitkä (257 merkkiä)"},
+        {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (257 merkkiä)"},
         // A value with more decimals than a save writes is refused with its row, never taken rounded.
         {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
          "Rivi 51: kuorman arvo on -0.014; sallittu on -1000000 ... 1000000 kN/m2, enintään 2 desimaalia"},
@@ -409,6 +519,22 @@ TEST_F(Document, BlankRowLinesAreRefusedNotReadAsRows) {
     }
 }
 
+// A library named without a folder is the one beside the program, whatever the working folder
+// holds: the project reader and the library editor find one file.
+TEST_F(Document, ALibraryNamedWithoutAFolderIsTheOneBesideTheProgram) {
+    HIRVELA_data doc(folder.ProgramPath());
+    TestFolder elsewhere{"elsewhere"};
+    elsewhere.Write("Sahattu_puutavara.pl1", "Muu;1;10;10;0;0;0;0;0;0;0;0\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path(""));
+    const std::string found = doc.LibraryPath("Sahattu_puutavara.pl1");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(found, folder.Path("Sahattu_puutavara.pl1"));
+    EXPECT_EQ(doc.LibraryPath(elsewhere.Path("Sahattu_puutavara.pl1")), elsewhere.Path("Sahattu_puutavara.pl1"));
+    // A name the program folder lacks is the name itself.
+    EXPECT_EQ(doc.LibraryPath("Oma.pl1"), "Oma.pl1");
+}
+
 TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.profiles.activeRow = 2;
@@ -421,9 +547,10 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     EXPECT_EQ(doc.profiles.fileName, "?");
     EXPECT_EQ(doc.profiles.activeRow, 0);
     EXPECT_STREQ(doc.profiles.GetText(0, 0), "90*90");
-    // The library was read but no longer holds the section where the project names it: told.
+    // The library was read but no longer holds the section where the project names it: told, the
+    // row counted from 1 as in every message (stored 2, the third row).
     ASSERT_EQ(doc.readProblems.size(), 1u);
-    EXPECT_NE(doc.readProblems[0].find("rivi 2 ei ole enää projektin poikkileikkaus \"not the name\""), std::string::npos)
+    EXPECT_NE(doc.readProblems[0].find("rivi 3 ei ole enää projektin poikkileikkaus \"not the name\""), std::string::npos)
         << doc.readProblems[0];
     // A project without a library section is read whole and told; it takes the program's own
     // library with no section chosen, never the library or section of the project open before.
@@ -469,21 +596,18 @@ TEST_F(Document, HostileFilesNeverCrash) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
     const std::string good = Saved(doc, folder.Path("h.puu"));
+    // A section holds any count of rows, as the format does: a long one opens whole.
     std::string many;
-    for (int i = 0; i < 5000; ++i) many += " ;0;1;2;1;-1.0;0;" + std::to_string(5000 - i) + ";0\n";
+    for (int i = 0; i < 20000; ++i) many += " ;0;1;2;1;-1.0;0;" + std::to_string((20000 - i) % 6000) + ";0\n";
     EXPECT_EQ(doc.Load(Variant(good, 501, many.c_str()).c_str(), nullptr), 0);
-    EXPECT_EQ(doc.loads.count, 5000);
-    many += " ;0;1;2;1;-1.0;0;0;0\n";
-    std::string message;
-    EXPECT_EQ(doc.Load(Variant(good, 501, many.c_str()).c_str(), &message), -501);
-    EXPECT_NE(message.find("on 5001 riviä, pitää olla enintään 5000"), std::string::npos) << message;
+    EXPECT_EQ(doc.loads.count, 20000);
     const char* junk[] = {"[ ==== 1 ==== ]\n", "\x01\x02\xff;;;;\n", "[ ==== 101 ==== ]\n1e999\nnan\ninf\n0x10\n"};
     for (const char* text : junk) {
         const std::string path = folder.Path("junk.puu");
         std::ofstream(path, std::ios::binary) << text;
         EXPECT_LT(doc.Load(path.c_str(), nullptr), 0);
     }
-    EXPECT_EQ(doc.loads.count, 5000);
+    EXPECT_EQ(doc.loads.count, 20000);
 }
 
 TEST_F(Document, SaveNeverLeavesAHalfWrittenProject) {

@@ -50,8 +50,10 @@ TEST_F(Loads, DefaultsAndDurationClasses) {
     int factorRows = 0;
     for (int r = 0; r < loads.combinations.count; ++r)
         if (loads.combinations.GetInt(r, 0) == 0 && loads.combinations.GetInt(r, 1) == 0) ++factorRows;
-    EXPECT_EQ(factorRows, 5);
-    EXPECT_EQ(loads.combinations.Factor(0, 1), 0.0);  // "Varastokuorma" has no row in KY1
+    EXPECT_EQ(factorRows, 6);
+    // A storage load reaches the stress check: gamma_Q 1.5 x psi0 1.0 in KY1, 1.0 in KY2.
+    EXPECT_EQ(loads.combinations.Factor(0, 1), 1.5);
+    EXPECT_EQ(loads.combinations.Factor(1, 1), 1.0);
     EXPECT_EQ(loads.combinations.Factor(0, 5), 0.75);
 
     loads.SetDefaults(1);

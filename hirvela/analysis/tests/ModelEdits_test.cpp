@@ -70,7 +70,7 @@ TEST_F(ModelEdits, AnEndSupportMovedNextToAHingeIsRefusedWithTheReason) {
     EXPECT_TRUE(edit::AsksToMoveEndSupport(*doc, 3000.0));
     const EditOutcome moved = Shorten(3000.0, true);
     EXPECT_FALSE(moved.applied);
-    EXPECT_NE(moved.message.find("nivel kohdassa 2995 mm on liian lähellä tukea"), std::string::npos) << moved.message;
+    EXPECT_NE(moved.message.find("nivel kohdassa 2995 mm ja tuki kohdassa 3000 mm ovat alle 10 mm"), std::string::npos) << moved.message;
     EXPECT_EQ(doc->ProjectFileText(), before);
 
     // Not moved, the support beyond the new end goes, and the user is told.

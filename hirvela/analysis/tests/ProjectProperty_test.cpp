@@ -68,27 +68,41 @@ TEST_F(ReaderPropertyTest, SeedsExampleAndDamagedFilesKeepTheProperty) {
         return example.substr(0, at) + header + "\r\n" + lines + example.substr(end);
     };
     const std::string damaged[] = {
-        with(401, "KY1;0;1;0;0\r\nKY1;0;0;0;1\r\n"),                  // no displacement combination
-        with(401, "KY1;0;3;0;0\r\nKY1;0;0;0;1\r\n"),                  // only "no check"
         with(401, "KY1;0;1;0;0\r\nKY3;2;2;0;0\r\n"),                  // headers 0 and 2
         with(401, "KY1;0;1;0;0\r\nKY2;0;2;0;0\r\n"),                  // two headers 0
         with(401, "KY1;0;1;0;-1.5\r\nKY2;1;2;0;0\r\n"),               // a stress combination's own limit
         with(401, "KY1;0;0;0;1\r\nKY1;0;1;0;0\r\nKY2;1;2;0;0\r\n"),   // a factor row before its header
-        with(301, "Omapaino;0\r\nOmapaino;1\r\n"),
-        with(301, std::string(81, 'a') + ";0\r\n"),
-        with(211, std::string(60, 't') + ";1;6111000;0\r\n"),
+        with(301, std::string(257, 'a') + ";0\r\n"),
+        with(211, std::string(257, 't') + ";1;6111000;0\r\n"),
         with(211, " ;1;6111000;0\r\n ;1;6111000;10.0004\r\n"),
-        with(501, "a;0;1;2;3;-1;0;100;0\r\n"),                        // a point load placed by Y
         with(501, "a;0;1;2;1.5;-1;0;100;0\r\n"),                      // 1.5 in a whole-number field
         with(501, "a;0;3;2;1;-0.000004;-0.000004;0;1000\r\n"),        // -0.004 kN/m2 as the file rounds it
         example + "[ ==== 555 ==== ]\r\nx\r\n",
     };
-    for (const std::string& d : damaged) {
-        std::string message;
+    // What breaks only a rule the dialogs keep opens, keeps the property, and is told.
+    const std::string dialogsOnly[] = {
+        with(401, "KY1;0;1;0;0\r\nKY1;0;0;0;1\r\n"),  // no displacement combination
+        with(401, "KY1;0;3;0;0\r\nKY1;0;0;0;1\r\n"),  // only "no check"
+        with(301, "Omapaino;0\r\nOmapaino;1\r\nC;2\r\nD;2\r\nE;3\r\nF;3\r\n"),
+        with(501, "a;0;1;2;3;-1;0;100;0\r\n"),        // a point load placed by Y
+    };
+    // Each keeps the property, and opens as the document's own reader says: told at open or refused.
+    auto opened = [this](const std::string& d, std::string& said) {
         EXPECT_EQ(property.Prove(d), "") << d;
         HIRVELA_data doc(folder.ProgramPath());
         std::ofstream(folder.Path("d.puu"), std::ios::binary) << d;
-        EXPECT_NE(doc.Load(folder.Path("d.puu").c_str(), &message), 0) << d;
+        const bool open = doc.Load(folder.Path("d.puu").c_str(), &said) == 0;
+        if (open) said = doc.openNotice;
+        return open;
+    };
+    for (const std::string& d : dialogsOnly) {
+        std::string notice;
+        EXPECT_TRUE(opened(d, notice)) << notice;
+        EXPECT_NE(notice.find("ikkunat eivät olisi sallineet"), std::string::npos) << d;
+    }
+    for (const std::string& d : damaged) {
+        std::string message;
+        EXPECT_FALSE(opened(d, message)) << d;
         EXPECT_NE(message.find("Rivi "), std::string::npos) << message;
     }
 }

@@ -210,7 +210,7 @@ TEST(TKTjaKYFRM, CombinationsAreAddedAndDeletedAndRenumbered) {
         d.PoistaNappi_KY.Click();  // KY2 and KY3 become KY1 and KY2
         EXPECT_EQ(d.KYnimiCB.Items().Count(), 2);
         EXPECT_EQ(d.KYnimiCB.Text(), "KY1");
-        // The only deflection combination: refused with why, as a project without one does not open.
+        // The only deflection combination: refused with why, as the dialogs keep one.
         d.PoistaNappi_KY.Click();
         d.KYmitoitustapaCB.UserSelect(0);
         d.MuutaNappi_KY.Click();  // nor turned into a stress combination
@@ -219,8 +219,7 @@ TEST(TKTjaKYFRM, CombinationsAreAddedAndDeletedAndRenumbered) {
         d.OKbutton.Click();
     });
     EXPECT_TRUE(t.closed);
-    const std::string refusal = "Muutosta ei tehty, koska mallia ei voisi enää avata tallennettuna: yhdistelmissä ei ole "
-                                "siirtymätarkastelua; mallissa täytyy olla vähintään 1 jännitys- ja siirtymätarkasteluyhdistelmä.";
+    const std::string refusal = "Muutosta ei tehty: kuormitusyhdistelmissä ei ole siirtymätarkastelua.";
     EXPECT_EQ(boxes, (std::vector<std::string>{"HUOMIO: " + refusal, "VIRHE: " + refusal}));
     const KuormaYhdVektori& y = t.loads().combinations;
     EXPECT_EQ(y.CountCombinations(), 2);

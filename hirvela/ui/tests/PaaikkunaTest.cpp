@@ -124,32 +124,25 @@ TEST(MainWindow, ArgumentsThatNameNoProjectAreIgnoredOrReported) {
     }
 }
 
-// A project of many loads opens up to the reader's limit of 5000 rows a section; one more is refused
-// with a box and the new document stays. A file that cannot be read says so too.
+// A project of many loads opens whole, as the format holds any count of rows. A file that cannot be
+// read says so.
 TEST(MainWindow, ArgumentsThatNameProjectsTooLargeOrUnreadable) {
-    for (const int loads : {5000, 5001}) {
+    {
         Window w({"@kuormat.puu"});
         {
             HIRVELA_data doc(kInstalledProgram);
             doc.designCode = 3;
             doc.LoadCaseDefaults(3);
-            for (int i = 0; i < loads; ++i) AddLoad(doc, i % 6, 1, -100.0, 1.0 + i, 0, "P");
+            for (int i = 0; i < 5001; ++i) AddLoad(doc, i % 6, 1, -100.0, 1.0 + i, 0, "P");
             ASSERT_EQ(doc.Save(w.File("kuormat.puu").c_str()), 0);
         }
         TpaaikkunaFRM& f = w.Open();
-        if (loads == 5000) {
-            EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
-            EXPECT_EQ(f.Data->loads.count, 5000);
-            EXPECT_NE(f.Caption().find("kuormat.puu"), std::string::npos);
-            f.PageControl1.UserSelectPage(&f.KuormitusTAB);
-            EXPECT_GT(f.KuormaPuu.Count(), 5000);
-            EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
-        } else {
-            ASSERT_EQ(w.services.messages.shown.size(), 1u);
-            EXPECT_EQ(w.services.messages.shown[0].caption, "TIEDOSTOVIRHE");
-            EXPECT_EQ(f.Data->loads.count, 0);
-            EXPECT_EQ(f.Caption(), "HIRVELA 2.0");
-        }
+        EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
+        EXPECT_EQ(f.Data->loads.count, 5001);
+        EXPECT_NE(f.Caption().find("kuormat.puu"), std::string::npos);
+        f.PageControl1.UserSelectPage(&f.KuormitusTAB);
+        EXPECT_GT(f.KuormaPuu.Count(), 5001);
+        EXPECT_TRUE(w.services.messages.shown.empty()) << huitest::Boxes(w.services.messages).front();
     }
     // Reading the process's own memory file at offset 0 fails (EIO) even for root, who can read
     // every file that permissions alone would hide.

@@ -15,6 +15,7 @@
 #include "AllocationCap.h"
 #include "LittleEndian.h"
 #include "RunLengthBmp.h"
+#include "TopDownBmp.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Metafile.h"
 
@@ -24,6 +25,8 @@ namespace {
 using testing::U16;
 using testing::U32;
 using testing::RunLengthBmp;
+using testing::TopDownBmp;
+using testing::TopDownPixel;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -188,6 +191,24 @@ TEST_F(BitmapFiles, ABmpCutShortLacksItsPixels) {
         WriteBytes(Path("lyhyt.bmp"), whole.substr(0, whole.size() - c.cut));
         Bitmap bmp(2, 2);
         EXPECT_EQ(bmp.LoadFromFile(Path("lyhyt.bmp")), c.rc) << c.cut;
+    }
+}
+
+// A BMP stored top row first (negative height), as many programs write it, reads the right way
+// up at every depth that has that form; cut short, it lacks its pixels as any other BMP does.
+TEST_F(BitmapFiles, TopRowFirstFilesReadTheRightWayUp) {
+    for (const int bits : {1, 8, 24, 32}) {
+        SCOPED_TRACE(std::to_string(bits) + " bits");
+        const std::string bytes = TopDownBmp(bits);
+        WriteBytes(Path("ylhaalta.bmp"), bytes);
+        Bitmap bmp;
+        ASSERT_EQ(bmp.LoadFromFile(Path("ylhaalta.bmp")), Bitmap::kOk);
+        ASSERT_EQ(bmp.Width(), 3);
+        ASSERT_EQ(bmp.Height(), 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(bmp.Pixel(x, y), TopDownPixel(bits, x, y)) << x << ", " << y;
+        WriteBytes(Path("lyhyt.bmp"), bytes.substr(0, bytes.size() - 1));
+        EXPECT_EQ(bmp.LoadFromFile(Path("lyhyt.bmp")), Bitmap::kPixelsMissing);
     }
 }
 

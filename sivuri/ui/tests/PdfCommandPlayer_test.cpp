@@ -3,6 +3,7 @@
 #include "UiFolder.h"
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/tests/TopDownBmp.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/services/TestServices.h"
 #include "sivuri/ui/PdfCommandPlayer.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -38,8 +41,14 @@ struct Played {
     platform::PdfEngine engine;
     std::unique_ptr<RecordingPlayer> player;
 
-    explicit Played(const std::string& group201, const std::string& extra = "") {
-        interpreter = Recorded(folder, "[ ==== 201 ==== ]\n" + group201 + extra);
+    explicit Played(const std::string& group201, const std::string& extra = "") { Play(group201 + extra); }
+    // With files made in the folder before the script runs.
+    Played(const std::function<void(const UiFolder&)>& files, const std::string& group201) {
+        files(folder);
+        Play(group201);
+    }
+    void Play(const std::string& group201) {
+        interpreter = Recorded(folder, "[ ==== 201 ==== ]\n" + group201);
         player = std::make_unique<RecordingPlayer>(*interpreter, engine);
         player->Play();
     }
@@ -213,10 +222,15 @@ TEST(PdfCommandPlayer, PicturesAndRichTexts) {
     std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
     for (int i = 1; i <= 150; ++i) rtf += "Rivi " + std::to_string(i) + "\\par\n";
     f.Write("long.rtf", rtf + "}");
+    for (const int bits : {1, 8, 24, 32})
+        std::ofstream(f.Dir() / ("ylhaalta" + std::to_string(bits) + ".bmp"), std::ios::binary)
+            << platform::testing::TopDownBmp(bits);
     auto t = Recorded(f,
                       "[ ==== 201 ==== ]\nPDFBeginDoc(\"a.pdf\")\n"
                       "PDFDrawImage(10;10;\"pict1.bmp\")\nPDFDrawImage(10;10;\"missing.bmp\")\n"
                       "PDFDrawImage(0;50;100;100;\"pict1.bmp\")\n"
+                      "PDFDrawImage(0;0;\"ylhaalta1.bmp\")\nPDFDrawImage(0;0;\"ylhaalta8.bmp\")\n"
+                      "PDFDrawImage(0;0;\"ylhaalta24.bmp\")\nPDFDrawImage(0;0;\"ylhaalta32.bmp\")\n"
                       "PDFDrawRichText(\"missing.rtf\")\nPDFNewPage()\n"
                       "PDFDrawRichText(0;20;-1;-1;\"long.rtf\")\n");
     platform::PdfEngine engine;
@@ -225,7 +239,8 @@ TEST(PdfCommandPlayer, PicturesAndRichTexts) {
     ASSERT_EQ(player.documents.size(), 1u);
     const RecordingSink& doc = *player.documents[0];
     const auto images = doc.Of(0, RecordKind::Image);
-    ASSERT_EQ(images.size(), 2u);
+    ASSERT_EQ(images.size(), 6u) << "pictures stored top row first are drawn at every depth";
+    EXPECT_EQ(player.PassedOver().size(), 2u);  // the missing picture and rich text
     // At its own size: 60 pixels at 96 dpi are 15.875 mm.
     EXPECT_NEAR(images[0].points[1].x - images[0].points[0].x, platform::MmX(15.875) - platform::MmX(0), 1);
     // Rich text longer than its box goes on over new pages.
@@ -388,6 +403,99 @@ TEST(PdfCommandPlayer, TabsGoToAParagraphsStopsAndTextPastThePaperIsNamed) {
     EXPECT_EQ(at("B"), platform::MmX(200 + 12.7));
     EXPECT_EQ(at("D") - at("C"), platform::MmX(12.7));
     EXPECT_LT(at("C"), platform::MmX(105 - 12.7 / 2));
+}
+
+// What is drawn while no document is open goes into no file: each such line is named with why
+// (none begun yet, the last one ended, the last one refused); what is drawn inside one is kept.
+TEST(PdfCommandPlayer, DrawingsOutsideADocumentAreNamed) {
+    Played p([](const UiFolder& f) { std::filesystem::create_directories(f.Dir() / "kansio"); },
+             "PDFTextOut(1;1;\"ennen\")\nPDFSetFontSize(12)\n"
+                         "PDFBeginDoc(\"a.pdf\")\nPDFBeginDoc(\"b.pdf\")\nPDFTextOut(1;1;\"b\")\nPDFEndDoc()\n"
+                         "PDFDrawLine(0;0;10;10)\n"
+                         "PDFClearCoords()\nPDFAddCoords(0;0)\nPDFAddCoords(1;0)\nPDFAddCoords(0;1)\nPDFDrawPolygon(3;1)\n"
+                         "PDFAddCoords(0;0)\nPDFAddCoords(1;0)\nPDFAddCoords(1;1)\nPDFAddCoords(0;0)\nPDFDrawPolygon(3;1)\n"
+                         "PDFBeginDoc(\"kansio\")\nPDFDrawRectangle(0;0;5;5;1)\nPDFAddFooterLine()\nPDFEndDoc()\n"
+                         "PDFBeginDoc(\"c.pdf\")\nPDFTextOut(1;1;\"c\")\n");
+    const RecordingPlayer& player = *p.player;
+    const std::string row = "printout.dat, group 201, row ";
+    const std::string before = ": Drawn before any document was begun (PDFBeginDoc): it is in no PDF; line: ";
+    const std::string after = ": Drawn after the document ended (PDFEndDoc): it is in no PDF; line: ";
+    const std::string refused =
+        ": Drawn while no document is open (the last PDFBeginDoc was refused): it is in no PDF; line: ";
+    EXPECT_EQ(player.PassedOver(), (std::vector<std::string>{row + "1" + before + "PDFTextOut(1;1;\"ennen\")",
+                                                             row + "7" + after + "PDFDrawLine(0;0;10;10)",
+                                                             row + "17" + after + "PDFDrawPolygon(3;1)",
+                                                             row + "19" + refused + "PDFDrawRectangle(0;0;5;5;1)",
+                                                             row + "20" + refused + "PDFAddFooterLine()"}));
+    // A begin while a document is open ends that one first: both are whole.
+    ASSERT_EQ(player.names.size(), 3u);
+    EXPECT_TRUE(player.documents[0]->Texts(0).empty());
+    EXPECT_EQ(player.documents[1]->Texts(0), std::vector<std::string>{"b"});
+    EXPECT_EQ(player.documents[2]->Texts(0), std::vector<std::string>{"c"});
+    EXPECT_EQ(player.documents[2]->Of(0, RecordKind::Text)[0].font.size, 12) << "settings carry over";
+}
+
+// A document replaces only a PDF (or an empty file): any other file under its name is refused at
+// the line, and kept byte for byte, while the documents around it are written.
+TEST(PdfCommandPlayer, OnlyAPdfIsReplaced) {
+    UiFolder f;
+    const std::string language = "[ ==== 1 ==== ]\nTiedosto\n", older = "%PDF-1.4\nvanha\n";
+    f.Write("lang001.dat", language);
+    f.Write("vanha.pdf", older);
+    f.Write("tyhja.pdf", "");
+    std::filesystem::create_directories(f.Dir() / "previewer");
+    auto t = Recorded(f, "[ ==== 201 ==== ]\n"
+                         "PDFBeginDoc(\"lang001.dat\";1)\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n"
+                         "PDFBeginDoc(\"vanha.pdf\";1)\nPDFTextOut(1;1;\"uusi\")\nPDFEndDoc()\n"
+                         "PDFBeginDoc(\"tyhja.pdf\";1)\nPDFTextOut(1;1;\"y\")\nPDFEndDoc()\n");
+    platform::PdfEngine engine;
+    PdfCommandPlayer player(*t, engine);
+    player.Play();
+    EXPECT_EQ(player.Failures(), std::vector<std::string>{
+                                     "printout.dat, group 201, row 1: Document refused: " + f.Path("lang001.dat") +
+                                     " is no PDF document (it does not begin with %PDF-); it is kept as it was, and "
+                                     "nothing was written; line: PDFBeginDoc(\"lang001.dat\";1)"});
+    EXPECT_EQ(UiFolder::Read(f.Path("lang001.dat")), language);
+    EXPECT_EQ(player.DocumentsWritten(), 2);
+    EXPECT_NE(UiFolder::Read(f.Path("vanha.pdf")), older);
+    EXPECT_TRUE(platform::BeginsAsPdf(f.Path("vanha.pdf")));
+    EXPECT_TRUE(platform::BeginsAsPdf(f.Path("tyhja.pdf")));
+}
+
+// Texts that would not print as the script wrote them are named: a document name with a letter
+// that Windows-1252 lacks (read as '?') is refused, not written as "?.pdf"; bytes that print as
+// blanks in a text line; and characters of a rich text that print as '?' or as blanks.
+TEST(PdfCommandPlayer, TextsThatDoNotPrintAsWrittenAreNamed) {
+    // The script saved as UTF-8, as a Linux editor writes it.
+    Played p(
+        [](const UiFolder& f) {
+            f.Write("omega.rtf", "{\\rtf1\\ansi\\uc1 Kulma \\u937?, \\u960? ja \\'81}");
+            f.Write("tavallinen.rtf", "{\\rtf1\\ansi \\u228? \\'e4}");
+        },
+                         "PDFBeginDoc(\"\xCE\xA9.pdf\")\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n"
+                         "PDFBeginDoc(\"a.pdf\")\n"
+                         "PDFTextOut(1;1;\"kello\x07soi\x81\x07\")\nPDFTextOut(1;10;\"sarake\tkaksi\")\n"
+                         "PDFDrawRichText(\"omega.rtf\")\nPDFDrawRichText(\"tavallinen.rtf\")\n");
+    const RecordingPlayer& player = *p.player;
+    const UiFolder& f = p.folder;
+    const std::string row = "printout.dat, group 201, row ";
+    EXPECT_EQ(player.Failures(),
+              std::vector<std::string>{row + "1: Document refused: the name " + f.Path("?.pdf") +
+                                       " holds '?', which stands for a letter that Windows-1252 lacks and no Windows "
+                                       "file name holds; nothing was written; line: PDFBeginDoc(\"?.pdf\")"});
+    EXPECT_FALSE(std::filesystem::exists(f.Dir() / "?.pdf"));
+    EXPECT_EQ(player.PassedOver(),
+              (std::vector<std::string>{
+                  row + "2: Drawn while no document is open (the last PDFBeginDoc was refused): it is in no PDF; "
+                        "line: PDFTextOut(1;1;\"x\")",
+                  row + "5: Text holds bytes that print as blanks: 0x07 (a control byte), 0x81 (undefined in "
+                        "Windows-1252); line: PDFTextOut(1;1;\"kello\x07soi\x81\x07\")",
+                  row + "7: Rich-text file holds 2 characters that Windows-1252 lacks, printed as ? (the first "
+                        "U+03A9): " + f.Path("omega.rtf") + "; line: PDFDrawRichText(\"omega.rtf\")",
+                  row + "7: Rich-text file holds bytes that print as blanks: 0x81 (undefined in Windows-1252): " +
+                      f.Path("omega.rtf") + "; line: PDFDrawRichText(\"omega.rtf\")"}));
+    ASSERT_EQ(player.documents.size(), 1u);
+    EXPECT_EQ(player.names[0], f.Path("a.pdf"));
 }
 
 TEST(TZELpdfcommandsFRM, RendersListsAndOpensTheWrittenFile) {

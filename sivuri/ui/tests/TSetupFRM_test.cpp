@@ -361,10 +361,10 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
                                                    " (a folder has that name)"),
               std::string::npos)
         << services.messages.shown[0].text;
-    // The picture that could not be drawn is named in the box and, by its row, in the trace.
+    // The picture that had no document to go to is named in the box and, by its row, in the trace.
     const std::string missing =
-        "printout.dat, group 201, row 2: Picture file missing: " + folder.Path("puuttuu.bmp") +
-        "; line: PDFDrawImage(0;0;\"puuttuu.bmp\";1)";
+        "printout.dat, group 201, row 2: Drawn while no document is open (the last PDFBeginDoc was refused): it "
+        "is in no PDF; line: PDFDrawImage(0;0;\"puuttuu.bmp\";1)";
     EXPECT_NE(services.messages.shown[0].text.find(missing), std::string::npos)
         << services.messages.shown[0].text;
     const std::vector<std::string> trace = form.CommandsMemo.Lines().ToVector();
