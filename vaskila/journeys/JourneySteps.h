@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -78,6 +80,19 @@ inline void JanuaryCaseAndEnd(ProjectBytes& out) {
     out.End();
 }
 
+// The bytes of a file, "" when it cannot be read.
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether the bytes of a file hold this double exactly, as the project file writes it.
+inline bool Holds(const std::string& bytes, double value) {
+    char raw[8];
+    std::memcpy(raw, &value, 8);
+    return bytes.find(std::string(raw, 8)) != std::string::npos;
+}
+
 // The main window's U value line ("U-arvo = 0.17 W/m2K"), "" when it does not come.
 inline std::string UValue(realwindow::Program& p) {
     const auto label = p.WaitFor(kMainWindow, "label", "~U-arvo = ", 3000);
@@ -136,6 +151,17 @@ inline void OpenIsRefused(realwindow::Program& p, const std::string& path, const
     p.Settle();
     EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
     EXPECT_EQ(UValue(p), u);
+}
+
+// The one notice after an open of a file whose stored values the dialogs would not take as typed:
+// it names the file's value `part`, and is closed by its OK.
+inline void CloseOpenNotice(realwindow::Program& p, const std::string& part) {
+    ASSERT_TRUE(p.WaitFor("", "label", "~joita ikkunat eivät ottaisi", 10000)) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.Find("", "label", "~" + part)) << p.Describe();
+    ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~joita ikkunat eivät ottaisi")) << p.Describe();
 }
 
 // Types a text into the row of the texts page ("Lisätiedot") whose label is `label`.

@@ -21,6 +21,8 @@ using realwindow::Program;
 using realwindow::Screen;
 using vaskila_journey::AnswerFileDialog;
 using vaskila_journey::Command;
+using vaskila_journey::FileBytes;
+using vaskila_journey::Holds;
 using vaskila_journey::kMainWindow;
 
 constexpr double kPrice = 2.5e6;       // euro/m3; the dialog takes 0 ... 1000000 as typed
@@ -37,17 +39,6 @@ std::string ExpensiveBoard() {
     });
     vaskila_journey::JanuaryCaseAndEnd(out);
     return out.Bytes();
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Holds(const std::string& bytes, double value) {
-    char raw[8];
-    std::memcpy(raw, &value, 8);
-    return bytes.find(std::string(raw, 8)) != std::string::npos;
 }
 
 class StoredValuesJourney : public ::testing::Test {
@@ -72,7 +63,7 @@ TEST_F(StoredValuesJourney, APriceBeyondTheDialogsRangeIsKeptUnchangedAndRefused
         std::ofstream(folder + "/kallis.lam", std::ios::binary) << ExpensiveBoard();
     });
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(p, "hinta"));
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     const std::string project = p.Folder() + "/kallis.lam";
 
@@ -96,7 +87,7 @@ TEST_F(StoredValuesJourney, APriceBeyondTheDialogsRangeIsKeptUnchangedAndRefused
     EXPECT_TRUE(Holds(saved, kThickness)) << "the saved project lost the thickness";
     Command(p, "Tiedosto", {"Avaa..."});
     AnswerFileDialog(p, "Avaa projekti", project);
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(p, "hinta"));
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     EXPECT_TRUE(p.WaitFor(kMainWindow, "cell", "2500000.00", 3000)) << p.Describe();
     EXPECT_TRUE(p.Find(kMainWindow, "cell", "20000.00")) << p.Describe();
@@ -179,7 +170,7 @@ TEST_F(StoredValuesJourney, LongerStoredTextsAreKeptWholeAndTypedOnesKeepThePage
         std::ofstream(folder + "/tekstit.lam", std::ios::binary) << LongTextProject(t);
     });
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(p, "tarkasteluhetkien nimi"));
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     const std::string project = p.Folder() + "/tekstit.lam";
 
@@ -207,7 +198,7 @@ TEST_F(StoredValuesJourney, LongerStoredTextsAreKeptWholeAndTypedOnesKeepThePage
         EXPECT_NE(saved.find(text + '\0'), std::string::npos) << "the saved project lost " << text.substr(0, 40);
     Command(p, "Tiedosto", {"Avaa..."});
     AnswerFileDialog(p, "Avaa projekti", project);
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(p, "tarkasteluhetkien nimi"));
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     shownWhole("long-texts-reopened");
     // Printed: each text in its box, smaller where it is longer than the box.

@@ -75,8 +75,9 @@ inline constexpr const char* kWeights =
 inline constexpr const char* kTemperature = "kyllästystaulukko kattaa -50 ... 100 °C; sen ulkopuolella kosteutta ei voi laskea";
 inline constexpr const char* kHumidity =
     "ilman höyrypitoisuus on suhteellinen kosteus × kyllästyspitoisuus / 100: alle 0 % antaisi negatiivisen "
-    "höyrypitoisuuden, jota ilmassa ei ole; kondenssi on höyrynpaine-ero / höyrynvastus (pienimmillään 1e-106) × kesto "
-    "(enintään 1e100): enintään 1e90 % pitää sen äärellisenä";
+    "höyrypitoisuuden, jota ilmassa ei ole; rakenteen höyryprofiili interpoloidaan puolelta toiselle, ja sen "
+    "pyöristys kasvaa suuremman puolen höyrypitoisuuden mukana: enintään 1e9 % pitää sen tulosten näytettyjen "
+    "numeroiden alapuolella joka solmussa (ei negatiivista höyrypitoisuutta) 200 kerroksella ja 100 °C:ssa";
 inline constexpr const char* kDuration =
     "kondenssin kertymä on kondenssinopeus × kesto: negatiivinen kesto kääntäisi kertymän kuivumiseksi (energiassa kesto 0 "
     "tai alle jää pois); enintään 1e100 pitää energian tulot äärellisinä";
@@ -86,125 +87,152 @@ inline constexpr const char* kNameLength =
     "taulukot näyttävät nimen arvojensa rivillä (tulosteessa rivinvaihto siirtäisi arvot toisen nimen kohdalle)";
 inline constexpr const char* kSetNameBlock =
     "rakenteen ja projektin lukijat ohittavat lohkon 202 sen koon mukaan, joka on enintään 1 000 000 tavua";
-inline constexpr const char* kTextBlock =
-    "rakenteen ja tarkasteluhetkien lukijat ohittavat lohkon 301 sen koon mukaan, joka on enintään 1 000 000 tavua: "
-    "viisi tekstiä jakavat sen (vapaan tekstin rivinvaihto voi viedä kaksi tavua)";
+inline constexpr const char* kExplanation =
+    "selite on yksi rivi: tulosteet näyttävät sen DeltaU:n arvon rivillä (rivinvaihto siirtäisi arvon toiselle riville)";
+inline constexpr const char* kTemperatureInText =
+    "lukija ottaa lämpötilan rajattuna -50 ... 100 °C:seen, jonka kyllästystaulukko kattaa";
+inline constexpr const char* kHumidityInText =
+    "lukija ottaa kosteuden 0 tai alle 1 %:na ja yli 100 % 100 %:na, kuten tiedosto on aina luettu";
+inline constexpr const char* kPriceInMarkka =
+    "tiedosto kirjoittaa hinnan markkoina: sen luvun enintään 1e36 markkaa on 1.68e35 euroa";
 inline constexpr const char* kSemicolon = "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa";
 inline constexpr const char* kSetNameInLine =
     "rivi on ';'-eroteltu: kenttä ei voi sisältää puolipistettä eikä rivinvaihtoa; rivillä on enintään 254 merkkiä";
 }  // namespace why
 
+// What the bytes of the formats carry: the binary files' doubles and integers as such, a counted
+// text up to its block (or, in the older files and the library, its 16-bit length); the text files'
+// numbers as far as their reader takes them, a field of a ';' line.
+namespace carries {
+inline constexpr FormatLimit kDouble = format::Double();
+inline constexpr FormatLimit kInt32 = format::Int32();
+inline constexpr FormatLimit kInt16 = format::Int16();
+inline constexpr FormatLimit kBlockText = format::Text(kMaxSkippedBlock - 5, TextCarries::kBinary);
+inline constexpr FormatLimit kProjectText = format::Text(kProjectTextLimit, TextCarries::kBinary);
+inline constexpr FormatLimit kExplanationText = format::Text(kDeltaUExplanationLimit, TextCarries::kBinary);
+inline constexpr FormatLimit kShortText = format::Text(32766, TextCarries::kBinary);
+inline constexpr FormatLimit kLineNumber = format::Range(-kFieldDoubleLimit, kFieldDoubleLimit, ValueRule::kExact, false,
+                                                         "luku, itseisarvo enintään 1e36");
+inline constexpr FormatLimit kLineInteger = format::Range(-kFieldIntLimit, kFieldIntLimit, 0, true,
+                                                          "kokonaisluku, itseisarvo enintään 2.14e9");
+// A field of a ';' line: no ';' and no line break; the text files have no sections, so a field
+// that looks like a section header is carried too.
+inline constexpr FormatLimit kLineText{FormatLimit::Kind::kText,
+                                       TextRule{.mayBeEmpty = true, .semicolons = false, .headerLines = true}};
+}  // namespace carries
+
 // The ".lam" project file. Block 401 (key figures) is written for other readers and never read.
 inline constexpr FieldSpec kProjectFields[] = {
-    {"101", 2, &kOutsideSurfaceResistance, &kOutsideSurfaceResistanceTyped, why::kResistance},
-    {"101", 3, &kInsideSurfaceResistance, &kInsideSurfaceResistanceTyped, why::kResistance},
-    {"101", 4, &kAngle, {}, why::kAngle},
-    {"101", 5, &kArea, &kAreaTyped, why::kArea},
-    {"101", 6, &kInsideFlag, {}, why::kSwitch},
+    {"101", 2, &kOutsideSurfaceResistance, &kOutsideSurfaceResistanceTyped, why::kResistance, carries::kDouble},
+    {"101", 3, &kInsideSurfaceResistance, &kInsideSurfaceResistanceTyped, why::kResistance, carries::kDouble},
+    {"101", 4, &kAngle, {}, why::kAngle, carries::kDouble},
+    {"101", 5, &kArea, &kAreaTyped, why::kArea, carries::kDouble},
+    {"101", 6, &kInsideFlag, &kInsideFlagTyped, "", carries::kInt32},
     // A layer record, its has-bridge field and the bridge part that follows it.
-    {"111", 1, &kLayerName, {}, why::kNameLength},
-    {"111", 2, &kLayerThickness, &kLayerThicknessTyped, why::kThickness},
-    {"111", 3, &kLayerConductivity, &kLayerConductivityTyped, why::kConductivity},
-    {"111", 4, &kLayerPermeability, &kLayerPermeabilityTyped, why::kPermeability},
-    {"111", 5, &kPrice, &kPriceTyped, why::kMoney},
-    {"111", 6, &kDensity, &kDensityTyped, why::kMoney},
-    {"111", 7, &kLayerStyle, {}, why::kStyle},
-    {"111", 8, &kLayerCount},
-    {"111", 9, &kIncluded, {}, why::kSwitch},
-    {"111", 10, &kHasBridge, {}, why::kSwitch},
-    {"111", 11, &kBridgeName, {}, why::kNameLength},
-    {"111", 12, &kPointConductance, &kPointConductanceTyped, why::kPointBridges},
-    {"111", 13, &kBridgeConductivity, &kBridgeConductivityTyped, why::kBridgeConductivity},
-    {"111", 14, &kBridgeShare, &kBridgeShareTyped, why::kShare},
-    {"111", 15, &kBridgePrice, &kBridgePriceTyped, why::kMoney},
-    {"111", 16, &kBridgeDensity, &kBridgeDensityTyped, why::kMoney},
-    {"111", 17, &kBridgeStyle, {}, why::kStyle},
-    {"111", 18, &kPointCount, &kPointCountTyped, why::kPointCount},
-    {"111", 19, &kBridgeFlag, {}, why::kSwitch},
-    {"201", 1, &kCaseName, {}, why::kNameLength},
-    {"201", 2, &kOutdoorTemperature, {}, why::kTemperature},
-    {"201", 3, &kIndoorTemperature, {}, why::kTemperature},
-    {"201", 4, &kOutdoorHumidity, &kOutdoorHumidityTyped, why::kHumidity},
-    {"201", 5, &kIndoorHumidity, &kIndoorHumidityTyped, why::kHumidity},
-    {"201", 6, &kDuration, &kDurationTyped, why::kDuration},
-    {"202", 1, &kSetName, &kSetNameTyped, why::kSetNameBlock},
-    {"301", 1, &kProjectTextRules[0], &kProjectTextTypedRules[0], why::kTextBlock},
-    {"301", 2, &kProjectTextRules[1], &kProjectTextTypedRules[1], why::kTextBlock},
-    {"301", 3, &kProjectTextRules[2], &kProjectTextTypedRules[2], why::kTextBlock},
-    {"301", 4, &kProjectTextRules[3], &kProjectTextTypedRules[3], why::kTextBlock},
-    {"301", 5, &kProjectTextRules[4], &kProjectTextTypedRules[4], why::kTextBlock},
-    {"501", 1, &kConductivityUnit, {}, why::kUnits},
-    {"501", 2, &kPermeabilityUnit, {}, why::kUnits},
-    {"501", 3, &kArrangement, {}, why::kArrangement},
-    {"501", 4, &kHumidityUnit, {}, why::kUnits},
-    {"501", 5, &kDurationUnit, {}, why::kUnits},
-    {"501", 6, &kDeltaU, &kDeltaUTyped, why::kDeltaU},
-    {"501", 7, &kWeightLower, &kWeightLowerTyped, why::kWeights},
-    {"501", 8, &kWeightUpper, &kWeightUpperTyped, why::kWeights},
-    {"501", 9, &kDeltaUExplanation},
-    {"601", 1, &kCalculationMode, {}, why::kSwitch}};
+    {"111", 1, &kLayerName, {}, why::kNameLength, carries::kBlockText},
+    {"111", 2, &kLayerThickness, &kLayerThicknessTyped, why::kThickness, carries::kDouble},
+    {"111", 3, &kLayerConductivity, &kLayerConductivityTyped, why::kConductivity, carries::kDouble},
+    {"111", 4, &kLayerPermeability, &kLayerPermeabilityTyped, why::kPermeability, carries::kDouble},
+    {"111", 5, &kPrice, &kPriceTyped, why::kMoney, carries::kDouble},
+    {"111", 6, &kDensity, &kDensityTyped, why::kMoney, carries::kDouble},
+    {"111", 7, &kLayerStyle, {}, why::kStyle, carries::kInt32},
+    {"111", 8, &kLayerCount, {}, "", carries::kInt32},
+    {"111", 9, &kIncluded, {}, why::kSwitch, carries::kInt32},
+    {"111", 10, &kHasBridge, {}, why::kSwitch, carries::kInt32},
+    {"111", 11, &kBridgeName, {}, why::kNameLength, carries::kBlockText},
+    {"111", 12, &kPointConductance, &kPointConductanceTyped, why::kPointBridges, carries::kDouble},
+    {"111", 13, &kBridgeConductivity, &kBridgeConductivityTyped, why::kBridgeConductivity, carries::kDouble},
+    {"111", 14, &kBridgeShare, &kBridgeShareTyped, why::kShare, carries::kDouble},
+    {"111", 15, &kBridgePrice, &kBridgePriceTyped, why::kMoney, carries::kDouble},
+    {"111", 16, &kBridgeDensity, &kBridgeDensityTyped, why::kMoney, carries::kDouble},
+    {"111", 17, &kBridgeStyle, {}, why::kStyle, carries::kInt32},
+    {"111", 18, &kPointCount, &kPointCountTyped, why::kPointCount, carries::kInt32},
+    {"111", 19, &kBridgeFlag, {}, why::kSwitch, carries::kInt32},
+    {"201", 1, &kCaseName, {}, why::kNameLength, carries::kBlockText},
+    {"201", 2, &kOutdoorTemperature, {}, why::kTemperature, carries::kDouble},
+    {"201", 3, &kIndoorTemperature, {}, why::kTemperature, carries::kDouble},
+    {"201", 4, &kOutdoorHumidity, &kOutdoorHumidityTyped, why::kHumidity, carries::kDouble},
+    {"201", 5, &kIndoorHumidity, &kIndoorHumidityTyped, why::kHumidity, carries::kDouble},
+    {"201", 6, &kDuration, &kDurationTyped, why::kDuration, carries::kDouble},
+    {"202", 1, &kSetName, &kSetNameTyped, "", carries::kBlockText},
+    {"301", 1, &kProjectTextRules[0], &kProjectTextTypedRules[0], "", carries::kProjectText},
+    {"301", 2, &kProjectTextRules[1], &kProjectTextTypedRules[1], "", carries::kProjectText},
+    {"301", 3, &kProjectTextRules[2], &kProjectTextTypedRules[2], "", carries::kProjectText},
+    {"301", 4, &kProjectTextRules[3], &kProjectTextTypedRules[3], "", carries::kProjectText},
+    {"301", 5, &kProjectTextRules[4], &kProjectTextTypedRules[4], "", carries::kProjectText},
+    {"501", 1, &kConductivityUnit, {}, why::kUnits, carries::kInt32},
+    {"501", 2, &kPermeabilityUnit, {}, why::kUnits, carries::kInt32},
+    {"501", 3, &kArrangement, {}, why::kArrangement, carries::kInt32},
+    {"501", 4, &kHumidityUnit, {}, why::kUnits, carries::kInt32},
+    {"501", 5, &kDurationUnit, {}, why::kUnits, carries::kInt32},
+    {"501", 6, &kDeltaU, &kDeltaUTyped, why::kDeltaU, carries::kDouble},
+    {"501", 7, &kWeightLower, &kWeightLowerTyped, why::kWeights, carries::kDouble},
+    {"501", 8, &kWeightUpper, &kWeightUpperTyped, why::kWeights, carries::kDouble},
+    {"501", 9, &kDeltaUExplanation, {}, why::kExplanation, carries::kExplanationText},
+    {"601", 1, &kCalculationMode, {}, why::kSwitch, carries::kInt32}};
 
 // The older project files (11001, 11011; read only): block 100 holds the climate periods, the
 // surface resistances and the layers, block 200 the bridges. A record whose thickness, number,
 // conductivity or permeability (a bridge's first value, number, style, conductivity or share) is
-// not positive is dropped as the older program did, not refused; the user is told.
+// not positive is dropped as the older program did, not refused, and so is a layer thinner than a
+// layer holds (it adds next to nothing to the resistances); the user is told.
 inline constexpr FieldSpec kLegacyFields[] = {
-    {"100", 1, &kOutdoorTemperature, {}, why::kTemperature},
-    {"100", 2, &kIndoorTemperature, {}, why::kTemperature},
-    {"100", 3, &kOutdoorHumidity, {}, why::kHumidity},
-    {"100", 4, &kIndoorHumidity, {}, why::kHumidity},
-    {"100", 5, &kOutsideSurfaceResistance, {}, why::kResistance},
-    {"100", 6, &kInsideSurfaceResistance, {}, why::kResistance},
-    {"100", 7, &kLayerNumber, {}, why::kNumber},
-    {"100", 8, &kLayerStyle, {}, why::kStyle},
-    {"100", 9, &kLayerThickness, {}, why::kThickness},
-    {"100", 10, &kLayerConductivity, {}, why::kConductivity},
-    {"100", 11, &kLayerPermeability, {}, why::kPermeability},
-    {"100", 12, &kPrice, {}, why::kMoney},
-    {"100", 13, &kDensity, {}, why::kMoney},
-    {"100", 14, &kLayerName, {}, why::kNameLength},
-    {"200", 1, &kBridgeStyle, {}, why::kStyle},
-    {"200", 2, &kBridgeConductivity, {}, why::kBridgeConductivity},
-    {"200", 3, &kBridgeShare, {}, why::kShare},
-    {"200", 4, &kBridgePrice, {}, why::kMoney},
-    {"200", 5, &kBridgeDensity, {}, why::kMoney},
-    {"200", 6, &kBridgeName, {}, why::kNameLength}};
+    {"100", 1, &kOutdoorTemperature, {}, why::kTemperature, carries::kDouble},
+    {"100", 2, &kIndoorTemperature, {}, why::kTemperature, carries::kDouble},
+    {"100", 3, &kOutdoorHumidity, {}, why::kHumidity, carries::kDouble},
+    {"100", 4, &kIndoorHumidity, {}, why::kHumidity, carries::kDouble},
+    {"100", 5, &kOutsideSurfaceResistance, {}, why::kResistance, carries::kDouble},
+    {"100", 6, &kInsideSurfaceResistance, {}, why::kResistance, carries::kDouble},
+    {"100", 7, &kLayerNumber, {}, why::kNumber, carries::kInt16},
+    {"100", 8, &kLayerStyle, {}, why::kStyle, carries::kInt16},
+    {"100", 9, &kLayerThickness, {}, why::kThickness, carries::kDouble},
+    {"100", 10, &kLayerConductivity, {}, why::kConductivity, carries::kDouble},
+    {"100", 11, &kLayerPermeability, {}, why::kPermeability, carries::kDouble},
+    {"100", 12, &kPrice, {}, why::kMoney, carries::kDouble},
+    {"100", 13, &kDensity, {}, why::kMoney, carries::kDouble},
+    {"100", 14, &kLayerName, {}, why::kNameLength, carries::kShortText},
+    {"200", 1, &kBridgeStyle, {}, why::kStyle, carries::kInt16},
+    {"200", 2, &kBridgeConductivity, {}, why::kBridgeConductivity, carries::kDouble},
+    {"200", 3, &kBridgeShare, {}, why::kShare, carries::kDouble},
+    {"200", 4, &kBridgePrice, {}, why::kMoney, carries::kDouble},
+    {"200", 5, &kBridgeDensity, {}, why::kMoney, carries::kDouble},
+    {"200", 6, &kBridgeName, {}, why::kNameLength, carries::kShortText}};
 
 // The ".mab" material library: a material record of block 101 (price in markka in the file).
 inline constexpr FieldSpec kLibraryFields[] = {
-    {"101", 1, &kMaterialName, {}, why::kNameLength},
-    {"101", 2, &kInfoFileName, {}, why::kNameLength},
-    {"101", 3, &kHelpText, {}, why::kNameLength},
-    {"101", 4, &kLayerConductivity, &kLayerConductivityTyped, why::kConductivity},
-    {"101", 5, &kLayerPermeability, &kLayerPermeabilityTyped, why::kPermeability},
-    {"101", 6, &kLayerThickness, &kLayerThicknessTyped, why::kThickness},
-    {"101", 7, &kLayerStyle, {}, why::kStyle},
-    {"101", 8, &kPrice, &kPriceTyped, why::kMoney},
-    {"101", 9, &kDensity, &kDensityTyped, why::kMoney}};
+    {"101", 1, &kMaterialName, {}, why::kNameLength, carries::kShortText},
+    {"101", 2, &kInfoFileName, {}, why::kNameLength, carries::kShortText},
+    {"101", 3, &kHelpText, {}, why::kNameLength, carries::kShortText},
+    {"101", 4, &kLayerConductivity, &kLayerConductivityTyped, why::kConductivity, carries::kDouble},
+    {"101", 5, &kLayerPermeability, &kLayerPermeabilityTyped, why::kPermeability, carries::kDouble},
+    {"101", 6, &kLayerThickness, &kLayerThicknessTyped, why::kThickness, carries::kDouble},
+    {"101", 7, &kLayerStyle, {}, why::kStyle, carries::kInt16},
+    {"101", 8, &kPrice, &kPriceTyped, why::kMoney, carries::kDouble},
+    {"101", 9, &kDensity, &kDensityTyped, why::kMoney, carries::kDouble}};
 
 // The material text file: one ';' line per material, its fields in this order. Its texts cannot
 // hold ';' (the library file can: its export refuses such a material, naming it).
 inline constexpr FieldSpec kLibraryTextFields[] = {
-    {"rivi", 1, &kMaterialNameInLine, {}, why::kSemicolon},
-    {"rivi", 2, &kInfoFileNameInLine, {}, why::kSemicolon},
-    {"rivi", 3, &kHelpTextInLine, {}, why::kSemicolon},
-    {"rivi", 4, &kLayerThicknessInText, {}, why::kThicknessInText},
-    {"rivi", 5, &kLayerConductivityInText, {}, why::kConductivityInText},
-    {"rivi", 6, &kLayerPermeabilityInText, {}, why::kPermeabilityInText},
-    {"rivi", 7, &kPriceInText},
-    {"rivi", 8, &kDensityInText},
-    {"rivi", 9, &kLayerStyle, {}, why::kStyle}};
+    {"rivi", 1, &kMaterialNameInLine, {}, why::kNameLength, carries::kLineText},
+    {"rivi", 2, &kInfoFileNameInLine, {}, why::kNameLength, carries::kLineText},
+    {"rivi", 3, &kHelpTextInLine, {}, why::kNameLength, carries::kLineText},
+    {"rivi", 4, &kLayerThicknessInText, {}, why::kThicknessInText, carries::kLineNumber},
+    {"rivi", 5, &kLayerConductivityInText, {}, why::kConductivityInText, carries::kLineNumber},
+    {"rivi", 6, &kLayerPermeabilityInText, {}, why::kPermeabilityInText, carries::kLineNumber},
+    {"rivi", 7, &kPriceInText, {}, why::kPriceInMarkka, carries::kLineNumber},
+    {"rivi", 8, &kDensityInText, {}, "", carries::kLineNumber},
+    {"rivi", 9, &kLayerStyle, {}, why::kStyle, carries::kLineInteger}};
 
 // The climate-case text file: a case line, or a line of negative hours that names the set. The
 // reader clamps the temperatures to -50 ... 100 °C and the humidities to 1 ... 100 %.
 inline constexpr FieldSpec kCaseFileFields[] = {
-    {"rivi", 1, &kCaseNameInLine, {}, why::kSemicolon},
-    {"rivi", 2, &kOutdoorTemperature},
-    {"rivi", 3, &kIndoorTemperature},
-    {"rivi", 4, &kOutdoorHumidityInText},
-    {"rivi", 5, &kIndoorHumidityInText},
-    {"rivi", 6, &kDurationInText, {}, why::kSetLine},
-    {"joukon nimi", 1, &kSetNameInLine, {}, why::kSetNameInLine}};
+    {"rivi", 1, &kCaseNameInLine, {}, why::kNameLength, carries::kLineText},
+    {"rivi", 2, &kOutdoorTemperature, {}, why::kTemperatureInText, carries::kLineNumber},
+    {"rivi", 3, &kIndoorTemperature, {}, why::kTemperatureInText, carries::kLineNumber},
+    {"rivi", 4, &kOutdoorHumidityInText, {}, why::kHumidityInText, carries::kLineNumber},
+    {"rivi", 5, &kIndoorHumidityInText, {}, why::kHumidityInText, carries::kLineNumber},
+    {"rivi", 6, &kDurationInText, {}, why::kSetLine, carries::kLineNumber},
+    {"joukon nimi", 1, &kSetNameInLine, {}, why::kSetNameInLine, carries::kLineText}};
 
 // The rule a dialog checks a typed value with: the typed rule of the project or library field whose
 // file rule this is (the rule itself or a copy of it), or the file rule where no field narrows it.

@@ -25,15 +25,9 @@ int WholePart(double v) {
 }
 
 
-// The text block at its largest: the count, and each text with its length and zero byte (the free
-// text's line ends count one character each but may be written as CR LF: twice its length at most).
-// The structure and case readers pass over it by its size, so it must stay within what they skip.
-constexpr std::size_t LargestTextBlock() {
-    std::size_t size = 4;
-    for (const TextRule& rule : vaskila::kProjectTextRules) size += 4 + static_cast<std::size_t>(rule.maxLength) + 1;
-    return size + static_cast<std::size_t>(vaskila::kProjectTextRules[KAIKKI_data::kProjectTexts - 1].maxLength);
-}
-static_assert(LargestTextBlock() <= static_cast<std::size_t>(kMaxSkippedBlock));
+// The structure and case readers pass over the text block by its size, so it must stay within what
+// they skip: each text alone fits it (the check of the model holds the five to it together).
+static_assert(4 + 5 * 5 + static_cast<std::size_t>(vaskila::kProjectTextLimit) <= static_cast<std::size_t>(kMaxSkippedBlock));
 static_assert(std::size(vaskila::kProjectTextRules) == KAIKKI_data::kProjectTexts);
 // The same for the set name's block and for the layer block at its largest: every layer with a
 // bridge part, both named in full.

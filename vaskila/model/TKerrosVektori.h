@@ -11,7 +11,7 @@
 //
 // Nodes of a profile: a structure of n layers has n + 3 nodes, numbered from the first side:
 // 0 the air, 1 the first surface, j + 2 the face after layer j, n + 2 the air on the last side.
-// The first side is the outside when insideFlag is 1.
+// The first side is the outside when insideFlag is not 0.
 //
 // Usage:
 //   TKerrosVektori s(15, 5);

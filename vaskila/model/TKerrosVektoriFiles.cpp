@@ -207,7 +207,9 @@ std::string TKerrosVektori::LibraryImage() const {
         const std::string name = TextOf(row, kName);
         const std::string info = TextOf(row, kInfoFile);
         const std::string help = TextOf(row, kHelpText);
-        const bool extended = info.size() >= 2 && help.size() >= 2;
+        // The long record carries the two texts: written whenever either holds something, so that
+        // no text of a material is lost at save (the reader takes an empty text in it).
+        const bool extended = !info.empty() || !help.empty();
         const auto n = static_cast<std::int16_t>(name.size() + 1);
         payload.I16(extended ? static_cast<std::int16_t>(-n) : n);
         payload.Raw(name);
@@ -305,8 +307,11 @@ int TKerrosVektori::ReadLibrary(const std::string& path) {
                     damaged = !in.F64(lambda) || !in.F64(delta) || !in.F64(thickness) ||
                               !in.I16(style) || !in.F64(price) || !in.F64(density);
                 if (damaged) break;
-                const char* texts[] = {name.c_str(), extended ? info.c_str() : nullptr,
-                                       extended ? help.c_str() : nullptr};
+                // A long record whose two texts are both empty carries no text: the material
+                // has none, as in the short record its save writes.
+                const bool withTexts = extended && !(info.empty() && help.empty());
+                const char* texts[] = {name.c_str(), withTexts ? info.c_str() : nullptr,
+                                       withTexts ? help.c_str() : nullptr};
                 const double values[] = {thickness, lambda, delta, LibraryPrice(price, rate), density};
                 const int ints[] = {style, 0, 1};
                 AddRow(texts, values, ints);
@@ -510,6 +515,15 @@ int TKerrosVektori::ParseLegacyFile(BinaryReader& in, int periods, bool withPric
                     {{"paksuus", d}, {"numero", number}, {"l\xE4mm\xF6njohtavuus", lambda}, {"vesih\xF6yrynl\xE4p\xE4isevyys", delta}});
                 if (!dropped.empty()) {
                     readNotes.push_back("Kerros " + std::to_string(k + 1) + OlderRecordName(name) + " j\xE4tettiin pois: " + dropped + ".");
+                    continue;
+                }
+                // The older program computed any positive thickness; one below what a layer holds
+                // adds next to nothing to either resistance, so the layer is left out, with a word,
+                // rather than the whole file refused.
+                if (d < vaskila::kLayerThickness.minimum) {
+                    readNotes.push_back("Kerros " + std::to_string(k + 1) + OlderRecordName(name) + " j\xE4tettiin pois: paksuus " +
+                                        RuleNumber(d) + " mm on alle " + RuleNumber(vaskila::kLayerThickness.minimum) +
+                                        " mm, ja niin ohut kerros on laskennassa nollakerros.");
                     continue;
                 }
                 // Several blocks may add up: more layers than a structure holds is damage.

@@ -61,7 +61,8 @@ int TLjaKvektori::GetBoundaryConditions(int index, int outsideFirst, double& tem
     const double tIn = row->Double(kIndoorTemperature);
     const double rhOut = row->Double(kOutdoorHumidity);
     const double rhIn = row->Double(kIndoorHumidity);
-    if (outsideFirst == 1) {
+    // Any value but 0 puts the outside first, as the resistances of the calculation read it.
+    if (outsideFirst != 0) {
         temperature1 = tOut;
         temperature2 = tIn;
         humidity1 = rhOut;
@@ -125,6 +126,35 @@ std::string ValueText(double value, const char* unit) {
 // The byte-order mark that some programs put at the start of a UTF-8 file.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+// What of a case line its fields do not take as written: a number field whose text goes on after
+// a blank (the number ends there), and text after the sixth field. "" when all of it is read.
+std::string ReadOtherwise(const std::string& line, const std::vector<double>& values) {
+    static const char* const kNumberNames[] = {"ulkolämpötila", "sisälämpötila", "ulkoilman RH", "sisäilman RH", "kesto"};
+    constexpr std::size_t kNone = std::string::npos;
+    std::string notes;
+    auto add = [&](const std::string& note) { notes += (notes.empty() ? "" : ", ") + note; };
+    // `before` is the ';' in front of the field being looked at: the name's end first.
+    std::size_t before = line.find(';');
+    for (int k = 0; k < 5 && before != kNone; ++k) {
+        const std::size_t end = line.find(';', before + 1);
+        const std::string field = line.substr(before + 1, end == kNone ? kNone : end - before - 1);
+        before = end;
+        // A unit after the number ("90 %") is what the number means; another number after a
+        // blank ("1 5", "1 000") is not read.
+        const std::size_t first = field.find_first_not_of(' ');
+        const std::size_t blank = first == kNone ? kNone : field.find(' ', first + 1);
+        if (blank == kNone || field.find_first_of("0123456789", blank) == kNone) continue;
+        char value[48];
+        std::snprintf(value, sizeof value, "%.10g", values[static_cast<std::size_t>(k)]);
+        add(std::string(kNumberNames[k]) + " \"" + field + "\" luettiin arvona " + value +
+            " (luku päättyy ensimmäiseen välilyöntiin)");
+    }
+    // What follows the sixth field (`before` is now its end) is passed over.
+    if (before != kNone && line.find_first_not_of(" ;", before) != kNone)
+        add("kuudennen kentän jälkeinen teksti \"" + line.substr(before + 1) + "\" jätettiin pois");
+    return notes;
+}
+
 bool HasHighBytes(std::string_view text) {
     for (char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return true;
@@ -154,6 +184,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     static const std::vector<int> kTypes = {6, 1, 2, 2, 2, 2, 2};
     if (fault) {
         fault->clamped.clear();
+        fault->readOtherwise.clear();
         fault->utf8 = false;
     }
     // A file saved as UTF-8 (as spreadsheet programs often do) is read as the letters it holds,
@@ -199,6 +230,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             result = split;
             break;
         }
+        const std::string otherwise = fault ? ReadOtherwise(line, values) : std::string();
         // Temperatures are taken within -50 ... 100 °C and humidities within 1 ... 100 %, as the
         // format has always read them; each value so taken is named, so the user knows.
         static const char* const kClampedNames[] = {"ulkolämpötila", "sisälämpötila", "ulkoilman RH", "sisäilman RH"};
@@ -238,6 +270,8 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             AddRow(name, values.data(), nullptr);
             if (fault && !clamped.empty())
                 fault->clamped.push_back("Rivi " + std::to_string(at) + " \"" + texts[0] + "\": " + clamped);
+            if (!otherwise.empty())
+                fault->readOtherwise.push_back("Rivi " + std::to_string(at) + " \"" + texts[0] + "\": " + otherwise);
         } else {
             // The set name keeps its rule as the main window's field does: not cut, named.
             if (std::string why = vaskila::kSetNameInLine.Problem(texts[0]); !why.empty()) {
@@ -249,6 +283,8 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
                 break;
             }
             setName = texts[0];
+            if (!otherwise.empty())
+                fault->readOtherwise.push_back("Rivi " + std::to_string(at) + " \"" + texts[0] + "\": " + otherwise);
         }
     }
     if (result == 0 && fault && (full || taken == kMaxTextFileLines)) {

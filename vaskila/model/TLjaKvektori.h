@@ -45,6 +45,9 @@ struct CaseFileFault {
     // The lines whose temperatures or humidities were taken clamped into the range a case takes:
     // each "Rivi 3 \"Pakkanen\": ulkolämpötila -60 °C otettiin arvona -50 °C".
     std::vector<std::string> clamped;
+    // The lines read otherwise than they are written: a number that ends at its first blank ("1 5"
+    // read as 1), text after the sixth field passed over. Each "Rivi 4 \"Maaliskuu\": ...".
+    std::vector<std::string> readOtherwise;
     // The file was read as UTF-8 (it is valid UTF-8 and holds letters beyond ASCII).
     bool utf8 = false;
 };
@@ -88,7 +91,7 @@ public:
     // nothing is copied for a case that does not exist.
     int GetCase(int index, std::string* name, double* values) const;
     // The air temperatures (°C) and relative humidities (%) of the first and last side: with
-    // outsideFirst 1 (outdoor, indoor), otherwise (indoor, outdoor). Nothing is written for a case
+    // outsideFirst not 0 (outdoor, indoor), otherwise (indoor, outdoor). Nothing is written for a case
     // that does not exist. Returns 0.
     int GetBoundaryConditions(int index, int outsideFirst, double& temperature1,
                               double& temperature2, double& humidity1, double& humidity2) const;

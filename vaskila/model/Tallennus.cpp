@@ -268,9 +268,9 @@ void WriteCondensationTable(std::string& out, const KAIKKI_data& d) {
     double rh = 0.0, rhMax = 0.0;
     for (int k = 0; k < n; ++k) {
         if (k == 0)
-            Put(out, "%s", T2(d, 2401, s.insideFlag == 1 ? 13 : 14));
+            Put(out, "%s", T2(d, 2401, s.insideFlag != 0 ? 13 : 14));
         else if (k == n - 1)
-            Put(out, "%s", T2(d, 2401, s.insideFlag == 1 ? 14 : 13));
+            Put(out, "%s", T2(d, 2401, s.insideFlag != 0 ? 14 : 13));
         else
             Put(out, "%d", k);
         Put(out, "\t%.2f", t[k]);

@@ -1,5 +1,7 @@
 #include "vaskila/model/ValueRules.h"
 
+#include <cstring>
+
 #include "common/ZELalkio.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
@@ -176,7 +178,21 @@ std::string ProjectTextsProblem(const ZELalkio& texts) {
         if (std::string why = kProjectTextRules[i].Problem(text); !why.empty())
             return Place("Lohko 301 (lisätiedot)", 0, nullptr) + why;
     }
+    if (const std::size_t size = ProjectTextsBlockSize(texts); size > static_cast<std::size_t>(kMaxSkippedBlock))
+        return Place("Lohko 301 (lisätiedot)", 0, nullptr) + "tekstit vievät yhteensä " + std::to_string(size) +
+               " tavua; sallittu on enintään " + std::to_string(kMaxSkippedBlock) +
+               " tavua (lohkon koko, jonka jokainen projektin lukija voi ohittaa)";
     return "";
+}
+
+std::size_t ProjectTextsBlockSize(const ZELalkio& texts) {
+    std::size_t size = 4;
+    for (int i = 0; i < 5; ++i) {
+        const char* text = texts.Text(i);
+        const std::size_t length = text ? std::strlen(text) : 0;
+        size += length == 0 ? 4 : 4 + length + 1;
+    }
+    return size;
 }
 
 std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& cases) {

@@ -158,12 +158,15 @@ inline constexpr TextRule kCaseNameInLine = InLine(kCaseName);
 // bytes each).
 inline constexpr TextRule kSetName{.maxLength = kMaxSkippedBlock - 5, .mayBeEmpty = true, .multiLine = true,
                                    .semicolons = true, .headerLines = true, .what = "tarkasteluhetkien nimi"};
+// Each of the five texts may fill block 301 alone (the count, and each text's length and zero
+// byte besides); together they share it, which ProjectTextsProblem checks.
+inline constexpr int kProjectTextLimit = kMaxSkippedBlock - 4 - 5 * 5;
 inline constexpr TextRule kProjectTextRules[5] = {
-    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 1"},
-    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 2"},
-    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 3"},
-    {.maxLength = 100000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 4"},
-    {.maxLength = 250000, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true,
+    {.maxLength = kProjectTextLimit, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 1"},
+    {.maxLength = kProjectTextLimit, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 2"},
+    {.maxLength = kProjectTextLimit, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 3"},
+    {.maxLength = kProjectTextLimit, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true, .what = "lisätieto 4"},
+    {.maxLength = kProjectTextLimit, .mayBeEmpty = true, .multiLine = true, .semicolons = true, .headerLines = true,
      .what = "muut lisätiedot"}};
 // What the main window's set-name field and texts page take typed: one line where the field is one
 // line (a line break typed or pasted there becomes a blank). A longer text, or one of several
@@ -177,7 +180,12 @@ inline constexpr TextRule kSetNameTyped = Typed(kSetName, 200);
 inline constexpr TextRule kProjectTextTypedRules[5] = {
     Typed(kProjectTextRules[0], 50), Typed(kProjectTextRules[1], 50), Typed(kProjectTextRules[2], 50),
     Typed(kProjectTextRules[3], 20), Typed(kProjectTextRules[4], 100000, true)};
-inline constexpr TextRule kDeltaUExplanation{.mayBeEmpty = true, .semicolons = true, .headerLines = true, .what = "DeltaU:n selite"};
+// The explanation fills block 501 beside its five integers, three doubles, length and zero byte,
+// less one character, so that a text one too long is named by the field's rule rather than by the
+// block's size.
+inline constexpr int kDeltaUExplanationLimit = kMaxSkippedBlock - 50;
+inline constexpr TextRule kDeltaUExplanation{.maxLength = kDeltaUExplanationLimit, .mayBeEmpty = true, .semicolons = true,
+                                             .headerLines = true, .what = "DeltaU:n selite"};
 // The set name as the naming line of the climate-case text file, a ';' line of its own of at most
 // 254 characters: a name is held to what a name on such a line may be, as a case's name is.
 inline constexpr TextRule kSetNameInLine = Typed(InLine(kSetName), kNameLimit);
@@ -198,7 +206,14 @@ inline constexpr ValueRule kArea{.minimum = std::numeric_limits<double>::min(),
                                  .what = "pinta-ala",
                                  .unit = "m2"};
 inline constexpr ValueRule kAreaTyped{.minimum = 0.1, .maximum = 1e6, .what = "pinta-ala", .unit = "m2"};
-inline constexpr ValueRule kInsideFlag{.decimals = 0, .whole = true, .choices = kSwitch, .what = "sisätilan puoli"};
+// The calculation reads any value but 0 as "the first side is the outside", so the file keeps
+// any 32-bit number there; the dialog's two buttons give 1 and 0.
+inline constexpr ValueRule kInsideFlag{.minimum = std::numeric_limits<std::int32_t>::min(),
+                                       .maximum = std::numeric_limits<std::int32_t>::max(),
+                                       .decimals = 0,
+                                       .whole = true,
+                                       .what = "sisätilan puoli"};
+inline constexpr ValueRule kInsideFlagTyped{.decimals = 0, .whole = true, .choices = kSwitch, .what = "sisätilan puoli"};
 
 // ---- Calculation settings and display units (block 501) and the mode (block 601) ----
 inline constexpr ValueRule kConductivityUnit{
@@ -221,9 +236,11 @@ inline constexpr ValueRule kCalculationMode{.decimals = 0, .whole = true, .choic
 inline constexpr ValueRule kTemperature{.minimum = -50, .maximum = 100, .what = "lämpötila", .unit = "°C"};
 // Held as a relative humidity whatever unit the user types it in. The engine takes any that gives
 // air a vapour content (not below 0); above 100 % the air is supersaturated and the condensation
-// is computed from it as from any node above saturation. At most kLargestHumidity keeps the
-// condensation and its accumulation over a case finite. The case dialog takes above 0 ... 100 %.
-inline constexpr double kLargestHumidity = 1e90;
+// is computed from it as from any node above saturation. The vapour profile is interpolated from
+// one side to the other: its rounding grows with the larger side's vapour value, and at most
+// kLargestHumidity keeps it below the results' shown digits at every node (no negative content),
+// for 200 layers at 100 °C. The case dialog takes above 0 ... 100 %.
+inline constexpr double kLargestHumidity = 1e9;
 inline constexpr ValueRule kRelativeHumidity{
     .minimum = 0, .maximum = kLargestHumidity, .what = "suhteellinen kosteus", .unit = "%"};
 inline constexpr ValueRule kRelativeHumidityTyped{
@@ -304,8 +321,11 @@ std::string StructureProblem(const TKerrosVektori& structure, const FileParts& p
 std::string CasesProblem(const TLjaKvektori& cases, const FileParts& parts = kProjectFileParts);
 std::string SettingsProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
 std::string ProjectProblem(const TKerrosVektori& structure, const TLjaKvektori& cases);
-// The five project texts of block 301.
+// The five project texts of block 301: each by its rule, and all of them within the block's size.
 std::string ProjectTextsProblem(const ZELalkio& texts);
+// The bytes of block 301 as the project file writes it: the count, and each text with its length
+// and zero byte (an empty text is its length 0 alone).
+std::size_t ProjectTextsBlockSize(const ZELalkio& texts);
 // A material of the library: its name and texts, then its values.
 std::string MaterialProblem(const ZELalkio& material);
 // "" when the material's texts and numbers fit a line of the material text file, else the first that does not,

@@ -17,8 +17,11 @@ std::string FormatValue(const char* format, double value) {
 }
 
 std::string FormatQuantity(double value, int decimals) {
+    // A value too small to show a digit at these decimals is not shown as 0 either.
+    const double smallest = 0.5 * std::pow(10.0, -decimals);
+    const bool exponent = std::fabs(value) >= 1e6 || (value != 0.0 && std::fabs(value) < smallest);
     char format[16];
-    std::snprintf(format, sizeof format, std::fabs(value) >= 1e6 ? "%%.%de" : "%%.%df", decimals);
+    std::snprintf(format, sizeof format, exponent ? "%%.%de" : "%%.%df", decimals);
     return FormatValue(format, value);
 }
 
@@ -98,6 +101,17 @@ bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t li
     grid.SetCells(col, row, text.substr(0, limit));
     ShowTextCut(grid.Cells(0, row), limit);
     return true;
+}
+
+void LimitTypedEdit(platform::Edit& edit, std::function<std::string()> label, std::function<std::size_t()> limit) {
+    edit.SetMaxLength(0);
+    edit.OnChange = [&edit, label = std::move(label), limit = std::move(limit)] {
+        const std::string text = edit.Text();
+        const std::size_t n = limit();
+        if (text.size() <= n) return;
+        edit.SetText(text.substr(0, n));
+        ShowTextCut(label(), n);
+    };
 }
 
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit) {

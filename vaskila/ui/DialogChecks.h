@@ -10,6 +10,7 @@
 #include "common/FieldRule.h"
 #include "common/ValueRule.h"
 
+#include <functional>
 #include <string>
 
 class KAIKKI_data;
@@ -17,8 +18,9 @@ class KAIKKI_data;
 
 // A number written with a printf format such as "%.3f".
 std::string FormatValue(const char* format, double value);
-// A result with `decimals` decimals, or in exponent form once it is a million or more (a layer of
-// next to no conductivity gives a resistance of twenty digits, which no one can read).
+// A value with `decimals` decimals, or in exponent form once it is a million or more (a layer of
+// next to no conductivity gives a resistance of twenty digits, which no one can read) or too small
+// to show a digit, so that every value fits its field or cell.
 std::string FormatQuantity(double value, int decimals);
 
 // "" when a text typed into a one-line field keeps its rule and holds no TAB (which such a field
@@ -52,6 +54,10 @@ bool ReadKeptNumber(const std::string& text, const std::string& shown, double st
 // once, and the user is told (the row's label in column 0 names the field), so that what the cell
 // shows is what is stored. true when the text was cut.
 bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t limit);
+// Holds a one-line field to `limit()` characters typed: the field itself lets a longer text in (a
+// paste), which is cut back to the limit at once and the user told under the field's label, as a
+// cell of the texts page does. Installs the field's OnChange.
+void LimitTypedEdit(platform::Edit& edit, std::function<std::string()> label, std::function<std::size_t()> limit);
 // Tells the user that the text of the field with this label was cut back to `limit` characters.
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit);
 // Tells the user that nothing was added: a table holds all that its file keeps. `text` says which

@@ -124,10 +124,18 @@ std::string LibraryTextDroppedMessage(const std::string& path, const std::vector
            Listed(dropped, "muuta riviä");
 }
 
-std::string ClampedCasesMessage(const std::string& path, const std::vector<std::string>& lines) {
-    return path + "\nTiedoston arvoja otettiin rajattuina: lämpötilat väliltä -50...100 °C, suhteelliset kosteudet "
-                  "väliltä 1...100 %." +
-           Listed(lines, "muuta riviä");
+std::string ClampedCasesMessage(const std::string& path, const std::vector<std::string>& lines,
+                                const std::vector<std::string>& readOtherwise) {
+    std::string text = path;
+    if (!lines.empty())
+        text += "\nTiedoston arvoja otettiin rajattuina: lämpötilat väliltä -50...100 °C, suhteelliset kosteudet "
+                "väliltä 1...100 %." +
+                Listed(lines, "muuta riviä");
+    if (!readOtherwise.empty())
+        text += "\nTiedoston rivejä luettiin toisin kuin ne on kirjoitettu: luku päättyy ensimmäiseen välilyöntiin, "
+                "ja rivin kuudennen kentän jälkeinen teksti jätetään pois." +
+                Listed(readOtherwise, "muuta riviä");
+    return text;
 }
 
 std::string StartFileMessage(const std::vector<StartFileProblem>& problems) {

@@ -44,8 +44,10 @@ std::string SaveFailureMessage(const std::string& path, int osError, int code);
 std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault);
 
 // A climate-case file that was read, some of whose values were taken clamped into the range a case
-// takes: each such line (CaseFileFault::clamped), the first 20 of them and how many more.
-std::string ClampedCasesMessage(const std::string& path, const std::vector<std::string>& lines);
+// takes (CaseFileFault::clamped) or read otherwise than written (CaseFileFault::readOtherwise): each
+// such line, the first 20 of each list and how many more.
+std::string ClampedCasesMessage(const std::string& path, const std::vector<std::string>& lines,
+                                const std::vector<std::string>& readOtherwise = {});
 
 // The files the program reads at start (language files, default climate cases, material library,
 // saturation table, recent files) that could not be used, each named with what is wrong.

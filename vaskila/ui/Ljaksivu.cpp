@@ -164,8 +164,14 @@ TKosteusjalampo::TKosteusjalampo(platform::Form* owner, int caseIndex, KAIKKI_da
     for (int i = 0; i < 6; ++i) {
         labels[i]->SetBounds(12, 16 + 30 * i, 250, 21);
         edits[i]->SetBounds(i == 0 ? 120 : 270, 12 + 30 * i, i == 0 ? 290 : 140, 23);
-        // The name takes what a case keeps, so that a name read from a file comes back whole.
-        edits[i]->SetMaxLength(i == 0 ? vaskila::kCaseName.maxLength : kTypedValueLength);
+        // The name takes what a case keeps, so that a name read from a file comes back whole; a
+        // number field 10 characters as typed, or a stored value's whole text. What is pasted
+        // beyond is cut with a word.
+        platform::Label* label = labels[i];
+        LimitTypedEdit(*edits[i], [label] { return label->Caption(); }, [this, i] {
+            return i == 0 ? static_cast<std::size_t>(vaskila::kCaseName.maxLength)
+                          : std::max<std::size_t>(kTypedValueLength, shown_[i - 1].size());
+        });
     }
     Label1.SetWidth(100);
     Peruuta.SetBounds(230, 198, 85, 27);
@@ -221,9 +227,8 @@ void TKosteusjalampo::FormShow() {
     for (int i = 0; i < 5; ++i) {
         // A field takes 10 characters as typed, but shows a stored value whole: the edit would
         // otherwise cut it, and a cut number would be stored as typed.
-        edits[i]->SetMaxLength(std::max<int>(kTypedValueLength, static_cast<int>(texts[i].size())));
-        edits[i]->SetText(texts[i]);
         shown_[i] = texts[i];
+        edits[i]->SetText(texts[i]);
         stored_[i] = v[i];
     }
 }
@@ -288,7 +293,10 @@ void TKosteusjalampo::okBTNClick() {
     // One rule for each value as it is held: a humidity typed as a content or a pressure is held as
     // a relative humidity, and the message says what it came to and what is allowed.
     const int units[5] = {1, 1, hu, hu, cases.durationUnit};
-    const bool kept[5] = {!changed[0], !changed[1], humidityKept, indoorKept, !changed[4]};
+    // A new case has no stored values: what its fields show is checked as typed.
+    const bool stored = caseIndex_ >= 0;
+    const bool kept[5] = {stored && !changed[0], stored && !changed[1], stored && humidityKept, stored && indoorKept,
+                          stored && !changed[4]};
     for (int i = 2; i < 5; ++i) {
         const ValueRule& rule = RuleOf(i, !kept[i]);
         if (rule.Accepts(values[i])) continue;

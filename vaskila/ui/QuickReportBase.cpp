@@ -46,6 +46,11 @@ std::string FormatExpLower(double value, int decimals) {
     return s;
 }
 
+std::string ReportColumnText(const std::string& text, std::size_t width) {
+    if (text.size() <= width || width == 0) return text;
+    return text.substr(0, width - 1) + "\x85";  // "…" in the code page
+}
+
 std::string FormatForColumn(double value, int decimals) {
     return std::fabs(value) >= 1e6 ? FormatExpLower(value, 3) : platform::FormatFixed(value, decimals);
 }

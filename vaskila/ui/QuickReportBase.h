@@ -82,6 +82,9 @@ private:
     platform::ReportPage& Page() { return *report.Page(addingPage_); }
 };
 
+// A text for a report column of `width` characters: as it is when it fits, else its start and
+// "…" within the width, so that a cut text is seen to be cut (as the charts mark theirs).
+std::string ReportColumnText(const std::string& text, std::size_t width);
 // "%e" and "%.3e" as printed by the C library in the C locale: lower-case exponent.
 std::string FormatExpLower(double value, int decimals);
 // A value for a narrow column: with `decimals` decimals below a million, in exponent form with

@@ -207,7 +207,7 @@ int DrawStructure(platform::Canvas& canvas, int width, int height, KAIKKI_data& 
         const KieliSanasto& v = *data.vocabulary;
         double x, y;
         f.At(-0.1 * total, total, x, y);
-        PlaceLabel(canvas, draw, x, y, v.Text(2101, s.insideFlag == 1 ? 1 : 2), s.angle > 0.1, s.angle < 89.9);
+        PlaceLabel(canvas, draw, x, y, v.Text(2101, s.insideFlag != 0 ? 1 : 2), s.angle > 0.1, s.angle < 89.9);
         f.At(1.1 * total, total, x, y);
         PlaceLabel(canvas, draw, x, y, v.Text(2101, s.insideFlag == 0 ? 1 : 2), false, false);
     }
@@ -263,18 +263,18 @@ int FillStructureDataGrid(platform::StringGrid& grid, KAIKKI_data& data) {
     const bool included = s.HasIncludedLayers() != 0;
     const bool layers = s.count > 0;
     const std::string unknown = "?";
-    grid.SetCells(1, 1, included ? FormatValue("%.3f W/m2K", s.UValue()) : unknown);
-    grid.SetCells(1, 2, FormatValue("%.3f m2K/W", s.rse));
-    grid.SetCells(1, 3, FormatValue("%.3f m2K/W", s.rsi));
+    grid.SetCells(1, 1, included ? FormatQuantity(s.UValue(), 3) + " W/m2K" : unknown);
+    grid.SetCells(1, 2, FormatQuantity(s.rse, 3) + " m2K/W");
+    grid.SetCells(1, 3, FormatQuantity(s.rsi, 3) + " m2K/W");
     grid.SetCells(1, 4, FormatValue("%.3f", s.angle));
-    grid.SetCells(1, 5, FormatValue("%.2f m2", s.area));
-    grid.SetCells(1, 6, included ? FormatValue("%.3f mm", s.TotalThickness()) : unknown);
+    grid.SetCells(1, 5, FormatQuantity(s.area, 2) + " m2");
+    grid.SetCells(1, 6, included ? FormatQuantity(s.TotalThickness(), 3) + " mm" : unknown);
     const double z = s.TotalVapourResistance();
     grid.SetCells(1, 7, included ? FormatValue("%.3e m2hPa/g", z) : unknown);
     grid.SetCells(1, 8, included && z > 0.0 ? FormatValue("%.3e g/m2hPa", 1.0 / z) : unknown);
     grid.SetCells(1, 9, included ? FormatQuantity(s.CorrectedThermalResistance(), 3) + " m2K/W" : unknown);
-    grid.SetCells(1, 10, layers ? FormatValue("%.2f kg", s.TotalWeight()) : unknown);
-    grid.SetCells(1, 11, layers ? FormatValue("%.2f euro", s.TotalCost()) : unknown);
+    grid.SetCells(1, 10, layers ? FormatQuantity(s.TotalWeight(), 2) + " kg" : unknown);
+    grid.SetCells(1, 11, layers ? FormatQuantity(s.TotalCost(), 2) + " euro" : unknown);
     return 0;
 }
 

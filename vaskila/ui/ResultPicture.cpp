@@ -194,12 +194,12 @@ int DrawStructurePanel(platform::Canvas& canvas, ZELdraw1& draw, KAIKKI_data& da
         canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
         double x, y;
         StructurePoint(panel, t, 0.0, 2.0 * t, x, y);
-        WriteText(canvas, draw, x, y, PrintText(data, 1001, s.insideFlag == 1 ? 1 : 2), 0.0, 1.1);
+        WriteText(canvas, draw, x, y, PrintText(data, 1001, s.insideFlag != 0 ? 1 : 2), 0.0, 1.1);
         StructurePoint(panel, t, t, 0.0, x, y);
         WriteText(canvas, draw, x, y, PrintText(data, 1001, s.insideFlag == 0 ? 1 : 2), -1.0, -0.1);
     } else if (plain == 0) {
         canvas.SetBackgroundMode(platform::BackgroundMode::Transparent);
-        const std::string first = PrintText(data, 1001, s.insideFlag == 1 ? 1 : 2);
+        const std::string first = PrintText(data, 1001, s.insideFlag != 0 ? 1 : 2);
         double x, y;
         StructurePoint(panel, t, -0.1 * t, t, x, y);
         const double widthShift = panel.angle > 0.0001 ? -1.0 : 0.0;

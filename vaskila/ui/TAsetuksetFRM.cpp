@@ -140,7 +140,7 @@ void TAsetuksetFRM::FormShow() {
     ApplyTexts();
     platform::ComboBox* combos[2] = {&CBAlalikiArvo, &CBYlalikiArvo};
     for (int i = 0; i < 2; ++i) {
-        shown_[i] = FormatValue("%.3f", weights_[i]);
+        shown_[i] = FormatQuantity(weights_[i], 3);
         combos[i]->SetText(shown_[i]);
     }
     if (arrangement_ == 1) RadioButton1.SetChecked(true);

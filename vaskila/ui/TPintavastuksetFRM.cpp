@@ -72,12 +72,13 @@ void TPintavastuksetFRM::FormShow() {
     platform::Edit* edits[5] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit11};
     for (int i = 0; i < 5; ++i) {
         stored_[i] = values[i];
-        shown_[i] = FormatValue("%.3f", values[i]);
+        shown_[i] = FormatQuantity(values[i], 3);
         edits[i]->SetText(shown_[i]);
     }
     // "?" is what the readers leave for an explanation nobody gave: the field stands empty.
-    Edit12.SetText(s.deltaUExplanation == "?" ? std::string() : s.deltaUExplanation);
-    if (s.insideFlag == 1) {
+    shownExplanation_ = s.deltaUExplanation == "?" ? std::string() : s.deltaUExplanation;
+    Edit12.SetText(shownExplanation_);
+    if (s.insideFlag != 0) {
         RadioButton1.SetChecked(true);
     } else {
         RadioButton2.SetChecked(true);
@@ -108,18 +109,30 @@ void TPintavastuksetFRM::Button2Click() {
         }
     }
     TKerrosVektori& s = *data_->structure;
-    // An explanation left empty keeps the unknown one as it was.
+    // An explanation left as shown keeps the stored one, whatever the file brought (a tab too);
+    // left empty, the unknown one stays as it was. Only a typed text is held to the typed rule.
     const std::string typed = Edit12.Text();
-    const std::string explanation = typed.empty() && s.deltaUExplanation == "?" ? s.deltaUExplanation : typed;
-    if (std::string why = TypedTextProblem(vaskila::kDeltaUExplanation, explanation); !why.empty()) {
+    const bool unchanged = typed == shownExplanation_;
+    const std::string explanation =
+        unchanged || (typed.empty() && s.deltaUExplanation == "?") ? s.deltaUExplanation : typed;
+    if (std::string why = unchanged ? std::string() : TypedTextProblem(vaskila::kDeltaUExplanation, explanation);
+        !why.empty()) {
         RefuseField(Label12, Edit12, caption, why);
         return;
     }
     const vaskila::SurfaceSettings settings{.rse = values[0], .rsi = values[1], .angle = values[2], .area = values[3],
                                            .deltaU = values[4], .explanation = explanation,
-                                           .insideFlag = RadioButton1.Checked() ? 1 : 0};
+                                           .insideFlag = InsideFlag(s.insideFlag)};
     if (!ShowIfRefused(vaskila::StoreSurfaceSettings(s, settings), caption)) return;
     SetModalResult(platform::mrOk);
+}
+
+// The side chosen: the stored flag while its side is left as it was (a file may hold any value but
+// 0 for the outside first), else 1 or 0.
+int TPintavastuksetFRM::InsideFlag(int stored) const {
+    const bool outsideFirst = RadioButton1.Checked();
+    if (outsideFirst == (stored != 0)) return stored;
+    return outsideFirst ? 1 : 0;
 }
 
 void TPintavastuksetFRM::Button1Click() { SetModalResult(platform::mrCancel); }

@@ -51,8 +51,10 @@ public:
     platform::Button Button2{this, "OK"};
 
 private:
+    int InsideFlag(int stored) const;
     KAIKKI_data* data_;
     int field_;
     std::string shown_[5];
     double stored_[5] = {};
+    std::string shownExplanation_;  // the explanation as the dialog showed it
 };

@@ -137,7 +137,7 @@ void TQuickReport1::Fill(KAIKKI_data* data) {
     ApplyTexts();
     FillShared(121, 111, kCasePicture);
     if (!structure_) return;
-    Item("QRLabel14").caption = Text2(112, structure_->insideFlag == 1 ? 1 : 2);
+    Item("QRLabel14").caption = Text2(112, structure_->insideFlag != 0 ? 1 : 2);
     FillLayerTable();
     FillResults();
     ContinueTables();
@@ -273,7 +273,7 @@ void TQuickReport1::FillLayerTable() {
         const double d = v[TKerrosVektori::kThickness];
         const bool included = flags[TKerrosVektori::kIncluded] == 1;
         col[0]->push_back(std::to_string(i + 1));
-        col[1]->push_back(name.substr(0, 20));
+        col[1]->push_back(ReportColumnText(name, 20));
         col[2]->push_back(FormatFixed(d, 2));
         col[3]->push_back(included ? FormatFixed(TKerrosVektori::ConvertConductivity(
                                                      1, s.conductivityUnit, v[TKerrosVektori::kConductivity], d * 0.001),
@@ -308,7 +308,7 @@ void TQuickReport1::FillLayerTable() {
         const double share = b[TKerrosVektori::kBridgeShare];
         const bool shared = share > 0.0;
         col[0]->push_back(std::to_string(i + 1));
-        col[1]->push_back(name.substr(0, 20));
+        col[1]->push_back(ReportColumnText(name, 20));
         col[2]->push_back(shared && included ? FormatFixed(b[TKerrosVektori::kBridgeConductivity], 4) : "---");
         col[3]->push_back(shared ? FormatFixed(share, 1) : "---");
         col[4]->push_back(shared ? FormatFixed(b[TKerrosVektori::kBridgePrice], 2) : "---");
@@ -344,7 +344,7 @@ void TQuickReport1::FillResults() {
     static const char* const kDurationUnits[] = {" h)", " s)", " d)"};
     const int du = cases_->durationUnit;
     if (du >= 1 && du <= 3)
-        Item("QRLabel10").caption = name.substr(0, 30) + " (" +
+        Item("QRLabel10").caption = ReportColumnText(name, 30) + " (" +
                                     FormatFixed(TLjaKvektori::ConvertDuration(1, du, hours), 1) + kDurationUnits[du - 1];
 
     const int n = s.count;
@@ -352,7 +352,7 @@ void TQuickReport1::FillResults() {
     CaseProfile profile;
     CalculateCaseProfile(s, *cases_, c, unit != 1, profile);
 
-    const bool outsideFirst = s.insideFlag == 1;
+    const bool outsideFirst = s.insideFlag != 0;
     col[0]->push_back(Text2(114, outsideFirst ? 6 : 7));
     for (int k = 1; k <= n + 1; ++k) col[0]->push_back(std::to_string(k));
     col[0]->push_back(Text2(114, outsideFirst ? 7 : 6));

@@ -73,7 +73,7 @@ void TQuickReport2::Fill(KAIKKI_data* data) {
     FillShared(221, 211, kSheetPicture);
     if (structure_) {
         const TKerrosVektori& s = *structure_;
-        Item("QRLabel12").caption = Text2(212, s.insideFlag == 1 ? 1 : 2);
+        Item("QRLabel12").caption = Text2(212, s.insideFlag != 0 ? 1 : 2);
         std::vector<std::string>& names = Item("QRMkerros1").lines;
         std::vector<std::string>& thicknesses = Item("QRMkerros2").lines;
         names.clear();
@@ -85,7 +85,7 @@ void TQuickReport2::Fill(KAIKKI_data* data) {
             for (int i = 0; i < s.count; ++i) {
                 name.clear();
                 s.GetLayer(i, &name, nullptr, nullptr);
-                names.push_back(name.substr(0, 20));
+                names.push_back(ReportColumnText(name, 20));
                 thicknesses.push_back(platform::FormatFixed(s.LayerThickness(i), 2));
             }
         }

@@ -44,9 +44,9 @@ double FillNodeRows(platform::StringGrid& grid, KAIKKI_data& data) {
     const double hours = values[TLjaKvektori::kDuration];
 
     grid.SetRowCount(n + 4);
-    grid.SetCells(0, 1, MainText(data, 411, s.insideFlag == 1 ? 6 : 7));
+    grid.SetCells(0, 1, MainText(data, 411, s.insideFlag != 0 ? 6 : 7));
     for (int k = 1; k <= n + 1; ++k) grid.SetCells(0, k + 1, std::to_string(k));
-    grid.SetCells(0, n + 3, MainText(data, 411, s.insideFlag == 1 ? 7 : 6));
+    grid.SetCells(0, n + 3, MainText(data, 411, s.insideFlag != 0 ? 7 : 6));
 
     const int decimals = unit == 1 ? 2 : 0;
     double highest = -1.0;

@@ -21,6 +21,7 @@
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/OutsideTyped.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/Tallennus.h"
@@ -211,7 +212,11 @@ void Tuusilampoform::LayOutCasePage() {
     Panel11.SetHeight(32);
     KaudenNimiL.SetBounds(8, 8, 120, 18);
     KaudenNimiE.SetBounds(130, 4, 500, 24);
-    KaudenNimiE.SetMaxLength(vaskila::kSetNameTyped.maxLength);
+    // A name longer than the field takes typed (a file gave it) is shown whole and may be edited
+    // within its length; a longer paste is cut with a word.
+    LimitTypedEdit(KaudenNimiE, [this] { return KaudenNimiL.Caption(); }, [this] {
+        return std::max<std::size_t>(vaskila::kSetNameTyped.maxLength, setNameLimit_);
+    });
     LjaKtaulukko.SetAlign(Dock::Client);
     LjaKtaulukko.SetColCount(7);
     LjaKtaulukko.SetRowCount(2);
@@ -394,7 +399,7 @@ void Tuusilampoform::FormShow() {
         const std::string path = std::exchange(rejectedStartFile_, std::string());
         ShowReadError(path, startFileError_, true);
     } else if (!d.startFileName.empty()) {
-        ShowOlderFileNotes(d.startFileName);
+        ShowOpenNotes(d.startFileName);
     }
 }
 
@@ -506,6 +511,18 @@ void Tuusilampoform::ShowOlderFileNotes(const std::string& path) {
                                          MessageIcon::Information);
 }
 
+// What an open says after it: what an older file's reader left out, then the one notice of the
+// stored values the dialogs would not take as typed (a file brought them; they are kept).
+void Tuusilampoform::ShowOpenNotes(const std::string& path) {
+    ShowOlderFileNotes(path);
+    const KAIKKI_data& d = *data_;
+    const OutsideTypedValues outside = vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts);
+    if (outside.Empty()) return;
+    std::string caption = path;
+    ShortenPathForDisplay(caption, 80);
+    platform::Services().Messages().Show(outside.Notice(path), caption, MessageButtons::Ok, MessageIcon::Information);
+}
+
 bool Tuusilampoform::PreconditionMet() {
     if (data_->structure->HasIncludedLayers() && data_->cases->count > 0) return true;
     platform::Services().Messages().Show(Text(2001, 14), Text(2001, 5), MessageButtons::Ok, MessageIcon::Error);
@@ -572,7 +589,7 @@ void Tuusilampoform::Avaa1Click() {
     std::string display = path;
     SetTitle(ShortenPathForDisplay(display, 79));
     RefreshAfterOpen();
-    ShowOlderFileNotes(path);
+    ShowOpenNotes(path);
 }
 
 void Tuusilampoform::RefreshAfterOpen() {
@@ -585,7 +602,9 @@ void Tuusilampoform::RefreshAfterOpen() {
     ShowProjectTexts(d, LisatietoGrid, LTmuutaMemo);
     SetLjaKHumidityUnit(d.cases->humidityUnit);
     SetLjaKDurationUnit(d.cases->durationUnit);
-    MitalasketaanCBChange();
+    // The opened project's mode, with its views and library; the weights stay as the file holds
+    // them, as at a start with the file (the mode's defaults come only with a change of mode).
+    ApplyMode(false);
     MarkSaved();
 }
 
@@ -618,7 +637,7 @@ void Tuusilampoform::Tallennanimell1Click() {
 void Tuusilampoform::ShowSetName() {
     const std::string& held = data_->cases->setName;
     const std::string name = held == "?" ? std::string() : held;
-    KaudenNimiE.SetMaxLength(std::max(vaskila::kSetNameTyped.maxLength, static_cast<int>(name.size())));
+    setNameLimit_ = name.size();
     KaudenNimiE.SetText(name);
     KaudenNimiE.ShowFromStart();
 }
@@ -775,7 +794,7 @@ void Tuusilampoform::OpenRecentProject(const std::string& path) {
     std::string display = path;
     SetTitle(ShortenPathForDisplay(display, 79));
     RefreshAfterOpen();
-    ShowOlderFileNotes(path);
+    ShowOpenNotes(path);
 }
 
 void Tuusilampoform::LOPETA2Click() { Close(); }
@@ -806,13 +825,8 @@ void Tuusilampoform::RefreshStructure() {
     MuutaKerros.SetEnabled(any);
     PoistaKerros.SetEnabled(any);
     // The U value in the status bar follows the structure even while its page is hidden.
-    char text[160];
-    if (d.structure->HasIncludedLayers()) {
-        std::snprintf(text, sizeof text, "%s = %.3f W/m2K", Text(2001, 8).c_str(), d.structure->UValue());
-    } else {
-        std::snprintf(text, sizeof text, "%s = ? W/m2K", Text(2001, 8).c_str());
-    }
-    StatusBar1.SetPanelText(0, text);
+    const std::string u = d.structure->HasIncludedLayers() ? FormatQuantity(d.structure->UValue(), 3) : "?";
+    StatusBar1.SetPanelText(0, Text(2001, 8) + " = " + u + " W/m2K");
 }
 
 void Tuusilampoform::RefreshResults() {
@@ -925,8 +939,9 @@ void Tuusilampoform::HaeFromDBClick() {
     }
     RefreshResults();
     ShowSetName();
-    if (!fault.clamped.empty()) {
-        platform::Services().Messages().Show(ClampedCasesMessage(request.fileName, fault.clamped), Text(2001, 7),
+    if (!fault.clamped.empty() || !fault.readOtherwise.empty()) {
+        platform::Services().Messages().Show(ClampedCasesMessage(request.fileName, fault.clamped, fault.readOtherwise),
+                                             Text(2001, 7),
                                              MessageButtons::Ok, MessageIcon::Information);
     }
     if (fault.linesLeftOut > 0) {
@@ -1116,13 +1131,15 @@ void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
     }
 }
 
-void Tuusilampoform::MitalasketaanCBChange() {
+void Tuusilampoform::MitalasketaanCBChange() { ApplyMode(true); }
+
+void Tuusilampoform::ApplyMode(bool setWeights) {
     platform::TabSheet* page = PageControl1.ActivePage();
     const int mode = MitalasketaanCB.ItemIndex();
     data_->structure->calculationMode = mode;
     if (mode == 0 || mode == 1) {
         ApplyModeControls(mode);
-        LoadModeLibrary(mode, true);
+        LoadModeLibrary(mode, setWeights);
     }
     RakenneKuva.Invalidate();
     TulosKuvaPB.Invalidate();

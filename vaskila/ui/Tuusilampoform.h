@@ -271,10 +271,13 @@ private:
     void ShowFileError(const std::string& text);
     // After an older file opened: what its reader left out or replaced, when anything.
     void ShowOlderFileNotes(const std::string& path);
+    void ShowOpenNotes(const std::string& path);
     void RefreshAfterOpen();
     void OpenRecentFromList(int line);
     void SetResultHumidityUnit(int unit);
     void ApplyModeControls(int mode);
+    // The combo's mode: its views, its library and, when asked, its weights of the two limits.
+    void ApplyMode(bool setWeights);
     void LoadModeLibrary(int mode, bool setWeights);
     void CheckUnitItems();
     // The window's controls placed and connected: the mode bar and the status bar, then each page,
@@ -296,6 +299,7 @@ private:
     std::unique_ptr<platform::Chart> chart_;
     bool firstShowDone_ = false;
     std::string rejectedStartFile_;  // the start file that could not be read, until it is reported
+    std::size_t setNameLimit_ = 0;   // the set name as the project holds it: the field takes its length
     int startFileError_ = 0;
     std::string savedImage_;  // the project file's bytes as last saved, opened or begun
 };

@@ -168,7 +168,7 @@ TEST_F(EditProperty_, EveryEditOfTheWindowsKeepsTheProjectAndTheLibraryWhole) {
                  const vaskila::SurfaceSettings settings{
                      .rse = Draw(vaskila::kOutsideSurfaceResistance, r), .rsi = Draw(vaskila::kInsideSurfaceResistance, r),
                      .angle = Draw(vaskila::kAngle, r), .area = Draw(vaskila::kArea, r), .deltaU = Draw(vaskila::kDeltaU, r),
-                     .explanation = DrawText(vaskila::kDeltaUExplanation, r), .insideFlag = static_cast<int>(Draw(vaskila::kInsideFlag, r))};
+                     .explanation = DrawText(vaskila::kDeltaUExplanation, r), .insideFlag = DrawInt(vaskila::kInsideFlag, r)};
                  return vaskila::StoreSurfaceSettings(*d->structure, settings);
              }},
             {"laskenta-asetukset", [&](std::mt19937& r) {

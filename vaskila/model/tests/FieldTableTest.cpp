@@ -5,6 +5,7 @@
 // reopens as the same model. Every row of a table must be tried: the fixtures hold every kind of row.
 #include "vaskila/model/FieldTables.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/OutsideTyped.h"
 #include "vaskila/model/fuzz/ReaderProperties.h"
 #include "vaskila/model/tests/TestSupport.h"
 
@@ -121,8 +122,11 @@ std::map<std::string, ProjectChange> ProjectChanges() {
     auto caseValue = [](int column) {
         return [=](KAIKKI_data& d, const std::string&, double v) { d.cases->Row(0)->SetDouble(column, v); };
     };
+    // The five texts share their block: the others are emptied, so that the one tried may fill it.
     auto projectText = [](int i) {
-        return [=](KAIKKI_data& d, const std::string& t, double) { d.projectTexts->SetText(i, t.c_str()); };
+        return [=](KAIKKI_data& d, const std::string& t, double) {
+            for (int k = 0; k < KAIKKI_data::kProjectTexts; ++k) d.projectTexts->SetText(k, k == i ? t.c_str() : "");
+        };
     };
     auto structure = [](double TKerrosVektori::*field) {
         return [=](KAIKKI_data& d, const std::string&, double v) { (*d.structure).*field = v; };
@@ -192,6 +196,27 @@ protected:
 };
 
 }  // namespace
+
+// Every entry of the tables carries what its format's bytes carry; one whose file rule differs
+// from that says why.
+TEST(FormatLimits, EveryFileRuleIsItsFormatsOwnOrSaysWhy) {
+    for (std::span<const FieldSpec> table : {std::span<const FieldSpec>(vaskila::kProjectFields), std::span<const FieldSpec>(vaskila::kLegacyFields),
+                                             std::span<const FieldSpec>(vaskila::kLibraryFields), std::span<const FieldSpec>(vaskila::kLibraryTextFields),
+                                             std::span<const FieldSpec>(vaskila::kCaseFileFields)})
+        EXPECT_EQ(FormatLimitProblems(table), std::vector<std::string>{});
+}
+
+// The shipped example and libraries hold only what the dialogs take: they open without a notice.
+TEST_F(FieldTable, TheShippedFilesHoldOnlyWhatTheDialogsTake) {
+    KAIKKI_data d("Vaskila");
+    ASSERT_EQ(d.LoadProject(folder_.Write("esimerkki.lam", example_)), 0) << d.readProblem;
+    EXPECT_EQ(vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts).Notice(), "");
+    for (const char* library : {"lamda_n/materials.mab", "lamda_declared/materials.mab"}) {
+        TKerrosVektori shipped(40, 20);
+        ASSERT_EQ(shipped.ReadLibrary((built_ / library).string()), 0) << library;
+        EXPECT_EQ(vaskila::LibraryOutsideTyped(shipped).Notice(), "") << library;
+    }
+}
 
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
     KAIKKI_data open("Vaskila");
@@ -583,7 +608,9 @@ TEST_F(FieldTable, EveryFieldOfAnOlderProjectFileJustOutsideItsRuleIsRefusedAtIt
             ASSERT_NE(change, changes.end()) << "the test does not know how to change this field";
             change->second(file, outside.text, value);
             const int result = open.ImportLegacyProject(folder_.Write("muutettu.dat", vtest::OlderFileBytes(11011, file)));
-            if (dropsWhenNotPositive.count(key) && value <= 0.0) {
+            // A layer thinner than a layer holds is dropped as one of no thickness, with a word.
+            const bool thin = key == "100/9" && value < vaskila::kLayerThickness.minimum;
+            if ((dropsWhenNotPositive.count(key) && value <= 0.0) || thin) {
                 ASSERT_EQ(result, 0) << open.readProblem;
                 EXPECT_EQ(open.structure->count, field.section[0] == '1' ? 1 : 2);
                 EXPECT_FALSE(open.structure->Row(open.structure->count - 1)->linked);

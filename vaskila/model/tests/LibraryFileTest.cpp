@@ -57,20 +57,26 @@ protected:
 TEST_F(LibraryFile, WrittenLibraryReadsBackTheSameMaterials) {
     TKerrosVektori lib(40, 20);
     FillLibrary(lib);
+    AddMaterial(lib, "Puukuitulevy", "lahteet.pdf", "", 12, 0.05, 0.0001, 300.0, 250, 4);
+    AddMaterial(lib, "Tuulensuoja", "", "?", 9, 0.05, 0.0001, 300.0, 250, 4);
     const std::string path = folder_.File("materials.mab");
     ASSERT_EQ(lib.WriteLibrary(path.c_str()), 0);
     EXPECT_EQ(lib.fileName, path);
 
     TKerrosVektori back(40, 20);
     ASSERT_EQ(back.ReadLibrary(path), 0);
-    ASSERT_EQ(back.count, 4);
-    EXPECT_STREQ(back.GetText(0, TKerrosVektori::kInfoFile), "betoni.pdf");
-    EXPECT_STREQ(back.GetText(0, TKerrosVektori::kHelpText), "Raudoitettu betoni");
+    ASSERT_EQ(back.count, 6);
     EXPECT_EQ(back.GetText(1, TKerrosVektori::kInfoFile), nullptr);
-    // A help text of one character: the plain record, both texts lost.
-    EXPECT_EQ(back.GetText(2, TKerrosVektori::kInfoFile), nullptr);
+    EXPECT_EQ(back.GetText(1, TKerrosVektori::kHelpText), nullptr);
     EXPECT_EQ(std::string(back.GetText(3, TKerrosVektori::kName)), std::string(255, 'N'));
-    for (int i = 0; i < 4; ++i) {
+    // Every text a material holds comes back, however short either of the two is.
+    for (int i : {0, 2, 4, 5}) {
+        for (int column : {TKerrosVektori::kInfoFile, TKerrosVektori::kHelpText}) {
+            ASSERT_NE(back.GetText(i, column), nullptr) << i;
+            EXPECT_STREQ(back.GetText(i, column), lib.GetText(i, column)) << i;
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
         for (int k = 0; k < 5; ++k)
             EXPECT_NEAR(back.GetDouble(i, k), lib.GetDouble(i, k), 1e-12 * (1 + lib.GetDouble(i, k)));
         EXPECT_EQ(back.GetInt(i, TKerrosVektori::kStyle), lib.GetInt(i, TKerrosVektori::kStyle));
@@ -427,6 +433,15 @@ TEST_F(LibraryFile, AnOlderFileSaysWhatItsReaderLeftOutAndItsLimits) {
     EXPECT_FALSE(s.Row(0)->linked);
     EXPECT_EQ(s.readNotes, (std::vector<std::string>{"Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0.",
                                                      "Kylmäsilta 2 \"Toinen\" korvasi kerroksen 3 aiemman kylmäsillan \"Runko\"."}));
+    // A layer thinner than a layer holds is left out with a word, not the whole file refused.
+    vtest::OlderFile thin = vtest::ExampleOlderFile(11011);
+    thin.layers[1].thickness = 0.0001;
+    KAIKKI_data root(folder_.File("Vaskila"));
+    ASSERT_EQ(root.ImportLegacyProject(folder_.Write("ohut.dat", vtest::OlderFileBytes(11011, thin))), 0) << root.readProblem;
+    EXPECT_EQ(root.structure->count, 2);
+    EXPECT_EQ(root.structure->readNotes.front(),
+              "Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0.0001 mm on alle 0.001 mm, ja niin ohut kerros on laskennassa "
+              "nollakerros.");
 
     for (const bool bridges : {false, true}) {
         for (const int n : {99, 100}) {
@@ -459,7 +474,7 @@ TEST_F(LibraryFile, AnOlderFileIsRefusedNamingItsOwnPart) {
         const char* problem;
     } cases[] = {
         {{.lastOutdoorHumidity = -1.0},
-         "Lohko 100 (ilmastojaksot), jakso 12: ulkoilman suhteellinen kosteus on -1; sallittu on 0 ... 1e+90 %"},
+         "Lohko 100 (ilmastojaksot), jakso 12: ulkoilman suhteellinen kosteus on -1; sallittu on 0 ... 1000000000 %"},
         {{.rse = 0.0}, "Lohko 100 (pintavastukset): ulkopinnan pintavastus on 0; sallittu on "},
         {{.villaConductivity = 2e100}, "Lohko 100 (kerrokset), kerros 3 \"Villa\": lämmönjohtavuus on 2e+100; sallittu on "},
         {{.bridgeShare = 150.0}, "Lohko 200 (kylmäsillat), kerroksen 3 kylmäsilta \"Runko\": kylmäsillan osuus on 150; sallittu on "},

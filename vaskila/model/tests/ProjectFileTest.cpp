@@ -20,6 +20,7 @@
 
 #include <sys/stat.h>
 #include <string>
+#include <vector>
 
 using vtest::AddBridge;
 using vtest::AddLayer;
@@ -107,6 +108,33 @@ TEST_F(ProjectFile, WrittenAndReadBackIsByteIdentical) {
     const std::string second = folder_.File("kopio.lam");
     ASSERT_EQ(loaded.SaveProject(second), 0);
     EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
+}
+
+// The calculation reads any inside flag but 0 as the outside first: a file's 5 opens, saves as 5
+// and computes the profile of 1 (surface resistances and air on the same sides).
+TEST_F(ProjectFile, AnyInsideFlagButZeroPutsTheOutsideFirst) {
+    KAIKKI_data one("Vaskila");
+    FillProject(one);
+    one.structure->insideFlag = 1;
+    KAIKKI_data five("Vaskila");
+    FillProject(five);
+    five.structure->insideFlag = 5;
+    const std::string path = folder_.File("viisi.lam");
+    ASSERT_EQ(five.SaveProject(path), 0);
+    KAIKKI_data read("Vaskila");
+    ASSERT_EQ(read.LoadProject(path), 0) << read.readProblem;
+    EXPECT_EQ(read.structure->insideFlag, 5);
+    EXPECT_EQ(read.ProjectImage(), five.ProjectImage());
+    const TKerrosVektori& a = *one.structure;
+    const TKerrosVektori& b = *read.structure;
+    std::vector<double> ta(a.NodeCount()), tb(b.NodeCount());
+    double t1 = 0, t2 = 0, rh1 = 0, rh2 = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+    one.cases->GetBoundaryConditions(0, a.insideFlag, t1, t2, rh1, rh2);
+    read.cases->GetBoundaryConditions(0, b.insideFlag, u1, u2, v1, v2);
+    EXPECT_EQ(std::vector<double>({t1, t2, rh1, rh2}), std::vector<double>({u1, u2, v1, v2}));
+    a.TemperatureProfile(ta, t1, t2);
+    b.TemperatureProfile(tb, u1, u2);
+    EXPECT_EQ(ta, tb);
 }
 
 // The binary project keeps every text whole: names of layers, bridges and cases with ';' or that
@@ -289,14 +317,18 @@ TEST_F(ProjectFile, ProjectAtEveryLimitOpensEqual) {
     }
     d.cases->setName = std::string(static_cast<std::size_t>(vaskila::kSetName.maxLength), 's');
     s.deltaUExplanation = std::string(32767, 'e');    // the longest text an edit field takes
+    // The five texts share their block to its last byte: a first text of 150 000 characters, three
+    // of 100 000, and the free text the rest, its line ends written as CR LF.
+    std::size_t left = static_cast<std::size_t>(kMaxSkippedBlock) - 4 - 5 * 5;
     for (int i = 0; i < KAIKKI_data::kProjectTexts; ++i) {
-        std::string text(static_cast<std::size_t>(vaskila::kProjectTextRules[i].maxLength), 't');
-        // The free text's line ends count one character each, written as CR LF.
+        std::string text(i == 0 ? 150000 : i < 4 ? 100000 : left, 't');
         if (i == 4)
-            for (std::size_t at = 70; at + 2 < text.size(); at += 81) text.replace(at, 1, "\r\n");
+            for (std::size_t at = 70; at + 2 < text.size(); at += 81) text.replace(at, 2, "\r\n");
+        left -= text.size();
         d.projectTexts->SetText(i, text.c_str());
     }
-    ASSERT_TRUE(d.FitsProjectFile());
+    ASSERT_EQ(vaskila::ProjectTextsBlockSize(*d.projectTexts), static_cast<std::size_t>(kMaxSkippedBlock));
+    ASSERT_TRUE(d.FitsProjectFile()) << d.ModelProblem();
     const std::string path = folder_.File("taysi.lam");
     ASSERT_EQ(d.SaveProject(path), 0);
     KAIKKI_data e("Vaskila");

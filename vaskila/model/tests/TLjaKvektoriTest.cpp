@@ -45,6 +45,12 @@ TEST_F(ClimateFile, ClampsValuesNamesTheSetAndSkipsBracketLine) {
     EXPECT_EQ(fault.clamped, (std::vector<std::string>{
                                  "Rivi 3 \"Kylmä\": ulkolämpötila -60 °C otettiin arvona -50 °C, ulkoilman RH 0 % "
                                  "otettiin arvona 1 %, sisäilman RH 150 % otettiin arvona 100 %"}));
+    EXPECT_EQ(fault.readOtherwise, std::vector<std::string>{});
+    // A number ends at its first blank, and fields after the sixth are passed over: both named.
+    ASSERT_EQ(cases_.ReadTextFile(folder_.Write("muut.txt", "Maalis;1 5;21;80;40;744;lisä;x\nHuhti;1;21;80;40;720;\n"), &fault), 0);
+    EXPECT_EQ(fault.readOtherwise, (std::vector<std::string>{
+                                       "Rivi 1 \"Maalis\": ulkolämpötila \"1 5\" luettiin arvona 1 (luku päättyy "
+                                       "ensimmäiseen välilyöntiin), kuudennen kentän jälkeinen teksti \"lisä;x\" jätettiin pois"}));
     cases_.RecordTable::Clear();
     EXPECT_EQ(cases_.ReadTextFile(path), 0);
     ASSERT_EQ(cases_.count, 3);

@@ -127,8 +127,8 @@ std::vector<RefusedValue> RefusedValues() {
         {layer(3, K::kConductivity, -0.04), "rivi 4 \"Kipsilevy\": lämmönjohtavuus on -0.04"},
         {layer(3, K::kThickness, -25), "rivi 4 \"Kipsilevy\": paksuus on -25"},
         {layer(2, K::kPermeability, -1), "rivi 3 \"Höyrynsulku\": vesihöyrynläpäisevyys on -1"},
-        {caseValue(0, C::kOutdoorHumidity, 2e90),
-         "Lohko 201 (tarkasteluhetket), rivi 1 \"Tammikuu\": ulkoilman suhteellinen kosteus on 2e+90; sallittu on 0 ... 1e+90 %"},
+        {caseValue(0, C::kOutdoorHumidity, 2e9),
+         "Lohko 201 (tarkasteluhetket), rivi 1 \"Tammikuu\": ulkoilman suhteellinen kosteus on 2000000000; sallittu on 0 ... 1000000000 %"},
         {caseValue(2, C::kIndoorHumidity, -5), "rivi 3 \"Maaliskuu\": sisäilman suhteellinen kosteus on -5"},
         {caseValue(0, C::kOutdoorTemperature, -300), "ulkolämpötila on -300; sallittu on -50 ... 100 °C"},
         {caseValue(0, C::kIndoorTemperature, 1e308), "sisälämpötila on 1e+308"},
@@ -237,11 +237,10 @@ TEST_F(ValueRules, ABlockMustBeUsedUpAndALimitPassedIsNamed) {
     EXPECT_NE(open_.readProblem.find("rivi 3: kerroksen nimi on 256 merkkiä pitkä; sallittu on enintään 255 merkkiä"),
               std::string::npos)
         << open_.readProblem;
-    const std::string longText = Saved([](KAIKKI_data& d) { d.projectTexts->SetText(0, std::string(100001, 'x').c_str()); });
-    EXPECT_EQ(Open(longText), TKerrosVektori::kRefusedByRule);
-    EXPECT_NE(open_.readProblem.find("Lohko 301 (lisätiedot): lisätieto 1 on 100001 merkkiä pitkä; sallittu on enintään 100000"),
-              std::string::npos)
-        << open_.readProblem;
+    // The five texts share their block: one of 150 000 characters fits it.
+    const std::string longText = Saved([](KAIKKI_data& d) { d.projectTexts->SetText(0, std::string(150000, 'x').c_str()); });
+    KAIKKI_data texts("Vaskila");
+    EXPECT_EQ(texts.LoadProject(folder_.Write("tekstit.lam", longText)), 0) << texts.readProblem;
     // A block larger than the other readers pass over is named with its size and the limit.
     const std::string longSetName = Saved([](KAIKKI_data& d) { d.cases->setName.assign(999996, 's'); });
     EXPECT_EQ(Open(longSetName), -2);
@@ -321,6 +320,9 @@ TEST_F(ValueRules, ReadersKeepTheirPropertyForShippedAndDamagedFiles) {
         inputs.push_back(changed);
     }
     for (std::size_t cut = 0; cut < materials.size(); cut += 499) inputs.push_back(materials.substr(0, cut));
+    // The fuzzer's own seeds and what it has found.
+    const std::filesystem::path corpus = std::filesystem::path(SUITE_SOURCE_DIR) / "vaskila/model/fuzz/corpus/readers";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) inputs.push_back(Bytes(entry.path().string()));
     for (const std::string& input : inputs) {
         ASSERT_EQ(ProveReaderProperty(project.Property(), input), "") << input.size();
         ASSERT_EQ(ProveReaderProperty(library.Property(), input), "") << input.size();

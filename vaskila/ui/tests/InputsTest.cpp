@@ -117,6 +117,49 @@ TEST_F(Inputs, GridWithoutCasesKeepsItsRows) {
     EXPECT_EQ(grid.Cells(1, 0), Id(311, 2));
 }
 
+// A new case has nothing stored: OK on its untouched fields checks them as typed, and the
+// humidities of 0 % it shows are refused as a typed 0 would be.
+TEST_F(Inputs, NewCaseUntouchedIsCheckedAsTyped) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    InitLjaKGrid(&window, grid, data);
+    bool stayedOpen = false;
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit1.SetText("Uusi");
+        d.okBTN.Click();
+        stayedOpen = d.ModalResult() == platform::mrNone;
+        d.Peruuta.Click();
+    });
+    AddLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(data.cases->count, 1);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("0.0001 ... 100 %"), std::string::npos) << services.messages.shown[0].text;
+}
+
+// Text pasted beyond what a field takes is cut back with a word, never silently: a case's name
+// and a number field.
+TEST_F(Inputs, PastedTextBeyondAFieldIsCutAndTold) {
+    AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Label1.SetCaption("Nimi:");
+        d.Edit1.SetText(std::string(300, 'n'));
+        d.Edit6.SetText("744.000000001");
+        d.okBTN.Click();
+    });
+    grid.SetRow(1);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[0].text, "Nimi: enintään 255 merkkiä.\nTeksti on lyhennetty 255 merkkiin.");
+    EXPECT_NE(services.messages.shown[1].text.find("enintään 10 merkkiä"), std::string::npos) << services.messages.shown[1].text;
+    std::string name;
+    double v[5];
+    data.cases->GetCase(0, &name, v);
+    EXPECT_EQ(name, std::string(255, 'n'));
+    EXPECT_EQ(v[4], 744.0);
+}
+
 TEST_F(Inputs, NewCaseInContentUnitIsStoredAsRelativeHumidity) {
     data.cases->humidityUnit = 2;
     AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
@@ -291,7 +334,7 @@ TEST_F(Inputs, RefusedTextsNameTheirFieldOnceAndWhatIsAllowed) {
         platform::App().ProcessMessages();
         ASSERT_EQ(services.messages.shown.size(), 1u);
         const std::string& text = services.messages.shown[0].text;
-        EXPECT_NE(text.find("; sallittu on mikä tahansa teksti, ei rivinvaihtoa"), std::string::npos) << text;
+        EXPECT_NE(text.find("; sallittu on enintään 999950 merkkiä, ei rivinvaihtoa"), std::string::npos) << text;
         EXPECT_EQ(text.find("sallittu on ei "), std::string::npos) << text;
     }
 }
@@ -638,6 +681,21 @@ TEST_F(Inputs, SurfaceResistanceDialog) {
 // refuse such a value typed.
 TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     TKerrosVektori& s = *data.structure;
+    // A stored explanation the field would not take typed (a tab) does not stop the other fields,
+    // and a side flag of a file's own (any value but 0 is the outside first) stays while its side
+    // is left as it was.
+    s.deltaUExplanation = "Kiinnikkeet\t2 kpl/m2";
+    s.insideFlag = 5;
+    services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+        d.Edit1.SetText("0.05");
+        d.Button2.Click();
+    });
+    platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    EXPECT_EQ(s.rse, 0.05);
+    EXPECT_EQ(s.deltaUExplanation, "Kiinnikkeet\t2 kpl/m2");
+    EXPECT_EQ(s.insideFlag, 5);
     for (const double area : {5e6, 0.01}) {
         SCOPED_TRACE(area);
         s.rse = 2500.0;
@@ -645,7 +703,7 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
         s.deltaU = 250.5;
         services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
             EXPECT_EQ(d.Edit1.Text(), "2500.000");
-            EXPECT_EQ(d.Edit4.Text(), F("%.3f", area));
+            EXPECT_EQ(d.Edit4.Text(), area > 1e6 ? "5.000e+06" : F("%.3f", area));
             EXPECT_EQ(d.Edit11.Text(), "250.500");
             d.Button2.Click();
         });

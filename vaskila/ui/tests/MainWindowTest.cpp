@@ -19,6 +19,7 @@
 #include "vaskila/ui/TAsetuksetFRM.h"
 #include "vaskila/ui/TKerrosPaikka.h"
 #include "vaskila/ui/TLisaaKerrosDLG.h"
+#include "vaskila/ui/TPintavastuksetFRM.h"
 #include "vaskila/ui/Tuusilampoform.h"
 #include "vaskila/ui/tests/UiTestSupport.h"
 
@@ -548,6 +549,17 @@ TEST_F(MainWindowTest, CaseImportNamesTheValuesItTookClamped) {
                                  "kosteudet väliltä 1...100 %.\nRivi 2 \"Pakkanen\": ulkolämpötila -60 °C otettiin arvona "
                                  "-50 °C, ulkoilman RH 0 % otettiin arvona 1 %, sisäilman RH 150 % otettiin arvona 100 %.");
     EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+
+    // Nothing clamped, but a number read up to its blank: that alone is told.
+    std::ofstream(Path("maalis.csv"), std::ios::binary) << "Maalis;1 5;21;80;40;744\n";
+    services.files.QueueOpen(Path("maalis.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    EXPECT_EQ(services.messages.shown[1].text,
+              Path("maalis.csv") + "\nTiedoston rivejä luettiin toisin kuin ne on kirjoitettu: luku päättyy ensimmäiseen "
+                                   "välilyöntiin, ja rivin kuudennen kentän jälkeinen teksti jätetään pois.\nRivi 1 "
+                                   "\"Maalis\": ulkolämpötila \"1 5\" luettiin arvona 1 (luku päättyy ensimmäiseen "
+                                   "välilyöntiin).");
 }
 
 // What the window holds it saves and opens again: every way of adding a layer or a case stops at
@@ -614,7 +626,7 @@ TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
 // set name beyond what is typed. Unchanged they save as they were; typed anew the typed limit
 // holds; one character beyond the file's limit is refused by the reader, and named.
 TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
-    const std::size_t limit = static_cast<std::size_t>(vaskila::kProjectTextRules[4].maxLength);
+    const std::size_t limit = 250000;
     std::string text;
     while (text.size() + 81 <= limit) text += std::string(80, 'r') + "\n";
     text += std::string(limit - text.size(), 'z');
@@ -631,7 +643,11 @@ TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
     Tuusilampoform& w = Start();
     services.messages.shown.clear();
     w.OpenRecentProject(saved);
-    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    // Opened whole, and named in the one notice of values the windows would not take typed.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("202/1: tarkasteluhetkien nimi"), std::string::npos)
+        << services.messages.shown[0].text;
+    services.messages.shown.clear();
     EXPECT_EQ(platform::SplitLines(w.LTmuutaMemo.Text()), platform::SplitLines(text));
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(80, 'k'));
     EXPECT_EQ(w.KaudenNimiE.Text(), std::string(300, 's'));
@@ -651,9 +667,11 @@ TEST_F(MainWindowTest, LongerStoredTextsOpenAndSaveWhole) {
     EXPECT_NE(services.messages.shown.back().text.find("enint\xE4\xE4n 50 merkki\xE4"), std::string::npos);
 
     // One character more than the file takes is refused by the reader, and named.
+    const std::size_t fileLimit = static_cast<std::size_t>(vaskila::kProjectTextLimit);
     KAIKKI_data longer(Path("Vaskila"));
-    longer.projectTexts->SetText(4, (text + "z").c_str());
-    EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find(std::to_string(limit + 1) + " merkki\xE4"), std::string::npos);
+    longer.projectTexts->SetText(4, std::string(fileLimit + 1, 'z').c_str());
+    EXPECT_NE(vaskila::ProjectTextsProblem(*longer.projectTexts).find(std::to_string(fileLimit + 1) + " merkki\xE4"),
+              std::string::npos);
 }
 
 // A project text or a set name holding a letter the file cannot carry (typed, it reaches the
@@ -945,6 +963,41 @@ TEST_F(MainWindowTest, TextFileOpenedByMistakeIsReportedAndLosesNothing) {
     EXPECT_TRUE(Recent().empty());
 }
 
+// The weights of the two resistance limits are the project's: every open keeps what the file
+// holds, and the next save writes them again.
+TEST_F(MainWindowTest, EveryOpenKeepsTheProjectsWeights) {
+    const std::string path = Path("painot.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("painot.lam")), 0);
+        d.structure->weightLower = 0.3;
+        d.structure->weightUpper = 0.7;
+        ASSERT_EQ(d.SaveProject(path), 0);
+    }
+    auto expectKept = [](const TKerrosVektori& s) {
+        EXPECT_DOUBLE_EQ(s.weightLower, 0.3);
+        EXPECT_DOUBLE_EQ(s.weightUpper, 0.7);
+    };
+    Tuusilampoform& started = Start(path);
+    expectKept(*started.Data().structure);
+    const double u = started.Data().structure->UValue();
+    window.reset();
+
+    Tuusilampoform& w = Start();
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    expectKept(*w.Data().structure);
+    EXPECT_DOUBLE_EQ(w.Data().structure->UValue(), u);
+    w.Tallenna2Click();
+    KAIKKI_data back(Path("Vaskila"));
+    ASSERT_EQ(back.OpenProject(path), 0);
+    expectKept(*back.structure);
+    // The mode's defaults come with a change of mode.
+    w.MitalasketaanCB.SetItemIndex(1);
+    w.MitalasketaanCBChange();
+    EXPECT_DOUBLE_EQ(w.Data().structure->weightUpper, 0.0);
+}
+
 TEST_F(MainWindowTest, ModeSwitchSetsViewsWeightsAndKeepsThePage) {
     Tuusilampoform& w = Start();
     AddLayer();
@@ -1010,6 +1063,74 @@ TEST_F(MainWindowTest, SelectedNodeUnitMarksAndButtonBar) {
     w.Panel3.SetWidth(150);
     w.Panel3Resize();  // too narrow: the buttons stay
     EXPECT_EQ(w.PintaVastus.Left(), 312);
+}
+
+// A set name pasted beyond what the field takes typed is cut with a word; one a file gave longer
+// may be edited within its own length.
+TEST_F(MainWindowTest, PastedSetNameBeyondTheFieldIsCutAndTold) {
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    w.KaudenNimiE.SetText(std::string(300, 'p'));
+    EXPECT_EQ(w.KaudenNimiE.Text(), std::string(200, 'p'));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(": enintään 200 merkkiä.\nTeksti on lyhennetty 200 merkkiin."),
+              std::string::npos)
+        << services.messages.shown[0].text;
+}
+
+// Values far beyond what is typed (a file may hold them) show in a form that fits: the structure
+// grid, the status bar and the surface-resistance dialog, which keeps the stored value on OK.
+TEST_F(MainWindowTest, LargeAndSmallValuesShowInAFormThatFits) {
+    Tuusilampoform& w = Start();
+    AddLayer();
+    TKerrosVektori& s = *w.Data().structure;
+    s.rsi = 1e100;
+    s.rse = 1e-100;
+    s.deltaU = 1e100;
+    w.RefreshStructure();
+    EXPECT_EQ(w.TietojenPaikka.Cells(1, 1), "1.000e+100 W/m2K");
+    EXPECT_EQ(w.TietojenPaikka.Cells(1, 2), "1.000e-100 m2K/W");
+    EXPECT_EQ(w.TietojenPaikka.Cells(1, 3), "1.000e+100 m2K/W");
+    EXPECT_EQ(w.StatusBar1.PanelText(0), "2001/8 = 1.000e+100 W/m2K");
+    std::string shownRsi, shownDeltaU;
+    services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) {
+        shownRsi = d.Edit2.Text();
+        shownDeltaU = d.Edit11.Text();
+        d.Button2.Click();
+    });
+    platform::Form::New<TPintavastuksetFRM>(&w, 0, &w.Data())->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(shownRsi, "1.000e+100");
+    EXPECT_EQ(shownDeltaU, "1.000e+100");
+    EXPECT_EQ(s.rsi, 1e100);
+    EXPECT_EQ(s.rse, 1e-100);
+    EXPECT_EQ(s.deltaU, 1e100);
+}
+
+// A stored humidity of 150 % (the dialogs take up to 100 %) opens, is kept, and is named in one
+// notice with what the dialogs take; a project of typed values opens without it.
+TEST_F(MainWindowTest, StoredValuesOutsideTheTypedRulesAreToldAtOpen) {
+    const std::string plain = SavedProject("tavallinen.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(plain), 0);
+        d.cases->Row(0)->SetDouble(TLjaKvektori::kIndoorHumidity, 150.0);
+        ASSERT_EQ(d.SaveProject(Path("kostea.lam")), 0);
+    }
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(plain);
+    w.Avaa1Click();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    services.files.QueueOpen(Path("kostea.lam"));
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("sisäilman suhteellinen kosteus"), std::string::npos) << text;
+    EXPECT_NE(text.find("150"), std::string::npos) << text;
+    EXPECT_NE(text.find("0.0001 ... 100 %"), std::string::npos) << text;
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+    EXPECT_EQ(w.Data().cases->Row(0)->Double(TLjaKvektori::kIndoorHumidity), 150.0);
 }
 
 TEST_F(MainWindowTest, OlderFormatNameIsSavedAsProjectOnlyWhenConfirmed) {

@@ -422,14 +422,18 @@ TEST_F(Reports, MissingDataLeavesItsPartsEmpty) {
     TQuickReport1 excluded;
     excluded.Fill(&t.data);
     EXPECT_EQ(excluded.Item("QRMemo2").lines.at(7), "---");
-    EXPECT_EQ(excluded.Item("QRLabel10").caption, std::string(30, 'N') + " (24.0 h)");
+    EXPECT_EQ(excluded.Item("QRLabel10").caption, std::string(29, 'N') + "\x85 (24.0 h)");  // cut, and marked
     EXPECT_EQ(excluded.Item("GRMtulos2").lines.size(), 5u);
 
-    // 200 layers: the rows the first page cannot hold go on over further pages, each drawn.
+    // 200 layers: the rows the first page cannot hold go on over further pages, each drawn. A
+    // name longer than its column is marked cut; one that fits is not.
     t.Structure().Clear();
-    for (int i = 0; i < 200; ++i) AddLayer("Kerros", 5.0, 0.1, 1e-4, 1.0, 1.0);
+    for (int i = 0; i < 200; ++i) AddLayer((i == 0 ? std::string(21, 'K') : std::string(20, 'K')).c_str(), 5.0, 0.1, 1e-4, 1.0, 1.0);
     TQuickReport1 many;
     many.Fill(&t.data);
+    ASSERT_GE(many.Item("QRMkerros1").lines.size(), 3u);
+    EXPECT_EQ(many.Item("QRMkerros1").lines[1], std::string(19, 'K') + "\x85");
+    EXPECT_EQ(many.Item("QRMkerros1").lines[2], std::string(20, 'K'));
     EXPECT_LT(many.Item("QRMkerros1").lines.size(), 201u);
     EXPECT_GT(many.report.PageCount(), 1);
     EXPECT_EQ(platform::ReportPageImages(many.report, 96).size(), static_cast<std::size_t>(many.report.PageCount()));

@@ -3,6 +3,7 @@
 // node, and damaged structures.
 #include "vaskila/ui/LayerStyle.h"
 #include "vaskila/ui/ResultPicture.h"
+#include "vaskila/model/ValueRules.h"
 
 #include "UiTestSupport.h"
 #include "common/draw/ZELdraw1.h"
@@ -401,7 +402,7 @@ TEST(PictureAtFileLimits, HugeAndThinLayersAreDrawnWithBoundedMarks) {
     t.AddLayer(0.001, 1e-20, 1e-20, 6);
     t.AddLayer(1e100, 0.04, 7.2e-4, 9);
     // Supersaturated air on one side, dry air on the other, for as long as a file can say.
-    t.AddCase("Talvi", -10.0, 20.0, 1e90, 0.0, 1e100);
+    t.AddCase("Talvi", -10.0, 20.0, vaskila::kLargestHumidity, 0.0, 1e100);
     for (int content : {0, 1, 2, 3, 4, 5, 6, 101, 102}) {
         SCOPED_TRACE(content);
         RecordingCanvas rec{{801, 501}};

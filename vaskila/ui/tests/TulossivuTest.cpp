@@ -3,6 +3,7 @@
 #include "vaskila/ui/Tulossivu.h"
 
 #include "UiTestSupport.h"
+#include "vaskila/model/ValueRules.h"
 #include "platform/chart/Chart.h"
 #include "platform/graphics/PainterCanvas.h"
 #include "platform/graphics/RecordingCanvas.h"
@@ -81,6 +82,30 @@ TEST_F(ResultsPage, UnitsFormatTheVapourColumns) {
     ShowResults(&grid, t.data, &text);
     EXPECT_EQ(grid.Cells(3, 5), "8.64");  // 50 % of 17.29 g/m3 at +20 °C
     EXPECT_EQ(grid.Cells(4, 5), "50.0");
+}
+
+// A humidity at the file's upper limit on the hot side of 200 layers: every node's vapour value
+// stays right in all three units (none negative), and the relative humidity column is capped.
+TEST_F(ResultsPage, HumidityAtTheFileLimitKeepsEveryNodeRight) {
+    TestData t;
+    for (int i = 0; i < 66; ++i) {
+        t.AddLayer(20.0, 0.12, 1e-4);
+        t.AddLayer(150.0, 0.04, 7.2e-4);
+        t.AddLayer(0.2, 0.2, 1e-9);
+    }
+    t.AddLayer(0.001, 100.0, 1e-20);
+    t.AddLayer(0.2, 0.2, 1e-9);
+    t.AddCase("Kuuma", 100.0, 21.0, vaskila::kLargestHumidity, 40.0, 744.0);
+    for (int unit : {1, 2, 3}) {
+        SCOPED_TRACE(unit);
+        t.Structure().resultHumidityUnit = unit;
+        ShowResults(&grid, t.data, &text);
+        ASSERT_EQ(grid.RowCount(), 200 + 4);
+        for (int row = 1; row <= 203; ++row) {
+            EXPECT_NE(grid.Cells(3, row).front(), '-') << row << " " << grid.Cells(3, row);
+            EXPECT_LE(std::stod(grid.Cells(4, row)), 100.0) << row;
+        }
+    }
 }
 
 TEST_F(ResultsPage, UnitChangeRewritesOnlyTheVapourHeaders) {
