@@ -68,7 +68,7 @@ bool WritableOrAbsent(std::string_view path);
 bool Executable(std::string_view path);
 // The regular files of a folder whose extension is `extension` (any case, with its dot: ".pdf"),
 // by name, each with its size in bytes and the time it was last written in nanoseconds; empty when
-// the folder cannot be read. Tells whether a program wrote or rewrote such a file.
+// the folder cannot be read. Tells whether a program wrote or rewrote such a file. [file]
 std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> FileStampsIn(std::string_view folder,
                                                                             std::string_view extension);
 
