@@ -369,6 +369,7 @@ while IFS= read -r site; do
   [[ "$site" == *.h:* ]] && continue
   fn=${site#*:}
   name=${fn##*::}
+  name=${name%%\[abi:*}
   class=""
   [[ "$fn" == *::* ]] && class=${fn%::*} && class=${class##*::}
   # A file's own definitions: the function of a source named after its class.

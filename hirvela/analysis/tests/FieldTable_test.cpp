@@ -79,6 +79,12 @@ std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool ro
         double v = 0.0;
         return value != nullptr && (*value)->FromFile(o.text, v) && (*value)->Accepts(v);
     };
+    // A number past what a row's number field carries is refused as an unreadable row (named by its
+    // row), before any field's rule is asked.
+    auto beyondRow = [value, rowField](const OutsideText& o) {
+        double v = 0.0;
+        return value != nullptr && rowField && (*value)->FromFile(o.text, v) && std::fabs(v) > kFieldDoubleLimit;
+    };
     std::vector<OutsideText> texts = OutsideTexts(rule, rowCount);
     // One decimal more than the file keeps, near 0 where a double tells it apart at any range.
     if (value != nullptr && (*value)->decimals >= 0 && !(*value)->whole && (*value)->minimum < 0.0 && (*value)->maximum > 0.0)
@@ -86,7 +92,7 @@ std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool ro
                          "one decimal too many"});
     for (OutsideText& o : texts)
         if (o.text.find_first_of("\r\n") == std::string::npos && !(rowField && o.text.find(';') != std::string::npos) &&
-            !beyondDoubles(o))
+            !beyondDoubles(o) && !beyondRow(o))
             out.push_back(std::move(o));
     return out;
 }
