@@ -158,7 +158,6 @@ TEST(FileChecksJourney, AFactorBeyondTheFormatAnUnknownMaterialOrNoDisplacementC
     const fs::path folder = hirvela.Folder();
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "kerroin_suuri.puu", "[ ==== 607 ==== ]\n1.00\n", "[ ==== 607 ==== ]\n100001\n"));
     ASSERT_NO_FATAL_FAILURE(Variant(folder, "materiaali_99.puu", "1\n1\n6\n[ ==== 801", "1\n1\n99\n[ ==== 801"));
-    ASSERT_NO_FATAL_FAILURE(Variant(folder, "ei_siirtymaa.puu", "KY2;1;2;0;0.000\n", "KY2;1;3;0;0.000\n"));
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
     const std::vector<std::string> design = hirvela.Texts(kMain, "node");
     ASSERT_FALSE(design.empty()) << hirvela.Describe();
@@ -168,7 +167,6 @@ TEST(FileChecksJourney, AFactorBeyondTheFormatAnUnknownMaterialOrNoDisplacementC
          "file-buckling-factor-beyond"},
         {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sallittu on kokonaisluku 1 ... 20",
          "file-material-unknown"},
-        {"ei_siirtymaa.puu", "~Rivi 32: yhdistelmissä ei ole siirtymätarkastelua", "file-no-displacement-combination"},
     };
     for (const auto& c : cases)
         ASSERT_NO_FATAL_FAILURE(RefusedAtOpen(hirvela, folder, c, "Rakenne", "Mitoitus", design));

@@ -64,7 +64,7 @@ TEST(ShorterMemberJourney, AShorterMemberIsRefusedNextToItsHingeAndToldWhatItCut
     const std::string dialog = ShortenTo(hirvela, "", "3000");
     ASSERT_FALSE(dialog.empty());
     ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
-    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~nivel kohdassa 2995 mm on liian lähellä tukea")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~nivel kohdassa 2995 mm ja tuki kohdassa 3000 mm ovat alle 10 mm")) << hirvela.Describe();
     hirvela.Shot("shorter-member-next-to-hinge");
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
     ASSERT_TRUE(hirvela.FindWindow(dialog)) << hirvela.Describe();  // the dialog stays for another length
