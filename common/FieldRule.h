@@ -8,7 +8,7 @@
 // format only where an engine cannot compute with a value, and then says why.
 //
 // Each entry also carries the format's own limit (FormatLimit): what the bytes can carry as the
-// file's description defines them. An entry whose file rule differs from it says why (`narrowed`);
+// file's layout defines them. An entry whose file rule differs from it says why (`narrowed`);
 // FormatLimitProblems finds those that do not, and the list of narrowings is printed from that
 // difference. A stored value outside its typed rule opens and is named in one notice at open
 // (OutsideTypedValues, OutsideTypedNotice).
@@ -110,7 +110,7 @@ struct ReferenceRule {
 using FieldRuleRef =
     std::variant<const ValueRule*, const TextRule*, const ChoiceRule*, const FlagsRule*, const ReferenceRule*>;
 
-// What the bytes of a field can carry as the file's description defines them, before any rule of the
+// What the bytes of a field can carry as the file's layout defines them, before any rule of the
 // program narrows it: the widest file rule the field could have. `rule` is that rule itself, in the
 // file's unit (a value rule's fileFactor is applied before the two are compared). Build one with
 // the functions of namespace `format`.
@@ -122,9 +122,9 @@ struct FormatLimit {
         kDouble,     // a binary double: any finite double, kept as itself
         kRowNumber,  // a row file's number as the row writer writes it (RowFileNumber)
         kFixed,      // a text number with a fixed count of decimals ("%.3f")
-        kRange,      // a number the description bounds in another way
+        kRange,      // a number the format bounds in another way
         kText,       // a text, up to the size of its block or line
-        kCodes,      // a code of the description's own list
+        kCodes,      // a code from the format's own list of codes
         kFlags,      // a row of digits
         kReference,  // the number of a row of another list of the file
     };
@@ -132,7 +132,7 @@ struct FormatLimit {
 
     Kind kind = Kind::kUnset;
     Rule rule{};
-    const char* words = "";        // kRange: how the description names it ("tavu 0 ... 255")
+    const char* words = "";        // kRange: how the list of narrowings words it ("tavu 0 ... 255")
 
     constexpr bool IsSet() const { return kind != Kind::kUnset; }
 };
@@ -163,7 +163,7 @@ constexpr FormatLimit RowNumber(int decimals) {
 constexpr FormatLimit Fixed(int decimals, double magnitude = DBL_MAX) {
     return {FormatLimit::Kind::kFixed, ValueRule{.minimum = -magnitude, .maximum = magnitude, .decimals = decimals}};
 }
-// A number the description bounds otherwise (an unsigned byte, a count that cannot be negative).
+// A number the format bounds otherwise (an unsigned byte, a count that cannot be negative).
 constexpr FormatLimit Range(double minimum, double maximum, int decimals, bool whole, const char* words) {
     return {FormatLimit::Kind::kRange,
             ValueRule{.minimum = minimum, .maximum = maximum, .decimals = decimals, .whole = whole}, words};
@@ -175,7 +175,7 @@ constexpr FormatLimit Text(int length, TextCarries carries) {
     return {FormatLimit::Kind::kText, TextRule{.maxLength = length, .mayBeEmpty = true, .multiLine = lines, .semicolons = semicolons,
                                                .headerLines = carries == TextCarries::kBinary}};
 }
-// A code of the description's list first ... last (0 besides it: "not chosen").
+// A code from the format's list first ... last (0 besides it: "not chosen").
 constexpr FormatLimit Codes(int first, int last, bool zeroNotGiven = false) {
     return {FormatLimit::Kind::kCodes, ChoiceRule{.first = first, .last = last, .zeroNotGiven = zeroNotGiven}};
 }

@@ -40,8 +40,8 @@ constexpr const char* kWhyOwnLimit =
 constexpr const char* kWhyName =
     "nimi on rivin tunniste luetteloissa ja tulosteissa; tyhjää kenttää rivi ei kanna (nimetön rivi on välilyönti)";
 
-// What the project file's bytes carry, as its description defines them: a value line is read
-// within the bounds the description gives its section and written with its decimals; a row line's
+// What the project file's bytes carry: a value line is read
+// within the bounds its section keeps and written with its decimals; a row line's
 // text is any text without ';' or a line break, up to the 256 characters of a row's text column,
 // its whole numbers 32-bit integers and its numbers written "%.3f" (loads "%.5f") up to the row
 // reader's magnitude.
