@@ -99,6 +99,17 @@ inline std::string UValue(realwindow::Program& p) {
     return label ? label->text : std::string();
 }
 
+// The title of the dialog that "Lisää" on the climate-case page opens.
+inline constexpr const char* kNewCaseDialog = "Lisää tarkasteluhetki";
+
+// "Lisää" on the climate-case page: the new-case dialog is open when this returns.
+inline void OpenNewCaseDialog(realwindow::Program& p) {
+    ASSERT_TRUE(p.SelectTab(kMainWindow, "Lämpötilat ja kosteudet", 5000)) << p.Describe();
+    p.Settle();
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow(kNewCaseDialog)) << p.Describe();
+}
+
 // A command of the main window's menu bar, through its submenus.
 inline void Command(realwindow::Program& p, const std::string& menu, const std::vector<std::string>& items) {
     ASSERT_TRUE(p.Click(kMainWindow, "menu", menu)) << p.Describe();

@@ -142,11 +142,8 @@ TEST_F(ProjectKeepsJourney, ALongPastedNameIsCutWithAWord) {
     Screen::Get().Key("ctrl+c");
     p.Settle();
 
-    ASSERT_TRUE(p.SelectTab(kMainWindow, "Lämpötilat ja kosteudet", 5000)) << p.Describe();
-    p.Settle();
-    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää")) << p.Describe();
-    const std::string dialog = "Lisää tarkasteluhetki";
-    ASSERT_TRUE(p.WaitWindow(dialog)) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::OpenNewCaseDialog(p));
+    const std::string dialog = vaskila_journey::kNewCaseDialog;
     ASSERT_TRUE(p.Click(dialog, "edit", "~", 0)) << p.Describe();
     Screen::Get().Key("ctrl+a");
     Screen::Get().Key("ctrl+v");

@@ -31,11 +31,8 @@ TEST_F(TypedTextJourney, ALetterTheFileCannotCarryIsRefusedNamingTheField) {
     Program p = Wall();
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
     p.Settle();
-    ASSERT_TRUE(p.SelectTab(kMainWindow, "Lämpötilat ja kosteudet", 5000)) << p.Describe();
-    p.Settle();
-    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää")) << p.Describe();
-    const std::string dialog = "Lisää tarkasteluhetki";
-    ASSERT_TRUE(p.WaitWindow(dialog)) << p.Describe();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::OpenNewCaseDialog(p));
+    const std::string dialog = vaskila_journey::kNewCaseDialog;
     const char* values[] = {"Łd Ωmega", "-20", "21", "90", "40", "240"};
     for (int k = 0; k < 6; ++k) {
         ASSERT_TRUE(p.Click(dialog, "edit", "~", k)) << p.Describe();
