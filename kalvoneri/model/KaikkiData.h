@@ -195,6 +195,11 @@ public:
     // ("Osion 502 rivi 3 (IV-kone): järjestelmän tyyppi 9 luettiin tyypiksi 0 ..."), for the caller
     // to tell. Empty when every value was read as itself.
     std::vector<std::string> valuesReadAs;
+    // Values the last LoadProject took by their file rules that the dialogs would not take as typed
+    // (a space's heating efficiency of 150 from another program): opened and kept as they are, for
+    // the caller to name in the one notice after the open. Empty when every value is one a dialog
+    // could have given.
+    OutsideTypedValues outsideTyped;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written

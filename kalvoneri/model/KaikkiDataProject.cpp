@@ -5,6 +5,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 
 #include "kalvoneri/model/ModelCheck.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/ValueRules.h"
 
@@ -832,6 +833,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     olderLayouts.clear();
     linesReadAsNumbers.clear();
     valuesReadAs.clear();
+    outsideTyped.Clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
@@ -916,6 +918,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     for (const TextSection& s : kTextSections) ReplaceTexts(f, s.file, projectTexts, s.texts);
     if (f.LineCount(901) > 0) ReplaceTexts(f, 901, projectTexts, 100);  // older texts, only when given
 
+    outsideTyped = ProjectOutsideTyped(*this);
     return 1;
 }
 

@@ -61,7 +61,7 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
             rejectedReason_ = data->NotReadReason();
         }
         else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty() ||
-                 !data->linesReadAsNumbers.empty() || !data->valuesReadAs.empty())
+                 !data->linesReadAsNumbers.empty() || !data->valuesReadAs.empty() || !data->outsideTyped.Empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
 
@@ -293,7 +293,7 @@ int TMainForm::ReadProject(const std::string& path) {
 
 void TMainForm::TellWhatWasNotRead(const std::string& path) {
     if (data->droppedLines.empty() && data->missingSections.empty() && data->olderLayouts.empty() &&
-        data->linesReadAsNumbers.empty() && data->valuesReadAs.empty())
+        data->linesReadAsNumbers.empty() && data->valuesReadAs.empty() && data->outsideTyped.Empty())
         return;
     // The parts of the model by the sections of the project file that hold them; older sections
     // share the name of the part they fill, and neighbouring sections of one part are named once.
@@ -379,6 +379,11 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         text += "Tiedoston " + path + " riveillä oli arvoja, joilla ei ole merkitystä, ja ne luettiin näin:\n";
         for (const std::string& line : data->valuesReadAs) text += "\n- " + line;
         text += "\n\nTarkista nämä arvot. Tallennettaessa luettu arvo tallentuu tiedostoon.";
+    }
+    if (!data->outsideTyped.Empty()) {
+        // Values a file brought from outside what the dialogs take: opened and kept as they are.
+        if (!text.empty()) text += "\n\n";
+        text += data->outsideTyped.Notice(path);
     }
     if (!data->olderLayouts.empty()) {
         if (!text.empty()) text += "\n\n";

@@ -27,13 +27,6 @@ std::vector<fs::path> SeedFiles() {
     return files;
 }
 
-// A line of a seed with one line replaced: the damaged files of users, each built from a whole one.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
 TEST(ReaderProperty, EverySeedKeepsTheProjectReadersProperty) {
     SetProgram(Program::Kalvoneri);
     ScratchFolder f;

@@ -31,6 +31,13 @@ inline std::vector<std::string> ShippedLines(const std::string& name) {
     return lines;
 }
 
+// A text with its first `from` replaced: the damaged files of users, each built from a whole one.
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 // The texts just outside a field's rule that its format's bytes carry. A number past the format's
 // own magnitude is no number of the format: the row reader refuses its line as unreadable, which
 // the unreadable-row tests cover. At a limit as large as the format's, one decimal more is lost in
