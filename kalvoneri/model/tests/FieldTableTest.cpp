@@ -230,9 +230,9 @@ bool SavedHolds(const std::string& path, const ProjectField& field, const Kaikki
 }
 
 // The inside twin: every field of the templates at the limits of its file rule opens, saves and
-// opens again as the same model. Each text at the limits (both ends of every range) must do so in
-// at least one template: a value that another field of one template makes it break may be refused
-// there, never everywhere.
+// opens again as the same model, in every template that holds the field: each text at the limits
+// (both ends of every range) is never refused, and the save holds it as it was opened, so that a
+// reader refusing one end of a range or a writer that rounds fails.
 TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
     ScratchFolder f;
     const std::span<const ProjectField> table = ProjectFieldTable();
@@ -262,11 +262,9 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
                     if (line.rfind(std::to_string(valuerule::kDesignIndoorKey) + ";", 0) == 0)
                         line = std::to_string(valuerule::kDesignIndoorKey) + ";" + ParameterNumberText(valuerule::file::kDesignIndoor.maximum);
             const std::string file = fieldlines::JoinedLines(changed);
+            // An inside value opens wherever the field is: a refusal, whatever it names, fails.
             if (read.LoadProject(f.Write("raja.ene", file), nullptr) != 1) {
-                // A value that another field's rule depends on (a row's kind or system, the design
-                // temperatures checked together) may make the template's other field break its rule:
-                // that field is named, and the value is not tried in this template.
-                EXPECT_EQ(read.refusedValue.find(FieldName(field.rule) + " on"), std::string::npos) << read.refusedValue;
+                ADD_FAILURE() << "refused: " << read.refusedValue;
                 continue;
             }
             ++tried;
