@@ -853,6 +853,16 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
 
     FindMissingSections(f, missingSections, cutSection);
     WholeLinesProblem(f, &linesReadAsNumbers);
+    // A setting line of 701 reads as the number it begins with (0 when none), as atof reads it: a
+    // line that holds something else, or a number past the largest, is told with what it became.
+    for (int line = 1; line <= std::min(f.LineCount(701), 4); ++line) {
+        const std::string text = LineOf(f, 701, line);
+        double whole = 0.0;
+        const double read = LeadingDouble(text);
+        if (!NumberOf(text, whole) || whole != read)
+            linesReadAsNumbers.push_back(Where(701, line, nullptr) + "\"" + text.substr(0, kMaxShownLine) + "\" luettiin arvoksi " +
+                                         RuleNumber(read));
+    }
     for (const auto& older : kOlderLayouts)
         if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
 

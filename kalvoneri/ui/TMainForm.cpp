@@ -369,7 +369,7 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
     if (!data->linesReadAsNumbers.empty()) {
         // A setting line without a number reads as the number it begins with, 0 when none.
         if (!text.empty()) text += "\n\n";
-        text += "Tiedoston " + path + " asetusriveillä oli muuta kuin kokonaisluku, ja ne luettiin näin:\n";
+        text += "Tiedoston " + path + " asetusriveillä oli muuta kuin luku, ja ne luettiin näin:\n";
         for (const std::string& line : data->linesReadAsNumbers) text += "\n- " + line;
         text += "\n\nTarkista nämä asetukset.";
     }

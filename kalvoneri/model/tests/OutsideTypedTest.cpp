@@ -71,6 +71,21 @@ TEST(OutsideTyped, AStoredValueOutsideItsTypedRuleOpensKeptAndIsNamed) {
     EXPECT_EQ(again.outsideTyped.Notice(f.Path("ulkona.ene")), notice);
 }
 
+// An older project's values are named as well, by the places of the current layout they fill.
+TEST(OutsideTyped, AnOlderProjectNamesItsValuesToo) {
+    ScratchFolder f;
+    const std::string older = platform::Utf8ToCp1252(
+        ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/kalvoneri/model/fuzz/corpus/project/older_sections.ene"));
+    KaikkiData d;
+    ASSERT_EQ(d.LoadProject(f.Write("vanha.ene", Replaced(older, "Vanha tila;250;1500;10;0;100;8;1", "Vanha tila;250;1500;10;0;2000000;8;1")),
+                            nullptr),
+              1)
+        << d.refusedValue;
+    EXPECT_FALSE(d.olderLayouts.empty());
+    EXPECT_NE(d.outsideTyped.Notice().find("\n- 102/5, rivi 1: bruttoala 2000000 m2; ikkunat ottavat 0.1 ... 1000000 m2"), std::string::npos)
+        << d.outsideTyped.Notice();
+}
+
 // Past its cap the notice counts the rest; a value the dialogs take again is no longer named.
 TEST(OutsideTyped, ManyValuesAreCountedPastTheCap) {
     ScratchFolder f;

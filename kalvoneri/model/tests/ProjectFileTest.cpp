@@ -368,15 +368,20 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
              EXPECT_EQ(d.olderLayouts.size(), 1u);
          }},
-        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
+        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(701, {"1.8E+308", "0.75", "0,5"}) +
+                                               Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
              // They read as the C library reads them, and the user is told so.
              EXPECT_EQ(d.calculationModel, 0);
              EXPECT_EQ(d.climateZone, 2);
              EXPECT_EQ(d.pictureStorage, 0);
              EXPECT_EQ(d.reservedD, -2);
+             EXPECT_EQ(d.energyPrice, 0.0);
+             EXPECT_EQ(d.periods.a0, 0.0);
              EXPECT_EQ(d.linesReadAsNumbers, (std::vector<std::string>{"Osion 3 rivi 1: \"x\" luettiin arvoksi 0",
-                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0"}));
+                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0",
+                                                                       "Osion 701 rivi 1: \"1.8E+308\" luettiin arvoksi 0",
+                                                                       "Osion 701 rivi 3: \"0,5\" luettiin arvoksi 0"}));
          }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
