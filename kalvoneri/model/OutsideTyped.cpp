@@ -87,8 +87,8 @@ OutsideTypedValues RowsOutsideTyped(int section, const ZELvektori& table, int fi
 
 }  // namespace
 
-OutsideTypedValues GroupOutsideTyped(int section, const ZELvektori& table, int first, int count) {
-    return RowsOutsideTyped(section, table, first, count, "jakso");
+OutsideTypedValues GroupOutsideTyped(int section, const ZELvektori& table, int first, int count, const char* rowWord) {
+    return RowsOutsideTyped(section, table, first, count, rowWord);
 }
 
 OutsideTypedValues LibraryOutsideTyped(const ZELvektori& library) { return RowsOutsideTyped(602, library, 0, library.count, "rivi"); }

@@ -16,7 +16,8 @@ class ZELvektori;
 // Every row, setting and parameter of the model.
 OutsideTypedValues ProjectOutsideTyped(const KaikkiData& model);
 // `count` rows of a temperature (section 201) or radiation (302) table from `first` (0-based), named
-// by their place among them (1 ... count), as an import brought them.
-OutsideTypedValues GroupOutsideTyped(int section, const ZELvektori& table, int first, int count);
+// by their place among them (1 ... count) after `rowWord`: "jakso 2 (Helmikuu)" for the periods an
+// import brought, "osan 201 rivi 15 (Tammikuu)" for the rows of a weather file.
+OutsideTypedValues GroupOutsideTyped(int section, const ZELvektori& table, int first, int count, const char* rowWord = "jakso");
 // The rows of an appliance library, which share the layout of the project's appliances.
 OutsideTypedValues LibraryOutsideTyped(const ZELvektori& library);

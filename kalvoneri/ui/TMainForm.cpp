@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/ModelEdits.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/ReferenceRepair.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/TAsetuksetFRM.h"
@@ -622,6 +623,17 @@ bool TMainForm::LoadZoneWeather(int zone, bool check) {
     data->parameters.Set(kDesignOutdoorTemperature, kZoneDesignTemperature[zone - 1]);
     SelectGroup(kTemperatureTree);
     Recalculate();
+    // Values the weather file brought that the period and radiation dialogs would not take are kept
+    // as they are and named.
+    OutsideTypedValues outside = GroupOutsideTyped(201, data->periods, 0, data->periods.count, "osan 201 rivi");
+    const OutsideTypedValues radiation = GroupOutsideTyped(302, data->radiation, 0, data->radiation.count, "osan 302 rivi");
+    for (const OutsideTypedValue& value : radiation.Values()) outside.Add(value);
+    if (!outside.Empty()) {
+        std::string path = "Saatiedot_" + std::to_string(data->calculationModel + 1) + std::to_string(zone) + ".dat";
+        data->ProgramFilePath(path, 1, 0);
+        platform::Services().Messages().Show(outside.Notice(path), Text(21, 1), platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Information);
+    }
     return true;
 }
 
