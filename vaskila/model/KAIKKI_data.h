@@ -113,6 +113,10 @@ public:
     std::string ModelProblem() const;
     // Why the last project read failed, in words; empty when its code says it all.
     std::string readProblem;
+    // What the last project read that succeeded says besides: what the file lacked and what was
+    // taken for it, what of the file is not kept (a save does not write it), and that nothing is
+    // computed when no layer is included or no climate case exists. Shown once at open.
+    std::vector<std::string> openNotes;
     // What a project reader's code says, in words, for a refusal without a readProblem.
     static std::string ReadReason(int code);
 
@@ -137,5 +141,11 @@ public:
     std::vector<StartFileProblem> startFileProblems;
 
 private:
-    int ParseOwnBlocks(const std::string& path);
+    int ParseOwnBlocks(const std::string& path, std::vector<std::string>& notes);
+    // The blocks of a file the readers took, as a whole: each at most once, the layers and the
+    // climate cases there, and no second project after the end block. 0, or -2 with readProblem;
+    // what the file lacked or holds besides goes to notes.
+    int CheckBlocks(const std::string& path, std::vector<std::string>& notes);
+    // What an opened project cannot compute, for openNotes.
+    void NoteWhatIsNotComputed(std::vector<std::string>& notes) const;
 };
