@@ -352,8 +352,11 @@ TEST_F(ProjectFile, WhatAFileLacksOrHoldsBesidesIsNamedAtOpen) {
         ASSERT_EQ(d.LoadProject(folder_.Write("p.lam", c.file)), 0) << d.readProblem;
         std::string notes;
         for (const std::string& note : d.openNotes) notes += note + "\n";
-        if (*c.named == '\0') EXPECT_EQ(notes, "");
-        else EXPECT_NE(notes.find(c.named), std::string::npos) << notes;
+        if (*c.named == '\0') {
+            EXPECT_EQ(notes, "");
+        } else {
+            EXPECT_NE(notes.find(c.named), std::string::npos) << notes;
+        }
         const std::string saved = folder_.File("tallennettu.lam");
         ASSERT_EQ(d.SaveProject(saved), 0);
         KAIKKI_data back("Vaskila");
@@ -621,4 +624,52 @@ TEST_F(ProjectFile, ProjectTextsBlockShorterThanItsTextsIsDamage) {
     // Six texts are fine: the sixth is read and dropped.
     KAIKKI_data e("Vaskila");
     EXPECT_EQ(e.LoadProject(folder_.Write("kuusi.lam", withBlock({301, 28, 6, 0, 0, 0, 0, 0, 0}))), 0);
+}
+
+// Files a tester made with the program, kept in the fuzz corpus: each is refused naming what is
+// wrong, or opens naming what it lacked or held besides, and none of them loses a layer, a text or
+// its mode silently.
+TEST_F(ProjectFile, TestersFilesAreRefusedOrOpenWithAWord) {
+    const std::filesystem::path corpus = std::filesystem::path(SUITE_SOURCE_DIR) / "vaskila/model/fuzz/corpus/readers";
+    struct Case {
+        const char* file;
+        int code;
+        const char* said;  // in readProblem when refused, in openNotes when opened; "" nothing
+    };
+    const Case cases[] = {
+        {"layer_style_10000.lam", TKerrosVektori::kRefusedByRule, "piirtotyyli on 10000"},
+        {"layer_style_int32max.lam", TKerrosVektori::kRefusedByRule, "piirtotyyli on 2147483647"},
+        {"layer_block_twice.lam", -2, "Lohko 111 (kerrokset) on tiedostossa kahdesti"},
+        {"no_layer_block.lam", -2, "Lohko 111 (kerrokset) puuttuu"},
+        {"no_case_block.lam", -2, "Lohko 201 (tarkasteluhetket) puuttuu"},
+        {"end_block_only.lam", -2, "Lohko 111 (kerrokset) puuttuu"},
+        {"no_structure_block.lam", 0, "Lohko 101 (rakenne) puuttuu"},
+        {"bytes_after_end_block.lam", 0, "Loppulohkon jälkeen on 7 tavua"},
+        {"six_project_texts.lam", 0, "teksti 6 \"KUUDES\""},
+        {"all_layers_excluded.lam", 0, "Yksikään kerros ei ole mukana laskennassa"},
+        {"mode_0.lam", 0, ""},
+        {"case_name_tab.lam", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        KAIKKI_data d("Vaskila");
+        ASSERT_EQ(d.LoadProject((corpus / c.file).string()), c.code) << d.readProblem;
+        std::string said = d.readProblem;
+        for (const std::string& note : d.openNotes) said += note + "\n";
+        if (*c.said == '\0') {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+        if (c.code != 0) continue;
+        // What opened saves, and opens again as the same project.
+        const std::string saved = folder_.File("tallennettu.lam");
+        ASSERT_EQ(d.SaveProject(saved), 0) << d.ModelProblem();
+        KAIKKI_data back("Vaskila");
+        ASSERT_EQ(back.LoadProject(saved), 0) << back.readProblem;
+        EXPECT_EQ(back.ProjectImage(), d.ProjectImage());
+        if (std::string(c.file) == "mode_0.lam") {
+            EXPECT_EQ(back.structure->calculationMode, 0);
+        }
+    }
 }
