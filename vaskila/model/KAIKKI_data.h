@@ -86,10 +86,12 @@ public:
     // compares images to learn whether there is unsaved work.
     std::string ProjectImage() const;
     // Reads a project file. 0; -1 cannot open; -2 the structure or case blocks are damaged or have
-    // no end block; -3 wrong magic number; -4 a value breaks its rule; minus the last block
+    // no end block, a block comes twice, the layer or case block is missing, or another project
+    // follows the end block; -3 wrong magic number; -4 a value breaks its rule; minus the last block
     // identifier counted when the rest of the file is damaged. On any failure the project is left
     // as it was, and readProblem says in words what the code does not (the block, row, value and
-    // what is allowed; a limit that was passed).
+    // what is allowed; a limit that was passed). On success openNotes says what else the user
+    // should hear.
     int LoadProject(const std::string& path);  // [file]
     // Reads an older project file (magic 11001 or 11011): its structure, then its climate periods.
     // 0, or the structure's or the cases' reader's negative code (readProblem as above); on any
