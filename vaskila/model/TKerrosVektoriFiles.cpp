@@ -679,8 +679,8 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
                 return false;
             }
             if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
-            // Names and values are held to their rules with the rest of the model once read.
-            if (ints[kStyle] >= 10000) continue;
+            // Names and values are held to their rules with the rest of the model once read: a
+            // style outside the drawing styles is refused there like any other value, never dropped.
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);
             if (hasBridge == 1) {

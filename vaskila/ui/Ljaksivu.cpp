@@ -213,6 +213,7 @@ void TKosteusjalampo::FormShow() {
         name = data_->vocabulary->Text(301, 6);
     }
     Edit1.SetText(name);
+    shownName_ = caseIndex_ >= 0 ? name : std::string();
     const double tOut = v[TLjaKvektori::kOutdoorTemperature];
     const double tIn = v[TLjaKvektori::kIndoorTemperature];
     const int hu = cases.humidityUnit;
@@ -248,13 +249,16 @@ void TKosteusjalampo::okBTNClick() {
     const KieliSanasto& vocabulary = *data_->vocabulary;
     const std::string caption = vocabulary.Text(1002, 1);
     const std::string name = Edit1.Text();
-    if (name.size() < 2) {
+    // A stored name left as shown is kept, whatever the file brought (a tab, a single letter); only
+    // a typed name is held to what the dialog takes.
+    const bool nameKept = caseIndex_ >= 0 && name == shownName_;
+    if (!nameKept && name.size() < 2) {
         platform::Services().Messages().Show(vocabulary.Text(1002, 2), caption, platform::MessageButtons::Ok,
                                              platform::MessageIcon::Information);
         Edit1.SetFocus();
         return;
     }
-    if (std::string why = TypedTextProblem(vaskila::kCaseName, name); !why.empty()) {
+    if (std::string why = nameKept ? std::string() : TypedTextProblem(vaskila::kCaseName, name); !why.empty()) {
         RefuseField(Label1, Edit1, caption, why);
         return;
     }

@@ -160,6 +160,38 @@ TEST_F(Inputs, PastedTextBeyondAFieldIsCutAndTold) {
     EXPECT_EQ(v[4], 744.0);
 }
 
+// A stored name the dialog would refuse typed (a tab a file brought) is kept while the user leaves
+// it as shown, so the case's values can be changed; a name typed with a tab is still refused.
+TEST_F(Inputs, StoredCaseNameIsKeptWhileUnchanged) {
+    AddCase("Tammi\tkuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    InitLjaKGrid(&window, grid, data);
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit2.SetText("-12");
+        d.okBTN.Click();
+    });
+    grid.SetRow(1);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    std::string name;
+    double v[5];
+    data.cases->GetCase(0, &name, v);
+    EXPECT_EQ(name, "Tammi\tkuu");
+    EXPECT_EQ(v[0], -12.0);
+
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit1.SetText("Helmi\tkuu");
+        d.okBTN.Click();
+        d.Peruuta.Click();
+    });
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("sarkaimen"), std::string::npos) << services.messages.shown[0].text;
+    data.cases->GetCase(0, &name, v);
+    EXPECT_EQ(name, "Tammi\tkuu");
+}
+
 TEST_F(Inputs, NewCaseInContentUnitIsStoredAsRelativeHumidity) {
     data.cases->humidityUnit = 2;
     AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
