@@ -271,9 +271,9 @@ void Tuusilampoform::LayOutProjectTextsPage() {
     LisatietoGrid.SetFixedRows(0);
     LisatietoGrid.SetRow(0);
     LisatietoGrid.SetEditing(true);
-    // A text typed longer than the project keeps is cut back at once, with a word to the user.
+    // A text typed or pasted beyond what the project keeps is mended at once, with a word to the user.
     LisatietoGrid.OnSetEditText = [this](int col, int row, const std::string&) {
-        if (col == 1) LimitTypedCell(LisatietoGrid, col, row, ProjectTextLength(*data_, row));
+        if (col == 1) HoldTypedProjectText(*data_, LisatietoGrid, row);
     };
     StaticText3.SetAlign(Dock::Bottom);
     StaticText3.SetHeight(22);

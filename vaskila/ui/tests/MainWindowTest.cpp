@@ -739,6 +739,22 @@ TEST_F(MainWindowTest, ProjectTextsTypedTooLongAreCutInTheCellWithAWord) {
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), "");
     w.OpenRecentProject(Path("teksti.lam"));
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(50, 'k'));
+
+    // A paste brings line breaks that typing cannot: each becomes a blank, and the text is cut to
+    // what typing takes, the user told in one word naming the field and its rule.
+    services.messages.shown.clear();
+    w.LisatietoGrid.UserEditCell(1, 3, "Tun\r\nnus" + std::string(31, 'Z'));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "Tun nus" + std::string(13, 'Z'));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "501/6: teksti sisältää rivinvaihdon; sallittu on enintään 20 merkkiä, ei rivinvaihtoa.\n"
+              "Rivinvaihdot muutettiin välilyönneiksi.\nTeksti on lyhennetty 20 merkkiin.");
+    w.LisatietoGrid.UserEditCell(1, 3, "A\nB");
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "A B");
+    services.files.QueueSave(Path("teksti.lam"));
+    w.Tallennanimell1Click();
+    w.OpenRecentProject(Path("teksti.lam"));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "A B");
 }
 
 // Layer thicknesses from the thinnest film to the thickest layer show whole in the layer grid.
