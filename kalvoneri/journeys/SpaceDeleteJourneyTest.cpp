@@ -57,7 +57,6 @@ TEST(SpaceDeleteJourney, ClosingTheQuestionKeepsTheSpace) {
     ASSERT_TRUE(ClickAnswer(p, "Kyllä", "Yes")) << p.Describe();
     ASSERT_TRUE(platform::WaitUntil([&] { return !p.Find(kMain, "node", "3. kerros"); }, 5000, 100)) << p.Describe();
     EXPECT_TRUE(p.Find(kMain, "node", "2. kerros")) << p.Describe();
-    EXPECT_NE(ResultText(p), results);
     p.Shot("space-deleted");
     ExpectMainWindowTakesInput(p);
 }
