@@ -116,15 +116,29 @@ void TLjaKryhmaDLG::OfferToOtherPeriods(int row, double oldIndoor, double oldOut
     const int n = periods_->PeriodCount(group_);
     const double indoor = periods_->GetDouble(row, tarkhet::kIndoor);
     const double outdoor = periods_->GetDouble(row, tarkhet::kOutdoor);
-    // The other periods of the group get a new value of one column, through the model.
+    // The other periods of the group get a new value of one column, through the model. A value
+    // the period dialog would not take (where the period's own value was one it takes) stops the
+    // whole change, and the user is told which period and what the dialog takes; the period just
+    // edited keeps what was typed.
     auto forOthers = [&](int column, auto valueOf) {
+        const ValueRule& typed = column == tarkhet::kIndoor ? valuerule::kTypedIndoorTemperature
+                                                            : valuerule::kTypedOutdoorTemperature;
         std::vector<int> rows;
         std::vector<double> values;
-        for (int r = header + 1; r <= header + n; ++r)
-            if (r != row) {
-                rows.push_back(r);
-                values.push_back(valueOf(r));
+        for (int r = header + 1; r <= header + n; ++r) {
+            if (r == row) continue;
+            const double value = valueOf(r);
+            if (!FieldTakes(typed, value) && FieldTakes(typed, periods_->GetDouble(r, column))) {
+                platform::Services().Messages().Show(
+                    "Ryhmän muiden jaksojen lämpötiloja ei muutettu: jakson " + std::to_string(r - header) + " \"" +
+                        periods_->GetText(r, 0) + "\" " + typed.what + " olisi " + RuleNumber(value) + " " +
+                        typed.unit + ", mutta sallittu on " + typed.Allowed() + ".",
+                    v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+                return;
             }
+            rows.push_back(r);
+            values.push_back(value);
+        }
         TellEditOutcome(*data_, SetPeriodValues(*data_, rows, column, values));
     };
 

@@ -481,11 +481,14 @@ void TMainForm::PoistaNappiClick() {
     if (activeType == kModelTree) {
         int keep = 1;
         // A space's own rows: deleted with it or kept without a space, as the user answers first.
+        // Both answers delete the space, so the question can also be cancelled (or closed) to
+        // keep everything as it was.
         if (puu->NodeKind(HierarkiaPuu) == AllInOnePuu::kSpace && puu->NodeRow(HierarkiaPuu) >= 0 &&
             !(puu->NodeSubKind(HierarkiaPuu) == tila::kHeated && data->spaces.CountOfKind(tila::kHeated) <= 1)) {
             const int answer = platform::Services().Messages().Show(Text(31, 5), Text(31, 4),
-                                                                    platform::MessageButtons::YesNo,
+                                                                    platform::MessageButtons::YesNoCancel,
                                                                     platform::MessageIcon::Question, platform::MessageDefault::Decline);
+            if (answer != platform::AnswerYes && answer != platform::AnswerNo) return;
             keep = answer == platform::AnswerYes ? 0 : 1;
         }
         r = puu->DeleteItem(this, HierarkiaPuu, *data, keep, &repaired, &told);

@@ -902,6 +902,26 @@ TEST_F(MainWindow, DeletedSpaceKeepsOrDropsItsComponentsAsAnswered) {
     }
 }
 
+// Both answers delete the space; closing the question (Escape, or Peruuta) keeps the space and
+// its rows as they were.
+TEST_F(MainWindow, ClosedSpaceDeletionQuestionKeepsTheSpace) {
+    Start();
+    AddSpaceWithWall(*form->data);
+    form->AlkioRyhmaCB.UserSelect(1);
+    const int spaces = form->data->spaces.count;
+    form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(0)->Item(spaces - 1));
+    const std::vector<std::string> before = form->data->ProjectText();
+    const int recalculations = form->recalculations;
+    services.messages.QueueAnswer(platform::AnswerCancel);
+    form->PoistaNappiClick();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(form->data->spaces.count, spaces);
+    EXPECT_EQ(WallsOf(*form->data, spaces - 1), 1);
+    EXPECT_EQ(form->data->ProjectText(), before);
+    EXPECT_EQ(form->recalculations, recalculations);
+}
+
 TEST_F(MainWindow, DeletedRadiationGroupClearsTheWindowsThatUsedIt) {
     Start();
     const char* t[rakosa::kTexts] = {"Ikkuna etelään", "?", "?", "?", "?"};
