@@ -141,6 +141,17 @@ TEST_F(Document, LoadCaseFilesAndTheirFallback) {
         EXPECT_NE(doc.readProblems[0].find(d.words), std::string::npos) << doc.readProblems[0];
         EXPECT_EQ(doc.loads.cases.count, 4);
     }
+    // Any count of rows, as the format holds: 6000 cases, each with its factor.
+    std::string many = "[ ==== 301 ==== ]\n", factors = "[ ==== 401 ==== ]\nKY1;0;1;0;0\n";
+    for (int c = 0; c < 6000; ++c) {
+        many += "T" + std::to_string(c) + ";0\n";
+        factors += "KY1;0;0;" + std::to_string(c) + ";1\n";
+    }
+    folder.Write("KTjaKY2.dat", many + factors + "KY2;1;2;0;0\nKY2;1;0;0;1\n");
+    doc.readProblems.clear();
+    doc.LoadCaseDefaults(2);
+    EXPECT_TRUE(doc.readProblems.empty()) << doc.readProblems[0];
+    EXPECT_EQ(doc.loads.cases.count, 6000);
 }
 
 TEST_F(Document, SavedProjectReadsBackIdentical) {
