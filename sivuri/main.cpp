@@ -14,6 +14,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -76,6 +77,9 @@ void QtLine(QtMsgType type, const QMessageLogContext& /*context*/, const QString
 
 int main(int argc, char** argv) {
     SetProgram(Program::Sivuri);
+    // A caller that stops reading standard error early (a pipe closed after a few bytes) would end
+    // the run by SIGPIPE before its documents are written; the lines are then simply not read.
+    std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(QtLine);
     std::error_code ec;
     // The marker is looked for beside the running executable before the window system starts.

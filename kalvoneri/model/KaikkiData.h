@@ -158,6 +158,9 @@ public:
     // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);  // [file]
     std::string refusedValue;
+    // Whether refusedValue names damaged sections (one twice, one lost, lines under no section's
+    // header) rather than a value.
+    bool sectionsDamaged = false;
     // Why the last LoadProject did not read the file, in the words the window shows: the value or
     // row refusedValue names, or that the file is no project of this program (or is damaged).
     std::string NotReadReason() const;

@@ -165,6 +165,16 @@ void Application::Initialize(int& argc, char** argv) {
         Shutdown();
         std::exit(kExitFolderRefused);
     }
+    // Nor would one whose folders' names hold a backslash: every path the programs build reads it as
+    // a folder separator, so no data file beside the program would be found.
+    const QString folder = exe.left(exe.lastIndexOf(u'/'));
+    if (folder.contains(u'\\')) {
+        TellAtStart("Ohjelmaa ei voi k\xE4ytt\xE4\xE4 t\xE4st\xE4 kansiosta:\n" + FromQt(folder) +
+                    "\n\nKansion nimess\xE4 on kenoviiva (\\), jonka ohjelma lukee kansioiden erottimeksi, joten se ei "
+                    "l\xF6yt\xE4isi tiedostojaan. Siirr\xE4 ohjelma toiseen kansioon.");
+        Shutdown();
+        std::exit(kExitFolderRefused);
+    }
     for (const QString& argument : refused) TellAtStart(UncarriedNameMessage("Tiedostoa ei voi avata:", argument));
 }
 

@@ -377,6 +377,24 @@ TEST(BatchRunJourney, ABatchRunNeedsNoScreen) {
         << faulty.errors;
     EXPECT_TRUE(everyLineNamed(faulty.errors)) << faulty.errors;
 
+    // A caller that stops reading standard error after its first byte: the faulty lines after it go
+    // nowhere, and the document is written all the same, the status telling the faults.
+    {
+        std::string lines = "[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOut(20;20;\"Alku\")\n";
+        for (int i = 0; i < 300; ++i) lines += "PDFTextOt(1;1;\"x\")\n";
+        lines += "PDFEndDoc()\n";
+        auto [first, pipeFolder] = run("pipe", lines, false);
+        EXPECT_EQ(first.status, 4) << first.errors;
+        fs::remove(pipeFolder / "tulos.pdf");
+        const std::string command = "cd '" + pipeFolder.string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash -c "
+                                    "'./Previewer 2>&1 >/dev/null | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}'";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 4) << "status " << raw;
+        EXPECT_TRUE(fs::exists(pipeFolder / "tulos.pdf"));
+        fs::remove_all(pipeFolder);
+    }
+
     // A display that is named but cannot be reached (a stale DISPLAY) does not stop a print job.
     auto [stale, staleFolder] = run("stale", good, false, "DISPLAY=:97");
     EXPECT_EQ(stale.status, 0) << stale.errors;

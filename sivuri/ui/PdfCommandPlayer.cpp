@@ -271,23 +271,12 @@ void PdfCommandPlayer::EndOpenDocument() {
 }
 
 void PdfCommandPlayer::DropCutDocument() {
+    // The engine writes a document only when it ends, so the cut one never reached the disk: an
+    // earlier file of its name (the last print's) stays as it was, and the run's message says that
+    // it is not this run's document.
     cutDocument_ = engine_.FileName;
     engine_.CancelDoc();
     openDocuments_ = 0;
-    // Only a regular file (or a link) is removed; BeginDocument refused anything else.
-    std::error_code ec;
-    const std::filesystem::path target = platform::NativePath(cutDocument_);
-    const auto status = std::filesystem::symlink_status(target, ec);
-    if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
-        int osError = 0;
-        if (!platform::RemoveFile(cutDocument_, &osError)) {
-            // The platform's message ends with its reason, after a blank line.
-            const std::string message = platform::RemoveFailureMessage(cutDocument_, osError);
-            failures_.push_back("Older document cannot be removed: " + cutDocument_ + " (" +
-                                InEnglish(message.substr(message.rfind("\n\n") + 2)) +
-                                "); it is not this run's document");
-        }
-    }
 }
 
 std::string PdfCommandPlayer::ScriptFileAt(const std::filesystem::path& target) const {

@@ -139,19 +139,23 @@ void TSetupFRM::RunBatch() {
     // is not (the player says which).
     TZELpdfcommandsFRM window(this, &interpreter);
     window.Render();
+    // A document refused or not written comes before the lines passed over after it (drawn while no
+    // document was open): whoever reads the first lines reads the cause.
+    for (const std::string& failure : window.Failures()) Report(kExitWriteFailed, failure);
     for (const std::string& passed : window.PassedOver()) tell(passed);
     if (!window.Failure().empty()) Report(kExitFailed, window.Failure());
     if (!window.CutDocument().empty()) Report(kExitRowLimit, TZELpdfcommandsFRM::CutDocumentText(window.CutDocument()));
-    for (const std::string& failure : window.Failures()) Report(kExitWriteFailed, failure);
     const bool failed = !interpreter.Failure().empty() || !window.Failure().empty();
-    if (window.DocumentsWritten() == 0 && window.Failures().empty() && !limit && !failed)
-        Report(kExitNoDocument, "the script wrote no PDF document");
-    // A failure inside ranks first in the exit status, a write failure above script errors; a run
-    // cut at the row limit stays a cut run.
+    const bool noDocument = window.DocumentsWritten() == 0 && window.Failures().empty() && !limit && !failed;
+    if (noDocument) Report(kExitNoDocument, "the script wrote no PDF document");
+    // A failure inside ranks first in the exit status, then a write failure, then a script that wrote
+    // no document, then lines passed over; a run cut at the row limit stays a cut run.
     if (failed)
         exitStatus = kExitFailed;
     else if (!window.Failures().empty() && !limit)
         exitStatus = kExitWriteFailed;
+    else if (noDocument)
+        exitStatus = kExitNoDocument;
 }
 
 void TSetupFRM::LoadDataBTNClick() { ShowSetup(); }

@@ -47,7 +47,7 @@ TZELpdfcommandsFRM::TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpr
 
 std::string TZELpdfcommandsFRM::CutDocumentText(const std::string& fileName) {
     return "the script stopped before " + fileName +
-           " was ended: it was not written, and any older file of that name was removed";
+           " was ended: it was not written, and an earlier file of that name is unchanged (it is not this run's document)";
 }
 
 void TZELpdfcommandsFRM::ReplacePlaceholders(std::string& text) {

@@ -6,6 +6,7 @@
 #include "common/ZELkryptaus.h"
 #include "kalvoneri/model/TEnergiaLaskenta.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -468,11 +469,6 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         {"the last section of one line", lastLines(1), {}, 0, {}},
         {"the last section without lines", lastLines(0), {}, 0, {}},
         {"kind and version alone", kAccepted, from({3, 102, 201, 302, 401, 502, 602}, 701), 2, {}},
-        {"a section lost in the middle",
-         before(702) + whole.substr(whole.find("[ ==== 703 ==== ]")),
-         {702},
-         0,
-         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -789,4 +785,108 @@ TEST(ProjectFile, AProjectOfOnlyUnheatedSpacesOpensAndComputes) {
     for (int r = 0; r < data.resultsKwh.count; ++r)
         for (int c = 0; c < data.resultsKwh.Row(r)->DoubleCount(); ++c)
             EXPECT_TRUE(std::isfinite(data.resultsKwh.Row(r)->Double(c))) << r << "/" << c;
+}
+
+namespace {
+
+// The shipped one-family-house template as the program reads it.
+std::string TemplateText() {
+    return platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/omakotitalo.ene"));
+}
+
+std::string SectionHeader(int section) { return "[ ==== " + std::to_string(section) + " ==== ]\n"; }
+
+// The text with the section's header and lines taken out.
+std::string WithoutSection(std::string text, int section) {
+    const std::size_t at = text.find(SectionHeader(section));
+    return text.erase(at, text.find("[ ==== ", at + 1) - at);
+}
+
+// The text with `line` put after the section's first line.
+std::string WithLineAfterFirst(std::string text, int section, const std::string& line) {
+    const std::size_t first = text.find('\n', text.find(SectionHeader(section)) + SectionHeader(section).size());
+    return text.insert(first + 1, line + "\n");
+}
+
+}  // namespace
+
+// A file whose sections are damaged (one lost from the middle, its header lost so that its rows
+// fall under the section before, one given twice, one the format does not have) is not read in
+// part: it is refused naming the section and the open project stays. A name that would read back
+// as a section header is never written.
+TEST(ProjectFile, AFileWithDamagedSectionsIsRefusedNamingTheSection) {
+    const std::string whole = TemplateText();
+    auto spaceNamed = [&whole](const std::string& name) {
+        std::string text = whole;
+        const std::size_t at = text.find(SectionHeader(102)) + SectionHeader(102).size();
+        return text.replace(at, text.find(';', at) - at, name);
+    };
+    auto sectionAgain = [&whole](int section) {
+        const std::size_t at = whole.find(SectionHeader(section));
+        return whole + whole.substr(at, whole.find("[ ==== ", at + 1) - at);
+    };
+    std::string noSpaceHeader = whole;
+    noSpaceHeader.erase(noSpaceHeader.find(SectionHeader(102)), SectionHeader(102).size());
+    const struct {
+        const char* name;
+        std::string file;
+        const char* told;
+    } cases[] = {
+        {"spaces lost", WithoutSection(whole, 102), "Tiedostosta puuttuvat tilat (osio 102), vaikka osion 401 rivi 1"},
+        {"the spaces' header lost", noSpaceHeader, "Osion 3 rivi 3: osiossa on 2 riviä, joten tämä rivi ei kuulu"},
+        {"a space named as a header", spaceNamed("[ ==== 401 ==== ]"), "Osio 401 on tiedostossa kahdesti"},
+        {"a space named as an unknown header", spaceNamed("[ ==== 999 ==== ]"), "Tiedostossa on osio 999, jota"},
+        {"components twice", sectionAgain(401), "Osio 401 on tiedostossa kahdesti"},
+        {"settings twice", sectionAgain(701), "Osio 701 on tiedostossa kahdesti"},
+        {"temperature groups lost", WithoutSection(whole, 201), "Tiedostosta puuttuvat lämpötilaryhmät (osio 201)"},
+        {"currency lost", WithoutSection(whole, 702), "Tiedostosta puuttuu osio 702"},
+        {"a line past the settings", WithLineAfterFirst(whole, 702, "EUR"), "Osion 702 rivi 2: osiossa on 1 rivi"},
+    };
+    ScratchFolder f;
+    KaikkiData open;
+    open.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(open.LoadProject(f.Write("avoin.ene", whole), nullptr), 1) << open.refusedValue;
+    const int spaces = open.spaces.count, components = open.components.count;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(open.LoadProject(f.Write("vaurio.ene", c.file), nullptr), 0);
+        EXPECT_EQ(open.refusedValue.rfind(c.told, 0), 0u) << open.refusedValue;
+        EXPECT_EQ(open.NotReadReason().rfind("Tiedosto on vaurioitunut", 0), 0u) << open.NotReadReason();
+        EXPECT_EQ(open.projectFile.fileName, f.Path("avoin.ene"));
+        EXPECT_EQ(open.spaces.count, spaces);
+        EXPECT_EQ(open.components.count, components);
+    }
+    // The notes before the first header and blank lines after a section's values are no damage.
+    ASSERT_EQ(open.LoadProject(f.Write("tyhja.ene", WithLineAfterFirst(whole, 702, "")), nullptr), 1) << open.refusedValue;
+
+    for (const char* name : {"[ ==== 401 ==== ]", "[ ==== 999"}) {
+        KaikkiData saving;
+        ASSERT_EQ(saving.LoadProject(f.Path("avoin.ene"), nullptr), 1);
+        saving.spaces.Row(0)->SetText(0, name);
+        EXPECT_NE(saving.SaveProject(f.Path("nimi.ene")), 0);
+        EXPECT_NE(saving.savingRefused.find("lohkon otsikko"), std::string::npos) << saving.savingRefused;
+        EXPECT_FALSE(std::filesystem::exists(f.Path("nimi.ene")));
+    }
+}
+
+// A blank line inside a row section or the parameters holds no row: it is passed over in every
+// section alike, nothing is told lost, and the file opens as the same model.
+TEST(ProjectFile, ABlankLineInsideASectionIsPassedOverInEverySection) {
+    ScratchFolder f;
+    const std::string whole = TemplateText();
+    KaikkiData expected;
+    expected.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(expected.LoadProject(f.Write("ehja.ene", whole), nullptr), 1) << expected.refusedValue;
+    for (int section : {102, 201, 302, 401, 502, 602, 705}) {
+        for (const char* blank : {"", "   "}) {
+            SCOPED_TRACE(section);
+            KaikkiData data;
+            data.NewModel(f.Path("Kalvoneri"));
+            platform::StringList log;
+            ASSERT_EQ(data.LoadProject(f.Write("tyhja.ene", WithLineAfterFirst(whole, section, blank)), &log), 1) << data.refusedValue;
+            EXPECT_TRUE(data.droppedLines.empty());
+            EXPECT_EQ(log.Count(), 0);
+            ExpectSameModel(expected, data);
+        }
+    }
 }

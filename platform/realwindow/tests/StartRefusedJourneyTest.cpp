@@ -56,20 +56,32 @@ protected:
 };
 
 TEST_F(StartRefusedJourney, AFolderNameTheTextsCannotCarryIsToldAndTheProgramEndsWithItsStatus) {
-    for (const Installed& installed : kPrograms) {
-        SCOPED_TRACE(installed.exe);
-        Program p = Program::Start(InstalledUnder(installed.folder, "kansio_Ω"), installed.exe, {}, "platform");
-        if (!installed.printJob) {
-            ASSERT_TRUE(p.WaitWindow("Käynnistys")) << p.Describe();
-            EXPECT_TRUE(p.Find("Käynnistys", "label", "~kansio_?")) << p.Describe();
-            if (std::string(installed.exe) == "Vaskila") p.Shot("start-refused-folder", "Käynnistys");
-            ASSERT_TRUE(p.Click("Käynnistys", "button", "OK")) << p.Describe();
-        }
-        // A print job that showed a box would wait here for a person and never end.
-        EXPECT_TRUE(p.Exits(platform::Application::kExitFolderRefused));
-        if (installed.printJob) {
-            EXPECT_NE(p.Output().find("Previewer: Käynnistys: Ohjelmaa ei voi käyttää tästä kansiosta:"), std::string::npos)
-                << p.Output();
+    // A letter the texts lack, and a backslash, which every path the programs build reads as a
+    // folder separator: each names the folder and why.
+    const struct {
+        const char* folder;
+        const char* told;  // a part of the box's text
+        const char* shot;
+    } names[] = {{"kansio_\u03a9", "kansio_?", "start-refused-folder"},
+                 {"taka\\viiva", "kenoviiva", "start-refused-backslash"}};
+    for (const auto& name : names) {
+        for (const Installed& installed : kPrograms) {
+            SCOPED_TRACE(std::string(installed.exe) + " in " + name.folder);
+            Program p = Program::Start(InstalledUnder(installed.folder, name.folder), installed.exe, {}, "platform");
+            if (!installed.printJob) {
+                ASSERT_TRUE(p.WaitWindow("K\u00e4ynnistys")) << p.Describe();
+                EXPECT_TRUE(p.Find("K\u00e4ynnistys", "label", std::string("~") + name.told)) << p.Describe();
+                if (std::string(installed.exe) == "Vaskila") p.Shot(name.shot, "K\u00e4ynnistys");
+                ASSERT_TRUE(p.Click("K\u00e4ynnistys", "button", "OK")) << p.Describe();
+            }
+            // A print job that showed a box would wait here for a person and never end.
+            EXPECT_TRUE(p.Exits(platform::Application::kExitFolderRefused));
+            if (installed.printJob) {
+                EXPECT_NE(p.Output().find("Previewer: K\u00e4ynnistys: Ohjelmaa ei voi k\u00e4ytt\u00e4\u00e4 t\u00e4st\u00e4 kansiosta:"),
+                          std::string::npos)
+                    << p.Output();
+                EXPECT_NE(p.Output().find(name.told), std::string::npos) << p.Output();
+            }
         }
     }
 }

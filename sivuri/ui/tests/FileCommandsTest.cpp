@@ -226,7 +226,7 @@ const WriteRow kWrites[] = {
     {"Batch run: the PDF documents the script writes",
      {"sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::BeginDocument",
       "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::EndOpenDocument", "sivuri/ui/TSetupFRM.cpp:TSetupFRM::RunBatch",
-      "sivuri/ui/PdfCommandPlayer.h:(file scope)", "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::DropCutDocument",
+      "sivuri/ui/PdfCommandPlayer.h:(file scope)",
       "sivuri/ui/TZELpdfcommandsFRM.cpp:TZELpdfcommandsFRM::TZELpdfcommandsFRM",
       "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::Play", "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::PlayRecord",
       "sivuri/ui/PdfCommandPlayer.cpp:PdfCommandPlayer::ArrangePages",

@@ -71,6 +71,8 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
         {"[ ==== 201 ==== ]\nPDFBeginDoc(\"printout.dat\";1)\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n",
          TSetupFRM::kExitWriteFailed, false},
         {"[ ==== 201 ==== ]\nx = 1\n", TSetupFRM::kExitNoDocument, false},
+        // A script that wrote no document says so in its status, also when it passed lines over.
+        {"[ ==== 201 ==== ]\nPDFTextOt(1;1;\"x\")\n", TSetupFRM::kExitNoDocument, false},
     };
     for (const auto& c : cases) {
         UiFolder f;
@@ -92,6 +94,19 @@ TEST_F(Shell, BatchRunsThatCannotDoTheirJobSaySoAndFail) {
             EXPECT_EQ(UiFolder::Read(f.Path("printout.dat")), c.script);
         }
     }
+}
+
+// A document refused is named before the lines it leaves without a document, so that the first
+// line a reader sees is the cause.
+TEST_F(Shell, ARefusedDocumentIsNamedBeforeTheLinesItCauses) {
+    folder.Write("tulos.pdf", "ei pdf\n");
+    folder.Write("printout.dat", "[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n");
+    TSetupFRM form(nullptr);
+    form.Show();
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitWriteFailed);
+    ASSERT_GE(form.problems.size(), 2u);
+    EXPECT_NE(form.problems[0].find("Document refused"), std::string::npos) << form.problems[0];
+    EXPECT_EQ(UiFolder::Read(folder.Path("tulos.pdf")), "ei pdf\n");
 }
 
 // A script or an include larger than a command file may be, in bytes or in lines, is told so at
@@ -148,7 +163,7 @@ TEST_F(Shell, FilesTooLargeAreToldWithTheFileAndTheLimit) {
 }
 
 // A run stopped by the row limit keeps the documents that ended before the stop, whole; the one
-// open at the stop is not written, and an older file under its name is removed.
+// open at the stop is not written, and an older file under its name (the last print's) is kept as it was.
 TEST_F(Shell, RowLimitWritesTheDocumentsEndedBeforeIt) {
     if (!HasTool("qpdf") || !HasTool("pdftotext")) GTEST_SKIP() << "qpdf or poppler-utils not installed";
     folder.Write("kesken.pdf", "%PDF-1.4 an earlier run's document\n");
@@ -168,7 +183,7 @@ TEST_F(Shell, RowLimitWritesTheDocumentsEndedBeforeIt) {
               0u)
         << form.problems[0];
     EXPECT_NE(form.problems[1].find("kesken.pdf was ended: it was not written"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "kesken.pdf"));
+    EXPECT_EQ(UiFolder::Read(folder.Path("kesken.pdf")), "%PDF-1.4 an earlier run's document\n");
     const struct {
         const char* name;
         const char* text;
@@ -224,7 +239,7 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
         EXPECT_NE(std::find(form.problems.begin(), form.problems.end(), c.named), form.problems.end())
             << c.name << ": " << ::testing::PrintToString(form.problems);
         EXPECT_TRUE(std::filesystem::is_regular_file(f.Dir() / "eka.pdf")) << c.name;
-        EXPECT_FALSE(std::filesystem::exists(f.Dir() / "toka.pdf")) << c.name;
+        EXPECT_EQ(UiFolder::Read(f.Path("toka.pdf")), "%PDF-1.4 an earlier run's document\n") << c.name;
         for (const auto& entry : std::filesystem::directory_iterator(f.Dir()))
             EXPECT_FALSE(platform::IsTemporaryFileName(entry.path().filename().string()))
                 << c.name << ": " << entry.path() << " left behind";
@@ -298,6 +313,9 @@ TEST_F(Shell, ARunStoppedInTheSetupWindowLeavesNothingBehind) {
                                  "PDFBeginDoc(\"toka.pdf\";1)\nPDFTextOut(10;10;\"Toka\")\n"
                                  "while(i < 40)\n{\ns = s + s\ni = i + 1\n}\nPDFTextOut(10;20;s)\nPDFEndDoc()\n");
     folder.Write("XQ_user.dat", "");
+    // The last print's document of the cut one's name is the user's: it stays as it was.
+    const std::string earlier = "%PDF-1.4\nedellinen tuloste\n";
+    folder.Write("toka.pdf", earlier);
     TSetupFRM form(nullptr);
     form.Show();
     AllocationLimit full(std::numeric_limits<std::size_t>::max(), std::size_t{48} << 20);
@@ -312,7 +330,7 @@ TEST_F(Shell, ARunStoppedInTheSetupWindowLeavesNothingBehind) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text, TZELpdfcommandsFRM::CutDocumentText(folder.Path("toka.pdf")) + "\n");
     EXPECT_TRUE(platform::BeginsAsPdf(folder.Path("eka.pdf")));
-    EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "toka.pdf"));
+    EXPECT_EQ(suite_test::ScratchFolder::Read(folder.Path("toka.pdf")), earlier);
     form.Close();
 }
 
