@@ -1,5 +1,6 @@
 #include "platform/ui/ListBox.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -47,6 +48,13 @@ ListBox::ListBox(Control* parent) : Control(parent, new QListWidget) {
     WatchEvents(List(this)->viewport());
     // A click on an item is the user's choice; the double click comes through the mouse events.
     QObject::connect(List(this), &QListWidget::itemClicked, Host(), [this] { Fire(OnClick); });
+    // So is moving to another item with the keys (arrows, Page Up/Down, Home, End, a typed letter):
+    // a dialog that fills its fields from the chosen item must follow, or its next button would act on
+    // an item other than the one its fields show. A change made in code is blocked (SetItemIndex) and
+    // a change under a pressed mouse button is a click, told by itemClicked on the release.
+    QObject::connect(List(this), &QListWidget::currentRowChanged, Host(), [this](int row) {
+        if (row >= 0 && QApplication::mouseButtons() == Qt::NoButton) Fire(OnClick);
+    });
     QObject::connect(List(this), &QListWidget::itemDoubleClicked, Host(), [this] { Fire(OnDblClick); });
 }
 

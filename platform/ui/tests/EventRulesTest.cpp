@@ -94,6 +94,26 @@ TEST(EventRules, ItemIndexInCodeRunsNothingUserChoiceDoes) {
     EXPECT_EQ(combo.ItemIndex(), -1);
 }
 
+// Moving in a list with the keys is the user's choice as a click is: a dialog whose fields follow
+// the chosen item would otherwise act on an item its fields do not show.
+TEST(EventRules, ListMovedWithKeysRunsOnClickOncePerMove) {
+    Form form;
+    ListBox list(&form);
+    std::vector<int> chosen;
+    list.OnClick = [&] { chosen.push_back(list.ItemIndex()); };
+    list.Items().Assign({"45*95", "45*120", "45*145"});
+    form.Show();
+    list.SetItemIndex(0);
+    list.Widget()->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(list.Widget(), &press);
+    }
+    EXPECT_EQ(chosen, (std::vector<int>{1, 2, 1, 2}));
+    list.SetItemIndex(0);  // in code: nothing runs
+    EXPECT_EQ(chosen.size(), 4u);
+}
+
 // Keys typed into the box as a person types them: into its line, which has the focus.
 void TypeInto(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
