@@ -192,6 +192,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
         fault->clamped.clear();
         fault->readOtherwise.clear();
         fault->utf8 = false;
+        fault->caseLines.clear();
     }
     // A file saved as UTF-8 is read as the letters it holds, as every import reads one.
     Utf8Letters scan;
@@ -274,6 +275,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             }
             const char* name[] = {texts[0].c_str()};
             AddRow(name, values.data(), nullptr);
+            if (fault) fault->caseLines.push_back(at);
             if (fault && !clamped.empty())
                 fault->clamped.push_back("Rivi " + std::to_string(at) + " \"" + texts[0] + "\": " + clamped);
             if (!otherwise.empty())

@@ -27,6 +27,14 @@ std::string FormatQuantity(double value, int decimals) {
     return FormatValue(format, value);
 }
 
+void ShowStoredValuesNotice(const OutsideTypedValues& outside, const std::string& path) {
+    if (outside.Empty()) return;
+    std::string caption = path;
+    ShortenPathForDisplay(caption, 80);
+    platform::Services().Messages().Show(outside.Notice(path), caption, platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Information);
+}
+
 std::string TypedTextProblem(const TextRule& rule, std::string_view text) {
     // A rule that limits only what a text may not hold lists just that ("ei rivinvaihtoa"): the
     // message says first that any other text is allowed.

@@ -27,6 +27,10 @@ std::string FormatQuantity(double value, int decimals);
 // does not take), else what is wrong and what is allowed.
 std::string TypedTextProblem(const TextRule& rule, std::string_view text);
 
+// The one notice of the stored values a file brought that the dialogs would not take as typed
+// (kept as they are), captioned with the file; nothing when there are none.
+void ShowStoredValuesNotice(const OutsideTypedValues& outside, const std::string& path);
+
 // Shows the label's caption under `caption` and puts the focus on the edit. A refusal asks
 // nothing: it carries the information icon, as every refusal of the program does.
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption,

@@ -560,6 +560,67 @@ TEST_F(MainWindowTest, CaseImportNamesTheValuesItTookClamped) {
                                    "välilyöntiin).");
 }
 
+// A humidity of 150 % is taken as 100 %, as the climate-case file is read, and a case of more hours
+// than the dialog takes is kept: both are told in the one box after the import, the second by its
+// field and line.
+TEST_F(MainWindowTest, CaseImportTellsClampedValuesAndValuesBeyondTheDialogInOneBox) {
+    Tuusilampoform& w = Start();
+    std::ofstream(Path("pitka.csv"), std::ios::binary) << "Mittaus;0;0;50;50;-1\nKostea;5;21;150;40;720\n"
+                                                       << "Vuosikymmen;5;21;80;40;2e9\n";
+    services.files.QueueOpen(Path("pitka.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(w.Data().cases->count, 2);
+    EXPECT_EQ(w.Data().cases->Row(1)->Double(TLjaKvektori::kDuration), 2e9);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("Rivi 2 \"Kostea\": ulkoilman RH 150 % otettiin arvona 100 %."), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\nTiedostossa \"" + Path("pitka.csv") + "\" on arvo, jota ikkunat eivät ottaisi"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("- kenttä 6, rivi 3: kesto 2000000000 h; ikkunat ottavat 0 ... 1000000000 h"), std::string::npos) << text;
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+}
+
+// An older project whose period holds a humidity of 150 % opens with the one notice, naming the
+// older file's place of the value.
+TEST_F(MainWindowTest, OlderProjectOpensWithTheNoticeInItsOwnPlaces) {
+    Tuusilampoform& w = Start();
+    vtest::OlderFile older = vtest::ExampleOlderFile(11001);
+    older.periods[0][3] = 150.0;
+    std::ofstream(Path("kostea.dat"), std::ios::binary) << vtest::OlderFileBytes(11001, older);
+    services.messages.shown.clear();
+    services.files.QueueOpen(Path("kostea.dat"));
+    w.Avaa1Click();
+    ASSERT_EQ(w.Data().cases->count, 1);
+    EXPECT_EQ(w.Data().cases->Row(0)->Double(TLjaKvektori::kIndoorHumidity), 150.0);
+    // What the older reader left out, then the notice.
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    const std::string& notice = services.messages.shown[1].text;
+    EXPECT_NE(notice.find("- 100/4, rivi 1: sisäilman suhteellinen kosteus 150 %; ikkunat ottavat"), std::string::npos)
+        << notice;
+    EXPECT_EQ(notice.find("201/"), std::string::npos) << notice;
+}
+
+// The library the program starts with is told of once; a project opened on the same library
+// says nothing more of it.
+TEST_F(MainWindowTest, ALibraryBeyondTheDialogsIsToldOnceAtStart) {
+    fs::create_directories(folder_.Dir() / "lamda_n");
+    TKerrosVektori library(15, 5);
+    vtest::AddLayer(library, "Paksu levy", 20000.0, 0.2);
+    ASSERT_EQ(library.WriteLibrary((folder_.Dir() / "lamda_n" / "materials.mab").string().c_str()), 0);
+    const std::string project = SavedProject("seina.lam");
+    Tuusilampoform& w = Start();
+    ASSERT_EQ(w.Data().library->count, 1);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("- 101/6, rivi 1: paksuus 20000 mm"), std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].caption.find("materials.mab"), std::string::npos);
+    services.files.QueueOpen(project);
+    w.Avaa1Click();
+    EXPECT_EQ(w.Data().structure->count, 1);
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+}
+
 // What the window holds it saves and opens again: every way of adding a layer or a case stops at
 // what the project file keeps, with a word, and a free text pasted longer is cut back to it.
 TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
