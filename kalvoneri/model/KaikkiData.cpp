@@ -4,6 +4,7 @@
 
 #include "common/DataFile.h"
 #include "common/NameRules.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "kalvoneri/model/WeatherFields.h"
 #include "platform/core/Paths.h"
@@ -345,6 +346,9 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     path = pathOf(vocabulary.Text(12, 1));
     if (!path.empty()) applianceLibraryProblem = ReadLibraryFile(applianceLibrary, path);
     if (!applianceLibraryProblem.empty()) startFileProblems.push_back(applianceLibraryProblem);
+    // Library values the appliance dialog would not take are kept as they are and named.
+    else if (const OutsideTypedValues outside = LibraryOutsideTyped(applianceLibrary); !path.empty() && !outside.Empty())
+        startFileProblems.push_back(outside.Notice(path));
 
     // The catalogue and the shading file may be missing: their stores are then empty. One that is
     // there and cannot be read is told, and its store stays empty too. `sections` tells which

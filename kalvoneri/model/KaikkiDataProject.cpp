@@ -5,6 +5,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 
 #include "kalvoneri/model/ModelCheck.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/ValueRules.h"
 
@@ -922,6 +923,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     olderLayouts.clear();
     linesReadAsNumbers.clear();
     valuesReadAs.clear();
+    outsideTyped.Clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
@@ -945,6 +947,16 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
 
     FindMissingSections(f, missingSections, cutSection);
     WholeLinesProblem(f, &linesReadAsNumbers);
+    // A setting line of 701 reads as the number it begins with (0 when none), as atof reads it: a
+    // line that holds something else, or a number past the largest, is told with what it became.
+    for (int line = 1; line <= std::min(f.LineCount(701), 4); ++line) {
+        const std::string text = LineOf(f, 701, line);
+        double whole = 0.0;
+        const double read = LeadingDouble(text);
+        if (!NumberOf(text, whole) || whole != read)
+            linesReadAsNumbers.push_back(Where(701, line, nullptr) + "\"" + text.substr(0, kMaxShownLine) + "\" luettiin arvoksi " +
+                                         RuleNumber(read));
+    }
     for (const auto& older : kOlderLayouts)
         if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
 
@@ -1011,6 +1023,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     for (const TextSection& s : kTextSections) ReplaceTexts(f, s.file, projectTexts, s.texts);
     if (f.LineCount(901) > 0) ReplaceTexts(f, 901, projectTexts, 100);  // older texts, only when given
 
+    outsideTyped = ProjectOutsideTyped(*this);
     return 1;
 }
 

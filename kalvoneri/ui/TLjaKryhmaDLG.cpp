@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 
 #include "kalvoneri/model/ModelEdits.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/DialogFields.h"
@@ -9,6 +10,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -188,6 +190,10 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
         // group keeps the base periods.
         notice = ImportedPeriodsNotice(request.fileName, notRead, *periods_, group_, added, *periods_);
         periods_->AlignGroupToBase(group_);
+        // Values the file brought that the period dialog would not take are kept and named.
+        const OutsideTypedValues outside =
+            GroupOutsideTyped(201, *periods_, periods_->GroupHeaderIndex(group_) + 1, std::min(added, periods_->PeriodCount(group_)));
+        if (!outside.Empty()) notice += (notice.empty() ? "" : "\n\n") + outside.Notice(request.fileName);
         return EditOutcome::Applied();
     });
     if (unreadable) {

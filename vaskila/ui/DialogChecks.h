@@ -60,6 +60,9 @@ bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t li
 void LimitTypedEdit(platform::Edit& edit, std::function<std::string()> label, std::function<std::size_t()> limit);
 // Tells the user that the text of the field with this label was cut back to `limit` characters.
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit);
+// Tells the user, under the field's label, how a typed or pasted text was changed and why.
+void ShowCellChange(const std::string& fieldLabel, const std::string& what,
+                    const std::string& caption = "Tekstiä muutettiin");
 // Tells the user that nothing was added: a table holds all that its file keeps. `text` says which
 // table, its limit and what was not added.
 void ShowLimitReached(const std::string& text);

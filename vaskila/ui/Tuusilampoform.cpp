@@ -271,9 +271,9 @@ void Tuusilampoform::LayOutProjectTextsPage() {
     LisatietoGrid.SetFixedRows(0);
     LisatietoGrid.SetRow(0);
     LisatietoGrid.SetEditing(true);
-    // A text typed longer than the project keeps is cut back at once, with a word to the user.
+    // A text typed or pasted beyond what the project keeps is mended at once, with a word to the user.
     LisatietoGrid.OnSetEditText = [this](int col, int row, const std::string&) {
-        if (col == 1) LimitTypedCell(LisatietoGrid, col, row, ProjectTextLength(*data_, row));
+        if (col == 1) HoldTypedProjectText(*data_, LisatietoGrid, row);
     };
     StaticText3.SetAlign(Dock::Bottom);
     StaticText3.SetHeight(22);
@@ -384,9 +384,11 @@ void Tuusilampoform::FormShow() {
     SetLjaKHumidityUnit(d.cases->humidityUnit);
     SetLjaKDurationUnit(d.cases->durationUnit);
 
-    // The language file decides the mode; the combo is set without the mode handler, so the
+    // A project named on the command line keeps its stored mode, as one opened from the menu does;
+    // otherwise the language file decides it. The combo is set without the mode handler, so the
     // weights stay as the start file or the defaults left them.
-    const int mode = VocabularyMode(*d.vocabulary);
+    const bool projectStarted = !d.startFileName.empty() && d.olderFileName.empty();
+    const int mode = projectStarted ? d.structure->calculationMode : VocabularyMode(*d.vocabulary);
     d.structure->calculationMode = mode;
     MitalasketaanCB.SetItemIndex(mode);
     ApplyModeControls(mode);
@@ -513,14 +515,18 @@ void Tuusilampoform::ShowOlderFileNotes(const std::string& path) {
 
 // What an open says after it: what an older file's reader left out, then the one notice of the
 // stored values the dialogs would not take as typed (a file brought them; they are kept).
+// What the project reader took for what the file lacked or left unread is said in the same notice.
 void Tuusilampoform::ShowOpenNotes(const std::string& path) {
     ShowOlderFileNotes(path);
     const KAIKKI_data& d = *data_;
     const OutsideTypedValues outside = vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts);
-    if (outside.Empty()) return;
+    const std::vector<std::string> notes = d.olderFileName.empty() ? d.openNotes : std::vector<std::string>();
+    if (outside.Empty() && notes.empty()) return;
+    std::string text = ProjectOpenNotesMessage(path, notes);
+    if (!outside.Empty()) text += (text.empty() ? "" : "\n\n") + outside.Notice(path);
     std::string caption = path;
     ShortenPathForDisplay(caption, 80);
-    platform::Services().Messages().Show(outside.Notice(path), caption, MessageButtons::Ok, MessageIcon::Information);
+    platform::Services().Messages().Show(text, caption, MessageButtons::Ok, MessageIcon::Information);
 }
 
 bool Tuusilampoform::PreconditionMet() {
@@ -616,11 +622,12 @@ void Tuusilampoform::Tallenna2Click() {
         Tallennanimell1Click();
         return;
     }
-    if (PreconditionMet()) SaveProject(name);
+    // Whatever the project holds is saved: one without an included layer or a case opened so,
+    // and saves so (only the outputs need something to compute).
+    SaveProject(name);
 }
 
 void Tuusilampoform::Tallennanimell1Click() {
-    if (!PreconditionMet()) return;
     platform::FileDialogRequest request;
     request.fileName = "*.LAM";
     request.filter = Text(2001, 12);

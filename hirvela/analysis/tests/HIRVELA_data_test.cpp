@@ -322,6 +322,26 @@ TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtOpen) {
     }
 }
 
+// A shipped example takes every load case into its combinations as the built-in defaults of its
+// design code do: a case without a factor row would leave its loads out of the check unnoticed.
+TEST_F(Document, ShippedExamplesCombineEveryCaseTheDefaultsCombine) {
+    int examples = 0;
+    for (const auto& example : std::filesystem::directory_iterator(std::filesystem::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit")) {
+        if (example.path().extension() != ".puu") continue;
+        ++examples;
+        HIRVELA_data opened(folder.ProgramPath()), defaults(folder.ProgramPath());
+        std::string message;
+        ASSERT_EQ(opened.Load(example.path().string().c_str(), &message), 0) << example.path() << message;
+        defaults.LoadCaseDefaults(opened.designCode);
+        const KuormaYhdVektori &got = opened.loads.combinations, &want = defaults.loads.combinations;
+        ASSERT_EQ(got.CountCombinations(), want.CountCombinations()) << example.path();
+        for (int c = 0; c < want.CountCombinations(); ++c)
+            for (int k = 0; k < defaults.loads.cases.count; ++k)
+                EXPECT_EQ(got.Factor(c, k), want.Factor(c, k)) << example.path() << " KY" << c + 1 << " case " << k;
+    }
+    EXPECT_GT(examples, 0);
+}
+
 struct BrokenProject {
     int section;
     const char* lines;  // replacement lines; null: the section removed

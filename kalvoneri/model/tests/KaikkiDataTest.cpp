@@ -464,8 +464,8 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
         {"no radiation", weather("Opiskelu", 12, -1), "osa 302"},
         {"a bad row", weather("Opiskelu", 12, 12) + "rikki;x;1;2;3;4;5;6;7;8;9;-1\n", "rivi 14"},
         {"a short radiation group", weather("Opiskelu", 12, 6), "kesken"},
-        {"radiation out of range", weather("Opiskelu", 12, 12) + "kk;744;1e9;2;3;4;5;6;7;8;9;-1\n",
-         "Osan 302 rivi 14: säteily on 1000000000; sallittu on -10000000 ... 10000000 MJ/m2"},
+        {"radiation the row does not keep", weather("Opiskelu", 12, 12) + "kk;744;1000000001;2;3;4;5;6;7;8;9;-1\n",
+         "Osan 302 rivi 14: säteily on 1000000001; sallittu on"},
         // The zone's weather holds only what the group dialogs take.
         {"outdoor temperature below what a dialog takes", replacedIn(weather("Opiskelu", 12, 12), "kk;744;0;0;-1", "Tammikuu;744;21;-500;-1"),
          "Osan 201 rivi 2 (Tammikuu): ulkolämpötila on -500"},

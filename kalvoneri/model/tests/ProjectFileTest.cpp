@@ -144,6 +144,30 @@ TEST(ProjectFile, SavedModelsLoadBackTheSame) {
     }
 }
 
+// A row number above 1e7 is written in exponent form with 7 significant digits, and the reader takes
+// it back as written: a space of 2.500000E+07 m3 opens, saves as the same text and opens again as the
+// same model; one with an eighth significant digit, which the row would not keep, is refused naming
+// the field.
+TEST(ProjectFile, ARowNumberInExponentFormOpensSavesAndReopensAsWritten) {
+    ScratchFolder f;
+    const std::string file = platform::Utf8ToCp1252(ScratchFolder::Read(
+        std::string(SUITE_SOURCE_DIR) + "/kalvoneri/model/fuzz/corpus/project/space_volume_in_exponent_form.ene"));
+    KaikkiData opened, again;
+    ASSERT_EQ(opened.LoadProject(f.Write("suuri.ene", file), nullptr), 1) << opened.refusedValue;
+    EXPECT_EQ(opened.spaces.GetDouble(0, tila::kVolume), 2.5e7);
+    EXPECT_EQ(opened.spaces.GetDouble(0, tila::kBuildingVolume), 2.5e7);
+    ASSERT_EQ(opened.SaveProject(f.Path("tallennettu.ene")), 0) << opened.savingRefused;
+    EXPECT_NE(ScratchFolder::Read(f.Path("tallennettu.ene")).find("Asuinkerros;2.500000E+07;"), std::string::npos);
+    ASSERT_EQ(again.LoadProject(f.Path("tallennettu.ene"), nullptr), 1) << again.refusedValue;
+    ExpectSameModel(opened, again);
+
+    std::string finer = file;
+    finer.replace(finer.find("2.500000E+07"), 12, "25000001.000");
+    KaikkiData refused;
+    EXPECT_EQ(refused.LoadProject(f.Write("tarkka.ene", finer), nullptr), 0);
+    EXPECT_NE(refused.refusedValue.find("lämmitetty ilmatilavuus on 25000001"), std::string::npos) << refused.refusedValue;
+}
+
 // A project-text section holds any number of lines, none included, the last one (the consumption
 // data) too: what is saved opens as saved, over whatever the open model held, and nothing is told
 // missing.
@@ -344,15 +368,20 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
              EXPECT_EQ(d.olderLayouts.size(), 1u);
          }},
-        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
+        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(701, {"1.8E+308", "0.75", "0,5"}) +
+                                               Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
              // They read as the C library reads them, and the user is told so.
              EXPECT_EQ(d.calculationModel, 0);
              EXPECT_EQ(d.climateZone, 2);
              EXPECT_EQ(d.pictureStorage, 0);
              EXPECT_EQ(d.reservedD, -2);
+             EXPECT_EQ(d.energyPrice, 0.0);
+             EXPECT_EQ(d.periods.a0, 0.0);
              EXPECT_EQ(d.linesReadAsNumbers, (std::vector<std::string>{"Osion 3 rivi 1: \"x\" luettiin arvoksi 0",
-                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0"}));
+                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0",
+                                                                       "Osion 701 rivi 1: \"1.8E+308\" luettiin arvoksi 0",
+                                                                       "Osion 701 rivi 3: \"0,5\" luettiin arvoksi 0"}));
          }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
@@ -575,15 +604,16 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(102, {kHeatedSpace}) + Section(602, {"M;?;?;?;100;50;1;80;0.5;0;0"}), "Osion 602 rivi 1: tila on 0.5"},
         {Section(3, {"1", "3.5"}), "Osion 3 rivi 2: säävyöhyke on 3.5"},
         // A radiation value is named as the file holds it, in its unit, whatever unit is shown.
-        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;744;-19184000;2;3;4;5;6;7;8;9;-1"}),
-         "Osion 302 rivi 2 (Tammi): säteily on -19184000; sallittu on -10000000 ... 10000000 MJ/m2"},
+        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;744;-19184001;2;3;4;5;6;7;8;9;-1"}),
+         "Osion 302 rivi 2 (Tammi): säteily on -19184001; sallittu on -1e+36 ... 1e+36 MJ/m2, enintään 3 desimaalia "
+         "(yli 10000000: 7 merkitsevää numeroa)"},
         {Section(703, {"99999999999"}), "Osion 703 rivi 1: projektin kokonaislukuasetus on 99999999999"},
         {Section(703, {"0", "0", "0", "0", "2"}), "Osion 703 rivi 5: kuvien tallennus on 2"},
         // The certificate's consumption data and a key the program gives no meaning have rules too.
-        {Section(705, {"201;1", "265;2e9"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 2000000000; sallittu on "
-                                              "-1000000000 ... 1000000000"},
-        {Section(705, {"266;-2e9"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2000000000"},
-        {Section(705, {"999;1e12"}), "Osion 705 rivi 1: muu parametri on 1000000000000"},
+        {Section(705, {"201;1", "265;2.000001"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 2.000001; sallittu on "
+                                                 "-1e+36 ... 1e+36, enintään 5 desimaalia"},
+        {Section(705, {"266;-2.000001"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2.000001"},
+        {Section(705, {"999;0.000001"}), "Osion 705 rivi 1: muu parametri on 0.000001"},
         // A row that other rows refer to and that cannot be read is named by its line and what it
         // held: a space (components name it by its place), a group's header or period.
         {Section(102, {kHeatedSpace, "A;" + longLine + ";1"}), "Osion 102 rivi 2: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"A;777"},

@@ -190,7 +190,7 @@ TEST_F(GroupDialog, AFileWithoutUsablePeriodsLeavesTheGroupAsItWas) {
 TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
     const std::string path = Scratch() + "/kuuma.csv";
     ASSERT_TRUE(platform::WriteTextFile(path, "[ kommentti ]\nKuuma;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5;21;90;50;744\n"
-                                              "Helmikuu;-5;1e8;90;50;672\n"));
+                                              "Helmikuu;-5;100000001;90;50;672\n"));
     const double before = Outdoor(1, 1);
     const int rows = data.periods.count;
     services.files.QueueOpen(path);
@@ -200,7 +200,7 @@ TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const std::string& text = services.messages.shown[0].text;
     EXPECT_NE(text.find(path), std::string::npos) << text;
-    EXPECT_NE(text.find("rivi 4 (Helmikuu): sisälämpötila on 100000000; sallittu on -10000000 ... 10000000 °C"), std::string::npos) << text;
+    EXPECT_NE(text.find("rivi 4 (Helmikuu): sisälämpötila on 100000001; sallittu on -1e+36 ... 1e+36 °C"), std::string::npos) << text;
 }
 
 TEST_F(GroupDialog, AShortFileIsToldWithThePeriodsItLacked) {
@@ -367,8 +367,8 @@ TEST_F(SunDialog, ARefusedImportLeavesTheGroupAsItWasAndSaysWhy) {
         std::string bytes;
         std::vector<std::string> said;
     } cases[] = {
-        {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1e9;1e9;1e9;1e9;1e9\n",
-         {"rivi 3 (B): säteily on 1000000000;", "sallittu on -10000000 ... 10000000 MJ/m2"}},
+        {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1000000001;1e9;1e9;1e9;1e9\n",
+         {"rivi 3 (B): säteily on 1000000001;", "sallittu on -1e+36 ... 1e+36 MJ/m2"}},
         {"rikki.sun", std::string("\x7f\x45\x4c\x46\x00\x01;;\n", 9), {}},
     };
     data.radiationUnit = 2;

@@ -428,7 +428,7 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
                                                 : "Tiedostoformaatti vanha tai tuntematon";
         EXPECT_NE(MessageTexts()[0].find(reason), std::string::npos) << MessageTexts()[0];
         if (path == negative) {
-            EXPECT_NE(MessageTexts()[0].find("pinta-ala on -110; sallittu on 0 ... 10000000 m2, enintään 3 desimaalia"), std::string::npos);
+            EXPECT_NE(MessageTexts()[0].find("pinta-ala on -110; sallittu on 0 ... 1e+36 m2, enintään 3 desimaalia"), std::string::npos);
         }
         EXPECT_NE(MessageTexts()[0].find("Avoin malli on ennallaan."), std::string::npos);
         EXPECT_EQ(form->data->projectFile.fileName, upper);

@@ -324,12 +324,10 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     EXPECT_TRUE(Recent().empty());
     EXPECT_EQ(w.Caption(), caption);
 
-    // Nothing was saved, so New asks before the layer goes. Without a layer in the calculation
-    // nothing is saved.
+    // Nothing was saved, so New asks before the layer goes.
     services.messages.QueueAnswer(platform::AnswerYes);
     w.Uusi1Click();
-    w.Tallennanimell1Click();
-    EXPECT_EQ(services.messages.shown.back().text, "2001/14");
+    EXPECT_EQ(w.Data().structure->count, 0);
 }
 
 // New, Open and a recent file ask before unsaved work goes: No keeps it, Yes carries on. A project
@@ -741,6 +739,22 @@ TEST_F(MainWindowTest, ProjectTextsTypedTooLongAreCutInTheCellWithAWord) {
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), "");
     w.OpenRecentProject(Path("teksti.lam"));
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(50, 'k'));
+
+    // A paste brings line breaks that typing cannot: each becomes a blank, and the text is cut to
+    // what typing takes, the user told in one word naming the field and its rule.
+    services.messages.shown.clear();
+    w.LisatietoGrid.UserEditCell(1, 3, "Tun\r\nnus" + std::string(31, 'Z'));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "Tun nus" + std::string(13, 'Z'));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "501/6: teksti sisältää rivinvaihdon; sallittu on enintään 20 merkkiä, ei rivinvaihtoa.\n"
+              "Rivinvaihdot muutettiin välilyönneiksi.\nTeksti on lyhennetty 20 merkkiin.");
+    w.LisatietoGrid.UserEditCell(1, 3, "A\nB");
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "A B");
+    services.files.QueueSave(Path("teksti.lam"));
+    w.Tallennanimell1Click();
+    w.OpenRecentProject(Path("teksti.lam"));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "A B");
 }
 
 // Layer thicknesses from the thinnest film to the thickest layer show whole in the layer grid.
@@ -996,6 +1010,89 @@ TEST_F(MainWindowTest, EveryOpenKeepsTheProjectsWeights) {
     w.MitalasketaanCB.SetItemIndex(1);
     w.MitalasketaanCBChange();
     EXPECT_DOUBLE_EQ(w.Data().structure->weightUpper, 0.0);
+}
+
+// The stored calculation mode is the project's, whether it is named on the command line or opened
+// from the menu, and a save keeps it.
+TEST_F(MainWindowTest, EveryOpenKeepsTheProjectsMode) {
+    const std::string path = Path("tila0.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("tila0.lam")), 0);
+        d.structure->calculationMode = 0;
+        ASSERT_EQ(d.SaveProject(path), 0);
+    }
+    auto savedMode = [&] {
+        KAIKKI_data back(Path("Vaskila"));
+        EXPECT_EQ(back.OpenProject(path), 0);
+        return back.structure->calculationMode;
+    };
+    {
+        Tuusilampoform& started = Start(path);
+        EXPECT_EQ(started.Data().structure->calculationMode, 0);
+        EXPECT_EQ(started.MitalasketaanCB.ItemIndex(), 0);
+        started.Tallenna2Click();
+        EXPECT_EQ(savedMode(), 0);
+    }
+    window.reset();
+    Tuusilampoform& w = Start();
+    EXPECT_EQ(w.MitalasketaanCB.ItemIndex(), 1);
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    EXPECT_EQ(w.Data().structure->calculationMode, 0);
+    EXPECT_EQ(w.MitalasketaanCB.ItemIndex(), 0);
+    // Without a project the language file decides.
+    window.reset();
+    EXPECT_EQ(Start(Path("puuttuu.lam")).MitalasketaanCB.ItemIndex(), 1);
+}
+
+// A project whose every layer is left out opens saying that nothing is computed, the results say
+// why, and it saves as it came; the outputs still need an included layer.
+TEST_F(MainWindowTest, ProjectWithoutAnIncludedLayerOpensSaysWhyAndSaves) {
+    const std::string path = Path("pois.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("pois.lam")), 0);
+        d.structure->Row(0)->SetInt(TKerrosVektori::kIncluded, 0);
+        ASSERT_EQ(d.SaveProject(path), 0);
+    }
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("Yksikään kerros ei ole mukana laskennassa"), std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_NE(w.StaticText4.Caption().find("yksikään kerros ei ole mukana laskennassa"), std::string::npos)
+        << w.StaticText4.Caption();
+    fs::remove(path);
+    services.messages.shown.clear();
+    w.Tallenna2Click();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    EXPECT_TRUE(fs::exists(path));
+    w.Tulostimelle1Click();
+    EXPECT_EQ(services.messages.shown.back().text, "2001/14");
+}
+
+// What the reader passed over and a value outside what the dialogs take are told in one notice.
+TEST_F(MainWindowTest, WhatTheReaderDidNotKeepIsToldInTheOneNotice) {
+    const std::string path = Path("lisa.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("lisa.lam")), 0);
+        d.cases->Row(0)->SetDouble(TLjaKvektori::kIndoorHumidity, 150.0);
+        std::string image = d.ProjectImage();
+        image += "roskaa";
+        std::ofstream(path, std::ios::binary) << image;
+    }
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("Loppulohkon jälkeen on 6 tavua, joita ei lueta eikä tallenneta."), std::string::npos) << text;
+    EXPECT_NE(text.find("sisäilman suhteellinen kosteus"), std::string::npos) << text;
 }
 
 TEST_F(MainWindowTest, ModeSwitchSetsViewsWeightsAndKeepsThePage) {

@@ -139,7 +139,7 @@ TEST_F(ResultsPage, AllLayersExcludedShowsTheQuestionRow) {
     ShowResults(&grid, t.data, &text);
     ASSERT_EQ(grid.RowCount(), 2);
     EXPECT_EQ(Row(1), (std::vector<std::string>{"?", " ", " ", " ", " ", " "}));
-    EXPECT_EQ(text.Caption(), " " + Id(411, 8) + " ? %");
+    EXPECT_EQ(text.Caption(), " Tuloksia ei lasketa: yksikään kerros ei ole mukana laskennassa.");
     FillEnergyChart(&chart, t.data);
     ASSERT_EQ(chart.Series(0)->Count(), 1);
     EXPECT_EQ(chart.Series(0)->PointAt(0).y, 0.0);
@@ -255,15 +255,18 @@ TEST_F(ResultsPage, DamagedProjectsShowWithoutCrashing) {
     t.Structure().area = 0.0;
     InitResultsPage(&form, &contents, &grid, t.data);
     EXPECT_EQ(grid.Cells(0, 0), "NO TEXT");
+    // Without a case there is no profile to show: no rows of a case that does not exist.
     ShowResults(&grid, t.data, &text);
-    EXPECT_EQ(grid.RowCount(), 6);
-    EXPECT_EQ(text.Caption().rfind(" NO TEXT", 0), 0u);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(text.Caption(), " Tuloksia ei lasketa: projektissa ei ole tarkasteluhetkiä.");
     FillEnergyChart(&chart, t.data);
     EXPECT_EQ(chart.Series(0)->Count(), 0);
     EXPECT_EQ(chart.foot.lines[0], "Energian kulutus ? kWh");  // no case: the foot stays
     t.AddCase(std::string(300, 'n'), 20.0, 20.0, 50.0, 50.0, 10.0);
     t.Cases().currentCase = 7;
     ShowResults(&grid, t.data, &text);
+    EXPECT_EQ(grid.RowCount(), 6);
+    EXPECT_EQ(text.Caption().rfind(" NO TEXT", 0), 0u);
     FillEnergyChart(&chart, t.data);
     EXPECT_EQ(chart.foot.lines[0], "NO TEXT 0.000 kWh");
     // Missing controls are passed over.
