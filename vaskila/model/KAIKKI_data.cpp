@@ -444,7 +444,8 @@ int KAIKKI_data::CheckBlocks(const std::string& path, std::vector<std::string>& 
             readProblem = BlockPlace(kKnownBlocks[k].id) + " puuttuu; se on jokaisessa projektitiedostossa";
             return -2;
         }
-        notes.push_back(BlockPlace(kKnownBlocks[k].id) + " puuttuu: " + kKnownBlocks[k].whenMissing);
+        // A block that a file may lack takes its defaults without a word, as every older file
+        // written without it always did.
     }
     // What follows the end block is not read. Another project there (two files joined) is not
     // opened as the first one alone, which a save would then keep without the second.

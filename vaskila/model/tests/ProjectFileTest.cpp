@@ -335,11 +335,11 @@ TEST_F(ProjectFile, WhatAFileLacksOrHoldsBesidesIsNamedAtOpen) {
         const char* named;  // "": nothing to say
     };
     const Case cases[] = {
-        {blocks.Without(101), "Lohko 101 (rakenne) puuttuu: pintavastukset"},
-        {blocks.Without(202), "Lohko 202 (tarkasteluhetkien nimi) puuttuu"},
-        {blocks.Without(301), "Lohko 301 (lisätiedot) puuttuu"},
-        {blocks.Without(501), "Lohko 501 (laskenta-asetukset) puuttuu"},
-        {blocks.Without(601), "Lohko 601 (laskentatapa) puuttuu: laskentatapa on 1"},
+        {blocks.Without(101), ""},
+        {blocks.Without(202), ""},
+        {blocks.Without(301), ""},
+        {blocks.Without(501), ""},
+        {blocks.Without(601), ""},
         {unknown.Image(), "Lohko 700 (12 tavua) ei ole Vaskilan lohko"},
         {trailing.Image(), "Loppulohkon jälkeen on 7 tavua"},
         {sixTexts.Image(), "teksti 6 \"KUUDES\""},
@@ -643,7 +643,7 @@ TEST_F(ProjectFile, TestersFilesAreRefusedOrOpenWithAWord) {
         {"no_layer_block.lam", -2, "Lohko 111 (kerrokset) puuttuu"},
         {"no_case_block.lam", -2, "Lohko 201 (tarkasteluhetket) puuttuu"},
         {"end_block_only.lam", -2, "Lohko 111 (kerrokset) puuttuu"},
-        {"no_structure_block.lam", 0, "Lohko 101 (rakenne) puuttuu"},
+        {"no_structure_block.lam", 0, ""},
         {"bytes_after_end_block.lam", 0, "Loppulohkon jälkeen on 7 tavua"},
         {"six_project_texts.lam", 0, "teksti 6 \"KUUDES\""},
         {"all_layers_excluded.lam", 0, "Yksikään kerros ei ole mukana laskennassa"},
