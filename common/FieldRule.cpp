@@ -251,7 +251,7 @@ int Compare(const FieldRuleRef& rule, const FormatLimit::Rule& format) {
     if (const auto* f = std::get_if<ValueRule>(&format)) {
         if (const auto* r = std::get_if<const ValueRule*>(&rule)) return CompareNumbers(**r, *f);
         if (const auto* r = std::get_if<const ChoiceRule*>(&rule)) {
-            if (!(f->whole || f->decimals == 0 || f->decimals == ValueRule::kExact)) return -1;
+            // A code kept in a number with decimals takes only its whole numbers.
             return CompareCodes((*r)->first, (*r)->last, (*r)->zeroNotGiven, f->minimum, f->maximum, false) |
                    (f->whole || f->decimals == 0 ? 0 : kNarrower);
         }
@@ -320,8 +320,9 @@ std::string FormatWords(const FormatLimit& format) {
         case Kind::kInt32: return "32-bittinen kokonaisluku";
         case Kind::kDouble: return "mikä tahansa luku (liukuluku)";
         case Kind::kRowNumber:
-            return "mikä tahansa luku, " + std::to_string(number->decimals) + " desimaalia (yli " +
-                   RuleNumber(kRowFileFixedMaximum) + ": 7 merkitsevää numeroa)";
+            return (number->maximum < DBL_MAX ? "luku, itseisarvo enintään " + RuleNumber(number->maximum) : std::string("mikä tahansa luku")) +
+                   ", " + std::to_string(number->decimals) + " desimaalia (yli " + RuleNumber(kRowFileFixedMaximum) +
+                   ": 7 merkitsevää numeroa)";
         case Kind::kFixed:
             return "luku " + std::to_string(number->decimals) + " desimaalilla" +
                    (number->maximum < DBL_MAX ? ", itseisarvo enintään " + RuleNumber(number->maximum) : std::string());

@@ -155,9 +155,11 @@ constexpr FormatLimit Int32() {
 constexpr FormatLimit Double() {
     return {FormatLimit::Kind::kDouble, ValueRule{.minimum = -DBL_MAX, .maximum = DBL_MAX}};
 }
-// A row file's number with the writer's `decimals`: any finite number, "%E" above 1e7.
-constexpr FormatLimit RowNumber(int decimals) {
-    return {FormatLimit::Kind::kRowNumber, ValueRule{.minimum = -DBL_MAX, .maximum = DBL_MAX, .decimals = decimals, .rowForm = true}};
+// A row file's number with the writer's `decimals`: any finite number, "%E" above 1e7, whose
+// magnitude the row reader takes up to `magnitude`.
+constexpr FormatLimit RowNumber(int decimals, double magnitude = DBL_MAX) {
+    return {FormatLimit::Kind::kRowNumber,
+            ValueRule{.minimum = -magnitude, .maximum = magnitude, .decimals = decimals, .rowForm = true}};
 }
 // A text number with `decimals` decimals whose magnitude the reader takes up to `magnitude`.
 constexpr FormatLimit Fixed(int decimals, double magnitude = DBL_MAX) {

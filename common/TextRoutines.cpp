@@ -19,7 +19,9 @@ std::size_t LastSeparator(const std::string& text) { return text.find_last_of("\
 
 }  // namespace
 
-int ParseBoundedNumber(std::string& text, double* value, double minimum, double maximum) {
+namespace {
+
+int ParseNumber(std::string& text, double* value, double minimum, double maximum, bool endsAtBlank) {
     const ProgramProfile& profile = CurrentProfile();
     // A C text ends at its first NUL; a line of user input at its first line feed.
     const std::size_t nul = text.find('\0');
@@ -28,7 +30,7 @@ int ParseBoundedNumber(std::string& text, double* value, double minimum, double 
     if (comma != std::string::npos) text[comma] = '.';
     const std::size_t lf = text.find('\n');
     if (lf != std::string::npos) text.resize(lf);
-    if (profile.numberEndsAtBlank && text.size() > 1) {
+    if (endsAtBlank && text.size() > 1) {
         const std::size_t blank = text.find(' ', 1);
         if (blank != std::string::npos) text.resize(blank);
     }
@@ -45,6 +47,16 @@ int ParseBoundedNumber(std::string& text, double* value, double minimum, double 
     if (test && (v < minimum || v > maximum)) return -2;
     if (value) *value = v;
     return 0;
+}
+
+}  // namespace
+
+int ParseBoundedNumber(std::string& text, double* value, double minimum, double maximum) {
+    return ParseNumber(text, value, minimum, maximum, CurrentProfile().numberEndsAtBlank);
+}
+
+int ParseTypedNumber(std::string text, double* value, double minimum, double maximum) {
+    return ParseNumber(text, value, minimum, maximum, false);
 }
 
 int ParseBoundedNumber(char* text, double* value, double minimum, double maximum) {

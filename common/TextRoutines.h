@@ -35,6 +35,10 @@ enum FieldKind { kFieldText = 1, kFieldDouble = 2, kFieldInt = 3 };
 int ParseBoundedNumber(std::string& text, double* value, double minimum, double maximum);
 // The same on a NUL-terminated buffer, rewritten in place.
 int ParseBoundedNumber(char* text, double* value, double minimum, double maximum);
+// A number as a user typed it into a field: as ParseBoundedNumber, but the whole text must be the
+// number in every program ("2 1" and "-5 x" are no numbers), so that a dialog never takes a part
+// of what was typed.
+int ParseTypedNumber(std::string text, double* value, double minimum, double maximum);
 
 // Splits a line into typed fields. types = [n, kind1 ... kindn]; n is bounded by the list's length.
 // Texts, doubles and integers go into consecutive slots of their own output, in field order; an

@@ -239,7 +239,6 @@ std::string RefusedNumberText(const std::string& label, const std::string& typed
 std::string RefusedNumberText(const std::string& label, const std::string& typed, const ValueRule& rule) {
     std::string name = label;
     while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
-    std::string copy = typed;
-    return platform::RefusedNumberMessage(name, typed, ParseBoundedNumber(copy, nullptr, 0.0, 0.0) != -1,
+    return platform::RefusedNumberMessage(name, typed, ParseTypedNumber(typed, nullptr, 0.0, 0.0) != -1,
                                           rule.Allowed());
 }

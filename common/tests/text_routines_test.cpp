@@ -1,5 +1,6 @@
 #include "common/ProgramProfile.h"
 #include "common/TextRoutines.h"
+#include "common/ValueRule.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,29 @@ TEST(ParseBoundedNumber, FollowsEachProgramsRules) {
         }
         EXPECT_EQ(text, c.rewritten);
     }
+}
+
+// A typed number is the whole text in every program: what a blank cuts in a file's field is no
+// number typed, and the refusal names it as no number.
+TEST(ParseTypedNumber, TakesOnlyTheWholeTextInEveryProgram) {
+    const struct {
+        const char* text;
+        int result;
+        double value;
+    } cases[] = {{"2 1", -1, 0}, {"1 98", -1, 0}, {"-5 x", -1, 0}, {"12,5 m", -1, 0}, {"7 ", -1, 0},
+                 {" 7", 0, 7},   {"12,5", 0, 12.5}, {"150", -2, 0},  {"1e400", -2, 0}};
+    for (Program program : {Program::Kalvoneri, Program::Vaskila, Program::Hirvela, Program::Sivuri}) {
+        ProgramScope scope(program);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " in program " + std::to_string(int(program)));
+            double v = -999.0;
+            EXPECT_EQ(ParseTypedNumber(c.text, &v, 0, 100), c.result);
+            EXPECT_EQ(v, c.result == 0 ? c.value : -999.0);
+        }
+    }
+    ProgramScope scope(Program::Vaskila);
+    EXPECT_EQ(RefusedNumberText("Sis\xE4l\xE4mp\xF6tila:", "2 1", ValueRule{.minimum = -50, .maximum = 100, .unit = "\xB0" "C"}),
+              "Sis\xE4l\xE4mp\xF6tila: \"2 1\" ei ole luku.\nSallitut arvot: -50 ... 100 \xB0" "C.");
 }
 
 TEST(ParseBoundedNumber, RewritesACallersBufferInPlace) {

@@ -4,6 +4,7 @@
 #include "common/NameRules.h"
 #include "common/DataFile.h"
 #include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/ProjectFields.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
 
@@ -50,6 +51,8 @@ void HIRVELA_data::ReadLibraryOrFallback(const std::string& library) {
     // Without the library the design still has a section: the built-in one, with the reason told.
     const std::string problem = library.empty() ? std::string() : ProfiiliVektori::ReadLibraryFile(library, profiles);
     if (!problem.empty()) readProblems.push_back(problem);
+    if (!library.empty() && problem.empty())
+        if (std::string notice = profiles.OpenNotice(library); !notice.empty()) readNotices.push_back(std::move(notice));
     if (library.empty() || !problem.empty()) {
         profiles.Clear();
         profiles.AddFromLine(ProfiiliVektori::kFallbackRow);
@@ -107,6 +110,10 @@ void HIRVELA_data::LoadCaseDefaults(int code, KuormaVektori& into) {
         into.SetDefaults(code);
         return;
     }
+    OutsideTypedValues outside;
+    CheckTypedRows(outside, kLoadCaseSections[0], cases);
+    CheckTypedRows(outside, kLoadCaseSections[1], combinations);
+    if (!outside.Empty()) readNotices.push_back(outside.Notice(path));
     CopyRowsAsSaved(cases, into.cases);
     CopyRowsAsSaved(combinations, into.combinations);
 }

@@ -116,6 +116,10 @@ public:
     // defaults) that could not be read when the document was made, at "Uusi malli" or at a code
     // change; what each would have set is then the built-in value. The window shows and empties them.
     std::vector<std::string> readProblems;
+    // The same files read whole that hold values the dialogs would not take (a library row's width
+    // past what the library editor takes, a combination factor past the combination dialog's): one
+    // notice per file, which the window shows and empties.
+    std::vector<std::string> readNotices;
     // The stored values that the file rules took but the dialogs would not (field, row, value, what
     // the dialogs take).
     OutsideTypedValues OutsideTypedValuesOf() const;

@@ -473,30 +473,10 @@ OutsideTypedValues HIRVELA_data::OutsideTypedValuesOf() const {
     for (const ProjectText& t : ProjectTexts())
         if (t.typed != nullptr) outside.Check(FieldRuleRef(t.typed), FieldPlace(std::to_string(t.section), t.line), 0, t.get(*this));
     // The rows' fields whose dialogs take less than the file: each row by its own rule.
-    const struct {
-        int section;
-        const ZELsarakevektori& table;
-    } tables[] = {{211, structure}, {301, loads.cases}, {401, loads.combinations}, {501, loads}};
-    for (const auto& [section, table] : tables) {
-        const std::string name = std::to_string(section);
-        for (const FieldSpec& f : ProjectFields()) {
-            if (name != f.section || !HasRule(f.typed)) continue;
-            for (int r = 0; r < table.count; ++r) {
-                if (!(RowFieldRule(section, table, r, f.column) == f.rule)) continue;
-                const int at = f.column - 1;
-                if (at < table.textCount) {
-                    const char* text = table.GetText(r, at);
-                    outside.Check(f, r + 1, text != nullptr ? text : "");
-                } else if (at < table.textCount + table.intCount) {
-                    outside.Check(f, r + 1, table.GetInt(r, at - table.textCount));
-                } else {
-                    const auto* rule = std::get_if<const ValueRule*>(&f.rule);
-                    const double v = table.GetDouble(r, at - table.textCount - table.intCount);
-                    outside.Check(f, r + 1, rule != nullptr ? v / (*rule)->fileFactor : v);
-                }
-            }
-        }
-    }
+    CheckTypedRows(outside, 211, structure);
+    CheckTypedRows(outside, 301, loads.cases);
+    CheckTypedRows(outside, 401, loads.combinations);
+    CheckTypedRows(outside, 501, loads);
     return outside;
 }
 
@@ -582,10 +562,25 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         profiles.activeRow = -1;
     }
     if (!state.libraryNotice.empty()) readProblems.push_back(state.libraryNotice);
-    // One notice: what the dialogs would not have taken, value by value, then the rules about the whole.
-    const std::string typed = OutsideTypedNotice(OutsideTypedValuesOf().Values(), path);
-    const std::string whole = DialogBreaksNotice(DialogBreaks());
-    openNotice = typed + (!typed.empty() && !whole.empty() ? "\n\n" : "") + whole;
+    // One notice: what the dialogs would not have taken, value by value (the project's own, then
+    // its section library's), then the rules about the whole.
+    OutsideTypedValues outside = OutsideTypedValuesOf();
+    std::string library;
+    if (state.hasLibrary && profiles.fileName == "?") {
+        // The project's own copy of its section stands in: its fields are the project's line 801/4.
+        OutsideTypedValues own;
+        CheckTypedRows(own, 0, profiles);
+        for (OutsideTypedValue v : own.Values()) {
+            v.place = FieldPlace("801", 4) + " (" + v.place + ")";
+            v.row = 0;
+            outside.Add(std::move(v));
+        }
+    } else if (state.hasLibrary) {
+        library = profiles.OpenNotice(LibraryPath(profiles.fileName));
+    }
+    openNotice.clear();
+    for (const std::string& part : {outside.Notice(path), library, DialogBreaksNotice(DialogBreaks())})
+        if (!part.empty()) openNotice += (openNotice.empty() ? "" : "\n\n") + part;
     projectText.lines = file.lines;
     projectText.IndexSections();
     projectText.fileName = fileName;

@@ -78,6 +78,14 @@ int CheckStresses(HIRVELA_data& doc, int combination, ZELsarakevektori& table);
 // The text to show for a result of CheckStresses other than kChecked ("" for kChecked).
 std::string CheckStressesMessage(const HIRVELA_data& doc, int result);
 
+// A stored setting can leave a check without a factor it needs: a buckling length factor, k_k1
+// (codes 1, 2) or m_rel (code 3) of 0, which the dialogs do not take and which would otherwise
+// switch buckling or lateral-torsional buckling off. CheckStresses then writes the check's row
+// with this utilisation in place of a percent (the stress beside it where there is one), and
+// UncheckedStressReason names what is missing ("" when the check code can be made).
+inline constexpr double kUncheckedUtilisation = -1.0;
+std::string UncheckedStressReason(const HIRVELA_data& doc, int checkCode);
+
 // Design values f[0..8] are f1..f9 (bending Mz, compression, compression across, tension, shear
 // Vy, E for strength, E for displacements, bending My, shear Vz); dims: b and h of a rectangle
 // (shape 1) or the diameter D of a circle (shape 2).

@@ -292,7 +292,15 @@ int CheckStresses(HIRVELA_data& doc, int combination, ZELsarakevektori& table) {
             CheckPoint(*p, f, s, k, code, g);
         }
     }
-    for (int c = 0; c < 7; ++c) AddRow(table, kCheckCodes[c], 0, g[c].value, g[c].utilisation);
+    for (int c = 0; c < 7; ++c) {
+        if (UncheckedStressReason(doc, kCheckCodes[c]).empty()) {
+            AddRow(table, kCheckCodes[c], 0, g[c].value, g[c].utilisation);
+        } else {
+            // The combined checks are ratios of the missing factor: no value is left of them.
+            const bool ratio = c == kBendingTension || c == kBendingCompression;
+            AddRow(table, kCheckCodes[c], 0, ratio ? 0.0 : g[c].value, kUncheckedUtilisation);
+        }
+    }
     if ((code == 1 || code == 2) && slenderness > 170.0) AddRow(table, 7, 0, slenderness, slenderness);
     for (int i = 0; i < 6; ++i) AddRow(table, 11 + i, 0, largest[i], 0.0);
     const int order[9] = {0, 7, 1, 2, 3, 4, 8, 5, 6};  // f1, f8, f2, f3, f4, f5, f9, f6, f7
@@ -302,6 +310,19 @@ int CheckStresses(HIRVELA_data& doc, int combination, ZELsarakevektori& table) {
         return kNotFinite;
     }
     return kChecked;
+}
+
+std::string UncheckedStressReason(const HIRVELA_data& doc, int checkCode) {
+    const MitoitusAsetukset& set = doc.settings;
+    auto noLengthFactor = [](int on, int mode, double factor) { return on == 1 && mode != 2 && !(factor > 0.0); };
+    const bool buckling = set.bucklingChecks == 1 && (noLengthFactor(set.yBuckling, set.yLengthMode, set.yLengthFactor) ||
+                                                      noLengthFactor(set.zBuckling, set.zLengthMode, set.zLengthFactor));
+    const bool eurocode = doc.designCode == 3;
+    const bool lateral = set.lateralBucklingChecks == 1 && !((eurocode ? set.mRel : set.kk1) > 0.0);
+    if (buckling && (checkCode == 3 || checkCode == 6)) return "nurjahduspituuden kerroin 0";
+    if (lateral && (checkCode == 4 || checkCode == 5 || checkCode == 6))
+        return eurocode ? "kiepahduksen hoikkuuden kerroin m_rel 0" : "kiepahduksen kuormitustapakerroin k_k1 0";
+    return "";
 }
 
 std::string CheckStressesMessage(const HIRVELA_data& doc, int result) {

@@ -21,6 +21,13 @@ double MitoitusAsetukset::DisplacementUtilisation(int designCode, int direction,
     return result;
 }
 
+int MitoitusAsetukset::RelativeLimitsUnusable(int designCode, int direction, int cantilever) const {
+    if (cantilever != 1 || cantileverFactor > 0.0 || (direction != 2 && direction != 3)) return 0;
+    for (int c = 0; c < (designCode == 3 ? 3 : 2); ++c)
+        if ((direction == 2 ? criteria[c].yRelative : criteria[c].zRelative) > 0.0) return 1;
+    return 0;
+}
+
 int MitoitusAsetukset::HasDisplacementLimits(int designCode, int direction, int criterion) const {
     if (direction != 2 && direction != 3) return 0;
     for (int c = 1; c <= 3; ++c) {

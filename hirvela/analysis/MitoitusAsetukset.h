@@ -15,6 +15,9 @@ public:
     // direction 2 (y) or 3 (z) of a span of length L; a cantilever multiplies relative limits.
     double DisplacementUtilisation(int designCode, int direction, double L, double u1, double u2,
                                    double u3, int cantilever) const;
+    // 1 when a cantilever's relative limits of the direction cannot be applied: a relative limit
+    // is set but the cantilever factor is not above 0 (a stored value the dialog does not take).
+    int RelativeLimitsUnusable(int designCode, int direction, int cantilever) const;
     // 1 when a limit is set for the direction and criterion (0 or less: any criterion).
     int HasDisplacementLimits(int designCode, int direction, int criterion) const;
 

@@ -247,7 +247,7 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
     position.what = point ? "kuorman paikka" : fieldrule::kLoadStart.what;
     if (!position.Accepts(x1)) return fail(position.Problem(x1));
     // The values in the units the load dialog shows them.
-    const ValueRule& value = LoadValueRule(type, std::abs(direction) > 3);
+    const ValueRule& value = FileLoadValueRule(type, std::abs(direction) > 3);
     for (const double q : {q1, q2})
         if (!value.Accepts(q / value.fileFactor)) return fail(value.Problem(q / value.fileFactor));
     position.what = fieldrule::kLoadEnd.what;

@@ -54,9 +54,9 @@ std::string ProfiiliVektori::CheckRowLine(const std::string& line) {
     const int dimensions = shape == kRectangle ? 2 : 1;
     for (int i = 0; i < 10; ++i) {
         const ValueRule& rule = i >= dimensions       ? fieldrule::kSectionReserved
-                                : i == 1              ? valuerule::kSectionHeight
-                                : shape == kRectangle ? valuerule::kSectionWidth
-                                                      : valuerule::kSectionDiameter;
+                                : i == 1              ? valuerule::kFileSectionHeight
+                                : shape == kRectangle ? valuerule::kFileSectionWidth
+                                                      : valuerule::kFileSectionDiameter;
         if (const std::string why = rule.Problem(one.GetDouble(0, i)); !why.empty()) return why;
     }
     return "";
@@ -98,4 +98,10 @@ std::string ProfiiliVektori::ReadLibraryFile(const std::string& path, ProfiiliVe
     table.fileName = path;
     table.fileDate = "?";
     return "";
+}
+
+std::string ProfiiliVektori::OpenNotice(const std::string& path) const {
+    OutsideTypedValues outside;
+    CheckTypedRows(outside, 0, *this);
+    return outside.Notice(path);
 }

@@ -20,9 +20,9 @@ public:
 
     bool HasActiveRow() const { return activeRow >= 0 && activeRow < count; }
 
-    // What is wrong with a row line of a library, in words, as the library editor would refuse it
-    // (a name that reads back, a known shape, dimensions 1...10000 mm, twelve fields); "" when it
-    // is a row.
+    // What is wrong with a row line of a library, in words, by the library's file rules (a name that
+    // reads back, a known shape, dimensions above 0 as a row's number carries them, twelve fields);
+    // "" when it is a row.
     static std::string CheckRowLine(const std::string& line);
     // True for a line of a library file that holds no row: a "//" comment or a blank line.
     static bool IsNoteLine(const std::string& line);
@@ -34,6 +34,10 @@ public:
     // Reads a library file into the table (emptied first), its name and date kept: "" or the
     // message, with the table then as it was.
     static std::string ReadLibraryFile(const std::string& path, ProfiiliVektori& table);
+
+    // The one notice for a library read from `path` whose rows hold values the library editor would
+    // not take from the keyboard (a longer name, a larger width): "" when none.
+    std::string OpenNotice(const std::string& path) const;
 
     int activeRow = -1;
 };

@@ -31,12 +31,12 @@ const char* SectionName(int section) {
 // Why a file rule takes less than its format: the engine cannot compute with the rest.
 constexpr const char* kWhyCase = "viittaa kuormitustapaukseen; tulosten yhdistely tarvitsee tapauksen, joka on olemassa";
 constexpr const char* kWhyOnMember = "paikka on sauvalla (0 ... sauvan pituus); rakennemalli ei ulotu sauvan ulkopuolelle";
-constexpr const char* kWhyFinite =
-    "tulosten yhdistely kertoo kuormitustapausten voimat ja siirtymät kertoimilla ja tarkastelut neliöivät jännityksiä: "
-    "kuormat ja kertoimet enintään 1e6 pitävät jokaisen tuloksen äärellisenä";
+constexpr const char* kWhySurface =
+    "laskentamalli kantaa pintakuorman kerrottuna kuormitusleveydellä (enintään 100000 mm) rivinsä lukuna, jonka itseisarvo "
+    "on enintään 1e36: pintakuorman luku tiedostossa (N/mm2 tai Nmm/mm2) enintään 1e31";
 constexpr const char* kWhyOwnLimit =
-    "siirtymän käyttöaste jaetaan sallitulla siirtymällä: tiedosto pitää sen negatiivisena (0 ei rajaa), ja itseisarvo 0.001 ... 1e6 "
-    "pitää käyttöasteen äärellisenä";
+    "tiedosto pitää yhdistelmän oman sallitun siirtymän negatiivisena (0: ei omaa rajaa); positiivista lukua siirtymätarkastelu "
+    "ei tunne";
 constexpr const char* kWhyName =
     "nimi on rivin tunniste luetteloissa ja tulosteissa; tyhjää kenttää rivi ei kanna (nimetön rivi on välilyönti)";
 
@@ -82,7 +82,7 @@ const std::vector<FieldSpec>& CaseFields() {
          "yhdistelmän", kRowInt},
         {"401", 4, &kCase, {}, kWhyCase, kRowInt},
         {"401", 5, &valuerule::kFileOwnLimit, &valuerule::kOwnLimit, kWhyOwnLimit, kRowFixed3},
-        {"401", 5, &valuerule::kFileCombinationFactor, &valuerule::kCombinationFactor, kWhyFinite, kRowFixed3},
+        {"401", 5, &valuerule::kFileCombinationFactor, &valuerule::kCombinationFactor, "", kRowFixed3},
     };
     return fields;
 }
@@ -92,13 +92,13 @@ const std::vector<FieldSpec>& CaseFields() {
 std::span<const FieldSpec> LibraryFields() {
     static const std::vector<FieldSpec> fields = [] {
         constexpr const char* kWhySize =
-            "mitan pitää olla positiivinen, jotta poikkileikkaussuureet voidaan laskea; yläraja on kirjastoeditorin";
+            "mitan pitää olla positiivinen: poikkileikkaussuureilla (pinta-ala, taivutusvastus) jaetaan";
         std::vector<FieldSpec> all = {
             {"pl1", 1, &kSectionName, &kTypedSectionName, kWhyName, kRowText},
             {"pl1", 2, &kSectionShape, {}, "mitoitus tuntee vain suorakaiteen (1) ja ympyrän (2)", kRowInt},
-            {"pl1", 3, &valuerule::kSectionWidth, {}, kWhySize, kRowFixed3},
-            {"pl1", 3, &valuerule::kSectionDiameter, {}, kWhySize, kRowFixed3},
-            {"pl1", 4, &valuerule::kSectionHeight, {}, kWhySize, kRowFixed3},
+            {"pl1", 3, &valuerule::kFileSectionWidth, &valuerule::kSectionWidth, kWhySize, kRowFixed3},
+            {"pl1", 3, &valuerule::kFileSectionDiameter, &valuerule::kSectionDiameter, kWhySize, kRowFixed3},
+            {"pl1", 4, &valuerule::kFileSectionHeight, &valuerule::kSectionHeight, kWhySize, kRowFixed3},
         };
         // Kept for later use and never computed with: whatever the format carries.
         for (int c = 4; c <= 12; ++c) all.push_back({"pl1", c, &kSectionReserved, {}, "", kRowFixed3});
@@ -175,7 +175,8 @@ std::span<const FieldSpec> ProjectFields() {
         for (int column : {6, 7})
             for (int type : {KuormaVektori::kPoint, KuormaVektori::kLine, KuormaVektori::kSurface})
                 for (bool moment : {false, true})
-                    all.push_back({"501", column, &LoadValueRule(type, moment), {}, kWhyFinite, kRowFixed5});
+                    all.push_back({"501", column, &FileLoadValueRule(type, moment), &LoadValueRule(type, moment),
+                                   type == KuormaVektori::kSurface ? kWhySurface : "", kRowFixed5});
         all.push_back({"501", 8, &kLoadStart, {}, kWhyOnMember, kRowFixed3});
         all.push_back({"501", 9, &kLoadEnd, {}, kWhyOnMember, kRowFixed3});
         for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) values(section);
@@ -196,12 +197,12 @@ FieldRuleRef RowDecides(int section, const ZELsarakevektori& table, int row, int
             return table.GetInt(row, KuormaYhdVektori::kKind) != 0 ? &valuerule::kFileOwnLimit
                                                                     : &valuerule::kFileCombinationFactor;
         case 501:
-            return &LoadValueRule(table.GetInt(row, KuormaVektori::kType),
-                                  std::abs(table.GetInt(row, KuormaVektori::kDirection)) > 3);
+            return &FileLoadValueRule(table.GetInt(row, KuormaVektori::kType),
+                                      std::abs(table.GetInt(row, KuormaVektori::kDirection)) > 3);
         default: {
             const bool circle = table.GetInt(row, 0) == ProfiiliVektori::kCircle;
-            if (column == 3) return circle ? &valuerule::kSectionDiameter : &valuerule::kSectionWidth;
-            return circle ? &kSectionReserved : &valuerule::kSectionHeight;
+            if (column == 3) return circle ? &valuerule::kFileSectionDiameter : &valuerule::kFileSectionWidth;
+            return circle ? &kSectionReserved : &valuerule::kFileSectionHeight;
         }
     }
 }
@@ -218,6 +219,30 @@ FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, i
     if (rules.size() <= 1) return rules.empty() ? FieldRuleRef{} : rules.front();
     const FieldRuleRef decided = RowDecides(section, table, row, column);
     return std::find(rules.begin(), rules.end(), decided) != rules.end() ? decided : FieldRuleRef{};
+}
+
+void CheckTypedRows(OutsideTypedValues& outside, int section, const ZELsarakevektori& table) {
+    const std::span<const FieldSpec> fields = section == 0 ? LibraryFields() : ProjectFields();
+    const std::string name = section == 0 ? "pl1" : std::to_string(section);
+    for (const FieldSpec& f : fields) {
+        if (name != f.section || !HasRule(f.typed)) continue;
+        for (int r = 0; r < table.count; ++r) {
+            // A column with several rules (a load's value by its type) is checked by the row's own.
+            if (!(RowFieldRule(section, table, r, f.column) == f.rule)) continue;
+            const int at = f.column - 1;
+            if (at < table.textCount) {
+                const char* text = table.GetText(r, at);
+                outside.Check(f, r + 1, text != nullptr ? text : "");
+            } else if (at < table.textCount + table.intCount) {
+                outside.Check(f, r + 1, table.GetInt(r, at - table.textCount));
+            } else {
+                // The table holds the file's number; the dialog's rule is in the dialog's unit.
+                const auto* rule = std::get_if<const ValueRule*>(&f.rule);
+                const double v = table.GetDouble(r, at - table.textCount - table.intCount);
+                outside.Check(f, r + 1, rule != nullptr ? v / (*rule)->fileFactor : v);
+            }
+        }
+    }
 }
 
 std::string WriteRowLine(int section, const ZELsarakevektori& table, int row, const RowCounts& counts,

@@ -111,6 +111,11 @@ std::vector<NarrowedField> HirvelaNarrowedFileRules();
 // own limit, a factor row its factor; a load's value is in its type's unit).
 FieldRuleRef RowFieldRule(int section, const ZELsarakevektori& table, int row, int column);
 
+// Notes in `outside` every stored value of a row table (211, 301, 401, 501, or 0 for the rows of a
+// section library) that its file rule took but its dialog would not, at its field's place ("501/6",
+// "pl1/3") and row (from 1): the rows' part of the one notice at open.
+void CheckTypedRows(OutsideTypedValues& outside, int section, const ZELsarakevektori& table);
+
 // How many rows the lists a row refers to have: the load cases and the duration classes of the
 // material table (0: the table is missing, and any class is kept).
 struct RowCounts {

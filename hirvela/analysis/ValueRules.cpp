@@ -157,14 +157,22 @@ constexpr ValueRule LoadRule(double factor, const char* unit, double limit = 100
 constexpr ValueRule kLoadRules[3][2] = {{LoadRule(1000.0, "kN"), LoadRule(1000000.0, "kNm", 1000)},
                                         {LoadRule(1.0, "kN/m"), LoadRule(1000.0, "kNm/m")},
                                         {LoadRule(0.001, "kN/m2"), LoadRule(1.0, "kNm/m2")}};
+// A file's load: whatever a row's number carries (1e36 N, N/mm, N mm ...), in the dialog's unit.
+// The calculation model carries a surface load times the load width (up to 100000 mm) as a number
+// of its own row, so a surface load takes at most 1e31 N/mm2.
+constexpr ValueRule kFileLoadRules[3][2] = {
+    {LoadRule(1000.0, "kN", kFieldDoubleLimit / 1000.0), LoadRule(1000000.0, "kNm", kFieldDoubleLimit / 1000000.0)},
+    {LoadRule(1.0, "kN/m", kFieldDoubleLimit), LoadRule(1000.0, "kNm/m", kFieldDoubleLimit / 1000.0)},
+    {LoadRule(0.001, "kN/m2", 1e34), LoadRule(1.0, "kNm/m2", 1e31)}};
+static_assert(kFileLoadRules[1][0].maximum == kFieldDoubleLimit, "a line load takes what a row's number carries");
+
+int LoadIndex(int type) { return type == KuormaVektori::kPoint ? 0 : type == KuormaVektori::kLine ? 1 : 2; }
 
 }  // namespace
 
-const ValueRule& LoadValueRule(int type, bool moment) {
-    const int t = type == KuormaVektori::kPoint ? 0 : type == KuormaVektori::kLine ? 1 : 2;
-    const ValueRule& rule = kLoadRules[t][moment ? 1 : 0];
-    return rule;
-}
+const ValueRule& LoadValueRule(int type, bool moment) { return kLoadRules[LoadIndex(type)][moment ? 1 : 0]; }
+
+const ValueRule& FileLoadValueRule(int type, bool moment) { return kFileLoadRules[LoadIndex(type)][moment ? 1 : 0]; }
 
 ValueRule PositionRule(double length) {
     ValueRule rule = valuerule::kPosition;

@@ -11,6 +11,7 @@
 //   for (const ProjectValue& p : ProjectValues()) ...            // every value line of a project
 
 #include "common/FieldRule.h"
+#include "common/TextRoutines.h"
 #include "common/ValueRule.h"
 
 #include <span>
@@ -55,23 +56,34 @@ inline constexpr ValueRule kCombinationFactor{.minimum = -1000, .maximum = 1000,
                                               .what = "yhdistelmän kerroin"};
 inline constexpr ValueRule kOwnLimit{.minimum = 0.001, .maximum = 1000, .decimals = 3, .fileFactor = -1, .zeroNotGiven = true,
                                      .what = "yhdistelmän oma sallittu siirtymä", .unit = "mm"};
-// The same as a project file may hold them: any factor or limit whose three decimals a double keeps.
-inline constexpr ValueRule kFileCombinationFactor{.minimum = -1000000, .maximum = 1000000, .decimals = 3,
+// The same as a project file may hold them: any factor or limit a row's number carries (the engine
+// combines and divides them in doubles, whose range is far wider).
+inline constexpr ValueRule kFileCombinationFactor{.minimum = -kFieldDoubleLimit, .maximum = kFieldDoubleLimit, .decimals = 3,
                                                   .what = "yhdistelmän kerroin"};
-inline constexpr ValueRule kFileOwnLimit{.minimum = 0.001, .maximum = 1000000, .decimals = 3, .fileFactor = -1,
+inline constexpr ValueRule kFileOwnLimit{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3, .fileFactor = -1,
                                          .zeroNotGiven = true, .what = "yhdistelmän oma sallittu siirtymä", .unit = "mm"};
 // A position of a support, a hinge or a load along the member, mm; the member's length bounds it.
 inline constexpr ValueRule kPosition{.minimum = 0, .maximum = 100000, .decimals = 3, .what = "paikka", .unit = "mm"};
-// A section of the library (its editor and the library file, which keeps 3 decimals), mm.
+// A section as the library editor takes it (the library file keeps 3 decimals), mm.
 inline constexpr ValueRule kSectionWidth{.minimum = 1, .maximum = 10000, .decimals = 3, .what = "leveys B", .unit = "mm"};
 inline constexpr ValueRule kSectionHeight{.minimum = 1, .maximum = 10000, .decimals = 3, .what = "korkeus H", .unit = "mm"};
 inline constexpr ValueRule kSectionDiameter{.minimum = 1, .maximum = 10000, .decimals = 3, .what = "halkaisija D", .unit = "mm"};
+// The same as a library file or a project's copy of its section may hold them: any size above 0
+// that a row's number carries.
+inline constexpr ValueRule kFileSectionWidth{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3, .what = "leveys B",
+                                             .unit = "mm"};
+inline constexpr ValueRule kFileSectionHeight{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3, .what = "korkeus H",
+                                              .unit = "mm"};
+inline constexpr ValueRule kFileSectionDiameter{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3,
+                                                .what = "halkaisija D", .unit = "mm"};
 }  // namespace valuerule
 
 // The rule of a load's value in the unit the load dialog shows it (kN, kNm, kN/m, kNm/m, kN/m2 or
 // kNm/m2): the file keeps the value in N and mm with 5 decimals, so a surface load takes 2 decimals
 // in kN/m2 and a point load 8 in kN.
 const ValueRule& LoadValueRule(int type, bool moment);
+// The same as a project file may hold it: any value a row's number carries.
+const ValueRule& FileLoadValueRule(int type, bool moment);
 // The same position rule bounded by the member's length.
 ValueRule PositionRule(double length);
 

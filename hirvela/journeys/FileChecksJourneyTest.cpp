@@ -163,9 +163,9 @@ TEST(FileChecksJourney, AFactorBeyondTheFormatAnUnknownMaterialOrNoDisplacementC
     ASSERT_FALSE(design.empty()) << hirvela.Describe();
 
     const DamagedFile cases[] = {
-        {"kerroin_suuri.puu", "~Rivi 76: y-suunnan nurjahduspituuden kerroin on 100001; sallittu on 0 ... 100000",
+        {"kerroin_suuri.puu", "~: y-suunnan nurjahduspituuden kerroin on 100001; sallittu on 0 ... 100000",
          "file-buckling-factor-beyond"},
-        {"materiaali_99.puu", "~Rivi 96: materiaali (Euronormi EC5) on 99; sallittu on kokonaisluku 1 ... 20",
+        {"materiaali_99.puu", "~: materiaali (Euronormi EC5) on 99; sallittu on kokonaisluku 1 ... 20",
          "file-material-unknown"},
     };
     for (const auto& c : cases)

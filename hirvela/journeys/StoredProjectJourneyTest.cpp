@@ -3,7 +3,9 @@
 //     the design page computes the stress checks;
 //   - a project with a value the dialogs would not take (a buckling-length factor 0) opens and names it;
 //   - the program started from another folder edits, in the section library editor, the library
-//     that the project reads, and the design page lists the library as edited.
+//     that the project reads, and the design page lists the library as edited;
+//   - a section library whose row holds a width the editor would not take is told once when the
+//     design page takes it, and once when the library editor opens it; the shipped one never.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,60 @@ TEST(StoredProjectJourney, ALibraryEditFromAnotherFolderShowsOnTheDesignPage) {
     ASSERT_TRUE(Choose(hirvela, kMain, "Poikkileikkaus:", "45*300")) << hirvela.Describe();
     hirvela.Shot("library-edit-from-another-folder");
     EXPECT_TRUE(hirvela.WaitFor(kMain, "label", "~Kokonaiskäyttöaste = ")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// How many notice boxes show now.
+int Notices(Program& p) {
+    int shown = 0;
+    for (const realwindow::Window& w : p.Windows()) shown += w.Title() == "HUOMIO" ? 1 : 0;
+    return shown;
+}
+
+TEST(StoredProjectJourney, ALibraryValueTheEditorWouldNotTakeIsToldOnceAtEachWayIn) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela");
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    // The shipped library beside the program opened without a notice.
+    hirvela.Settle();
+    EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
+    const fs::path library = fs::path(hirvela.Folder()) / "leveat.pl1";
+    std::ofstream(library, std::ios::binary) << "45*95;1;45;95;0;0;0;0;0;0;0;0\n"
+                                                "Levea 20000;1;20000;100;0;0;0;0;0;0;0;0\n";
+
+    // The design page takes the library: one notice, naming the row's width and what the editor takes.
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    hirvela.Shot("library-notice-design-page");
+    ASSERT_TRUE(hirvela.Click(kMain, "button", "~.pl1")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, library.string()));
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    const std::string told = Labels(hirvela, "HUOMIO");
+    hirvela.Shot("library-notice-taken");
+    EXPECT_EQ(Notices(hirvela), 1);
+    EXPECT_NE(told.find("leveat.pl1"), std::string::npos) << told;
+    EXPECT_NE(told.find("pl1/3, rivi 2: leveys B 20000 mm; ikkunat ottavat 1 ... 10000 mm"), std::string::npos) << told;
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
+    hirvela.Settle();
+    EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_TRUE(Choose(hirvela, kMain, "Poikkileikkaus:", "Levea 20000")) << hirvela.Describe();
+    hirvela.Shot("library-notice-section-in-use");
+
+    // The library editor opens the project's library: told once over it; "OK" tells nothing more.
+    const std::string editor = "Poikkileikkauskirjastojen muokkaus";
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tietokannat", "Poikkileikkaukset..."));
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_NE(Labels(hirvela, "HUOMIO").find("leveys B 20000 mm"), std::string::npos) << Labels(hirvela, "HUOMIO");
+    hirvela.Shot("library-notice-editor");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
+    ASSERT_TRUE(hirvela.WaitWindow(editor)) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(editor, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(editor)) << hirvela.Describe();
+    hirvela.Settle();
+    EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_FALSE(hirvela.FindWindow("VIRHE")) << hirvela.Describe();
+    // The file keeps the width as it was.
+    EXPECT_NE(ReadAll(library).find("Levea 20000;1;20000;100;"), std::string::npos);
+    hirvela.Shot("library-notice-after-editor");
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 

@@ -21,6 +21,14 @@
 
 namespace {
 
+// A load's amount with the decimals of its line. A load too small for them is written in exponent
+// form: a load that is there never reads as 0.
+std::string Amount(double value, int decimals) {
+    const std::string fixed = FormatText("%.*f", decimals, value);
+    if (value == 0.0 || fixed.find_first_of("123456789") != std::string::npos) return fixed;
+    return FormatText("%.3g", value);
+}
+
 constexpr const char* kTreeDirections[12] = {
     "FX (pääkoord.)",       "FY (pääkoord)",       "FZ (pääkoord)",       "MX (pääkoord.)",
     "MY (pääkoord)",        "MZ (pääkoord)",       "Fx (paikalliskoord.)", "Fy (paikalliskoord)",
@@ -134,8 +142,8 @@ int FillLoadTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* doc) {
                 AddLoadNode(tree, load, FormatText("Suunta: %s", LoadDirectionName(dir, false)), -1);
                 if (type == KuormaVektori::kPoint) {
                     AddLoadNode(tree, load,
-                                moment ? FormatText("Momentti: %.3f kNm", q1 * 0.000001)
-                                       : FormatText("Voima: %.1f kN", q1 * 0.001),
+                                moment ? "Momentti: " + Amount(q1 * 0.000001, 3) + " kNm"
+                                       : "Voima: " + Amount(q1 * 0.001, 1) + " kN",
                                 -1);
                     AddLoadNode(tree, load,
                                 FormatText("Paikka x1: %.1f mm", k.GetDouble(r, KuormaVektori::kX1)), -1);
@@ -143,11 +151,11 @@ int FillLoadTree(platform::Form*, platform::TreeView* tree, HIRVELA_data* doc) {
                     const bool line = type == KuormaVektori::kLine;
                     const char* unit = line ? (moment ? "kNm/m" : "kN/m") : (moment ? "kNm/m2" : "kN/m2");
                     const double f = line ? (moment ? 0.001 : 1.0) : (moment ? 1.0 : 1000.0);
-                    const char* fmt = moment ? "%.3f" : "%.1f";
-                    AddLoadNode(tree, load, "Alkupään intensiteetti: " + FormatText(fmt, q1 * f) + " " + unit,
+                    const int decimals = moment ? 3 : 1;
+                    AddLoadNode(tree, load, "Alkupään intensiteetti: " + Amount(q1 * f, decimals) + " " + unit,
                                 -1);
                     AddLoadNode(tree, load,
-                                "Loppupään intensiteetti: " + FormatText(fmt, q2 * f) + " " + unit, -1);
+                                "Loppupään intensiteetti: " + Amount(q2 * f, decimals) + " " + unit, -1);
                     AddLoadNode(tree, load, FormatText("Alkupiste x1: %.1f mm", StartOf(k, r)), -1);
                     AddLoadNode(tree, load, FormatText("Loppupiste x2: %.1f mm", EndOf(k, r, L)), -1);
                 }
@@ -362,14 +370,13 @@ void LoadReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 std::string line =
                     FormatText("%d:", j + 1) + FormatText("\t%s", LoadDirectionName(dir, true));
                 if (type == KuormaVektori::kPoint) {
-                    line += moment ? FormatText("\t%.3f kNm", q1 * 0.000001)
-                                   : FormatText("\t%.2f kN", q1 * 0.001);
+                    line += moment ? "\t" + Amount(q1 * 0.000001, 3) + " kNm" : "\t" + Amount(q1 * 0.001, 2) + " kN";
                     line += FormatText("\t%.1f", k.GetDouble(r, KuormaVektori::kX1));
                 } else {
                     const bool lineLoad = type == KuormaVektori::kLine;
                     const char* unit = lineLoad ? (moment ? "kNm/m" : "kN/m") : (moment ? "kNm/m2" : "kN/m2");
                     const double f = lineLoad ? (moment ? 0.001 : 1.0) : (moment ? 1.0 : 1000.0);
-                    line += FormatText("\t%.3f ", q1 * f) + unit + FormatText("\t%.3f ", q2 * f) + unit;
+                    line += "\t" + Amount(q1 * f, 3) + " " + unit + "\t" + Amount(q2 * f, 3) + " " + unit;
                     line += FormatText("\t%.1f", StartOf(k, r)) + FormatText("\t%.1f", EndOf(k, r, L));
                 }
                 line += "\t" + RowText(k, r);

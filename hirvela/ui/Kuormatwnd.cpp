@@ -388,7 +388,9 @@ bool TKuormatFRM::ReadNumber(platform::ComboBox& box, const Shown& shown, const 
                              double* value, bool* unchanged) {
     const std::string typed = box.Text();
     *unchanged = false;
-    if (shown.set && typed == shown.text && shown.value >= rule.minimum && shown.value <= rule.maximum) {
+    // An untouched field keeps what was stored, also a value the file brought from outside the
+    // typed rule (the model's own check still applies the file's rule).
+    if (shown.set && typed == shown.text) {
         *value = shown.value;
         *unchanged = true;
         return true;

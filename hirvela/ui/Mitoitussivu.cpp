@@ -100,11 +100,18 @@ struct CheckLine {
     std::string value;
     double utilisation = 0.0;
     bool check = true;
+    std::string unchecked;  // why the check could not be made ("" when it was)
 };
 
-std::vector<CheckLine> FirstPassLines(const ZELsarakevektori& t) {
+// The text of a check the settings left without a factor: never a percent, so never a pass.
+std::string UncheckedText(const std::string& value, const std::string& reason) {
+    return value + (value == "?" ? " (" : " (? %, ") + "ei tarkastettu: " + reason + ")";
+}
+
+std::vector<CheckLine> FirstPassLines(const HIRVELA_data& doc, const ZELsarakevektori& t) {
     std::vector<CheckLine> out;
-    double bending = 0, tension = 0, compression = 0;
+    // Whether the line of bending, tension and compression was shown: the combined checks follow.
+    bool bending = false, tension = false, compression = false;
     static const char* const kForceLabels[6] = {"Nx_max", "Vy_max", "Vz_max", "Mx_max", "My_max", "Mz_max"};
     for (int r = 0; r < t.count; ++r) {
         const int code = t.GetInt(r, 0);
@@ -129,18 +136,27 @@ std::vector<CheckLine> FirstPassLines(const ZELsarakevektori& t) {
             default:
                 break;
         }
+        const bool unchecked = u == kUncheckedUtilisation;
         if (label) {
-            if (u > 0) {
+            const bool shown = unchecked ? v > 0 : u > 0;
+            if (unchecked && shown) {
+                const std::string reason = UncheckedStressReason(doc, code);
+                out.push_back({label, UncheckedText(FormatText("%.2f MPa", v), reason), 0.0, true, reason});
+            } else if (shown) {
                 out.push_back({label, FormatText("%.2f MPa (%.0f %%)", v, u), u, true});
-                if (code == 2) tension = u;
-                if (code == 3) compression = u;
-                if (code == 4) bending = u;
             }
+            if (code == 2) tension = shown;
+            if (code == 3) compression = shown;
+            if (code == 4) bending = shown;
         } else if (code == 5 || code == 6) {
-            const double other = code == 5 ? tension : compression;
-            if (u > 0 && bending > 0 && other > 0)
-                out.push_back({code == 5 ? "Taivutus + veto" : "Taivutus + puristus",
-                               FormatText("%.2f (%.0f %%)", v, u), u, true});
+            const bool other = code == 5 ? tension : compression;
+            const char* combined = code == 5 ? "Taivutus + veto" : "Taivutus + puristus";
+            if (unchecked && bending && other) {
+                const std::string reason = UncheckedStressReason(doc, code);
+                out.push_back({combined, UncheckedText("?", reason), 0.0, true, reason});
+            } else if (u > 0 && bending && other) {
+                out.push_back({combined, FormatText("%.2f (%.0f %%)", v, u), u, true});
+            }
         } else if (code == 7) {
             if (v > 170) {
                 const double su = v * 100.0 / 170.0;
@@ -224,8 +240,10 @@ std::vector<std::string> DesignValueLines(const HIRVELA_data& doc, const ZELsara
 // (a line only when its utilisation is above 0).
 struct SpanLines {
     std::string head;
-    std::vector<std::pair<std::string, double>> lines;
+    std::vector<std::pair<std::string, double>> lines;  // kUncheckedUtilisation: not checked
 };
+
+constexpr const char* kNoCantileverFactor = "ulokkeen sallitun siirtymän korotuskerroin 0";
 
 SpanLines DeflectionSpan(const HIRVELA_data& doc, const ZELsarakevektori& t, int i, double ownLimit) {
     SpanLines out;
@@ -242,31 +260,46 @@ SpanLines DeflectionSpan(const HIRVELA_data& doc, const ZELsarakevektori& t, int
         const double u1 = t.GetDouble(i, 3 + axis), u2 = t.GetDouble(i, 6 + axis),
                      u3 = t.GetDouble(i, 9 + axis);
         double u;
-        if (ownLimit < 0) {
+        const bool unchecked = ownLimit >= 0 && doc.settings.RelativeLimitsUnusable(dc, axis + 2, cantilever);
+        if (unchecked) {
+            u = kUncheckedUtilisation;
+        } else if (ownLimit < 0) {
             const double U = std::fabs(ownLimit);
             u = std::max(u1 * 100.0 / U, u2 * 100.0 / U);
             if (dc == 3) u = std::max(u, u3 * 100.0 / U);
         } else {
             u = doc.settings.DisplacementUtilisation(dc, axis + 2, x1 - x0, u1, u2, u3, cantilever);
         }
-        if (!(u > 0)) continue;
-        const std::string text =
-            dc == 3 ? FormatText("U%c2,inst = %.2f mm, U%c2,fin = %.2f mm, U%cnet,fin = %.2f mm (%.0f %%)", a,
-                                 u1, a, u2, a, u3, u)
-                    : FormatText("U%c,tot = %.2f mm, U%c,muuttuva = %.2f mm (%.0f %%)", a, u1, a, u2, u);
-        out.lines.emplace_back(text, u);
+        if (!(u > 0) && !unchecked) continue;
+        const std::string values =
+            dc == 3 ? FormatText("U%c2,inst = %.2f mm, U%c2,fin = %.2f mm, U%cnet,fin = %.2f mm", a, u1, a, u2, a, u3)
+                    : FormatText("U%c,tot = %.2f mm, U%c,muuttuva = %.2f mm", a, u1, a, u2);
+        out.lines.emplace_back(unchecked ? UncheckedText(values, kNoCantileverFactor)
+                                         : values + FormatText(" (%.0f %%)", u),
+                               u);
     }
     return out;
 }
 
-std::string DeflectionHead(const std::string& name, double m, double ownLimit) {
-    if (ownLimit < 0)
-        return FormatText("%.80s (%.0f %%), KY:llä oma Usall (=%.2f mm)", name.c_str(), m,
-                          std::fabs(ownLimit));
-    return FormatText("%.80s (%.0f %%)", name.c_str(), m);
+// The head of a combination: its largest utilisation, "?" when one of its checks was not made.
+std::string CombinationHead(const std::string& name, double m, bool unchecked) {
+    return unchecked ? FormatText("%.80s (? %%)", name.c_str()) : FormatText("%.80s (%.0f %%)", name.c_str(), m);
 }
 
-std::string NotCheckedHead(const std::string& name) { return FormatText("%.80s (? %%)", name.c_str()); }
+std::string DeflectionHead(const std::string& name, double m, double ownLimit, bool unchecked = false) {
+    if (ownLimit < 0)
+        return CombinationHead(name, m, unchecked) + FormatText(", KY:llä oma Usall (=%.2f mm)", std::fabs(ownLimit));
+    return CombinationHead(name, m, unchecked);
+}
+
+// The reason of a result that stopped all checks of a combination, without its "ei tarkastettu".
+std::string ShortReason(const HIRVELA_data& doc, int result) {
+    std::string reason = CheckStressesMessage(doc, result);
+    reason.resize(std::min(reason.size(), reason.rfind(": ")));
+    return reason;
+}
+
+std::string NotCheckedHead(const std::string& name) { return CombinationHead(name, 0.0, true); }
 
 // Tree building with the lights: a failing line passes its light up to its ancestors; a check
 // that could not run marks its ancestors "information" unless they already fail.
@@ -369,7 +402,11 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
     tree->Clear();
     double total = 0.0;
     bool notChecked = false;
-    int firstReason = kChecked;  // why the first check that could not run did not
+    std::string firstReason;  // why the first check that could not be made was not
+    auto unchecked = [&](const std::string& reason) {
+        notChecked = true;
+        if (firstReason.empty()) firstReason = reason;
+    };
     const bool info = d.informationSwitch == 1;
     const KuormaYhdVektori& combos = d.loads.combinations;
 
@@ -384,20 +421,25 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             const int result = CheckStresses(d, r, t);
             platform::TreeNode* C = Node(tree, S, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
-                groupUnchecked = notChecked = true;
-                if (firstReason == kChecked) firstReason = result;
+                groupUnchecked = true;
+                unchecked(ShortReason(d, result));
                 ShowNotChecked(tree, S, C, d, name, result, false);
                 return;
             }
             double m = 0.0;
-            bool anyLine = false;
-            for (const CheckLine& l : FirstPassLines(t)) {
+            bool anyLine = false, combinationUnchecked = false;
+            for (const CheckLine& l : FirstPassLines(d, t)) {
                 if (!l.check && !info) continue;
                 const bool fails = l.check && l.utilisation > 100.0;
                 Node(tree, C, l.label + " = " + l.value,
-                     l.check ? (fails ? kLightFail : kLightPass) : kLightInformation);
+                     l.check && l.unchecked.empty() ? (fails ? kLightFail : kLightPass) : kLightInformation);
                 anyLine = true;
                 if (fails) SetImage(C, kLightFail), SetImage(S, kLightFail);
+                if (!l.unchecked.empty()) {
+                    combinationUnchecked = groupUnchecked = true;
+                    unchecked(l.unchecked);
+                    MarkNotChecked(C), MarkNotChecked(S);
+                }
                 if (l.check) m = std::max(m, l.utilisation), G = std::max(G, l.utilisation);
             }
             if (info) {
@@ -412,10 +454,10 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
                 }
                 anyLine = anyLine || !lines.empty() || !values.empty();
             }
-            std::string text = FormatText("%.80s (%.0f %%)", name.c_str(), m);
-            if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
+            std::string text = CombinationHead(name, m, combinationUnchecked);
+            if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             C->SetText(text);
-            if (d.expandAll == 1 && anyLine) C->Expand();
+            if ((d.expandAll == 1 || combinationUnchecked) && anyLine) C->Expand();
         });
         S->SetText(groupUnchecked ? std::string("JÄNNITYSTARKASTELUT: (? %)")
                                   : FormatText("JÄNNITYSTARKASTELUT: (%.0f %%)", G));
@@ -433,16 +475,24 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             const int result = SpanDisplacementMaxima(d, r, t);
             platform::TreeNode* C = Node(tree, D, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
-                groupUnchecked = notChecked = true;
-                if (firstReason == kChecked) firstReason = result;
+                groupUnchecked = true;
+                unchecked(ShortReason(d, result));
                 ShowNotChecked(tree, D, C, d, name, result, true);
                 return;
             }
             double m = 0.0;
+            bool combinationUnchecked = false;
             for (int i = 0; i < t.count; ++i) {
                 const SpanLines span = DeflectionSpan(d, t, i, U);
                 platform::TreeNode* A = Node(tree, C, span.head, kLightPass);
                 for (const auto& [text, u] : span.lines) {
+                    if (u == kUncheckedUtilisation) {
+                        Node(tree, A, text, kLightInformation);
+                        combinationUnchecked = groupUnchecked = true;
+                        unchecked(kNoCantileverFactor);
+                        MarkNotChecked(A), MarkNotChecked(C), MarkNotChecked(D);
+                        continue;
+                    }
                     const bool fails = u > 100.0;
                     Node(tree, A, text, fails ? kLightFail : kLightPass);
                     if (fails) SetImage(A, kLightFail), SetImage(C, kLightFail), SetImage(D, kLightFail);
@@ -451,8 +501,9 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
                 }
                 A->Expand();
             }
-            std::string text = DeflectionHead(name, m, U);
-            if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
+            if (combinationUnchecked) C->Expand();
+            std::string text = DeflectionHead(name, m, U, combinationUnchecked);
+            if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             C->SetText(text);
             if (d.expandAll == 1) C->Expand();
         });
@@ -464,9 +515,8 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
 
     if (label) {
         // A total that could not be made says why, so that the reason shows without opening a node.
-        std::string reason = CheckStressesMessage(d, firstReason);
-        reason.resize(std::min(reason.size(), reason.rfind(": ")));
-        label->SetCaption(notChecked ? "Kokonaiskäyttöaste = ? % (" + reason + ")"
+        if (!firstReason.empty() && firstReason[0] >= 'a' && firstReason[0] <= 'z') firstReason[0] -= 'a' - 'A';
+        label->SetCaption(notChecked ? "Kokonaiskäyttöaste = ? % (" + firstReason + ")"
                                      : FormatText("Kokonaiskäyttöaste = %.1f %%", total));
     }
     if (notChecked) return -1;
@@ -524,8 +574,10 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             const std::size_t at = combinationHead(name, CheckStresses(d, r, t), false, groupUnchecked);
             if (at == std::string::npos) return;
             double m = 0.0;
-            for (const CheckLine& l : FirstPassLines(t)) {
+            bool combinationUnchecked = false;
+            for (const CheckLine& l : FirstPassLines(d, t)) {
                 add(l.label + ":\t" + l.value);
+                if (!l.unchecked.empty()) combinationUnchecked = groupUnchecked = notChecked = true;
                 if (l.check) m = std::max(m, l.utilisation), G = std::max(G, l.utilisation);
             }
             if (d.printout[7] == 1) {
@@ -543,8 +595,8 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 }
                 for (const std::string& s : values) add(s);
             }
-            std::string text = FormatText("%.80s (%.0f %%)", name.c_str(), m);
-            if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
+            std::string text = CombinationHead(name, m, combinationUnchecked);
+            if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
         });
         replace(group, groupUnchecked ? std::string("MITOITUS, JÄNNITYSTARKASTELUT: (KA = ? %)")
@@ -589,17 +641,19 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 combinationHead(name, SpanDisplacementMaxima(d, r, t), true, groupUnchecked);
             if (at == std::string::npos) return;
             double m = 0.0;
+            bool combinationUnchecked = false;
             for (int i = 0; i < t.count; ++i) {
                 const SpanLines span = DeflectionSpan(d, t, i, U);
                 add(span.head);
                 for (const auto& [text, u] : span.lines) {
                     add(text);
+                    if (u == kUncheckedUtilisation) combinationUnchecked = groupUnchecked = notChecked = true;
                     m = std::max(m, u);
                     G = std::max(G, u);
                 }
             }
-            std::string text = DeflectionHead(name, m, U);
-            if (m > 0) text += ", Aikaluokka = " + DurationName(d, r);
+            std::string text = DeflectionHead(name, m, U, combinationUnchecked);
+            if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
         });
         replace(group, groupUnchecked ? std::string("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ? %)")

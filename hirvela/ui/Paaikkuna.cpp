@@ -473,6 +473,10 @@ void TpaaikkunaFRM::ShowReadProblems() {
     std::vector<std::string> problems;
     problems.swap(Data->readProblems);
     for (const std::string& text : problems) ErrorBox(text, "VIRHE");
+    // The files that were read, but hold values the dialogs would not take: each told once.
+    std::vector<std::string> notices;
+    notices.swap(Data->readNotices);
+    for (const std::string& text : notices) Box(text, "HUOMIO");
 }
 
 int TpaaikkunaFRM::SolveModel() {

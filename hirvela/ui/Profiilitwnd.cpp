@@ -115,6 +115,8 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
         } else if (!ProgramFolder(doc_).empty() && platform::FileExists(shipped)) {
             OpenLibrary(shipped);
         }
+        // Told once the dialog shows, over it.
+        openNotice_ = copy_->OpenNotice(path_);
     }
     modified_ = 0;
 }
@@ -153,9 +155,13 @@ int TProfiilitFRM::RowOfLine(int line) const {
     return 0;
 }
 
-bool TProfiilitFRM::ReadLibrary(const std::string& path, ProfiiliVektori& table) {
+bool TProfiilitFRM::ReadLibrary(const std::string& path, ProfiiliVektori& table, bool tell) {
     const std::string message = ProfiiliVektori::ReadLibraryFile(path, table);
-    if (message.empty()) return true;
+    if (message.empty()) {
+        if (const std::string notice = tell ? table.OpenNotice(path) : std::string(); !notice.empty())
+            Box(notice, kNotice, platform::MessageIcon::Information);
+        return true;
+    }
     Box(message, kError, platform::MessageIcon::Error);
     return false;
 }
@@ -183,6 +189,9 @@ void TProfiilitFRM::FormShow() {
     ShowSelected();
     // A library file without rows can be filled; without a file there is nowhere to keep them.
     EnableEditing(HasPath(path_));
+    std::string notice;
+    notice.swap(openNotice_);
+    if (!notice.empty()) Box(notice, kNotice, platform::MessageIcon::Information);
 }
 
 void TProfiilitFRM::FillList(const std::string* path) {
@@ -203,6 +212,7 @@ void TProfiilitFRM::FillList(const std::string* path) {
 
 void TProfiilitFRM::ShowSelected() {
     const int row = ListBox1.ItemIndex();
+    shownRow_ = -1;
     if (row >= 0 && row < copy_->count) {
         const char* name = copy_->GetText(row, 0);
         Edit1.SetText(name ? name : "");
@@ -218,6 +228,10 @@ void TProfiilitFRM::ShowSelected() {
             std::snprintf(value, sizeof value, "%.1f", copy_->GetDouble(row, 0));
             Parametri1E.SetText(value);
         }
+        shownRow_ = row;
+        shownName_ = Edit1.Text();
+        shownDimensions_[0] = Parametri1E.Text();
+        shownDimensions_[1] = Parametri2E.Text();
     }
     ShowShapeParameters();
 }
@@ -246,11 +260,18 @@ void TProfiilitFRM::ListBox1Click() { ShowSelected(); }
 
 void TProfiilitFRM::ComboBox1Change() { ShowShapeParameters(); }
 
-int TProfiilitFRM::ReadInput(ZELalkio* row) {
+int TProfiilitFRM::ReadInput(ZELalkio* row, bool keepUnchanged) {
     std::string name = Edit1.Text();
+    // The row as it was shown, when its fields are untouched: a stored value stays as stored.
+    const int stored = keepUnchanged && shownRow_ >= 0 && shownRow_ < copy_->count && ListBox1.ItemIndex() == shownRow_
+                           ? shownRow_
+                           : -1;
+    const bool sameShape = stored >= 0 && copy_->GetInt(stored, 0) == ComboBox1.ItemIndex() + 1;
+    const bool sameName = stored >= 0 && name == shownName_;
     // The library file is split at ';' and by lines, and a line beginning "//" is a comment:
-    // such a name would not read back.
-    std::string why = NameRefusal(Label3.Caption(), name == " " ? std::string() : name, kMaxSectionNameLength);
+    // such a name would not read back. An untouched name is the one the file gave.
+    std::string why = sameName ? std::string()
+                               : NameRefusal(Label3.Caption(), name == " " ? std::string() : name, kMaxSectionNameLength);
     if (why.empty() && name.rfind("//", 0) == 0)
         why = "Poikkileikkauksen nimi: nimi ei voi alkaa merkeillä //, sillä kirjasto pitää sellaisen rivin huomautuksena.";
     if (!why.empty()) {
@@ -264,11 +285,15 @@ int TProfiilitFRM::ReadInput(ZELalkio* row) {
     platform::Edit* edits[2] = {&Parametri1E, &Parametri2E};
     platform::Label* labels[2] = {&Parametri1L, &Parametri2L};
     const int fields = shape == 0 ? 2 : 1;
-    // The library file's rules: 1 ... 10000 mm with the three decimals the file keeps.
+    // The editor's typed rules: 1 ... 10000 mm with the three decimals the file keeps.
     const ValueRule* rules[2] = {shape == 0 ? &valuerule::kSectionWidth : &valuerule::kSectionDiameter,
                                  &valuerule::kSectionHeight};
     for (int i = 0; i < fields; ++i) {
         const std::string typed = edits[i]->Text();
+        if (sameShape && typed == shownDimensions_[i]) {
+            values[i] = copy_->GetDouble(stored, i);
+            continue;
+        }
         std::string text = typed;
         if (ParseBoundedNumber(text, &values[i], rules[i]->minimum, rules[i]->maximum) != 0 ||
             !rules[i]->Accepts(values[i])) {
@@ -313,7 +338,7 @@ void TProfiilitFRM::MuutaNappiClick() {
     const int selected = ListBox1.ItemIndex();
     if (selected < 0 || selected >= copy_->count) return;
     ZELalkio row(1, 10, 1);
-    if (ReadInput(&row) != 0) return;
+    if (ReadInput(&row, true) != 0) return;
     // The values kept for later use stay as the file had them.
     const ZELalkio& old = *copy_->Row(selected);
     for (int i = 2; i < 10; ++i) row.SetDouble(i, old.Double(i));
@@ -371,6 +396,8 @@ void TProfiilitFRM::Button1Click() {
     } else {
         if (chosen == path_) return;
         if (!OpenLibrary(chosen)) return;
+        if (const std::string notice = copy_->OpenNotice(path_); !notice.empty())
+            Box(notice, kNotice, platform::MessageIcon::Information);
     }
     FillList(&chosen);
     ShowSelected();
@@ -404,7 +431,8 @@ void TProfiilitFRM::FormCloseQuery(bool& canClose) {
     // cannot be read or taken leaves it as it was. The project keeps naming it as it did.
     if (const std::string own = doc_ ? doc_->LibraryPath(doc_->profiles.fileName) : std::string(); ExistingFile(own)) {
         ProfiiliVektori library(20, 20);
-        if (ReadLibrary(own, library)) {
+        // What the file holds was told when the dialog opened it.
+        if (ReadLibrary(own, library, false)) {
             library.fileName = doc_->profiles.fileName;
             ShowEditOutcome(edit::TakeLibrary(*doc_, library, true, &inUse_), platform::MessageIcon::Error);
         }

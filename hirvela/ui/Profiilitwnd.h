@@ -48,7 +48,9 @@ class TProfiilitFRM : public platform::Form {
     void ListBox1Click();
     void ComboBox1Change();
     // The inputs as a new row: 0 valid; negative invalid (a box said why, except without a shape).
-    int ReadInput(ZELalkio* row);
+    // With keepUnchanged, a field whose text is as ShowSelected showed it for the selected row gives
+    // back that row's stored value, whatever the typed rule (a stored value outside it is kept).
+    int ReadInput(ZELalkio* row, bool keepUnchanged = false);
     void LisaaNappiClick();
     void MuutaNappiClick();
     void PoistaNappiClick();
@@ -68,8 +70,9 @@ class TProfiilitFRM : public platform::Form {
 
     // Reads a library file into the table through a scratch table: false (with a "VIRHE" box
     // naming the file) when the file cannot be read whole; the table is then as it was. The main
-    // window's library button reads through it too.
-    static bool ReadLibrary(const std::string& path, ProfiiliVektori& table);
+    // window's library button reads through it too. With `tell`, a library that holds values the
+    // editor would not take is told in one notice.
+    static bool ReadLibrary(const std::string& path, ProfiiliVektori& table, bool tell = true);
 
     platform::Label Label1{this, "Aktiivinen poikkileikkauskirjasto:"};
     platform::Button Button1{this, "?"};
@@ -123,6 +126,12 @@ class TProfiilitFRM : public platform::Form {
     std::vector<int> rowLines_;  // per row of the copy, its line in lines_
     std::string path_;
     int modified_ = 0;
+    // The notice of the library opened as the dialog was made, shown once the dialog shows.
+    std::string openNotice_;
+    // What ShowSelected showed: the row, its name and the texts of its dimensions.
+    int shownRow_ = -1;
+    std::string shownName_;
+    std::string shownDimensions_[2];
     // The name of the document's section in use, as the edits here leave it (a rename follows it).
     std::string inUse_;
 };

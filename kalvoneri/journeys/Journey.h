@@ -128,7 +128,11 @@ inline void ChooseFile(Program& p, const std::string& title, const std::string& 
 
 // Saves the project as `file` in the program's folder, starts a new model and opens the saved file
 // again; `saved` gets the file's bytes as they were saved.
-inline void SaveAsAndReopen(Program& p, const std::string& file, std::string& saved) {
+inline void Acknowledge(Program& p, const std::string& part, const std::string& also, const std::string& shot);
+
+// A project whose stored values the dialogs would not take tells them again at the reopen: the
+// notice that holds `notice` is then closed.
+inline void SaveAsAndReopen(Program& p, const std::string& file, std::string& saved, const std::string& notice = "") {
     const std::string path = p.Folder() + "/" + file;
     Command(p, "Tiedosto", "Tallenna nimellä...");
     ChooseFile(p, "Projektin tallentaminen", path);
@@ -141,6 +145,7 @@ inline void SaveAsAndReopen(Program& p, const std::string& file, std::string& sa
     ASSERT_TRUE(p.WaitWindowGone(file)) << p.Describe();
     ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
     ChooseFile(p, "Projektin avaaminen", path);
+    if (!notice.empty()) Acknowledge(p, notice, "ikkunat ottavat", file + "-notice");
     ASSERT_TRUE(p.WaitWindow(file)) << p.Describe();
 }
 

@@ -1,6 +1,6 @@
 // Names by their rules, in real windows: in the space dialog a name typed one character too long
-// stops at the length the dialog takes; a project whose space name is longer than that opens, the
-// dialog shows the name whole and OK keeps it through a save and a reopen; the same name typed anew
+// stops at the length the dialog takes; a project whose space name is longer than that opens with a
+// notice that names it, the dialog shows the name whole and OK keeps it through a save and a reopen; the same name typed anew
 // is refused naming the limit.
 
 #include "Journey.h"
@@ -38,6 +38,7 @@ TEST(TextRulesJourney, ASpaceNameLongerThanTheDialogTakesIsKeptUntilTypedAnew) {
 
     ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
     ChooseFile(p, "Projektin avaaminen", p.Folder() + "/pitka-nimi.ene");
+    Acknowledge(p, "102/0, rivi 1: tilan nimi \"NNNN", "ikkunat ottavat enintään 59 merkkiä", "long-space-name-notice");
     ASSERT_TRUE(p.WaitWindow("pitka-nimi.ene")) << "the project did not open\n" << p.Describe();
     EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
     const std::string results = ResultText(p);
@@ -54,7 +55,7 @@ TEST(TextRulesJourney, ASpaceNameLongerThanTheDialogTakesIsKeptUntilTypedAnew) {
 
     // Saved, and opened again after a new model: the name is there whole.
     std::string saved;
-    SaveAsAndReopen(p, "pidetty-nimi.ene", saved);
+    SaveAsAndReopen(p, "pidetty-nimi.ene", saved, "102/0, rivi 1: tilan nimi");
     EXPECT_NE(saved.find("\n" + longName + ";"), std::string::npos) << "the saved space lost its name";
     ShowTree(p, true);
     ASSERT_TRUE(p.WaitFor(kMain, "node", longName, 3000)) << p.Describe();

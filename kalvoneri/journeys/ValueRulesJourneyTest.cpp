@@ -3,9 +3,10 @@
 // stays; the component dialog refuses the same value saying what is wrong and what is allowed, and a
 // U value of 0.0004 that the project file could not keep; a radiation file with a value out of range
 // is refused naming its line; an outdoor temperature beyond what the period dialog takes, brought by a
-// project, is kept through the dialogs, a save and a reopen, and refused when it is typed. A U value
-// beyond what the component dialog takes but inside what the file keeps opens, stays through the
-// dialog's OK and a save, and is refused when typed anew; a mechanical ventilation row of system type
+// project, is named in the notice after the open, kept through the dialogs, a save and a reopen, and
+// refused when it is typed. A U value beyond what the component dialog takes but inside what the file
+// keeps opens with one notice that names it, stays through the dialog's OK and a save, and is refused
+// when typed anew; a mechanical ventilation row of system type
 // 9 opens as type 0 and the user is told.
 
 #include "Journey.h"
@@ -54,7 +55,7 @@ TEST(ValueRulesJourney, AProjectWithANegativeWallAreaIsRefusedAsTheDialogRefuses
 
     ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
     ChooseFile(p, "Projektin avaaminen", p.Folder() + "/negatiivinen.ene");
-    Acknowledge(p, "Osion 401 rivi", "pinta-ala on -110; sallittu on 0 ... 10000000 m2", "refused-project");
+    Acknowledge(p, "Osion 401 rivi", "pinta-ala on -110; sallittu on 0 ... 1e+36 m2", "refused-project");
     p.Settle();
     EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
     EXPECT_EQ(ResultText(p), results) << "the open project changed";
@@ -91,8 +92,11 @@ TEST(ValueRulesJourney, AStoredUValueBeyondTheDialogIsKeptUntilTypedAnew) {
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
     ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
     ChooseFile(p, "Projektin avaaminen", p.Folder() + "/suuri-u.ene");
+    // One notice names the value the file brought, where it is and what the dialog takes.
+    Acknowledge(p, "401/5, rivi 2: U-arvo 1500 W/m2 K; ikkunat ottavat 0.001 ... 1000 W/m2 K",
+                "on arvo, jota ikkunat eivät ottaisi näppäimistöltä", "stored-u-notice");
     ASSERT_TRUE(p.WaitWindow("suuri-u.ene")) << "the project did not open\n" << p.Describe();
-    EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
+    EXPECT_EQ(ModalTitle(p, 1000), "") << "a second box after the notice\n" << p.Describe();
     const std::string results = ResultText(p);
 
     // The dialog shows the stored value and OK keeps it.
@@ -105,7 +109,7 @@ TEST(ValueRulesJourney, AStoredUValueBeyondTheDialogIsKeptUntilTypedAnew) {
 
     // Saved, and opened again after a new model: the value is there as it was.
     std::string saved;
-    SaveAsAndReopen(p, "pidetty.ene", saved);
+    SaveAsAndReopen(p, "pidetty.ene", saved, "U-arvo 1500 W/m2 K");
     EXPECT_NE(saved.find(";?;?;?;?;1500.000;110.000;"), std::string::npos) << "the saved wall lost its U value";
     EXPECT_EQ(ResultText(p), results);
 
@@ -152,7 +156,7 @@ TEST(ValueRulesJourney, ARadiationFileWithAValueOutOfRangeIsRefusedWithItsLine) 
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {
         std::ofstream(folder + "/suuri.sun", std::ios::binary)
-            << "Suuri;-1;0;0;0;0;0\nTammikuu;744;10;20;30;40;50\nHelmikuu;672;1e9;1e9;1e9;1e9;1e9\n";
+            << "Suuri;-1;0;0;0;0;0\nTammikuu;744;10;20;30;40;50\nHelmikuu;672;1000000001;1e9;1e9;1e9;1e9\n";
     });
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
     const std::string results = ResultText(p);
@@ -164,7 +168,7 @@ TEST(ValueRulesJourney, ARadiationFileWithAValueOutOfRangeIsRefusedWithItsLine) 
     ASSERT_EQ(ModalTitle(p), dialog) << p.Describe();
     ASSERT_TRUE(p.Click(dialog, "button", "Hae tiedostosta...")) << p.Describe();
     ChooseFile(p, "Säteilytietojen hakeminen tiedostosta", p.Folder() + "/suuri.sun");
-    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 1000000000;", "sallittu on -10000000 ... 10000000 MJ/m2", "refused-radiation-import");
+    Acknowledge(p, "rivi 3 (Helmikuu): säteily on 1000000001;", "sallittu on -1e+36 ... 1e+36 MJ/m2", "refused-radiation-import");
     ASSERT_TRUE(p.Click(dialog, "button", "OK"));
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
     EXPECT_EQ(ResultText(p), results) << "the refused file changed the results";
@@ -184,6 +188,7 @@ TEST(ValueRulesJourney, AnOutdoorTemperatureBeyondTheDialogIsKeptUntilTyped) {
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
     ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
     ChooseFile(p, "Projektin avaaminen", p.Folder() + "/kylma.ene");
+    Acknowledge(p, "ulkolämpötila -60 °C; ikkunat ottavat -50 ... 100 °C", "201/3, rivi ", "outdoor-notice");
     ASSERT_TRUE(p.WaitWindow("kylma.ene")) << "the project was not opened\n" << p.Describe();
     const std::string results = ResultText(p);
     const std::string period = "Tarkastelujakso";
@@ -209,7 +214,7 @@ TEST(ValueRulesJourney, AnOutdoorTemperatureBeyondTheDialogIsKeptUntilTyped) {
 
     // Saved and opened again: the same value and results.
     std::string written;
-    SaveAsAndReopen(p, "kylma2.ene", written);
+    SaveAsAndReopen(p, "kylma2.ene", written, "ulkolämpötila -60 °C");
     EXPECT_NE(written.find("672.000;21.000;-60.000;"), std::string::npos);
     EXPECT_EQ(ResultText(p), results);
 

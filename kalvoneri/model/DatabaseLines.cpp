@@ -1,5 +1,7 @@
 #include "kalvoneri/model/DatabaseLines.h"
 
+#include "platform/core/cp1252.h"
+
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/GroupedTable.h"
 #include "platform/core/Numbers.h"
@@ -70,9 +72,20 @@ int ReadDatabaseLines(platform::LineReader& reader, int periodLimit, const Datab
         contents.refusal = Place(lineNumber, line) + ": " + why;
         return code;
     };
+    // A file that begins with the UTF-8 byte order mark (a spreadsheet's "UTF-8 CSV") is read as
+    // UTF-8 and turned into the program's Windows-1252; a letter the code page lacks becomes the
+    // byte that the name rules refuse, naming the line and the field. Without the mark the file is
+    // Windows-1252, as the program writes it.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    bool utf8 = false;
     auto next = [&] {
         if (!reader.Next(line)) return false;
         ++lineNumber;
+        if (lineNumber == 1 && line.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) {
+            utf8 = true;
+            line.erase(0, kUtf8Mark.size());
+        }
+        if (utf8) line = platform::Utf8ToCp1252(line, platform::kNotInCodePage);
         return true;
     };
     // The writers end every line; a line without its end is where a file cut while it was written

@@ -4,6 +4,7 @@
 
 #include "common/DataFile.h"
 #include "common/NameRules.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "kalvoneri/model/WeatherFields.h"
 #include "platform/core/Paths.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -151,6 +153,21 @@ std::string ReadWeatherFile(const std::string& path, TarkHetVektori& periods, Sa
         for (int r = 0; r < part.table->count; ++r)
             if (std::string why = WeatherRowProblem(part.section, *part.table->Row(r)); !why.empty())
                 return "Osan " + std::to_string(part.section) + " rivi " + std::to_string(r + 1) + ": " + why;
+    // The zone's weather is the program's own reference data, carried into every project that
+    // loads it: a value no dialog would take (an outdoor temperature of -500 C, a negative
+    // radiation) is a damaged file, not weather.
+    for (const Part& part : {Part{201, &periods, nullptr}, Part{302, &radiation, nullptr}})
+        for (int r = 0; r < part.table->count; ++r) {
+            const ZELalkio& row = *part.table->Row(r);
+            if (IsGroupHeaderLength(row.Double(0))) continue;  // a group's name line carries no value
+            for (const WeatherField& field : WeatherFileFields(part.section)) {
+                const ValueRule* const* typed = std::get_if<const ValueRule*>(&field.typed);
+                if (field.line != WeatherField::Line::kPeriod || field.value < 0 || typed == nullptr || *typed == nullptr) continue;
+                if (std::string why = StoredProblem(**typed, row.Double(field.value)); !why.empty())
+                    return "Osan " + std::to_string(part.section) + " rivi " + std::to_string(r + 1) + " (" + row.Text(0) +
+                           "): " + why;
+            }
+        }
     // Every group holds the months of the first: a group with fewer was cut short.
     const int months = periods.PeriodCount(0);
     if (months < 1) return "Tiedostossa ei ole yhtään kuukautta.";
@@ -329,6 +346,9 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
     path = pathOf(vocabulary.Text(12, 1));
     if (!path.empty()) applianceLibraryProblem = ReadLibraryFile(applianceLibrary, path);
     if (!applianceLibraryProblem.empty()) startFileProblems.push_back(applianceLibraryProblem);
+    // Library values the appliance dialog would not take are kept as they are and named.
+    else if (const OutsideTypedValues outside = LibraryOutsideTyped(applianceLibrary); !path.empty() && !outside.Empty())
+        startFileProblems.push_back(outside.Notice(path));
 
     // The catalogue and the shading file may be missing: their stores are then empty. One that is
     // there and cannot be read is told, and its store stays empty too. `sections` tells which
@@ -428,9 +448,19 @@ void KaikkiData::LoadProgramFiles(const std::string& programFile) {
             for (int i = 1; i <= lines && reason.empty(); ++i) {
                 const std::string row = shadingSource.Line(section, i);
                 const std::string line = row + ";" + std::to_string(section);
-                if (shadingTables.AddFromLine(line.c_str()) < 0)
+                const int r = shadingTables.AddFromLine(line.c_str());
+                if (r < 0) {
                     reason = "Varjostustaulukon " + std::to_string(section) + " rivi " + std::to_string(i) +
                              " on virheellinen (rivillä pitää olla avain ja yhdeksän lukua): " + row.substr(0, 80);
+                    continue;
+                }
+                // A factor reduces the radiation: it lies between none of it and all of it.
+                for (int k = 1; k <= sateily::kOrientations && reason.empty(); ++k)
+                    if (const double factor = shadingTables.Row(r)->Double(k); !(factor >= 0.0 && factor <= 1.0))
+                        reason = "Varjostustaulukon " + std::to_string(section) + " rivillä " + std::to_string(i) +
+                                 " suunnan " + radiation.orientationNames[k - 1] + " (" + std::to_string(k + 1) +
+                                 ". luku) varjostuskerroin on " + RuleNumber(factor) +
+                                 "; kerroin on 0 ... 1 (osuus säteilystä, joka pääsee ikkunaan): " + row.substr(0, 80);
             }
             if (reason.empty() && section < 20 && shadingTables.RowCountOfTable(section) != 12)
                 reason = "Varjostustaulukossa " + std::to_string(section) + " on " + std::to_string(shadingTables.RowCountOfTable(section)) +

@@ -158,6 +158,9 @@ public:
     // is then named in refusedValue, by section, row and what is allowed.
     int LoadProject(const std::string& path, platform::StringList* log);  // [file]
     std::string refusedValue;
+    // Whether refusedValue names damaged sections (one twice, one lost, lines under no section's
+    // header) rather than a value.
+    bool sectionsDamaged = false;
     // Why the last LoadProject did not read the file, in the words the window shows: the value or
     // row refusedValue names, or that the file is no project of this program (or is damaged).
     std::string NotReadReason() const;
@@ -187,14 +190,20 @@ public:
     // that the user can check them. Such a file is not cut short for lacking the sections its
     // version never had: missingSections and cutSection then stay empty. Empty for a current file.
     std::vector<std::string> olderLayouts;
-    // Lines of sections 3 and 703 (one whole number each) that held no number and were read as the
-    // number they begin with, 0 when none, as the format defines their reading: "Osion 703 rivi 5: \"abc\"
-    // luettiin arvoksi 0", for the caller to tell. Empty when every such line was a number.
+    // Lines of sections 3 and 703 (one whole number each) and 701 (one number each) that held no
+    // number and were read as the number they begin with, 0 when none, as the format defines their
+    // reading: "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0", for the caller to tell. Empty when
+    // every such line was a number.
     std::vector<std::string> linesReadAsNumbers;
     // Values of the file's rows outside what they may mean, read as the format defines their reading
     // ("Osion 502 rivi 3 (IV-kone): järjestelmän tyyppi 9 luettiin tyypiksi 0 ..."), for the caller
     // to tell. Empty when every value was read as itself.
     std::vector<std::string> valuesReadAs;
+    // Values the last LoadProject took by their file rules that the dialogs would not take as typed
+    // (a space's heating efficiency of 150 from another program): opened and kept as they are, for
+    // the caller to name in the one notice after the open. Empty when every value is one a dialog
+    // could have given.
+    OutsideTypedValues outsideTyped;
     // Writes the whole model through projectFile (scrambled when it once loaded a scrambled file)
     // into a temporary file that replaces the project file only when complete. 0 when written
     // (projectFile's name becomes the path); -1 when the path is too short or cannot be written

@@ -5,6 +5,7 @@
 #include "kalvoneri/model/KaikkiData.h"
 
 #include "kalvoneri/model/ModelCheck.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/ValueRules.h"
 
@@ -148,6 +149,94 @@ void FindMissingSections(const CSVTiedosto& file, std::vector<int>& missing, int
     // A project-text section holds any number of lines, the last one too: a file whose every
     // section is there ends where it should.
     if (last >= 0 && last < n - 1) cutIn = kWrittenSections[last].number;
+}
+
+std::string Where(int section, int line, const char* name);
+std::vector<std::string> LineFields(const std::string& line);
+
+// A line that holds nothing but blanks: it carries no row, so a row section passes over it.
+bool IsBlankLine(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
+// The sections that hold a fixed number of lines, one value each: a line past them belongs to no
+// value, such as the rows of a section whose header line was lost.
+constexpr struct {
+    int section, lines;
+} kFixedSections[] = {{1, 1}, {2, 1}, {3, 2}, {701, 4}, {702, 1}, {703, 6}};
+
+// Whether the reader knows the section: one written, or an older one read in a written one's place.
+bool IsKnownSection(int number) {
+    if (number == 901) return true;
+    for (const WrittenSection& s : kWrittenSections)
+        if (s.number == number || (s.older != 0 && s.older == number)) return true;
+    return false;
+}
+
+std::string Shown(const std::string& line) {
+    return "\"" + line.substr(0, kMaxShownLine) + (line.size() > kMaxShownLine ? "...\"" : "\"");
+}
+
+// Why the sections of the file are not those of a project file as written, "" when they are: a
+// section that comes twice (the reader would take only the last), a section this version of the
+// format does not have (its rows would be read by no one), a line past the lines of a section of
+// single values (a row whose section header was lost), and, in a file that goes on to its last
+// section, a section the writer always writes that is missing, the spaces missing while the file's
+// rows belong to them, and the temperature groups missing beside the radiation groups. A file that ends early is not refused here:
+// the reader names what it lacks. Lines before the first header are the file's own notes.
+std::string SectionsProblem(const CSVTiedosto& f) {
+    const bool current = LeadingInt(LineOf(f, 2, 1)) == kFileVersion;
+    std::map<int, int> headerLine;  // section -> its file line
+    for (int i = 0, n = f.lines.Count(); i < n; ++i) {
+        const std::string& line = f.lines.Get(i);
+        if (!CSVTiedosto::IsHeader(line)) continue;
+        const int number = LeadingInt(line.substr(CSVTiedosto::kHeaderPrefix.size()));
+        const std::string header = "tiedoston rivi " + std::to_string(i + 1) + " " + Shown(line);
+        const bool rowLike = line != CSVTiedosto::HeaderLine(number);
+        const char* hint = rowLike ? " (rivi alkaa kuin osion otsikko \"[ ==== \", joten se luetaan otsikoksi)" : "";
+        if (const auto seen = headerLine.find(number); seen != headerLine.end())
+            return "Osio " + std::to_string(number) + " on tiedostossa kahdesti: tiedoston rivillä " +
+                   std::to_string(seen->second) + " ja " + header + hint;
+        if (current && !IsKnownSection(number))
+            return "Tiedostossa on osio " + std::to_string(number) + ", jota projektitiedostossa ei ole: " + header + hint;
+        headerLine[number] = i + 1;
+    }
+    for (const auto& fixed : kFixedSections)
+        for (int i = fixed.lines + 1, n = f.LineCount(fixed.section); i <= n; ++i)
+            if (const std::string line = f.Line(fixed.section, i); !IsBlankLine(line))
+                return Where(fixed.section, i, nullptr) + "osiossa on " + std::to_string(fixed.lines) +
+                       (fixed.lines == 1 ? " rivi" : " riviä") +
+                       ", joten tämä rivi ei kuulu mihinkään osioon (sen osion otsikkorivi puuttuu): " + Shown(line);
+    // An older file lacks the sections its version never had.
+    for (const auto& older : kOlderLayouts)
+        if (f.HasSection(older.section)) return {};
+    if (!f.HasSection(kWrittenSections[std::size(kWrittenSections) - 1].number)) return {};
+    auto rowsIn = [&f](int section) {
+        for (int i = 1, n = f.LineCount(section); i <= n; ++i)
+            if (!IsBlankLine(f.Line(section, i))) return true;
+        return false;
+    };
+    for (const WrittenSection& s : kWrittenSections)
+        if (!s.rows && !f.HasSection(s.number))
+            return "Tiedostosta puuttuu osio " + std::to_string(s.number) + ", vaikka sitä seuraavat osiot ovat tiedostossa";
+    // The spaces and the temperature groups are written only for a model that has them; a file
+    // whose rows refer to them has lost them.
+    const struct {
+        int section, texts, doubles, space;
+    } kSpaceUsers[] = {{401, rakosa::kTexts, rakosa::kDoubles, rakosa::kSpace},
+                       {502, iv::kTexts, iv::kDoubles, iv::kSpace},
+                       {602, slaite::kTexts, slaite::kDoubles, slaite::kSpace}};
+    if (!rowsIn(102))
+        for (const auto& user : kSpaceUsers)
+            for (int i = 1, n = f.LineCount(user.section); i <= n; ++i) {
+                const std::vector<std::string> fields = LineFields(f.Line(user.section, i));
+                const std::size_t at = static_cast<std::size_t>(user.texts + user.doubles + user.space);
+                if (at < fields.size() && LeadingInt(fields[at]) >= 0)
+                    return "Tiedostosta puuttuvat tilat (osio 102), vaikka osion " + std::to_string(user.section) + " rivi " +
+                           std::to_string(i) + " on tilan " + fields[at] + " rivi";
+            }
+    // A model without weather data has neither; the zone's weather brings both.
+    if (rowsIn(302) && !rowsIn(201))
+        return "Tiedostosta puuttuvat lämpötilaryhmät (osio 201), vaikka säteilyryhmät (osio 302) ovat tiedostossa";
+    return {};
 }
 
 // The row tables a project file fills, and where their rows came from: the file section read (an
@@ -315,6 +404,7 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
         // Fields after a row's last are ignored, as the table reads them.
         for (int i = 1, n = f.LineCount(section); i <= n; ++i) {
             const std::string line = f.Line(section, i);
+            if (IsBlankLine(line)) continue;  // holds no row
             const int r = table.AddFromLine(line);
             if (r < 0) report(section, i, r, line);
             else AddRowLine(origins, section, section, r, i);
@@ -326,7 +416,8 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
         origins.lines.erase(section);
         for (int i = 1, n = f.LineCount(older); i <= n; ++i) {
             std::string line = f.Line(older, i);
-            const int r = add(line);
+            if (IsBlankLine(line)) continue;
+            const int r = add(line, i);
             if (r < 0) report(older, i, r, line);
             else AddRowLine(origins, section, older, r, i);
         }
@@ -339,7 +430,7 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
 
     origins.spaces = f.LineCount(101) > 0 || f.LineCount(102) > 0;
     if (origins.spaces)
-        readOlder(t.spaces, 101, 102, [&](std::string& line) {
+        readOlder(t.spaces, 101, 102, [&](std::string& line, int) {
             return AddOlderSpace(t.spaces, line, settings.heatingEfficiency, settings.energyPrice);
         });
     origins.periods = f.LineCount(201) > 0;
@@ -347,16 +438,14 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
         t.periods.Clear();
         readRows(t.periods, 201);
     }
-    readOlder(t.radiation, 301, 302, [&](std::string& line) { return AddOlderRadiation(t.radiation, line); });
+    readOlder(t.radiation, 301, 302, [&](std::string& line, int) { return AddOlderRadiation(t.radiation, line); });
     t.components.Clear();
     if (f.LineCount(401) > 0) {
         t.components.name = folder;
         readRows(t.components, 401);
     }
     origins.systemTypesRead.clear();
-    int line501 = 0;
-    readOlder(t.ventilation, 501, 502, [&](const std::string& line) {
-        ++line501;
+    readOlder(t.ventilation, 501, 502, [&](const std::string& line, int line501) {
         int type = 0;
         const int r = AddOlderVentilation(t.ventilation, line, type);
         if (r >= 0 && t.ventilation.Row(r)->Int(iv::kKind) == iv::kMechanical && type != t.ventilation.Row(r)->Int(iv::kSystemType))
@@ -704,6 +793,7 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
 std::string KaikkiData::NotReadReason() const {
     if (refusedValue.empty())
         return "Tiedostoformaatti vanha tai tuntematon: tiedosto ei ole Kalvonerin projekti, tai se on vaurioitunut.";
+    if (sectionsDamaged) return "Tiedosto on vaurioitunut, eikä sitä lueta:\n" + refusedValue + ".";
     return "Tiedostossa on arvo, jota ohjelma ei hyväksy:\n" + refusedValue + ".";
 }
 
@@ -828,10 +918,12 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     droppedRows.clear();
     droppedLines.clear();
     refusedValue.clear();
+    sectionsDamaged = false;
     missingSections.clear();
     olderLayouts.clear();
     linesReadAsNumbers.clear();
     valuesReadAs.clear();
+    outsideTyped.Clear();
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
@@ -842,8 +934,12 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
         return 0;
     }
 
+    // A file whose sections are damaged (one twice, one lost from the middle, rows under the wrong
+    // header) is not read at all: half of it would replace the open project without a word.
+    refusedValue = SectionsProblem(f);
+    sectionsDamaged = !refusedValue.empty();
     // A value that its dialog would refuse refuses the file: the open project stays as it was.
-    refusedValue = FindRefusedValue(f);
+    if (refusedValue.empty()) refusedValue = FindRefusedValue(f);
     if (!refusedValue.empty()) {
         projectFile = std::move(previous);
         return 0;
@@ -851,6 +947,16 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
 
     FindMissingSections(f, missingSections, cutSection);
     WholeLinesProblem(f, &linesReadAsNumbers);
+    // A setting line of 701 reads as the number it begins with (0 when none), as atof reads it: a
+    // line that holds something else, or a number past the largest, is told with what it became.
+    for (int line = 1; line <= std::min(f.LineCount(701), 4); ++line) {
+        const std::string text = LineOf(f, 701, line);
+        double whole = 0.0;
+        const double read = LeadingDouble(text);
+        if (!NumberOf(text, whole) || whole != read)
+            linesReadAsNumbers.push_back(Where(701, line, nullptr) + "\"" + text.substr(0, kMaxShownLine) + "\" luettiin arvoksi " +
+                                         RuleNumber(read));
+    }
     for (const auto& older : kOlderLayouts)
         if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
 
@@ -904,6 +1010,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
         parameters.Clear();
         for (int i = 1; i <= n; ++i) {
             const std::string line = f.Line(705, i);
+            if (IsBlankLine(line)) continue;  // holds no parameter
             const int before = parameters.count;
             // A key given again is dropped (the first line of the key is taken), and named with the
             // lines that do not parse.
@@ -916,6 +1023,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     for (const TextSection& s : kTextSections) ReplaceTexts(f, s.file, projectTexts, s.texts);
     if (f.LineCount(901) > 0) ReplaceTexts(f, 901, projectTexts, 100);  // older texts, only when given
 
+    outsideTyped = ProjectOutsideTyped(*this);
     return 1;
 }
 

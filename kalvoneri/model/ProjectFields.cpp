@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -59,12 +60,19 @@ bool YearlyUse(const ZELalkio& r) {
 bool Period(const ZELalkio& r) { return !IsGroupHeaderLength(r.Double(0)); }
 bool Header(const ZELalkio& r) { return !Period(r); }
 
+// The appliance dialog's rules of the use by its basis, and what the row keeps of each: the same
+// range as the row writer writes it; a yearly basis takes its energy from the power column, and the
+// row keeps its use as any other number.
 const ValueRule kUsePercent = ApplianceUseRule(slaite::kPercent);
 const ValueRule kUseDay = ApplianceUseRule(slaite::kHoursPerDay);
 const ValueRule kUseWeek = ApplianceUseRule(slaite::kHoursPerWeek);
 const ValueRule kUseMonth = ApplianceUseRule(slaite::kHoursPerMonth);
-// A yearly basis takes its energy from the power column; the row keeps the use as any other number.
 const ValueRule kUseYearly = ApplianceUseRule(slaite::kAnnual);
+const ValueRule kFileUsePercent = valuerule::InRow(kUsePercent, 0.0, kUsePercent.maximum);
+const ValueRule kFileUseDay = valuerule::InRow(kUseDay, 0.0, kUseDay.maximum);
+const ValueRule kFileUseWeek = valuerule::InRow(kUseWeek, 0.0, kUseWeek.maximum);
+const ValueRule kFileUseMonth = valuerule::InRow(kUseMonth, 0.0, kUseMonth.maximum);
+const ValueRule kFileUseYearly = valuerule::InRow(kUseYearly, -valuerule::kRowMaximum, valuerule::kRowMaximum);
 // What the radiation dialog takes, in the kWh/m2 the program shows.
 const ValueRule kTypedRadiation = RadiationRule(3.6);
 
@@ -107,7 +115,7 @@ std::vector<ProjectField> Build() {
                                        {tila::kVolume, &v::file::kHeatedVolume, &v::kHeatedVolume},
                                        {tila::kGrossArea, &v::file::kGrossArea, &v::kGrossArea},
                                        {tila::kPersonsHeat, &v::file::kPersonsHeat, &v::kPersonsHeat},
-                                       {tila::kHeatCapacity, &v::kHeatCapacity},
+                                       {tila::kHeatCapacity, &v::file::kHeatCapacity, &v::kHeatCapacity},
                                        {tila::kLeakageN50, &v::file::kLeakageN50, &v::kLeakageN50},
                                        {tila::kHeatingEfficiency, &v::file::kHeatingEfficiency, &v::kHeatingEfficiency},
                                        {tila::kHeatingPrice, &v::file::kHeatingPrice, &v::kHeatingPrice},
@@ -117,7 +125,8 @@ std::vector<ProjectField> Build() {
                                        {tila::kWaterGeneration, &v::file::kWaterGeneration, &v::kWaterGeneration},
                                        {tila::kWaterCirculation, &v::file::kWaterCirculation, &v::kWaterCirculation},
                                        {tila::kWaterStorage, &v::file::kWaterStorage, &v::kWaterStorage},
-                                       {tila::kHeatingLossShare, &v::kHeatingLossShare}, {tila::kWaterLossShare, &v::kWaterLossShare}})
+                                       {tila::kHeatingLossShare, &v::file::kHeatingLossShare, &v::kHeatingLossShare},
+                                       {tila::kWaterLossShare, &v::file::kWaterLossShare, &v::kWaterLossShare}})
         space(column, *rule, typed);
     // The space dialog lists the temperature groups after the base group.
     t.push_back({102, Number(tila::kTexts, tila::kTemperatureGroup), &kSpaceGroup, {}, nullptr, List::kTemperatureGroups});
@@ -154,12 +163,14 @@ std::vector<ProjectField> Build() {
         t.push_back({401, Number(rakosa::kTexts, column), rule, typed});
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kOrientation), &kOrientation, {}, Window, List::kOrientations});
     t.push_back({401, Code(rakosa::kTexts, rakosa::kDoubles, rakosa::kRadiationGroup), &kWindowRadiation, {}, OrientedWindow, List::kRadiationGroups});
-    for (auto [column, rule, typed] : {NumberRules{rakosa::kG, &v::kWindowG}, {rakosa::kFrameFactor, &v::kWindowFrame},
+    for (auto [column, rule, typed] : {NumberRules{rakosa::kG, &v::file::kWindowG, &v::kWindowG},
+                                       {rakosa::kFrameFactor, &v::file::kWindowFrame, &v::kWindowFrame},
                                        {rakosa::kHorizonAngle, &v::file::kHorizonAngle, &v::kHorizonAngle},
                                        {rakosa::kOverhangAngle, &v::file::kOverhangAngle, &v::kOverhangAngle},
                                        {rakosa::kSideFinAngle, &v::file::kSideFinAngle, &v::kSideFinAngle}})
         t.push_back({401, Number(rakosa::kTexts, column), rule, typed, Window});
-    for (int m = 0; m < 12; ++m) t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::kCurtainFactor, {}, Window});
+    for (int m = 0; m < 12; ++m)
+        t.push_back({401, Number(rakosa::kTexts, rakosa::kCurtainJanuary + m), &v::file::kCurtainFactor, &v::kCurtainFactor, Window});
 
     // Ventilation and hot water, by kind and system.
     auto vent = [&](int column, const ValueRule& rule, const ValueRule* typed, bool (*applies)(const ZELalkio&)) {
@@ -170,11 +181,11 @@ std::vector<ProjectField> Build() {
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kTemperatureGroup), &kRowGroup, {}, NotHotWater, List::kTemperatureGroups});
     vent(iv::kAirChangeRate, v::file::kAirChangeRate, &v::kAirChangeRate, Natural);
     t.push_back({502, Code(iv::kTexts, iv::kDoubles, iv::kSystemType), &v::kSystemType, {}, Mechanical});
-    for (auto [column, rule, typed] : {NumberRules{iv::kAirFlow, &v::file::kAirFlow, &v::kAirFlow}, {iv::kHoursPerDay, &v::kHoursPerDay},
-                                       {iv::kDaysPerWeek, &v::kDaysPerWeek}, {iv::kRunFactor, &v::file::kRunFactor, &v::kRunFactor},
+    for (auto [column, rule, typed] : {NumberRules{iv::kAirFlow, &v::file::kAirFlow, &v::kAirFlow}, {iv::kHoursPerDay, &v::file::kHoursPerDay, &v::kHoursPerDay},
+                                       {iv::kDaysPerWeek, &v::file::kDaysPerWeek, &v::kDaysPerWeek}, {iv::kRunFactor, &v::file::kRunFactor, &v::kRunFactor},
                                        {iv::kSpecificPower, &v::file::kSpecificPower, &v::kSpecificPower}})
         vent(column, *rule, typed, Mechanical);
-    vent(iv::kRecoveryEfficiency, v::kRecoveryEfficiency, nullptr, Recovery);
+    vent(iv::kRecoveryEfficiency, v::file::kRecoveryEfficiency, &v::kRecoveryEfficiency, Recovery);
     for (int column : {iv::kFlagsJanJun, iv::kFlagsJulDec}) {
         ProjectField months{502, Number(iv::kTexts, column), &v::kRecoveryMonths, {}, RecoveryMonths};
         months.monthFlags = true;
@@ -189,7 +200,7 @@ std::vector<ProjectField> Build() {
                                        {iv::kConsumptionUnit, &v::kHotWaterUnit},
                                        {iv::kHotTemperature, &v::file::kHotWaterTemperature, &v::kHotWaterTemperature},
                                        {iv::kColdTemperature, &v::file::kColdWaterTemperature, &v::kColdWaterTemperature},
-                                       {iv::kHeatLoadShare, &v::kWaterHeatLoadShare}})
+                                       {iv::kHeatLoadShare, &v::file::kWaterHeatLoadShare, &v::kWaterHeatLoadShare}})
         vent(column, *rule, typed, HotWater);
 
     // Appliances: the use by its basis, the heat load by its unit.
@@ -197,13 +208,13 @@ std::vector<ProjectField> Build() {
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kUseCode), &v::kApplianceUseCode});
     t.push_back({602, Code(slaite::kTexts, slaite::kDoubles, slaite::kHeatLoadUnit), &v::kHeatLoadUnit});
     t.push_back({602, Number(slaite::kTexts, slaite::kPower), &v::file::kAppliancePower, &v::kAppliancePower});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUsePercent, {}, UseCode<slaite::kPercent>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseDay, {}, UseCode<slaite::kHoursPerDay>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseWeek, {}, UseCode<slaite::kHoursPerWeek>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseMonth, {}, UseCode<slaite::kHoursPerMonth>});
-    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kUseYearly, {}, YearlyUse});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kFileUsePercent, &kUsePercent, UseCode<slaite::kPercent>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kFileUseDay, &kUseDay, UseCode<slaite::kHoursPerDay>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kFileUseWeek, &kUseWeek, UseCode<slaite::kHoursPerWeek>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kFileUseMonth, &kUseMonth, UseCode<slaite::kHoursPerMonth>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kUse), &kFileUseYearly, &kUseYearly, YearlyUse});
     t.push_back({602, Number(slaite::kTexts, slaite::kCount), &v::file::kApplianceCount, &v::kApplianceCount});
-    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::kHeatLoadShare, {}, HeatLoadUnit<0>});
+    t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::file::kHeatLoadShare, &v::kHeatLoadShare, HeatLoadUnit<0>});
     t.push_back({602, Number(slaite::kTexts, slaite::kHeatLoad), &v::file::kHeatLoadPower, &v::kHeatLoadPower, HeatLoadUnit<1>});
 
     // The calculation settings, then the parameters that dialogs edit.
@@ -246,30 +257,72 @@ std::vector<ProjectField> Build() {
     return t;
 }
 
-// Why a rule of the project file is narrower than the format, which keeps any text without ';' or
-// a line break in a row and any number of its decimals: by the rule object, shared by the fields
-// that keep it. A rule not listed is the format's own (a list of codes, a reference to the rows
-// there are, a flag, the currency's 19 characters, the files' texts and pictures).
-const char* NarrowingOf(const FieldRuleRef& rule) {
+// What the bytes of a field's place carry, as the project file defines them: a line of sections 3
+// and 703 is a "%d" integer; a line of 701 a "%.3f" number read as any number; the currency a line
+// of at most the 19 characters the model keeps; a parameter of 705 a "%.5f" number read back up to
+// the pair reader's magnitude; a line of a text section any line; on a row line, a text any text
+// without ';' or a line break, a number as the row writer writes it and reads it back, and a code
+// an integer.
+FormatLimit FormatOf(const ProjectField& field) {
+    constexpr FormatLimit kRowText = format::Text(0, TextCarries::kRowField);
+    constexpr FormatLimit kRowNumber = format::RowNumber(valuerule::kRowDecimals, valuerule::kRowMaximum);
+    switch (field.section) {
+        case 3:
+        case 703: return format::Int32();
+        case 701: return format::Fixed(valuerule::kSettingDecimals);
+        case 702: return format::Text(valuerule::kCurrency.maxLength, TextCarries::kLine);
+        case 705: return format::Fixed(valuerule::kParameterDecimals, valuerule::kParameterMaximum);
+        default: break;
+    }
+    if (field.section >= 704) return format::Text(0, TextCarries::kLine);
+    // The heat-recovery months are the digits of a row's number.
+    if (field.monthFlags) return format::Flags(0, 0, "0123456789");
+    struct Layout {
+        int section, texts, doubles;
+    };
+    constexpr Layout kLayouts[] = {{102, tila::kTexts, tila::kDoubles},       {201, tarkhet::kTexts, tarkhet::kDoubles},
+                                   {302, sateily::kTexts, sateily::kDoubles}, {401, rakosa::kTexts, rakosa::kDoubles},
+                                   {502, iv::kTexts, iv::kDoubles},           {602, slaite::kTexts, slaite::kDoubles}};
+    for (const Layout& l : kLayouts)
+        if (l.section == field.section)
+            return field.column < l.texts ? kRowText : field.column < l.texts + l.doubles ? kRowNumber : format::Int32();
+    return {};
+}
+
+}  // namespace
+
+// Why a file rule takes less than its format: the engine cannot compute with the rest, or the
+// value is a mark or a code of the model. By the rule object, shared by the fields that keep it; a
+// rule not listed is the format's own.
+const char* FileRuleNarrowing(const FieldRuleRef& rule) {
     namespace v = valuerule;
     constexpr const char* kDivisor = "laskenta jakaa sillä: 0 tai alle ei anna äärellistä tulosta";
     constexpr const char* kShare = "osuus kokonaisesta: 0 ... 100 %";
     constexpr const char* kFactor = "osuus kokonaisesta: 0 ... 1";
     constexpr const char* kAmount =
         "laskenta kertoo sillä häviön, kuorman tai kulutuksen: negatiivinen arvo kääntäisi sen suunnan";
+    constexpr const char* kName =
+        "rivi tunnistetaan nimestään puussa, luetteloissa ja tulosteissa; tyhjä nimi kirjoitettaisiin merkiksi \"?\"";
+    constexpr const char* kSpaceRow = "viittaa tilaan, joka on olemassa (-1: ei tilaa); laskenta kohdistaa rivin siihen";
+    constexpr const char* kGroupRow = "viittaa lämpötilaryhmään, joka on olemassa; laskenta ottaa lämpötilat siitä";
+    constexpr const char* kSwitch = "valinta: ohjelma tuntee vain arvot 0 ja 1";
     const std::pair<const void*, const char*> kReasons[] = {
         {&v::file::kGrossArea, kDivisor}, {&v::file::kHeatedVolume, kDivisor}, {&v::file::kBuildingVolume, kDivisor},
         {&v::file::kHeatingEfficiency, kDivisor}, {&v::file::kCoolingEfficiency, kDivisor},
-        {&v::file::kNewSpaceHeatingEfficiency, kDivisor}, {&v::file::kRoomHeatingEfficiency, kDivisor},
+        {&v::file::kCoolingCop, kDivisor},
+        {&v::file::kRoomHeatingEfficiency, kDivisor},
         {&v::file::kSupplyHeatingEfficiency, kDivisor}, {&v::file::kWaterHeatingEfficiency, kDivisor},
         {&v::file::kDesignCoolingEfficiency, kDivisor}, {&v::file::kDesignCoolingRatio, kDivisor},
+        {&v::file::kNewSpaceHeatingEfficiency,
+         "uudet tilat saavat sen riviinsä, joka pitää 3 desimaalia vain 10000000:aan asti; laskenta jakaa sillä: 0 tai alle ei "
+         "anna äärellistä tulosta"},
 
-        {&v::kHeatingLossShare, kShare}, {&v::kWaterLossShare, kShare}, {&v::kRecoveryEfficiency, kShare},
-        {&v::kWaterHeatLoadShare, "osuus kokonaisesta: 0 ... 100 %; muu arvo luetaan arvoksi 0, ja siitä kerrotaan avattaessa"},
-        {&v::kHeatLoadShare, kShare},
-        {&v::kWindowG, kFactor}, {&v::kWindowFrame, kFactor}, {&v::kCurtainFactor, kFactor},
-        {&v::kHoursPerDay, "vuorokaudessa on 24 tuntia"}, {&v::kDaysPerWeek, "viikossa on 7 vuorokautta"},
-        {&v::file::kPersonsHeat, kAmount}, {&v::kHeatCapacity, kAmount}, {&v::file::kHeatingPrice, kAmount},
+        {&v::file::kHeatingLossShare, kShare}, {&v::file::kWaterLossShare, kShare}, {&v::file::kRecoveryEfficiency, kShare},
+        {&v::file::kWaterHeatLoadShare, "osuus kokonaisesta: 0 ... 100 %; muu arvo luetaan arvoksi 0, ja siitä kerrotaan avattaessa"},
+        {&v::file::kHeatLoadShare, kShare},
+        {&v::file::kWindowG, kFactor}, {&v::file::kWindowFrame, kFactor}, {&v::file::kCurtainFactor, kFactor},
+        {&v::file::kHoursPerDay, "vuorokaudessa on 24 tuntia"}, {&v::file::kDaysPerWeek, "viikossa on 7 vuorokautta"},
+        {&v::file::kPersonsHeat, kAmount}, {&v::file::kHeatCapacity, kAmount}, {&v::file::kHeatingPrice, kAmount},
         {&v::file::kHeatingGeneration, kAmount}, {&v::file::kHeatingOther, kAmount}, {&v::file::kHeatingStorage, kAmount},
         {&v::file::kWaterGeneration, kAmount}, {&v::file::kWaterCirculation, kAmount}, {&v::file::kWaterStorage, kAmount},
         {&v::file::kLeakageN50, kAmount}, {&v::file::kComponentU, kAmount}, {&v::file::kComponentArea, kAmount},
@@ -277,32 +330,62 @@ const char* NarrowingOf(const FieldRuleRef& rule) {
         {&v::file::kRunFactor, kAmount}, {&v::file::kSpecificPower, kAmount}, {&v::file::kFlowRatio, kAmount},
         {&v::file::kWaterConsumption, kAmount}, {&v::file::kAppliancePower, kAmount},
         {&v::file::kApplianceCount, kAmount}, {&v::file::kHeatLoadPower, kAmount},
+        {&v::file::kCoolingSetPoint, "asetusarvo luetaan ilman etumerkkiä; etumerkki on jäähdytyksen hyötysuhteessa"},
+        {&v::file::kSupplySetPoint, "alle 0 merkitsee, ettei tuloilmaa lämmitetä"},
         {&v::file::kEnergyPrice, kAmount},
         {&v::file::kGainA0, "a = a0 + tau / tau0 ja hyödyntämisaste on a / (a + 1), kun lämpökuormat ja häviöt ovat yhtä suuret: "
                             "a0 alle 0 voi jakaa nollalla"},
-        {&v::file::kDesignOutdoor, "sisälämpötilan on oltava vähintään asteen ulkolämpötilaa korkeampi"},
-        {&v::file::kDesignIndoor, "sisälämpötilan on oltava vähintään asteen ulkolämpötilaa korkeampi"},
         {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
         {&v::file::kCertificateArea, kAmount}, {&v::file::kSaving, kAmount},
+        {&v::kPeriodLength, "negatiivinen pituus merkitsee ryhmän otsikkoriviä, ei jaksoa"},
+
         {&kSpaceGroup, "ryhmää, jota ei ole, ei voi laskea; 0 tai alle luetaan ryhmäksi 1 ja muu luku kokonaisosakseen, ja "
                        "siitä kerrotaan avattaessa"},
-        {&kUsePercent, "osuus ajasta: 0 ... 100 %"}, {&kUseDay, "vuorokaudessa on 24 tuntia"},
-        {&kUseWeek, "viikossa on 168 tuntia"}, {&kUseMonth, "laskennan kuukaudessa on 744 tuntia"},
+        {&kSpaceOfRow, kSpaceRow}, {&kRowGroup, kGroupRow},
+        {&kWindowRadiation, "viittaa säteilyryhmään, joka on olemassa; laskenta ottaa ikkunan säteilyn siitä"},
+        {&kOrientation, "ilmansuunnat ovat säteilyryhmän sarakkeet 1 ... 9 (0: ei suuntaa)"},
+        {&v::kChosenSpace, "viittaa lämmitettyyn tilaan, joka on olemassa (0: koko rakennus)"},
+        {&kFileUsePercent, "osuus ajasta: 0 ... 100 %"}, {&kFileUseDay, "vuorokaudessa on 24 tuntia"},
+        {&kFileUseWeek, "viikossa on 168 tuntia"}, {&kFileUseMonth, "laskennan kuukaudessa on 744 tuntia"},
+
+        {&v::kCalculationModel, "laskenta tuntee vain energiatodistuksen (0) ja energiaselvityksen (1) mallin"},
+        {&v::kClimateZone, "säätiedosto valitaan vyöhykkeen numerolla: vyöhykkeitä on I ... IV"},
+        {&v::kPictureStorage, kSwitch}, {&v::kBlackWhitePrint, kSwitch},
+        {&v::kSpaceKind, "laskenta tuntee vain lämmitetyn (1) ja muun tilan (2)"},
+        {&v::kComponentGroup, "laskenta tuntee vain nämä viisi rakennusosien ryhmää"},
+        {&v::kVentilationKind, "laskenta tuntee vain painovoimaisen (1) ja koneellisen ilmanvaihdon (2) sekä lämpimän käyttöveden (3)"},
+        {&v::kSystemType, "tyyppejä on 0 ... 3; muu luetaan tyypiksi 0, tulo- ja poistoilma, ja siitä kerrotaan avattaessa"},
+        {&v::kHotWaterUnit, "yksiköt ovat 0 ... 5; muu luetaan yksiköksi 3, ja siitä kerrotaan avattaessa"},
+        {&v::kApplianceUseCode, "laskenta tuntee vain nämä käytön perusteet"},
+        {&v::kHeatLoadUnit, "laskenta tuntee vain osuuden tehosta (0) ja vuotuisen kuorman (1)"},
+        {&v::kRecoveryMonths, "luku 6000000 ... 6111111 valitsee kuukaudet (0: kaikki), ja muu luetaan kaikiksi kuukausiksi"},
+        {&v::kBuildingType, "energiatodistuksen rakennustyypit 1 ... 11"},
+        {&v::kIssuedFor, "energiatodistus annetaan uudelle (0) tai olemassa olevalle (1) rakennukselle"},
+        {&v::kIssuedForOther, "muiden rakennustyyppien neljä tapausta 0 ... 3"},
+        {&v::kCurrency, "valuutta on hintojen yksikkö ikkunoissa ja tulosteissa: tyhjä rivi ei ole yksikkö"},
+
+        {&v::kSpaceName, kName}, {&v::kTemperatureGroupName, kName}, {&v::kPeriodName, kName},
+        {&v::kRadiationGroupName, kName}, {&v::kRadiationPeriodName, kName}, {&v::kComponentName, kName},
+        {&v::kVentilationName, kName}, {&v::kApplianceName, kName},
+        {&v::kDatabaseTemperatureGroupName, kName}, {&v::kDatabaseRadiationGroupName, kName},
     };
     const void* address = std::visit([](auto* r) { return static_cast<const void*>(r); }, rule);
     if (address == nullptr) return "";
     for (const auto& [r, reason] : kReasons)
         if (r == address) return reason;
+    for (const ChoiceRule& flag : v::kCertificateFlags)
+        if (address == &flag) return "energiatodistuksen valintaruutu: 0 tai 1";
     return "";
 }
-
-}  // namespace
 
 std::span<const ProjectField> ProjectFieldTable() {
     static const std::vector<ProjectField> kTable = [] {
         std::vector<ProjectField> table = Build();
-        for (ProjectField& field : table) field.narrowed = NarrowingOf(field.rule);
+        for (ProjectField& field : table) {
+            field.narrowed = FileRuleNarrowing(field.rule);
+            field.format = FormatOf(field);
+        }
         return table;
     }();
     return kTable;
@@ -321,37 +404,62 @@ const ValueRule* FileRuleTypedBy(const ValueRule& typed) {
     return nullptr;
 }
 
+std::string ProjectFieldPlace(const ProjectField& field) {
+    if (field.section >= 701 && field.section != 705 && field.column == 0) return std::to_string(field.section);
+    if (field.section == 702) return "702";
+    return FieldPlace(std::to_string(field.section), field.column);
+}
+
+namespace {
+
+// The weather formats: the temperature and radiation databases and a zone's weather file.
+struct WeatherFormat {
+    const char* name;
+    std::span<const WeatherField> fields;
+};
+std::vector<WeatherFormat> WeatherFormats() {
+    return {{"Kalvoneri, lämpötilatietokanta (.kau, .csv)", TemperatureDatabaseFields()},
+            {"Kalvoneri, säteilytietokanta (.sun)", RadiationDatabaseFields()},
+            {"Kalvoneri, säätiedosto (Saatiedot, osa 201)", WeatherFileFields(201)},
+            {"Kalvoneri, säätiedosto (Saatiedot, osa 302)", WeatherFileFields(302)}};
+}
+
+std::string WeatherPlace(const WeatherField& field) {
+    return std::string(field.line == WeatherField::Line::kGroup ? "ryhmärivi" : "jaksorivi") + "/" + std::to_string(field.column);
+}
+
+// A line of the list once: rows of different kinds may keep the same rule at one place (a
+// component's curtain factor, a space reference); rules that differ are each a line of their own.
+void AddOnce(std::vector<NarrowedField>& list, std::optional<NarrowedField> line) {
+    if (!line) return;
+    for (const NarrowedField& f : list)
+        if (f.format == line->format && f.place == line->place && f.field == line->field && f.allowed == line->allowed) return;
+    list.push_back(std::move(*line));
+}
+
+}  // namespace
+
 std::vector<NarrowedField> KalvoneriNarrowedFileRules() {
     std::vector<NarrowedField> list;
-    for (const ProjectField& field : ProjectFieldTable()) {
-        if (*field.narrowed == '\0') continue;
-        const std::string place = std::to_string(field.section) + (field.section >= 701 && field.section != 705 && field.column == 0
-                                                                       ? std::string()
-                                                                       : "/" + std::to_string(field.column));
-        const std::string allowed = FieldAllowed(field.rule);
-        // A field kept by several rows' kinds is listed once.
-        const std::string name = FieldName(field.rule);
-        bool listed = false;
-        for (const NarrowedField& r : list) listed = listed || (r.place == place && r.field == name);
-        if (!listed) list.push_back({"Kalvoneri, projekti (.ene)", place, name, allowed, field.narrowed});
-    }
-    // The weather formats: the temperature and radiation databases and a zone's weather file.
-    const std::pair<const char*, std::span<const WeatherField>> formats[] = {
-        {"Kalvoneri, lämpötilatietokanta (.kau, .csv)", TemperatureDatabaseFields()},
-        {"Kalvoneri, säteilytietokanta (.sun)", RadiationDatabaseFields()},
-        {"Kalvoneri, säätiedosto (Saatiedot, osa 201)", WeatherFileFields(201)},
-        {"Kalvoneri, säätiedosto (Saatiedot, osa 302)", WeatherFileFields(302)}};
-    for (const auto& [format, fields] : formats)
-        for (const WeatherField& field : fields) {
-            if (!field.Kept()) continue;
-            const char* reason = NarrowingOf(field.rule);
-            if (*reason == '\0') continue;
-            const std::string allowed = FieldAllowed(field.rule);
-            const std::string place = std::string(field.line == WeatherField::Line::kGroup ? "ryhmärivi" : "jaksorivi") + "/" +
-                                      std::to_string(field.column);
-            list.push_back({format, place, FieldName(field.rule), allowed, reason});
-        }
+    for (const ProjectField& field : ProjectFieldTable())
+        AddOnce(list, FieldNarrowing("Kalvoneri, projekti (.ene)", ProjectFieldPlace(field), field.rule, field.format, field.narrowed));
+    for (const WeatherFormat& format : WeatherFormats())
+        for (const WeatherField& field : format.fields)
+            if (field.Kept()) AddOnce(list, FieldNarrowing(format.name, WeatherPlace(field), field.rule, field.format, field.narrowed));
     return list;
+}
+
+std::vector<std::string> KalvoneriFormatLimitProblems() {
+    std::vector<std::string> problems;
+    for (const ProjectField& field : ProjectFieldTable())
+        if (std::string why = FormatLimitProblem(field.rule, field.format, field.narrowed); !why.empty())
+            problems.push_back("projekti " + ProjectFieldPlace(field) + " " + why);
+    for (const WeatherFormat& format : WeatherFormats())
+        for (const WeatherField& field : format.fields)
+            if (field.Kept())
+                if (std::string why = FormatLimitProblem(field.rule, field.format, field.narrowed); !why.empty())
+                    problems.push_back(std::string(format.name) + " " + WeatherPlace(field) + " " + why);
+    return problems;
 }
 
 std::string RowTextNames(int section) {

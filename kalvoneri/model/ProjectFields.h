@@ -35,9 +35,11 @@ struct ProjectField {
     bool magnitude = false;   // the rule is the value's without its sign (a cooling figure's sign says
                               // whether the space is cooled)
     // `rule` is the file rule: what every reader of the format takes. `narrowed` says why it is
-    // narrower than the format itself ("" when it is the format's own). A dialog checks what is
-    // typed with `typed` when set, else with `rule`.
+    // narrower than the format itself ("" when it is the format's own), and `format` is what the
+    // format's bytes carry at the field's place. A dialog checks what is typed with `typed` when
+    // set, else with `rule`.
     const char* narrowed = "";
+    FormatLimit format{};
 
     bool Applies(const ZELalkio& row) const { return applies == nullptr || applies(row); }
     // The rule its dialog checks typed text with.
@@ -56,9 +58,23 @@ const ProjectField* FieldAt(int section, int column);
 // the file rule takes while the user does not change it.
 const ValueRule* FileRuleTypedBy(const ValueRule& typed);
 
-// Every field of the project file and the weather formats whose file rule is narrower than its
-// format, with what it allows and why, for the generated list of narrowed file rules.
+// Every field of the project file and the weather formats whose file rule differs from its format,
+// with what it allows and why, one line per field, for the generated list of narrowed file rules.
 std::vector<NarrowedField> KalvoneriNarrowedFileRules();
+
+// Why a file rule of the project file or the weather formats takes less than its format (the
+// engine cannot compute with the rest, or the value is a mark or a code of the model), "" for a rule
+// that is its format's own.
+const char* FileRuleNarrowing(const FieldRuleRef& rule);
+
+// What is wrong with the table entries of the project file and the weather formats as their
+// formats' limits see them ("102/7 rakennuksen tilavuus: ... without a reason"), empty when each
+// entry's file rule is its format's own or says why it takes less.
+std::vector<std::string> KalvoneriFormatLimitProblems();
+
+// The place of a field of the project file as messages and the list of narrowings name it:
+// "102/7", "702" for a line section's only line, "704" for every line of a text section.
+std::string ProjectFieldPlace(const ProjectField& field);
 
 // The first text of a row of a row section (102 ... 602) that breaks its rule, "" when none.
 std::string RowTextsProblem(int section, const ZELalkio& row);

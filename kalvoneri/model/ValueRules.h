@@ -11,8 +11,11 @@
 //   std::string why = ComponentRowProblem(row, references);   // "" or what is wrong, in Finnish
 
 #include "common/FieldRule.h"
+#include "common/TextRoutines.h"
 #include "common/ValueRule.h"
 #include "common/ZELvektori.h"
+
+#include <cfloat>
 
 #include <string>
 
@@ -21,16 +24,22 @@ class GroupedTable;
 namespace valuerule {
 
 // Decimals the project file keeps: row values and the calculation settings (section 701) with 3,
-// the parameters (section 705) with 5. Row values above 10 000 000 are written in exponent form
-// with 7 significant digits, so no row range reaches beyond it.
+// the parameters (section 705) with 5. A row value is written as the row writer writes it: with its
+// decimals up to kRowFixedMaximum, in exponent form with 7 significant digits above it (and below
+// kRowFixedMinimum but 0); the row reader takes back any number up to kRowMaximum either way.
 inline constexpr int kRowDecimals = 3;
 inline constexpr int kSettingDecimals = 3;
 inline constexpr int kParameterDecimals = 5;
-inline constexpr double kRowFixedMaximum = 10000000.0;
-// The largest setting or parameter, either way, that the file keeps as any number of its decimals.
-inline constexpr double kSettingMaximum = 1000000000.0;
+inline constexpr double kRowFixedMaximum = kRowFileFixedMaximum;
+inline constexpr double kRowMaximum = kFieldDoubleLimit;
+// A setting line (section 701) is read as any number; a parameter line (section 705) up to the
+// magnitude the pair reader takes.
+inline constexpr double kSettingMaximum = DBL_MAX;
+inline constexpr double kParameterMaximum = kFieldDoubleLimit;
 // Below this a row value other than 0 is written in exponent form too.
 inline constexpr double kRowFixedMinimum = 1e-7;
+// The smallest number above 0: a divisor's file rule takes every positive number the file keeps.
+inline constexpr double kAboveZero = DBL_MIN;
 
 // Spaces (the space dialog).
 inline constexpr ValueRule kBuildingVolume{.minimum = 0.1, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "rakennuksen tilavuus", .unit = "m3"};
@@ -102,13 +111,13 @@ inline constexpr double kHoursOfWeek = 168.0;
 inline constexpr double kHoursOfMonth = 744.0;
 
 // Periods of a temperature group and the rows of a radiation group, as the row files (the project,
-// the weather files, the databases) keep them: any number the row line writes with its decimals.
+// the weather files, the databases) keep them: any number the row line writes and reads back.
 // A period lasts 0 hours or more; a negative length marks the group's header row instead.
-inline constexpr ValueRule kPeriodLength{.minimum = 0.0, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
-inline constexpr ValueRule kIndoorTemperature{.minimum = -kRowFixedMaximum, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "sisälämpötila", .unit = "°C"};
-inline constexpr ValueRule kOutdoorTemperature{.minimum = -kRowFixedMaximum, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "ulkolämpötila", .unit = "°C"};
+inline constexpr ValueRule kPeriodLength{.minimum = 0.0, .maximum = kRowMaximum, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h", .rowForm = true};
+inline constexpr ValueRule kIndoorTemperature{.minimum = -kRowMaximum, .maximum = kRowMaximum, .decimals = kRowDecimals, .what = "sisälämpötila", .unit = "°C", .rowForm = true};
+inline constexpr ValueRule kOutdoorTemperature{.minimum = -kRowMaximum, .maximum = kRowMaximum, .decimals = kRowDecimals, .what = "ulkolämpötila", .unit = "°C", .rowForm = true};
 // Radiation on a surface in MJ/m2, as the files keep it whatever unit the program shows.
-inline constexpr ValueRule kRadiation{.minimum = -kRowFixedMaximum, .maximum = kRowFixedMaximum, .decimals = kRowDecimals, .what = "säteily", .unit = "MJ/m2"};
+inline constexpr ValueRule kRadiation{.minimum = -kRowMaximum, .maximum = kRowMaximum, .decimals = kRowDecimals, .what = "säteily", .unit = "MJ/m2", .rowForm = true};
 // What the period dialog takes from the keyboard; a stored value outside it is shown and kept
 // while its field is not changed. The radiation dialog's: RadiationRule.
 inline constexpr ValueRule kTypedPeriodLength{.minimum = 0.0, .maximum = 1000000.0, .decimals = kRowDecimals, .what = "jakson pituus", .unit = "h"};
@@ -182,22 +191,22 @@ inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decima
 // The certificate's consumption data (parameters 261-266 and 271-277): the project carries them, and
 // the certificate's export writes the year and the consumption; no calculation reads them, so the
 // file keeps any number of its decimals.
-inline constexpr ValueRule kConsumptionYear{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
-inline constexpr ValueRule kNormalDegreeDays{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
-inline constexpr ValueRule kYearDegreeDays{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
-inline constexpr ValueRule kLocationFactor{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
-inline constexpr ValueRule kGenerationEfficiency{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
-inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
-inline constexpr ValueRule kConsumption{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
+inline constexpr ValueRule kConsumptionYear{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
+inline constexpr ValueRule kNormalDegreeDays{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
+inline constexpr ValueRule kYearDegreeDays{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
+inline constexpr ValueRule kLocationFactor{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
+inline constexpr ValueRule kGenerationEfficiency{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
+inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
+inline constexpr ValueRule kConsumption{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
 // A parameter key the program gives no meaning: kept and written again, as any number the file
 // keeps as itself.
-inline constexpr ValueRule kOtherParameter{.minimum = -kSettingMaximum, .maximum = kSettingMaximum, .decimals = kParameterDecimals, .what = "muu parametri"};
+inline constexpr ValueRule kOtherParameter{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "muu parametri"};
 
-// What the project file may hold of a row's number where its dialog takes less (the dialog's rule
-// above is then its typed rule): the format keeps any number of 3 decimals up to kRowFixedMaximum
-// either way, narrowed only where the engine cannot compute with the value (the field table says
-// why). A stored value outside the dialog's range opens, is shown and is kept while the user does
-// not change it.
+// What the project file may hold of a number where its dialog takes less (the dialog's rule above
+// is then its typed rule): what the format carries (a setting or a parameter with its decimals, a
+// row's number as the row writer writes it: InRow), narrowed only where the engine cannot compute
+// with the value (the field table says why). A stored value outside the dialog's range opens, is
+// shown and is kept while the user does not change it.
 constexpr ValueRule InFile(const ValueRule& typed, double minimum, double maximum) {
     ValueRule rule = typed;
     rule.minimum = minimum;
@@ -206,76 +215,92 @@ constexpr ValueRule InFile(const ValueRule& typed, double minimum, double maximu
     rule.whole = false;
     return rule;
 }
-// The smallest value above 0 that a row keeps.
-inline constexpr double kRowSmallest = 0.001;
+constexpr ValueRule InRow(const ValueRule& typed, double minimum, double maximum) {
+    ValueRule rule = InFile(typed, minimum, maximum);
+    rule.rowForm = true;
+    return rule;
+}
 namespace file {
-inline constexpr ValueRule kBuildingVolume = InFile(valuerule::kBuildingVolume, kRowSmallest, kRowFixedMaximum);
-inline constexpr ValueRule kHeatedVolume = InFile(valuerule::kHeatedVolume, kRowSmallest, kRowFixedMaximum);
-inline constexpr ValueRule kGrossArea = InFile(valuerule::kGrossArea, kRowSmallest, kRowFixedMaximum);
-inline constexpr ValueRule kPersonsHeat = InFile(valuerule::kPersonsHeat, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kLeakageN50 = InFile(valuerule::kLeakageN50, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kHeatingEfficiency = InFile(valuerule::kHeatingEfficiency, kRowSmallest, kRowFixedMaximum);
-inline constexpr ValueRule kHeatingPrice = InFile(valuerule::kHeatingPrice, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kHeatingGeneration = InFile(valuerule::kHeatingGeneration, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kHeatingOther = InFile(valuerule::kHeatingOther, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kHeatingStorage = InFile(valuerule::kHeatingStorage, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kWaterGeneration = InFile(valuerule::kWaterGeneration, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kWaterCirculation = InFile(valuerule::kWaterCirculation, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kWaterStorage = InFile(valuerule::kWaterStorage, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kBuildingVolume = InRow(valuerule::kBuildingVolume, kAboveZero, kRowMaximum);
+inline constexpr ValueRule kHeatedVolume = InRow(valuerule::kHeatedVolume, kAboveZero, kRowMaximum);
+inline constexpr ValueRule kGrossArea = InRow(valuerule::kGrossArea, kAboveZero, kRowMaximum);
+inline constexpr ValueRule kPersonsHeat = InRow(valuerule::kPersonsHeat, 0.0, kRowMaximum);
+inline constexpr ValueRule kLeakageN50 = InRow(valuerule::kLeakageN50, 0.0, kRowMaximum);
+inline constexpr ValueRule kHeatingEfficiency = InRow(valuerule::kHeatingEfficiency, kAboveZero, kRowMaximum);
+inline constexpr ValueRule kHeatingPrice = InRow(valuerule::kHeatingPrice, 0.0, kRowMaximum);
+inline constexpr ValueRule kHeatingGeneration = InRow(valuerule::kHeatingGeneration, 0.0, kRowMaximum);
+inline constexpr ValueRule kHeatingOther = InRow(valuerule::kHeatingOther, 0.0, kRowMaximum);
+inline constexpr ValueRule kHeatingStorage = InRow(valuerule::kHeatingStorage, 0.0, kRowMaximum);
+inline constexpr ValueRule kWaterGeneration = InRow(valuerule::kWaterGeneration, 0.0, kRowMaximum);
+inline constexpr ValueRule kWaterCirculation = InRow(valuerule::kWaterCirculation, 0.0, kRowMaximum);
+inline constexpr ValueRule kWaterStorage = InRow(valuerule::kWaterStorage, 0.0, kRowMaximum);
 // Kept without their sign (the efficiency's sign says whether the space is cooled).
-inline constexpr ValueRule kCoolingEfficiency = InFile(valuerule::kCoolingEfficiency, kRowSmallest, kRowFixedMaximum);
-inline constexpr ValueRule kCoolingSetPoint = InFile(valuerule::kCoolingSetPoint, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kCoolingCop = InFile(valuerule::kCoolingCop, kRowSmallest, kRowFixedMaximum);
-inline constexpr ValueRule kComponentU = InFile(valuerule::kComponentU, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kComponentArea = InFile(valuerule::kComponentArea, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kComponentPieces = InFile(valuerule::kComponentPieces, 0.0, kRowFixedMaximum);
+inline constexpr ValueRule kCoolingEfficiency = InRow(valuerule::kCoolingEfficiency, kAboveZero, kRowMaximum);
+inline constexpr ValueRule kCoolingSetPoint = InRow(valuerule::kCoolingSetPoint, 0.0, kRowMaximum);
+inline constexpr ValueRule kCoolingCop = InRow(valuerule::kCoolingCop, kAboveZero, kRowMaximum);
+inline constexpr ValueRule kComponentU = InRow(valuerule::kComponentU, 0.0, kRowMaximum);
+inline constexpr ValueRule kComponentArea = InRow(valuerule::kComponentArea, 0.0, kRowMaximum);
+inline constexpr ValueRule kComponentPieces = InRow(valuerule::kComponentPieces, 0.0, kRowMaximum);
 // The shading tables give their end values beyond their angles.
-inline constexpr ValueRule kHorizonAngle = InFile(valuerule::kHorizonAngle, -kRowFixedMaximum, kRowFixedMaximum);
-inline constexpr ValueRule kOverhangAngle = InFile(valuerule::kOverhangAngle, -kRowFixedMaximum, kRowFixedMaximum);
-inline constexpr ValueRule kSideFinAngle = InFile(valuerule::kSideFinAngle, -kRowFixedMaximum, kRowFixedMaximum);
-inline constexpr ValueRule kAirChangeRate = InFile(valuerule::kAirChangeRate, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kAirFlow = InFile(valuerule::kAirFlow, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kRunFactor = InFile(valuerule::kRunFactor, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kSpecificPower = InFile(valuerule::kSpecificPower, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kWasteAirTemperature = InFile(valuerule::kWasteAirTemperature, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kHorizonAngle = InRow(valuerule::kHorizonAngle, -kRowMaximum, kRowMaximum);
+inline constexpr ValueRule kOverhangAngle = InRow(valuerule::kOverhangAngle, -kRowMaximum, kRowMaximum);
+inline constexpr ValueRule kSideFinAngle = InRow(valuerule::kSideFinAngle, -kRowMaximum, kRowMaximum);
+inline constexpr ValueRule kAirChangeRate = InRow(valuerule::kAirChangeRate, 0.0, kRowMaximum);
+inline constexpr ValueRule kAirFlow = InRow(valuerule::kAirFlow, 0.0, kRowMaximum);
+inline constexpr ValueRule kRunFactor = InRow(valuerule::kRunFactor, 0.0, kRowMaximum);
+inline constexpr ValueRule kSpecificPower = InRow(valuerule::kSpecificPower, 0.0, kRowMaximum);
+inline constexpr ValueRule kWasteAirTemperature = InRow(valuerule::kWasteAirTemperature, -kRowMaximum, kRowMaximum);
 // A pump of 1 or less delivers nothing, which the engine computes as such.
-inline constexpr ValueRule kHeatPumpCop = InFile(valuerule::kHeatPumpCop, -kRowFixedMaximum, kRowFixedMaximum);
+inline constexpr ValueRule kHeatPumpCop = InRow(valuerule::kHeatPumpCop, -kRowMaximum, kRowMaximum);
 // Below 0 is the file's mark of no supply-air heating.
-inline constexpr ValueRule kSupplySetPoint = InFile(valuerule::kSupplySetPoint, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kFlowRatio = InFile(valuerule::kFlowRatio, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kWaterConsumption = InFile(valuerule::kWaterConsumption, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kHotWaterTemperature = InFile(valuerule::kHotWaterTemperature, -kRowFixedMaximum, kRowFixedMaximum);
-inline constexpr ValueRule kColdWaterTemperature = InFile(valuerule::kColdWaterTemperature, -kRowFixedMaximum, kRowFixedMaximum);
-inline constexpr ValueRule kAppliancePower = InFile(valuerule::kAppliancePower, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kApplianceCount = InFile(valuerule::kApplianceCount, 0.0, kRowFixedMaximum);
-inline constexpr ValueRule kHeatLoadPower = InFile(valuerule::kHeatLoadPower, 0.0, kRowFixedMaximum);
-// The calculation settings (section 701) and the design-power parameters (section 705) keep any
-// number of their decimals up to kSettingMaximum.
+inline constexpr ValueRule kSupplySetPoint = InRow(valuerule::kSupplySetPoint, 0.0, kRowMaximum);
+inline constexpr ValueRule kFlowRatio = InRow(valuerule::kFlowRatio, 0.0, kRowMaximum);
+inline constexpr ValueRule kWaterConsumption = InRow(valuerule::kWaterConsumption, 0.0, kRowMaximum);
+inline constexpr ValueRule kHotWaterTemperature = InRow(valuerule::kHotWaterTemperature, -kRowMaximum, kRowMaximum);
+inline constexpr ValueRule kColdWaterTemperature = InRow(valuerule::kColdWaterTemperature, -kRowMaximum, kRowMaximum);
+inline constexpr ValueRule kAppliancePower = InRow(valuerule::kAppliancePower, 0.0, kRowMaximum);
+inline constexpr ValueRule kApplianceCount = InRow(valuerule::kApplianceCount, 0.0, kRowMaximum);
+inline constexpr ValueRule kHeatLoadPower = InRow(valuerule::kHeatLoadPower, 0.0, kRowMaximum);
+inline constexpr ValueRule kHeatCapacity = InRow(valuerule::kHeatCapacity, 0.0, kRowMaximum);
+// Shares and factors of a whole, and the hours of a day and days of a week: the dialogs' own ranges,
+// as the row writes them.
+inline constexpr ValueRule kHeatingLossShare = InRow(valuerule::kHeatingLossShare, 0.0, 100.0);
+inline constexpr ValueRule kWaterLossShare = InRow(valuerule::kWaterLossShare, 0.0, 100.0);
+inline constexpr ValueRule kWindowG = InRow(valuerule::kWindowG, 0.0, 1.0);
+inline constexpr ValueRule kWindowFrame = InRow(valuerule::kWindowFrame, 0.0, 1.0);
+inline constexpr ValueRule kCurtainFactor = InRow(valuerule::kCurtainFactor, 0.0, 1.0);
+inline constexpr ValueRule kHoursPerDay = InRow(valuerule::kHoursPerDay, 0.0, kHoursOfDay);
+inline constexpr ValueRule kDaysPerWeek = InRow(valuerule::kDaysPerWeek, 0.0, 7.0);
+inline constexpr ValueRule kRecoveryEfficiency = InRow(valuerule::kRecoveryEfficiency, 0.0, 100.0);
+inline constexpr ValueRule kWaterHeatLoadShare = InRow(valuerule::kWaterHeatLoadShare, 0.0, 100.0);
+inline constexpr ValueRule kHeatLoadShare = InRow(valuerule::kHeatLoadShare, 0.0, 100.0);
+// The calculation settings (section 701) keep any number of their decimals, the design-power
+// parameters (section 705) up to kParameterMaximum.
 inline constexpr ValueRule kEnergyPrice = InFile(valuerule::kEnergyPrice, 0.0, kSettingMaximum);
-// New spaces take it: no more than a space's row keeps.
-inline constexpr ValueRule kNewSpaceHeatingEfficiency = InFile(valuerule::kNewSpaceHeatingEfficiency, kRowSmallest, kRowFixedMaximum);
+// New spaces take it into their rows, which keep its decimals up to kRowFixedMaximum.
+inline constexpr ValueRule kNewSpaceHeatingEfficiency = InFile(valuerule::kNewSpaceHeatingEfficiency, 0.001, kRowFixedMaximum);
 inline constexpr ValueRule kGainA0 = InFile(valuerule::kGainA0, 0.0, kSettingMaximum);
 // A tau0 of 0 or less computes as the limit of a = a0 + tau / tau0.
 inline constexpr ValueRule kGainTau0 = InFile(valuerule::kGainTau0, -kSettingMaximum, kSettingMaximum);
 inline constexpr double kParameterSmallest = 0.00001;
-// At least a degree below the highest indoor one.
-inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kSettingMaximum, kSettingMaximum - 1.0);
-// At least a degree above the lowest outdoor one.
-inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kSettingMaximum + 1.0, kSettingMaximum);
-inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kSettingMaximum, kSettingMaximum);
-inline constexpr ValueRule kRoomHeatingEfficiency = InFile(valuerule::kRoomHeatingEfficiency, kParameterSmallest, kSettingMaximum);
-inline constexpr ValueRule kSupplyHeatingEfficiency = InFile(valuerule::kSupplyHeatingEfficiency, kParameterSmallest, kSettingMaximum);
-inline constexpr ValueRule kWaterHeatingEfficiency = InFile(valuerule::kWaterHeatingEfficiency, kParameterSmallest, kSettingMaximum);
-// Kept in the file in thousandths of the value shown.
-inline constexpr ValueRule kDesignCirculation = InFile(valuerule::kDesignCirculation, 0.0, kSettingMaximum);
-inline constexpr ValueRule kDesignWaterFlow = InFile(valuerule::kDesignWaterFlow, 0.0, kSettingMaximum);
-inline constexpr ValueRule kDesignCoolingEfficiency = InFile(valuerule::kDesignCoolingEfficiency, kParameterSmallest, kSettingMaximum);
-inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolingRatio, kParameterSmallest, kSettingMaximum);
+// The indoor one must be at least a degree above the outdoor one: the model's check of the two.
+inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kParameterMaximum, kParameterMaximum);
+inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kParameterMaximum, kParameterMaximum);
+inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kParameterMaximum, kParameterMaximum);
+inline constexpr ValueRule kRoomHeatingEfficiency = InFile(valuerule::kRoomHeatingEfficiency, kParameterSmallest, kParameterMaximum);
+inline constexpr ValueRule kSupplyHeatingEfficiency = InFile(valuerule::kSupplyHeatingEfficiency, kParameterSmallest, kParameterMaximum);
+inline constexpr ValueRule kWaterHeatingEfficiency = InFile(valuerule::kWaterHeatingEfficiency, kParameterSmallest, kParameterMaximum);
+// Kept in the file in thousandths of the value shown: kParameterMaximum in the file is 1e39 shown.
+inline constexpr double kThousandthsMaximum = 1e39;
+inline constexpr ValueRule kDesignCirculation = InFile(valuerule::kDesignCirculation, 0.0, kThousandthsMaximum);
+inline constexpr ValueRule kDesignWaterFlow = InFile(valuerule::kDesignWaterFlow, 0.0, kThousandthsMaximum);
+inline constexpr ValueRule kDesignCoolingEfficiency = InFile(valuerule::kDesignCoolingEfficiency, kParameterSmallest, kParameterMaximum);
+inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolingRatio, kParameterSmallest, kParameterMaximum);
 // The certificate's heated area and its measures' savings.
-inline constexpr ValueRule kCertificateArea = InFile(valuerule::kCertificateArea, 0.0, kSettingMaximum);
-inline constexpr ValueRule kSaving = InFile(valuerule::kSaving, 0.0, kSettingMaximum);
+inline constexpr ValueRule kCertificateArea = InFile(valuerule::kCertificateArea, 0.0, kParameterMaximum);
+inline constexpr ValueRule kSaving = InFile(valuerule::kSaving, 0.0, kParameterMaximum);
 // The certificate's number of persons: the export writes it rounded, whatever its sign.
-inline constexpr ValueRule kPersons = InFile(valuerule::kPersons, -kSettingMaximum, kSettingMaximum);
+inline constexpr ValueRule kPersons = InFile(valuerule::kPersons, -kParameterMaximum, kParameterMaximum);
 }  // namespace file
 
 inline constexpr double kRadiationMaximum = 1000000.0;
@@ -423,8 +448,8 @@ inline bool IsGroupHeaderLength(double length) { return length < 0.0; }
 namespace valuerule {
 // A header's negative length as the row line keeps it: -0.0004 would be written "-0.000" and read
 // back as a period of 0 hours.
-inline constexpr ValueRule kHeaderLength{.minimum = -kRowFixedMaximum, .maximum = -0.001, .decimals = kRowDecimals,
-                                         .what = "ryhmän otsikkorivin pituus", .unit = "h"};
+inline constexpr ValueRule kHeaderLength{.minimum = -kRowMaximum, .maximum = -kAboveZero, .decimals = kRowDecimals,
+                                         .what = "ryhmän otsikkorivin pituus", .unit = "h", .rowForm = true};
 }  // namespace valuerule
 
 // The groups of a temperature or radiation table as the dialogs build them: the first row is a

@@ -1,9 +1,11 @@
 #include "kalvoneri/model/WeatherFields.h"
 
+#include "kalvoneri/model/ProjectFields.h"
 #include "kalvoneri/model/SateilyVektori.h"
 #include "kalvoneri/model/TarkHetVektori.h"
 #include "kalvoneri/model/ValueRules.h"
 
+#include <variant>
 #include <vector>
 
 namespace {
@@ -69,6 +71,19 @@ std::vector<WeatherField> WeatherFile(int section) {
     return t;
 }
 
+// The table with each field's format and, where its file rule takes less, why.
+std::vector<WeatherField> WithFormats(std::vector<WeatherField> fields, bool database) {
+    for (WeatherField& field : fields) {
+        if (!field.Kept()) continue;
+        if (std::holds_alternative<const TextRule*>(field.rule))
+            field.format = format::Text(database && field.line == Line::kGroup ? tarkhet::kMaxName : 0, TextCarries::kRowField);
+        else
+            field.format = format::RowNumber(valuerule::kRowDecimals, valuerule::kRowMaximum);
+        field.narrowed = FileRuleNarrowing(field.rule);
+    }
+    return fields;
+}
+
 }  // namespace
 
 bool WeatherField::Kept() const {
@@ -77,18 +92,18 @@ bool WeatherField::Kept() const {
 }
 
 std::span<const WeatherField> TemperatureDatabaseFields() {
-    static const std::vector<WeatherField> kTable = TemperatureDatabase();
+    static const std::vector<WeatherField> kTable = WithFormats(TemperatureDatabase(), true);
     return kTable;
 }
 
 std::span<const WeatherField> RadiationDatabaseFields() {
-    static const std::vector<WeatherField> kTable = RadiationDatabase();
+    static const std::vector<WeatherField> kTable = WithFormats(RadiationDatabase(), true);
     return kTable;
 }
 
 std::span<const WeatherField> WeatherFileFields(int section) {
-    static const std::vector<WeatherField> kTemperatures = WeatherFile(201);
-    static const std::vector<WeatherField> kRadiation = WeatherFile(302);
+    static const std::vector<WeatherField> kTemperatures = WithFormats(WeatherFile(201), false);
+    static const std::vector<WeatherField> kRadiation = WithFormats(WeatherFile(302), false);
     return section == 201 ? kTemperatures : kRadiation;
 }
 

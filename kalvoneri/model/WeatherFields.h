@@ -28,10 +28,17 @@ struct WeatherField {
     FieldRuleRef typed{};           // the dialog's typed rule where it is narrower than the file rule; unset: the file rule
     int value = -1;                 // the row's double the field fills (the table's order), -1 for the name
     const char* written = nullptr;  // what the writer puts for a field that is not kept
+    const char* narrowed = "";      // why the file rule takes less than the format ("": the format's own)
+    FormatLimit format{};           // what the format's bytes carry at the field's place
 
     bool Kept() const;
 };
 
+// What the formats carry: a period line's numbers are read as any number up to the row reader's
+// magnitude and written as the project's rows write them, so that a group goes between a project and
+// its files unchanged; a name is any text without ';' or a line break, a database's group name up to
+// the characters the reader hands back.
+//
 // name; outdoor C; indoor C; outdoor RH %; indoor RH %; duration h. The humidities are read as
 // numbers and ignored; the group's line carries its name and a negative duration.
 std::span<const WeatherField> TemperatureDatabaseFields();

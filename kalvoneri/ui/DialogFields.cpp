@@ -154,6 +154,14 @@ std::string FillIn(std::string_view text, std::string_view value) {
 
 double RadiationFactor(const KaikkiData& data) { return data.radiationUnit == 2 ? 3.6 : 1.0; }
 
+std::string RefusedTextLine(const KieliSanasto& vocabulary, const std::string& label, std::string_view line,
+                            const TextRule& rule) {
+    const std::string problem = rule.Problem(line);
+    if (problem.empty()) return problem;
+    if (CSVTiedosto::IsHeader(line)) return FillIn(vocabulary.Text(32, 6), label);
+    return "Kentän \"" + label + "\" tekstiä ei voi tallentaa: " + problem + ".";
+}
+
 std::string RadiationUnit(const KaikkiData& data) { return data.radiationUnit == 2 ? "kWh/m2" : "MJ/m2"; }
 
 bool OpenManual(const KaikkiData& data, int contextNumber) {

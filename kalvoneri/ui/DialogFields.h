@@ -138,6 +138,12 @@ void LayOutGroupDialog(const GroupDialogFrame& frame, int width, int columns);
 // A vocabulary text with its first "%s" replaced by value (texts are never used as formats).
 std::string FillIn(std::string_view text, std::string_view value);
 
+// What a dialog says of a line of a text field that `rule` refuses, the field named by its label:
+// vocabulary 32/6 for a line that reads as a section header, else the rule's own problem. ""
+// when the rule takes the line.
+std::string RefusedTextLine(const KieliSanasto& vocabulary, const std::string& label, std::string_view line,
+                            const TextRule& rule);
+
 // The orientation columns of SateilyVektori in the order the tree, the radiation grid and the row
 // dialog show them: horizontal, then round from north to west, then north-west.
 inline constexpr std::array<int, 9> kOrientationOrder = {1, 4, 6, 5, 7, 2, 8, 3, 9};

@@ -41,20 +41,17 @@ void Tell(const std::string& text, platform::MessageIcon icon = platform::Messag
     platform::Services().Messages().Show(text, kCaption, platform::MessageButtons::Ok, icon);
 }
 
-// A project text as the printout shows it. Blank lines at its end are left out: the report
-// program would carry an empty paragraph past the text's box onto a page of its own. A text with
-// nothing in it prints `whenEmpty`, so that its heading never stands alone.
+// A project text as the printout shows it, every line whole however long: the report program
+// wraps a rich-text paragraph to its box and carries it on over the pages. Blank lines at its end
+// are left out: the report program would carry an empty paragraph past the text's box onto a page
+// of its own. A text with nothing in it prints `whenEmpty`, so that its heading never stands alone.
 void FillProjectText(platform::RichEdit& edit, const CSVTiedosto& texts, int section, const char* whenEmpty) {
     edit.Clear();
     edit.SetTabStops(kProjectTextTabs);
     int last = texts.LineCount(section);
     auto blank = [](const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; };
     while (last >= 1 && blank(texts.Line(section, last))) --last;
-    for (int i = 1; i <= last; ++i) {
-        std::string line = texts.Line(section, i);
-        if (line.size() > 255) line.resize(255);
-        edit.Lines().Add(line);
-    }
+    for (int i = 1; i <= last; ++i) edit.Lines().Add(texts.Line(section, i));
     if (last < 1) edit.Lines().Add(whenEmpty);
 }
 

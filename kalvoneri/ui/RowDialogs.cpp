@@ -4,6 +4,8 @@
 #include "common/NameRules.h"
 #include "common/ZELvektori.h"
 #include "kalvoneri/model/KaikkiData.h"
+#include "kalvoneri/model/OutsideTyped.h"
+#include "kalvoneri/model/SlaiteVektori.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SafeFile.h"
@@ -110,6 +112,11 @@ bool ReadLibrary(const KieliSanasto& vocabulary, ZELvektori& library, const std:
     const std::string failed = ReadLibraryFile(library, path);
     if (failed.empty()) {
         problem.clear();
+        // Values of an appliance library that its dialog would not take are kept as they are and named.
+        if (dynamic_cast<const SlaiteVektori*>(&library) != nullptr)
+            if (const OutsideTypedValues outside = LibraryOutsideTyped(library); !outside.Empty())
+                platform::Services().Messages().Show(outside.Notice(path), vocabulary.Text(21, 1), platform::MessageButtons::Ok,
+                                                     platform::MessageIcon::Information);
         return true;
     }
     platform::Services().Messages().Show(failed + "\n\nKäytössä on edelleen aiempi kirjasto.", vocabulary.Text(21, 1),

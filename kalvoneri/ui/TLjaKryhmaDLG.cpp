@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TLjaKryhmaDLG.h"
 
 #include "kalvoneri/model/ModelEdits.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/TemperatureDatabase.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/DialogFields.h"
@@ -9,6 +10,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -114,15 +116,29 @@ void TLjaKryhmaDLG::OfferToOtherPeriods(int row, double oldIndoor, double oldOut
     const int n = periods_->PeriodCount(group_);
     const double indoor = periods_->GetDouble(row, tarkhet::kIndoor);
     const double outdoor = periods_->GetDouble(row, tarkhet::kOutdoor);
-    // The other periods of the group get a new value of one column, through the model.
+    // The other periods of the group get a new value of one column, through the model. A value
+    // the period dialog would not take (where the period's own value was one it takes) stops the
+    // whole change, and the user is told which period and what the dialog takes; the period just
+    // edited keeps what was typed.
     auto forOthers = [&](int column, auto valueOf) {
+        const ValueRule& typed = column == tarkhet::kIndoor ? valuerule::kTypedIndoorTemperature
+                                                            : valuerule::kTypedOutdoorTemperature;
         std::vector<int> rows;
         std::vector<double> values;
-        for (int r = header + 1; r <= header + n; ++r)
-            if (r != row) {
-                rows.push_back(r);
-                values.push_back(valueOf(r));
+        for (int r = header + 1; r <= header + n; ++r) {
+            if (r == row) continue;
+            const double value = valueOf(r);
+            if (!FieldTakes(typed, value) && FieldTakes(typed, periods_->GetDouble(r, column))) {
+                platform::Services().Messages().Show(
+                    "Ryhmän muiden jaksojen lämpötiloja ei muutettu: jakson " + std::to_string(r - header) + " \"" +
+                        periods_->GetText(r, 0) + "\" " + typed.what + " olisi " + RuleNumber(value) + " " +
+                        typed.unit + ", mutta sallittu on " + typed.Allowed() + ".",
+                    v.Text(21, 1), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+                return;
             }
+            rows.push_back(r);
+            values.push_back(value);
+        }
         TellEditOutcome(*data_, SetPeriodValues(*data_, rows, column, values));
     };
 
@@ -188,6 +204,10 @@ void TLjaKryhmaDLG::HaeFromDBClick() {
         // group keeps the base periods.
         notice = ImportedPeriodsNotice(request.fileName, notRead, *periods_, group_, added, *periods_);
         periods_->AlignGroupToBase(group_);
+        // Values the file brought that the period dialog would not take are kept and named.
+        const OutsideTypedValues outside =
+            GroupOutsideTyped(201, *periods_, periods_->GroupHeaderIndex(group_) + 1, std::min(added, periods_->PeriodCount(group_)));
+        if (!outside.Empty()) notice += (notice.empty() ? "" : "\n\n") + outside.Notice(request.fileName);
         return EditOutcome::Applied();
     });
     if (unreadable) {

@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/ModelEdits.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/ReferenceRepair.h"
 #include "kalvoneri/model/ValueRules.h"
 #include "kalvoneri/ui/TAsetuksetFRM.h"
@@ -61,7 +62,7 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
             rejectedReason_ = data->NotReadReason();
         }
         else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty() ||
-                 !data->linesReadAsNumbers.empty() || !data->valuesReadAs.empty())
+                 !data->linesReadAsNumbers.empty() || !data->valuesReadAs.empty() || !data->outsideTyped.Empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
 
@@ -293,7 +294,7 @@ int TMainForm::ReadProject(const std::string& path) {
 
 void TMainForm::TellWhatWasNotRead(const std::string& path) {
     if (data->droppedLines.empty() && data->missingSections.empty() && data->olderLayouts.empty() &&
-        data->linesReadAsNumbers.empty() && data->valuesReadAs.empty())
+        data->linesReadAsNumbers.empty() && data->valuesReadAs.empty() && data->outsideTyped.Empty())
         return;
     // The parts of the model by the sections of the project file that hold them; older sections
     // share the name of the part they fill, and neighbouring sections of one part are named once.
@@ -369,7 +370,7 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
     if (!data->linesReadAsNumbers.empty()) {
         // A setting line without a number reads as the number it begins with, 0 when none.
         if (!text.empty()) text += "\n\n";
-        text += "Tiedoston " + path + " asetusriveillä oli muuta kuin kokonaisluku, ja ne luettiin näin:\n";
+        text += "Tiedoston " + path + " asetusriveillä oli muuta kuin luku, ja ne luettiin näin:\n";
         for (const std::string& line : data->linesReadAsNumbers) text += "\n- " + line;
         text += "\n\nTarkista nämä asetukset.";
     }
@@ -379,6 +380,11 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         text += "Tiedoston " + path + " riveillä oli arvoja, joilla ei ole merkitystä, ja ne luettiin näin:\n";
         for (const std::string& line : data->valuesReadAs) text += "\n- " + line;
         text += "\n\nTarkista nämä arvot. Tallennettaessa luettu arvo tallentuu tiedostoon.";
+    }
+    if (!data->outsideTyped.Empty()) {
+        // Values a file brought from outside what the dialogs take: opened and kept as they are.
+        if (!text.empty()) text += "\n\n";
+        text += data->outsideTyped.Notice(path);
     }
     if (!data->olderLayouts.empty()) {
         if (!text.empty()) text += "\n\n";
@@ -475,11 +481,14 @@ void TMainForm::PoistaNappiClick() {
     if (activeType == kModelTree) {
         int keep = 1;
         // A space's own rows: deleted with it or kept without a space, as the user answers first.
+        // Both answers delete the space, so the question can also be cancelled (or closed) to
+        // keep everything as it was.
         if (puu->NodeKind(HierarkiaPuu) == AllInOnePuu::kSpace && puu->NodeRow(HierarkiaPuu) >= 0 &&
             !(puu->NodeSubKind(HierarkiaPuu) == tila::kHeated && data->spaces.CountOfKind(tila::kHeated) <= 1)) {
             const int answer = platform::Services().Messages().Show(Text(31, 5), Text(31, 4),
-                                                                    platform::MessageButtons::YesNo,
+                                                                    platform::MessageButtons::YesNoCancel,
                                                                     platform::MessageIcon::Question, platform::MessageDefault::Decline);
+            if (answer != platform::AnswerYes && answer != platform::AnswerNo) return;
             keep = answer == platform::AnswerYes ? 0 : 1;
         }
         r = puu->DeleteItem(this, HierarkiaPuu, *data, keep, &repaired, &told);
@@ -617,6 +626,17 @@ bool TMainForm::LoadZoneWeather(int zone, bool check) {
     data->parameters.Set(kDesignOutdoorTemperature, kZoneDesignTemperature[zone - 1]);
     SelectGroup(kTemperatureTree);
     Recalculate();
+    // Values the weather file brought that the period and radiation dialogs would not take are kept
+    // as they are and named.
+    OutsideTypedValues outside = GroupOutsideTyped(201, data->periods, 0, data->periods.count, "osan 201 rivi");
+    const OutsideTypedValues radiation = GroupOutsideTyped(302, data->radiation, 0, data->radiation.count, "osan 302 rivi");
+    for (const OutsideTypedValue& value : radiation.Values()) outside.Add(value);
+    if (!outside.Empty()) {
+        std::string path = "Saatiedot_" + std::to_string(data->calculationModel + 1) + std::to_string(zone) + ".dat";
+        data->ProgramFilePath(path, 1, 0);
+        platform::Services().Messages().Show(outside.Notice(path), Text(21, 1), platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Information);
+    }
     return true;
 }
 

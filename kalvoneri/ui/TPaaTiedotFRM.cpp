@@ -146,13 +146,14 @@ int TPaaTiedotFRM::StoreInput() {
         return 1;
     }
 
-    // A printout line that reads as a section header would split the project file.
+    // A printout line that reads as a section header would split the project file; the box says so.
     const std::vector<std::string> opening = opening_.ToStore();
     const std::vector<std::string> closing = closing_.ToStore();
     for (auto [lines, label, memo] : {std::tuple{&opening, &Label1, &Memo1}, std::tuple{&closing, &Label2, &Memo2}})
         for (const std::string& line : *lines)
-            if (!valuerule::kPrintoutText.Accepts(line)) {
-                Refuse(v, label->Caption(), *memo);
+            if (const std::string refused = RefusedTextLine(v, label->Caption(), line, valuerule::kPrintoutText);
+                !refused.empty()) {
+                Refuse(v, refused, *memo);
                 return 1;
             }
 

@@ -571,9 +571,7 @@ bool TProjektiTiedotFRM::CheckTexts() {
             PageControl1.SetActivePage(f.page);
         }
         // The rule's own reason: a line like a section header, or a letter the file's code page lacks.
-        const std::string text = CSVTiedosto::IsHeader(refused)
-                                     ? FillIn(data_->vocabulary.Text(32, 6), name)
-                                     : "Kentän \"" + name + "\" tekstiä ei voi tallentaa: " + problem + ".";
+        const std::string text = RefusedTextLine(data_->vocabulary, name, refused, valuerule::kCertificateText);
         platform::Services().Messages().Show(text,
                                              data_->vocabulary.Text(21, 2), platform::MessageButtons::Ok,
                                              platform::MessageIcon::Question);

@@ -224,16 +224,27 @@ void TSlaiteDLG::ComboBox1Change() {
     int code = ComboBox1.ItemIndex() < 0 ? 0 : ComboBox1.ItemIndex();
     if (ComboBox2.ItemIndex() > 0) code = ComboBox2.ItemIndex() + 10;
 
-    std::string text = CBpaallapros.Text();
+    // A text the user typed (or one the dialog did not write) is the new origin, in the basis
+    // shown until now.
+    const std::string text = CBpaallapros.Text();
+    if (!usageOrigin_.valid || text != usageOrigin_.shown) {
+        double value = 0.0;
+        std::string typed = text;
+        usageOrigin_.valid = ParseBoundedNumber(typed, &value, 0.0, ApplianceUseRule(before).maximum) == 0;
+        usageOrigin_.value = value;
+        usageOrigin_.code = before;
+    }
     std::string result = "?";
-    double value = 0.0;
-    if (ParseBoundedNumber(text, &value, 0.0, ApplianceUseRule(before).maximum) == 0) {
+    if (usageOrigin_.valid) {
         const double full = ApplianceFullUse(slaite::kPercent);
-        double percent = value;
-        if (before != slaite::kPercent) percent = IsAnnual(before) ? full : value * full / ApplianceFullUse(before);
+        const int from = usageOrigin_.code;
+        double percent = usageOrigin_.value;
+        if (from != slaite::kPercent) percent = IsAnnual(from) ? full : percent * full / ApplianceFullUse(from);
         double converted = percent;
-        if (code != slaite::kPercent) converted = IsAnnual(code) ? full : percent * ApplianceFullUse(code) / full;
+        if (code == from) converted = usageOrigin_.value;
+        else if (code != slaite::kPercent) converted = IsAnnual(code) ? full : percent * ApplianceFullUse(code) / full;
         result = platform::FormatFixed(converted, 3);
+        usageOrigin_.shown = result;
     }
     basisCode_ = code;
     FillUsageList(code);
@@ -267,6 +278,7 @@ void TSlaiteDLG::CBkirjastorakenneChange() {
     const int code = library_->GetInt(r, slaite::kUseCode);
     if (usage >= 0.0 && ((code >= 0 && code <= 3) || IsAnnual(code))) {
         basisCode_ = code;
+        usageOrigin_.valid = false;
         CBpaallapros.Items().Clear();
         if (IsAnnual(code)) {
             ComboBox1.SetItemIndex(0);

@@ -111,6 +111,15 @@ private:
     int request_;
     int space_;
     int basisCode_ = 0;
+    // The usage as the user gave it, kept while the usage basis is switched: each switch converts
+    // from it, so that switching back shows the same number and no rounding piles up. It holds
+    // while the field shows `shown`, the text the last switch wrote.
+    struct UsageOrigin {
+        bool valid = false;
+        double value = 0.0;
+        int code = 0;
+        std::string shown;
+    } usageOrigin_;
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
     std::array<NumberField, kFieldCount> fields_;

@@ -1,6 +1,7 @@
 #include "kalvoneri/ui/TSunRyhmaDLG.h"
 
 #include "kalvoneri/model/ModelEdits.h"
+#include "kalvoneri/model/OutsideTyped.h"
 #include "kalvoneri/model/RadiationDatabase.h"
 #include "kalvoneri/ui/DialogFields.h"
 #include "kalvoneri/ui/TSateily1DLG.h"
@@ -135,6 +136,9 @@ void TSunRyhmaDLG::HaeFromDBClick() {
         notice = ImportedPeriodsNotice(request.fileName, notRead, *radiation_, group_, added, *periods_);
         // A short file: the missing periods get rows without radiation, and the user is told how many.
         lacking = basePeriods - radiation_->GroupRowCount(group_);
+        // Values the file brought that the radiation dialog would not take are kept and named.
+        const OutsideTypedValues outside = GroupOutsideTyped(302, *radiation_, header + 1, radiation_->GroupRowCount(group_));
+        if (!outside.Empty()) notice += (notice.empty() ? "" : "\n\n") + outside.Notice(request.fileName);
         const double zeros[sateily::kDoubles] = {};
         const char* empty[] = {""};
         while (radiation_->GroupRowCount(group_) < basePeriods) radiation_->AddRow(empty, zeros, &rowValue);

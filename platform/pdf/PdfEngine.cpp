@@ -382,8 +382,18 @@ bool PdfEngine::TextOutAnchored(double x, double y, const std::string& text, dou
     return true;
 }
 
+void PdfEngine::NoteDrawingPlace(double x1, double y1, double x2, double y2) {
+    const auto [ox, oy] = Origin();
+    // A shape's outline on the paper's edge still shows: only what lies beyond it is cut.
+    constexpr double kTolerance = 0.05;
+    const auto outside = [](double v, double size) { return v < -kTolerance || v > size + kTolerance; };
+    drawingCut_ = outside(ox + std::min(x1, x2), Page.Width) || outside(ox + std::max(x1, x2), Page.Width) ||
+                  outside(oy + std::min(y1, y2), Page.Height) || outside(oy + std::max(y1, y2), Page.Height);
+}
+
 bool PdfEngine::Line(double x1, double y1, double x2, double y2) {
     if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
+    NoteDrawingPlace(x1, y1, x2, y2);
     const auto [ox, oy] = Origin();
     const Point a{MmX(ox + x1), MmY(oy + y1)}, b{MmX(ox + x2), MmY(oy + y2)};
     const platform::Pen pen = CanvasPen();
@@ -397,6 +407,7 @@ bool PdfEngine::Line(double x1, double y1, double x2, double y2) {
 
 bool PdfEngine::Rectangle(double x1, double y1, double x2, double y2, bool filled) {
     if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
+    NoteDrawingPlace(x1, y1, x2, y2);
     const auto [ox, oy] = Origin();
     const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
     Record(BoxShape(box, CanvasPen(), CanvasBrush(filled), &Canvas::Rectangle));
@@ -405,6 +416,7 @@ bool PdfEngine::Rectangle(double x1, double y1, double x2, double y2, bool fille
 
 bool PdfEngine::Ellipse(double x1, double y1, double x2, double y2, bool filled) {
     if (!OnPage(x1, y1) || !OnPage(x2, y2)) return false;
+    NoteDrawingPlace(x1, y1, x2, y2);
     const auto [ox, oy] = Origin();
     const Rect box{MmX(ox + x1), MmY(oy + y1), MmX(ox + x2), MmY(oy + y2)};
     Record(BoxShape(box, CanvasPen(), CanvasBrush(filled), &Canvas::Ellipse));
@@ -416,6 +428,11 @@ bool PdfEngine::Polygon(const std::vector<std::pair<double, double>>& points, in
     if (last < 1) return true;
     for (int i = 0; i <= last; ++i)
         if (!OnPage(points[static_cast<std::size_t>(i)].first, points[static_cast<std::size_t>(i)].second)) return false;
+    drawingCut_ = false;
+    for (int i = 0; i <= last && !drawingCut_; ++i) {
+        const auto& p = points[static_cast<std::size_t>(i)];
+        NoteDrawingPlace(p.first, p.second, p.first, p.second);
+    }
     const auto [ox, oy] = Origin();
     std::vector<Point> pts;
     for (int i = 0; i <= last; ++i) {
@@ -433,6 +450,7 @@ bool PdfEngine::Polygon(const std::vector<std::pair<double, double>>& points, in
 }
 
 void PdfEngine::RecordImage(double x, double y, double width, double height, const Bitmap& picture) {
+    NoteDrawingPlace(x, y, x + width, y + height);
     const auto [ox, oy] = Origin();
     const Rect box{MmX(ox + x), MmY(oy + y), MmX(ox + x + width), MmY(oy + y + height)};
     auto bitmap = std::make_shared<const Bitmap>(picture);
@@ -468,7 +486,9 @@ bool PdfEngine::DrawImage(double x1, double y1, double x2, double y2, const Bitm
         y = top + (boxH - h) / 2;
     }
     RecordImage(x, y, w, h, picture);
+    const bool pictureCut = drawingCut_;
     if (ImageSettings.Frame) Rectangle(left, top, left + boxW, top + boxH, false);
+    drawingCut_ = drawingCut_ || pictureCut;
     return true;
 }
 
@@ -482,7 +502,12 @@ bool PdfEngine::DrawRichText(const RichDocument& text, double x1, double y1, dou
 
 void PdfEngine::DrawRichLines(const RichDocument& doc, double x, double y, double width, double height,
                               double nextTop, RichColor background) {
-    if (!open_ || width <= 0) return;
+    NoteDrawingPlace(x, y, x + width, y + height);
+    if (!open_) return;
+    if (width <= 0) {
+        drawingCut_ = drawingCut_ || !doc.paragraphs.empty();
+        return;
+    }
     const int widthUnits = MmX(width);
     auto lines = std::make_shared<const RichTextLines>(LayoutRichText(*measure_, doc, widthUnits));
     // In the header or footer the text stays in its band; in the body it goes on over new pages,
@@ -507,6 +532,9 @@ void PdfEngine::DrawRichLines(const RichDocument& doc, double x, double y, doubl
         if (!allBlank) break;
         pages.pop_back();
     }
+    // Lines that no page takes (a band holds only what fits it) do not show.
+    for (std::size_t l = pages.empty() ? 0 : pages.back().second; l < lines->lines.size() && !drawingCut_; ++l)
+        drawingCut_ = !blank(l);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) NewPage();
         const double top = i == 0 ? y : nextTop;

@@ -156,6 +156,9 @@ public:
     // that some of it does not show: placed beyond an edge, running past one, or carried past it
     // by a tab; in a paragraph, one that begins off the paper or right of the band.
     bool TextPastPaper() const { return textPastPaper_; }
+    // Whether some of the last shape, picture or rich text drawn does not show: it reaches past
+    // the paper's edge, or (rich text) its box holds no room for some of its lines.
+    bool DrawingCut() const { return drawingCut_; }
 
     bool Line(double x1, double y1, double x2, double y2);
     bool Rectangle(double x1, double y1, double x2, double y2, bool filled);
@@ -235,6 +238,10 @@ private:
     Band band_ = Band::Body;
     bool inPara_ = false;
     bool textPastPaper_ = false;
+    bool drawingCut_ = false;
+    // Notes whether the box from (x1, y1) to (x2, y2), mm in the band being drawn, reaches past
+    // the paper.
+    void NoteDrawingPlace(double x1, double y1, double x2, double y2);
     std::vector<std::vector<Op>> pages_;
     std::vector<BandOps> headers_;
     std::vector<BandOps> footers_;

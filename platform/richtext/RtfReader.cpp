@@ -324,6 +324,9 @@ void Parser::Word(const std::string& w, bool hasParam, long param) {
             "revtbl", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
             "datastore", "latentstyles", "fldinst", "pgdsctbl", "annotation", "atnid", "atnauthor",
             "shp", "shpinst", "nonshppict", "bkmkstart", "bkmkend", "panose", "falt"};
+        // A picture or object in the document's text is passed over: counted, so that the
+        // caller can tell the reader what is missing from the drawn text.
+        if (st_.dest == Dest::Text && (w == "pict" || w == "shppict" || w == "object")) ++losses_.pictures;
         for (const char* s : kSkipped)
             if (w == s) {
                 st_.dest = Dest::Skip;

@@ -29,6 +29,7 @@ enum RtfResult {
 struct RtfLosses {
     int notInCodePage = 0;  // how many
     char32_t first = 0;     // the first of them, as its code point (0xFFFD for one past 16 bits)
+    int pictures = 0;       // pictures and embedded objects in the text, which are not drawn
 };
 
 int ReadRtf(std::string_view data, RichDocument& doc, RtfLosses* losses = nullptr);

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// YesNoCancel is for a question whose two answers both change something: closing the box, like
+// Cancel, changes nothing.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Error };
 
 // The button that Enter presses in a question. A question whose "Kyllä"/"OK" would drop unsaved

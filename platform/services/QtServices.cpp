@@ -114,6 +114,10 @@ int QtMessages::Show(const std::string& text, const std::string& caption, Messag
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
             break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
     }
     // The cancel button reads as a Finnish system box has it, also where Qt's translation is not
     // loaded ("Peru" there).

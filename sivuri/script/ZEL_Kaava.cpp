@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -385,6 +387,9 @@ bool ZEL_Kaava::ApplySum(int i) {
     if (type == kPlus && left.type == kString && right.type == kString) {
         // Both lose their outer characters (the quotes) and are quoted again as one; appended in
         // place, so that a long chain of joins stays linear.
+        if (left.text.size() + right.text.size() > kMaxTextBytes + 4)
+            throw std::length_error("a text value would grow past " + std::to_string(kMaxTextBytes >> 20) +
+                                    " MB, more than any report holds");
         if (left.text.size() >= 2) left.text.pop_back();
         else left.text.assign(1, '"');
         if (right.text.size() >= 2) left.text.append(right.text, 1, right.text.size() - 2);

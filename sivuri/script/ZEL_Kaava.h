@@ -65,6 +65,9 @@ public:
     static constexpr int kMaxArguments = 20;
     // Most decimals or digits FTOS writes; a larger request writes this many.
     static constexpr int kMaxFormatDigits = 20;
+    // Longest text value a join makes (32 MB, far past any report's text): a join past it stops
+    // the run at its line (std::length_error) before doubling texts take all the memory.
+    static constexpr std::size_t kMaxTextBytes = std::size_t{32} << 20;
 
     explicit ZEL_Kaava(const char* text = nullptr);
 

@@ -27,6 +27,7 @@ int BatchMessages::Show(const std::string& text, const std::string& caption, pla
         case platform::MessageButtons::Ok:
             return platform::AnswerOk;
         case platform::MessageButtons::OkCancel:
+        case platform::MessageButtons::YesNoCancel:
             return platform::AnswerCancel;
         case platform::MessageButtons::YesNo:
             return platform::AnswerNo;

@@ -29,6 +29,11 @@ constexpr const char* kOutsidePage = "Position or size too far outside the page"
 // Why a text line is named when some of it does not show: its place, its length or a tab carries
 // it past the paper's edge.
 constexpr const char* kPastPaper = "Text reaches past the edge of the paper";
+// Why a shape or a picture is named when some of it does not show.
+constexpr const char* kDrawingPastPaper = "Drawing reaches past the edge of the paper";
+// Why a rich text is named when some of it does not show.
+constexpr const char* kRichTextCut =
+    "Rich text does not all show: its box reaches past the edge of the paper or has no room for some of its lines";
 
 // The bytes of a text that the PDF shows as blanks: control bytes other than a tab (which goes to
 // the next stop) and the five bytes Windows-1252 leaves undefined. Each once, in order, with what
@@ -176,6 +181,7 @@ void PdfCommandPlayer::Play() {
     coordinates_.clear();
     openDocuments_ = 0;
     openRow_ = -1;
+    bandRow_ = -1;
     noDocument_ = NoDocument::NotBegun;
     cutDocument_.clear();
     failure_.clear();
@@ -245,6 +251,7 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     if (engine_.BeginDoc() == platform::kPdfOk) {
         ++openDocuments_;
         openRow_ = row;
+        bandRow_ = -1;
     } else {
         noDocument_ = NoDocument::Refused;
     }
@@ -260,6 +267,16 @@ std::string PdfCommandPlayer::NoPdfReason(const std::string& fileName) {
 
 void PdfCommandPlayer::EndOpenDocument() {
     const std::string name = engine_.FileName;
+    // A header or footer left open takes everything drawn after it onto every page: named at the
+    // line that began it.
+    if (bandRow_ >= 0) {
+        const bool header = interpreter_.pdfCommands.Code(bandRow_) == 131;
+        PassedOver(bandRow_, header ? "Header not ended (PDFEndHeader) before its document ends: what was drawn after "
+                                      "it went into the header, on every page"
+                                    : "Footer not ended (PDFEndFooter) before its document ends: what was drawn after "
+                                      "it went into the footer, on every page");
+        bandRow_ = -1;
+    }
     const int result = EndDocument(engine_);
     if (openDocuments_ > 0) --openDocuments_;
     noDocument_ = NoDocument::Ended;
@@ -276,6 +293,7 @@ void PdfCommandPlayer::DropCutDocument() {
     // it is not this run's document.
     cutDocument_ = engine_.FileName;
     engine_.CancelDoc();
+    bandRow_ = -1;
     openDocuments_ = 0;
 }
 
@@ -307,6 +325,12 @@ void PdfCommandPlayer::Drawn(int row, bool done) {
     // A drawing the engine refused lies too far outside the page; the line is named, as one whose
     // arguments do not evaluate.
     if (!done) PassedOver(row, kOutsidePage);
+}
+
+void PdfCommandPlayer::ShapeDrawn(int row, bool done, const char* cut) {
+    Drawn(row, done);
+    // What the paper does not show of a shape, picture or rich text is named as a text's is.
+    if (done && engine_.DrawingCut()) PassedOver(row, cut);
 }
 
 bool PdfCommandPlayer::HeldByPage(int row, int values) {
@@ -431,17 +455,27 @@ bool PdfCommandPlayer::Draw(int row, int code) {
             PassedOver(row, "Text holds bytes that print as blanks: " + blanks);
         return true;
     }
-    case 118: Drawn(row, e.Line(D(row, 0), D(row, 1), D(row, 2), D(row, 3))); return true;
-    case 119: Drawn(row, e.Ellipse(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1)); return true;
-    case 120: Drawn(row, e.Rectangle(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1)); return true;
+    case 118: ShapeDrawn(row, e.Line(D(row, 0), D(row, 1), D(row, 2), D(row, 3)), kDrawingPastPaper); return true;
+    case 119: ShapeDrawn(row, e.Ellipse(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1), kDrawingPastPaper); return true;
+    case 120: ShapeDrawn(row, e.Rectangle(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1), kDrawingPastPaper); return true;
     case 121: coordinates_.clear(); return true;
     case 122: coordinates_.emplace_back(D(row, 0), D(row, 1)); return true;
     case 123: {
         // At most 20 points; a polygon needs at least four (a triangle closes on its first).
         const int n = PolygonLast(row);
+        const int added = static_cast<int>(coordinates_.size());
         if (n > 2) {
             std::vector<std::pair<double, double>> points(coordinates_.begin(), coordinates_.begin() + n + 1);
-            Drawn(row, e.Polygon(points, n, I(row, 2) > 0));
+            ShapeDrawn(row, e.Polygon(points, n, I(row, 2) > 0), kDrawingPastPaper);
+            // Points the script asked for past what a polygon takes are left out: named.
+            if (std::min(I(row, 1), added - 1) >= kMaxPolygonPoints)
+                PassedOver(row, "Polygon drawn with its first " + std::to_string(kMaxPolygonPoints) +
+                                    " points only (a polygon takes at most " + std::to_string(kMaxPolygonPoints) +
+                                    "); " + std::to_string(std::min(I(row, 1) + 1, added) - kMaxPolygonPoints) +
+                                    " left out");
+        } else {
+            PassedOver(row, "Polygon not drawn: it takes at least four points, the last equal to the first (" +
+                                std::to_string(std::max(n + 1, 0)) + " given)");
         }
         coordinates_.clear();
         return true;
@@ -478,9 +512,9 @@ void PdfCommandPlayer::DrawPicture(int row, int code) {
         return;
     }
     if (code == 124)
-        Drawn(row, engine_.DrawImage(D(row, 0), D(row, 1), picture));
+        ShapeDrawn(row, engine_.DrawImage(D(row, 0), D(row, 1), picture), kDrawingPastPaper);
     else
-        Drawn(row, engine_.DrawImage(D(row, 0), D(row, 1), D(row, 2), D(row, 3), picture));
+        ShapeDrawn(row, engine_.DrawImage(D(row, 0), D(row, 1), D(row, 2), D(row, 3), picture), kDrawingPastPaper);
 }
 
 void PdfCommandPlayer::DrawRichTextFile(int row, int code) {
@@ -515,17 +549,21 @@ void PdfCommandPlayer::DrawRichTextFile(int row, int code) {
                             (losses.notInCodePage == 1 ? " character" : " characters") +
                             " that Windows-1252 lacks, printed as ? (the first " + first + "): " + file);
     }
+    if (losses.pictures > 0)
+        PassedOver(row, "Rich-text file holds " + std::to_string(losses.pictures) +
+                            (losses.pictures == 1 ? " picture or object" : " pictures or objects") +
+                            ", which the report does not draw: " + file);
     std::string text;
     for (const platform::RichParagraph& p : doc.paragraphs)
         for (const platform::RichRun& r : p.runs) text += r.text;
     if (const std::string blanks = BlankBytes(text); !blanks.empty())
         PassedOver(row, "Rich-text file holds bytes that print as blanks: " + blanks + ": " + file);
     if (code == 127) {
-        Drawn(row, engine_.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF));
+        ShapeDrawn(row, engine_.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF), kRichTextCut);
     } else {
         const double x2 = D(row, 2) < 0 ? bandWidth_ : D(row, 2);
         const double y2 = D(row, 3) < 0 ? bandHeight_ : D(row, 3);
-        Drawn(row, engine_.DrawRichText(doc, D(row, 0), D(row, 1), x2, y2, 0, -1, 0xFFFFFF));
+        ShapeDrawn(row, engine_.DrawRichText(doc, D(row, 0), D(row, 1), x2, y2, 0, -1, 0xFFFFFF), kRichTextCut);
     }
 }
 
@@ -538,10 +576,22 @@ void PdfCommandPlayer::ArrangePages(int row, int code) {
         // An end without a document changes nothing.
         if (openDocuments_ > 0) EndOpenDocument();
         break;
-    case 131: e.BeginHeader(); break;
-    case 132: e.EndHeader(); break;
-    case 133: e.BeginFooter(); break;
-    case 134: e.EndFooter(); break;
+    case 131:
+    case 133:
+        if (code == 131)
+            e.BeginHeader();
+        else
+            e.BeginFooter();
+        if (e.IsOpen()) bandRow_ = row;
+        break;
+    case 132:
+    case 134:
+        if (code == 132)
+            e.EndHeader();
+        else
+            e.EndFooter();
+        if (bandRow_ >= 0 && interpreter_.pdfCommands.Code(bandRow_) == code - 1) bandRow_ = -1;
+        break;
     case 135: Drawn(row, e.Line(0, e.Page.HeaderHeight - 1, bandWidth_, e.Page.HeaderHeight - 1)); break;
     case 136: Drawn(row, e.Line(0, 1, bandWidth_, 1)); break;
     case 139:

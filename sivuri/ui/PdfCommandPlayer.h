@@ -82,6 +82,8 @@ private:
     int I(int row, int column) const;
     // Names the command as too far outside the page when the engine did not draw it.
     void Drawn(int row, bool done);
+    // As Drawn, and names a shape, picture or rich text that the paper does not show whole.
+    void ShapeDrawn(int row, bool done, const char* cut);
     // Whether the record's first `values` numbers lie within the page's reach; the command is
     // named when one does not.
     bool HeldByPage(int row, int values);
@@ -116,6 +118,7 @@ private:
     std::vector<std::pair<double, double>> coordinates_;
     int openDocuments_ = 0;
     int openRow_ = -1;  // the command that began the open document
+    int bandRow_ = -1;  // the header or footer begun and not yet ended, or -1
     // Why no document is open, for a drawing met then: none begun yet, the last one ended, or
     // the last one asked for was refused.
     enum class NoDocument { NotBegun, Ended, Refused };

@@ -24,6 +24,8 @@ inline constexpr const char* kMainWindow = "Vaskila:";  // the title line starts
 // length and zero byte, and blocks whose size is counted from their payload.
 class ProjectBytes {
   public:
+    void I16(std::int16_t v) { out_.append(reinterpret_cast<const char*>(&v), 2); }
+    void Raw(const std::string& bytes) { out_ += bytes; }
     void I32(std::int32_t v) { out_.append(reinterpret_cast<const char*>(&v), 4); }
     void F64(double v) { out_.append(reinterpret_cast<const char*>(&v), 8); }
     void Text(const std::string& t) {
@@ -78,6 +80,34 @@ inline void JanuaryCase(ProjectBytes& out) {
 inline void JanuaryCaseAndEnd(ProjectBytes& out) {
     JanuaryCase(out);
     out.End();
+}
+
+// A material of a library file (".mab"): conductivity W/(m K), permeability g/(m h Pa), thickness
+// mm, drawing style, price in markka per m3 and density kg/m3.
+struct Material {
+    std::string name;
+    double conductivity, permeability, thickness;
+    std::int16_t style;
+    double price, density;
+};
+
+// The bytes of a library file of these materials, each in the record without texts.
+inline std::string LibraryBytes(const std::vector<Material>& materials) {
+    ProjectBytes out;
+    out.I32(11013);
+    out.Block(101, [&] {
+        out.I16(static_cast<std::int16_t>(materials.size()));
+        for (const Material& m : materials) {
+            out.I16(static_cast<std::int16_t>(m.name.size() + 1));
+            out.Raw(m.name + '\0');
+            for (double v : {m.conductivity, m.permeability, m.thickness}) out.F64(v);
+            out.I16(m.style);
+            out.F64(m.price);
+            out.F64(m.density);
+        }
+    });
+    out.End();
+    return out.Bytes();
 }
 
 // The bytes of a file, "" when it cannot be read.
@@ -166,13 +196,15 @@ inline void OpenIsRefused(realwindow::Program& p, const std::string& path, const
 
 // The one notice after an open of a file whose stored values the dialogs would not take as typed:
 // it names the file's value `part`, and is closed by its OK.
-inline void CloseOpenNotice(realwindow::Program& p, const std::string& part) {
-    ASSERT_TRUE(p.WaitFor("", "label", "~joita ikkunat eivät ottaisi", 10000)) << p.Describe();
+// Pictured as `shot` when given.
+inline void CloseOpenNotice(realwindow::Program& p, const std::string& part, const std::string& shot = {}) {
+    ASSERT_TRUE(p.WaitFor("", "label", "~ikkunat eivät ottaisi", 10000)) << p.Describe();
     p.Settle();
+    if (!shot.empty()) p.Shot(shot);
     EXPECT_TRUE(p.Find("", "label", "~" + part)) << p.Describe();
     ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
     p.Settle();
-    EXPECT_FALSE(p.Find("", "label", "~joita ikkunat eivät ottaisi")) << p.Describe();
+    EXPECT_FALSE(p.Find("", "label", "~ikkunat eivät ottaisi")) << p.Describe();
 }
 
 // Types a text into the row of the texts page ("Lisätiedot") whose label is `label`.

@@ -226,3 +226,78 @@ TEST_F(StoredValuesJourney, LongerStoredTextsAreKeptWholeAndTypedOnesKeepThePage
     EXPECT_TRUE(p.Find(kMainWindow, "cell", t.building)) << p.Describe();
     p.End();
 }
+
+// The library the program starts with holds a board 20 m thick, which the layer dialog would not
+// take as typed: the program tells it once as it opens, naming the library, the record and what
+// the dialog takes; a project opened afterwards on the same library says nothing more of it.
+TEST_F(StoredValuesJourney, ALibraryValueBeyondTheDialogIsToldOnceAtOpen) {
+    using vaskila_journey::Material;
+    Program p = Program::Installed("Vaskila", "Vaskila", {}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/lamda_n/materials.mab", std::ios::binary)
+            << vaskila_journey::LibraryBytes({Material{"Kipsilevy", 0.25, 6.3e-5, 13.0, 5, 0.0, 800.0},
+                                              Material{"Paksu levy", 0.25, 6.3e-5, kThickness, 5, 0.0, 800.0}});
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    ASSERT_TRUE(p.WaitFor("", "label", "~ikkunat eivät ottaisi", 10000)) << p.Describe();
+    EXPECT_TRUE(p.FindWindow("materials.mab")) << "the notice does not name the library";
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(
+        p, "101/6, rivi 2: paksuus 20000 mm; ikkunat ottavat 0.001 ... 10000 mm", "library-beyond-typed-told-at-open"));
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~ikkunat eivät ottaisi")) << "told more than once" << p.Describe();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+
+    // The example opened: the library is read again for its mode and not told of again.
+    Command(p, "Tiedosto", {"Avaa..."});
+    AnswerFileDialog(p, "Avaa projekti", p.Folder() + "/esimerkit/puurunkoseina.lam");
+    EXPECT_TRUE(p.WaitFor(kMainWindow, "label", "~U-arvo = ", 5000)) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~ikkunat eivät ottaisi")) << "told again at a project's open" << p.Describe();
+    p.Shot("library-beyond-typed-project-opened", kMainWindow);
+
+    // The layer dialog offers the library as it was read.
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Lisää kerros")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindow("Kerrosten lisäys")) << p.Describe();
+    EXPECT_TRUE(p.WaitFor("Kerrosten lisäys", "combo", "~", 3000)) << p.Describe();
+    p.Settle();
+    p.Shot("library-beyond-typed-layer-dialog", "Kerrosten lisäys");
+    ASSERT_TRUE(p.CloseBox("Kerrosten lisäys")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone("Kerrosten lisäys")) << p.Describe();
+    p.End();
+}
+
+// A climate-case file with an outdoor humidity of 150 % and a case of two billion hours: the
+// humidity is taken as 100 %, as the file is always read, and the long case is kept as it is; one
+// box after the import tells both, the second by its field and line and what the dialog takes.
+TEST_F(StoredValuesJourney, AClimateCaseImportTellsAHumidityOf150AndAValueBeyondTheDialog) {
+    Program p = Program::Installed("Vaskila", "Vaskila", {"esimerkit/puurunkoseina.lam"}, {}, [](const std::string& folder) {
+        std::ofstream(folder + "/kostea.csv", std::ios::binary) << "Kostea syksy;5;21;150;45;720\n"
+                                                                   "Vuosisata;5;21;80;40;2e9\n";
+    });
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    EXPECT_FALSE(p.Find("", "label", "~ikkunat eivät ottaisi")) << "the shipped example brought a notice" << p.Describe();
+    ASSERT_TRUE(p.SelectTab(kMainWindow, "Lämpötilat ja kosteudet", 5000)) << p.Describe();
+    p.Settle();
+    ASSERT_TRUE(p.Click(kMainWindow, "button", "Hae tiedostosta")) << p.Describe();
+    // The box after the import carries the file dialog's title: the name is typed here, and the
+    // box waited for.
+    ASSERT_TRUE(p.WaitWindow("Hae tarkasteluhetket tiedostosta")) << p.Describe();
+    const auto edit = p.WaitFor("Hae tarkasteluhetket tiedostosta", "edit", "~", 3000);
+    ASSERT_TRUE(edit) << p.Describe();
+    Screen::Get().Click(edit->Centre());
+    Screen::Get().Key("ctrl+a");
+    Screen::Get().Type(p.Folder() + "/kostea.csv");
+    Screen::Get().Key("Return");
+    ASSERT_TRUE(p.WaitFor("", "label", "~ikkunat eivät ottaisi", 10000)) << p.Describe();
+    p.Settle();
+    p.Shot("case-import-humidity-150-told");
+    EXPECT_TRUE(p.Find("", "label", "~Rivi 1 \"Kostea syksy\": ulkoilman RH 150 % otettiin arvona 100 %")) << p.Describe();
+    EXPECT_TRUE(p.Find("", "label", "~kenttä 6, rivi 2: kesto 2000000000 h; ikkunat ottavat 0 ... 1000000000 h"))
+        << p.Describe();
+    ASSERT_TRUE(p.Click("", "button", "OK")) << p.Describe();
+    p.Settle();
+    EXPECT_FALSE(p.Find("", "label", "~ikkunat eivät ottaisi")) << p.Describe();
+    EXPECT_TRUE(p.WaitFor(kMainWindow, "cell", "Kostea syksy", 3000)) << p.Describe();
+    EXPECT_TRUE(p.Find(kMainWindow, "cell", "100.00")) << p.Describe();
+    p.Shot("case-import-humidity-150-cases", kMainWindow);
+    p.End();
+}

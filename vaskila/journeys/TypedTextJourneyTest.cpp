@@ -1,6 +1,6 @@
 // What the user types is what the heat and moisture program keeps, on a real X screen: a letter
 // that the project file's code page cannot carry is refused naming the field instead of becoming
-// "?", and an editable list keeps a number typed as the start of one of its items.
+// "?", a number with more after a blank is refused rather than cut, and an editable list keeps a number typed as the start of one of its items.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,37 @@ TEST_F(TypedTextJourney, ALetterTheFileCannotCarryIsRefusedNamingTheField) {
     ASSERT_TRUE(p.Click(dialog, "button", "Peruuta")) << p.Describe();
     ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
     EXPECT_FALSE(p.Find(kMainWindow, "cell", "~mega")) << p.Describe();
+}
+
+// An indoor temperature typed "2 1" in the case dialog: the dialog names the field and says the
+// text is no number, stays open, and no case is added with a part of the number.
+TEST_F(TypedTextJourney, ANumberWithABlankInsideIsRefusedNamingTheField) {
+    Program p = Wall();
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::OpenNewCaseDialog(p));
+    const std::string dialog = vaskila_journey::kNewCaseDialog;
+    const char* values[] = {"Testi", "-20", "2 1", "90", "40", "240"};
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(p.Click(dialog, "edit", "~", k)) << p.Describe();
+        Screen::Get().Key("ctrl+a");
+        Screen::Get().Type(values[k]);
+    }
+    ASSERT_TRUE(p.Click(dialog, "button", "OK"));
+    ASSERT_TRUE(p.WaitFor("", "label", "~\"2 1\" ei ole luku", 10000)) << p.Describe();
+    p.Settle();
+    p.Shot("indoor-temperature-with-a-blank-refused");
+    EXPECT_TRUE(p.Find("", "label", "~Sisälämpötila")) << p.Describe();
+    EXPECT_TRUE(p.Find("", "label", "~Sallitut arvot: -50 ... 100")) << p.Describe();
+    const std::string message = "Tarkista arvo";
+    ASSERT_TRUE(p.WaitWindow(message)) << p.Describe();
+    ASSERT_TRUE(p.Click(message, "button", "OK")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(message)) << p.Describe();
+    p.Settle();
+    EXPECT_TRUE(p.FindWindow(dialog)) << "the dialog closed on a refused number";
+    ASSERT_TRUE(p.Click(dialog, "button", "Peruuta")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone(dialog)) << p.Describe();
+    EXPECT_FALSE(p.Find(kMainWindow, "cell", "Testi")) << p.Describe();
 }
 
 // The lower weight typed as "0.3" where "0.33" is an item of the list: the list keeps "0.3", and

@@ -6,6 +6,7 @@
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/ValueRules.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <iterator>
@@ -217,6 +218,7 @@ int KAIKKI_data::OpenProject(const std::string& path) {
     // The reader is chosen by the file's magic number, not its name: a project saved under any
     // name opens again, and an older file named ".lam" is still read as one.
     if (!IsOlderProjectFile(path)) return LoadProject(path);
+    openNotes.clear();
     const int r = ImportLegacyProject(path);
     if (r != 0) return r;
     const char* blank[kProjectTexts] = {" ", " ", " ", " ", " "};
@@ -349,13 +351,15 @@ int KAIKKI_data::LoadProject(const std::string& path) {
     const ZELalkio savedTexts(*projectTexts);
 
     readProblem.clear();
+    std::vector<std::string> notes;
     int r = structure->ReadFromSaveFile(path);
     readProblem = structure->readProblem;
     if (r == 0) {
         r = cases->ReadFromSaveFile(path);
         readProblem = cases->readProblem;
     }
-    if (r == 0) r = ParseOwnBlocks(path);
+    if (r == 0) r = ParseOwnBlocks(path, notes);
+    if (r == 0) r = CheckBlocks(path, notes);
     // Every value as its dialog takes it, and the rules the dialogs keep about the whole.
     if (r == 0) {
         readProblem = ModelProblem();
@@ -367,11 +371,97 @@ int KAIKKI_data::LoadProject(const std::string& path) {
         *projectTexts = savedTexts;
     } else {
         olderFileName.clear();
+        NoteWhatIsNotComputed(notes);
+        openNotes = std::move(notes);
     }
     return r;
 }
 
-int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
+void KAIKKI_data::NoteWhatIsNotComputed(std::vector<std::string>& notes) const {
+    if (structure->count == 0)
+        notes.push_back("Rakenteessa ei ole kerroksia, joten U-arvoa ja tuloksia ei lasketa.");
+    else if (!structure->HasIncludedLayers())
+        notes.push_back("Yksikään kerros ei ole mukana laskennassa, joten U-arvoa ja tuloksia ei lasketa. "
+                        "Projekti tallennetaan sellaisenaan.");
+    if (cases->count == 0)
+        notes.push_back("Projektissa ei ole tarkasteluhetkiä, joten lämpötila- ja kosteustuloksia ei lasketa.");
+}
+
+namespace {
+
+// The blocks of the project file, and what a reader of the file takes in place of a block that
+// older files may lack ("" for the blocks every project file has).
+struct KnownBlock {
+    std::int32_t id;
+    const char* whenMissing;
+};
+constexpr KnownBlock kKnownBlocks[] = {
+    {101, "pintavastukset, rakenteen kulma, pinta-ala ja sisätilan puoli jäivät ennalleen"},
+    {111, ""},
+    {201, ""},
+    {202, "tarkasteluhetkillä ei ole nimeä"},
+    {301, "lisätiedot jäivät ennalleen"},
+    {401, nullptr},  // key figures for other readers: the save computes them again
+    {501, "laskenta-asetuksina ja yksikköinä käytetään oletuksia"},
+    {601, "laskentatapa on 1 (U-arvo ja kosteuskäyttäytyminen)"}};
+
+}  // namespace
+
+int KAIKKI_data::CheckBlocks(const std::string& path, std::vector<std::string>& notes) {
+    BinaryReader in;
+    if (!in.Load(path)) return -1;
+    std::int32_t magic = 0;
+    if (!in.I32(magic)) return -3;
+    int seen[std::size(kKnownBlocks)] = {};
+    std::int32_t id = 0, size = 0;
+    bool ended = false;
+    // The readers have walked the same blocks up to the end block: every header and size is sound.
+    while (!ended && in.I32(id) && in.I32(size)) {
+        if (id == 0) {
+            ended = true;
+            break;
+        }
+        bool known = false;
+        for (std::size_t k = 0; k < std::size(kKnownBlocks); ++k) {
+            if (kKnownBlocks[k].id != id) continue;
+            known = true;
+            // Each reader would take both: the layers or cases of two blocks would be merged, a
+            // setting would be the later one's.
+            if (++seen[k] > 1) {
+                readProblem = BlockPlace(id) + " on tiedostossa kahdesti; projektissa on jokaista lohkoa vain yksi";
+                return -2;
+            }
+        }
+        if (!known)
+            notes.push_back(BlockPlace(id) + " (" + std::to_string(size) +
+                            " tavua) ei ole Vaskilan lohko: sitä ei lueta eikä tallenneta");
+        if (!in.Skip(size)) return -2;
+    }
+    if (!ended) return -2;
+    for (std::size_t k = 0; k < std::size(kKnownBlocks); ++k) {
+        if (seen[k] > 0 || !kKnownBlocks[k].whenMissing) continue;
+        if (*kKnownBlocks[k].whenMissing == '\0') {
+            readProblem = BlockPlace(kKnownBlocks[k].id) + " puuttuu; se on jokaisessa projektitiedostossa";
+            return -2;
+        }
+        // A block that a file may lack takes its defaults without a word, as every older file
+        // written without it always did.
+    }
+    // What follows the end block is not read. Another project there (two files joined) is not
+    // opened as the first one alone, which a save would then keep without the second.
+    if (const std::size_t after = in.Remaining(); after > 0) {
+        std::int32_t next = 0;
+        if (in.I32(next) && next == TKerrosVektori::kProjectMagic) {
+            readProblem = "Loppulohkon jälkeen alkaa toinen projekti; tiedostossa on kaksi projektia peräkkäin";
+            return -2;
+        }
+        notes.push_back("Loppulohkon jälkeen on " + std::to_string(after) +
+                        " tavua, joita ei lueta eikä tallenneta");
+    }
+    return 0;
+}
+
+int KAIKKI_data::ParseOwnBlocks(const std::string& path, std::vector<std::string>& notes) {
     BinaryReader in;
     if (!in.Load(path)) return -1;
     structure->calculationMode = 1;  // a file without block 601 leaves mode 1
@@ -395,11 +485,23 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
                 // would otherwise be read as further blocks.
                 std::int32_t k = 0;
                 ok = in.I32(k) && k >= kProjectTexts;
+                std::vector<std::string> further;
                 for (std::int32_t i = 0; ok && i < k; ++i) {
                     std::string text;
                     ok = in.Text32(text);
                     // Each text is held to its rule with the rest of the model once read.
                     if (ok && i < kProjectTexts) projectTexts->SetText(i, text.c_str());
+                    else if (ok) further.push_back(text);
+                }
+                // The project has five texts: what follows them is named, as it is not saved.
+                if (ok) {
+                    for (std::size_t i = 0; i < further.size(); ++i) {
+                        std::string shown = further[i].substr(0, 60);
+                        std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+                        notes.push_back(BlockPlace(301) + ": teksti " + std::to_string(kProjectTexts + 1 + i) + " \"" +
+                                        shown + (further[i].size() > 60 ? "\x85" : "") +
+                                        "\" ei kuulu projektin viiteen lisätietoon: sitä ei tallenneta");
+                    }
                 }
             } else {
                 std::int32_t units[5];
@@ -428,10 +530,12 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path) {
             in.PopLimit();
             if (!ok) break;
         } else if (id == 601) {
+            // The mode is written last, but the blocks are read to the end block whatever their
+            // order, so that a block after it is not passed over unread.
             std::int32_t mode = 1;
             if (size != 4 || !in.I32(mode)) break;
             structure->calculationMode = mode;
-            ended = true;
+            last = 601;
         } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
             last = id;
             if (!in.Skip(size)) break;

@@ -86,10 +86,12 @@ public:
     // compares images to learn whether there is unsaved work.
     std::string ProjectImage() const;
     // Reads a project file. 0; -1 cannot open; -2 the structure or case blocks are damaged or have
-    // no end block; -3 wrong magic number; -4 a value breaks its rule; minus the last block
+    // no end block, a block comes twice, the layer or case block is missing, or another project
+    // follows the end block; -3 wrong magic number; -4 a value breaks its rule; minus the last block
     // identifier counted when the rest of the file is damaged. On any failure the project is left
     // as it was, and readProblem says in words what the code does not (the block, row, value and
-    // what is allowed; a limit that was passed).
+    // what is allowed; a limit that was passed). On success openNotes says what else the user
+    // should hear.
     int LoadProject(const std::string& path);  // [file]
     // Reads an older project file (magic 11001 or 11011): its structure, then its climate periods.
     // 0, or the structure's or the cases' reader's negative code (readProblem as above); on any
@@ -113,6 +115,10 @@ public:
     std::string ModelProblem() const;
     // Why the last project read failed, in words; empty when its code says it all.
     std::string readProblem;
+    // What the last project read that succeeded says besides: what the file lacked and what was
+    // taken for it, what of the file is not kept (a save does not write it), and that nothing is
+    // computed when no layer is included or no climate case exists. Shown once at open.
+    std::vector<std::string> openNotes;
     // What a project reader's code says, in words, for a refusal without a readProblem.
     static std::string ReadReason(int code);
 
@@ -137,5 +143,11 @@ public:
     std::vector<StartFileProblem> startFileProblems;
 
 private:
-    int ParseOwnBlocks(const std::string& path);
+    int ParseOwnBlocks(const std::string& path, std::vector<std::string>& notes);
+    // The blocks of a file the readers took, as a whole: each at most once, the layers and the
+    // climate cases there, and no second project after the end block. 0, or -2 with readProblem;
+    // what the file lacked or holds besides goes to notes.
+    int CheckBlocks(const std::string& path, std::vector<std::string>& notes);
+    // What an opened project cannot compute, for openNotes.
+    void NoteWhatIsNotComputed(std::vector<std::string>& notes) const;
 };

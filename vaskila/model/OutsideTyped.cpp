@@ -57,6 +57,17 @@ void CheckProjectField(const FieldSpec& field, const K& s, const TLjaKvektori& c
     }
 }
 
+// The typed rule of the project field that holds the same quantity under this file rule: the
+// older files hold the project's values.
+FieldRuleRef ProjectTyped(const FieldRuleRef& rule) {
+    for (const FieldSpec& field : kProjectFields)
+        if (field.rule == rule) return field.typed;
+    return {};
+}
+
+// A field of a ';' line of a text file, as the text readers name it.
+std::string TextFieldPlace(int field) { return "kenttä " + std::to_string(field); }
+
 }  // namespace
 
 OutsideTypedValues ProjectOutsideTyped(const TKerrosVektori& structure, const TLjaKvektori& cases, const ZELalkio& texts) {
@@ -66,13 +77,54 @@ OutsideTypedValues ProjectOutsideTyped(const TKerrosVektori& structure, const TL
     return outside;
 }
 
-OutsideTypedValues LibraryOutsideTyped(const TKerrosVektori& library) {
-    // The library file's places 4 ... 9: conductivity, permeability, thickness, style, price, density.
+OutsideTypedValues OlderProjectOutsideTyped(const TKerrosVektori& s, const TLjaKvektori& cases) {
+    OutsideTypedValues outside;
+    for (const FieldSpec& field : kLegacyFields) {
+        const FieldRuleRef typed = ProjectTyped(field.rule);
+        if (!HasRule(typed)) continue;
+        const std::string place = FieldPlace(field.section, field.column);
+        const std::string_view section = field.section;
+        const int column = field.column;
+        if (section == "100" && column <= 4) {
+            for (int r = 0; r < cases.count; ++r) outside.Check(typed, place, r + 1, cases.Row(r)->Double(column - 1));
+        } else if (section == "100" && column <= 6) {
+            outside.Check(typed, place, 0, column == 5 ? s.rse : s.rsi);
+        } else if (section == "100" && column >= 9 && column <= 13) {
+            for (int r = 0; r < s.count; ++r) outside.Check(typed, place, r + 1, s.Row(r)->Double(kLayerDoubles[column - 9]));
+        } else if (section == "200" && column >= 2 && column <= 5) {
+            // A bridge is named by the layer that holds it, as the structure page shows it.
+            for (int r = 0; r < s.count; ++r)
+                if (const ZELalkio* bridge = s.Row(r)->linked.get()) outside.Check(typed, place, r + 1, bridge->Double(column - 1));
+        }
+    }
+    return outside;
+}
+
+OutsideTypedValues LibraryOutsideTyped(const TKerrosVektori& library, LibrarySource source) {
+    // The library file's places 4 ... 9: conductivity, permeability, thickness, style, price, density;
+    // the same values' fields on a line of the material text file.
     constexpr int kColumns[] = {K::kConductivity, K::kPermeability, K::kThickness, -1, K::kPrice, K::kDensity};
+    constexpr int kTextFields[] = {5, 6, 4, 9, 7, 8};
     OutsideTypedValues outside;
     for (const FieldSpec& field : kLibraryFields) {
         if (!HasRule(field.typed) || field.column < 4 || kColumns[field.column - 4] < 0) continue;
-        for (int r = 0; r < library.count; ++r) outside.Check(field, r + 1, library.Row(r)->Double(kColumns[field.column - 4]));
+        const std::string place = source == LibrarySource::kTextFile ? TextFieldPlace(kTextFields[field.column - 4])
+                                                                     : FieldPlace(field.section, field.column);
+        for (int r = 0; r < library.count; ++r)
+            outside.Check(field.typed, place, r + 1, library.Row(r)->Double(kColumns[field.column - 4]));
+    }
+    return outside;
+}
+
+OutsideTypedValues CaseFileOutsideTyped(const TLjaKvektori& cases, const std::vector<int>& lines) {
+    OutsideTypedValues outside;
+    // A case line's fields 2 ... 6 are the five values of a case row, as in the project's block 201.
+    for (const FieldSpec& field : kProjectFields) {
+        if (std::string_view(field.section) != "201" || field.column < 2 || !HasRule(field.typed)) continue;
+        for (int r = 0; r < cases.count; ++r) {
+            const int line = r < static_cast<int>(lines.size()) ? lines[r] : r + 1;
+            outside.Check(field.typed, TextFieldPlace(field.column), line, cases.Row(r)->Double(field.column - 2));
+        }
     }
     return outside;
 }

@@ -9,6 +9,7 @@
 #include "common/TextRoutines.h"
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/ChunkedLineReader.h"
+#include "vaskila/model/TextLetters.h"
 #include "vaskila/model/ValueRules.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ constexpr const char* kMaterialLineForm =
 // Splits one material text line into name; info file; help; thickness; conductivity; permeability;
 // price; density; style. Text fields may be empty (an absent text is written as an empty field);
 // the name's rule is the library's (MaterialProblem). 0, -1 (a field missing or a number field
-// empty) or -2 (a number that does not parse); `field` learns the field (from 1) that did not read,
+// empty), -2 (a number that does not parse) or -3 (a number beyond what a field holds); `field` learns the field (from 1) that did not read,
 // `extra` the fields after the ninth, which the format passes over.
 int SplitMaterialLine(const std::string& line, std::string texts[3], double numbers[5], int& style, int* field = nullptr,
                       std::string* extra = nullptr) {
@@ -60,13 +61,10 @@ int SplitMaterialLine(const std::string& line, std::string texts[3], double numb
         }
         if (text.empty()) return -1;
         double v = 0.0;
-        if (k < 8) {
-            if (ParseBoundedNumber(text, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0) return -2;
-            numbers[k - 3] = v;
-        } else {
-            if (ParseBoundedNumber(text, &v, -kFieldIntLimit, kFieldIntLimit) != 0) return -2;
-            style = static_cast<int>(std::floor(v));
-        }
+        const double limit = k < 8 ? kFieldDoubleLimit : kFieldIntLimit;
+        if (const int r = ParseBoundedNumber(text, &v, -limit, limit); r != 0) return r == -2 ? -3 : -2;
+        if (k < 8) numbers[k - 3] = v;
+        else style = static_cast<int>(std::floor(v));
     }
     if (field) *field = 0;
     if (extra) {
@@ -74,6 +72,13 @@ int SplitMaterialLine(const std::string& line, std::string texts[3], double numb
         if (start < line.size()) *extra = line.substr(start, line.find('\n', start) - start);
     }
     return 0;
+}
+
+// What is said of a number beyond what a field of the line holds, after the field's name.
+std::string NumberFieldRange(bool integer) {
+    static_assert(kFieldDoubleLimit == 1e36 && kFieldIntLimit == 2.14e9, "the message names the field limits");
+    return std::string(" on liian suuri luku; luvun on oltava väliltä ") +
+           (integer ? "-2140000000...2140000000." : "-1e36...1e36.");
 }
 
 // A material as a line of the text file takes it back: the info file and the help text come as a
@@ -382,9 +387,13 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int
     RecordTable::Clear();
     pendingInsert = -1;
     const double rate = priceRate != 0.0 ? priceRate : kMarkkaPerEuro;
+    // A file saved as UTF-8 is read as the letters it holds, as every import reads one.
+    const bool utf8 = FileHoldsUtf8Letters(path);
     std::string line;
     int taken = 0;
     for (; taken < kMaxTextImportLines && reader.Next(line, kTextLinePiece); ++taken) {
+        if (taken == 0) DropUtf8Mark(line);
+        line = ProgramLetters(line, utf8);
         TextMaterial m;
         int field = 0;
         std::string extra;
@@ -392,7 +401,10 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int
             // Half a library is no library: the one in use stays whole.
             if (badLine) *badLine = reader.LineNumber();
             readProblem = "kenttä " + std::to_string(field) + " (" + kMaterialFields[field - 1] + ")" +
-                          (r == -1 ? " puuttuu tai on tyhjä.\n" : " ei ole luku.\n") + kMaterialLineForm;
+                          (r == -1   ? " puuttuu tai on tyhjä.\n"
+                           : r == -3 ? NumberFieldRange(field == kMaterialFieldCount) + "\n"
+                                     : " ei ole luku.\n") +
+                          kMaterialLineForm;
             CopyFrom(backup);
             return -2;
         }
@@ -679,8 +691,8 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
                 return false;
             }
             if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
-            // Names and values are held to their rules with the rest of the model once read.
-            if (ints[kStyle] >= 10000) continue;
+            // Names and values are held to their rules with the rest of the model once read: a
+            // style outside the drawing styles is refused there like any other value, never dropped.
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);
             if (hasBridge == 1) {

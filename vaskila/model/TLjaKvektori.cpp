@@ -1,5 +1,7 @@
 #include "vaskila/model/TLjaKvektori.h"
 
+#include "vaskila/model/TextLetters.h"
+
 #include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
@@ -123,8 +125,13 @@ std::string ValueText(double value, const char* unit) {
     return text;
 }
 
-// The byte-order mark that some programs put at the start of a UTF-8 file.
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Whether a text after a number of a case line (field k from the outdoor temperature on) is that
+// number's unit, as a spreadsheet may write it: "°C" or "C", "%", "h".
+bool IsUnitOf(int k, const std::string& text) {
+    if (k < 2) return text == "\xB0" "C" || text == "C";
+    if (k < 4) return text == "%";
+    return text == "h";
+}
 
 // What of a case line its fields do not take as written: a number field whose text goes on after
 // a blank (the number ends there), and text after the sixth field. "" when all of it is read.
@@ -139,11 +146,16 @@ std::string ReadOtherwise(const std::string& line, const std::vector<double>& va
         const std::size_t end = line.find(';', before + 1);
         const std::string field = line.substr(before + 1, end == kNone ? kNone : end - before - 1);
         before = end;
-        // A unit after the number ("90 %") is what the number means; another number after a
-        // blank ("1 5", "1 000") is not read.
+        // The field's unit after the number ("90 %") is what the number means; anything else after
+        // a blank ("1 5", "1 000", "-5 x") is not read.
         const std::size_t first = field.find_first_not_of(' ');
         const std::size_t blank = first == kNone ? kNone : field.find(' ', first + 1);
-        if (blank == kNone || field.find_first_of("0123456789", blank) == kNone) continue;
+        if (blank == kNone) continue;
+        const std::size_t restStart = field.find_first_not_of(' ', blank);
+        if (restStart == kNone) continue;
+        std::string rest = field.substr(restStart);
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        if (IsUnitOf(k, rest)) continue;
         char value[48];
         std::snprintf(value, sizeof value, "%.10g", values[static_cast<std::size_t>(k)]);
         add(std::string(kNumberNames[k]) + " \"" + field + "\" luettiin arvona " + value +
@@ -153,12 +165,6 @@ std::string ReadOtherwise(const std::string& line, const std::vector<double>& va
     if (before != kNone && line.find_first_not_of(" ;", before) != kNone)
         add("kuudennen kentän jälkeinen teksti \"" + line.substr(before + 1) + "\" jätettiin pois");
     return notes;
-}
-
-bool HasHighBytes(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    return false;
 }
 
 }  // namespace
@@ -186,11 +192,13 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
         fault->clamped.clear();
         fault->readOtherwise.clear();
         fault->utf8 = false;
+        fault->caseLines.clear();
     }
-    // A file saved as UTF-8 (as spreadsheet programs often do) is read as the letters it holds,
-    // never shown as its bytes ("KesÃ¤kuu"); any other file is Windows-1252 as the program's own.
-    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
-    const bool utf8 = HasHighBytes(text) && platform::IsUtf8(text);
+    // A file saved as UTF-8 is read as the letters it holds, as every import reads one.
+    Utf8Letters scan;
+    scan.Add(text);
+    const bool utf8 = scan.Found();
+    DropUtf8Mark(text);
     if (fault) fault->utf8 = utf8;
     const std::vector<std::string> lines = platform::SplitLines(text);
     const int lineCount = static_cast<int>(lines.size());
@@ -202,8 +210,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     bool full = false;
     for (; taken < kMaxTextFileLines && at < lineCount; ++taken) {
         if (!lines[at].empty() && lines[at][0] == '[' && ++at == lineCount) break;
-        // A letter Windows-1252 lacks becomes the byte that the name's rule refuses, naming it.
-        const std::string line = utf8 ? platform::Utf8ToCp1252(lines[at++], platform::kNotInCodePage) : lines[at++];
+        const std::string line = ProgramLetters(lines[at++], utf8);
         if (line.size() > static_cast<std::size_t>(kMaxTextLineLength)) {
             if (fault) {
                 fault->line = at;
@@ -268,6 +275,7 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
             }
             const char* name[] = {texts[0].c_str()};
             AddRow(name, values.data(), nullptr);
+            if (fault) fault->caseLines.push_back(at);
             if (fault && !clamped.empty())
                 fault->clamped.push_back("Rivi " + std::to_string(at) + " \"" + texts[0] + "\": " + clamped);
             if (!otherwise.empty())

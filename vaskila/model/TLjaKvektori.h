@@ -50,6 +50,8 @@ struct CaseFileFault {
     std::vector<std::string> readOtherwise;
     // The file was read as UTF-8 (it is valid UTF-8 and holds letters beyond ASCII).
     bool utf8 = false;
+    // The file's line (from 1) of each case taken, in the order of the table.
+    std::vector<int> caseLines;
 };
 
 class TLjaKvektori : public ZELsarakevektori {

@@ -119,7 +119,12 @@ int TLjaKvektori::ParseSaveFile(BinaryReader& in) {
         if (id == 202) {
             std::int32_t n = 0;
             if (!in.I32(n)) return false;
-            return n <= 0 || in.Text(setName, n);
+            if (n <= 0) return true;
+            if (!in.Text(setName, n)) return false;
+            // A name that ends at once (a zero byte first) is the empty name, which the writer
+            // writes as n = 0 and every reader takes as the set without a name.
+            if (setName.empty()) setName = "?";
+            return true;
         }
         std::int32_t cases = 0;
         // More cases than a project holds is a damaged file, refused whole, with the limit named.

@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/FieldTables.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 std::string FormatValue(const char* format, double value) {
     char buffer[64];
@@ -23,6 +25,14 @@ std::string FormatQuantity(double value, int decimals) {
     char format[16];
     std::snprintf(format, sizeof format, exponent ? "%%.%de" : "%%.%df", decimals);
     return FormatValue(format, value);
+}
+
+void ShowStoredValuesNotice(const OutsideTypedValues& outside, const std::string& path) {
+    if (outside.Empty()) return;
+    std::string caption = path;
+    ShortenPathForDisplay(caption, 80);
+    platform::Services().Messages().Show(outside.Notice(path), caption, platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Information);
 }
 
 std::string TypedTextProblem(const TextRule& rule, std::string_view text) {
@@ -67,7 +77,7 @@ bool ShowIfRefused(const EditOutcome& outcome, const std::string& caption) {
 
 bool ReadRuleNumber(std::string text, const ValueRule& rule, double& value) {
     double v = 0.0;
-    if (ParseBoundedNumber(text, &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0 || !rule.Accepts(v)) return false;
+    if (ParseTypedNumber(std::move(text), &v, -kFieldDoubleLimit, kFieldDoubleLimit) != 0 || !rule.Accepts(v)) return false;
     value = v;
     return true;
 }
@@ -83,7 +93,12 @@ bool ReadKeptNumber(const std::string& text, const std::string& shown, double st
 
 std::string RefusedHeldText(const std::string& label, const std::string& typed, const ValueRule& rule, double held) {
     std::string text = RefusedNumberText(label, typed, rule);
-    text.insert(text.find('\n'), std::string(" Se on ") + rule.what + " " + FormatValue("%.4g", held) +
+    // As many digits as show that the value is not one the rule takes: 100.0004 %, never 100 %.
+    std::string shown = FormatValue("%.4g", held);
+    double read = 0.0;
+    for (int digits = 5; digits <= 17 && platform::ParseDouble(shown, read) && rule.Accepts(read); ++digits)
+        shown = FormatValue(("%." + std::to_string(digits) + "g").c_str(), held);
+    text.insert(text.find('\n'), std::string(" Se on ") + rule.what + " " + shown +
                                      (*rule.unit ? std::string(" ") + rule.unit : std::string()) + ".");
     return text;
 }
@@ -115,11 +130,13 @@ void LimitTypedEdit(platform::Edit& edit, std::function<std::string()> label, st
 }
 
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit) {
-    const std::string label = FieldName(fieldLabel);
     const std::string n = std::to_string(limit);
-    platform::Services().Messages().Show(
-        label + ": enintään " + n + " merkkiä.\nTeksti on lyhennetty " + n + " merkkiin.",
-        "Liian pitkä teksti", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    ShowCellChange(fieldLabel, "enintään " + n + " merkkiä.\nTeksti on lyhennetty " + n + " merkkiin.", "Liian pitkä teksti");
+}
+
+void ShowCellChange(const std::string& fieldLabel, const std::string& what, const std::string& caption) {
+    platform::Services().Messages().Show(FieldName(fieldLabel) + ": " + what, caption, platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Information);
 }
 
 bool MayDropLibraryEdits(const KAIKKI_data& data) {

@@ -27,6 +27,10 @@ std::string FormatQuantity(double value, int decimals);
 // does not take), else what is wrong and what is allowed.
 std::string TypedTextProblem(const TextRule& rule, std::string_view text);
 
+// The one notice of the stored values a file brought that the dialogs would not take as typed
+// (kept as they are), captioned with the file; nothing when there are none.
+void ShowStoredValuesNotice(const OutsideTypedValues& outside, const std::string& path);
+
 // Shows the label's caption under `caption` and puts the focus on the edit. A refusal asks
 // nothing: it carries the information icon, as every refusal of the program does.
 void RefuseField(const platform::Label& label, platform::Edit& edit, const std::string& caption,
@@ -60,6 +64,9 @@ bool LimitTypedCell(platform::StringGrid& grid, int col, int row, std::size_t li
 void LimitTypedEdit(platform::Edit& edit, std::function<std::string()> label, std::function<std::size_t()> limit);
 // Tells the user that the text of the field with this label was cut back to `limit` characters.
 void ShowTextCut(const std::string& fieldLabel, std::size_t limit);
+// Tells the user, under the field's label, how a typed or pasted text was changed and why.
+void ShowCellChange(const std::string& fieldLabel, const std::string& what,
+                    const std::string& caption = "Tekstiä muutettiin");
 // Tells the user that nothing was added: a table holds all that its file keeps. `text` says which
 // table, its limit and what was not added.
 void ShowLimitReached(const std::string& text);

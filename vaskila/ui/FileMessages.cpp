@@ -91,6 +91,13 @@ std::string OlderFileNotesMessage(const std::string& path, const std::vector<std
     return text + "\n\nKylm\xE4silta on sen kerroksen osa, jonka numeron tiedosto sille antaa.";
 }
 
+std::string ProjectOpenNotesMessage(const std::string& path, const std::vector<std::string>& notes) {
+    if (notes.empty()) return "";
+    std::string text = "Tiedostosta \"" + path + "\" avattiin projekti. Huomaa:";
+    for (const std::string& note : notes) text += "\n- " + Sentence(note);
+    return text;
+}
+
 std::string CaseFileMessage(const std::string& path, int code, const CaseFileFault& fault) {
     return platform::ReadFailureMessage(path, CaseFileReason(code, fault)) + "\nTarkasteluhetket ovat ennallaan." + CodeLine(code);
 }

@@ -56,6 +56,9 @@ std::string StartFileMessage(const std::vector<StartFileProblem>& problems);
 // An older project file that opened: the layers and bridges its reader left out or replaced as the
 // older program did (`notes`, one sentence each), and that a bridge stays with the layer it names.
 std::string OlderFileNotesMessage(const std::string& path, const std::vector<std::string>& notes);
+// What the project reader says besides at an open (KAIKKI_data::openNotes), one a line; "" when
+// there is nothing to say.
+std::string ProjectOpenNotesMessage(const std::string& path, const std::vector<std::string>& notes);
 
 // A table that already holds all its file keeps: nothing was added, and how many the file keeps.
 std::string LayerLimitMessage();

@@ -80,6 +80,30 @@ std::size_t ProjectTextLength(const KAIKKI_data& data, int row) {
     return row >= 0 && row < kFreeText ? TypedLimit(data, row) : 0;
 }
 
+bool HoldTypedProjectText(const KAIKKI_data& data, platform::StringGrid& grid, int row) {
+    if (row < 0 || row >= kFreeText) return false;
+    std::string text = grid.Cells(1, row);
+    if (text.find_first_of("\r\n") == std::string::npos) return LimitTypedCell(grid, 1, row, TypedLimit(data, row));
+    // A paste may bring line breaks that typing cannot: the one-line text takes none, and each
+    // (CR LF as one) becomes a blank, as the project file would hold it, with a word to the user.
+    std::string oneLine;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        oneLine.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+    }
+    const std::size_t limit = TypedLimit(data, row);
+    TextRule rule = vaskila::kProjectTextTypedRules[row];
+    rule.maxLength = static_cast<int>(limit);
+    std::string said = "teksti sisältää rivinvaihdon; sallittu on " + rule.Allowed() + ".\nRivinvaihdot muutettiin välilyönneiksi.";
+    if (oneLine.size() > limit) {
+        oneLine.resize(limit);
+        said += "\nTeksti on lyhennetty " + std::to_string(limit) + " merkkiin.";
+    }
+    grid.SetCells(1, row, oneLine);
+    ShowCellChange(grid.Cells(0, row), said);
+    return true;
+}
+
 bool LimitFreeText(const KAIKKI_data& data, platform::Memo& memo, const std::string& label) {
     std::vector<std::string> lines = platform::SplitLines(memo.Text());
     const std::size_t limit = TypedLimit(data, kFreeText);

@@ -27,6 +27,10 @@ EditOutcome StoreProjectTexts(KAIKKI_data& data, platform::StringGrid& grid, pla
 // The characters the short text of grid row 0..3 takes typed: its typed rule, or the length of a
 // longer text the project holds (a file gave it), which is shown whole and may be edited within it.
 std::size_t ProjectTextLength(const KAIKKI_data& data, int row);
+// Holds the short text of grid row 0..3 as typed or pasted to what typing takes: line breaks (a
+// paste) become blanks and a text beyond ProjectTextLength is cut back, the user told at once,
+// naming the field and its rule. true when the cell was changed.
+bool HoldTypedProjectText(const KAIKKI_data& data, platform::StringGrid& grid, int row);
 // A free text typed or pasted beyond what the page takes (as ProjectTextLength counts) is cut back
 // to it at once, and the user is told under the memo's label. A line end counts one character, as
 // when a project is read. true when the text was cut.

@@ -12,6 +12,7 @@
 #include "vaskila/ui/GridWidths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -213,6 +214,7 @@ void TKosteusjalampo::FormShow() {
         name = data_->vocabulary->Text(301, 6);
     }
     Edit1.SetText(name);
+    shownName_ = caseIndex_ >= 0 ? name : std::string();
     const double tOut = v[TLjaKvektori::kOutdoorTemperature];
     const double tIn = v[TLjaKvektori::kIndoorTemperature];
     const int hu = cases.humidityUnit;
@@ -242,19 +244,35 @@ const ValueRule& RuleOf(int field, bool typed = true) {
     return typed ? vaskila::TypedValueRule(vaskila::kDuration) : vaskila::kDuration;
 }
 
+// Whether a typed number is `limit` rounded to the decimals typed: "17.2864" for 17.28637.
+bool TypedAsLimit(const std::string& typed, double limit) {
+    double value = 0.0;
+    if (typed.find_first_of("eE") != std::string::npos ||
+        ParseTypedNumber(typed, &value, -kFieldDoubleLimit, kFieldDoubleLimit) != 0)
+        return false;
+    const std::size_t point = typed.find_first_of(".,");
+    const std::size_t decimals = point == std::string::npos ? 0 : typed.size() - point - 1;
+    if (decimals > 15) return false;
+    const double scale = std::pow(10.0, static_cast<double>(decimals));
+    return std::round(value * scale) == std::round(limit * scale);
+}
+
 }  // namespace
 
 void TKosteusjalampo::okBTNClick() {
     const KieliSanasto& vocabulary = *data_->vocabulary;
     const std::string caption = vocabulary.Text(1002, 1);
     const std::string name = Edit1.Text();
-    if (name.size() < 2) {
+    // A stored name left as shown is kept, whatever the file brought (a tab, a single letter); only
+    // a typed name is held to what the dialog takes.
+    const bool nameKept = caseIndex_ >= 0 && name == shownName_;
+    if (!nameKept && name.size() < 2) {
         platform::Services().Messages().Show(vocabulary.Text(1002, 2), caption, platform::MessageButtons::Ok,
                                              platform::MessageIcon::Information);
         Edit1.SetFocus();
         return;
     }
-    if (std::string why = TypedTextProblem(vaskila::kCaseName, name); !why.empty()) {
+    if (std::string why = nameKept ? std::string() : TypedTextProblem(vaskila::kCaseName, name); !why.empty()) {
         RefuseField(Label1, Edit1, caption, why);
         return;
     }
@@ -268,7 +286,7 @@ void TKosteusjalampo::okBTNClick() {
         // The temperatures by their rule as typed; the humidities and the duration are numbers here
         // and are checked by their rules once converted to %, °C and hours.
         const bool read = i < 2 ? ReadRuleNumber(text, vaskila::kTemperature, entered[i])
-                                : ParseBoundedNumber(text, &entered[i], -kFieldDoubleLimit, kFieldDoubleLimit) == 0;
+                                : ParseTypedNumber(text, &entered[i], -kFieldDoubleLimit, kFieldDoubleLimit) == 0;
         // A value left as shown is kept as stored, though its text may be beyond what a field reads.
         if (!read && !changed[i]) {
             entered[i] = stored_[i];
@@ -299,6 +317,11 @@ void TKosteusjalampo::okBTNClick() {
                           stored && !changed[4]};
     for (int i = 2; i < 5; ++i) {
         const ValueRule& rule = RuleOf(i, !kept[i]);
+        // Saturation typed as a content or a pressure, to the decimals the user gave, is 100 %
+        // though its last digit lies a little beyond it.
+        if (i < 4 && units[i] != 1 && !kept[i] && values[i] > rule.maximum &&
+            TypedAsLimit(edits[i]->Text(), layers.ConvertHumidity(1, hu, rule.maximum, values[i - 2])))
+            values[i] = rule.maximum;
         if (rule.Accepts(values[i])) continue;
         const std::string text = units[i] != 1 ? RefusedHeldText(labels[i]->Caption(), edits[i]->Text(), rule, values[i])
                                                : RefusedNumberText(labels[i]->Caption(), edits[i]->Text(), rule);

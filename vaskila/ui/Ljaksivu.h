@@ -72,4 +72,6 @@ private:
     // alone gives that value back unrounded.
     std::string shown_[5];
     double stored_[5] = {};
+    // The stored name the name edit was filled with: left alone, it is kept as the file gave it.
+    std::string shownName_;
 };

@@ -585,8 +585,6 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
                                         {kDensity, vaskila::kBridgeDensity},
                                         {kExtra, vaskila::kPointConductance},
                                         {kCount, vaskila::kPointCount}};
-    // Point bridges per square metre are whole: read as a number, taken down to a whole one.
-    static constexpr ValueRule kTypedCount{.minimum = 1, .maximum = 1000};
     double values[kBridgeFields] = {};
     for (const Field& f : kFields) {
         const int row = BridgeRow(f.field);
@@ -597,12 +595,8 @@ int TLisaaKerrosDLG::ReadBridgeGrid() {
         const ValueRule typed = vaskila::Given(vaskila::TypedValueRule(f.rule));
         double& v = values[f.field];
         const Shown& shown = bridgeShown_[f.field];
-        bool ok = ReadValue(KSarvoGrid, row, shown, kept, f.field == kCount ? kTypedCount : typed, v);
-        if (ok && f.field == kCount && !(shown.set && KSarvoGrid.Cells(2, row) == shown.text)) {
-            v = std::floor(v);
-            ok = typed.Accepts(v);
-        }
-        if (!ok) {
+        // A count typed with decimals is refused by the count's rule, never taken down to a whole one.
+        if (!ReadValue(KSarvoGrid, row, shown, kept, typed, v)) {
             RefuseNumber(KSarvoGrid, row, 7, typed);
             return -1;
         }

@@ -15,6 +15,7 @@
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/Edits.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/OutsideTyped.h"
 #include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/FileMessages.h"
 
@@ -120,6 +121,7 @@ void TLisaaKerrosDLG::OpenLibrary() {
     }
     libraryChanged_ = 0;
     FillLibraryCombo();
+    ShowStoredValuesNotice(vaskila::LibraryOutsideTyped(*library_), request.fileName);
 }
 
 void TLisaaKerrosDLG::SelectAndShow(int item) {
@@ -229,6 +231,8 @@ void TLisaaKerrosDLG::TtoBClick() {
                                             "Materiaalit"),
                         Text(2003, 2), platform::MessageButtons::Ok, platform::MessageIcon::Information);
                 }
+                ShowStoredValuesNotice(vaskila::LibraryOutsideTyped(*library_, vaskila::LibrarySource::kTextFile),
+                                       request.fileName);
             } else if (result == -1) {
                 ShowError(*data_, LibraryReadMessage(request.fileName, result));
             } else {

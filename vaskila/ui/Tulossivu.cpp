@@ -132,9 +132,17 @@ int SetResultGridUnitHeaders(platform::StringGrid* grid, KAIKKI_data& data) {
 
 int ShowResults(platform::StringGrid* grid, KAIKKI_data& data, platform::StaticText* text) {
     double highest = -1.0;
+    // Without an included layer or a climate case there is nothing to compute: the grid shows no
+    // values and the caption says why.
+    std::string notComputed;
+    if (data.structure && data.cases) {
+        if (!data.structure->HasIncludedLayers())
+            notComputed = " Tuloksia ei lasketa: yksikään kerros ei ole mukana laskennassa.";
+        else if (data.cases->count == 0)
+            notComputed = " Tuloksia ei lasketa: projektissa ei ole tarkasteluhetkiä.";
+    }
     if (grid && data.structure && data.cases) {
-        const TKerrosVektori& s = *data.structure;
-        if (s.count > 0 && s.HasIncludedLayers()) {
+        if (notComputed.empty()) {
             highest = FillNodeRows(*grid, data);
         } else {
             grid->SetRowCount(2);
@@ -142,7 +150,9 @@ int ShowResults(platform::StringGrid* grid, KAIKKI_data& data, platform::StaticT
             for (int col = 1; col <= 5; ++col) grid->SetCells(col, 1, " ");
         }
     }
-    if (text) {
+    if (text && !notComputed.empty()) {
+        text->SetCaption(notComputed);
+    } else if (text) {
         // The caption is built whole: no text of the vocabulary is cut.
         std::string caption = " ";
         caption += MainText(data, 411, 8);

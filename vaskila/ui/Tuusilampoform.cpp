@@ -271,9 +271,9 @@ void Tuusilampoform::LayOutProjectTextsPage() {
     LisatietoGrid.SetFixedRows(0);
     LisatietoGrid.SetRow(0);
     LisatietoGrid.SetEditing(true);
-    // A text typed longer than the project keeps is cut back at once, with a word to the user.
+    // A text typed or pasted beyond what the project keeps is mended at once, with a word to the user.
     LisatietoGrid.OnSetEditText = [this](int col, int row, const std::string&) {
-        if (col == 1) LimitTypedCell(LisatietoGrid, col, row, ProjectTextLength(*data_, row));
+        if (col == 1) HoldTypedProjectText(*data_, LisatietoGrid, row);
     };
     StaticText3.SetAlign(Dock::Bottom);
     StaticText3.SetHeight(22);
@@ -384,13 +384,15 @@ void Tuusilampoform::FormShow() {
     SetLjaKHumidityUnit(d.cases->humidityUnit);
     SetLjaKDurationUnit(d.cases->durationUnit);
 
-    // The language file decides the mode; the combo is set without the mode handler, so the
+    // A project named on the command line keeps its stored mode, as one opened from the menu does;
+    // otherwise the language file decides it. The combo is set without the mode handler, so the
     // weights stay as the start file or the defaults left them.
-    const int mode = VocabularyMode(*d.vocabulary);
+    const bool projectStarted = !d.startFileName.empty() && d.olderFileName.empty();
+    const int mode = projectStarted ? d.structure->calculationMode : VocabularyMode(*d.vocabulary);
     d.structure->calculationMode = mode;
     MitalasketaanCB.SetItemIndex(mode);
     ApplyModeControls(mode);
-    LoadModeLibrary(mode, false);
+    LoadModeLibrary(mode, false, false);
     RefreshStructure();
     RefreshResults();
     MarkSaved();
@@ -401,6 +403,8 @@ void Tuusilampoform::FormShow() {
     } else if (!d.startFileName.empty()) {
         ShowOpenNotes(d.startFileName);
     }
+    // The library the program started with, once, whichever of the start files gave it.
+    if (d.library->count > 0) ShowStoredValuesNotice(vaskila::LibraryOutsideTyped(*d.library), d.library->fileName);
 }
 
 void Tuusilampoform::ApplyTexts() {
@@ -512,15 +516,25 @@ void Tuusilampoform::ShowOlderFileNotes(const std::string& path) {
 }
 
 // What an open says after it: what an older file's reader left out, then the one notice of the
-// stored values the dialogs would not take as typed (a file brought them; they are kept).
+// stored values the dialogs would not take as typed (a file brought them; they are kept), named by
+// the places of the file's own format. What the project reader took for what the file lacked or
+// left unread is said in the same notice.
 void Tuusilampoform::ShowOpenNotes(const std::string& path) {
     ShowOlderFileNotes(path);
     const KAIKKI_data& d = *data_;
-    const OutsideTypedValues outside = vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts);
-    if (outside.Empty()) return;
+    const OutsideTypedValues outside = d.olderFileName.empty()
+                                           ? vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts)
+                                           : vaskila::OlderProjectOutsideTyped(*d.structure, *d.cases);
+    const std::vector<std::string> notes = d.olderFileName.empty() ? d.openNotes : std::vector<std::string>();
+    if (notes.empty()) {
+        ShowStoredValuesNotice(outside, path);
+        return;
+    }
+    std::string text = ProjectOpenNotesMessage(path, notes);
+    if (!outside.Empty()) text += "\n\n" + outside.Notice(path);
     std::string caption = path;
     ShortenPathForDisplay(caption, 80);
-    platform::Services().Messages().Show(outside.Notice(path), caption, MessageButtons::Ok, MessageIcon::Information);
+    platform::Services().Messages().Show(text, caption, MessageButtons::Ok, MessageIcon::Information);
 }
 
 bool Tuusilampoform::PreconditionMet() {
@@ -616,11 +630,12 @@ void Tuusilampoform::Tallenna2Click() {
         Tallennanimell1Click();
         return;
     }
-    if (PreconditionMet()) SaveProject(name);
+    // Whatever the project holds is saved: one without an included layer or a case opened so,
+    // and saves so (only the outputs need something to compute).
+    SaveProject(name);
 }
 
 void Tuusilampoform::Tallennanimell1Click() {
-    if (!PreconditionMet()) return;
     platform::FileDialogRequest request;
     request.fileName = "*.LAM";
     request.filter = Text(2001, 12);
@@ -939,11 +954,15 @@ void Tuusilampoform::HaeFromDBClick() {
     }
     RefreshResults();
     ShowSetName();
-    if (!fault.clamped.empty() || !fault.readOtherwise.empty()) {
-        platform::Services().Messages().Show(ClampedCasesMessage(request.fileName, fault.clamped, fault.readOtherwise),
-                                             Text(2001, 7),
-                                             MessageButtons::Ok, MessageIcon::Information);
-    }
+    // What the import took otherwise than written and the values the dialogs would not take as
+    // typed are told in one box.
+    std::string told;
+    if (!fault.clamped.empty() || !fault.readOtherwise.empty())
+        told = ClampedCasesMessage(request.fileName, fault.clamped, fault.readOtherwise);
+    if (const OutsideTypedValues outside = vaskila::CaseFileOutsideTyped(*d.cases, fault.caseLines); !outside.Empty())
+        told += (told.empty() ? "" : "\n\n") + outside.Notice(request.fileName);
+    if (!told.empty())
+        platform::Services().Messages().Show(told, Text(2001, 7), MessageButtons::Ok, MessageIcon::Information);
     if (fault.linesLeftOut > 0) {
         platform::Services().Messages().Show(
             LinesLeftOutMessage(request.fileName, TLjaKvektori::kMaxTextFileLines, fault.linesLeftOut, "Tarkasteluhetket"),
@@ -1102,8 +1121,10 @@ void Tuusilampoform::ApplyModeControls(int mode) {
 }
 
 // The material library of a mode from its folder of the installation, with the weights of the two
-// resistance limits when asked; a missing library file keeps the one loaded.
-void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
+// resistance limits when asked; a missing library file keeps the one loaded. With `tell`, a library
+// read in place of another file names the stored values the dialogs would not take (the same file
+// read again, as at every open of a project, says nothing new).
+void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights, bool tell) {
     const KieliSanasto& v = *data_->vocabulary;
     const int section = mode == 0 ? 3201 : 3202;
     std::string folder = mode == 0 ? "lamda_declared" : "lamda_n";
@@ -1121,9 +1142,14 @@ void Tuusilampoform::LoadModeLibrary(int mode, bool setWeights) {
         (data_->libraryChanged == 0 || MayDropLibraryEdits(*data_))) {
         // Without a library in use (none read at start), none is said to stay.
         const bool inUse = data_->library->count > 0;
+        const bool another = data_->library->fileName != file;
         const int r = data_->library->ReadLibrary(file);
-        if (r != 0) ShowFileError(LibraryReadMessage(file, r, data_->library->readProblem, inUse));
-        else data_->libraryChanged = 0;
+        if (r != 0) {
+            ShowFileError(LibraryReadMessage(file, r, data_->library->readProblem, inUse));
+        } else {
+            data_->libraryChanged = 0;
+            if (tell && another) ShowStoredValuesNotice(vaskila::LibraryOutsideTyped(*data_->library), file);
+        }
     }
     if (setWeights) {
         data_->structure->weightLower = lower;
@@ -1139,7 +1165,7 @@ void Tuusilampoform::ApplyMode(bool setWeights) {
     data_->structure->calculationMode = mode;
     if (mode == 0 || mode == 1) {
         ApplyModeControls(mode);
-        LoadModeLibrary(mode, setWeights);
+        LoadModeLibrary(mode, setWeights, true);
     }
     RakenneKuva.Invalidate();
     TulosKuvaPB.Invalidate();

@@ -278,7 +278,7 @@ private:
     void ApplyModeControls(int mode);
     // The combo's mode: its views, its library and, when asked, its weights of the two limits.
     void ApplyMode(bool setWeights);
-    void LoadModeLibrary(int mode, bool setWeights);
+    void LoadModeLibrary(int mode, bool setWeights, bool tell);
     void CheckUnitItems();
     // The window's controls placed and connected: the mode bar and the status bar, then each page,
     // then the commands.

@@ -83,7 +83,7 @@ std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool ro
     // row), before any field's rule is asked.
     auto beyondRow = [value, rowField](const OutsideText& o) {
         double v = 0.0;
-        return value != nullptr && rowField && (*value)->FromFile(o.text, v) && std::fabs(v) > kFieldDoubleLimit;
+        return value != nullptr && rowField && (*value)->FromFile(o.text, v) && std::fabs(v * (*value)->fileFactor) > kFieldDoubleLimit;
     };
     std::vector<OutsideText> texts = OutsideTexts(rule, rowCount);
     // One decimal more than the file keeps, near 0 where a double tells it apart at any range.

@@ -141,6 +141,17 @@ TEST_F(Document, LoadCaseFilesAndTheirFallback) {
         EXPECT_NE(doc.readProblems[0].find(d.words), std::string::npos) << doc.readProblems[0];
         EXPECT_EQ(doc.loads.cases.count, 4);
     }
+    // Any count of rows, as the format holds: 6000 cases, each with its factor.
+    std::string many = "[ ==== 301 ==== ]\n", factors = "[ ==== 401 ==== ]\nKY1;0;1;0;0\n";
+    for (int c = 0; c < 6000; ++c) {
+        many += "T" + std::to_string(c) + ";0\n";
+        factors += "KY1;0;0;" + std::to_string(c) + ";1\n";
+    }
+    folder.Write("KTjaKY2.dat", many + factors + "KY2;1;2;0;0\nKY2;1;0;0;1\n");
+    doc.readProblems.clear();
+    doc.LoadCaseDefaults(2);
+    EXPECT_TRUE(doc.readProblems.empty()) << doc.readProblems[0];
+    EXPECT_EQ(doc.loads.cases.count, 6000);
 }
 
 TEST_F(Document, SavedProjectReadsBackIdentical) {
@@ -322,6 +333,74 @@ TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtOpen) {
     }
 }
 
+// Every other way in tells the same: the section library beside the program, the library a project
+// names (or the project's own copy of its section), and a load-case file; each file once, named, with
+// the field, its row and what the dialogs take. The shipped library opens without it.
+TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtEveryWayIn) {
+    HIRVELA_data shipped(folder.ProgramPath());
+    EXPECT_TRUE(shipped.readNotices.empty()) << shipped.readNotices[0];
+
+    // A section name longer than the library editor takes, inside what a library row carries.
+    const std::string longName(90, 'L');
+    const std::string row = longName + ";1;45;95;0;0;0;0;0;0;0;0";
+    folder.Write("Sahattu_puutavara.pl1", "45*95;1;45;95;0;0;0;0;0;0;0;0\n" + row + "\n");
+    HIRVELA_data doc(folder.ProgramPath());
+    ASSERT_EQ(doc.readNotices.size(), 1u);
+    const std::string& beside = doc.readNotices[0];
+    EXPECT_NE(beside.find(folder.Path("Sahattu_puutavara.pl1")), std::string::npos) << beside;
+    EXPECT_NE(beside.find("pl1/1, rivi 2: poikkileikkauksen nimi"), std::string::npos) << beside;
+    EXPECT_NE(beside.find("enintään 79 merkkiä"), std::string::npos) << beside;
+
+    // A project that names the library: its notice at open holds the library's part once.
+    doc.readNotices.clear();
+    doc.profiles.activeRow = 0;
+    const std::string good = Saved(doc, folder.Path("kirjasto.puu"));
+    HIRVELA_data opened(folder.ProgramPath());
+    opened.readNotices.clear();
+    std::string message;
+    ASSERT_EQ(opened.Load(folder.Path("kirjasto.puu").c_str(), &message), 0) << message;
+    EXPECT_NE(opened.openNotice.find("pl1/1, rivi 2"), std::string::npos) << opened.openNotice;
+    EXPECT_EQ(opened.openNotice.find("pl1/1", opened.openNotice.find("pl1/1") + 1), std::string::npos) << opened.openNotice;
+    EXPECT_TRUE(opened.readNotices.empty());
+    // The project's own copy of its section, when the library it names is gone, is the project's line.
+    const std::string own = Variant(good, 801, ("Poistettu.pl1\n0\n" + longName + "\n" + row + "\n").c_str());
+    ASSERT_EQ(opened.Load(own.c_str(), &message), 0) << message;
+    EXPECT_NE(opened.openNotice.find("801/4 (pl1/1): poikkileikkauksen nimi"), std::string::npos) << opened.openNotice;
+
+    // A load-case file beside the program: a factor past what the combination dialog takes.
+    folder.CopyShipped("Eurocode.dat");
+    folder.Write("KTjaKY3.dat", "[ ==== 301 ==== ]\nOmapaino;0\nLumi;2\n[ ==== 401 ==== ]\nKY1;0;1;0;0\n"
+                                "KY1;0;0;0;1.15\nKY1;0;0;1;5000\nKY2;1;2;0;0\nKY2;1;0;0;1\nKY2;1;0;1;1\n");
+    opened.readNotices.clear();
+    opened.readProblems.clear();
+    opened.LoadCaseDefaults(3);
+    ASSERT_TRUE(opened.readProblems.empty()) << opened.readProblems[0];
+    ASSERT_EQ(opened.readNotices.size(), 1u);
+    EXPECT_NE(opened.readNotices[0].find(folder.Path("KTjaKY3.dat")), std::string::npos) << opened.readNotices[0];
+    EXPECT_NE(opened.readNotices[0].find("401/5, rivi 3: yhdistelmän kerroin 5000"), std::string::npos) << opened.readNotices[0];
+    EXPECT_EQ(opened.loads.combinations.Factor(0, 1), 5000.0);  // kept as stored
+}
+
+// A shipped example takes every load case into its combinations as the built-in defaults of its
+// design code do: a case without a factor row would leave its loads out of the check unnoticed.
+TEST_F(Document, ShippedExamplesCombineEveryCaseTheDefaultsCombine) {
+    int examples = 0;
+    for (const auto& example : std::filesystem::directory_iterator(std::filesystem::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit")) {
+        if (example.path().extension() != ".puu") continue;
+        ++examples;
+        HIRVELA_data opened(folder.ProgramPath()), defaults(folder.ProgramPath());
+        std::string message;
+        ASSERT_EQ(opened.Load(example.path().string().c_str(), &message), 0) << example.path() << message;
+        defaults.LoadCaseDefaults(opened.designCode);
+        const KuormaYhdVektori &got = opened.loads.combinations, &want = defaults.loads.combinations;
+        ASSERT_EQ(got.CountCombinations(), want.CountCombinations()) << example.path();
+        for (int c = 0; c < want.CountCombinations(); ++c)
+            for (int k = 0; k < defaults.loads.cases.count; ++k)
+                EXPECT_EQ(got.Factor(c, k), want.Factor(c, k)) << example.path() << " KY" << c + 1 << " case " << k;
+    }
+    EXPECT_GT(examples, 0);
+}
+
 struct BrokenProject {
     int section;
     const char* lines;  // replacement lines; null: the section removed
@@ -369,9 +448,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {501, "a;0;2;2;1;-1;-1;100;7000\n", -501, "kuorman loppupiste on 7000"},
         {501, "a;0;2;2;1;-1;-1;100;100.5\n", -501, "vähintään 1 mm pitkä"},
         {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon"},
-        {501, "a;0;1;2;1;-2000000000;0;100;0\n", -501, "kuorman arvo on -2000000; sallittu on -1000000 ... 1000000 kN"},
-        {401, "KY1;0;1;0;0\nKY1;0;0;0;1000001\n", -401, "yhdistelmän kerroin on 1000001; sallittu on -1000000 ... 1000000"},
-        {401, "KY1;0;2;0;-5000000\nKY1;0;0;0;1\n", -401, "yhdistelmän oma sallittu siirtymä on 5000000; sallittu on 0 tai 0.001 ... 1000000 mm"},
+        {501, "a;0;3;2;1;-20000000000000000000000000000000.00000;0;100;200\n", -501, "kuorman arvo on -2"},
         {601, "2\n2\n", -601, "on 2 riviä, pitää olla 1"},
         {601, "100001\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 100001; sallittu on 0 ... 100000"},
         {605, "1\n1\n1.5\n0\n", -605, "nurjahdustarkastelun kytkin on 1.5; sallittu on kokonaisluku 0 ... 100000"},
@@ -409,7 +486,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (257 merkkiä)"},
         // A value with more decimals than a save writes is refused with its row, never taken rounded.
         {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
-         "Rivi 51: kuorman arvo on -0.014; sallittu on -1000000 ... 1000000 kN/m2, enintään 2 desimaalia"},
+         "Rivi 51: kuorman arvo on -0.014; sallittu on -1e+34 ... 1e+34 kN/m2, enintään 2 desimaalia"},
         {501, "a;0;3;2;1;-0.000004;-0.000004;0;3000\n", -501, "kuorman arvo on -0.004;"},
         {501, "a;0;1;2;1;-1;0;0.0004;0\n", -501, "kuorman paikka on 0.0004; sallittu on 0 ... 6000 mm, enintään 3 desimaalia"},
         {501, "a;0;1;2;1;-1;0;100;0.0004\n", -501, "kuorman loppupiste on 0.0004;"},
@@ -419,7 +496,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         // Named as the file holds it.
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY2;1;2;0;20\n", -401,
          "Rivi 32: yhdistelmän oma sallittu siirtymä on tiedostossa 20; tiedosto pitää sen negatiivisena: sallittu on 0 tai "
-         "-1000000 ... -0.001 mm, enintään 3 desimaalia"},
+         "-1e+36 ... -0.001 mm, enintään 3 desimaalia"},
     };
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
@@ -593,7 +670,7 @@ TEST_F(Document, TheSectionLibraryIsTakenOnlyWhole) {
         {whole.substr(0, whole.size() - 4), "päättyy kesken rivin \"48*98;1;48;98;0;0;0;0;0;0;\""},
         {std::string("\x7f" "ELF\x02\x01", 6) + whole, "binääritietoa"},
         {"", "Tiedosto on tyhjä."},
-        {"45*95.5;1;45;95.0004;0;0;0;0;0;0;0;0\n", "Rivi 1: korkeus H on 95.0004; sallittu on 1 ... 10000 mm, enintään 3 desimaalia"},
+        {"45*95.5;1;45;95.0004;0;0;0;0;0;0;0;0\n", "Rivi 1: korkeus H on 95.0004; sallittu on 0.001 ... 1e+36 mm, enintään 3 desimaalia"},
     };
     for (const auto& d : damaged) {
         std::ofstream(folder.Path("Sahattu_puutavara.pl1"), std::ios::binary | std::ios::trunc) << d.bytes;

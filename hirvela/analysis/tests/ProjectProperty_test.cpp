@@ -8,6 +8,7 @@
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include "common/ProgramProfile.h"
+#include "platform/core/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,108 @@ TEST_F(ReaderPropertyTest, ResultsHoldEveryUtilisationAndTheSolversRefusal) {
     const ModelFields refused = ProjectResults(property.Document());
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].first.rfind("ratkaisu", 0), 0u) << refused[0].first;
+}
+
+// The reactions and member forces among a model's results, by name.
+std::vector<std::pair<std::string, double>> ForcesOf(const ModelFields& results) {
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& [name, text] : results)
+        if (name.find(" rivi ") != std::string::npos && (name.find("tukireaktiot") != std::string::npos ||
+                                                          name.find("voimat") != std::string::npos))
+            out.emplace_back(name, std::stod(text));
+    return out;
+}
+
+// "" when `b` is `factor` times `a`, name by name, to 1e-4 of the largest of them (the solver's own
+// rounding of a force that is 0, such as the axial force of a level member, is of that order); else the first
+// that is not.
+std::string Proportional(const std::vector<std::pair<std::string, double>>& a,
+                         const std::vector<std::pair<std::string, double>>& b, double factor) {
+    if (a.size() != b.size()) return "the results differ in count";
+    double largest = 0.0;
+    for (const auto& [name, v] : a) largest = std::max(largest, std::fabs(v * factor));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(std::fabs(b[i].second - a[i].second * factor) <= 1e-4 * largest))
+            return a[i].first + ": " + std::to_string(b[i].second) + " for " + std::to_string(a[i].second * factor);
+    return "";
+}
+
+// The engine computes at the ends of the file rules that take what a row's number carries. Loads and
+// combination factors as large as a row holds: the model is linear, so every reaction and member
+// force is their product times the one of unit loads and factors. Sections from 0.001 mm to as wide
+// as a row holds on the shortest and the longest member, level and inclined: a member on two hinged
+// supports has the same reactions and forces whatever its section. Each project opens, computes,
+// every number is finite, and it saves and opens again as the same model.
+TEST_F(ReaderPropertyTest, AProjectAtTheEndsOfTheWidenedRulesComputesSoundResults) {
+    const std::string example = FileText(fs::path(SUITE_SOURCE_DIR) / "data/hirvela/esimerkit/Valipohjan_palkki.puu");
+    auto with = [](const std::string& text, int section, const std::string& lines) {
+        const std::string header = "[ ==== " + std::to_string(section) + " ==== ]";
+        const std::size_t at = text.find(header);
+        const std::size_t end = text.find("[ ==== ", at + header.size());
+        return text.substr(0, at) + header + "\n" + lines + text.substr(end);
+    };
+    // A project of every kind of load in three cases, the stress and displacement combinations taking
+    // each case with `factor`, every load `value` (N, N/mm, N/mm2, N mm ...), on a member of `length`
+    // mm at `angle` degrees whose section is its own row `section` (no library named).
+    auto project = [&](const std::string& value, const std::string& surface, const std::string& factor, double length,
+                       const char* angle, const std::string& section) {
+        const std::string end = platform::FormatFixed(length, 3), middle = platform::FormatFixed(length / 2, 3);
+        const std::string v = value + ";" + value, w = surface + ";" + surface;
+        std::string text = with(example, 201, std::string("600.00\n") + angle + "\n" + platform::FormatFixed(length, 2) + "\nPalkki\n");
+        text = with(text, 101, "3\n200\n0\n1\n");
+        text = with(text, 211, " ;1;6111000;0.000\n ;1;6111000;" + end + "\n");
+        text = with(text, 401, "KY1;0;1;0;0.000\nKY1;0;0;0;" + factor + "\nKY1;0;0;2;-" + factor + "\nKY1;0;0;3;" + factor +
+                                   "\nKY2;1;2;0;-" + factor + "\nKY2;1;0;0;" + factor + "\nKY2;1;0;2;" + factor + "\nKY2;1;0;3;-" +
+                                   factor + "\n");
+        text = with(text, 501, "P;0;1;2;1;-" + value + ";0.00000;" + middle + ";0.000\nM;0;1;6;1;" + value + ";0.00000;" + middle +
+                                   ";0.000\nQ;0;1;3;1;" + value + ";0.00000;" + middle + ";0.000\nq;2;2;2;1;-" + value + ";-" +
+                                   value + ";0.000;" + end + "\nm;2;2;6;1;" + v + ";0.000;" + end + "\ns;3;3;2;1;-" + surface +
+                                   ";-" + surface + ";0.000;" + end + "\nt;3;3;3;1;" + w + ";0.000;" + end + "\n");
+        return with(text, 801, "?\n0\nR\n" + section + "\n");
+    };
+    // Opens, keeps the property, computes: its reactions and member forces.
+    auto computed = [&](const std::string& text, const std::string& what) {
+        EXPECT_EQ(property.Prove(text), "") << what;
+        EXPECT_EQ(property.Document().loads.count, 7) << what << ": not opened as written";
+        EXPECT_EQ(property.Document().ModelProblem(), "") << what;
+        const ModelFields results = ProjectResults(property.Document());
+        EXPECT_TRUE(!results.empty() && results[0].first.rfind("ratkaisu", 0) != 0) << what << ": the solver refused";
+        EXPECT_EQ(NotFinite(results), "") << what;
+        return ForcesOf(results);
+    };
+    const std::string big = platform::FormatFixed(kFieldDoubleLimit, 0);
+    const std::string example48 = "48*223;1;48.000;223.000;0;0;0;0;0;0;0;0";
+    struct Case {
+        const char* what;
+        double length;
+        const char* angle;
+        std::string section;
+    };
+    const Case cases[] = {
+        {"the example's section", 4000, "0.00", example48},
+        {"the widest rectangle, shortest member", 1, "45.00", "R;1;" + big + ".000;" + big + ".000;0;0;0;0;0;0;0;0"},
+        {"the widest rectangle, longest member", 100000, "90.00", "R;1;" + big + ".000;" + big + ".000;0;0;0;0;0;0;0;0"},
+        {"the thinnest rectangle, longest member", 100000, "30.00", "R;1;0.001;0.001;0;0;0;0;0;0;0;0"},
+        {"a wide and thin rectangle", 1, "0.00", "R;1;" + big + ".000;0.001;0;0;0;0;0;0;0;0"},
+        {"the largest circle", 1, "60.00", "D;2;" + big + ".000;0;0;0;0;0;0;0;0;0"},
+        {"the smallest circle", 100000, "0.00", "D;2;0.001;0;0;0;0;0;0;0;0;0"},
+    };
+    // A surface load at the end of its rule (N/mm2), 1e-5 of the other loads'. The usual loads are
+    // 1e6 (N, N/mm, ...) with factors of 1000, where the file keeps the results' every decimal.
+    const double surface = FileLoadValueRule(KuormaVektori::kSurface, false).maximum * 0.001;
+    const std::string largestSurface = platform::FormatFixed(surface, 5);
+    ASSERT_DOUBLE_EQ(surface, 1e-5 * kFieldDoubleLimit);
+    auto usual = [&](double length, const char* angle, const std::string& section, const std::string& what) {
+        return computed(project("1000000.00000", "10.00000", "1000.000", length, angle, section), what);
+    };
+    for (const Case& c : cases) {
+        const auto moderate = usual(c.length, c.angle, c.section, c.what);
+        const auto largest = computed(project(big + ".00000", largestSurface, big + ".000", c.length, c.angle, c.section),
+                                      std::string(c.what) + ", largest loads and factors");
+        EXPECT_EQ(Proportional(moderate, largest, kFieldDoubleLimit / 1e6 * kFieldDoubleLimit / 1e3), "") << c.what;
+        EXPECT_EQ(Proportional(usual(c.length, c.angle, example48, "48*223"), moderate, 1.0), "")
+            << c.what << ": the section changed a hinged member's forces";
+    }
 }
 
 // Names of the longest length the dialogs take, with the letters of CP1252 that Finnish uses.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -279,6 +280,27 @@ TEST(LoadPage, ReportListsLoadsAndCombinationFormulas) {
         "(Yhdistelmä ei sisällä yhtään kuormitustapausta!)",
     };
     EXPECT_EQ(p.Report(), expected);
+}
+
+// A load too small for the decimals of its line is written in exponent form, never as 0.
+TEST(LoadPage, ALoadThatIsThereNeverReadsZero) {
+    Page p;
+    p.m.doc.loads.visibleCase = 0;
+    p.m.Load(0, 1, 2, -1, 0, 1500, 0, "P");              // 1 N
+    p.m.Load(0, 1, 5, 1, 0, 2000, 0, "M");               // 1 N mm
+    p.m.Load(0, 2, 2, -0.0004, -0.0004, 0, 6000, "q");   // 0.4 N/m
+    p.m.Load(0, 1, 2, -2500, 0, 3000, 0, "P2");          // as before: the line's own decimals
+    const std::vector<std::string> report = p.Report();
+    for (const char* line : {"1:\tFY\t-0.001 kN\t1500.0\tP", "3:\tFY\t-2.50 kN\t3000.0\tP2",
+                             "2:\tMY\t1e-06 kNm\t2000.0\tM", "1:\tFY\t-0.0004 kN/m\t-0.0004 kN/m\t0.0\t6000.0\tq"})
+        EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
+    p.Fill();
+    const std::vector<std::string> tree = p.f.TreeTexts();
+    for (const char* node : {"Voima: -0.001 kN", "Voima: -2.5 kN", "Momentti: 1e-06 kNm",
+                             "Alkupään intensiteetti: -0.0004 kN/m"})
+        EXPECT_NE(std::find_if(tree.begin(), tree.end(), [&](const std::string& t) { return t.find(node) != std::string::npos; }),
+                  tree.end())
+            << node;
 }
 
 TEST(LoadPage, DurationClassesWithoutATableShowAQuestionMark) {

@@ -230,6 +230,8 @@ TEST(TKuormatFRM, StoredLoadsAreWrittenBackUnchanged) {
         {"surface moment with placement", 3, 4, 2, 1.5, 1.5, 100, 200, "1.500", "200.0"},
         {"unrounded line force", 2, 2, 2, -1.23456, -1.0, 0, 6000, "-1.235", "6000.0"},
         {"point moment", 1, 6, 1, 1234567, 0, 5, 0, "1.235", ""},
+        // A value a file brought from past what the dialog takes is kept while untouched.
+        {"line force past the dialog's range", 2, 2, 1, -5e9, -5e9, 0, 6000, "-5000000000.000", "6000.0"},
     };
     for (const Case& c : cases) {
         LoadDialog t;

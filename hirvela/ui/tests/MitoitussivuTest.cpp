@@ -249,6 +249,64 @@ TEST_F(DesignPage, UncheckableMembersAreNeverAPass) {
     EXPECT_FALSE(HasNode("MATERIAALITIEDOT (Ominaisarvot):"));
 }
 
+// A stored factor of 0 that the dialogs do not take (a buckling length factor, m_rel, the
+// cantilever factor) would switch its check off: the check reads "?" with the reason, the rest of
+// the combination is computed, and the total is no pass.
+TEST_F(DesignPage, AFactorOfZeroLeavesItsCheckUnmadeNeverPassed) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> unchecked;  // lines of the tree that must read "?"
+        const char* computed;                // a line of the same project that is still computed
+        const char* reason;
+        const char* combination;
+    };
+    const Case cases[] = {
+        {"nurjahduskerroin_0.puu",
+         {"Puristus = 3.36 MPa (? %, ei tarkastettu: nurjahduspituuden kerroin 0)",
+          "Taivutus + puristus = ? (ei tarkastettu: nurjahduspituuden kerroin 0)"},
+         "Taivutus = 10.86 MPa (74 %)", "Nurjahduspituuden kerroin 0", "KY1 (? %), Aikaluokka = Keskipitkä"},
+        {"kiepahdus_mrel_0.puu",
+         {"Taivutus = 10.86 MPa (? %, ei tarkastettu: kiepahduksen hoikkuuden kerroin m_rel 0)"},
+         "Leikkaus = 0.61 MPa (25 %)", "Kiepahduksen hoikkuuden kerroin m_rel 0", "KY1 (? %), Aikaluokka = Keskipitkä"},
+        {"ulokekerroin_0.puu", {}, nullptr, "Ulokkeen sallitun siirtymän korotuskerroin 0",
+         "KY2 (? %), Aikaluokka = Keskipitkä"},
+    };
+    for (const Case& c : cases) {
+        Open();
+        std::string message;
+        const std::string file = std::string(SUITE_SOURCE_DIR) + "/hirvela/ui/tests/projects/" + c.file;
+        ASSERT_EQ(doc->Load(file.c_str(), &message), 0) << c.file << message;
+        Solve();
+        EXPECT_EQ(Run(), -1) << c.file;
+        EXPECT_EQ(label.Caption(), std::string("Kokonaiskäyttöaste = ? % (") + c.reason + ")") << c.file;
+        const platform::TreeNode* head = NodeText(c.combination);
+        ASSERT_TRUE(head) << c.file;
+        EXPECT_EQ(head->ImageIndex(), kLightInformation) << c.file;
+        for (const std::string& line : c.unchecked) {
+            const platform::TreeNode* n = NodeText(line);
+            ASSERT_TRUE(n) << c.file << ": " << line;
+            EXPECT_EQ(n->ImageIndex(), kLightInformation);
+        }
+        if (c.computed) {
+            EXPECT_TRUE(NodeText(c.computed)) << c.file << ": " << c.computed;
+        }
+        const std::vector<std::string> report = Report();
+        EXPECT_EQ(report[4], "Kokonaiskäyttöaste = ?") << c.file;
+        EXPECT_TRUE(Contains(report, c.combination)) << c.file;
+        for (const std::string& line : c.unchecked) {
+            const std::size_t eq = line.find(" = ");
+            EXPECT_TRUE(Contains(report, line.substr(0, eq) + ":\t" + line.substr(eq + 3))) << c.file << ": " << line;
+        }
+    }
+    // The cantilever's line gives its displacements and says why it has no percent.
+    const platform::TreeNode* span = NodeText("Aukko 1 (x = 0.0 - 2000.0)");
+    ASSERT_TRUE(span);
+    ASSERT_GE(span->Count(), 1);
+    EXPECT_NE(span->Item(0)->Text().find(" mm (? %, ei tarkastettu: ulokkeen sallitun siirtymän korotuskerroin 0)"),
+              std::string::npos)
+        << span->Item(0)->Text();
+}
+
 TEST_F(DesignPage, AllowedDisplacementsInTheReport) {
     Joist();
     doc->settings.stressChecks = 0;

@@ -160,6 +160,41 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
     EXPECT_EQ(e.services.help.requests[0].context, 370);
 }
 
+// A library whose row holds a width the editor would not take from the keyboard opens and says so
+// once, naming the file, the field, the row and what the editor takes; a change elsewhere in that
+// row keeps the stored width as it was, and "OK" does not tell it again. The main window's library
+// button reads through the same notice.
+TEST(TProfiilitFRM, AStoredValueOutsideTheTypedRuleIsToldOnceAndKept) {
+    Editor e;
+    e.folder.Write("oma.pl1", std::string(kLibrary) + "Leveä;1;20000.125;100;0;0;0;0;0;0;0;0\n");
+    e.OwnLibrary("oma.pl1", 0);
+    e.Run([&](TProfiilitFRM& d) {
+        ASSERT_EQ(e.Boxes().size(), 1u);
+        d.ListBox1.UserSelect(2);
+        ASSERT_EQ(d.Edit1.Text(), "Leveä");
+        d.Parametri2E.SetText("120");
+        d.MuutaNappi.Click();
+        d.OKbutton.Click();
+    });
+    const std::vector<std::string> boxes = e.Boxes();
+    ASSERT_EQ(boxes.size(), 1u) << boxes.back();
+    EXPECT_EQ(boxes[0].rfind("HUOMIO: Tiedostossa \"" + e.folder.Path("oma.pl1") + "\"", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("pl1/3, rivi 3: leveys B 20000.125 mm; ikkunat ottavat 1 ... 10000 mm"), std::string::npos) << boxes[0];
+    EXPECT_EQ(e.FileLines("oma.pl1")[3], "Leveä;1;20000.125;120.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000");
+    EXPECT_EQ(e.doc.profiles.GetDouble(2, 0), 20000.125);
+
+    e.services.messages.shown.clear();
+    ProfiiliVektori chosen(20, 20);
+    ASSERT_TRUE(TProfiilitFRM::ReadLibrary(e.folder.Path("oma.pl1"), chosen));
+    ASSERT_EQ(e.Boxes().size(), 1u);
+    EXPECT_NE(e.Boxes()[0].find("leveys B 20000.125 mm"), std::string::npos) << e.Boxes()[0];
+    // The shipped library opens without it.
+    e.services.messages.shown.clear();
+    e.folder.CopyShipped("Sahattu_puutavara.pl1");
+    ASSERT_TRUE(TProfiilitFRM::ReadLibrary(e.folder.Path("Sahattu_puutavara.pl1"), chosen));
+    EXPECT_TRUE(e.Boxes().empty()) << e.Boxes()[0];
+}
+
 // Without any library the list is empty and nothing can be edited; a new library holds the
 // example row and can be edited at once.
 TEST(TProfiilitFRM, NewLibrary) {

@@ -164,7 +164,7 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
                                        const ProjectField& field, const Place& place) -> int {
         int tried = 0;
         const bool lineField = place.column < 0;
-        for (const OutsideText& outside : OutsideTexts(field.rule, RowsOf(field, shipped))) {
+        for (const OutsideText& outside : CarriedOutsideTexts(field.rule, field.format, RowsOf(field, shipped))) {
             // A value below the range is a mark of the file (a negative period length makes the row
             // a group's header: AGroupHeaderIsAnyNegativeLength).
             if (field.markBelow && std::string(outside.fault) == "below the range") continue;
@@ -230,9 +230,9 @@ bool SavedHolds(const std::string& path, const ProjectField& field, const Kaikki
 }
 
 // The inside twin: every field of the templates at the limits of its file rule opens, saves and
-// opens again as the same model. Each text at the limits (both ends of every range) must do so in
-// at least one template: a value that another field of one template makes it break may be refused
-// there, never everywhere.
+// opens again as the same model, in every template that holds the field: each text at the limits
+// (both ends of every range) is never refused, and the save holds it as it was opened, so that a
+// reader refusing one end of a range or a writer that rounds fails.
 TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
     ScratchFolder f;
     const std::span<const ProjectField> table = ProjectFieldTable();
@@ -262,11 +262,9 @@ TEST(FieldTable, AFieldAtTheLimitsOfItsRuleOpensSavesAndReopensTheSame) {
                     if (line.rfind(std::to_string(valuerule::kDesignIndoorKey) + ";", 0) == 0)
                         line = std::to_string(valuerule::kDesignIndoorKey) + ";" + ParameterNumberText(valuerule::file::kDesignIndoor.maximum);
             const std::string file = fieldlines::JoinedLines(changed);
+            // An inside value opens wherever the field is: a refusal, whatever it names, fails.
             if (read.LoadProject(f.Write("raja.ene", file), nullptr) != 1) {
-                // A value that another field's rule depends on (a row's kind or system, the design
-                // temperatures checked together) may make the template's other field break its rule:
-                // that field is named, and the value is not tried in this template.
-                EXPECT_EQ(read.refusedValue.find(FieldName(field.rule) + " on"), std::string::npos) << read.refusedValue;
+                ADD_FAILURE() << "refused: " << read.refusedValue;
                 continue;
             }
             ++tried;
@@ -327,9 +325,11 @@ TEST(FieldTable, AGroupHeaderIsAnyNegativeLengthTheFileKeeps) {
     } cases[] = {
         {"-2.500", ""},
         {"-10000000.000", ""},
+        {"-2.500000E+07", ""},
         {"-0.001", ""},
+        {"-5.000000E-08", ""},
         {"-0.0004", "Osion 201 rivi 14 (Lämmitetty tila, vyöhyke III): ryhmän otsikkorivin pituus on -0.0004"},
-        {"-10000001", "ryhmän otsikkorivin pituus on -10000001; sallittu on -10000000 ... -0.001 h"},
+        {"-10000001", "ryhmän otsikkorivin pituus on -10000001; sallittu on vähintään -1e+36, alle 0 h"},
         {"0", "projektissa ei ole lämpötilaryhmää perusryhmän lisäksi"},
     };
     for (const auto& c : cases) {
@@ -417,33 +417,61 @@ TEST(FieldTable, TheWriterWritesEveryRowNumberAsItsRule) {
 
 }  // namespace
 
-// The list of file rules narrower than their formats: each with what it allows and why, the
-// project file's and the weather formats'; the formats' own limits (a list of codes, a reference
-// to the rows there are, the currency's 19 characters) are not in it.
-TEST(FieldTable, TheNarrowedFileRulesAreListedWithTheirReasons) {
+// Every entry of the project's and the weather formats' tables carries what its format's bytes
+// carry, and one whose file rule takes less says why: a rule narrowed by hand (the horizon angle to
+// 0 ... 90, a row number capped at 1e7), a reason left on a rule that is the format's own, or a rule
+// wider than its format fails.
+TEST(FieldTable, EveryFileRuleIsItsFormatsOwnOrSaysWhy) {
+    EXPECT_EQ(KalvoneriFormatLimitProblems(), std::vector<std::string>{});
+    const ProjectField* horizon = nullptr;
+    for (const ProjectField& field : ProjectFieldTable())
+        if (std::get_if<const ValueRule*>(&field.rule) != nullptr && *std::get_if<const ValueRule*>(&field.rule) == &valuerule::file::kHorizonAngle)
+            horizon = &field;
+    ASSERT_NE(horizon, nullptr);
+    const ValueRule byHand = valuerule::InRow(valuerule::kHorizonAngle, 0.0, 90.0);
+    const ValueRule capped = valuerule::InRow(valuerule::kHorizonAngle, -valuerule::kRowFixedMaximum, valuerule::kRowFixedMaximum);
+    const ValueRule fixed = valuerule::InFile(valuerule::kHorizonAngle, -valuerule::kRowMaximum, valuerule::kRowMaximum);
+    for (const ValueRule* narrowed : {&byHand, &capped, &fixed})
+        EXPECT_NE(FormatLimitProblem(narrowed, horizon->format, horizon->narrowed), "") << narrowed->Allowed();
+    EXPECT_NE(FormatLimitProblem(horizon->rule, horizon->format, "varjostus lasketaan 0 ... 90 asteelle"), "");
+}
+
+// The list of file rules that differ from their formats: one line per field with what it allows
+// and why, the project file's and the weather formats'; rows of different kinds that keep different
+// rules at one place (an appliance's use by its basis, its heat load as a share or in kWh/m2) are
+// each a line of their own.
+TEST(FieldTable, TheNarrowedFileRulesAreListedOneLinePerFieldWithTheirReasons) {
     const std::vector<NarrowedField> list = KalvoneriNarrowedFileRules();
-    std::set<std::string> formats;
     for (const NarrowedField& f : list) {
         SCOPED_TRACE(f.format + " " + f.place + " " + f.field);
         EXPECT_FALSE(f.allowed.empty());
         EXPECT_FALSE(f.reason.empty());
-        formats.insert(f.format);
+        EXPECT_FALSE(f.carries.empty());
     }
-    // The weather formats' rules are their formats' own.
-    EXPECT_EQ(formats.size(), 1u);
-    auto listed = [&list](const std::string& place, const std::string& field) {
-        return std::any_of(list.begin(), list.end(), [&](const NarrowedField& f) { return f.place == place && f.field == field; });
+    auto lines = [&list](const std::string& place, const std::string& field) {
+        return std::count_if(list.begin(), list.end(), [&](const NarrowedField& f) {
+            return f.format == "Kalvoneri, projekti (.ene)" && f.place == place && f.field == field;
+        });
     };
-    EXPECT_TRUE(listed("102/5", FieldName(&valuerule::kGrossArea)));
-    EXPECT_TRUE(listed("705/242", FieldName(&valuerule::kRoomHeatingEfficiency)));
-    EXPECT_FALSE(listed("705/265", FieldName(&valuerule::kGenerationEfficiency)));
-    EXPECT_FALSE(listed("102/0", FieldName(&valuerule::kSpaceName)));
-    EXPECT_TRUE(listed("401/5", FieldName(&valuerule::kComponentU)));
-    // A row's system type outside 0-3 is read as 0, not refused.
-    EXPECT_FALSE(listed("502/15", FieldName(&valuerule::kSystemType)));
-    EXPECT_FALSE(listed("502/12", FieldName(&valuerule::kVentilationKind)));
-    EXPECT_FALSE(listed("702", FieldName(&valuerule::kCurrency)));
-    EXPECT_FALSE(listed("3/2", FieldName(&valuerule::kClimateZone)));
+    EXPECT_EQ(lines("102/5", FieldName(&valuerule::kGrossArea)), 1);
+    EXPECT_EQ(lines("705/242", FieldName(&valuerule::kRoomHeatingEfficiency)), 1);
+    EXPECT_EQ(lines("705/265", FieldName(&valuerule::kGenerationEfficiency)), 0);
+    EXPECT_EQ(lines("401/5", FieldName(&valuerule::kComponentU)), 1);
+    // A row number that the row writes beyond 1e7 is taken as the row keeps it: no cap of its own.
+    EXPECT_EQ(lines("401/12", FieldName(&valuerule::kHorizonAngle)), 0);
+    EXPECT_EQ(lines("102/1", FieldName(&valuerule::kHeatedVolume)), 1);  // above 0 only
+    // The use of an appliance in per cent of the time and in hours a day, a week and a month.
+    EXPECT_EQ(lines("602/5", "käyttö"), 4);
+    // Its heat load as a share of its power and in kWh/m2 a year.
+    EXPECT_EQ(lines("602/7", "lämpökuorma"), 2);
+    // A code read otherwise when outside its list is listed with what it is read as.
+    EXPECT_EQ(lines("502/15", FieldName(&valuerule::kSystemType)), 1);
+    EXPECT_EQ(lines("3/2", FieldName(&valuerule::kClimateZone)), 1);
+    EXPECT_EQ(lines("702", FieldName(&valuerule::kCurrency)), 1);
+    const std::vector<NarrowedField>::const_iterator volume =
+        std::find_if(list.begin(), list.end(), [](const NarrowedField& f) { return f.place == "102/1"; });
+    ASSERT_NE(volume, list.end());
+    EXPECT_EQ(volume->allowed.rfind("yli 0, enintään 1e+36 m3", 0), 0u) << volume->allowed;
 }
 
 // A dialog's typed rule lies inside its field's file rule, so that whatever a dialog takes the file

@@ -233,6 +233,9 @@ TEST(KaikkiData, AShadingFileIsTakenOnlyWholeOrNamed) {
         {"no overhang table", without(overhang), "[ ==== 21 ==== ]"},
         {"a number that does not read", replaced("10;0.9;0.8", "10;0.x990;0.8"),
          "Varjostustaulukon 21 rivi 2 on virheellinen (rivillä pitää olla avain ja yhdeksän lukua): 10;0.x990"},
+        {"a factor above 1", replaced("10;0.9;0.8", "10;0.9;5.000"),
+         "Varjostustaulukon 21 rivillä 2 suunnan Etelä (3. luku) varjostuskerroin on 5; kerroin on 0 ... 1"},
+        {"a factor below 0", replaced("10;0.9;0.8", "10;-0.001;0.8"), "Varjostustaulukon 21 rivillä 2 suunnan Vaakataso (2. luku) varjostuskerroin on -0.001"},
         {"a month short", replaced("12;1;0.5;0.5;0.5;0.5;0.5;0.5;0.5;0.5\n" + Header(12), Header(12)), "Varjostustaulukossa 11 on 11 kuukautta; pitää olla 12."},
     };
     for (const auto& c : cases) {
@@ -436,6 +439,9 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
         for (int m = 1; m <= radiationMonths; ++m) text += "kk;744;1;2;3;4;5;6;7;8;9;-1\n";
         return text;
     };
+    auto replacedIn = [](std::string text, const std::string& part, const std::string& by) {
+        return text.replace(text.find(part), part.size(), by);
+    };
     f.Write("Saatiedot_13.dat", weather("Perus", 12, 12));
     KaikkiData data;
     data.NewModel(f.Path("Kalvoneri"));
@@ -458,8 +464,13 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
         {"no radiation", weather("Opiskelu", 12, -1), "osa 302"},
         {"a bad row", weather("Opiskelu", 12, 12) + "rikki;x;1;2;3;4;5;6;7;8;9;-1\n", "rivi 14"},
         {"a short radiation group", weather("Opiskelu", 12, 6), "kesken"},
-        {"radiation out of range", weather("Opiskelu", 12, 12) + "kk;744;1e9;2;3;4;5;6;7;8;9;-1\n",
-         "Osan 302 rivi 14: säteily on 1000000000; sallittu on -10000000 ... 10000000 MJ/m2"},
+        {"radiation the row does not keep", weather("Opiskelu", 12, 12) + "kk;744;1000000001;2;3;4;5;6;7;8;9;-1\n",
+         "Osan 302 rivi 14: säteily on 1000000001; sallittu on"},
+        // The zone's weather holds only what the group dialogs take.
+        {"outdoor temperature below what a dialog takes", replacedIn(weather("Opiskelu", 12, 12), "kk;744;0;0;-1", "Tammikuu;744;21;-500;-1"),
+         "Osan 201 rivi 2 (Tammikuu): ulkolämpötila on -500"},
+        {"negative radiation", replacedIn(weather("Opiskelu", 12, 12), "kk;744;1;2;", "Tammikuu;744;1;-500;"),
+         "Osan 302 rivi 2 (Tammikuu): säteily on -500"},
         // A negative length marks a header, but one that the row line would write as 0 would not.
         {"a header length the file cannot keep", Header(201) + "Perus;-0.0004;1.000;-1.000;-1\nkk;744;0;0;-1\n" + Header(302) + "V;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n",
          "Osan 201 rivi 1: ryhmän otsikkorivin pituus on -0.0004"},

@@ -6,6 +6,7 @@
 #include "common/ZELkryptaus.h"
 #include "kalvoneri/model/TEnergiaLaskenta.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,30 @@ TEST(ProjectFile, SavedModelsLoadBackTheSame) {
         ExpectSameModel(saved, loaded);
         EXPECT_EQ(loaded.projectFile.fileName, path);
     }
+}
+
+// A row number above 1e7 is written in exponent form with 7 significant digits, and the reader takes
+// it back as written: a space of 2.500000E+07 m3 opens, saves as the same text and opens again as the
+// same model; one with an eighth significant digit, which the row would not keep, is refused naming
+// the field.
+TEST(ProjectFile, ARowNumberInExponentFormOpensSavesAndReopensAsWritten) {
+    ScratchFolder f;
+    const std::string file = platform::Utf8ToCp1252(ScratchFolder::Read(
+        std::string(SUITE_SOURCE_DIR) + "/kalvoneri/model/fuzz/corpus/project/space_volume_in_exponent_form.ene"));
+    KaikkiData opened, again;
+    ASSERT_EQ(opened.LoadProject(f.Write("suuri.ene", file), nullptr), 1) << opened.refusedValue;
+    EXPECT_EQ(opened.spaces.GetDouble(0, tila::kVolume), 2.5e7);
+    EXPECT_EQ(opened.spaces.GetDouble(0, tila::kBuildingVolume), 2.5e7);
+    ASSERT_EQ(opened.SaveProject(f.Path("tallennettu.ene")), 0) << opened.savingRefused;
+    EXPECT_NE(ScratchFolder::Read(f.Path("tallennettu.ene")).find("Asuinkerros;2.500000E+07;"), std::string::npos);
+    ASSERT_EQ(again.LoadProject(f.Path("tallennettu.ene"), nullptr), 1) << again.refusedValue;
+    ExpectSameModel(opened, again);
+
+    std::string finer = file;
+    finer.replace(finer.find("2.500000E+07"), 12, "25000001.000");
+    KaikkiData refused;
+    EXPECT_EQ(refused.LoadProject(f.Write("tarkka.ene", finer), nullptr), 0);
+    EXPECT_NE(refused.refusedValue.find("lämmitetty ilmatilavuus on 25000001"), std::string::npos) << refused.refusedValue;
 }
 
 // A project-text section holds any number of lines, none included, the last one (the consumption
@@ -343,15 +368,20 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
              EXPECT_EQ(d.olderLayouts.size(), 1u);
          }},
-        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
+        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(701, {"1.8E+308", "0.75", "0,5"}) +
+                                               Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
              // They read as the C library reads them, and the user is told so.
              EXPECT_EQ(d.calculationModel, 0);
              EXPECT_EQ(d.climateZone, 2);
              EXPECT_EQ(d.pictureStorage, 0);
              EXPECT_EQ(d.reservedD, -2);
+             EXPECT_EQ(d.energyPrice, 0.0);
+             EXPECT_EQ(d.periods.a0, 0.0);
              EXPECT_EQ(d.linesReadAsNumbers, (std::vector<std::string>{"Osion 3 rivi 1: \"x\" luettiin arvoksi 0",
-                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0"}));
+                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0",
+                                                                       "Osion 701 rivi 1: \"1.8E+308\" luettiin arvoksi 0",
+                                                                       "Osion 701 rivi 3: \"0,5\" luettiin arvoksi 0"}));
          }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
@@ -468,11 +498,6 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         {"the last section of one line", lastLines(1), {}, 0, {}},
         {"the last section without lines", lastLines(0), {}, 0, {}},
         {"kind and version alone", kAccepted, from({3, 102, 201, 302, 401, 502, 602}, 701), 2, {}},
-        {"a section lost in the middle",
-         before(702) + whole.substr(whole.find("[ ==== 703 ==== ]")),
-         {702},
-         0,
-         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -579,15 +604,16 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(102, {kHeatedSpace}) + Section(602, {"M;?;?;?;100;50;1;80;0.5;0;0"}), "Osion 602 rivi 1: tila on 0.5"},
         {Section(3, {"1", "3.5"}), "Osion 3 rivi 2: säävyöhyke on 3.5"},
         // A radiation value is named as the file holds it, in its unit, whatever unit is shown.
-        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;744;-19184000;2;3;4;5;6;7;8;9;-1"}),
-         "Osion 302 rivi 2 (Tammi): säteily on -19184000; sallittu on -10000000 ... 10000000 MJ/m2"},
+        {Section(302, {"Säteily;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1", "Tammi;744;-19184001;2;3;4;5;6;7;8;9;-1"}),
+         "Osion 302 rivi 2 (Tammi): säteily on -19184001; sallittu on -1e+36 ... 1e+36 MJ/m2, enintään 3 desimaalia "
+         "(yli 10000000: 7 merkitsevää numeroa)"},
         {Section(703, {"99999999999"}), "Osion 703 rivi 1: projektin kokonaislukuasetus on 99999999999"},
         {Section(703, {"0", "0", "0", "0", "2"}), "Osion 703 rivi 5: kuvien tallennus on 2"},
         // The certificate's consumption data and a key the program gives no meaning have rules too.
-        {Section(705, {"201;1", "265;2e9"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 2000000000; sallittu on "
-                                              "-1000000000 ... 1000000000"},
-        {Section(705, {"266;-2e9"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2000000000"},
-        {Section(705, {"999;1e12"}), "Osion 705 rivi 1: muu parametri on 1000000000000"},
+        {Section(705, {"201;1", "265;2.000001"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 2.000001; sallittu on "
+                                                 "-1e+36 ... 1e+36, enintään 5 desimaalia"},
+        {Section(705, {"266;-2.000001"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2.000001"},
+        {Section(705, {"999;0.000001"}), "Osion 705 rivi 1: muu parametri on 0.000001"},
         // A row that other rows refer to and that cannot be read is named by its line and what it
         // held: a space (components name it by its place), a group's header or period.
         {Section(102, {kHeatedSpace, "A;" + longLine + ";1"}), "Osion 102 rivi 2: rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri): \"A;777"},
@@ -789,4 +815,108 @@ TEST(ProjectFile, AProjectOfOnlyUnheatedSpacesOpensAndComputes) {
     for (int r = 0; r < data.resultsKwh.count; ++r)
         for (int c = 0; c < data.resultsKwh.Row(r)->DoubleCount(); ++c)
             EXPECT_TRUE(std::isfinite(data.resultsKwh.Row(r)->Double(c))) << r << "/" << c;
+}
+
+namespace {
+
+// The shipped one-family-house template as the program reads it.
+std::string TemplateText() {
+    return platform::Utf8ToCp1252(ScratchFolder::Read(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/mallit/omakotitalo.ene"));
+}
+
+std::string SectionHeader(int section) { return "[ ==== " + std::to_string(section) + " ==== ]\n"; }
+
+// The text with the section's header and lines taken out.
+std::string WithoutSection(std::string text, int section) {
+    const std::size_t at = text.find(SectionHeader(section));
+    return text.erase(at, text.find("[ ==== ", at + 1) - at);
+}
+
+// The text with `line` put after the section's first line.
+std::string WithLineAfterFirst(std::string text, int section, const std::string& line) {
+    const std::size_t first = text.find('\n', text.find(SectionHeader(section)) + SectionHeader(section).size());
+    return text.insert(first + 1, line + "\n");
+}
+
+}  // namespace
+
+// A file whose sections are damaged (one lost from the middle, its header lost so that its rows
+// fall under the section before, one given twice, one the format does not have) is not read in
+// part: it is refused naming the section and the open project stays. A name that would read back
+// as a section header is never written.
+TEST(ProjectFile, AFileWithDamagedSectionsIsRefusedNamingTheSection) {
+    const std::string whole = TemplateText();
+    auto spaceNamed = [&whole](const std::string& name) {
+        std::string text = whole;
+        const std::size_t at = text.find(SectionHeader(102)) + SectionHeader(102).size();
+        return text.replace(at, text.find(';', at) - at, name);
+    };
+    auto sectionAgain = [&whole](int section) {
+        const std::size_t at = whole.find(SectionHeader(section));
+        return whole + whole.substr(at, whole.find("[ ==== ", at + 1) - at);
+    };
+    std::string noSpaceHeader = whole;
+    noSpaceHeader.erase(noSpaceHeader.find(SectionHeader(102)), SectionHeader(102).size());
+    const struct {
+        const char* name;
+        std::string file;
+        const char* told;
+    } cases[] = {
+        {"spaces lost", WithoutSection(whole, 102), "Tiedostosta puuttuvat tilat (osio 102), vaikka osion 401 rivi 1"},
+        {"the spaces' header lost", noSpaceHeader, "Osion 3 rivi 3: osiossa on 2 riviä, joten tämä rivi ei kuulu"},
+        {"a space named as a header", spaceNamed("[ ==== 401 ==== ]"), "Osio 401 on tiedostossa kahdesti"},
+        {"a space named as an unknown header", spaceNamed("[ ==== 999 ==== ]"), "Tiedostossa on osio 999, jota"},
+        {"components twice", sectionAgain(401), "Osio 401 on tiedostossa kahdesti"},
+        {"settings twice", sectionAgain(701), "Osio 701 on tiedostossa kahdesti"},
+        {"temperature groups lost", WithoutSection(whole, 201), "Tiedostosta puuttuvat lämpötilaryhmät (osio 201)"},
+        {"currency lost", WithoutSection(whole, 702), "Tiedostosta puuttuu osio 702"},
+        {"a line past the settings", WithLineAfterFirst(whole, 702, "EUR"), "Osion 702 rivi 2: osiossa on 1 rivi"},
+    };
+    ScratchFolder f;
+    KaikkiData open;
+    open.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(open.LoadProject(f.Write("avoin.ene", whole), nullptr), 1) << open.refusedValue;
+    const int spaces = open.spaces.count, components = open.components.count;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(open.LoadProject(f.Write("vaurio.ene", c.file), nullptr), 0);
+        EXPECT_EQ(open.refusedValue.rfind(c.told, 0), 0u) << open.refusedValue;
+        EXPECT_EQ(open.NotReadReason().rfind("Tiedosto on vaurioitunut", 0), 0u) << open.NotReadReason();
+        EXPECT_EQ(open.projectFile.fileName, f.Path("avoin.ene"));
+        EXPECT_EQ(open.spaces.count, spaces);
+        EXPECT_EQ(open.components.count, components);
+    }
+    // The notes before the first header and blank lines after a section's values are no damage.
+    ASSERT_EQ(open.LoadProject(f.Write("tyhja.ene", WithLineAfterFirst(whole, 702, "")), nullptr), 1) << open.refusedValue;
+
+    for (const char* name : {"[ ==== 401 ==== ]", "[ ==== 999"}) {
+        KaikkiData saving;
+        ASSERT_EQ(saving.LoadProject(f.Path("avoin.ene"), nullptr), 1);
+        saving.spaces.Row(0)->SetText(0, name);
+        EXPECT_NE(saving.SaveProject(f.Path("nimi.ene")), 0);
+        EXPECT_NE(saving.savingRefused.find("lohkon otsikko"), std::string::npos) << saving.savingRefused;
+        EXPECT_FALSE(std::filesystem::exists(f.Path("nimi.ene")));
+    }
+}
+
+// A blank line inside a row section or the parameters holds no row: it is passed over in every
+// section alike, nothing is told lost, and the file opens as the same model.
+TEST(ProjectFile, ABlankLineInsideASectionIsPassedOverInEverySection) {
+    ScratchFolder f;
+    const std::string whole = TemplateText();
+    KaikkiData expected;
+    expected.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(expected.LoadProject(f.Write("ehja.ene", whole), nullptr), 1) << expected.refusedValue;
+    for (int section : {102, 201, 302, 401, 502, 602, 705}) {
+        for (const char* blank : {"", "   "}) {
+            SCOPED_TRACE(section);
+            KaikkiData data;
+            data.NewModel(f.Path("Kalvoneri"));
+            platform::StringList log;
+            ASSERT_EQ(data.LoadProject(f.Write("tyhja.ene", WithLineAfterFirst(whole, section, blank)), &log), 1) << data.refusedValue;
+            EXPECT_TRUE(data.droppedLines.empty());
+            EXPECT_EQ(log.Count(), 0);
+            ExpectSameModel(expected, data);
+        }
+    }
 }

@@ -27,13 +27,6 @@ std::vector<fs::path> SeedFiles() {
     return files;
 }
 
-// A line of a seed with one line replaced: the damaged files of users, each built from a whole one.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
 TEST(ReaderProperty, EverySeedKeepsTheProjectReadersProperty) {
     SetProgram(Program::Kalvoneri);
     ScratchFolder f;
@@ -70,8 +63,9 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         const char* refused;  // the start of the message
     } cases[] = {
         {"a U value the file cannot keep", Replaced(house, wall, "Ulkoseinä;?;?;?;?;0.0004;110.000;"), "Osion 401 rivi 2 (Ulkoseinä): U-arvo on 0.0004"},
-        {"hot water at 2e7 degrees", Replaced(house, "Lämmin käyttövesi;?;72.000;55.000;", "Lämmin käyttövesi;?;72.000;20000000.000;"),
-         "Osion 502 rivi 2 (Lämmin käyttövesi): lämpimän veden lämpötila on 20000000"},
+        // Above 1e7 the row keeps 7 significant digits.
+        {"hot water at 20000001 degrees", Replaced(house, "Lämmin käyttövesi;?;72.000;55.000;", "Lämmin käyttövesi;?;72.000;20000001.000;"),
+         "Osion 502 rivi 2 (Lämmin käyttövesi): lämpimän veden lämpötila on 20000001"},
         {"a space of kind 7", Replaced(house, "1.000;4.000;3.000;1\n", "1.000;4.000;3.000;7\n"), "Osion 102 rivi 1 (Asuinkerros): tilan laji on 7"},
         {"a space in temperature group 99", Replaced(house, "23.000;1.000;4.000", "23.000;99.000;4.000"),
          "Osion 102 rivi 1 (Asuinkerros): lämpötilaryhmä on 99"},
@@ -106,10 +100,12 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
          "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6001121"},
         {"recovery months 6111110.5", Replaced(house, "6111110.000;6001111.000", "6111110.500;6001111.000"),
          "Osion 502 rivi 1 (Koneellinen tulo- ja poistoilmanvaihto): lämmöntalteenoton kuukaudet on 6111110.5"},
-        {"an older space of 1e12 m2", Replaced(older, "Vanha tila;250;1500;10;0;100;8;1", "Vanha tila;250;1500;10;0;1e12;8;1"),
-         "Osion 101 rivi 1 (Vanha tila): bruttoala on 1000000000000"},
-        {"older radiation of 1e9 MJ/m2", Replaced(older, "Tammikuu;744;10;20", "Tammikuu;744;1e9;20"), "Osion 301 rivi 2 (Tammikuu): säteily on"},
-        {"older ventilation of 2e7 m3/h", Replaced(older, "IV;?;0.9;150;", "IV;?;0.9;20000000;"), "Osion 501 rivi 1 (IV): mitoitusilmavirta on 20000000"},
+        {"an older space of 123456789.5 m2", Replaced(older, "Vanha tila;250;1500;10;0;100;8;1", "Vanha tila;250;1500;10;0;123456789.5;8;1"),
+         "Osion 101 rivi 1 (Vanha tila): bruttoala on 123456789.5"},
+        {"older radiation of 1000000001 MJ/m2", Replaced(older, "Tammikuu;744;10;20", "Tammikuu;744;1000000001;20"),
+         "Osion 301 rivi 2 (Tammikuu): säteily on 1000000001"},
+        {"older ventilation of 20000001 m3/h", Replaced(older, "IV;?;0.9;150;", "IV;?;0.9;20000001;"),
+         "Osion 501 rivi 1 (IV): mitoitusilmavirta on 20000001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -245,6 +245,32 @@ TEST_F(TemperatureDatabase, DamagedFileChangesNothingAndIsNamedByItsLine) {
     EXPECT_EQ(table.FindGroupByName("Long"), -1);
 }
 
+// A spreadsheet's UTF-8 file with its byte order mark reads as the letters it holds; a letter the
+// program's Windows-1252 lacks is refused naming its line and field. Without the mark the file is
+// Windows-1252.
+TEST_F(TemperatureDatabase, AUtf8FileWithItsMarkReadsAsItsLetters) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string warm = "L\xC3\xA4mmin ryhm\xC3\xA4;-1,0;-1,0;-1,0;-1,0;-1,0\r\n";
+    std::string name;
+    const std::string path = folder.Write("utf8.csv", mark + warm + "Tammikuu;-6,9;21;90;50;744\r\nHelmikuu;-7,4;21;90;50;672\r\n");
+    ASSERT_EQ(ReadTemperatureDatabase(table, path.c_str(), "Uusi", -1, &name, 0), 0);
+    EXPECT_EQ(name, "Lämmin ryhmä");
+    EXPECT_EQ(table.PeriodCount(table.FindGroupByName("Uusi")), 2);
+
+    const int rows = table.count;
+    std::string refused;
+    const std::string lacking = folder.Write("puola.csv", mark + warm + "\xC5\x81\xC3\xB3" "d\xC5\xBA;-6,9;21;90;50;744\r\n");
+    EXPECT_EQ(ReadTemperatureDatabase(table, lacking.c_str(), "Toinen", -1, nullptr, 0, &refused), kDatabaseRowRefused);
+    EXPECT_EQ(refused.rfind("rivi 2 (", 0), 0u) << refused;
+    EXPECT_NE(refused.find("jakson nimi sisältää merkin, jota tiedoston merkistö (Windows-1252) ei sisällä"), std::string::npos) << refused;
+    EXPECT_EQ(table.count, rows);
+
+    // The same bytes without the mark are Windows-1252 letters.
+    const std::string plain = folder.Write("plain.csv", warm + "Tammikuu;-6,9;21;90;50;744\r\n");
+    ASSERT_EQ(ReadTemperatureDatabase(table, plain.c_str(), "Kolmas", -1, &name, 0), 0);
+    EXPECT_EQ(name, "L\xC3\xA4mmin ryhm\xC3\xA4");
+}
+
 TEST_F(TemperatureDatabase, WrittenGroupReadsBackAligned) {
     TarkHetVektori source(20, 20);
     Fill(source, {12});

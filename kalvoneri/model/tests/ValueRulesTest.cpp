@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -231,6 +233,10 @@ TEST(ValueRules, AValueJustOutsideItsRangeRefusesTheProjectAndKeepsTheOpenOne) {
         for (double shown : {c.rule.minimum - std::max(step, std::fabs(c.rule.minimum) * 1e-5),
                              c.rule.maximum + std::max(step, c.rule.maximum * 1e-5)}) {
             if (shown < c.rule.minimum && !c.below) continue;
+            // Past the format's own magnitude a number is no number of the file: the reader refuses its
+            // line as unreadable (ReaderPropertyTest), not by the field's rule.
+            const double stored = shown * c.rule.fileFactor;
+            if (!std::isfinite(stored) || std::fabs(stored) > (c.section == 701 ? DBL_MAX : kFieldDoubleLimit)) continue;
             SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(shown));
             KaikkiData bad;
             bad.NewModel(f.Path("Kalvoneri"));

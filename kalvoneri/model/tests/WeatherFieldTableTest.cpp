@@ -28,9 +28,9 @@ using Line = WeatherField::Line;
 
 // Texts a field of a ';'-separated line can carry: a ';' would make two fields and a line break two
 // lines, which the line's own checks refuse as such.
-std::vector<OutsideText> Carried(const FieldRuleRef& rule) {
+std::vector<OutsideText> Carried(const WeatherField& field) {
     std::vector<OutsideText> out;
-    for (OutsideText& o : OutsideTexts(rule))
+    for (OutsideText& o : CarriedOutsideTexts(field.rule, field.format))
         if (o.text.find_first_of(";\r\n") == std::string::npos) out.push_back(std::move(o));
     return out;
 }
@@ -126,11 +126,11 @@ protected:
     void EveryFieldRefused(const Shipped& s) {
         SCOPED_TRACE(s.name);
         ASSERT_EQ(s.read(s.lines), "") << "the shipped file is refused";
-        int tried = 0;
         for (const WeatherField& field : s.fields) {
             if (!field.Kept()) continue;
             const int at = field.line == Line::kGroup ? s.groupLine : s.periodLine;
-            for (const OutsideText& outside : Carried(field.rule)) {
+            int tried = 0;
+            for (const OutsideText& outside : Carried(field)) {
                 // A period whose duration is negative is a name line (a group's header) by the
                 // format, refused as one more name line or as a group of no periods.
                 if (NegativeDuration(field, outside)) continue;
@@ -142,8 +142,9 @@ protected:
                 EXPECT_NE(refusal.find(FieldName(field.rule)), std::string::npos) << refusal;
                 ++tried;
             }
+            // Every kept field has a value just outside its rule that the format carries.
+            EXPECT_GT(tried, 0) << "field " << field.column << " (" << FieldName(field.rule) << ") was never tried";
         }
-        EXPECT_GT(tried, 6);
     }
 
     ScratchFolder folder;
@@ -174,7 +175,7 @@ TEST_F(WeatherFieldTable, TheTemperatureDatabaseWriterWritesEveryFieldThroughIts
 
     for (const WeatherField& field : TemperatureDatabaseFields()) {
         if (!field.Kept()) continue;
-        for (const OutsideText& outside : OutsideTexts(field.rule)) {
+        for (const OutsideText& outside : CarriedOutsideTexts(field.rule, field.format)) {
             // A negative duration makes the row a group's header in the table itself.
             if (NegativeDuration(field, outside)) continue;
             SCOPED_TRACE(FieldName(field.rule) + " " + outside.fault + ": " + outside.text);

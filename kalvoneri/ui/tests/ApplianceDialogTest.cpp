@@ -60,6 +60,43 @@ TEST_F(ApplianceDialog, UsageIsConvertedBetweenBases) {
     });
 }
 
+// Switching the basis back and forth converts from the value as the user gave it: the text shown
+// in between is rounded, but no rounding piles up, and OK after the round trip stores that value.
+TEST_F(ApplianceDialog, UsageSwitchedAwayAndBackKeepsItsValue) {
+    struct Case { const char* typed; std::vector<int> path; std::vector<const char*> shown; double stored; };
+    const Case cases[] = {
+        {"1", {2, 1, 2, 3}, {"0.226", "0.032", "0.226", "1.000"}, 1.0},
+        {"0.1", {2, 1, 2, 3}, {"0.023", "0.003", "0.023", "0.100"}, 0.1},
+        {"0.01", {2, 1, 0, 3}, {"0.002", "0.000", "0.001", "0.010"}, 0.01},
+        {"744", {0, 1, 2, 3}, {"100.000", "24.000", "168.000", "744.000"}, 744.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Run(-1, [&](TSlaiteDLG& d) {
+            d.ComboBox1.UserSelect(3);
+            d.CBpaallapros.SetText(c.typed);
+            for (std::size_t i = 0; i < c.path.size(); ++i) {
+                d.ComboBox1.UserSelect(c.path[i]);
+                EXPECT_EQ(d.CBpaallapros.Text(), c.shown[i]) << i;
+            }
+            d.OKnappi.Click();
+        }, 0);
+        const int row = data.appliances.lastStoredRow;
+        EXPECT_EQ(D(row, slaite::kUse), c.stored);
+        EXPECT_EQ(I(row, slaite::kUseCode), 3);
+    }
+    // A value typed in between is the new starting point.
+    Run(-1, [&](TSlaiteDLG& d) {
+        d.ComboBox1.UserSelect(3);
+        d.CBpaallapros.SetText("1");
+        d.ComboBox1.UserSelect(1);
+        d.CBpaallapros.SetText("2");
+        d.ComboBox1.UserSelect(3);
+        EXPECT_EQ(d.CBpaallapros.Text(), "62.000");
+        d.CANCELnappi.Click();
+    });
+}
+
 TEST_F(ApplianceDialog, NewApplianceIsStoredWithItsBasis) {
     EXPECT_EQ(Run(-1, [&](TSlaiteDLG& d) {
                   EXPECT_EQ(d.Enimi.Text(), Text(323, 1) + std::string(" "));

@@ -91,6 +91,38 @@ TEST_F(GroupDialog, AnOutdoorChangeIsAddedToTheOtherPeriodsWhenAnsweredYes) {
     EXPECT_EQ(Indoor(1, 5), 21.0);  // indoor untouched
 }
 
+// A shift that would take another period past what the period dialog takes shifts nothing and
+// names that period and the rule; the typed value stays. A period already outside the rule (from a
+// file) does not stop the shift.
+TEST_F(GroupDialog, AnOutdoorShiftBeyondTheDialogsRuleShiftsNothing) {
+    for (int p = 1; p <= 12; ++p) SetPeriod(1, p, 21.0, -10.0);
+    SetPeriod(1, 2, 21.0, -10.52);
+    services.messages.QueueAnswer(AnswerYes);
+    Run(1, [&](TLjaKryhmaDLG& d) {
+        ChangePeriod(d, 1, nullptr, "-50");
+        EXPECT_EQ(d.LjaKtaulukko.Cells(4, 1), "-50.00");
+        EXPECT_EQ(d.LjaKtaulukko.Cells(4, 2), "-10.52");
+    });
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    const std::string told = services.messages.shown[1].text;
+    EXPECT_NE(told.find("jakson 2 \"" + std::string(data.periods.GetText(data.periods.PeriodRow(1, 2), 0)) + "\""),
+              std::string::npos) << told;
+    EXPECT_NE(told.find("-50.52"), std::string::npos) << told;
+    EXPECT_NE(told.find(valuerule::kTypedOutdoorTemperature.Allowed()), std::string::npos) << told;
+    EXPECT_EQ(Outdoor(1, 1), -50.0);
+    EXPECT_EQ(Outdoor(1, 2), -10.52);
+    for (int p = 3; p <= 12; ++p) EXPECT_EQ(Outdoor(1, p), -10.0) << p;
+
+    // -60 came from a file: a shift of +5 still moves every period.
+    services.messages.shown.clear();
+    SetPeriod(1, 3, 21.0, -60.0);
+    services.messages.QueueAnswer(AnswerYes);
+    Run(1, [&](TLjaKryhmaDLG& d) { ChangePeriod(d, 1, nullptr, "-45"); });
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(Outdoor(1, 3), -55.0);
+    EXPECT_NEAR(Outdoor(1, 2), -5.52, 1e-9);
+}
+
 TEST_F(GroupDialog, AnsweringNoThenYesShrinksEveryDifferenceByTheSameRatio) {
     for (int p = 1; p <= 12; ++p) SetPeriod(1, p, 20.0, p == 1 ? -10.0 : -20.0 + p);
     services.messages.QueueAnswer(AnswerNo);
@@ -190,7 +222,7 @@ TEST_F(GroupDialog, AFileWithoutUsablePeriodsLeavesTheGroupAsItWas) {
 TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
     const std::string path = Scratch() + "/kuuma.csv";
     ASSERT_TRUE(platform::WriteTextFile(path, "[ kommentti ]\nKuuma;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;-5;21;90;50;744\n"
-                                              "Helmikuu;-5;1e8;90;50;672\n"));
+                                              "Helmikuu;-5;100000001;90;50;672\n"));
     const double before = Outdoor(1, 1);
     const int rows = data.periods.count;
     services.files.QueueOpen(path);
@@ -200,7 +232,7 @@ TEST_F(GroupDialog, APeriodTheRulesRefuseIsNamedByItsLine) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const std::string& text = services.messages.shown[0].text;
     EXPECT_NE(text.find(path), std::string::npos) << text;
-    EXPECT_NE(text.find("rivi 4 (Helmikuu): sisälämpötila on 100000000; sallittu on -10000000 ... 10000000 °C"), std::string::npos) << text;
+    EXPECT_NE(text.find("rivi 4 (Helmikuu): sisälämpötila on 100000001; sallittu on -1e+36 ... 1e+36 °C"), std::string::npos) << text;
 }
 
 TEST_F(GroupDialog, AShortFileIsToldWithThePeriodsItLacked) {
@@ -367,8 +399,8 @@ TEST_F(SunDialog, ARefusedImportLeavesTheGroupAsItWasAndSaysWhy) {
         std::string bytes;
         std::vector<std::string> said;
     } cases[] = {
-        {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1e9;1e9;1e9;1e9;1e9\n",
-         {"rivi 3 (B): säteily on 1000000000;", "sallittu on -10000000 ... 10000000 MJ/m2"}},
+        {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1000000001;1e9;1e9;1e9;1e9\n",
+         {"rivi 3 (B): säteily on 1000000001;", "sallittu on -1e+36 ... 1e+36 MJ/m2"}},
         {"rikki.sun", std::string("\x7f\x45\x4c\x46\x00\x01;;\n", 9), {}},
     };
     data.radiationUnit = 2;

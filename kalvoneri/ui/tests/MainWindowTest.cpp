@@ -428,7 +428,7 @@ TEST_F(MainWindow, OpenAcceptsAnyCaseOfTheExtensionAndARejectedFileKeepsTheOpenP
                                                 : "Tiedostoformaatti vanha tai tuntematon";
         EXPECT_NE(MessageTexts()[0].find(reason), std::string::npos) << MessageTexts()[0];
         if (path == negative) {
-            EXPECT_NE(MessageTexts()[0].find("pinta-ala on -110; sallittu on 0 ... 10000000 m2, enintään 3 desimaalia"), std::string::npos);
+            EXPECT_NE(MessageTexts()[0].find("pinta-ala on -110; sallittu on 0 ... 1e+36 m2, enintään 3 desimaalia"), std::string::npos);
         }
         EXPECT_NE(MessageTexts()[0].find("Avoin malli on ennallaan."), std::string::npos);
         EXPECT_EQ(form->data->projectFile.fileName, upper);
@@ -900,6 +900,26 @@ TEST_F(MainWindow, DeletedSpaceKeepsOrDropsItsComponentsAsAnswered) {
         services.messages.shown.clear();
         TearDown();
     }
+}
+
+// Both answers delete the space; closing the question (Escape, or Peruuta) keeps the space and
+// its rows as they were.
+TEST_F(MainWindow, ClosedSpaceDeletionQuestionKeepsTheSpace) {
+    Start();
+    AddSpaceWithWall(*form->data);
+    form->AlkioRyhmaCB.UserSelect(1);
+    const int spaces = form->data->spaces.count;
+    form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(0)->Item(spaces - 1));
+    const std::vector<std::string> before = form->data->ProjectText();
+    const int recalculations = form->recalculations;
+    services.messages.QueueAnswer(platform::AnswerCancel);
+    form->PoistaNappiClick();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(form->data->spaces.count, spaces);
+    EXPECT_EQ(WallsOf(*form->data, spaces - 1), 1);
+    EXPECT_EQ(form->data->ProjectText(), before);
+    EXPECT_EQ(form->recalculations, recalculations);
 }
 
 TEST_F(MainWindow, DeletedRadiationGroupClearsTheWindowsThatUsedIt) {

@@ -9,9 +9,11 @@
 #include "kalvoneri/model/TEnergiaLaskenta.h"
 #include "platform/core/TextFile.h"
 #include "platform/core/cp1252.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QImage>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +62,16 @@ public:
     std::string TextOfSpace(int row) const {
         const char* t = data.spaces.GetText(row, 0);
         return t ? t : "";
+    }
+    // Words "sana000 sana001 ..." cut to `length` characters.
+    static std::string Words(std::size_t length) {
+        std::string text;
+        for (int i = 0; text.size() < length; ++i) {
+            char word[16];
+            std::snprintf(word, sizeof word, "%ssana%03d", i ? " " : "", i % 1000);
+            text += word;
+        }
+        return text.substr(0, length);
     }
     CSVTiedosto WrittenScript() const {
         CSVTiedosto f;
@@ -203,6 +215,36 @@ TEST_F(PrintJob, ProjectTextsEndWithTheirLastLineAndAnEmptyOneSaysSo) {
     EXPECT_NE(Read("file3.rtf").find("Ei lis\\'e4tietoja."), std::string::npos) << Read("file3.rtf");
 }
 
+// The project texts reach the print files whole, however long a line: the report program wraps
+// a paragraph to its box and carries it over the pages.
+TEST_F(PrintJob, LongProjectTextLinesReachThePrintFilesWhole) {
+    InstallProgram();
+    SelectView(734);
+    for (std::size_t length : {std::size_t{605}, std::size_t{100000}}) {
+        SCOPED_TRACE(length);
+        const std::string line = Words(length);
+        ASSERT_EQ(line.size(), length);
+        for (int section : {100, 102}) {
+            data.projectTexts.DeleteSection(section, 0);
+            data.projectTexts.AppendLine(section, "Alku");
+            data.projectTexts.AppendLine(section, line);
+        }
+        form->Tulostalaskelmat1Click();
+        EXPECT_TRUE(services.messages.shown.empty());
+        for (const char* file : {"file1.rtf", "file3.rtf"}) {
+            platform::RichDocument doc;
+            ASSERT_EQ(platform::LoadRtf(Path(file), doc), platform::kRtfOk) << file;
+            std::vector<std::string> paragraphs;
+            for (const platform::RichParagraph& p : doc.paragraphs) {
+                std::string text;
+                for (const platform::RichRun& r : p.runs) text += r.text;
+                if (!text.empty()) paragraphs.push_back(text);
+            }
+            EXPECT_EQ(paragraphs, (std::vector<std::string>{"Alku", line})) << file;
+        }
+    }
+}
+
 TEST_F(PrintJob, ShortScriptsKeepTheirLinesAndScrambledOnesStayScrambled) {
     Write("printout2.dat", "[ ==== 12 ==== ]\na\nb\n[ ==== 201 ==== ]\nx\n");
     SelectView(734);
@@ -330,6 +372,10 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
     // A name the report script's comments and quotes would cut if it went in as it stands.
     const std::string spaceName = "Asuin // kerros \"A\"";
     data.spaces.Row(0)->SetText(0, spaceName.c_str());
+    // A closing text far longer than a line of the report script, printed to its last word.
+    const std::string closing = Words(599);
+    data.projectTexts.DeleteSection(102, 0);
+    data.projectTexts.AppendLine(102, closing);
     TEnergiaLaskenta engine;
     engine.SetData(&data);
     engine.Calculate();
@@ -364,10 +410,15 @@ TEST_F(PrintToReportProgram, DetachedHouseGivesAValidPdf) {
         std::string text;
         ASSERT_EQ(testtools::Run("pdftotext '" + pdf + "' -", &text), 0);
         std::vector<std::string> expected;
-        // The opening and closing texts of the printout, each when the project has one (the
-        // template has no closing text).
+        // The opening text of the printout when the project has one, and the closing text from
+        // its first word to its last (the report wraps it over several lines).
         auto printoutText = [&](int section) {
-            if (data.projectTexts.LineCount(section) > 0) expected.push_back(data.projectTexts.Line(section, 1));
+            if (section == 102) {
+                expected.push_back("sana000");
+                expected.push_back(closing.substr(closing.rfind(' ') + 1));
+            } else if (data.projectTexts.LineCount(section) > 0) {
+                expected.push_back(data.projectTexts.Line(section, 1));
+            }
         };
         if (v.code == 734) {
             // The results come first in this report, the project texts after the chart.

@@ -223,6 +223,7 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
     struct Case {
         std::function<void(D&)> edit;
         platform::Label D::*label;  // null: accepted
+        bool headerLine = false;    // refused with the rule's reason, not the label alone
     };
     auto set = [](platform::ComboBox D::*box, const char* text) { return [box, text](D& d) { (d.*box).SetText(text); }; };
     auto both = [](const char* outdoor, const char* indoor) {
@@ -253,8 +254,9 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
         {set(&D::ComboBox10, "1e400"), &D::Label12},
         {set(&D::ComboBox10, ""), &D::Label12},
         // Printout lines that read as a section header would split the project file.
-        {[](D& d) { d.Memo1.Lines().Assign({"Alku", "[ ==== 5 ==== ]"}); }, &D::Label1},
-        {[](D& d) { d.Memo2.Lines().Assign({"[ ==== 101 ==== ] loppu"}); }, &D::Label2},
+        {[](D& d) { d.Memo1.Lines().Assign({"Alku", "[ ==== 5 ==== ]"}); }, &D::Label1, true},
+        {[](D& d) { d.Memo2.Lines().Assign({"[ ==== 101 ==== ] loppu"}); }, &D::Label2, true},
+        {[](D& d) { d.Memo2.Lines().Assign({"Loppu", "[ ==== huom"}); }, &D::Label2, true},
     };
     const std::vector<std::string> texts = Section(data.projectTexts, 100), parameters = Parameters();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -276,7 +278,10 @@ TEST_F(Settings, ProjectSettingsRefuseBadInputNamingTheField) {
             continue;
         }
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
+        if (c.headerLine)
+            EXPECT_EQ(services.messages.shown[0].text, FillIn(Text(32, 6), label));
+        else
+            EXPECT_TRUE(kalvoneri_test::IsRefusal(services.messages.shown[0].text, label));
         EXPECT_EQ(services.messages.shown[0].caption, Text(21, 2));
         EXPECT_EQ(Section(data.projectTexts, 100), texts);
         EXPECT_EQ(Parameters(), parameters);

@@ -91,6 +91,22 @@ TEST(Rtf, ReadsOtherWritersFiles) {
     EXPECT_EQ(doc.paragraphs[2].runs[0].format.halfPoints, 18);
 }
 
+// The pictures and objects of the text, which are not drawn, are counted once each: a word
+// processor's picture with its older form beside it is one, one in a skipped header is none.
+TEST(Rtf, PicturesInTheTextAreCounted) {
+    const std::string rtf =
+        "{\\rtf1\\ansi{\\header {\\pict\\pngblip 00}}a{\\pict\\pngblip 89504e47}"
+        "{\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 00}}"
+        "{\\object\\objemb{\\*\\objdata 00}{\\result{\\pict\\wmetafile8 00}}}b\\par}";
+    RichDocument doc;
+    RtfLosses losses;
+    ASSERT_EQ(ReadRtf(rtf, doc, &losses), kRtfOk);
+    EXPECT_EQ(doc.Lines(), std::vector<std::string>{"ab"});
+    EXPECT_EQ(losses.pictures, 3);
+    ASSERT_EQ(ReadRtf("{\\rtf1 plain\\par}", doc, &losses), kRtfOk);
+    EXPECT_EQ(losses.pictures, 0);
+}
+
 TEST(Rtf, TableRowsAreLinesWithTheirCellsAtTheColumnEdges) {
     // A row is one paragraph: its cells apart by tabs, each tab stop at the left edge of the
     // cell's column (the previous \cellx plus \trgaph), in twips.

@@ -109,6 +109,18 @@ TEST(ZELtulkkiRun, WhileLoopRunsItsBlockAndTracesItsLine) {
     EXPECT_EQ(single.Number("i"), 5.0);
 }
 
+// A text that doubles in a loop stops the run at the join that passes the longest text value,
+// long before it takes the machine's memory; the lines after it do not run.
+TEST(ZELtulkkiRun, ATextPastItsLimitStopsTheRunAtItsLine) {
+    ScriptRun r("[ ==== 101 ==== ]\nstring s = \"ab\"\nint i = 0\n[ ==== 201 ==== ]\n"
+                "while(i<60)\n{\ns = s + s\ni = i + 1\n}\nafter = 1\n");
+    r.Run();
+    EXPECT_EQ(r.interpreter.Failure(),
+              "printout.dat, group 201, row 3: Run stopped: a text value would grow past 32 MB, more than any report "
+              "holds; line: s = s + s");
+    EXPECT_EQ(r.Value("after"), "<none>");
+}
+
 TEST(ZELtulkkiRun, CallsReturnsAndTheRowLimit) {
     ScriptRun r(
         "[ ==== 201 ==== ]\nCall(300)\nafter = 1\n"

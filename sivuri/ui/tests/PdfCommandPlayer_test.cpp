@@ -146,6 +146,31 @@ TEST(PdfCommandPlayer, PolygonsUseAtMostTwentyPoints) {
     EXPECT_EQ(polygons[1].points.size(), 4u);
     EXPECT_EQ(polygons[1].brush.style, platform::BrushStyle::Clear);
     EXPECT_EQ(polygons[2].points.size(), 20u);
+    // What is not drawn, and the points left out, are named at their lines.
+    const std::string row = "printout.dat, group 201, row ";
+    const std::string none = ": Polygon not drawn: it takes at least four points, the last equal to the first (";
+    EXPECT_EQ(p.player->PassedOver(),
+              (std::vector<std::string>{
+                  row + "18" + none + "3 given); line: PDFDrawPolygon(3;1)",
+                  row + "45: Polygon drawn with its first 20 points only (a polygon takes at most 20); 5 left out; "
+                        "line: PDFDrawPolygon(30;1)",
+                  row + "46" + none + "0 given); line: PDFDrawPolygon(3;1)"}));
+}
+
+// A header or footer still open when its document ends has taken the body's drawings: named at
+// the line that began it; one that was ended is not.
+TEST(PdfCommandPlayer, AnUnendedHeaderOrFooterIsNamed) {
+    Played p(
+        "PDFBeginDoc(\"a.pdf\")\nPDFBeginHeader()\nPDFTextOut(10;3;\"h\")\nPDFEndHeader()\nPDFBeginFooter()\n"
+        "PDFEndFooter()\nPDFEndDoc()\nPDFBeginDoc(\"b.pdf\")\nPDFBeginHeader()\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n"
+        "PDFBeginDoc(\"c.pdf\")\nPDFBeginFooter()\n");
+    const std::string row = "printout.dat, group 201, row ";
+    const std::string after = " before its document ends: what was drawn after it went into the ";
+    EXPECT_EQ(p.player->PassedOver(),
+              (std::vector<std::string>{
+                  row + "9: Header not ended (PDFEndHeader)" + after + "header, on every page; line: PDFBeginHeader()",
+                  row + "13: Footer not ended (PDFEndFooter)" + after + "footer, on every page; line: PDFBeginFooter()"}));
+    EXPECT_EQ(p.player->names.size(), 3u);
 }
 
 TEST(PdfCommandPlayer, MarginsBandsAndTheHeaderLine) {
@@ -252,6 +277,67 @@ TEST(PdfCommandPlayer, PicturesAndRichTexts) {
     EXPECT_EQ(last.back(), "Rivi 150");
 }
 
+// A shape, picture or rich text that the paper does not show whole is named at its line, as a
+// text past the paper is; one inside the paper, its outline on the edge, is not.
+TEST(PdfCommandPlayer, WhatThePaperDoesNotShowIsNamed) {
+    UiFolder f;
+    platform::Bitmap picture(60, 40, 24);  // 15.9 x 10.6 mm
+    ASSERT_EQ(picture.SaveToFile(f.Path("pict1.bmp")), platform::Bitmap::kOk);
+    f.Write("small.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Teksti\\par}");
+    f.Write("pic.rtf", "{\\rtf1\\ansi Ennen {\\pict\\pngblip 89504e47} j\\'e4lkeen\\par}");
+    std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int i = 1; i <= 20; ++i) rtf += "Rivi " + std::to_string(i) + "\\par\n";
+    f.Write("long.rtf", rtf + "}");
+    const std::string shape = "Drawing reaches past the edge of the paper";
+    const std::string rich =
+        "Rich text does not all show: its box reaches past the edge of the paper or has no room for some of its lines";
+    struct Case {
+        const char* line;
+        std::string named;  // empty: drawn whole
+    };
+    const Case cases[] = {
+        {"PDFDrawImage(10;10;\"pict1.bmp\")", ""},
+        {"PDFDrawImage(200;20;\"pict1.bmp\")", shape},
+        {"PDFDrawImage(300;300;400;400;\"pict1.bmp\")", shape},
+        {"PDFDrawImage(100;100;150;150;\"pict1.bmp\")", ""},
+        {"PDFDrawRectangle(0;0;210;297;0)", ""},
+        {"PDFDrawRectangle(300;300;400;400;1)", shape},
+        {"PDFDrawLine(200;10;260;20)", shape},
+        {"PDFDrawEllipse(-50;-50;-20;-20;0)", shape},
+        {"PDFClearCoords()", ""},
+        {"PDFAddCoords(200;0)", ""},
+        {"PDFAddCoords(220;0)", ""},
+        {"PDFAddCoords(220;10)", ""},
+        {"PDFAddCoords(200;0)", ""},
+        {"PDFDrawPolygon(3;0)", shape},
+        {"PDFDrawRichText(10;10;100;100;\"small.rtf\")", ""},
+        {"PDFDrawRichText(300;300;400;400;\"small.rtf\")", rich},
+        {"PDFDrawRichText(10;120;100;150;\"pic.rtf\")",
+         "Rich-text file holds 1 picture or object, which the report does not draw: " + f.Path("pic.rtf")},
+        {"PDFSetMargins2(10;10)", ""},
+        {"PDFBeginHeader()", ""},
+        {"PDFDrawRichText(0;0;100;10;\"long.rtf\")", rich},  // a band holds what fits it
+        {"PDFEndHeader()", ""},
+        {"PDFSetMargins2(300;300)", ""},
+        {"PDFDrawRichText(\"small.rtf\")", rich},
+    };
+    std::string script = "[ ==== 201 ==== ]\nPDFSetMargins1(0;0;0;0)\nPDFSetMargins2(0;0)\nPDFBeginDoc(\"a.pdf\")\n";
+    std::vector<std::string> expected;
+    int row = 3;
+    for (const Case& c : cases) {
+        script += std::string(c.line) + "\n";
+        ++row;
+        if (!c.named.empty())
+            expected.push_back("printout.dat, group 201, row " + std::to_string(row) + ": " + c.named + "; line: " + c.line);
+    }
+    auto t = Recorded(f, script);
+    platform::PdfEngine engine;
+    RecordingPlayer player(*t, engine);
+    player.Play();
+    EXPECT_EQ(player.PassedOver(), expected);
+    EXPECT_EQ(player.documents.size(), 1u);
+}
+
 // What the picture library writes straight onto standard error about a damaged file becomes the
 // reason its line names, instead of a line without the program's name.
 TEST(PdfCommandPlayer, APictureLibrarysOwnWordsBecomeTheReason) {
@@ -299,6 +385,8 @@ TEST(PdfCommandPlayer, FilesTooLargeAreNamedWithTheLimit) {
             "PDFDrawImage(1;1;\"levea.bmp\")",
         "printout.dat, group 201, row 3: Picture file too large: " + f.Path("valtava.bmp") + limits +
             "PDFDrawImage(1;1;\"valtava.bmp\")",
+        // Drawn, and 16384 pixels at 96 dpi reach far past the paper.
+        "printout.dat, group 201, row 4: Drawing reaches past the edge of the paper; line: PDFDrawImage(1;1;\"raja.bmp\")",
         "printout.dat, group 201, row 5: Picture file cannot be read: " + f.Path("lyhyt.bmp") +
             " (its pixels are missing: the file ends before the rows its header declares); line: "
             "PDFDrawImage(1;1;\"lyhyt.bmp\")",

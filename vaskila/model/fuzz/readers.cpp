@@ -7,9 +7,11 @@
 #include "common/ProgramProfile.h"
 #include "platform/core/fuzz/FuzzInput.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/OutsideTyped.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/model/fuzz/ReaderProperties.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -39,8 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (root.ImportLegacyProject(path) == 0) Require(root.ModelProblem(), "older project");
     if (root.library->ImportLibraryText(path) == 0) Require(vaskila::LibraryProblem(*root.library), "material text");
     TLjaKvektori cases(15, 5);
-    cases.ReadTextFile(path);
+    CaseFileFault fault;
+    cases.ReadTextFile(path, &fault);
     Require(vaskila::CasesProblem(cases), "climate cases");
+    // Every case taken is named by its own line, in order, in the notice after an import.
+    Require(fault.caseLines.size() == static_cast<std::size_t>(cases.count) &&
+                    std::is_sorted(fault.caseLines.begin(), fault.caseLines.end())
+                ? ""
+                : "the lines of the cases taken are not one per case in order",
+            "climate cases");
+    (void)vaskila::CaseFileOutsideTyped(cases, fault.caseLines).Notice(path);
+    (void)vaskila::LibraryOutsideTyped(*root.library, vaskila::LibrarySource::kTextFile).Notice(path);
+    (void)vaskila::OlderProjectOutsideTyped(*root.structure, *root.cases).Notice(path);
     root.structure->ReadSaturationTable(path);
     // Whatever was read must calculate.
     (void)root.structure->UValue();

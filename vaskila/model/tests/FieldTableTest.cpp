@@ -216,6 +216,65 @@ TEST_F(FieldTable, TheShippedFilesHoldOnlyWhatTheDialogsTake) {
         ASSERT_EQ(shipped.ReadLibrary((built_ / library).string()), 0) << library;
         EXPECT_EQ(vaskila::LibraryOutsideTyped(shipped).Notice(), "") << library;
     }
+    // The libraries' text sources, imported as the maintainer does, and the default climate cases.
+    for (const char* text : {"materials-src/lamda_n/materials.txt", "materials-src/lamda_declared/materials.txt"}) {
+        TKerrosVektori imported(40, 20);
+        ASSERT_EQ(imported.ImportLibraryText((built_ / text).string()), 0) << text << imported.readProblem;
+        EXPECT_EQ(vaskila::LibraryOutsideTyped(imported, vaskila::LibrarySource::kTextFile).Notice(), "") << text;
+    }
+    C cases(15, 5);
+    CaseFileFault fault;
+    ASSERT_EQ(cases.ReadText(Bytes(built_ / "oletusilmasto.csv"), &fault), 0) << fault.problem;
+    ASSERT_GT(cases.count, 0);
+    EXPECT_EQ(vaskila::CaseFileOutsideTyped(cases, fault.caseLines).Notice(), "");
+}
+
+// Every way in names a value the dialogs would not take by the place it has in the file it came
+// from: the older project file's block and place, the text files' field and line, the library's
+// record.
+TEST_F(FieldTable, EveryWayInNamesStoredValuesBeyondTheDialogsAtTheirPlaceInTheirFile) {
+    // An older file: the first period's outdoor humidity 150 %, and 20 m of wool in the layer that
+    // follows one the reader drops (the structure's second layer).
+    vtest::OlderFile older = vtest::ExampleOlderFile(11011);
+    older.periods[0][2] = 150.0;
+    older.layers[2].thickness = 20000.0;
+    KAIKKI_data d("Vaskila");
+    ASSERT_EQ(d.OpenProject(folder_.Write("vanha.dat", vtest::OlderFileBytes(11011, older))), 0) << d.readProblem;
+    const std::string olderNotice = vaskila::OlderProjectOutsideTyped(*d.structure, *d.cases).Notice();
+
+    // A material text file whose second line holds 20 m of board.
+    TKerrosVektori imported(15, 5);
+    ASSERT_EQ(imported.ImportLibraryText(folder_.Write("levyt.txt", "Kipsi;;;13.000;0.25;6.3e-05;0.000;800.000;5\n"
+                                                                    "Paksu;;;20000.000;0.25;6.3e-05;0.000;800.000;5\n")),
+              0)
+        << imported.readProblem;
+    TKerrosVektori library(15, 5);
+    ASSERT_EQ(imported.WriteLibrary(folder_.File("levyt.mab").c_str()), 0);
+    ASSERT_EQ(library.ReadLibrary(folder_.File("levyt.mab")), 0) << library.readProblem;
+
+    // A climate-case file whose third line (after the line that names the set) lasts 2e9 hours.
+    C cases(15, 5);
+    CaseFileFault fault;
+    ASSERT_EQ(cases.ReadText("[Sarja]\nMittaus;0;0;50;50;-1\nTammikuu;-10;21;90;40;744\nPitkä;-5;21;85;40;2e9\n", &fault), 0);
+
+    struct Way {
+        const char* what;
+        std::string notice;
+        std::vector<std::string> lines;
+    };
+    for (const Way& way : {Way{"older project", olderNotice,
+                               {"- 100/3, rivi 1: ulkoilman suhteellinen kosteus 150 %; ikkunat ottavat",
+                                "- 100/9, rivi 2: paksuus 20000 mm; ikkunat ottavat 0.001 ... 10000 mm"}},
+                           Way{"library text", vaskila::LibraryOutsideTyped(imported, vaskila::LibrarySource::kTextFile).Notice(),
+                               {"- kenttä 4, rivi 2: paksuus 20000 mm"}},
+                           Way{"library", vaskila::LibraryOutsideTyped(library).Notice(), {"- 101/6, rivi 2: paksuus 20000 mm"}},
+                           Way{"climate cases", vaskila::CaseFileOutsideTyped(cases, fault.caseLines).Notice(),
+                               {"- kenttä 6, rivi 4: kesto 2000000000 h"}}}) {
+        SCOPED_TRACE(way.what);
+        for (const std::string& line : way.lines) EXPECT_NE(way.notice.find(line), std::string::npos) << way.notice;
+        // One line for each value, and no other file's places.
+        EXPECT_EQ(std::count(way.notice.begin(), way.notice.end(), '\n'), static_cast<long>(way.lines.size())) << way.notice;
+    }
 }
 
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <cstring>
 #include <filesystem>
@@ -198,40 +200,194 @@ TEST_F(ProjectFile, ShortTextsAndEmptySetName) {
     EXPECT_EQ(back.structure->deltaUExplanation, "");
 }
 
-TEST_F(ProjectFile, DroppedStyleUnknownBlockAndMissingEnd) {
-    // A layer of style 10000 with a bridge part is dropped whole; the next layer reads correctly;
-    // a block 700 of 12 bytes is skipped by all three passes.
-    ByteWriter layers;
-    layers.I32(2);
-    for (int style : {10000, 3}) {
-        layers.Text32(style == 3 ? "Hyvä" : "Pois");
-        for (double v : {100.0, 0.04, 0.0007, 0.0, 0.0}) layers.F64(v);
-        for (int v : {style, 0, 1}) layers.I32(v);
-        layers.I32(style == 3 ? 0 : 1);
-        if (style != 3) {
-            layers.Text32("Runko");
-            for (double v : {0.0, 0.12, 10.0, 0.0, 0.0}) layers.F64(v);
-            for (int v : {2, 0, 0}) layers.I32(v);
+// A drawing style outside the styles is refused naming the block, the row, the field and its rule,
+// however large: none is dropped with its bridge part, which a save would then lose.
+TEST_F(ProjectFile, EveryStyleOutsideTheDrawingStylesIsRefusedNamingIt) {
+    KAIKKI_data before("Vaskila");
+    AddLayer(*before.structure, "Vanha", 100, 0.1);
+    for (int style : {0, -5, 18, 9999, 10000, 2147483647, INT_MIN}) {
+        SCOPED_TRACE(style);
+        KAIKKI_data source("Vaskila");
+        FillProject(source);
+        source.structure->Row(1)->SetInt(TKerrosVektori::kStyle, style);
+        const std::string path = folder_.Write("tyyli.lam", source.ProjectImage());
+        EXPECT_EQ(before.LoadProject(path), TKerrosVektori::kRefusedByRule);
+        EXPECT_NE(before.readProblem.find("Lohko 111 (kerrokset), rivi 2 \"Mineraalivilla\": piirtotyyli on " +
+                                          std::to_string(style) + "; sallittu on kokonaisluku 1 ... 17"),
+                  std::string::npos)
+            << before.readProblem;
+        EXPECT_EQ(before.structure->count, 1);
+    }
+    for (int style : {1, 17}) {
+        KAIKKI_data source("Vaskila");
+        FillProject(source);
+        source.structure->Row(1)->SetInt(TKerrosVektori::kStyle, style);
+        KAIKKI_data read("Vaskila");
+        ASSERT_EQ(read.LoadProject(folder_.Write("tyyli.lam", source.ProjectImage())), 0) << read.readProblem;
+        EXPECT_EQ(read.ProjectImage(), source.ProjectImage());
+    }
+}
+
+namespace {
+
+// The blocks of a project file image after its magic number up to its end block, each whole
+// (identifier, size and payload), and what follows the end block.
+struct Blocks {
+    std::vector<std::pair<std::int32_t, std::string>> list;
+    std::string after;
+
+    explicit Blocks(const std::string& image) {
+        std::size_t at = 4;
+        while (at + 8 <= image.size()) {
+            std::int32_t id = 0, size = 0;
+            std::memcpy(&id, image.data() + at, 4);
+            std::memcpy(&size, image.data() + at + 4, 4);
+            if (id == 0) {
+                after = image.substr(at + 8);
+                return;
+            }
+            list.emplace_back(id, image.substr(at, 8 + static_cast<std::size_t>(size)));
+            at += 8 + static_cast<std::size_t>(size);
         }
     }
-    ByteWriter blocks;
-    blocks.I32(111);
-    blocks.I32(static_cast<int>(layers.Size()));
-    blocks.Raw(layers.Bytes());
-    blocks.I32(700);
-    blocks.I32(12);
-    blocks.Raw(std::string(12, 'x'));
-    KAIKKI_data d("Vaskila");
-    ASSERT_EQ(d.LoadProject(folder_.Write("p.lam", Image(blocks.Bytes()))), 0);
-    ASSERT_EQ(d.structure->count, 1);
-    std::string name;
-    d.structure->GetLayer(0, &name, nullptr, nullptr);
-    EXPECT_EQ(name, "Hyvä");
-    EXPECT_EQ(d.structure->HasBridge(0), 0);
+    std::string Image() const {
+        std::string bytes;
+        for (const auto& [id, block] : list) bytes += block;
+        return ::Image(bytes) + after;
+    }
+    std::string Without(std::int32_t id) const {
+        Blocks b = *this;
+        std::erase_if(b.list, [id](const auto& block) { return block.first == id; });
+        return b.Image();
+    }
+    std::string Twice(std::int32_t id) const {
+        Blocks b = *this;
+        for (std::size_t i = 0; i < b.list.size(); ++i)
+            if (b.list[i].first == id) {
+                b.list.insert(b.list.begin() + static_cast<std::ptrdiff_t>(i), b.list[i]);
+                break;
+            }
+        return b.Image();
+    }
+};
 
-    // The same blocks without an end block: the structure reader finds none.
-    KAIKKI_data e("Vaskila");
-    EXPECT_EQ(e.LoadProject(folder_.Write("q.lam", Image(blocks.Bytes(), false))), -2);
+std::string Block(std::int32_t id, const std::string& payload) {
+    ByteWriter w;
+    w.I32(id);
+    w.I32(static_cast<std::int32_t>(payload.size()));
+    w.Raw(payload);
+    return w.Bytes();
+}
+
+}  // namespace
+
+// A block twice would merge two layer or case tables (or take the later settings); the layers and
+// the cases are in every project file. Both are refused naming the block, and the project stays.
+TEST_F(ProjectFile, BlockTwiceOrALayerOrCaseBlockMissingIsRefusedNamingIt) {
+    KAIKKI_data source("Vaskila");
+    FillProject(source);
+    const Blocks blocks(source.ProjectImage());
+    struct Case {
+        std::string file;
+        const char* named;
+    };
+    const Case cases[] = {
+        {blocks.Twice(111), "Lohko 111 (kerrokset) on tiedostossa kahdesti"},
+        {blocks.Twice(201), "Lohko 201 (tarkasteluhetket) on tiedostossa kahdesti"},
+        {blocks.Twice(101), "Lohko 101 (rakenne) on tiedostossa kahdesti"},
+        {blocks.Twice(301), "Lohko 301 (lisätiedot) on tiedostossa kahdesti"},
+        {blocks.Twice(601), "Lohko 601 (laskentatapa) on tiedostossa kahdesti"},
+        {blocks.Without(111), "Lohko 111 (kerrokset) puuttuu"},
+        {blocks.Without(201), "Lohko 201 (tarkasteluhetket) puuttuu"},
+        {Image(""), "Lohko 111 (kerrokset) puuttuu"},
+        // Two projects joined: the first alone would be saved without the second.
+        {source.ProjectImage() + source.ProjectImage(), "toinen projekti"},
+    };
+    KAIKKI_data d("Vaskila");
+    AddLayer(*d.structure, "Vanha", 100, 0.1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        EXPECT_EQ(d.LoadProject(folder_.Write("p.lam", c.file)), -2);
+        EXPECT_NE(d.readProblem.find(c.named), std::string::npos) << d.readProblem;
+        EXPECT_EQ(d.structure->count, 1);
+    }
+}
+
+// What a file lacks that older files may lack, and what the reader passes over, opens and is
+// named at open: the value taken, or that it is not saved. The file's save has none of it.
+TEST_F(ProjectFile, WhatAFileLacksOrHoldsBesidesIsNamedAtOpen) {
+    KAIKKI_data source("Vaskila");
+    FillProject(source);
+    const Blocks blocks(source.ProjectImage());
+    Blocks unknown = blocks;
+    unknown.list.insert(unknown.list.begin() + 2, {700, Block(700, std::string(12, 'x'))});
+    Blocks trailing = blocks;
+    trailing.after = "roskaa!";
+    // Block 301 with a sixth text.
+    ByteWriter six;
+    six.I32(6);
+    for (const char* text : {"Omakotitalo", " ", "", " ", " ", "KUUDES"}) six.Text32(text, true);
+    Blocks sixTexts = blocks;
+    for (auto& [id, block] : sixTexts.list)
+        if (id == 301) block = Block(301, six.Bytes());
+    struct Case {
+        std::string file;
+        const char* named;  // "": nothing to say
+    };
+    const Case cases[] = {
+        {blocks.Without(101), ""},
+        {blocks.Without(202), ""},
+        {blocks.Without(301), ""},
+        {blocks.Without(501), ""},
+        {blocks.Without(601), ""},
+        {unknown.Image(), "Lohko 700 (12 tavua) ei ole Vaskilan lohko"},
+        {trailing.Image(), "Loppulohkon jälkeen on 7 tavua"},
+        {sixTexts.Image(), "teksti 6 \"KUUDES\""},
+        {blocks.Without(401), ""},
+        {blocks.Image(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        KAIKKI_data d("Vaskila");
+        ASSERT_EQ(d.LoadProject(folder_.Write("p.lam", c.file)), 0) << d.readProblem;
+        std::string notes;
+        for (const std::string& note : d.openNotes) notes += note + "\n";
+        if (*c.named == '\0') {
+            EXPECT_EQ(notes, "");
+        } else {
+            EXPECT_NE(notes.find(c.named), std::string::npos) << notes;
+        }
+        const std::string saved = folder_.File("tallennettu.lam");
+        ASSERT_EQ(d.SaveProject(saved), 0);
+        KAIKKI_data back("Vaskila");
+        ASSERT_EQ(back.LoadProject(saved), 0);
+        EXPECT_TRUE(back.openNotes.empty());
+    }
+    // The blocks are read to the end block whatever their order: texts after the mode are taken.
+    Blocks late = blocks;
+    std::rotate(late.list.begin() + 4, late.list.begin() + 5, late.list.end());  // 301 moves to the end
+    ASSERT_EQ(late.list.back().first, 301);
+    KAIKKI_data d("Vaskila");
+    ASSERT_EQ(d.LoadProject(folder_.Write("p.lam", late.Image())), 0);
+    EXPECT_STREQ(d.projectTexts->Text(0), "Omakotitalo");
+    EXPECT_EQ(d.ProjectImage(), source.ProjectImage());
+}
+
+// A project whose every layer is left out of the calculation is what its file may hold: it opens
+// saying that nothing is computed, and saves as it came.
+TEST_F(ProjectFile, ProjectWithoutAnIncludedLayerOpensSaysSoAndSaves) {
+    KAIKKI_data source("Vaskila");
+    FillProject(source);
+    for (int i = 0; i < source.structure->count; ++i) source.structure->Row(i)->SetInt(TKerrosVektori::kIncluded, 0);
+    const std::string path = folder_.File("pois.lam");
+    ASSERT_EQ(source.SaveProject(path), 0);
+    KAIKKI_data d("Vaskila");
+    ASSERT_EQ(d.LoadProject(path), 0) << d.readProblem;
+    ASSERT_EQ(d.openNotes.size(), 1u);
+    EXPECT_NE(d.openNotes[0].find("Yksikään kerros ei ole mukana laskennassa"), std::string::npos);
+    const std::string again = folder_.File("pois2.lam");
+    ASSERT_EQ(d.SaveProject(again), 0);
+    EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
 }
 
 TEST_F(ProjectFile, DamagedFilesLeaveTheProjectAsItWas) {
@@ -468,4 +624,52 @@ TEST_F(ProjectFile, ProjectTextsBlockShorterThanItsTextsIsDamage) {
     // Six texts are fine: the sixth is read and dropped.
     KAIKKI_data e("Vaskila");
     EXPECT_EQ(e.LoadProject(folder_.Write("kuusi.lam", withBlock({301, 28, 6, 0, 0, 0, 0, 0, 0}))), 0);
+}
+
+// Files a tester made with the program, kept in the fuzz corpus: each is refused naming what is
+// wrong, or opens naming what it lacked or held besides, and none of them loses a layer, a text or
+// its mode silently.
+TEST_F(ProjectFile, TestersFilesAreRefusedOrOpenWithAWord) {
+    const std::filesystem::path corpus = std::filesystem::path(SUITE_SOURCE_DIR) / "vaskila/model/fuzz/corpus/readers";
+    struct Case {
+        const char* file;
+        int code;
+        const char* said;  // in readProblem when refused, in openNotes when opened; "" nothing
+    };
+    const Case cases[] = {
+        {"layer_style_10000.lam", TKerrosVektori::kRefusedByRule, "piirtotyyli on 10000"},
+        {"layer_style_int32max.lam", TKerrosVektori::kRefusedByRule, "piirtotyyli on 2147483647"},
+        {"layer_block_twice.lam", -2, "Lohko 111 (kerrokset) on tiedostossa kahdesti"},
+        {"no_layer_block.lam", -2, "Lohko 111 (kerrokset) puuttuu"},
+        {"no_case_block.lam", -2, "Lohko 201 (tarkasteluhetket) puuttuu"},
+        {"end_block_only.lam", -2, "Lohko 111 (kerrokset) puuttuu"},
+        {"no_structure_block.lam", 0, ""},
+        {"bytes_after_end_block.lam", 0, "Loppulohkon jälkeen on 7 tavua"},
+        {"six_project_texts.lam", 0, "teksti 6 \"KUUDES\""},
+        {"all_layers_excluded.lam", 0, "Yksikään kerros ei ole mukana laskennassa"},
+        {"mode_0.lam", 0, ""},
+        {"case_name_tab.lam", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        KAIKKI_data d("Vaskila");
+        ASSERT_EQ(d.LoadProject((corpus / c.file).string()), c.code) << d.readProblem;
+        std::string said = d.readProblem;
+        for (const std::string& note : d.openNotes) said += note + "\n";
+        if (*c.said == '\0') {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+        if (c.code != 0) continue;
+        // What opened saves, and opens again as the same project.
+        const std::string saved = folder_.File("tallennettu.lam");
+        ASSERT_EQ(d.SaveProject(saved), 0) << d.ModelProblem();
+        KAIKKI_data back("Vaskila");
+        ASSERT_EQ(back.LoadProject(saved), 0) << back.readProblem;
+        EXPECT_EQ(back.ProjectImage(), d.ProjectImage());
+        if (std::string(c.file) == "mode_0.lam") {
+            EXPECT_EQ(back.structure->calculationMode, 0);
+        }
+    }
 }

@@ -1,5 +1,7 @@
 // Climate cases: the text file, ordering operations and the unit conversions.
+#include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
+#include "vaskila/model/TextLetters.h"
 #include "vaskila/model/tests/TestSupport.h"
 
 #include "common/ProgramProfile.h"
@@ -47,10 +49,17 @@ TEST_F(ClimateFile, ClampsValuesNamesTheSetAndSkipsBracketLine) {
                                  "otettiin arvona 1 %, sisäilman RH 150 % otettiin arvona 100 %"}));
     EXPECT_EQ(fault.readOtherwise, std::vector<std::string>{});
     // A number ends at its first blank, and fields after the sixth are passed over: both named.
-    ASSERT_EQ(cases_.ReadTextFile(folder_.Write("muut.txt", "Maalis;1 5;21;80;40;744;lisä;x\nHuhti;1;21;80;40;720;\n"), &fault), 0);
+    // Letters after a number are named as well; the field's own unit is what the number means.
+    ASSERT_EQ(cases_.ReadTextFile(folder_.Write("muut.txt", "Maalis;1 5;21;80;40;744;lisä;x\nHuhti;1;21;80;40;720;\n"
+                                                             "Tammi;-5 x;21 °C;85 %;40 kpl;744 h\n"),
+                                  &fault),
+              0);
     EXPECT_EQ(fault.readOtherwise, (std::vector<std::string>{
                                        "Rivi 1 \"Maalis\": ulkolämpötila \"1 5\" luettiin arvona 1 (luku päättyy "
-                                       "ensimmäiseen välilyöntiin), kuudennen kentän jälkeinen teksti \"lisä;x\" jätettiin pois"}));
+                                       "ensimmäiseen välilyöntiin), kuudennen kentän jälkeinen teksti \"lisä;x\" jätettiin pois",
+                                       "Rivi 3 \"Tammi\": ulkolämpötila \"-5 x\" luettiin arvona -5 (luku päättyy "
+                                       "ensimmäiseen välilyöntiin), sisäilman RH \"40 kpl\" luettiin arvona 40 (luku "
+                                       "päättyy ensimmäiseen välilyöntiin)"}));
     cases_.RecordTable::Clear();
     EXPECT_EQ(cases_.ReadTextFile(path), 0);
     ASSERT_EQ(cases_.count, 3);
@@ -70,8 +79,9 @@ TEST_F(ClimateFile, ClampsValuesNamesTheSetAndSkipsBracketLine) {
 }
 
 // A file saved as UTF-8 reads as the letters it holds; a Windows-1252 file as before; a letter the
-// program's character set lacks refuses its line rather than being replaced.
-TEST_F(ClimateFile, Utf8FileReadsAsItsLetters) {
+// program's character set lacks refuses its line rather than being replaced. The material import
+// reads the same names alike.
+TEST_F(ClimateFile, Utf8FileReadsAsItsLettersInEveryImport) {
     const std::string line = ";15;21;70;45;720\n";
     const struct {
         const char* what;
@@ -97,6 +107,40 @@ TEST_F(ClimateFile, Utf8FileReadsAsItsLetters) {
         if (f.code != 0) {
             EXPECT_EQ(fault.line, 2);
             EXPECT_NE(fault.problem.find("Windows-1252"), std::string::npos) << fault.problem;
+        }
+        // The same names as materials: "Villa äö" never becomes "Villa Ã¤Ã¶".
+        std::string materials = f.text;
+        for (std::size_t at = 0; (at = materials.find(line, at)) != std::string::npos;)
+            materials.replace(at, line.size(), ";;;100;0.04;7e-4;0;30;4\n");
+        TKerrosVektori library(40, 20);
+        int badLine = 0;
+        EXPECT_EQ(library.ImportLibraryText(folder_.Write("materiaalit.txt", materials), &badLine), f.code == 0 ? 0 : -2);
+        if (f.code == 0) {
+            ASSERT_EQ(library.count, 1);
+            EXPECT_STREQ(library.GetText(0, TKerrosVektori::kName), f.name.c_str());
+        } else {
+            EXPECT_EQ(badLine, 2);
+            EXPECT_NE(library.readProblem.find("Windows-1252"), std::string::npos) << library.readProblem;
+        }
+    }
+}
+
+// A file read in blocks is told UTF-8 or not alike wherever a block ends, inside a letter too.
+TEST(Utf8Letters, ATextSplitAnywhereIsToldAlike) {
+    const struct {
+        std::string text;
+        bool utf8;
+    } texts[] = {{"\xEF\xBB\xBFKes\xC3\xA4kuu \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+                 {"Kes\xE4kuu \x80", false},
+                 {"\xEF\xBB\xBFKesakuu", false},
+                 {"Kes\xC3", false}};
+    for (const auto& t : texts) {
+        for (std::size_t cut = 0; cut <= t.text.size(); ++cut) {
+            SCOPED_TRACE(t.text + " cut at " + std::to_string(cut));
+            Utf8Letters scan;
+            scan.Add(std::string_view(t.text).substr(0, cut));
+            scan.Add(std::string_view(t.text).substr(cut));
+            EXPECT_EQ(scan.Found(), t.utf8);
         }
     }
 }

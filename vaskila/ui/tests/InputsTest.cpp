@@ -1,5 +1,6 @@
 // The climate-case page and dialog, the project-texts page and the layer position dialog, driven
 // through the scripted services as a user would.
+#include "vaskila/ui/DialogChecks.h"
 #include "vaskila/ui/Lisatsivu.h"
 #include "vaskila/ui/ManualHelp.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
@@ -9,6 +10,7 @@
 
 #include "common/ProgramProfile.h"
 #include "platform/services/TestServices.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -160,6 +162,38 @@ TEST_F(Inputs, PastedTextBeyondAFieldIsCutAndTold) {
     EXPECT_EQ(v[4], 744.0);
 }
 
+// A stored name the dialog would refuse typed (a tab a file brought) is kept while the user leaves
+// it as shown, so the case's values can be changed; a name typed with a tab is still refused.
+TEST_F(Inputs, StoredCaseNameIsKeptWhileUnchanged) {
+    AddCase("Tammi\tkuu", -10.0, 20.0, 80.0, 40.0, 744.0);
+    InitLjaKGrid(&window, grid, data);
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit2.SetText("-12");
+        d.okBTN.Click();
+    });
+    grid.SetRow(1);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    std::string name;
+    double v[5];
+    data.cases->GetCase(0, &name, v);
+    EXPECT_EQ(name, "Tammi\tkuu");
+    EXPECT_EQ(v[0], -12.0);
+
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        d.Edit1.SetText("Helmi\tkuu");
+        d.okBTN.Click();
+        d.Peruuta.Click();
+    });
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("sarkaimen"), std::string::npos) << services.messages.shown[0].text;
+    data.cases->GetCase(0, &name, v);
+    EXPECT_EQ(name, "Tammi\tkuu");
+}
+
 TEST_F(Inputs, NewCaseInContentUnitIsStoredAsRelativeHumidity) {
     data.cases->humidityUnit = 2;
     AddCase("Tammikuu", -10.0, 20.0, 80.0, 40.0, 744.0);
@@ -273,6 +307,11 @@ TEST_F(Inputs, DialogRefusesBadEntries) {
         {6, "1000000001", Id(1001, 7), Id(1002, 1)},
         {4, "100.001", Id(1001, 5), Id(1002, 3)},
         {5, "101", Id(1001, 6), Id(1002, 3)},
+        // Text after a number is no number: nothing is taken of it.
+        {3, "2 1", Id(1001, 4), Id(1002, 1)},
+        {2, "-5 x", Id(1001, 3), Id(1002, 1)},
+        {4, "8 0", Id(1001, 5), Id(1002, 1)},
+        {6, "7 44", Id(1001, 7), Id(1002, 1)},
     };
     const std::string before = Row(0);
     for (const Case& c : cases) {
@@ -355,6 +394,39 @@ TEST_F(Inputs, HumidityOfExactlyHundredPercentIsAccepted) {
     EXPECT_EQ(v[2], 100.0);
     EXPECT_EQ(name.size(), 59u);
     EXPECT_TRUE(services.messages.shown.empty());
+
+    // Saturation typed as a content, rounded up at the decimals typed, is 100 %; a content a little
+    // beyond it is refused, and the message shows how far beyond 100 % it came.
+    data.cases->humidityUnit = 2;
+    const double saturation = data.structure->ConvertHumidity(1, 2, 100.0, 20.0);
+    std::string roundedUp;
+    for (int decimals = 1; decimals <= 8 && roundedUp.empty(); ++decimals) {
+        const std::string text = FormatValue(("%." + std::to_string(decimals) + "f").c_str(), saturation);
+        double read = 0.0;
+        if (platform::ParseDouble(text, read) && read > saturation) roundedUp = text;
+    }
+    ASSERT_FALSE(roundedUp.empty());
+    for (const std::string& typed : {roundedUp, FormatValue("%.4f", saturation * 1.0004)}) {
+        SCOPED_TRACE(typed);
+        services.messages.shown.clear();
+        services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+            d.Edit5.SetText(typed);
+            d.okBTN.Click();
+            if (d.ModalResult() == platform::mrNone) d.Peruuta.Click();
+        });
+        EditLjaKCase(&window, grid, data);
+        platform::App().ProcessMessages();
+        data.cases->GetCase(0, nullptr, v);
+        if (typed == roundedUp) {
+            EXPECT_TRUE(services.messages.shown.empty());
+            EXPECT_EQ(v[3], 100.0);
+        } else {
+            ASSERT_EQ(services.messages.shown.size(), 1u);
+            const std::string& text = services.messages.shown[0].text;
+            EXPECT_NE(text.find("Se on suhteellinen kosteus 100.04"), std::string::npos) << text;
+            EXPECT_EQ(v[3], 100.0);
+        }
+    }
 }
 
 TEST_F(Inputs, EditAndDeleteFollowTheCurrentRow) {

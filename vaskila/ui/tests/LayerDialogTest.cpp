@@ -200,7 +200,8 @@ TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     for (const Typed& t : {Typed{false, 2, "10000.01"}, Typed{false, 3, "10001"}, Typed{false, 4, "1.1e20"},
                            Typed{false, 5, "1000001"}, Typed{false, 6, "-40"}, Typed{true, 4, "-1"}, Typed{true, 5, "30000.5"},
                            Typed{true, 2, "99.96"}, Typed{true, 3, "5e10"}, Typed{true, 6, "2000001"},
-                           Typed{true, 7, "501"}}) {
+                           Typed{true, 7, "501"}, Typed{false, 2, "1 98"},
+                           Typed{false, 3, "0.04 x"}}) {
         SCOPED_TRACE(t.text);
         services.messages.shown.clear();
         std::string label;
@@ -285,7 +286,7 @@ TEST_F(LayerDialog, PointBridgeCountIsWholeFromOneToHundred) {
         const char* text;
         int stored;  // 0: refused
     };
-    for (const Case& c : {Case{"0.5", 0}, Case{"150", 0}, Case{"1.7", 1}, Case{"100", 100}, Case{"101", 0}}) {
+    for (const Case& c : {Case{"0.5", 0}, Case{"150", 0}, Case{"1.7", 0}, Case{"2 0", 0}, Case{"100", 100}, Case{"101", 0}}) {
         SCOPED_TRACE(c.text);
         data.structure->Clear();
         AddLayer("Villa", 100.0, 0.04, 7.2e-4);

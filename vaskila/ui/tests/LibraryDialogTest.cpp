@@ -407,6 +407,43 @@ TEST_F(LibraryDialog, OpeningLibrariesSoundAndDamaged) {
     EXPECT_EQ(services.files.requests.back().initialDir, Dir().string());
 }
 
+// A library chosen in the dialog, and one imported from its text file, with a value the dialog would
+// not take as typed: kept, and told in one notice naming the file, the value's place and line.
+TEST_F(LibraryDialog, AValueBeyondTheDialogIsToldAtOpenAndAtTextImport) {
+    Maintainer();
+    TKerrosVektori thick(15, 5);
+    AddTo(thick, "Kipsilevy", 13.0, 0.25, 6.3e-5);
+    AddTo(thick, "Paksu levy", 20000.0, 0.25, 6.3e-5);
+    ASSERT_EQ(thick.WriteLibrary(PathOf("paksu.mab").c_str()), 0);
+    std::ofstream(PathOf("paksu.txt"), std::ios::binary) << "Kipsi;;;13.000;0.25;6.3e-05;0.000;800.000;5\n"
+                                                            "Paksu;;;20000.000;0.25;6.3e-05;0.000;800.000;5\n";
+    struct Way {
+        const char* file;
+        void (*click)(TLisaaKerrosDLG&);
+        const char* line;
+    };
+    for (const Way& way : {Way{"paksu.mab", [](TLisaaKerrosDLG& d) { d.VaihdaKirjasto.Click(); },
+                               "- 101/6, rivi 2: paksuus 20000 mm; ikkunat ottavat 0.001 ... 10000 mm"},
+                           Way{"paksu.txt", [](TLisaaKerrosDLG& d) { d.TtoB.Click(); },
+                               "- kenttä 4, rivi 2: paksuus 20000 mm; ikkunat ottavat 0.001 ... 10000 mm"}}) {
+        SCOPED_TRACE(way.file);
+        services.messages.shown.clear();
+        services.files.QueueOpen(PathOf(way.file));
+        // An imported library is written at OK, into a library file of its own.
+        if (std::string(way.file).ends_with(".txt")) services.files.QueueSave(PathOf("tuotu.mab"));
+        Run([&](TLisaaKerrosDLG& d) {
+            way.click(d);
+            d.KerrosDLGOK.Click();
+        });
+        EXPECT_EQ(data.library->GetDouble(1, TKerrosVektori::kThickness), 20000.0);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const platform::ShownMessage& notice = services.messages.shown[0];
+        EXPECT_NE(notice.text.find("Tiedostossa \"" + PathOf(way.file) + "\" on arvo"), std::string::npos) << notice.text;
+        EXPECT_NE(notice.text.find(way.line), std::string::npos) << notice.text;
+        EXPECT_EQ(notice.icon, platform::MessageIcon::Information);
+    }
+}
+
 // A text file with a line that does not read is refused whole, by its line: the library in use stays.
 TEST_F(LibraryDialog, TextFileWithBadLineIsNamedAndKeepsTheLibrary) {
     Maintainer();

@@ -324,12 +324,10 @@ TEST_F(MainWindowTest, FailedOpenAndSaveAreShownAndChangeNothing) {
     EXPECT_TRUE(Recent().empty());
     EXPECT_EQ(w.Caption(), caption);
 
-    // Nothing was saved, so New asks before the layer goes. Without a layer in the calculation
-    // nothing is saved.
+    // Nothing was saved, so New asks before the layer goes.
     services.messages.QueueAnswer(platform::AnswerYes);
     w.Uusi1Click();
-    w.Tallennanimell1Click();
-    EXPECT_EQ(services.messages.shown.back().text, "2001/14");
+    EXPECT_EQ(w.Data().structure->count, 0);
 }
 
 // New, Open and a recent file ask before unsaved work goes: No keeps it, Yes carries on. A project
@@ -562,6 +560,67 @@ TEST_F(MainWindowTest, CaseImportNamesTheValuesItTookClamped) {
                                    "välilyöntiin).");
 }
 
+// A humidity of 150 % is taken as 100 %, as the climate-case file is read, and a case of more hours
+// than the dialog takes is kept: both are told in the one box after the import, the second by its
+// field and line.
+TEST_F(MainWindowTest, CaseImportTellsClampedValuesAndValuesBeyondTheDialogInOneBox) {
+    Tuusilampoform& w = Start();
+    std::ofstream(Path("pitka.csv"), std::ios::binary) << "Mittaus;0;0;50;50;-1\nKostea;5;21;150;40;720\n"
+                                                       << "Vuosikymmen;5;21;80;40;2e9\n";
+    services.files.QueueOpen(Path("pitka.csv"));
+    w.HaeFromDBClick();
+    ASSERT_EQ(w.Data().cases->count, 2);
+    EXPECT_EQ(w.Data().cases->Row(1)->Double(TLjaKvektori::kDuration), 2e9);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("Rivi 2 \"Kostea\": ulkoilman RH 150 % otettiin arvona 100 %."), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\nTiedostossa \"" + Path("pitka.csv") + "\" on arvo, jota ikkunat eivät ottaisi"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("- kenttä 6, rivi 3: kesto 2000000000 h; ikkunat ottavat 0 ... 1000000000 h"), std::string::npos) << text;
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Information);
+}
+
+// An older project whose period holds a humidity of 150 % opens with the one notice, naming the
+// older file's place of the value.
+TEST_F(MainWindowTest, OlderProjectOpensWithTheNoticeInItsOwnPlaces) {
+    Tuusilampoform& w = Start();
+    vtest::OlderFile older = vtest::ExampleOlderFile(11001);
+    older.periods[0][3] = 150.0;
+    std::ofstream(Path("kostea.dat"), std::ios::binary) << vtest::OlderFileBytes(11001, older);
+    services.messages.shown.clear();
+    services.files.QueueOpen(Path("kostea.dat"));
+    w.Avaa1Click();
+    ASSERT_EQ(w.Data().cases->count, 1);
+    EXPECT_EQ(w.Data().cases->Row(0)->Double(TLjaKvektori::kIndoorHumidity), 150.0);
+    // What the older reader left out, then the notice.
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    const std::string& notice = services.messages.shown[1].text;
+    EXPECT_NE(notice.find("- 100/4, rivi 1: sisäilman suhteellinen kosteus 150 %; ikkunat ottavat"), std::string::npos)
+        << notice;
+    EXPECT_EQ(notice.find("201/"), std::string::npos) << notice;
+}
+
+// The library the program starts with is told of once; a project opened on the same library
+// says nothing more of it.
+TEST_F(MainWindowTest, ALibraryBeyondTheDialogsIsToldOnceAtStart) {
+    fs::create_directories(folder_.Dir() / "lamda_n");
+    TKerrosVektori library(15, 5);
+    vtest::AddLayer(library, "Paksu levy", 20000.0, 0.2);
+    ASSERT_EQ(library.WriteLibrary((folder_.Dir() / "lamda_n" / "materials.mab").string().c_str()), 0);
+    const std::string project = SavedProject("seina.lam");
+    Tuusilampoform& w = Start();
+    ASSERT_EQ(w.Data().library->count, 1);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("- 101/6, rivi 1: paksuus 20000 mm"), std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_NE(services.messages.shown[0].caption.find("materials.mab"), std::string::npos);
+    services.files.QueueOpen(project);
+    w.Avaa1Click();
+    EXPECT_EQ(w.Data().structure->count, 1);
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+}
+
 // What the window holds it saves and opens again: every way of adding a layer or a case stops at
 // what the project file keeps, with a word, and a free text pasted longer is cut back to it.
 TEST_F(MainWindowTest, EveryWayOfAddingStopsAtWhatTheProjectFileKeeps) {
@@ -741,6 +800,22 @@ TEST_F(MainWindowTest, ProjectTextsTypedTooLongAreCutInTheCellWithAWord) {
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), "");
     w.OpenRecentProject(Path("teksti.lam"));
     EXPECT_EQ(w.LisatietoGrid.Cells(1, 0), std::string(50, 'k'));
+
+    // A paste brings line breaks that typing cannot: each becomes a blank, and the text is cut to
+    // what typing takes, the user told in one word naming the field and its rule.
+    services.messages.shown.clear();
+    w.LisatietoGrid.UserEditCell(1, 3, "Tun\r\nnus" + std::string(31, 'Z'));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "Tun nus" + std::string(13, 'Z'));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text,
+              "501/6: teksti sisältää rivinvaihdon; sallittu on enintään 20 merkkiä, ei rivinvaihtoa.\n"
+              "Rivinvaihdot muutettiin välilyönneiksi.\nTeksti on lyhennetty 20 merkkiin.");
+    w.LisatietoGrid.UserEditCell(1, 3, "A\nB");
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "A B");
+    services.files.QueueSave(Path("teksti.lam"));
+    w.Tallennanimell1Click();
+    w.OpenRecentProject(Path("teksti.lam"));
+    EXPECT_EQ(w.LisatietoGrid.Cells(1, 3), "A B");
 }
 
 // Layer thicknesses from the thinnest film to the thickest layer show whole in the layer grid.
@@ -996,6 +1071,89 @@ TEST_F(MainWindowTest, EveryOpenKeepsTheProjectsWeights) {
     w.MitalasketaanCB.SetItemIndex(1);
     w.MitalasketaanCBChange();
     EXPECT_DOUBLE_EQ(w.Data().structure->weightUpper, 0.0);
+}
+
+// The stored calculation mode is the project's, whether it is named on the command line or opened
+// from the menu, and a save keeps it.
+TEST_F(MainWindowTest, EveryOpenKeepsTheProjectsMode) {
+    const std::string path = Path("tila0.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("tila0.lam")), 0);
+        d.structure->calculationMode = 0;
+        ASSERT_EQ(d.SaveProject(path), 0);
+    }
+    auto savedMode = [&] {
+        KAIKKI_data back(Path("Vaskila"));
+        EXPECT_EQ(back.OpenProject(path), 0);
+        return back.structure->calculationMode;
+    };
+    {
+        Tuusilampoform& started = Start(path);
+        EXPECT_EQ(started.Data().structure->calculationMode, 0);
+        EXPECT_EQ(started.MitalasketaanCB.ItemIndex(), 0);
+        started.Tallenna2Click();
+        EXPECT_EQ(savedMode(), 0);
+    }
+    window.reset();
+    Tuusilampoform& w = Start();
+    EXPECT_EQ(w.MitalasketaanCB.ItemIndex(), 1);
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    EXPECT_EQ(w.Data().structure->calculationMode, 0);
+    EXPECT_EQ(w.MitalasketaanCB.ItemIndex(), 0);
+    // Without a project the language file decides.
+    window.reset();
+    EXPECT_EQ(Start(Path("puuttuu.lam")).MitalasketaanCB.ItemIndex(), 1);
+}
+
+// A project whose every layer is left out opens saying that nothing is computed, the results say
+// why, and it saves as it came; the outputs still need an included layer.
+TEST_F(MainWindowTest, ProjectWithoutAnIncludedLayerOpensSaysWhyAndSaves) {
+    const std::string path = Path("pois.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("pois.lam")), 0);
+        d.structure->Row(0)->SetInt(TKerrosVektori::kIncluded, 0);
+        ASSERT_EQ(d.SaveProject(path), 0);
+    }
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find("Yksikään kerros ei ole mukana laskennassa"), std::string::npos)
+        << services.messages.shown[0].text;
+    EXPECT_NE(w.StaticText4.Caption().find("yksikään kerros ei ole mukana laskennassa"), std::string::npos)
+        << w.StaticText4.Caption();
+    fs::remove(path);
+    services.messages.shown.clear();
+    w.Tallenna2Click();
+    EXPECT_TRUE(services.messages.shown.empty()) << services.messages.shown[0].text;
+    EXPECT_TRUE(fs::exists(path));
+    w.Tulostimelle1Click();
+    EXPECT_EQ(services.messages.shown.back().text, "2001/14");
+}
+
+// What the reader passed over and a value outside what the dialogs take are told in one notice.
+TEST_F(MainWindowTest, WhatTheReaderDidNotKeepIsToldInTheOneNotice) {
+    const std::string path = Path("lisa.lam");
+    {
+        KAIKKI_data d(Path("Vaskila"));
+        ASSERT_EQ(d.OpenProject(SavedProject("lisa.lam")), 0);
+        d.cases->Row(0)->SetDouble(TLjaKvektori::kIndoorHumidity, 150.0);
+        std::string image = d.ProjectImage();
+        image += "roskaa";
+        std::ofstream(path, std::ios::binary) << image;
+    }
+    Tuusilampoform& w = Start();
+    services.messages.shown.clear();
+    services.files.QueueOpen(path);
+    w.Avaa1Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    const std::string& text = services.messages.shown[0].text;
+    EXPECT_NE(text.find("Loppulohkon jälkeen on 6 tavua, joita ei lueta eikä tallenneta."), std::string::npos) << text;
+    EXPECT_NE(text.find("sisäilman suhteellinen kosteus"), std::string::npos) << text;
 }
 
 TEST_F(MainWindowTest, ModeSwitchSetsViewsWeightsAndKeepsThePage) {

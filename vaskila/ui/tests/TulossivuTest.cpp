@@ -84,26 +84,32 @@ TEST_F(ResultsPage, UnitsFormatTheVapourColumns) {
     EXPECT_EQ(grid.Cells(4, 5), "50.0");
 }
 
-// A humidity at the file's upper limit on the hot side of 200 layers: every node's vapour value
-// stays right in all three units (none negative), and the relative humidity column is capped.
+// A humidity at the file's upper limit on the outdoor side, of a wall of two layers in the cold, of
+// five at 0 °C and of 200 on the hot side: every node's vapour value stays right in all three units
+// (none negative), and the relative humidity column is capped.
 TEST_F(ResultsPage, HumidityAtTheFileLimitKeepsEveryNodeRight) {
-    TestData t;
-    for (int i = 0; i < 66; ++i) {
-        t.AddLayer(20.0, 0.12, 1e-4);
-        t.AddLayer(150.0, 0.04, 7.2e-4);
-        t.AddLayer(0.2, 0.2, 1e-9);
-    }
-    t.AddLayer(0.001, 100.0, 1e-20);
-    t.AddLayer(0.2, 0.2, 1e-9);
-    t.AddCase("Kuuma", 100.0, 21.0, vaskila::kLargestHumidity, 40.0, 744.0);
-    for (int unit : {1, 2, 3}) {
-        SCOPED_TRACE(unit);
-        t.Structure().resultHumidityUnit = unit;
-        ShowResults(&grid, t.data, &text);
-        ASSERT_EQ(grid.RowCount(), 200 + 4);
-        for (int row = 1; row <= 203; ++row) {
-            EXPECT_NE(grid.Cells(3, row).front(), '-') << row << " " << grid.Cells(3, row);
-            EXPECT_LE(std::stod(grid.Cells(4, row)), 100.0) << row;
+    struct Wall {
+        int layers;
+        double outdoor;  // °C
+    };
+    for (const Wall& wall : {Wall{2, -10.0}, Wall{5, 0.0}, Wall{200, 20.0}, Wall{200, 100.0}}) {
+        SCOPED_TRACE(std::to_string(wall.layers) + " layers at " + std::to_string(wall.outdoor) + " °C");
+        TestData t;
+        for (int i = 0; i < wall.layers; ++i) {
+            if (i % 3 == 0) t.AddLayer(20.0, 0.12, 1e-4);
+            else if (i % 3 == 1) t.AddLayer(150.0, 0.04, 7.2e-4);
+            else t.AddLayer(0.2, 0.2, 1e-9);
+        }
+        t.AddCase("Kuuma", wall.outdoor, 21.0, vaskila::kLargestHumidity, 40.0, 744.0);
+        for (int unit : {1, 2, 3}) {
+            SCOPED_TRACE(unit);
+            t.Structure().resultHumidityUnit = unit;
+            ShowResults(&grid, t.data, &text);
+            ASSERT_EQ(grid.RowCount(), wall.layers + 4);
+            for (int row = 1; row < grid.RowCount(); ++row) {
+                EXPECT_NE(grid.Cells(3, row).front(), '-') << row << " " << grid.Cells(3, row);
+                EXPECT_LE(std::stod(grid.Cells(4, row)), 100.0) << row;
+            }
         }
     }
 }
@@ -139,7 +145,7 @@ TEST_F(ResultsPage, AllLayersExcludedShowsTheQuestionRow) {
     ShowResults(&grid, t.data, &text);
     ASSERT_EQ(grid.RowCount(), 2);
     EXPECT_EQ(Row(1), (std::vector<std::string>{"?", " ", " ", " ", " ", " "}));
-    EXPECT_EQ(text.Caption(), " " + Id(411, 8) + " ? %");
+    EXPECT_EQ(text.Caption(), " Tuloksia ei lasketa: yksikään kerros ei ole mukana laskennassa.");
     FillEnergyChart(&chart, t.data);
     ASSERT_EQ(chart.Series(0)->Count(), 1);
     EXPECT_EQ(chart.Series(0)->PointAt(0).y, 0.0);
@@ -255,15 +261,18 @@ TEST_F(ResultsPage, DamagedProjectsShowWithoutCrashing) {
     t.Structure().area = 0.0;
     InitResultsPage(&form, &contents, &grid, t.data);
     EXPECT_EQ(grid.Cells(0, 0), "NO TEXT");
+    // Without a case there is no profile to show: no rows of a case that does not exist.
     ShowResults(&grid, t.data, &text);
-    EXPECT_EQ(grid.RowCount(), 6);
-    EXPECT_EQ(text.Caption().rfind(" NO TEXT", 0), 0u);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(text.Caption(), " Tuloksia ei lasketa: projektissa ei ole tarkasteluhetkiä.");
     FillEnergyChart(&chart, t.data);
     EXPECT_EQ(chart.Series(0)->Count(), 0);
     EXPECT_EQ(chart.foot.lines[0], "Energian kulutus ? kWh");  // no case: the foot stays
     t.AddCase(std::string(300, 'n'), 20.0, 20.0, 50.0, 50.0, 10.0);
     t.Cases().currentCase = 7;
     ShowResults(&grid, t.data, &text);
+    EXPECT_EQ(grid.RowCount(), 6);
+    EXPECT_EQ(text.Caption().rfind(" NO TEXT", 0), 0u);
     FillEnergyChart(&chart, t.data);
     EXPECT_EQ(chart.foot.lines[0], "NO TEXT 0.000 kWh");
     // Missing controls are passed over.
