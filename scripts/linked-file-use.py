@@ -338,6 +338,14 @@ def main():
                 if outer[0] != inner[0]:
                     lines.add(f"call\t{node(outer)}\t{node(inner)}")
             if not inside:
+                # A handler's invoker whose lambda's body was not inlined into it is all library
+                # code: its call of the body is the handler's only step into the suite.
+                outer = chain[-1] if chain else None
+                if (outer and mnemonic.startswith(("call", "jmp")) and target in defined
+                        and INVOKER.match(names.get(outer[0], outer[0]))):
+                    full = names.get(outer[0], outer[0])
+                    home = defined[target].split(":", 1)[0]
+                    lines.add(f"call\t{home}:{short_name(full)}\t{full}\t{defined[target]}")
                 continue
             if mnemonic.startswith(("call", "jmp")):
                 if target in defined and target != inside[0][0]:
