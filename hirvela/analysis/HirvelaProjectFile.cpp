@@ -524,6 +524,16 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
             *message = platform::ReadFailureMessage(path, kNotProjectMessage, platform::StringList::kReadLimits);
         return -4;
     }
+    // A NUL byte would end a name wherever it is shown or saved, so the rest of that line would be
+    // lost without a word: a project holding one is damaged there.
+    for (int i = 0; i < file.lines.Count(); ++i) {
+        const std::size_t nul = file.lines.Get(i).find('\0');
+        if (nul == std::string::npos) continue;
+        if (message != nullptr)
+            *message = platform::ReadFailureMessage(path, "Tiedosto ei ole tekstitiedosto: rivillä " + std::to_string(i + 1) +
+                                                              " on NUL-merkki (merkki " + std::to_string(nul + 1) + ").");
+        return -4;
+    }
     ProjectState state;
     state.document = this;
     ProjectReader reader(file, state, materials);

@@ -510,6 +510,19 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         EXPECT_EQ(doc.projectText.fileName, folder.Path("good.puu")) << c.words;
         EXPECT_EQ(doc.projectText.lines.Text(), good) << c.words;
     }
+    // A NUL byte would end a name wherever it is shown or saved: the file is refused, naming its line.
+    {
+        const std::string path = Variant(good, 201, "1000\n0\n6000\nPal#kki\n");
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        text[text.find("Pal#kki") + 3] = '\0';
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        std::string message;
+        EXPECT_EQ(doc.Load(path.c_str(), &message), -4);
+        EXPECT_NE(message.find("Tiedosto ei ole tekstitiedosto: rivillä 20 on NUL-merkki (merkki 4)."), std::string::npos)
+            << message;
+    }
     // Nothing of the document changed: it saves the same text as before.
     EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
     std::string message;
@@ -589,8 +602,9 @@ TEST_F(Document, EveryValueIsCheckedByTheRuleItsDialogUses) {
     EXPECT_EQ(RuleOf(ProjectValues()[42], doc.materials).maximum, 3);
 }
 
-// A blank line, or one that a NUL byte starts, in a table section is no row with an empty name
-// (which the next save would write and the next open refuse): the open refuses it at once.
+// A blank line in a table section is no row with an empty name (which the next save would write
+// and the next open refuse), and a line holding a NUL byte would lose what follows it: the open
+// refuses either at once.
 TEST_F(Document, BlankRowLinesAreRefusedNotReadAsRows) {
     HIRVELA_data doc(folder.ProgramPath());
     const std::string good = Saved(doc, folder.Path("good.puu"));
@@ -602,8 +616,9 @@ TEST_F(Document, BlankRowLinesAreRefusedNotReadAsRows) {
             const std::string path = folder.Path("blank.puu");
             std::ofstream(path, std::ios::binary) << text;
             std::string message;
-            EXPECT_EQ(doc.Load(path.c_str(), &message), -section);
-            EXPECT_NE(message.find(": tyhjä rivi ("), std::string::npos) << message;
+            const bool nul = blank[0] == '\0';
+            EXPECT_EQ(doc.Load(path.c_str(), &message), nul ? -4 : -section);
+            EXPECT_NE(message.find(nul ? "on NUL-merkki (merkki 1)" : ": tyhjä rivi ("), std::string::npos) << message;
             EXPECT_EQ(Saved(doc, folder.Path("again.puu")), good);
         }
     }
