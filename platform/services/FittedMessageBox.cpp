@@ -4,8 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -90,11 +94,39 @@ void FittedMessageBox::PlaceOnScreen(QWidget& window) {
     }
 }
 
+bool FittedMessageBox::ScrollTallText() {
+    if (scrolled_) return false;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!s || !label || !grid) return false;
+    // Room for the title bar, the buttons and the margins besides the text.
+    const int room = s->availableGeometry().height() * 2 / 3;
+    const int width = std::min(label->sizeHint().width(), s->availableGeometry().width() * 3 / 4);
+    const int textHeight = label->hasHeightForWidth() ? label->heightForWidth(width) : label->sizeHint().height();
+    if (textHeight <= room) return false;
+    const int at = grid->indexOf(label);
+    if (at < 0) return false;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(label);
+    area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(area, row, column, rows, columns);
+    scrolled_ = true;
+    return true;
+}
+
 void FittedMessageBox::setVisible(bool visible) {
     // The box is sized and placed before its window is made, so that the window manager meets it
     // where it belongs; the show event places it again at its final size.
     if (visible && !isVisible() && !testAttribute(Qt::WA_WState_Created)) {
         ensurePolished();
+        ScrollTallText();
         adjustSize();
         FitTitle(*this);
         setGeometry(PlaceFor(*this));

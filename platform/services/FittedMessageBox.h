@@ -5,7 +5,8 @@
 // bar cannot hold ("Tarki... arvo"). The box grows to hold the title as a window manager draws it,
 // in a larger bold font beside the window's icon and buttons, as far as the screen allows; only
 // then, at its final size, is it centred on its owner (on the screen when it has none) and kept
-// wholly on the screen, title bar included.
+// wholly on the screen, title bar included. A text taller than the screen allows (a list of many
+// refused lines) is shown in a scrolled area, so that the box and its buttons stay on the screen.
 
 #include <QMessageBox>
 
@@ -24,10 +25,16 @@ class FittedMessageBox : public QMessageBox {
     // Where PlaceOnScreen puts the window's own area (without the frame).
     static QRect PlaceFor(const QWidget& window);
 
+    // Puts the text in a scrolled area when it is taller than the screen allows; true when it did.
+    bool ScrollTallText();
+
   protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+
+  private:
+    bool scrolled_ = false;
 };
 
 }  // namespace platform

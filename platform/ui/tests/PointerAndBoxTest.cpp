@@ -108,6 +108,29 @@ TEST(MessageBoxSize, TheWholeTitleFitsBesideTheWindowButtons) {
     EXPECT_EQ(fitted.size(), plain.size());
 }
 
+// A list of many refused lines scrolls inside the box: the box, its title bar and its buttons stay
+// on the screen, and the whole text is still there to read.
+TEST(MessageBoxSize, ATextTallerThanTheScreenScrollsInsideTheBox) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QString text;
+    for (int i = 1; i <= 900; ++i) text += QStringLiteral("Rivi %1: komento ohitettiin\n").arg(i);
+    FittedMessageBox tall;
+    tall.setWindowTitle(QStringLiteral("Virhe"));
+    tall.setText(text);
+    tall.setStandardButtons(QMessageBox::Ok);
+    tall.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_LE(tall.frameGeometry().height(), area.height());
+    EXPECT_TRUE(area.contains(tall.geometry()));
+    ASSERT_NE(tall.button(QMessageBox::Ok), nullptr);
+    EXPECT_TRUE(tall.geometry().contains(tall.button(QMessageBox::Ok)->mapTo(&tall, QPoint()) + tall.geometry().topLeft()));
+    EXPECT_EQ(tall.text(), text);
+    // A short text stays as Qt lays it out.
+    FittedMessageBox shortBox;
+    shortBox.setText(QStringLiteral("Tallennettu."));
+    EXPECT_FALSE(shortBox.ScrollTallText());
+}
+
 TEST(MessageBoxPlace, CentredOnItsOwnerAndWhollyOnTheScreen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
