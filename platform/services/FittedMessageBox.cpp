@@ -100,11 +100,14 @@ bool FittedMessageBox::ScrollTallText() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(layout());
     if (!s || !label || !grid) return false;
+    const QRect screenArea = s->availableGeometry();
     // Room for the title bar, the buttons and the margins besides the text.
-    const int room = s->availableGeometry().height() * 2 / 3;
-    const int width = std::min(label->sizeHint().width(), s->availableGeometry().width() * 3 / 4);
-    const int textHeight = label->hasHeightForWidth() ? label->heightForWidth(width) : label->sizeHint().height();
-    if (textHeight <= room) return false;
+    const int room = screenArea.height() * 2 / 3;
+    // As wide as Qt lets a message box grow, less its icon and margins; long lines wrap.
+    const int widest = (screenArea.width() <= 1024 ? screenArea.width() : std::min(screenArea.width() - 480, 1000)) - 120;
+    label->setWordWrap(true);
+    const int width = std::max(100, std::min(label->sizeHint().width(), widest));
+    if (label->heightForWidth(width) <= room) return false;
     const int at = grid->indexOf(label);
     if (at < 0) return false;
     int row = 0, column = 0, rows = 0, columns = 0;
@@ -113,6 +116,7 @@ bool FittedMessageBox::ScrollTallText() {
     auto* area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setWidgetResizable(true);
     area->setWidget(label);
     area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width(), room);

@@ -57,4 +57,52 @@ TEST(ScriptAuthorJourney, CommandsWindowOpensAndClosesThenTheSetupButtonsWork) {
     EXPECT_TRUE(sivuri.Exits()) << "on Quit";
 }
 
+// Without its script the author's window says which file is missing, and waits.
+TEST(ScriptAuthorJourney, AMissingScriptIsNamed) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program sivuri = Program::Start(realwindow::InstallRoot() + "/Kalvoneri/previewer", "Previewer", {}, "sivuri",
+                                    [](const std::string& folder) {
+                                        std::filesystem::remove(std::filesystem::path(folder) / "printout.dat");
+                                        Write(folder, "XQ_user.dat", "");
+                                    });
+    ASSERT_TRUE(sivuri.WaitFor("", "label", "~Tiedostoa ei ole", 20000)) << sivuri.Describe();
+    EXPECT_TRUE(sivuri.Find("", "label", "~printout.dat")) << sivuri.Describe();
+    sivuri.Shot("missing-script");
+    ASSERT_TRUE(sivuri.Click("", "button", "OK"));
+    ASSERT_TRUE(sivuri.WaitFor("Sivuri", "button", "Run commands", 5000)) << sivuri.Describe();
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Quit"));
+    EXPECT_TRUE(sivuri.Exits()) << "on Quit";
+}
+
+// A box naming some hundreds of lines passed over scrolls inside itself: its OK button stays on the
+// screen, where a click reaches it.
+TEST(ScriptAuthorJourney, ALongListOfPassedOverLinesFitsTheScreen) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program sivuri = Program::Start(realwindow::InstallRoot() + "/Kalvoneri/previewer", "Previewer", {}, "sivuri",
+                                    [](const std::string& folder) {
+                                        Write(folder, "printout.dat",
+                                              "[ ==== 101 ==== ]\nint i = 0\n[ ==== 201 ==== ]\nPDFRemoveCommands()\n"
+                                              "i = 0\nwhile(i<300)\n{\nPDFTextOut(10;10;\"ennen asiakirjaa\")\n"
+                                              "i = i + 1\n}\nPDFBeginDoc(\"tulos.pdf\";1)\nPDFTextOut(10;10;\"Hei\")\n"
+                                              "PDFEndDoc()\n");
+                                        Write(folder, "XQ_user.dat", "");
+                                    });
+    ASSERT_TRUE(sivuri.WaitWindow("Sivuri")) << sivuri.Output();
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Run commands"));
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Show PDF commands"));
+    ASSERT_TRUE(sivuri.WaitWindow("ZELpdfcommandsFRM"));
+    ASSERT_TRUE(sivuri.Click("ZELpdfcommandsFRM", "button", "Create PDF printout"));
+    ASSERT_TRUE(sivuri.WaitFor("", "label", "~ennen asiakirjaa", 20000)) << sivuri.Describe();
+    sivuri.Shot("long-list-box");
+    const auto ok = sivuri.Find("", "button", "OK");
+    ASSERT_TRUE(ok) << sivuri.Describe();
+    EXPECT_LE(ok->rect.bottom(), 800) << "the OK button lies below the screen";
+    EXPECT_GE(ok->rect.top(), 0);
+    ASSERT_TRUE(sivuri.Click("", "button", "OK"));
+    ASSERT_TRUE(sivuri.WaitWindowGone("ZELpdfcommandsFRM")) << sivuri.Describe();
+    EXPECT_TRUE(std::filesystem::exists(sivuri.Folder() + "/tulos.pdf"));
+    ASSERT_TRUE(sivuri.Click("Sivuri", "button", "Quit"));
+    EXPECT_TRUE(sivuri.Exits()) << "on Quit";
+}
+
 }  // namespace

@@ -52,8 +52,9 @@ void TSetupFRM::FormShow() {
     if (data_ && data_->interactive == 1) {
         ShowSetup();
         SetHeight(450);
-        // A script that is there but cannot be read is told; a missing one leaves the setup empty.
-        if (data_->startFile == KAIKKI_data::kStartFileUnreadable)
+        // A script that is missing or cannot be read is told, so that the author does not take an
+        // empty setup for an empty script; the setup stays empty and the window waits.
+        if (data_->startFile == KAIKKI_data::kStartFileUnreadable || data_->startFile == KAIKKI_data::kNoStartFile)
             platform::Services().Messages().Show(StartFileProblem(), "Sivuri", platform::MessageButtons::Ok,
                                                  platform::MessageIcon::Error);
         return;

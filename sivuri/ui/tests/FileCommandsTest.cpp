@@ -169,19 +169,15 @@ TEST(FileCommands, EveryReadOfAFileThatCannotBeReadIsToldWithTheFileAndWhy) {
             EXPECT_EQ(told.status, status) << told.text;
             EXPECT_TRUE(suite_test::TemporaryFilesIn(job.folder.Dir()).empty());
             // A script that cannot be read writes no document over the earlier one; a script author
-            // is told in a message box (a missing script only leaves the setup empty).
+            // is told in a message box, a missing script too.
             if (row.status == TSetupFRM::kExitNoScript && fault != ReadFault::Cut) {
                 EXPECT_EQ(suite_test::ReadBytes(job.folder.Dir() / "tulos.pdf"), kEarlierPdf);
                 suite_test::WriteBytes(job.folder.Dir() / KAIKKI_data::kInteractiveMarker, "");
                 TSetupFRM author(nullptr);
                 author.Show();
                 const std::string shown = job.services.messages.shown.empty() ? "" : job.services.messages.shown[0].text;
-                if (fault == ReadFault::Missing) {
-                    EXPECT_EQ(shown, "");
-                } else {
-                    EXPECT_NE(shown.find(path), std::string::npos) << shown;
-                    EXPECT_NE(shown.find(row.words[static_cast<std::size_t>(Index(fault))]), std::string::npos) << shown;
-                }
+                EXPECT_NE(shown.find(path), std::string::npos) << shown;
+                EXPECT_NE(shown.find(row.words[static_cast<std::size_t>(Index(fault))]), std::string::npos) << shown;
                 author.Close();
             }
         }

@@ -396,6 +396,11 @@ TEST_F(Shell, MissingScriptInInteractiveMode) {
     TSetupFRM form(nullptr);
     form.Show();
     EXPECT_EQ(form.SetupMemo.Lines().Count(), 0);
+    // The author is told which script is missing; the window waits.
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.shown[0].text.find(folder.Path("printout.dat")), std::string::npos);
+    EXPECT_NE(services.messages.shown[0].text.find("Tiedostoa ei ole"), std::string::npos) << services.messages.shown[0].text;
+    EXPECT_TRUE(form.Visible());
     form.RunCommandsBTN.Click();
     EXPECT_EQ(form.CommandsMemo.Lines().ToVector(),
               (std::vector<std::string>{"[ ==== 101 ==== ]", "DEBUGGER STARTED\tCommand group = 201",
