@@ -78,6 +78,8 @@ probes=(
   LoadTranslation
   # The file dialogs list folders for a person to choose from; they open nothing.
   FileDialog FinnishFileList
+  # What type a listed file is, told by its name, or for a file with content by its start.
+  FileListTypeMatch TypesOfFilesWithContent ListedFileType
   # The window map is written only for the real-window tests (SUITE_WINDOW_MAP), never for a user.
   MapWriter
   # Helpers of tagged functions in their own sources: where the program lies, where a link points,

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDatabase>
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
@@ -164,6 +166,31 @@ class FinnishFileList : public QIdentityProxyModel {
         }
         return QIdentityProxyModel::data(index, role);
     }
+};
+
+}  // namespace
+
+QMimeDatabase::MatchMode FileListTypeMatch(const QFileInfo& file) {
+    return file.isFile() && file.size() > 0 ? QMimeDatabase::MatchDefault : QMimeDatabase::MatchExtension;
+}
+
+namespace {
+
+// The file list's types and icons, told as FileListTypeMatch says: Qt's own provider reads the
+// start of any file whose name does not tell.
+class TypesOfFilesWithContent : public QFileIconProvider {
+  public:
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isDir()) return QFileIconProvider::icon(QAbstractFileIconProvider::Folder);
+        return QIcon::fromTheme(ListedFileType(info).iconName(), QFileIconProvider::icon(QAbstractFileIconProvider::File));
+    }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QFileIconProvider::type(info) : ListedFileType(info).comment();
+    }
+    using QFileIconProvider::icon;
+
+  private:
+    static QMimeType ListedFileType(const QFileInfo& info) { return QMimeDatabase().mimeTypeForFile(info, FileListTypeMatch(info)); }
 };
 
 // Qt sizes the file list's columns for English texts ("10/29/81 02:02PM"): the Finnish date, size
@@ -368,7 +395,9 @@ bool RunFileDialog(FileDialogRequest& r, bool save) {
     if (NoPersonCanAnswer()) AbortUnscripted("file dialog without a display: \"" + r.title + "\"");
     AnswerPointer answering;
     FinnishWhileOpen finnish;  // outlives the dialog and the threads of its file list
+    TypesOfFilesWithContent types;  // so does the provider its file list asks
     FileDialog dialog(QApplication::activeWindow(), ToQt(r.title));
+    dialog.setIconProvider(&types);
     dialog.setProxyModel(new FinnishFileList(&dialog));
     ConfigureFileDialog(dialog, r, save);
     dialog.KeepAcceptForLongNames();

@@ -1,6 +1,8 @@
 #pragma once
 // The real services on Qt: what a person sees and answers when a program runs.
 
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QString>
 #include <QtGlobal>
 #include <QPrinter>
@@ -44,6 +46,10 @@ QString FinnishFileDate(const QDateTime& time);
 // file dialog's question before replacing a file) show their whole titles and open centred on
 // their owners, wholly on the screen; the file list's columns hold their Finnish texts.
 void FitQtDialogs();
+
+// How the file list tells a file's type: by its content only where the file has some (a file that
+// reports no size, as /proc/kmsg does, may never end, and reading it would stop the dialog for good).
+QMimeDatabase::MatchMode FileListTypeMatch(const QFileInfo& file);
 
 // Sets up a file dialog as the request asks (what QtFileDialogs shows).
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);

@@ -215,6 +215,16 @@ TEST(Shell, AProgramThatDoesNotStartIsNamedWithTheReason) {
 }
 
 // The save dialog asks before it replaces a file unless its caller says otherwise.
+// The file list reads the start of a file only where there is something to read: a file that
+// reports no size may never end (/proc/kmsg), and the dialog would wait on it for good.
+TEST(FileDialog, TellsTypesByContentOnlyForFilesWithContent) {
+    suite_test::ScratchFolder folder("services_test_types");
+    const auto info = [](const std::string& path) { return QFileInfo(QString::fromStdString(path)); };
+    EXPECT_EQ(FileListTypeMatch(info(folder.Write("tyhja", ""))), QMimeDatabase::MatchExtension);
+    EXPECT_EQ(FileListTypeMatch(info(folder.Write("teksti", "[ ==== 101 ==== ]\n"))), QMimeDatabase::MatchDefault);
+    EXPECT_EQ(FileListTypeMatch(info(folder.Dir().string())), QMimeDatabase::MatchExtension);
+}
+
 TEST(FileDialog, AsksBeforeReplacingByDefault) {
     QFileDialog dialog;
     ConfigureFileDialog(dialog, FileDialogRequest{}, true);
