@@ -292,14 +292,26 @@ std::string DeflectionHead(const std::string& name, double m, double ownLimit, b
     return CombinationHead(name, m, unchecked);
 }
 
+// A reason without its closing ": ... ei tarkastettu".
+std::string WithoutVerdict(const std::string& text) { return text.substr(0, text.rfind(": ")); }
+
 // The reason of a result that stopped all checks of a combination, without its "ei tarkastettu".
 std::string ShortReason(const HIRVELA_data& doc, int result) {
-    std::string reason = CheckStressesMessage(doc, result);
-    reason.resize(std::min(reason.size(), reason.rfind(": ")));
-    return reason;
+    return WithoutVerdict(CheckStressesMessage(doc, result));
 }
 
 std::string NotCheckedHead(const std::string& name) { return CombinationHead(name, 0.0, true); }
+
+// A check group that is switched on but has no combination of its kind has checked nothing.
+std::string NoCombinationText(bool deflection) {
+    return deflection ? "Kuormitusyhdistelmissä ei ole siirtymätarkastelua: siirtymiä ei tarkastettu"
+                      : "Kuormitusyhdistelmissä ei ole jännitystarkastelua: jännityksiä ei tarkastettu";
+}
+
+// With neither the stress nor the deflection checks on (only the value 1 switches a check on),
+// nothing is checked: there is no total to show.
+constexpr const char* kNothingChecked = "Yhtään tarkastelua ei ole valittu";
+bool NoCheckSwitchedOn(const MitoitusAsetukset& s) { return s.stressChecks != 1 && s.displacementChecks != 1; }
 
 // Tree building with the lights: a failing line passes its light up to its ancestors; a check
 // that could not run marks its ancestors "information" unless they already fail.
@@ -417,7 +429,9 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
         double G = 0.0;
         bool groupUnchecked = false;
         StressTable t;
+        bool any = false;
         ForEachCombination(combos, 1, [&](int, int r, const std::string& name) {
+            any = true;
             const int result = CheckStresses(d, r, t);
             platform::TreeNode* C = Node(tree, S, FormatText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
@@ -459,6 +473,12 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             C->SetText(text);
             if ((d.expandAll == 1 || combinationUnchecked) && anyLine) C->Expand();
         });
+        if (!any) {
+            groupUnchecked = true;
+            unchecked(WithoutVerdict(NoCombinationText(false)));
+            Node(tree, S, NoCombinationText(false), kLightInformation);
+            MarkNotChecked(S);
+        }
         S->SetText(groupUnchecked ? std::string("JÄNNITYSTARKASTELUT: (? %)")
                                   : FormatText("JÄNNITYSTARKASTELUT: (%.0f %%)", G));
         S->Expand();
@@ -470,7 +490,9 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
         double G = 0.0;
         bool groupUnchecked = false;
         DisplacementTable t;
+        bool any = false;
         ForEachCombination(combos, 2, [&](int row, int r, const std::string& name) {
+            any = true;
             const double U = combos.GetDouble(row, 0);
             const int result = SpanDisplacementMaxima(d, r, t);
             platform::TreeNode* C = Node(tree, D, FormatText("%.80s", name.c_str()), kLightPass);
@@ -507,11 +529,19 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             C->SetText(text);
             if (d.expandAll == 1) C->Expand();
         });
+        if (!any) {
+            groupUnchecked = true;
+            unchecked(WithoutVerdict(NoCombinationText(true)));
+            Node(tree, D, NoCombinationText(true), kLightInformation);
+            MarkNotChecked(D);
+        }
         D->SetText(groupUnchecked ? std::string("SIIRTYMÄTARKASTELUT: (? %)")
                                   : FormatText("SIIRTYMÄTARKASTELUT: (%.0f %%)", G));
         D->Expand();
         total = std::max(total, G);
     }
+
+    if (NoCheckSwitchedOn(d.settings)) unchecked(kNothingChecked);
 
     if (label) {
         // A total that could not be made says why, so that the reason shows without opening a node.
@@ -570,7 +600,9 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         double G = 0.0;
         bool groupUnchecked = false;
         StressTable t;
+        bool any = false;
         ForEachCombination(combos, 1, [&](int, int r, const std::string& name) {
+            any = true;
             const std::size_t at = combinationHead(name, CheckStresses(d, r, t), false, groupUnchecked);
             if (at == std::string::npos) return;
             double m = 0.0;
@@ -599,6 +631,11 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
         });
+        if (!any) {
+            groupUnchecked = notChecked = true;
+            add(dash);
+            add(NoCombinationText(false));
+        }
         replace(group, groupUnchecked ? std::string("MITOITUS, JÄNNITYSTARKASTELUT: (KA = ? %)")
                                       : FormatText("MITOITUS, JÄNNITYSTARKASTELUT: (KA = %.0f %%)", G));
         total = std::max(total, G);
@@ -635,7 +672,9 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         double G = 0.0;
         bool groupUnchecked = false;
         DisplacementTable t;
+        bool any = false;
         ForEachCombination(combos, 2, [&](int row, int r, const std::string& name) {
+            any = true;
             const double U = combos.GetDouble(row, 0);
             const std::size_t at =
                 combinationHead(name, SpanDisplacementMaxima(d, r, t), true, groupUnchecked);
@@ -656,11 +695,20 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
         });
+        if (!any) {
+            groupUnchecked = notChecked = true;
+            add(dash);
+            add(NoCombinationText(true));
+        }
         replace(group, groupUnchecked ? std::string("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ? %)")
                                       : FormatText("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = %.0f %%)", G));
         total = std::max(total, G);
     }
 
+    if (NoCheckSwitchedOn(d.settings)) {
+        notChecked = true;
+        add(std::string(kNothingChecked) + ": mitään ei tarkastettu");
+    }
     if (!notChecked) replace(head, FormatText("Kokonaiskäyttöaste:\t%.1f %%", total));
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
