@@ -186,4 +186,22 @@ TEST(ResultsJourney, ASpaceNameWithSlashesAndQuotesIsPrintedWhole) {
     }
 }
 
+// A view that has no result in the certificate model shows the total energy's chart in its place:
+// "Tulosta" says why it prints nothing, rather than printing that chart under the view's name.
+TEST(ResultsJourney, AViewWithoutAResultInTheModelIsNotPrinted) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse);
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "combo", "Kokonaisenergiankulutus")) << p.Describe();
+    ASSERT_TRUE(p.WaitFor("", "item", "Sisälämpötila", 3000)) << p.Describe();
+    ASSERT_TRUE(p.Click("", "item", "Sisälämpötila"));
+    ASSERT_TRUE(p.WaitFor(kMain, "combo", "Sisälämpötila", 3000)) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
+    ASSERT_TRUE(p.WaitFor("", "label", "~on käytettävissä vain energiaselvityksen laskentamallissa", 10000)) << p.Describe();
+    p.Shot("view-without-result-not-printed");
+    ASSERT_TRUE(p.Click("", "button", "OK"));
+    EXPECT_FALSE(std::filesystem::exists(p.Folder() + "/previewer/tulokset.pdf"));
+    ExpectMainWindowTakesInput(p);
+}
+
 }  // namespace

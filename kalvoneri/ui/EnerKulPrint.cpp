@@ -219,6 +219,14 @@ void TEnerKulForm::ReportProgramEnded(int status, const std::string& errors, boo
 
 void TEnerKulForm::Tulostalaskelmat1Click() {
     if (container == nullptr) return;
+    // The window shows the total energy's chart for a view without a result: printed under the
+    // chosen view's name, it would pass for that view's result.
+    if (ChosenViewWithoutResult()) {
+        Tell("Tulostetta ei tehty: tarkastelu \"" + CBmitatark.Text() +
+             "\" on käytettävissä vain energiaselvityksen laskentamallissa. Valitse toinen tarkastelu tai "
+             "laskentamalliksi Energiaselvitys.");
+        return;
+    }
     CSVTiedosto script;
     script.stripComments = 1;
     platform::Bitmap bitmap(kChartWidth, kChartHeight, 16);

@@ -207,7 +207,6 @@ void TEnerKulForm::RefreshResults(KaikkiData* newContainer, TEnergiaLaskenta* ne
     if (container == nullptr) return;
 
     int c = viewCode;
-    const int v = CBmitatark.ItemIndex() + 1;
     const int m = container->spaces.CountOfKind(tila::kHeated);
     const KieliSanasto& s = container->vocabulary;
 
@@ -215,7 +214,7 @@ void TEnerKulForm::RefreshResults(KaikkiData* newContainer, TEnergiaLaskenta* ne
     QTextCursor batch(RichEdit1.Document());
     batch.beginEditBlock();
     FillSpaceCombo();
-    if (container->calculationModel == 0 && v > 0 && v <= kMaxViews && viewHidden[v - 1] == 1) {
+    if (ChosenViewWithoutResult()) {
         DrawChart(kChartCode);
         c = 0;
         ClearText(kResultTabs);
@@ -282,6 +281,11 @@ void TEnerKulForm::RefreshResults(KaikkiData* newContainer, TEnergiaLaskenta* ne
     RichEdit1.SetVisible(true);
     RichEdit1.SetSelStart(0);
     ChartBox.Invalidate();
+}
+
+bool TEnerKulForm::ChosenViewWithoutResult() const {
+    const int v = CBmitatark.ItemIndex() + 1;
+    return container != nullptr && container->calculationModel == 0 && v > 0 && v <= kMaxViews && viewHidden[v - 1] == 1;
 }
 
 void TEnerKulForm::BoldViewNames() {

@@ -98,6 +98,9 @@ public:
     std::array<int, kMaxViews> viewCodes{};
     std::array<int, kMaxViews> viewHidden{};
     std::array<std::string, 3> unitTexts{"kWh", "euro", "Celsius"};
+    // The chosen view has no result in the open project's calculation model (the window says so
+    // and shows the total energy's chart in its place).
+    bool ChosenViewWithoutResult() const;
 
     // Controls
     platform::MainMenu MainMenu1{this};

@@ -95,6 +95,28 @@ TEST_F(PrintJob, ScriptFollowsTheView) {
     }
 }
 
+// A view without a result in the energy-certificate model shows the total energy's chart in its
+// place: the print is refused rather than captioned with the chosen view's name.
+TEST_F(PrintJob, AViewWithoutAResultInTheModelIsNotPrinted) {
+    InstallProgram();
+    data.calculationModel = 0;
+    SelectView(727);
+    ASSERT_TRUE(form->ChosenViewWithoutResult());
+    platform::TestServices local;
+    form->Tulostalaskelmat1Click();
+    ASSERT_EQ(local.messages.shown.size(), 1u);
+    EXPECT_NE(local.messages.shown[0].text.find("on käytettävissä vain energiaselvityksen laskentamallissa"), std::string::npos)
+        << local.messages.shown[0].text;
+    EXPECT_TRUE(local.shell.started.empty());
+    EXPECT_FALSE(fs::exists(Path("printout.dat")));
+    // In the energy-survey model the same view prints.
+    data.calculationModel = 1;
+    SelectView(727);
+    EXPECT_FALSE(form->ChosenViewWithoutResult());
+    form->Tulostalaskelmat1Click();
+    EXPECT_TRUE(fs::exists(Path("printout.dat")));
+}
+
 TEST_F(PrintJob, WritesTheFilesFillsTheRowsAndStartsTheProgram) {
     InstallProgram();
     PutResult(data.resultsKwh, 734, 1, 1200.0, Every(100.0));
