@@ -235,9 +235,14 @@ TEST(StoredProjectJourney, AProjectKeepsItsLibraryThroughAnAddedSectionAndAMissi
     ASSERT_TRUE(hirvela.WaitWindowGone(editor)) << hirvela.Describe();
     ASSERT_NE(ReadAll(folder / "Sahattu_puutavara.pl1").find("40*95;"), std::string::npos);
 
-    // Opened again: no error, the project's section from its library, saved at its new row.
-    EXPECT_EQ(OpenAndTold(hirvela, project), "");
+    // Opened again, the project in the window (its section now at another row) given up: no error,
+    // the project's section from its library, saved at its new row.
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+    ASSERT_TRUE(hirvela.WaitFor("HUOMIO", "label", "~tallentamattomia muutoksia")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, project.string()));
     hirvela.Settle();
+    EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
     EXPECT_FALSE(hirvela.FindWindow("VIRHE")) << hirvela.Describe();
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
     EXPECT_TRUE(hirvela.WaitFor(kMain, "combo", "48*223")) << hirvela.Describe();
