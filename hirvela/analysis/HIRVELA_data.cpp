@@ -49,11 +49,12 @@ void HIRVELA_data::NewModel() {
 
 void HIRVELA_data::ReadLibraryOrFallback(const std::string& library) {
     // Without the library the design still has a section: the built-in one, with the reason told.
-    const std::string problem = library.empty() ? std::string() : ProfiiliVektori::ReadLibraryFile(library, profiles);
+    std::string notice;
+    const std::string problem = library.empty() ? std::string() : ProfiiliVektori::ReadLibraryFile(library, profiles, &notice);
     if (!problem.empty()) readProblems.push_back(problem);
-    if (!library.empty() && problem.empty())
-        if (std::string notice = profiles.OpenNotice(library); !notice.empty()) readNotices.push_back(std::move(notice));
+    if (!notice.empty()) readNotices.push_back(std::move(notice));
     if (library.empty() || !problem.empty()) {
+        profiles.unreadLink.reset();
         profiles.Clear();
         profiles.AddFromLine(ProfiiliVektori::kFallbackRow);
     }

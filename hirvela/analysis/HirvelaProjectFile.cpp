@@ -27,17 +27,6 @@
 
 namespace {
 
-std::string FormatInt(int value) { return std::to_string(value); }
-
-// A library row as the project stores it (counted from 0) in the words of a message, which count
-// rows from 1; a line that is no row number is shown as it stands.
-std::string LibraryRowWords(const std::string& stored) {
-    std::string text = stored;
-    double v = 0.0;
-    if (ParseBoundedNumber(text, &v, 0, 1e9) != 0 || v != std::floor(v)) return "\"" + stored + "\"";
-    return std::to_string(static_cast<long long>(v) + 1);
-}
-
 // Copies every row of one table into another of the same layout (emptied first).
 void CopyRows(const RecordTable& from, RecordTable& to) {
     to.Clear();
@@ -109,6 +98,8 @@ struct ProjectState {
     // Why the section library the project names could not be read, when its own copy of the
     // section stands in; told once the project is open.
     std::string libraryNotice;
+    // The library's values the dialogs would not take, when the library is the project's.
+    std::string libraryOpenNotice;
     // The document that reads: it finds the file a library name refers to (HIRVELA_data::LibraryPath).
     const HIRVELA_data* document = nullptr;
 };
@@ -357,45 +348,74 @@ private:
         if (const std::string reason = ProfiiliVektori::CheckRowLine(file_.Line(801, 4)); !reason.empty())
             return FailAt(801, 4, "poikkileikkaus: " + reason);
         const std::string path = file_.Line(801, 1);
-        bool matched = false;
+        const std::string& storedRow = file_.Line(801, 2);
+        const std::string& storedName = file_.Line(801, 3);
         // The library the project names, read by the library's own reader; one that cannot be read
         // is told, and the project's own copy of the section is used. A project whose section came
         // from no library file ("?") names none.
         const bool named = path.size() > 3;
         const std::string file = state_.document != nullptr ? state_.document->LibraryPath(path) : path;
-        const std::string problem = named ? ProfiiliVektori::ReadLibraryFile(file, lib) : std::string();
-        if (!problem.empty()) state_.libraryNotice = problem + "\nKäytetään projektiin tallennettua poikkileikkausta.";
+        const std::string problem = named ? ProfiiliVektori::ReadLibraryFile(file, lib, &state_.libraryOpenNotice) : std::string();
+        int found = -1;
         if (named && problem.empty()) {
             lib.fileName = path;  // as the project names it
-            std::string text = file_.Line(801, 2);
-            double v = 0.0;
-            if (ParseBoundedNumber(text, &v, 0, 1e9) == 0) {
-                const int row = static_cast<int>(v);
-                const char* name = lib.GetText(row, 0);
-                if (row >= 0 && row < lib.count && name != nullptr && std::string(name) == file_.Line(801, 3)) {
-                    lib.activeRow = row;
-                    matched = true;
-                }
+            found = StoredRowOf(lib, storedRow, storedName);
+            if (found < 0) {
+                // The library was read, but no row holds the project's section by its name alone
+                // (the library was edited since): told, so that no edit changes a project's section unseen.
+                const int sameName = RowsNamed(lib, storedName);
+                state_.libraryNotice =
+                    (sameName == 0 ? "Poikkileikkauskirjastossa " + path + " ei ole enää projektin poikkileikkausta \"" +
+                                         storedName + "\""
+                                   : "Poikkileikkauskirjastossa " + path + " on " + std::to_string(sameName) +
+                                         " poikkileikkausta nimeltä \"" + storedName +
+                                         "\", eikä projektiin tallennettu rivi ole mikään niistä") +
+                    " (kirjastoa on muutettu projektin tallentamisen jälkeen).\n"
+                    "Käytetään projektiin tallennettua poikkileikkausta.";
             }
         }
-        if (named && problem.empty() && !matched) {
-            // The library was read, but its row at the stored place is not the project's section
-            // (the library was edited since): told, so that no edit changes a project's section unseen.
-            state_.libraryNotice = "Poikkileikkauskirjaston " + path + " rivi " + LibraryRowWords(file_.Line(801, 2)) +
-                                   " ei ole enää projektin poikkileikkaus \"" + file_.Line(801, 3) +
-                                   "\" (kirjastoa on muutettu projektin tallentamisen jälkeen).\n"
-                                   "Käytetään projektiin tallennettua poikkileikkausta.";
+        if (found >= 0) {
+            lib.activeRow = found;
+            return true;
         }
-        if (!matched) {
-            lib.Clear();
-            lib.fileName = "?";
-            ProfiiliVektori own(1, 1);
-            ReadRowLine(own, file_.Line(801, 4), "poikkileikkauksen rivi", 0);
-            CopyRowsAsSaved(own, lib);
-            lib.fileName = "?";
-            lib.activeRow = 0;
+        lib.Clear();
+        ProfiiliVektori own(1, 1);
+        ReadRowLine(own, file_.Line(801, 4), "poikkileikkauksen rivi", 0);
+        CopyRowsAsSaved(own, lib);
+        lib.fileName = "?";
+        lib.activeRow = 0;
+        state_.libraryOpenNotice.clear();
+        if (!problem.empty()) {
+            // The library may be back later (a drive not at hand): the project keeps naming it.
+            lib.unreadLink = ProfiiliVektori::Link{path, storedRow};
+            state_.libraryNotice = problem + "\nKäytetään projektiin tallennettua poikkileikkausta. Projekti nimeää "
+                                             "kirjaston edelleen, ja poikkileikkaus haetaan siitä, kun kirjasto on taas luettavissa.";
         }
         return true;
+    }
+
+    // The row of the library that holds the project's section: the stored row when it still has the
+    // section's name, else the one row of that name (rows are kept in order of width, so a row added
+    // or widened moves the rows after it); -1 when neither.
+    static int StoredRowOf(const ProfiiliVektori& lib, const std::string& storedRow, const std::string& name) {
+        std::string text = storedRow;
+        double v = 0.0;
+        if (ParseBoundedNumber(text, &v, 0, 1e9) == 0) {
+            const int row = static_cast<int>(v);
+            const char* at = row < lib.count ? lib.GetText(row, 0) : nullptr;
+            if (at != nullptr && name == at) return row;
+        }
+        if (RowsNamed(lib, name) != 1) return -1;
+        for (int r = 0; r < lib.count; ++r)
+            if (const char* n = lib.GetText(r, 0); n != nullptr && name == n) return r;
+        return -1;
+    }
+
+    static int RowsNamed(const ProfiiliVektori& lib, const std::string& name) {
+        int n = 0;
+        for (int r = 0; r < lib.count; ++r)
+            if (const char* at = lib.GetText(r, 0); at != nullptr && name == at) ++n;
+        return n;
     }
 
     const CSVTiedosto& file_;
@@ -448,8 +468,9 @@ std::string HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
     AddRows(file, 501, loads, counts, problem);
     for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) AddValues(file, section, problem);
     if (profiles.HasActiveRow()) {
-        file.AppendLine(801, Through(fieldrule::kLibraryPath, profiles.fileName, problem).c_str());
-        file.AppendLine(801, Through(fieldrule::kActiveRow, FormatInt(profiles.activeRow), problem).c_str());
+        const ProfiiliVektori::Link link = profiles.StoredLink();
+        file.AppendLine(801, Through(fieldrule::kLibraryPath, link.path, problem).c_str());
+        file.AppendLine(801, Through(fieldrule::kActiveRow, link.row, problem).c_str());
         const char* name = profiles.GetText(profiles.activeRow, 0);
         file.AppendLine(801, Through(fieldrule::kActiveName, name != nullptr ? name : "?", problem).c_str());
         std::string why;
@@ -565,6 +586,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         profiles.fileName = state.library.fileName;
         profiles.fileDate = state.library.fileDate;
         profiles.activeRow = state.library.activeRow;
+        profiles.unreadLink = state.library.unreadLink;
     } else {
         // Nothing of the project open before stays: the program's own library, no row chosen, so
         // that the design waits for the user's choice instead of using another project's section.
@@ -586,7 +608,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
             outside.Add(std::move(v));
         }
     } else if (state.hasLibrary) {
-        library = profiles.OpenNotice(LibraryPath(profiles.fileName));
+        library = state.libraryOpenNotice;
     }
     openNotice.clear();
     for (const std::string& part : {outside.Notice(path), library, DialogBreaksNotice(DialogBreaks())})

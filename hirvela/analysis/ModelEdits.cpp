@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace edit {
@@ -27,7 +28,7 @@ public:
           loadWidth_(doc.structure.loadWidth), selectedRow_(doc.structure.selectedRow),
           selectedLoad_(doc.loads.selectedRow), visibleCase_(doc.loads.visibleCase), settings_(doc.settings),
           designCode_(doc.designCode), activeProfile_(doc.profiles.activeRow), libraryFile_(doc.profiles.fileName),
-          libraryDate_(doc.profiles.fileDate) {
+          libraryDate_(doc.profiles.fileDate), libraryLink_(doc.profiles.unreadLink) {
         const MateriaaliTiedot& m = doc.materials;
         std::copy(std::begin(m.serviceClass), std::end(m.serviceClass), std::begin(serviceClass_));
         std::copy(std::begin(m.material), std::end(m.material), std::begin(material_));
@@ -54,6 +55,7 @@ public:
         doc.profiles.activeRow = activeProfile_;
         doc.profiles.fileName = libraryFile_;
         doc.profiles.fileDate = libraryDate_;
+        doc.profiles.unreadLink = libraryLink_;
         MateriaaliTiedot& m = doc.materials;
         std::copy(serviceClass_.begin(), serviceClass_.end(), std::begin(m.serviceClass));
         std::copy(material_.begin(), material_.end(), std::begin(m.material));
@@ -82,6 +84,7 @@ private:
     MitoitusAsetukset settings_;
     int designCode_, activeProfile_;
     std::string libraryFile_, libraryDate_;
+    std::optional<ProfiiliVektori::Link> libraryLink_;
     std::array<int, 3> serviceClass_{}, material_{};
     std::array<double, 3> factors_{};
     std::array<std::string, 4> texts_;
@@ -474,6 +477,7 @@ EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool 
         CopyRowsAsSaved(library, own);
         own.fileName = library.fileName;
         own.fileDate = library.fileDate;
+        own.unreadLink.reset();
         own.activeRow = 0;
         if (kept) {
             // The section in use stays in use, found by its name: an edit of the library may have

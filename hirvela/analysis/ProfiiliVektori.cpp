@@ -87,21 +87,40 @@ std::string ProfiiliVektori::ReadLibraryLines(const std::string& path, std::vect
     return "";
 }
 
-std::string ProfiiliVektori::ReadLibraryFile(const std::string& path, ProfiiliVektori& table) {
+std::string ProfiiliVektori::ReadLibraryFile(const std::string& path, ProfiiliVektori& table, std::string* notice) {
     std::vector<std::string> lines;
     const std::string message = ReadLibraryLines(path, lines, false);
     if (!message.empty()) return message;
+    if (notice != nullptr) *notice = OpenNotice(path, lines);
     ProfiiliVektori read(20, 20);
     for (const std::string& line : lines)
         if (!IsNoteLine(line)) ReadRowLine(read, line, "poikkileikkauksen rivi", 0);
     CopyRowsAsSaved(read, table);
     table.fileName = path;
     table.fileDate = "?";
+    table.unreadLink.reset();
     return "";
 }
 
-std::string ProfiiliVektori::OpenNotice(const std::string& path) const {
+std::string ProfiiliVektori::OpenNotice(const std::string& path, const std::vector<std::string>& lines) {
+    // Row by row as the file holds them: the table itself is kept in order of width, so its row
+    // numbers are no place the user finds in the file.
     OutsideTypedValues outside;
-    CheckTypedRows(outside, 0, *this);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (IsNoteLine(lines[i])) continue;
+        ProfiiliVektori one(1, 1);
+        if (!ReadRowLine(one, lines[i], "poikkileikkauksen rivi", 0).empty() || one.count != 1) continue;
+        OutsideTypedValues row;
+        CheckTypedRows(row, 0, one);
+        for (OutsideTypedValue v : row.Values()) {
+            v.row = static_cast<int>(i) + 1;
+            outside.Add(std::move(v));
+        }
+    }
     return outside.Notice(path);
+}
+
+ProfiiliVektori::Link ProfiiliVektori::StoredLink() const {
+    if (fileName == "?" && unreadLink) return *unreadLink;
+    return {fileName, std::to_string(activeRow)};
 }

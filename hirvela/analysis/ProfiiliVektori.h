@@ -7,6 +7,7 @@
 
 #include "common/ZELsarakevektori.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,25 @@ public:
     // unless allowEmpty.
     static std::string ReadLibraryLines(const std::string& path, std::vector<std::string>& lines, bool allowEmpty);
     // Reads a library file into the table (emptied first), its name and date kept: "" or the
-    // message, with the table then as it was.
-    static std::string ReadLibraryFile(const std::string& path, ProfiiliVektori& table);
+    // message, with the table then as it was. A library read also gives its open notice
+    // (OpenNotice) in `notice` when one is asked for.
+    static std::string ReadLibraryFile(const std::string& path, ProfiiliVektori& table, std::string* notice = nullptr);
 
-    // The one notice for a library read from `path` whose rows hold values the library editor would
-    // not take from the keyboard (a longer name, a larger width): "" when none.
-    std::string OpenNotice(const std::string& path) const;
+    // The one notice for the library file `path` of the lines `lines` whose rows hold values the
+    // library editor would not take from the keyboard (a longer name, a larger width), each named
+    // by its line in the file: "" when none.
+    static std::string OpenNotice(const std::string& path, const std::vector<std::string>& lines);
+
+    // Where a project finds its section in its library, as the project file keeps it: the library
+    // and the row. While the library could not be read, the project's own copy of the section
+    // stands in (library "?") and the project's stored place is kept, so that a later save still
+    // names it and the library is found again once it is back.
+    struct Link {
+        std::string path;
+        std::string row;
+    };
+    std::optional<Link> unreadLink;
+    Link StoredLink() const;
 
     int activeRow = -1;
 };

@@ -124,8 +124,8 @@ std::span<const ProjectText> ProjectTexts() {
         {102, 3, &kSite, nullptr, [](const HIRVELA_data& d) { return d.projectTexts[2]; }},
         {102, 4, &kNotes, nullptr, [](const HIRVELA_data& d) { return d.projectTexts[3]; }},
         {201, 4, &kMemberName, &kTypedMemberName, [](const HIRVELA_data& d) { return d.structure.name; }},
-        {801, 1, &kLibraryPath, nullptr, [](const HIRVELA_data& d) { return d.profiles.fileName; }},
-        {801, 2, &kActiveRow, nullptr, [](const HIRVELA_data& d) { return platform::FormatInt(d.profiles.activeRow); }},
+        {801, 1, &kLibraryPath, nullptr, [](const HIRVELA_data& d) { return d.profiles.StoredLink().path; }},
+        {801, 2, &kActiveRow, nullptr, [](const HIRVELA_data& d) { return d.profiles.StoredLink().row; }},
         {801, 3, &kActiveName, nullptr,
          [](const HIRVELA_data& d) {
              const char* name = d.profiles.HasActiveRow() ? d.profiles.GetText(d.profiles.activeRow, 0) : nullptr;

@@ -6,7 +6,10 @@
 //   - the program started from another folder edits, in the section library editor, the library
 //     that the project reads, and the design page lists the library as edited;
 //   - a section library whose row holds a width the editor would not take is told once when the
-//     design page takes it, and once when the library editor opens it; the shipped one never.
+//     design page takes it, and once when the library editor opens it, naming the row's line in the
+//     file; the shipped one never;
+//   - a project keeps its section library when a section is added before its own in the library
+//     editor, and while the library is missing; the saves name the library and the row.
 
 #include <gtest/gtest.h>
 
@@ -188,8 +191,9 @@ TEST(StoredProjectJourney, ALibraryValueTheEditorWouldNotTakeIsToldOnceAtEachWay
     hirvela.Settle();
     EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
     const fs::path library = fs::path(hirvela.Folder()) / "leveat.pl1";
-    std::ofstream(library, std::ios::binary) << "45*95;1;45;95;0;0;0;0;0;0;0;0\n"
-                                                "Levea 20000;1;20000;100;0;0;0;0;0;0;0;0\n";
+    // The wide row is the first line of the file and the second section in order of width.
+    std::ofstream(library, std::ios::binary) << "Levea 20000;1;20000;100;0;0;0;0;0;0;0;0\n"
+                                                "45*95;1;45;95;0;0;0;0;0;0;0;0\n";
 
     // The design page takes the library: one notice, naming the row's width and what the editor takes.
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
@@ -201,7 +205,7 @@ TEST(StoredProjectJourney, ALibraryValueTheEditorWouldNotTakeIsToldOnceAtEachWay
     hirvela.Shot("library-notice-taken");
     EXPECT_EQ(Notices(hirvela), 1);
     EXPECT_NE(told.find("leveat.pl1"), std::string::npos) << told;
-    EXPECT_NE(told.find("pl1/3, rivi 2: leveys B 20000 mm; ikkunat ottavat 1 ... 10000 mm"), std::string::npos) << told;
+    EXPECT_NE(told.find("pl1/3, rivi 1: leveys B 20000 mm; ikkunat ottavat 1 ... 10000 mm"), std::string::npos) << told;
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
     hirvela.Settle();
     EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
@@ -212,7 +216,7 @@ TEST(StoredProjectJourney, ALibraryValueTheEditorWouldNotTakeIsToldOnceAtEachWay
     const std::string editor = "Poikkileikkauskirjastojen muokkaus";
     ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tietokannat", "Poikkileikkaukset..."));
     ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
-    EXPECT_NE(Labels(hirvela, "HUOMIO").find("leveys B 20000 mm"), std::string::npos) << Labels(hirvela, "HUOMIO");
+    EXPECT_NE(Labels(hirvela, "HUOMIO").find("pl1/3, rivi 1: leveys B 20000 mm"), std::string::npos) << Labels(hirvela, "HUOMIO");
     hirvela.Shot("library-notice-editor");
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
     ASSERT_TRUE(hirvela.WaitWindow(editor)) << hirvela.Describe();
@@ -224,6 +228,77 @@ TEST(StoredProjectJourney, ALibraryValueTheEditorWouldNotTakeIsToldOnceAtEachWay
     // The file keeps the width as it was.
     EXPECT_NE(ReadAll(library).find("Levea 20000;1;20000;100;"), std::string::npos);
     hirvela.Shot("library-notice-after-editor");
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// The lines of a saved project's section library part: library, row, section name.
+std::string LibraryLink(const fs::path& project) {
+    std::string text = ReadAll(project);
+    std::erase(text, '\r');
+    const std::size_t at = text.find("[ ==== 801 ==== ]\n");
+    if (at == std::string::npos) return "";
+    std::size_t end = at;
+    for (int line = 0; line < 4 && end != std::string::npos; ++line) end = text.find('\n', end + 1);
+    return end == std::string::npos ? text.substr(at) : text.substr(at, end + 1 - at);
+}
+
+TEST(StoredProjectJourney, AProjectKeepsItsLibraryThroughAnAddedSectionAndAMissingLibrary) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela");
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    const fs::path project = folder / "kirjastolla.puu";
+    fs::copy_file(folder / kStoredExample, project);
+    const std::string linked = "[ ==== 801 ==== ]\nSahattu_puutavara.pl1\n11\n48*223\n";
+    ASSERT_EQ(LibraryLink(project), linked);
+    EXPECT_EQ(OpenAndTold(hirvela, project), "");
+    ASSERT_TRUE(hirvela.WaitWindow("kirjastolla.puu")) << hirvela.Describe();
+
+    // A narrower section added in the library editor: it sorts before the project's section.
+    const std::string editor = "Poikkileikkauskirjastojen muokkaus";
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tietokannat", "Poikkileikkaukset..."));
+    ASSERT_TRUE(hirvela.WaitWindow(editor)) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, editor, "Poikkileikkauksen nimi:", "40*95", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, editor, "B [mm]:", "40", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, editor, "H [mm]:", "95", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(editor, "button", "Lisää")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitFor(editor, "item", "40*95")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(editor, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(editor)) << hirvela.Describe();
+    ASSERT_NE(ReadAll(folder / "Sahattu_puutavara.pl1").find("40*95;"), std::string::npos);
+
+    // Opened again, the project in the window (its section now at another row) given up: no error,
+    // the project's section from its library, saved at its new row.
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+    ASSERT_TRUE(hirvela.WaitFor("HUOMIO", "label", "~tallentamattomia muutoksia")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, project.string()));
+    hirvela.Settle();
+    EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_FALSE(hirvela.FindWindow("VIRHE")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    EXPECT_TRUE(hirvela.WaitFor(kMain, "combo", "48*223")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find(kMain, "button", "~.pl1")) << hirvela.Describe();
+    hirvela.Shot("library-row-added-project-opened");
+    const fs::path saved = folder / "tallennettu.puu";
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Tallenna nimellä..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, saved.string()));
+    ASSERT_TRUE(platform::WaitUntil([&] { return fs::exists(saved); }, 5000, 100));
+    EXPECT_EQ(LibraryLink(saved), "[ ==== 801 ==== ]\nSahattu_puutavara.pl1\n12\n48*223\n");
+
+    // The library away: told that the project's own section is used; the save still names it.
+    fs::rename(folder / "Sahattu_puutavara.pl1", folder / "Sahattu_puutavara.pl1.pois");
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, project.string()));
+    ASSERT_TRUE(hirvela.WaitWindow("VIRHE")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("VIRHE", "label", "~Käytetään projektiin tallennettua poikkileikkausta")) << hirvela.Describe();
+    hirvela.Shot("library-missing-told");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "VIRHE", "OK"));
+    const fs::path away = folder / "ilman_kirjastoa.puu";
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Tallenna nimellä..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, away.string()));
+    ASSERT_TRUE(platform::WaitUntil([&] { return fs::exists(away); }, 5000, 100));
+    EXPECT_EQ(LibraryLink(away), linked);
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 

@@ -116,7 +116,7 @@ TProfiilitFRM::TProfiilitFRM(platform::Form* owner, HIRVELA_data* doc)
             OpenLibrary(shipped);
         }
         // Told once the dialog shows, over it.
-        openNotice_ = copy_->OpenNotice(path_);
+        openNotice_ = ProfiiliVektori::OpenNotice(path_, lines_);
     }
     modified_ = 0;
 }
@@ -156,9 +156,10 @@ int TProfiilitFRM::RowOfLine(int line) const {
 }
 
 bool TProfiilitFRM::ReadLibrary(const std::string& path, ProfiiliVektori& table, bool tell) {
-    const std::string message = ProfiiliVektori::ReadLibraryFile(path, table);
+    std::string notice;
+    const std::string message = ProfiiliVektori::ReadLibraryFile(path, table, &notice);
     if (message.empty()) {
-        if (const std::string notice = tell ? table.OpenNotice(path) : std::string(); !notice.empty())
+        if (tell && !notice.empty())
             Box(notice, kNotice, platform::MessageIcon::Information);
         return true;
     }
@@ -396,7 +397,7 @@ void TProfiilitFRM::Button1Click() {
     } else {
         if (chosen == path_) return;
         if (!OpenLibrary(chosen)) return;
-        if (const std::string notice = copy_->OpenNotice(path_); !notice.empty())
+        if (const std::string notice = ProfiiliVektori::OpenNotice(path_, lines_); !notice.empty())
             Box(notice, kNotice, platform::MessageIcon::Information);
     }
     FillList(&chosen);

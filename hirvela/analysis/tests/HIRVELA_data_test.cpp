@@ -9,6 +9,7 @@
 #include "common/ProgramProfile.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
+#include "platform/core/TextFile.h"
 
 #include <sys/stat.h>
 
@@ -341,14 +342,16 @@ TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtEveryWayIn) {
     EXPECT_TRUE(shipped.readNotices.empty()) << shipped.readNotices[0];
 
     // A section name longer than the library editor takes, inside what a library row carries.
+    // Its row is the first of the library, kept in order of width, and the third line of the file:
+    // the notice names the line the user finds in the file.
     const std::string longName(90, 'L');
-    const std::string row = longName + ";1;45;95;0;0;0;0;0;0;0;0";
-    folder.Write("Sahattu_puutavara.pl1", "45*95;1;45;95;0;0;0;0;0;0;0;0\n" + row + "\n");
+    const std::string row = longName + ";1;40;95;0;0;0;0;0;0;0;0";
+    folder.Write("Sahattu_puutavara.pl1", "// kirjasto\n45*95;1;45;95;0;0;0;0;0;0;0;0\n" + row + "\n");
     HIRVELA_data doc(folder.ProgramPath());
     ASSERT_EQ(doc.readNotices.size(), 1u);
     const std::string& beside = doc.readNotices[0];
     EXPECT_NE(beside.find(folder.Path("Sahattu_puutavara.pl1")), std::string::npos) << beside;
-    EXPECT_NE(beside.find("pl1/1, rivi 2: poikkileikkauksen nimi"), std::string::npos) << beside;
+    EXPECT_NE(beside.find("pl1/1, rivi 3: poikkileikkauksen nimi"), std::string::npos) << beside;
     EXPECT_NE(beside.find("enintään 79 merkkiä"), std::string::npos) << beside;
 
     // A project that names the library: its notice at open holds the library's part once.
@@ -359,7 +362,7 @@ TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtEveryWayIn) {
     opened.readNotices.clear();
     std::string message;
     ASSERT_EQ(opened.Load(folder.Path("kirjasto.puu").c_str(), &message), 0) << message;
-    EXPECT_NE(opened.openNotice.find("pl1/1, rivi 2"), std::string::npos) << opened.openNotice;
+    EXPECT_NE(opened.openNotice.find("pl1/1, rivi 3"), std::string::npos) << opened.openNotice;
     EXPECT_EQ(opened.openNotice.find("pl1/1", opened.openNotice.find("pl1/1") + 1), std::string::npos) << opened.openNotice;
     EXPECT_TRUE(opened.readNotices.empty());
     // The project's own copy of its section, when the library it names is gone, is the project's line.
@@ -652,10 +655,9 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     EXPECT_EQ(doc.profiles.fileName, "?");
     EXPECT_EQ(doc.profiles.activeRow, 0);
     EXPECT_STREQ(doc.profiles.GetText(0, 0), "90*90");
-    // The library was read but no longer holds the section where the project names it: told, the
-    // row counted from 1 as in every message (stored 2, the third row).
+    // The library was read but holds no section of the project's name: told.
     ASSERT_EQ(doc.readProblems.size(), 1u);
-    EXPECT_NE(doc.readProblems[0].find("rivi 3 ei ole enää projektin poikkileikkaus \"not the name\""), std::string::npos)
+    EXPECT_NE(doc.readProblems[0].find("ei ole enää projektin poikkileikkausta \"not the name\""), std::string::npos)
         << doc.readProblems[0];
     // A project without a library section is read whole and told; it takes the program's own
     // library with no section chosen, never the library or section of the project open before.
@@ -669,6 +671,77 @@ TEST_F(Document, LibrarySectionFallsBackToTheStoredSection) {
     EXPECT_EQ(doc.profiles.count, fresh.profiles.count);
     EXPECT_EQ(doc.profiles.fileName, fresh.profiles.fileName);
     EXPECT_EQ(doc.ProjectFileText(), fresh.ProjectFileText());
+}
+
+// A project names its section by the library, the row and the section's name. A library edited
+// since (a row added before the project's row) and a library missing for a while both leave the
+// project naming its library, so that the next open finds the section there again.
+TEST_F(Document, AProjectKeepsItsLibraryThroughAnEditAndAnAbsence) {
+    const std::string library = folder.Path("Oma.pl1");
+    const std::string rows = "// omat\n45*95;1;45;95;0;0;0;0;0;0;0;0\n48*223;1;48;223;0;0;0;0;0;0;0;0\n"
+                             "50*100;1;50;100;0;0;0;0;0;0;0;0\n";
+    folder.Write("Oma.pl1", rows);
+    HIRVELA_data doc(folder.ProgramPath());
+    ProfiiliVektori read(20, 20);
+    ASSERT_EQ(ProfiiliVektori::ReadLibraryFile(library, read), "");
+    edit::TakeLibrary(doc, read, false);
+    ASSERT_EQ(doc.profiles.fileName, library);
+    doc.profiles.activeRow = 1;
+    Saved(doc, folder.Path("oma.puu"));
+    const auto section801 = [](const std::string& text) { return text.substr(text.find("[ ==== 801 ==== ]")); };
+    const std::string linked = section801(doc.projectText.lines.Text());
+    ASSERT_EQ(linked.rfind("[ ==== 801 ==== ]\n" + library + "\n1\n48*223\n", 0), 0u) << linked;
+
+    // The library's own editor adds a narrower section at the end of the file: the project's row moves.
+    folder.Write("Oma.pl1", rows + "40*95;1;40;95;0;0;0;0;0;0;0;0\n");
+    HIRVELA_data edited(folder.ProgramPath());
+    edited.readProblems.clear();
+    std::string message;
+    ASSERT_EQ(edited.Load(folder.Path("oma.puu").c_str(), &message), 0) << message;
+    EXPECT_TRUE(edited.readProblems.empty()) << edited.readProblems[0];
+    EXPECT_EQ(edited.profiles.fileName, library);
+    EXPECT_EQ(edited.profiles.count, 4);
+    EXPECT_STREQ(edited.profiles.GetText(edited.profiles.activeRow, 0), "48*223");
+    const std::string moved = section801(Saved(edited, folder.Path("muokattu.puu")));
+    EXPECT_EQ(moved.rfind("[ ==== 801 ==== ]\n" + library + "\n2\n48*223\n", 0), 0u) << moved;
+
+    // The library away: the project's own copy stands in, told, and its save still names the
+    // library and the row as they were stored.
+    std::filesystem::rename(library, library + ".pois");
+    for (const char* project : {"oma.puu", "muokattu.puu"}) {
+        SCOPED_TRACE(project);
+        HIRVELA_data away(folder.ProgramPath());
+        away.readProblems.clear();
+        std::string stored;
+        ASSERT_TRUE(platform::ReadTextFile(folder.Path(project), stored));
+        const std::string before = section801(stored);
+        ASSERT_EQ(away.Load(folder.Path(project).c_str(), &message), 0) << message;
+        ASSERT_EQ(away.readProblems.size(), 1u);
+        EXPECT_NE(away.readProblems[0].find("Käytetään projektiin tallennettua poikkileikkausta"), std::string::npos)
+            << away.readProblems[0];
+        EXPECT_EQ(away.profiles.fileName, "?");
+        ASSERT_EQ(away.profiles.count, 1);
+        EXPECT_STREQ(away.profiles.GetText(0, 0), "48*223");
+        EXPECT_EQ(section801(Saved(away, folder.Path("ilman.puu"))), before);
+    }
+    // Back again: the project saved meanwhile finds its section in the library.
+    std::filesystem::rename(library + ".pois", library);
+    HIRVELA_data back(folder.ProgramPath());
+    back.readProblems.clear();
+    ASSERT_EQ(back.Load(folder.Path("ilman.puu").c_str(), &message), 0) << message;
+    EXPECT_TRUE(back.readProblems.empty()) << back.readProblems[0];
+    EXPECT_EQ(back.profiles.fileName, library);
+    EXPECT_STREQ(back.profiles.GetText(back.profiles.activeRow, 0), "48*223");
+
+    // Two rows of the project's name, neither at its stored place: no guess, its own copy, told.
+    folder.Write("Oma.pl1", rows + "48*223;1;30;95;0;0;0;0;0;0;0;0\n44*95;1;44;95;0;0;0;0;0;0;0;0\n");
+    HIRVELA_data twice(folder.ProgramPath());
+    twice.readProblems.clear();
+    ASSERT_EQ(twice.Load(folder.Path("muokattu.puu").c_str(), &message), 0) << message;
+    EXPECT_EQ(twice.profiles.fileName, "?");
+    ASSERT_EQ(twice.readProblems.size(), 1u);
+    EXPECT_NE(twice.readProblems[0].find("on 2 poikkileikkausta nimeltä \"48*223\""), std::string::npos)
+        << twice.readProblems[0];
 }
 
 // The section library is read once, whole, by the reader of data files: a library cut inside its

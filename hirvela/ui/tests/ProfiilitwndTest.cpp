@@ -161,7 +161,7 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
 }
 
 // A library whose row holds a width the editor would not take from the keyboard opens and says so
-// once, naming the file, the field, the row and what the editor takes; a change elsewhere in that
+// once, naming the file, the field, the row by its line in the file and what the editor takes; a change elsewhere in that
 // row keeps the stored width as it was, and "OK" does not tell it again. The main window's library
 // button reads through the same notice.
 TEST(TProfiilitFRM, AStoredValueOutsideTheTypedRuleIsToldOnceAndKept) {
@@ -179,7 +179,7 @@ TEST(TProfiilitFRM, AStoredValueOutsideTheTypedRuleIsToldOnceAndKept) {
     const std::vector<std::string> boxes = e.Boxes();
     ASSERT_EQ(boxes.size(), 1u) << boxes.back();
     EXPECT_EQ(boxes[0].rfind("HUOMIO: Tiedostossa \"" + e.folder.Path("oma.pl1") + "\"", 0), 0u) << boxes[0];
-    EXPECT_NE(boxes[0].find("pl1/3, rivi 3: leveys B 20000.125 mm; ikkunat ottavat 1 ... 10000 mm"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("pl1/3, rivi 4: leveys B 20000.125 mm; ikkunat ottavat 1 ... 10000 mm"), std::string::npos) << boxes[0];
     EXPECT_EQ(e.FileLines("oma.pl1")[3], "Leveä;1;20000.125;120.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000");
     EXPECT_EQ(e.doc.profiles.GetDouble(2, 0), 20000.125);
 
@@ -187,7 +187,7 @@ TEST(TProfiilitFRM, AStoredValueOutsideTheTypedRuleIsToldOnceAndKept) {
     ProfiiliVektori chosen(20, 20);
     ASSERT_TRUE(TProfiilitFRM::ReadLibrary(e.folder.Path("oma.pl1"), chosen));
     ASSERT_EQ(e.Boxes().size(), 1u);
-    EXPECT_NE(e.Boxes()[0].find("leveys B 20000.125 mm"), std::string::npos) << e.Boxes()[0];
+    EXPECT_NE(e.Boxes()[0].find("pl1/3, rivi 4: leveys B 20000.125 mm"), std::string::npos) << e.Boxes()[0];
     // The shipped library opens without it.
     e.services.messages.shown.clear();
     e.folder.CopyShipped("Sahattu_puutavara.pl1");
