@@ -406,6 +406,20 @@ std::string NarrowedFieldsText(std::span<const NarrowedField> fields) {
 
 // ---- The notice at open ----
 
+namespace {
+
+// A stored value as the notice names it. A very large one converted to the field's unit carries
+// the noise of its last bits ("-1.0000000000000000001e+33" for -1e36 N in kN): fifteen significant
+// digits are all that the stored number tells.
+std::string NoticeNumber(double value) {
+    if (!(std::fabs(value) >= 1e15) || !std::isfinite(value)) return RuleNumber(value);
+    double rounded = value;
+    if (!platform::ParseDouble(platform::FormatExp(value, 14), rounded)) return RuleNumber(value);
+    return platform::FormatShortest(rounded);
+}
+
+}  // namespace
+
 void OutsideTypedValues::Check(const FieldRuleRef& typed, std::string place, int row, double value, int rowCount) {
     if (!HasRule(typed)) return;
     struct Visitor {
@@ -418,7 +432,7 @@ void OutsideTypedValues::Check(const FieldRuleRef& typed, std::string place, int
         bool operator()(const ReferenceRule* r) const { return r->Accepts(v, rows); }
     };
     if (std::visit(Visitor{value, rowCount}, typed)) return;
-    std::string stored = RuleNumber(value);
+    std::string stored = NoticeNumber(value);
     if (const auto* r = std::get_if<const ValueRule*>(&typed); r && *(*r)->unit) stored += std::string(" ") + (*r)->unit;
     const auto* reference = std::get_if<const ReferenceRule*>(&typed);
     values_.push_back({std::move(place), row, FieldName(typed), stored,

@@ -361,6 +361,12 @@ TEST(OpenNoticeTest, NamesEachStoredValueOutsideItsTypedRuleAndNothingElse) {
               "- 201/4: sauvan nimi \"Pitkä palkki\"; ikkunat ottavat enintään 5 merkkiä, ei puolipistettä eikä rivinvaihtoa\n"
               "- 705/200: rakennustyyppi 0; ikkunat ottavat kokonaisluku 1 ... 11");
     EXPECT_EQ(OutsideTypedValues().Notice("talo.lam"), "");
+
+    // A huge stored value converted to the field's unit is named without its last bits' noise.
+    OutsideTypedValues huge;
+    huge.Check(humidity, 1, -1e36 * 0.001);
+    ASSERT_EQ(huge.Values().size(), 1u);
+    EXPECT_EQ(huge.Values()[0].stored, "-1e+33 %");
 }
 
 TEST(OpenNoticeTest, ALongListEndsWithHowManyMore) {

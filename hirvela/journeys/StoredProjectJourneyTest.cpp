@@ -1,6 +1,7 @@
 // A stored project opens as it was stored, on a real X screen:
 //   - a project with only its stress combination opens, says that deflection is not checked, and
-//     the design page computes the stress checks;
+//     the design page computes the stress checks and shows the deflection as not checked;
+//   - check switches stored as 2 leave the checks off, and the total says nothing was checked;
 //   - a project with a value the dialogs would not take (a buckling-length factor 0) opens and names it;
 //   - the program started from another folder edits, in the section library editor, the library
 //     that the project reads, and the design page lists the library as edited;
@@ -66,11 +67,42 @@ TEST(StoredProjectJourney, OnlyAStressCombinationOpensAndSaysDeflectionIsNotChec
     EXPECT_FALSE(hirvela.FindWindow("TIEDOSTOVIRHE")) << hirvela.Describe();
     ASSERT_TRUE(hirvela.WaitWindow("ilman_ky2.puu")) << hirvela.Describe();
 
-    // The stress checks are computed.
+    // The stress checks are computed; the deflection, which nothing checked, is no pass.
     ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
-    EXPECT_TRUE(hirvela.WaitFor(kMain, "label", "~Kokonaiskäyttöaste = ")) << hirvela.Describe();
-    EXPECT_FALSE(hirvela.Find(kMain, "label", "~Kokonaiskäyttöaste = ? %")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.WaitFor(kMain, "label", "Kokonaiskäyttöaste = ? % (Kuormitusyhdistelmissä ei ole siirtymätarkastelua)"))
+        << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find(kMain, "node", "~JÄNNITYSTARKASTELUT: (")) << hirvela.Describe();
+    EXPECT_FALSE(hirvela.Find(kMain, "node", "JÄNNITYSTARKASTELUT: (? %)")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find(kMain, "node", "SIIRTYMÄTARKASTELUT: (? %)")) << hirvela.Describe();
     hirvela.Shot("no-deflection-combination-design");
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// Check switches stored as 2 (the file takes up to 100000, the dialogs 0 and 1) leave every check
+// off, as 0 does: the boxes are unticked and the total says that nothing was checked.
+TEST(StoredProjectJourney, ChecksSwitchedOffByTheFileAreNoPass) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela");
+    ASSERT_TRUE(hirvela.WaitWindow(kMain)) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    std::string text = ReadAll(folder / kStoredExample);
+    const std::size_t at = text.find("[ ==== 605 ==== ]");
+    ASSERT_NE(at, std::string::npos);
+    for (std::size_t line = text.find('\n', at) + 1, i = 0; i < 4; ++i) {
+        const std::size_t end = text.find_first_of("\r\n", line);
+        text.replace(line, end - line, "2");
+        line = text.find('\n', line) + 1;
+    }
+    std::ofstream(folder / "kytkimet_2.puu", std::ios::binary) << text;
+
+    const std::string told = OpenAndTold(hirvela, folder / "kytkimet_2.puu");
+    EXPECT_NE(told.find("605/1"), std::string::npos) << told;
+    ASSERT_TRUE(hirvela.WaitWindow("kytkimet_2.puu")) << hirvela.Describe();
+    ASSERT_NO_FATAL_FAILURE(UseMainWindow(hirvela, "Mitoitus"));
+    EXPECT_TRUE(hirvela.WaitFor(kMain, "label", "Kokonaiskäyttöaste = ? % (Yhtään tarkastelua ei ole valittu)"))
+        << hirvela.Describe();
+    EXPECT_FALSE(hirvela.Find(kMain, "node", "~JÄNNITYSTARKASTELUT")) << hirvela.Describe();
+    hirvela.Shot("switches-2-design");
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 

@@ -21,10 +21,10 @@
 
 namespace {
 
-// A load's amount with the decimals of its line. A load too small for them is written in exponent
-// form: a load that is there never reads as 0.
+// A load's amount with the decimals of its line. A load too small for them, or too large to read
+// in that form, is written in exponent form: a load that is there never reads as 0.
 std::string Amount(double value, int decimals) {
-    const std::string fixed = FormatText("%.*f", decimals, value);
+    const std::string fixed = Readable(value, decimals);
     if (value == 0.0 || fixed.find_first_of("123456789") != std::string::npos) return fixed;
     return FormatText("%.3g", value);
 }

@@ -1,6 +1,7 @@
 #include "hirvela/ui/Mitasewnd.h"
 
 #include "common/TextRoutines.h"
+#include "common/ValueRule.h"
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/ModelEdits.h"
 #include "hirvela/ui/HirvelaHelp.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -132,6 +134,12 @@ void TMitAseFRM::ShowAbsolute(platform::ComboBox& box, double value, Shown& show
     box.Items().Add(kNotChecked);
     if (value != 0.0) {
         ShowNumber(box, "%.1f", value, shown);
+        // A limit stored with more decimals than the list's form (the file keeps two) shows as
+        // stored, not rounded.
+        if (std::isfinite(value) && std::strtod(shown.text.c_str(), nullptr) != value) {
+            shown.text = RuleNumber(value);
+            box.SetText(shown.text);
+        }
     } else {
         box.SetItemIndex(0);
         box.SetText(kNotChecked);

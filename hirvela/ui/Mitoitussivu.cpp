@@ -141,9 +141,9 @@ std::vector<CheckLine> FirstPassLines(const HIRVELA_data& doc, const ZELsarakeve
             const bool shown = unchecked ? v > 0 : u > 0;
             if (unchecked && shown) {
                 const std::string reason = UncheckedStressReason(doc, code);
-                out.push_back({label, UncheckedText(FormatText("%.2f MPa", v), reason), 0.0, true, reason});
+                out.push_back({label, UncheckedText(ReadableText("%.2f MPa", v), reason), 0.0, true, reason});
             } else if (shown) {
-                out.push_back({label, FormatText("%.2f MPa (%.0f %%)", v, u), u, true});
+                out.push_back({label, ReadableText("%.2f MPa (%.0f %%)", v, u), u, true});
             }
             if (code == 2) tension = shown;
             if (code == 3) compression = shown;
@@ -155,17 +155,17 @@ std::vector<CheckLine> FirstPassLines(const HIRVELA_data& doc, const ZELsarakeve
                 const std::string reason = UncheckedStressReason(doc, code);
                 out.push_back({combined, UncheckedText("?", reason), 0.0, true, reason});
             } else if (u > 0 && bending && other) {
-                out.push_back({combined, FormatText("%.2f (%.0f %%)", v, u), u, true});
+                out.push_back({combined, ReadableText("%.2f (%.0f %%)", v, u), u, true});
             }
         } else if (code == 7) {
             if (v > 170) {
                 const double su = v * 100.0 / 170.0;
-                out.push_back({"Maksimihoikkuus", FormatText("%.2f > 170 (%.0f %%)", v, su), su, true});
+                out.push_back({"Maksimihoikkuus", ReadableText("%.2f > 170 (%.0f %%)", v, su), su, true});
             }
         } else if (code >= 11 && code <= 16 && v != 0.0) {
             const bool moment = code >= 14;
             out.push_back({kForceLabels[code - 11],
-                           moment ? FormatText("%.2f kNm", v * 1e-6) : FormatText("%.2f kN", v * 0.001), 0.0,
+                           moment ? ReadableText("%.2f kNm", v * 1e-6) : ReadableText("%.2f kN", v * 0.001), 0.0,
                            false});
         }
     }
@@ -188,26 +188,26 @@ std::vector<std::string> FactorLines(const HIRVELA_data& doc, const ZELsarakevek
             if (lateral) {
                 if (code != 31 || !s.lateralBucklingChecks) continue;
                 const char* k = dc == 3 ? "kcrit" : "Kk";
-                label = report ? FormatText("Kiepahdus, %s,%c", k, a)
-                               : FormatText("Kiepahduskerroin %s,%c", k, a);
+                label = report ? ReadableText("Kiepahdus, %s,%c", k, a)
+                               : ReadableText("Kiepahduskerroin %s,%c", k, a);
             } else {
                 if (code < 21 || code > 23 || v == 0.0) continue;
                 if (!(axis == 0 ? s.zBuckling : s.yBuckling)) continue;
                 if (code == 21) {
-                    label = FormatText("Hoikkuus,%c", a);
+                    label = ReadableText("Hoikkuus,%c", a);
                 } else if (code == 22) {
                     const char* k = dc == 3 ? "kc" : "ks";
-                    label = report ? FormatText("Nurjahdus, %s,%c", k, a)
-                                   : FormatText("Nurjahduskerroin %s,%c", k, a);
+                    label = report ? ReadableText("Nurjahdus, %s,%c", k, a)
+                                   : ReadableText("Nurjahduskerroin %s,%c", k, a);
                 } else if (dc == 3) {
-                    label = FormatText("Hoikkuus,rel,%c", a);
+                    label = ReadableText("Hoikkuus,rel,%c", a);
                 } else {
                     continue;
                 }
             }
-            out.push_back(label + (report ? ":\t" : " = ") + FormatText("%.2f", v) +
-                          (report ? FormatText(" (aukko %d, taivutus %c-akselin ympäri)", span, a)
-                                  : FormatText(" (aukko %d)", span)));
+            out.push_back(label + (report ? ":\t" : " = ") + ReadableText("%.2f", v) +
+                          (report ? ReadableText(" (aukko %d, taivutus %c-akselin ympäri)", span, a)
+                                  : ReadableText(" (aukko %d)", span)));
         }
     }
     return out;
@@ -231,7 +231,7 @@ std::vector<std::string> DesignValueLines(const HIRVELA_data& doc, const ZELsara
         if (code < 41 || code > 49) continue;
         const double v = t.GetDouble(r, 0);
         out.push_back(std::string(kLabels[code - 41][c]) + (report ? ":\t" : " = ") +
-                      FormatText(code >= 48 ? "%.0f MPa" : "%.2f MPa", v));
+                      ReadableText(code >= 48 ? "%.0f MPa" : "%.2f MPa", v));
     }
     return out;
 }
@@ -248,7 +248,7 @@ constexpr const char* kNoCantileverFactor = "ulokkeen sallitun siirtymän korotu
 SpanLines DeflectionSpan(const HIRVELA_data& doc, const ZELsarakevektori& t, int i, double ownLimit) {
     SpanLines out;
     const double x0 = t.GetDouble(i, 0), x1 = t.GetDouble(i, 1);
-    out.head = FormatText("Aukko %d (x = %.1f - %.1f)", i + 1, x0, x1);
+    out.head = ReadableText("Aukko %d (x = %.1f - %.1f)", i + 1, x0, x1);
     const RakenneVektori& st = doc.structure;
     const int cantilever =
         st.FindAt(RakenneVektori::kSupport, x0, 0.1) < 0 || st.FindAt(RakenneVektori::kSupport, x1, 0.1) < 0
@@ -272,10 +272,10 @@ SpanLines DeflectionSpan(const HIRVELA_data& doc, const ZELsarakevektori& t, int
         }
         if (!(u > 0) && !unchecked) continue;
         const std::string values =
-            dc == 3 ? FormatText("U%c2,inst = %.2f mm, U%c2,fin = %.2f mm, U%cnet,fin = %.2f mm", a, u1, a, u2, a, u3)
-                    : FormatText("U%c,tot = %.2f mm, U%c,muuttuva = %.2f mm", a, u1, a, u2);
+            dc == 3 ? ReadableText("U%c2,inst = %.2f mm, U%c2,fin = %.2f mm, U%cnet,fin = %.2f mm", a, u1, a, u2, a, u3)
+                    : ReadableText("U%c,tot = %.2f mm, U%c,muuttuva = %.2f mm", a, u1, a, u2);
         out.lines.emplace_back(unchecked ? UncheckedText(values, kNoCantileverFactor)
-                                         : values + FormatText(" (%.0f %%)", u),
+                                         : values + ReadableText(" (%.0f %%)", u),
                                u);
     }
     return out;
@@ -283,23 +283,35 @@ SpanLines DeflectionSpan(const HIRVELA_data& doc, const ZELsarakevektori& t, int
 
 // The head of a combination: its largest utilisation, "?" when one of its checks was not made.
 std::string CombinationHead(const std::string& name, double m, bool unchecked) {
-    return unchecked ? FormatText("%.80s (? %%)", name.c_str()) : FormatText("%.80s (%.0f %%)", name.c_str(), m);
+    return unchecked ? ReadableText("%.80s (? %%)", name.c_str()) : ReadableText("%.80s (%.0f %%)", name.c_str(), m);
 }
 
 std::string DeflectionHead(const std::string& name, double m, double ownLimit, bool unchecked = false) {
     if (ownLimit < 0)
-        return CombinationHead(name, m, unchecked) + FormatText(", KY:llä oma Usall (=%.2f mm)", std::fabs(ownLimit));
+        return CombinationHead(name, m, unchecked) + ReadableText(", KY:llä oma Usall (=%.2f mm)", std::fabs(ownLimit));
     return CombinationHead(name, m, unchecked);
 }
 
+// A reason without its closing ": ... ei tarkastettu".
+std::string WithoutVerdict(const std::string& text) { return text.substr(0, text.rfind(": ")); }
+
 // The reason of a result that stopped all checks of a combination, without its "ei tarkastettu".
 std::string ShortReason(const HIRVELA_data& doc, int result) {
-    std::string reason = CheckStressesMessage(doc, result);
-    reason.resize(std::min(reason.size(), reason.rfind(": ")));
-    return reason;
+    return WithoutVerdict(CheckStressesMessage(doc, result));
 }
 
 std::string NotCheckedHead(const std::string& name) { return CombinationHead(name, 0.0, true); }
+
+// A check group that is switched on but has no combination of its kind has checked nothing.
+std::string NoCombinationText(bool deflection) {
+    return deflection ? "Kuormitusyhdistelmissä ei ole siirtymätarkastelua: siirtymiä ei tarkastettu"
+                      : "Kuormitusyhdistelmissä ei ole jännitystarkastelua: jännityksiä ei tarkastettu";
+}
+
+// With neither the stress nor the deflection checks on (only the value 1 switches a check on),
+// nothing is checked: there is no total to show.
+constexpr const char* kNothingChecked = "Yhtään tarkastelua ei ole valittu";
+bool NoCheckSwitchedOn(const MitoitusAsetukset& s) { return s.stressChecks != 1 && s.displacementChecks != 1; }
 
 // Tree building with the lights: a failing line passes its light up to its ancestors; a check
 // that could not run marks its ancestors "information" unless they already fail.
@@ -347,7 +359,7 @@ void CharacteristicValues(platform::TreeView* tree, HIRVELA_data& doc) {
     double f[9] = {};
     doc.DesignStrengths(0, -1, f, 2);
     const int c = doc.designCode - 2;
-    for (int i = 0; i < 9; ++i) Node(tree, top, FormatText(kLabels[i][c], f[kIndex[i]]), kLightInformation);
+    for (int i = 0; i < 9; ++i) Node(tree, top, ReadableText(kLabels[i][c], f[kIndex[i]]), kLightInformation);
 }
 
 }  // namespace
@@ -388,11 +400,11 @@ void ListSectionInfo(platform::Form*, platform::ListBox* list, HIRVELA_data* doc
     list->Items().Add("MATERIAALI: " + TableLine(*doc, 21, material));
     if (p.GetInt(row, 0) == ProfiiliVektori::kRectangle) {
         list->Items().Add("MUOTO: Suorakaide");
-        list->Items().Add(FormatText("LEVEYS: %.0f mm", p.GetDouble(row, 0)));
-        list->Items().Add(FormatText("KORKEUS:%.0f mm", p.GetDouble(row, 1)));
+        list->Items().Add(ReadableText("LEVEYS: %.0f mm", p.GetDouble(row, 0)));
+        list->Items().Add(ReadableText("KORKEUS:%.0f mm", p.GetDouble(row, 1)));
     } else if (p.GetInt(row, 0) == ProfiiliVektori::kCircle) {
         list->Items().Add("MUOTO: Pyöreä");
-        list->Items().Add(FormatText("HALKAISIJA: %.0f mm", p.GetDouble(row, 0)));
+        list->Items().Add(ReadableText("HALKAISIJA: %.0f mm", p.GetDouble(row, 0)));
     }
 }
 
@@ -417,9 +429,11 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
         double G = 0.0;
         bool groupUnchecked = false;
         StressTable t;
+        bool any = false;
         ForEachCombination(combos, 1, [&](int, int r, const std::string& name) {
+            any = true;
             const int result = CheckStresses(d, r, t);
-            platform::TreeNode* C = Node(tree, S, FormatText("%.80s", name.c_str()), kLightPass);
+            platform::TreeNode* C = Node(tree, S, ReadableText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = true;
                 unchecked(ShortReason(d, result));
@@ -459,8 +473,14 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             C->SetText(text);
             if ((d.expandAll == 1 || combinationUnchecked) && anyLine) C->Expand();
         });
+        if (!any) {
+            groupUnchecked = true;
+            unchecked(WithoutVerdict(NoCombinationText(false)));
+            Node(tree, S, NoCombinationText(false), kLightInformation);
+            MarkNotChecked(S);
+        }
         S->SetText(groupUnchecked ? std::string("JÄNNITYSTARKASTELUT: (? %)")
-                                  : FormatText("JÄNNITYSTARKASTELUT: (%.0f %%)", G));
+                                  : ReadableText("JÄNNITYSTARKASTELUT: (%.0f %%)", G));
         S->Expand();
         total = std::max(total, G);
     }
@@ -470,10 +490,12 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
         double G = 0.0;
         bool groupUnchecked = false;
         DisplacementTable t;
+        bool any = false;
         ForEachCombination(combos, 2, [&](int row, int r, const std::string& name) {
+            any = true;
             const double U = combos.GetDouble(row, 0);
             const int result = SpanDisplacementMaxima(d, r, t);
-            platform::TreeNode* C = Node(tree, D, FormatText("%.80s", name.c_str()), kLightPass);
+            platform::TreeNode* C = Node(tree, D, ReadableText("%.80s", name.c_str()), kLightPass);
             if (result != kChecked) {
                 groupUnchecked = true;
                 unchecked(ShortReason(d, result));
@@ -507,17 +529,25 @@ int RunDesignChecks(platform::Form*, platform::TreeView* tree, platform::Label* 
             C->SetText(text);
             if (d.expandAll == 1) C->Expand();
         });
+        if (!any) {
+            groupUnchecked = true;
+            unchecked(WithoutVerdict(NoCombinationText(true)));
+            Node(tree, D, NoCombinationText(true), kLightInformation);
+            MarkNotChecked(D);
+        }
         D->SetText(groupUnchecked ? std::string("SIIRTYMÄTARKASTELUT: (? %)")
-                                  : FormatText("SIIRTYMÄTARKASTELUT: (%.0f %%)", G));
+                                  : ReadableText("SIIRTYMÄTARKASTELUT: (%.0f %%)", G));
         D->Expand();
         total = std::max(total, G);
     }
+
+    if (NoCheckSwitchedOn(d.settings)) unchecked(kNothingChecked);
 
     if (label) {
         // A total that could not be made says why, so that the reason shows without opening a node.
         if (!firstReason.empty() && firstReason[0] >= 'a' && firstReason[0] <= 'z') firstReason[0] -= 'a' - 'A';
         label->SetCaption(notChecked ? "Kokonaiskäyttöaste = ? % (" + firstReason + ")"
-                                     : FormatText("Kokonaiskäyttöaste = %.1f %%", total));
+                                     : ReadableText("Kokonaiskäyttöaste = %.1f %%", total));
     }
     if (notChecked) return -1;
     return total <= 100.0 ? 1 : 0;
@@ -550,7 +580,7 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     // then reads "?" with the reason beneath).
     auto combinationHead = [&](const std::string& name, int result, bool deflection, bool& groupUnchecked) {
         add(dash);
-        const std::size_t at = add(FormatText("%.80s", name.c_str()));
+        const std::size_t at = add(ReadableText("%.80s", name.c_str()));
         if (result == kChecked) return at;
         groupUnchecked = notChecked = true;
         replace(at, NotCheckedHead(name));
@@ -561,7 +591,7 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
     add(twin);
     add("MITOITUS:");
     add(dash);
-    add(FormatText("Mitoitusnormi:\t%s", ValidCode(d.designCode) ? kDesignCodeNames[d.designCode - 1] : "?"));
+    add(ReadableText("Mitoitusnormi:\t%s", ValidCode(d.designCode) ? kDesignCodeNames[d.designCode - 1] : "?"));
     const std::size_t head = add("Kokonaiskäyttöaste = ?");
 
     if (d.settings.stressChecks == 1) {
@@ -570,7 +600,9 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         double G = 0.0;
         bool groupUnchecked = false;
         StressTable t;
+        bool any = false;
         ForEachCombination(combos, 1, [&](int, int r, const std::string& name) {
+            any = true;
             const std::size_t at = combinationHead(name, CheckStresses(d, r, t), false, groupUnchecked);
             if (at == std::string::npos) return;
             double m = 0.0;
@@ -599,8 +631,13 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
         });
+        if (!any) {
+            groupUnchecked = notChecked = true;
+            add(dash);
+            add(NoCombinationText(false));
+        }
         replace(group, groupUnchecked ? std::string("MITOITUS, JÄNNITYSTARKASTELUT: (KA = ? %)")
-                                      : FormatText("MITOITUS, JÄNNITYSTARKASTELUT: (KA = %.0f %%)", G));
+                                      : ReadableText("MITOITUS, JÄNNITYSTARKASTELUT: (KA = %.0f %%)", G));
         total = std::max(total, G);
     }
 
@@ -625,9 +662,9 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                 const double rel = direction == 2 ? l.yRelative : l.zRelative;
                 const double abs = direction == 2 ? l.yAbsolute : l.zAbsolute;
                 std::string s = kCriteria[c - 1][codeColumn];
-                if (rel > 0) s += FormatText("L/%.0f", rel);
+                if (rel > 0) s += ReadableText("L/%.0f", rel);
                 if (rel > 0 && abs > 0) s += " tai ";
-                if (abs > 0) s += FormatText("%.1f mm", abs);
+                if (abs > 0) s += ReadableText("%.1f mm", abs);
                 add(s);
             }
         }
@@ -635,7 +672,9 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         double G = 0.0;
         bool groupUnchecked = false;
         DisplacementTable t;
+        bool any = false;
         ForEachCombination(combos, 2, [&](int row, int r, const std::string& name) {
+            any = true;
             const double U = combos.GetDouble(row, 0);
             const std::size_t at =
                 combinationHead(name, SpanDisplacementMaxima(d, r, t), true, groupUnchecked);
@@ -656,12 +695,21 @@ void WriteDesignReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             if (m > 0 || combinationUnchecked) text += ", Aikaluokka = " + DurationName(d, r);
             replace(at, text);
         });
+        if (!any) {
+            groupUnchecked = notChecked = true;
+            add(dash);
+            add(NoCombinationText(true));
+        }
         replace(group, groupUnchecked ? std::string("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ? %)")
-                                      : FormatText("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = %.0f %%)", G));
+                                      : ReadableText("MITOITUS, SIIRTYMÄTARKASTELUT: (KA = %.0f %%)", G));
         total = std::max(total, G);
     }
 
-    if (!notChecked) replace(head, FormatText("Kokonaiskäyttöaste:\t%.1f %%", total));
+    if (NoCheckSwitchedOn(d.settings)) {
+        notChecked = true;
+        add(std::string(kNothingChecked) + ": mitään ei tarkastettu");
+    }
+    if (!notChecked) replace(head, ReadableText("Kokonaiskäyttöaste:\t%.1f %%", total));
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
     edit->SetText(text);

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <system_error>
 #include <cstdio>
+#include <cmath>
+#include <cstring>
 
 std::string FormatText(const char* format, ...) {
     char buf[512];
@@ -24,6 +26,84 @@ std::string FormatText(const char* format, ...) {
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
     return buf;
+}
+
+namespace {
+
+constexpr double kLongestFixed = 1e12;  // from here on a fixed form has more than twelve whole digits
+
+bool TooLongFixed(double value) { return std::isfinite(value) && std::fabs(value) >= kLongestFixed; }
+
+std::string Exponent(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4g", value);
+    return buf;
+}
+
+}  // namespace
+
+std::string Readable(double value, int decimals) {
+    if (TooLongFixed(value)) return Exponent(value);
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    return buf;
+}
+
+std::string ReadableText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string out;
+    for (const char* p = format; *p;) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        // One conversion: flags, width, precision (either may be '*'), length, then its letter.
+        std::string spec = "%";
+        int stars[2] = {}, starCount = 0;
+        bool wide = false;
+        ++p;
+        while (*p && !std::strchr("diouxXeEfFgGaAcs%", *p)) {
+            if (*p == '*' && starCount < 2) stars[starCount++] = va_arg(args, int);
+            if (*p == 'l' || *p == 'z' || *p == 'j' || *p == 't') wide = true;
+            spec += *p++;
+        }
+        if (!*p) break;
+        const char letter = *p++;
+        spec += letter;
+        char buf[512];
+        auto print = [&](auto value) {
+            if (starCount == 2) std::snprintf(buf, sizeof buf, spec.c_str(), stars[0], stars[1], value);
+            else if (starCount == 1) std::snprintf(buf, sizeof buf, spec.c_str(), stars[0], value);
+            else std::snprintf(buf, sizeof buf, spec.c_str(), value);
+            out += buf;
+        };
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+        switch (letter) {
+            case '%':
+                out += '%';
+                break;
+            case 's':
+                print(va_arg(args, const char*));
+                break;
+            case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A': {
+                const double value = va_arg(args, double);
+                if ((letter == 'f' || letter == 'F') && TooLongFixed(value)) out += Exponent(value);
+                else print(value);
+                break;
+            }
+            default:
+                if (wide) print(va_arg(args, long long));
+                else print(va_arg(args, int));
+                break;
+        }
+#pragma GCC diagnostic pop
+    }
+    va_end(args);
+    if (out.size() > 511) out.resize(511);
+    return out;
 }
 
 std::string RowText(const ZELsarakevektori& table, int row) {

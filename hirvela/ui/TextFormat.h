@@ -14,6 +14,14 @@ class ZELsarakevektori;
 
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A number as the pages, tables and printout show it: fixed with the given decimals, or, where
+// that form would run to more than twelve whole digits (a value at the far end of what the files
+// take), in exponent form with four significant digits, so that it fits its line ("8.539e+41").
+std::string Readable(double value, int decimals);
+// FormatText whose fixed-point conversions ("%.2f", "%.*f") show their values as Readable does.
+// For texts that are only read; a field the user edits keeps its value's full form.
+std::string ReadableText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The first text column of a table row; empty when the row has none.
 std::string RowText(const ZELsarakevektori& table, int row);
 

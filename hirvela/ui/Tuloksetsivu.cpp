@@ -58,7 +58,7 @@ int KindOf(const HIRVELA_data& doc, int combination) {
 }
 
 std::string CombinationTitle(const HIRVELA_data& doc, int combination) {
-    return FormatText("KY%d (%s)", combination + 1, KindText(KindOf(doc, combination)));
+    return ReadableText("KY%d (%s)", combination + 1, KindText(KindOf(doc, combination)));
 }
 
 // Why a result table is empty, in the words of the check messages without their tail about the
@@ -132,7 +132,21 @@ void ClearSeries(platform::Chart& chart) {
     for (int i = 0; i < chart.SeriesCount(); ++i) chart.Series(i)->Clear();
 }
 
+// The value labels of the axis and the marks: grouped digits with two or three decimals, or, for
+// values too long for that form to fit beside the chart, the exponent form ("1.875E+42").
+constexpr const char* kValuePicture = "#,##0.00#";
+void FitValueFormats(platform::Chart& chart) {
+    double largest = 0.0;
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        for (const platform::ChartPoint& p : chart.Series(i)->Points())
+            if (std::isfinite(p.y)) largest = std::max(largest, std::fabs(p.y));
+    const char* picture = Readable(largest, 0).find('e') != std::string::npos ? "0.000E+00" : kValuePicture;
+    chart.leftAxis.valueFormat = picture;
+    if (platform::ChartSeries* marks = chart.Series(4)) marks->valueFormat = picture;
+}
+
 void SetTexts(platform::Chart& chart, const std::string& title, const std::string& foot) {
+    FitValueFormats(chart);
     chart.title.lines = {title};
     chart.foot.lines.clear();
     if (!foot.empty()) chart.foot.lines = {foot};
@@ -165,7 +179,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     chart.leftAxis.title = unit;
     chart.leftAxis.inverted = true;
     const int k = ChosenCombination(doc);
-    std::string title = FormatText("%s [%s]", ItemOf(q), unit), foot;
+    std::string title = ReadableText("%s [%s]", ItemOf(q), unit), foot;
     Table t(7);
     if (k < 0) {
         foot = "Jännitystarkastelun kuormitusyhdistelmiä ei ole!";
@@ -180,7 +194,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
     std::vector<std::string> lines = {title};
     if (foot.size() > 1) lines.push_back(foot);
     lines.push_back(" ");
-    lines.push_back(FormatText("X [mm]\tArvo [%s]", unit));
+    lines.push_back(ReadableText("X [mm]\tArvo [%s]", unit));
 
     platform::ChartSeries* curve = chart.Series(0);
     platform::ChartSeries* axis = chart.Series(3);
@@ -196,7 +210,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
         if (axis) axis->AddXY(x, 0.0);
         if (doc.showAllValues == 1 &&
             (i == 0 || !(std::fabs(x - xs[i - 1]) <= 1e-8 && std::fabs(v - vs[i - 1]) <= 1e-5)))
-            lines.push_back(FormatText("%.0f\t%.3f", x, Shown(v, 3)));
+            lines.push_back(ReadableText("%.0f\t%.3f", x, Shown(v, 3)));
         if (i == 0 || i == n - 1 || extreme[static_cast<std::size_t>(i)]) collected.Add(x);
     }
     if (n > 0)
@@ -209,7 +223,7 @@ void ForceDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVELA_data
         const bool repeat =
             last >= 0 && std::fabs(xs[i] - xs[i - 1]) <= 1e-8 && std::fabs(vs[i] - vs[last]) <= 1e-8;
         if (doc.showAllValues == 0 && !repeat)
-            lines.push_back(FormatText("%.0f\t%.3f", xs[i], Shown(vs[i], 3)));
+            lines.push_back(ReadableText("%.0f\t%.3f", xs[i], Shown(vs[i], 3)));
         if (std::fabs(vs[i]) > 1e-5 && marks && !repeat) marks->AddXY(xs[i], vs[i]);
         last = i;
     }
@@ -224,7 +238,7 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
     chart.leftAxis.title = "mm";
     chart.leftAxis.inverted = false;
     const int k = ChosenCombination(doc);
-    std::string title = FormatText("%s [mm]", ItemOf(q)), foot;
+    std::string title = ReadableText("%s [mm]", ItemOf(q)), foot;
     Table t1(4), t2(4), t3(4);
     if (k < 0) {
         foot = "Siirtymätarkastelun kuormitusyhdistelmiä ei ole!";
@@ -266,9 +280,9 @@ void DisplacementDiagram(platform::Chart& chart, platform::RichEdit* edit, HIRVE
         d[2][i] = three ? t3.GetDouble(i, column) : 0.0;
     }
     auto row = [&](int i) {
-        return three ? FormatText("%.0f\t%.2f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2),
+        return three ? ReadableText("%.0f\t%.2f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2),
                                   Shown(d[2][i], 2))
-                     : FormatText("%.0f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2));
+                     : ReadableText("%.0f\t%.2f\t%.2f", xs[i], Shown(d[0][i], 2), Shown(d[1][i], 2));
     };
     const std::vector<bool> extreme[3] = {ExtremeRows(d[0]), ExtremeRows(d[1]), ExtremeRows(d[2])};
     Positions collected;
@@ -318,8 +332,8 @@ void ShownComponents(const ZELsarakevektori& t, bool shown[6]) {
 }
 
 std::string ReactionValue(int component, double value) {
-    if (component < 3) return FormatText("%.2f\t", Shown(value * 0.001, 2));
-    return FormatText(component == 5 ? "%.2f" : "%.2f\t", Shown(value * 1e-6, 2));
+    if (component < 3) return ReadableText("%.2f\t", Shown(value * 0.001, 2));
+    return ReadableText(component == 5 ? "%.2f" : "%.2f\t", Shown(value * 1e-6, 2));
 }
 
 // The head and the rows of a reaction table; bearing: the bearing width per support after FY
@@ -334,7 +348,7 @@ void ReactionRows(const ZELsarakevektori& t, const bool shown[6], const std::vec
     }
     lines.push_back(head);
     for (int r = 0; r < t.count; ++r) {
-        std::string line = FormatText("%d\t", r + 1);
+        std::string line = ReadableText("%d\t", r + 1);
         for (int c = 0; c < 6; ++c) {
             if (!shown[c]) continue;
             line += ReactionValue(c, t.GetDouble(r, c));
@@ -362,11 +376,11 @@ void MakeResultChart(platform::Chart& chart) {
     marks.pointerStyle = platform::PointerStyle::Circle;
     marks.pointerSize = 3;
     marks.marks.visible = true;
-    marks.valueFormat = "#,##0.00#";
+    marks.valueFormat = kValuePicture;
     marks.showInLegend = false;
     chart.legendVisible = false;
     chart.leftAxis.inverted = true;
-    chart.leftAxis.valueFormat = "#,##0.00#";
+    chart.leftAxis.valueFormat = kValuePicture;
     chart.bottomAxis.valueFormat = "#,##0";  // whole millimetres: the last label fits the chart
     chart.bottomAxis.title = "mm (paikalliskoordinaatisto x)";
     chart.foot.font.color = platform::colors::kRed;
@@ -409,7 +423,7 @@ int FillResultCaseCombo(platform::Form*, platform::ComboBox* combo, HIRVELA_data
             if (kind == 0) continue;
             const bool listed = (IsForce(q) && kind == 1) || (IsDisplacement(q) && kind == 2) ||
                                 (q == kReactionsByCombination && kind > 0);
-            if (listed) combo->Items().Add(FormatText("%s (%s)", RowText(c, r).c_str(), KindText(kind)));
+            if (listed) combo->Items().Add(ReadableText("%s (%s)", RowText(c, r).c_str(), KindText(kind)));
         }
     }
     const int n = combo->Items().Count();
@@ -454,7 +468,7 @@ int WriteReactionTable(platform::Form*, platform::PaintBox* box, platform::RichE
         const int loadCase = byCase ? doc->chosenEntry : -1;
         std::vector<std::string> lines;
         if (combination >= 0 || (byCase && loadCase >= 0 && loadCase < doc->loads.cases.count)) {
-            const std::string title = byCase ? FormatText("Tukireaktiot, Kuormitustapaus = %.40s",
+            const std::string title = byCase ? ReadableText("Tukireaktiot, Kuormitustapaus = %.40s",
                                                           RowText(doc->loads.cases, loadCase).c_str())
                                              : "Tukireaktiot, " + CombinationTitle(*doc, combination);
             Table t(6);
@@ -531,7 +545,7 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
             Table t(6);
             const int result = CombineSupportReactions(d, k, -1, t);
             lines.push_back(dash);
-            lines.push_back(FormatText("KY%d:\t(%s)", k + 1, KindText(kind)));
+            lines.push_back(ReadableText("KY%d:\t(%s)", k + 1, KindText(kind)));
             if (result != kChecked) {
                 lines.push_back(ResultReason(d, result));
                 continue;
@@ -546,7 +560,7 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
                     std::string cell;
                     if (b * fc90 > 0) {
                         const double w = std::max(FY / (b * fc90) + 1.0, 15.0);
-                        cell = FY >= 0 ? FormatText("%.0f", w) : "--";
+                        cell = FY >= 0 ? ReadableText("%.0f", w) : "--";
                     }
                     bearing.push_back(cell);
                 }
@@ -559,7 +573,7 @@ void WriteReactionsReport(platform::RichEdit* edit, HIRVELA_data* doc) {
         lines.push_back("TUKIREAKTIOT, KUORMITUSTAPAUKSET:");
         for (int c = 0; c < d.loads.cases.count; ++c) {
             lines.push_back(dash);
-            lines.push_back(FormatText("Kuormitustapaus:\t%.40s", RowText(d.loads.cases, c).c_str()));
+            lines.push_back(ReadableText("Kuormitustapaus:\t%.40s", RowText(d.loads.cases, c).c_str()));
             Table t(6);
             const int result = CombineSupportReactions(d, -1, c, t);
             if (result != kChecked) {

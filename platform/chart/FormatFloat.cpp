@@ -2,6 +2,8 @@
 
 #include "platform/chart/FormatFloat.h"
 
+#include "platform/core/Numbers.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -187,10 +189,24 @@ std::string FormatSection(std::string_view section, double value, bool* nonZero 
 
 }  // namespace
 
+namespace {
+
+// "0.000E+00": the exponent form, with as many decimals as the picture has after its point.
+bool ExponentPicture(std::string_view picture, int& decimals) {
+    const std::size_t e = picture.find("E+");
+    if (e == std::string_view::npos || picture.find_first_of("\"';") != std::string_view::npos) return false;
+    const std::size_t dot = picture.find('.');
+    decimals = dot == std::string_view::npos || dot > e ? 0 : static_cast<int>(e - dot - 1);
+    return true;
+}
+
+}  // namespace
+
 std::string FormatFloat(std::string_view picture, double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (picture.empty()) return General(value);
+    if (int decimals = 0; ExponentPicture(picture, decimals)) return FormatExp(value, decimals);
     const std::vector<std::string_view> sections = Sections(picture);
     if (value < 0.0 && sections.size() >= 2 && !sections[1].empty()) return FormatSection(sections[1], value);
     if (value == 0.0 && sections.size() >= 3 && !sections[2].empty())

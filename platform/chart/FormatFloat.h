@@ -7,6 +7,7 @@
 //   "#,##0.00#"  thousands grouped, 2-3 decimals  1234.5 -> "1 234.50"
 //   "# ##0.###"  thousands with a blank, 0-3 dec. 12345.5 -> "12 345.5"
 //   "0 kWh"      literal text around the digits   12.4 -> "12 kWh"
+//   "0.000E+00"  exponent form, 3 decimals        1.875e42 -> "1.875E+42"
 //
 // '0' is a digit always shown, '#' a digit shown when significant, '.' the decimal point (always
 // '.', whatever the locale), ',' or a blank between digit places groups thousands with a blank (a

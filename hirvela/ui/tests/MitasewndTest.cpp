@@ -237,6 +237,7 @@ TEST(TMitAseFRM, FileValuesBeyondThePagesAreKeptWhileLeft) {
 TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
     SizeDialog t;
     t.s().criteria[0] = {400, 0, 0, 15};
+    t.s().criteria[1] = {200, 0, 200, 12.34};  // two decimals, as stored
     t.s().criteria[2] = {250, 7, 250, 7};  // hidden under code 2
     t.Run(3, [](TMitAseFRM& d) {
         EXPECT_EQ(d.Ylperehto1CB.Text(), "L/400");
@@ -244,6 +245,7 @@ TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
         EXPECT_EQ(d.Ylperehto1CB.Items().Count(), 11);
         EXPECT_EQ(d.Yabsoluuttinen1CB.Text(), "Ei tarkastella");
         EXPECT_EQ(d.Zabsoluuttinen1CB.Text(), "15.0");
+        EXPECT_EQ(d.Zabsoluuttinen2CB.Text(), "12.34");
         EXPECT_EQ(d.UehtoL1.Caption(), "Sallittu siirtymä (kaikki kuormat):");
         EXPECT_FALSE(d.UehtoL3.Visible());
         EXPECT_FALSE(d.Zabsoluuttinen3CB.Visible());
@@ -257,6 +259,7 @@ TEST(TMitAseFRM, DisplacementPageRelativeAndAbsoluteLimits) {
     EXPECT_EQ(t.s().criteria[0].yAbsolute, 0.0);
     EXPECT_EQ(t.s().criteria[0].zAbsolute, 15.0);
     EXPECT_EQ(t.s().criteria[1].yAbsolute, 12.5);
+    EXPECT_EQ(t.s().criteria[1].zAbsolute, 12.34);
     EXPECT_EQ(t.s().criteria[2].yRelative, 250.0);
     EXPECT_EQ(t.s().criteria[2].zAbsolute, 7.0);
 

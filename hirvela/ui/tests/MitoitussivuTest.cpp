@@ -60,17 +60,68 @@ TEST_F(DesignPage, ChoicesOfTheActiveCode) {
     EXPECT_EQ(info.Items().ToVector(), std::vector<std::string>{"?"});
 }
 
-TEST_F(DesignPage, NothingAskedIsAnEmptyPass) {
-    Joist();
-    doc->settings.stressChecks = doc->settings.displacementChecks = 0;
-    EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(form.Tree.Count(), 0);
-    EXPECT_EQ(label.Caption(), "Kokonaiskäyttöaste = 0.0 %");
-    const std::vector<std::string> report = Report();
-    ASSERT_EQ(report.size(), 5u);
-    EXPECT_EQ(report[1], "MITOITUS:");
-    EXPECT_EQ(report[3], "Mitoitusnormi:\tEuronormi EC5 (ENV 1995-1-1)");
-    EXPECT_EQ(report[4], "Kokonaiskäyttöaste:\t0.0 %");
+// A check that did not run is never shown as passed: a group switched on without a combination of
+// its kind reads "?" with the reason, and with no check switched on there is no total at all. Only
+// the value 1 switches a check on; a stored 2 leaves it off as 0 does.
+TEST_F(DesignPage, AGroupThatCheckedNothingIsNeverAPass) {
+    const std::string noStress = "Kuormitusyhdistelmissä ei ole jännitystarkastelua",
+                      noDeflection = "Kuormitusyhdistelmissä ei ole siirtymätarkastelua",
+                      nothing = "Yhtään tarkastelua ei ole valittu";
+    struct Case {
+        const char* name;
+        int kind;    // of the joist's only combination
+        int switches;  // of all four checks
+        std::vector<std::string> tree;  // the top nodes, each followed by its first line
+        std::string reason;             // on the total line
+        std::vector<std::string> report;  // lines the printout holds
+    };
+    const Case cases[] = {
+        {"no deflection combination", 1, 1,
+         {"JÄNNITYSTARKASTELUT: (143 %)", "KY1 (143 %), Aikaluokka = Keskipitkä", "SIIRTYMÄTARKASTELUT: (? %)",
+          noDeflection + ": siirtymiä ei tarkastettu"},
+         noDeflection,
+         {"MITOITUS, JÄNNITYSTARKASTELUT: (KA = 143 %)", "MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ? %)",
+          noDeflection + ": siirtymiä ei tarkastettu"}},
+        {"no stress combination", 2, 1,
+         {"JÄNNITYSTARKASTELUT: (? %)", noStress + ": jännityksiä ei tarkastettu", "SIIRTYMÄTARKASTELUT: (167 %)",
+          "KY1 (167 %), Aikaluokka = Keskipitkä"},
+         noStress,
+         {"MITOITUS, JÄNNITYSTARKASTELUT: (KA = ? %)", noStress + ": jännityksiä ei tarkastettu",
+          "MITOITUS, SIIRTYMÄTARKASTELUT: (KA = 167 %)"}},
+        {"only a combination without checks", 3, 1,
+         {"JÄNNITYSTARKASTELUT: (? %)", noStress + ": jännityksiä ei tarkastettu", "SIIRTYMÄTARKASTELUT: (? %)",
+          noDeflection + ": siirtymiä ei tarkastettu"},
+         noStress,
+         {"MITOITUS, JÄNNITYSTARKASTELUT: (KA = ? %)", "MITOITUS, SIIRTYMÄTARKASTELUT: (KA = ? %)"}},
+        {"switches 2", 1, 2, {}, nothing, {nothing + ": mitään ei tarkastettu"}},
+        {"switches 0", 1, 0, {}, nothing, {nothing + ": mitään ei tarkastettu"}},
+    };
+    for (const Case& c : cases) {
+        Joist();
+        OneCombination(c.kind, {0, 0, 1.0});
+        Solve();
+        MitoitusAsetukset& s = doc->settings;
+        s.stressChecks = s.displacementChecks = s.bucklingChecks = s.lateralBucklingChecks = c.switches;
+        EXPECT_EQ(Run(), -1) << c.name;
+        EXPECT_EQ(TotalLight(Run()), kTotalNone) << c.name;
+        EXPECT_EQ(label.Caption(), "Kokonaiskäyttöaste = ? % (" + c.reason + ")") << c.name;
+        std::vector<std::string> tree;
+        for (int i = 0; i < form.Tree.Count(); ++i) {
+            const platform::TreeNode* group = form.Tree.Item(i);
+            if (group->Parent()) continue;
+            tree.push_back(group->Text());
+            if (group->Count() > 0) tree.push_back(group->Item(0)->Text());
+            // A group whose combination is missing has no pass light.
+            if (group->Text().find("(? %)") != std::string::npos) {
+                EXPECT_EQ(group->ImageIndex(), kLightInformation) << c.name;
+                EXPECT_EQ(group->Item(0)->ImageIndex(), kLightInformation) << c.name;
+            }
+        }
+        EXPECT_EQ(tree, c.tree) << c.name;
+        const std::vector<std::string> report = Report();
+        EXPECT_EQ(report[4], "Kokonaiskäyttöaste = ?") << c.name;
+        for (const std::string& line : c.report) EXPECT_TRUE(Contains(report, line)) << c.name << ": " << line;
+    }
 }
 
 // The joist against its hand values: bending 13.68 MPa of fm,d = 24 x 0.8 / 1.3 (93 %).

@@ -2,6 +2,9 @@
 // their marks and value tables, reaction tables, the bearing width of the printout, and results
 // that do not exist (an unsolved model, a member without stiffness), which are never drawn.
 #include "hirvela/ui/Tuloksetsivu.h"
+#include "hirvela/ui/Mitoitussivu.h"
+#include "hirvela/ui/TextFormat.h"
+#include "platform/chart/FormatFloat.h"
 
 #include "hirvela/ui/tests/DesignTestModel.h"
 #include "platform/chart/Chart.h"
@@ -334,6 +337,54 @@ TEST_F(ResultsPage, BearingWidthInThePrintout) {
     const std::vector<std::string> report = ReactionsReport();
     for (const std::string& l : report) EXPECT_EQ(l.find("tukileveys"), std::string::npos);
     EXPECT_TRUE(HasLine(report, "TUKIREAKTIOT, KUORMITUSTAPAUKSET:"));
+}
+
+}  // namespace
+
+namespace {
+
+// The longest run of digits before a decimal point or the end of a number in the text.
+std::size_t LongestWholeDigits(const std::string& text) {
+    std::size_t longest = 0, run = 0;
+    for (char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+class ResultsOfAHugeLoad : public ResultsPage {};
+
+// A surface load at the far end of what the file takes gives results of some 1e40: the pages and
+// the printout show them in a form that fits its line, not as forty-digit numbers.
+TEST_F(ResultsOfAHugeLoad, ShowsNumbersThatFit) {
+    Open();
+    std::string message;
+    const std::string file = std::string(SUITE_SOURCE_DIR) + "/hirvela/ui/tests/projects/suuri_pintakuorma.puu";
+    ASSERT_EQ(doc->Load(file.c_str(), &message), 0) << message;
+    Solve();
+    std::vector<std::pair<std::string, std::vector<std::string>>> shown;
+    shown.push_back({"moment", Draw(kQuantityMz)});
+    std::vector<std::string> labels;
+    for (const platform::ChartPoint& p : chart.Series(4)->Points()) labels.push_back(chart.Series(4)->FormatValue(p.y));
+    labels.push_back(platform::FormatFloat(chart.leftAxis.valueFormat, 2e41));
+    shown.push_back({"marks and axis", labels});
+    shown.push_back({"reactions", ReactionsReport()});
+    Run();
+    shown.push_back({"design total", {label.Caption()}});
+    shown.push_back({"design tree", form.TreeTexts()});
+    shown.push_back({"design printout", Report()});
+    for (const auto& [what, lines] : shown) {
+        ASSERT_FALSE(lines.empty()) << what;
+        for (const std::string& line : lines) EXPECT_LE(LongestWholeDigits(line), 13u) << what << ": " << line;
+    }
+    EXPECT_NE(label.Caption().find("e+"), std::string::npos) << label.Caption();
+
+    // Ordinary values keep their fixed form.
+    EXPECT_EQ(Readable(-1234.5678, 2), "-1234.57");
+    EXPECT_EQ(Readable(999999999999.0, 1), "999999999999.0");
+    EXPECT_EQ(Readable(1.875e42, 3), "1.875e+42");
+    EXPECT_EQ(ReadableText("%s = %.2f kN (%.0f %%), %d", "N", -1e36, 50.4, 7), "N = -1e+36 kN (50 %), 7");
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ TEST(FormatFloat, PicturesThePrograms) {
         {"\"T=\"0.0", 21.25, "T=21.3"},
         {"", 0.1, "0.1"},
         {"kWh", 5.0, "kWh"},
+        {"0.000E+00", -1.875e42, "-1.875E+42"},
+        {"0E+00", 2.4e-30, "2E-30"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatFloat(c.picture, c.value), c.expected) << c.picture << " " << c.value;
