@@ -276,6 +276,10 @@ public:
     void Check(const FieldSpec& field, int row, double value, int rowCount = 0);
     void Check(const FieldSpec& field, int row, std::string_view text);
     void Add(OutsideTypedValue value) { values_.push_back(std::move(value)); }
+    // Adds to what the last value noted says of it (how the program uses it), after its stored value.
+    void NoteLast(std::string_view note) {
+        if (!values_.empty()) values_.back().stored += note;
+    }
 
     bool Empty() const { return values_.empty(); }
     const std::vector<OutsideTypedValue>& Values() const { return values_; }

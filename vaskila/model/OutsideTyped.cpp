@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vaskila {
 
@@ -21,6 +22,19 @@ std::string Measured(std::string_view text) {
     for (std::size_t k = 0; k < text.size(); ++k)
         if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n')) measured += text[k];
     return measured;
+}
+
+// One value of climate case r (its index among the row's numbers) under its typed rule. Air holds
+// at most its saturation, so the calculation takes a humidity above 100 % as saturated air, and the
+// notice says so beside the value.
+void CheckCaseValue(OutsideTypedValues& outside, const FieldRuleRef& typed, std::string place, int row,
+                    const TLjaKvektori& cases, int r, int index) {
+    const double value = cases.Row(r)->Double(index);
+    const std::size_t noted = outside.Values().size();
+    outside.Check(typed, std::move(place), row, value);
+    const bool humidity = index == TLjaKvektori::kOutdoorHumidity || index == TLjaKvektori::kIndoorHumidity;
+    if (humidity && value > 100.0 && outside.Values().size() > noted)
+        outside.NoteLast(" (laskenta käyttää 100 %, kylläistä ilmaa)");
 }
 
 // One field of the project file at every row that holds it.
@@ -42,7 +56,8 @@ void CheckProjectField(const FieldSpec& field, const K& s, const TLjaKvektori& c
         }
     } else if (section == "201") {
         for (int r = 0; r < cases.count; ++r)
-            if (column >= 2 && column <= 6) outside.Check(field, r + 1, cases.Row(r)->Double(column - 2));
+            if (column >= 2 && column <= 6)
+                CheckCaseValue(outside, field.typed, FieldPlace(section, column), r + 1, cases, r, column - 2);
     } else if (section == "202") {
         // "?" is what the readers leave for a set without a name.
         if (cases.setName != "?") outside.Check(field, 0, cases.setName);
@@ -86,7 +101,7 @@ OutsideTypedValues OlderProjectOutsideTyped(const TKerrosVektori& s, const TLjaK
         const std::string_view section = field.section;
         const int column = field.column;
         if (section == "100" && column <= 4) {
-            for (int r = 0; r < cases.count; ++r) outside.Check(typed, place, r + 1, cases.Row(r)->Double(column - 1));
+            for (int r = 0; r < cases.count; ++r) CheckCaseValue(outside, typed, place, r + 1, cases, r, column - 1);
         } else if (section == "100" && column <= 6) {
             outside.Check(typed, place, 0, column == 5 ? s.rse : s.rsi);
         } else if (section == "100" && column >= 9 && column <= 13) {
@@ -123,7 +138,7 @@ OutsideTypedValues CaseFileOutsideTyped(const TLjaKvektori& cases, const std::ve
         if (std::string_view(field.section) != "201" || field.column < 2 || !HasRule(field.typed)) continue;
         for (int r = 0; r < cases.count; ++r) {
             const int line = r < static_cast<int>(lines.size()) ? lines[r] : r + 1;
-            outside.Check(field.typed, TextFieldPlace(field.column), line, cases.Row(r)->Double(field.column - 2));
+            CheckCaseValue(outside, field.typed, TextFieldPlace(field.column), line, cases, r, field.column - 2);
         }
     }
     return outside;

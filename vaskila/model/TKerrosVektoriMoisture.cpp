@@ -101,6 +101,18 @@ double TKerrosVektori::VapourPressureProfile(std::span<VapourPair> profile,
     return VapourProfile(profile, temperatures, t1, t2, rh1, rh2, true);
 }
 
+namespace {
+
+// The vapour of the air on one side at a relative humidity in percent. Air holds at most its
+// saturation: a humidity above 100 % (a project may store one) is taken as saturated air, and
+// 100 % or more gives exactly the saturation value, so that the air itself is never a node above
+// saturation where the condensation calculation would book the whole vapour flow.
+double AirVapour(double rh, double saturation) {
+    return rh >= 100.0 ? saturation : rh * saturation * 0.01;
+}
+
+}  // namespace
+
 double TKerrosVektori::VapourProfile(std::span<VapourPair> profile,
                                      std::span<const double> temperatures, double t1, double t2,
                                      double rh1, double rh2, bool pressures) const {
@@ -119,8 +131,8 @@ double TKerrosVektori::VapourProfile(std::span<VapourPair> profile,
         if (k == 0 || !(t == temperatures[k - 1])) c = SaturationContent(t);
         profile[k].saturation = pressures ? PressureFromContent(c, t) : c;
     }
-    const double first = rh1 * profile[0].saturation * 0.01;
-    const double last = rh2 * profile[n - 1].saturation * 0.01;
+    const double first = AirVapour(rh1, profile[0].saturation);
+    const double last = AirVapour(rh2, profile[n - 1].saturation);
     profile[0].actual = first;
     profile[1].actual = first;
     // The sum adds the steps in the order of TotalVapourResistance.

@@ -3,6 +3,7 @@
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/CaseProfile.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/QuantityText.h"
 #include "vaskila/model/TransmissionEnergy.h"
 
 #include <algorithm>
@@ -87,27 +88,27 @@ void WriteStructureSummary(std::string& out, const KAIKKI_data& d) {
     const TKerrosVektori& s = *d.structure;
     Put(out, "%s\n", T2(d, 2301, 1));
     Put(out, "%s", T2(d, 2301, 2));
-    Put(out, "\t%.2f W/m2K\n", s.UValue());
+    Put(out, "\t%s W/m2K\n", FormatQuantity(s.UValue(), 2, kExactWholeDigits).c_str());
     if (s.deltaU != 0.0) {
         if (s.deltaUExplanation.size() < 2) {
-            Put(out, "%s = %.3f W/m2K\n", T2(d, 3004, 1), s.deltaU);
+            Put(out, "%s = %s W/m2K\n", T2(d, 3004, 1), FormatQuantity(s.deltaU, 3, kExactWholeDigits).c_str());
         } else {
             Put(out, "%s:\n", T2(d, 3004, 1));
-            Put(out, "%.200s = %.3f W/m2K\n", s.deltaUExplanation.c_str(), s.deltaU);
+            Put(out, "%.200s = %s W/m2K\n", s.deltaUExplanation.c_str(), FormatQuantity(s.deltaU, 3, kExactWholeDigits).c_str());
         }
     }
-    Put(out, "%s\t%.3f m2K/W\n", T2(d, 2301, 3), s.rse);
-    Put(out, "%s\t%.3f m2K/W\n", T2(d, 2301, 4), s.rsi);
+    Put(out, "%s\t%s m2K/W\n", T2(d, 2301, 3), FormatQuantity(s.rse, 3, kExactWholeDigits).c_str());
+    Put(out, "%s\t%s m2K/W\n", T2(d, 2301, 4), FormatQuantity(s.rsi, 3, kExactWholeDigits).c_str());
     Put(out, "%s\t%.3f\n", T2(d, 2301, 5), s.angle);
-    Put(out, "%s\t%.2f m2\n", T2(d, 2301, 6), s.area);
-    Put(out, "%s\t%.3f mm\n", T2(d, 2301, 7), s.TotalThickness());
+    Put(out, "%s\t%s m2\n", T2(d, 2301, 6), FormatQuantity(s.area, 2, kExactWholeDigits).c_str());
+    Put(out, "%s\t%s mm\n", T2(d, 2301, 7), FormatQuantity(s.TotalThickness(), 3, kExactWholeDigits).c_str());
     const double z = s.TotalVapourResistance();
     Put(out, "%s\t%.3e m2hPa/g\n", T2(d, 2301, 8), z);
     // Without vapour resistance the inverse has no meaning; it is written as 0.
     Put(out, "%s\t%.3e g/m2hPa\n", T2(d, 2301, 9), z > 0.0 ? 1.0 / z : 0.0);
-    Put(out, "%s\t%.3f m2K/W\n", T2(d, 2301, 10), s.CorrectedThermalResistance());
-    Put(out, "%s\t%.2f kg\n", T2(d, 2301, 11), s.TotalWeight());
-    Put(out, "%s\t%.2f %s\n", T2(d, 2301, 12), s.TotalCost(), T2(d, 2301, 13));
+    Put(out, "%s\t%s m2K/W\n", T2(d, 2301, 10), FormatQuantity(s.CorrectedThermalResistance(), 3, kExactWholeDigits).c_str());
+    Put(out, "%s\t%s kg\n", T2(d, 2301, 11), FormatQuantity(s.TotalWeight(), 2, kExactWholeDigits).c_str());
+    Put(out, "%s\t%s %s\n", T2(d, 2301, 12), FormatQuantity(s.TotalCost(), 2, kExactWholeDigits).c_str(), T2(d, 2301, 13));
 }
 
 void WriteLayerTable(std::string& out, const KAIKKI_data& d) {
@@ -138,13 +139,14 @@ void WriteLayerTable(std::string& out, const KAIKKI_data& d) {
     for (int i = 0; i < s.count; ++i) {
         const double t = s.LayerThickness(i) * 0.001;
         Put(out, "%d\t", i + 1);
-        Put(out, "%.2f\t", s.LayerThickness(i));
-        Put(out, "%.4f\t",
-            TKerrosVektori::ConvertConductivity(1, s.conductivityUnit, s.LayerConductivity(i), t));
+        Put(out, "%s\t", FormatQuantity(s.LayerThickness(i), 2, kExactWholeDigits).c_str());
+        Put(out, "%s\t",
+            FormatQuantity(TKerrosVektori::ConvertConductivity(1, s.conductivityUnit, s.LayerConductivity(i), t), 4, kExactWholeDigits)
+                .c_str());
         Put(out, "%e\t",
             TKerrosVektori::ConvertPermeability(1, s.permeabilityUnit, s.LayerPermeability(i), t));
-        Put(out, "%.2f\t", s.LayerPrice(i));
-        Put(out, "%.2f\n", s.LayerDensity(i));
+        Put(out, "%s\t", FormatQuantity(s.LayerPrice(i), 2, kExactWholeDigits).c_str());
+        Put(out, "%s\n", FormatQuantity(s.LayerDensity(i), 2, kExactWholeDigits).c_str());
     }
     Put(out, "%s\n", s2.c_str());
     Put(out, "%s\n", T2(d, 2201, 16));
@@ -189,9 +191,9 @@ void WriteLayerTable(std::string& out, const KAIKKI_data& d) {
         Put(out, "%d", i + 1);
         if (share) {
             if (b[TKerrosVektori::kBridgeShare] > 0.0)
-                Put(out, "\t%.4f\t%.1f\t%.2f\t%.2f", b[TKerrosVektori::kBridgeConductivity],
-                    b[TKerrosVektori::kBridgeShare], b[TKerrosVektori::kBridgePrice],
-                    b[TKerrosVektori::kBridgeDensity]);
+                Put(out, "\t%s\t%.1f\t%s\t%s", FormatQuantity(b[TKerrosVektori::kBridgeConductivity], 4, kExactWholeDigits).c_str(),
+                    b[TKerrosVektori::kBridgeShare], FormatQuantity(b[TKerrosVektori::kBridgePrice], 2, kExactWholeDigits).c_str(),
+                    FormatQuantity(b[TKerrosVektori::kBridgeDensity], 2, kExactWholeDigits).c_str());
             else
                 Put(out, "\t---\t---\t---\t---");
         }
@@ -245,7 +247,7 @@ void WriteCondensationTable(std::string& out, const KAIKKI_data& d) {
     Put(out, "%s\t%.2f %%\n", T2(d, 2401, 4), v[TLjaKvektori::kOutdoorHumidity]);
     Put(out, "%s\t%.2f C\n", T2(d, 2401, 5), v[TLjaKvektori::kIndoorTemperature]);
     Put(out, "%s\t%.2f %%\n", T2(d, 2401, 6), v[TLjaKvektori::kIndoorHumidity]);
-    Put(out, "%s\t%.2f h\n\n", T2(d, 2401, 7), v[TLjaKvektori::kDuration]);
+    Put(out, "%s\t%s h\n\n", T2(d, 2401, 7), FormatQuantity(v[TLjaKvektori::kDuration], 2, kExactWholeDigits).c_str());
 
     const int unit = s.resultHumidityUnit;
     const int n = s.NodeCount();
@@ -286,7 +288,7 @@ void WriteCondensationTable(std::string& out, const KAIKKI_data& d) {
         if (rh > 100.0) rh = 100.0;
         rhMax = std::max(rhMax, rh);
         Put(out, "\t%.1f", rh);
-        Put(out, "\t%.2f\n", rates[k] * hours);
+        Put(out, "\t%s\n", FormatQuantity(rates[k] * hours, 2, kExactWholeDigits).c_str());
     }
     Put(out, "%s\n", s2.c_str());
     Put(out, "%s\n", T2(d, 2401, 15));

@@ -235,8 +235,8 @@ inline constexpr ValueRule kCalculationMode{.decimals = 0, .whole = true, .choic
 // ---- A climate case (block 201, the climate-case text file, the older files' periods) ----
 inline constexpr ValueRule kTemperature{.minimum = -50, .maximum = 100, .what = "lämpötila", .unit = "°C"};
 // Held as a relative humidity whatever unit the user types it in. The engine takes any that gives
-// air a vapour content (not below 0); above 100 % the air is supersaturated and the condensation
-// is computed from it as from any node above saturation. The vapour profile is interpolated from
+// air a vapour content (not below 0); air holds at most its saturation, so the calculation takes
+// one above 100 % as saturated air (the stored value is kept). The vapour profile is interpolated from
 // one side to the other: its rounding grows with the larger side's vapour value, and at most
 // kLargestHumidity keeps it below the results' shown digits at every node (no negative content),
 // for 200 layers at 100 °C. The case dialog takes above 0 ... 100 %.

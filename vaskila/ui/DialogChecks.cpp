@@ -18,12 +18,11 @@ std::string FormatValue(const char* format, double value) {
     return buffer;
 }
 
-std::string FormatQuantity(double value, int decimals) {
-    // A value too small to show a digit at these decimals is not shown as 0 either.
-    const double smallest = 0.5 * std::pow(10.0, -decimals);
-    const bool exponent = std::fabs(value) >= 1e6 || (value != 0.0 && std::fabs(value) < smallest);
-    char format[16];
-    std::snprintf(format, sizeof format, exponent ? "%%.%de" : "%%.%df", decimals);
+std::string FormatFitting(const char* format, double value) {
+    // "%.Nf" with one digit N, as the dialogs and grids write their fixed-point values.
+    const std::string_view f(format);
+    if (f.size() == 4 && f[0] == '%' && f[1] == '.' && f[2] >= '0' && f[2] <= '9' && f[3] == 'f')
+        return FormatQuantity(value, f[2] - '0', kExactWholeDigits);
     return FormatValue(format, value);
 }
 

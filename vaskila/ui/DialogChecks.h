@@ -9,6 +9,7 @@
 #include "common/EditProperty.h"
 #include "common/FieldRule.h"
 #include "common/ValueRule.h"
+#include "vaskila/model/QuantityText.h"
 
 #include <functional>
 #include <string>
@@ -18,10 +19,9 @@ class KAIKKI_data;
 
 // A number written with a printf format such as "%.3f".
 std::string FormatValue(const char* format, double value);
-// A value with `decimals` decimals, or in exponent form once it is a million or more (a layer of
-// next to no conductivity gives a resistance of twenty digits, which no one can read) or too small
-// to show a digit, so that every value fits its field or cell.
-std::string FormatQuantity(double value, int decimals);
+// A number in a printf format; a fixed-point one ("%.2f") writes it as FormatQuantity does from
+// kExactWholeDigits on, so that a stored value at the widened ends of its rule fits its field or cell.
+std::string FormatFitting(const char* format, double value);
 
 // "" when a text typed into a one-line field keeps its rule and holds no TAB (which such a field
 // does not take), else what is wrong and what is allowed.

@@ -90,7 +90,7 @@ int FillLjaKGrid(platform::Form*, platform::StringGrid& grid, KAIKKI_data& data)
         const int hu = cases.humidityUnit;
         grid.SetCells(4, r, FormatValue("%.2f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kOutdoorHumidity], tOut)));
         grid.SetCells(5, r, FormatValue("%.2f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kIndoorHumidity], tIn)));
-        grid.SetCells(6, r, FormatValue("%.2f", TLjaKvektori::ConvertDuration(1, cases.durationUnit, v[TLjaKvektori::kDuration])));
+        grid.SetCells(6, r, FormatQuantity(TLjaKvektori::ConvertDuration(1, cases.durationUnit, v[TLjaKvektori::kDuration]), 2, kExactWholeDigits));
     }
     grid.SetCells(0, n + 1, "*");
     for (int c = 1; c < kColumns; ++c) grid.SetCells(c, n + 1, " ");
@@ -223,7 +223,7 @@ void TKosteusjalampo::FormShow() {
         FormatValue("%.2f", tOut), FormatValue("%.2f", tIn),
         FormatValue("%.3f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kOutdoorHumidity], tOut)),
         FormatValue("%.3f", layers.ConvertHumidity(1, hu, v[TLjaKvektori::kIndoorHumidity], tIn)),
-        FormatValue(DurationFormat(du), TLjaKvektori::ConvertDuration(1, du, v[TLjaKvektori::kDuration])),
+        FormatFitting(DurationFormat(du), TLjaKvektori::ConvertDuration(1, du, v[TLjaKvektori::kDuration])),
     };
     platform::Edit* edits[] = {&Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
     for (int i = 0; i < 5; ++i) {

@@ -133,10 +133,10 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
         }
         // Thin films (under 0.1 mm) show their own digits, not a rounded 0.00.
         grid.SetCells(2, j, FormatValue(d > 0.0 && d < 0.1 ? "%.3g" : "%.2f", d));
-        grid.SetCells(3, j, FormatValue("%.4f", lambda));
+        grid.SetCells(3, j, FormatQuantity(lambda, 4, kExactWholeDigits));
         grid.SetCells(4, j, FormatValue("%e", delta));
-        grid.SetCells(5, j, FormatValue("%.2f", row.Double(TKerrosVektori::kPrice)));
-        grid.SetCells(6, j, FormatValue("%.2f", row.Double(TKerrosVektori::kDensity)));
+        grid.SetCells(5, j, FormatQuantity(row.Double(TKerrosVektori::kPrice), 2, kExactWholeDigits));
+        grid.SetCells(6, j, FormatQuantity(row.Double(TKerrosVektori::kDensity), 2, kExactWholeDigits));
         grid.SetCells(7, j, bridge[row.linked ? 1 : 0]);
         grid.SetCells(8, j, included[row.Int(TKerrosVektori::kIncluded) == 1 ? 1 : 0]);
     }

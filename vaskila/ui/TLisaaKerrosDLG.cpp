@@ -332,7 +332,7 @@ void TLisaaKerrosDLG::LoadRow(int kind, int row) {
 
 void TLisaaKerrosDLG::ShowValue(platform::StringGrid& grid, int row, Shown& shown, const char* format,
                                 double value) {
-    shown.text = FormatValue(format, value);
+    shown.text = FormatFitting(format, value);
     shown.value = value;
     shown.set = true;
     grid.SetCells(2, row, shown.text);

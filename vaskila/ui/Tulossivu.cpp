@@ -9,6 +9,7 @@
 #include "platform/ui/StringGrid.h"
 #include "vaskila/model/CaseProfile.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/QuantityText.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/model/TransmissionEnergy.h"
@@ -70,7 +71,7 @@ double FillNodeRows(platform::StringGrid& grid, KAIKKI_data& data) {
         if (rh > 100.0) rh = 100.0;
         grid.SetCells(4, row, platform::FormatFixed(rh, 1));
         if (rh > highest) highest = rh;
-        grid.SetCells(5, row, platform::FormatFixed(rates[k] * hours, 2));
+        grid.SetCells(5, row, FormatQuantity(rates[k] * hours, 2, kExactWholeDigits));
     }
     return highest;
 }

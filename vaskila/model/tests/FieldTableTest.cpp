@@ -263,7 +263,7 @@ TEST_F(FieldTable, EveryWayInNamesStoredValuesBeyondTheDialogsAtTheirPlaceInThei
         std::vector<std::string> lines;
     };
     for (const Way& way : {Way{"older project", olderNotice,
-                               {"- 100/3, rivi 1: ulkoilman suhteellinen kosteus 150 %; ikkunat ottavat",
+                               {"- 100/3, rivi 1: ulkoilman suhteellinen kosteus 150 % (laskenta käyttää 100 %, kylläistä ilmaa); ikkunat ottavat",
                                 "- 100/9, rivi 2: paksuus 20000 mm; ikkunat ottavat 0.001 ... 10000 mm"}},
                            Way{"library text", vaskila::LibraryOutsideTyped(imported, vaskila::LibrarySource::kTextFile).Notice(),
                                {"- kenttä 4, rivi 2: paksuus 20000 mm"}},

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -180,6 +182,40 @@ TEST_F(Installation, StartFilesAndExampleProjectCalculate) {
     ASSERT_TRUE(platform::ReadTextFile(cReport, text));
     EXPECT_NE(text.find("Laskentatapaus:\tTammikuu\n"), std::string::npos);
     EXPECT_EQ(text.find("NO TEXT"), std::string::npos);
+}
+
+// Values at the widened ends of the file rules: every number of the report is in exponent form
+// from 1e15 and below its last decimal, so that no line carries a hundred digits and Rse 1e-100
+// is not written as 0.000.
+TEST_F(Installation, TextReportWritesValuesAtTheFileLimitsInExponentForm) {
+    data_->LoadStartFiles();
+    KAIKKI_data& d = *data_;
+    d.cases->Clear();
+    const char* name[] = {"Ikuinen"};
+    const double forever[] = {-5.0, 21.0, 80.0, 40.0, 1e100};
+    d.cases->AddRow(name, forever, nullptr);
+    d.cases->currentCase = 0;
+    vtest::AddLayer(*d.structure, "Huippu", 1, 1e100, 1e-4);
+    d.structure->Row(0)->SetDouble(TKerrosVektori::kPrice, 1e100);
+    d.structure->rse = 1e-100;
+    d.structure->area = 1e100;
+    const std::string path = folder_.File("raja.txt");
+    std::string text;
+    ASSERT_EQ(WriteCondensationTextReport(path, d), 0);
+    ASSERT_TRUE(platform::ReadTextFile(path, text));
+    EXPECT_NE(text.find("\t1.000e-100 m2K/W\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t1.00e+100 m2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t1.00e+100 h\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("1\t1.00\t1.0000e+100\t"), std::string::npos) << text;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        std::size_t run = 0, longest = 0;
+        for (char c : line) longest = std::max(longest, run = std::isdigit(static_cast<unsigned char>(c)) ? run + 1 : 0);
+        EXPECT_LE(longest, 16u) << line;
+        start = end + 1;
+    }
 }
 
 // The text report's optional parts, with the shipped printout texts.

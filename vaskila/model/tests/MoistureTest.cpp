@@ -226,6 +226,53 @@ TEST(VapourProfile, ExcludedLayersCarryTheFirstValue) {
     EXPECT_EQ(untouched[1].actual, 7.0);
 }
 
+// Air holds at most its saturation: a stored humidity above 100 % is taken as saturated air, so the
+// results equal those at 100 % and no condensate is booked to the air itself (it once received the
+// whole vapour flow through the wall, the same amount at 100.001 % as at 200 %). By hand (no table):
+// saturated air at -5 °C is 610.5 exp(21.875 (-5) / 260.5) = 401.18 Pa, at 20 °C 2336.95 Pa.
+TEST(VapourProfile, AirAboveSaturationIsTakenAsSaturated) {
+    TKerrosVektori s(15, 5);
+    AddLayer(s, "Levy", 12, 0.13, 0.00072 / 40);
+    AddLayer(s, "Villa", 100, 0.04, 0.00072);
+    const int n = s.NodeCount();
+    std::vector<double> t(n);
+    s.TemperatureProfile(t, -5.0, 20.0);
+    struct Case {
+        double rh1, rh2;
+    };
+    for (const bool pressures : {true, false}) {
+        std::vector<VapourPair> p(n), atHundred(n);
+        std::vector<double> g(n), gHundred(n);
+        auto run = [&](const Case& c, std::vector<VapourPair>& profile, std::vector<double>& rates) {
+            if (pressures) {
+                s.VapourPressureProfile(profile, t, -5.0, 20.0, c.rh1, c.rh2);
+            } else {
+                s.VapourContentProfile(profile, t, -5.0, 20.0, c.rh1, c.rh2);
+            }
+            s.Condensation(profile, t, rates, 0, pressures ? 1 : 0);
+        };
+        run({100.0, 40.0}, atHundred, gHundred);
+        EXPECT_EQ(atHundred[0].actual, atHundred[0].saturation);
+        if (pressures) {
+            EXPECT_NEAR(atHundred[0].actual, 401.18, 0.01);
+        }
+        for (const Case& c : {Case{100.001, 40.0}, Case{101.0, 40.0}, Case{200.0, 40.0}, Case{1e9, 40.0}}) {
+            run(c, p, g);
+            for (int k = 0; k < n; ++k) {
+                EXPECT_EQ(p[k].actual, atHundred[k].actual) << c.rh1 << " node " << k;
+                EXPECT_EQ(g[k], gHundred[k]) << c.rh1 << " node " << k;
+            }
+            EXPECT_EQ(g[0], 0.0) << c.rh1;
+        }
+        run({80.0, 150.0}, p, g);
+        EXPECT_EQ(p[n - 1].actual, p[n - 1].saturation);
+        if (pressures) {
+            EXPECT_NEAR(p[n - 1].actual, 2336.95, 0.01);
+        }
+        EXPECT_EQ(g[n - 1], 0.0);
+    }
+}
+
 // Relative humidities of 0 and 100 %, temperatures at the table's ends and beyond, excluded and
 // zero-thickness layers: every value of every profile stays a number.
 TEST(MoistureBadInput, ProfilesAndRatesStayFinite) {

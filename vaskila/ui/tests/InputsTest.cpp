@@ -883,6 +883,24 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     EXPECT_EQ(services.messages.shown[0].text.find(Id(1001, 5)), 0u) << services.messages.shown[0].text;
     EXPECT_NE(services.messages.shown[0].text.find("0.0001 ... 100 %"), std::string::npos) << services.messages.shown[0].text;
     EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kOutdoorHumidity), 150.0);
+
+    // A duration at the far end of the file rule reads in exponent form in the grid and the dialog
+    // (not as 101 digits), and left as shown it stays the stored value.
+    data.cases->durationUnit = 1;
+    data.cases->RecordTable::Clear();
+    AddCase("Ikuinen", -5, 21, 80, 40, 1e100);
+    InitLjaKGrid(&window, grid, data);
+    EXPECT_EQ(grid.Cells(6, 1), "1.00e+100");
+    services.messages.shown.clear();
+    services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
+        EXPECT_EQ(d.Edit6.Text(), "1.000000e+100");
+        d.okBTN.Click();
+    });
+    grid.SetRow(1);
+    EditLjaKCase(&window, grid, data);
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(data.cases->GetDouble(0, TLjaKvektori::kDuration), 1e100);
 }
 
 TEST_F(Inputs, SettingsDialog) {

@@ -154,6 +154,21 @@ TEST_F(LayerDialog, UnchangedLayerAndBridgeKeepTheirStoredValues) {
 
 // A project may hold a price, a density or a value of a bridge part beyond what the layer dialog
 // takes as typed (more than its range, or negative): shown and kept while left as shown, refused
+
+// Values at the far end of the file rules read in exponent form, not as 101 digits, and left as
+// shown they stay the stored values.
+TEST_F(LayerDialog, ValuesAtTheFileLimitsReadInExponentFormAndAreKept) {
+    AddTo(*data.structure, "Huippu", 100, 1e100, 1e-4, 1e100, 10.0);
+    services.modal.Script<TLisaaKerrosDLG>([](TLisaaKerrosDLG& d) {
+        EXPECT_EQ(d.kerrostiedGRID.Cells(2, 3), "1.000000e+100");
+        EXPECT_EQ(d.kerrostiedGRID.Cells(2, 5), "1.00e+100");
+        d.LisaaOrMuuta.Click();
+    });
+    EditRow(1);
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(data.structure->LayerConductivity(0), 1e100);
+    EXPECT_EQ(data.structure->LayerPrice(0), 1e100);
+}
 // once such a value is typed.
 TEST_F(LayerDialog, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     AddTo(*data.structure, "Erikoislevy", 20000, 2e4, 1e30, 2.5e6, -40.0);

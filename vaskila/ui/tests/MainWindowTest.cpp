@@ -596,7 +596,7 @@ TEST_F(MainWindowTest, OlderProjectOpensWithTheNoticeInItsOwnPlaces) {
     // What the older reader left out, then the notice.
     ASSERT_EQ(services.messages.shown.size(), 2u);
     const std::string& notice = services.messages.shown[1].text;
-    EXPECT_NE(notice.find("- 100/4, rivi 1: sisäilman suhteellinen kosteus 150 %; ikkunat ottavat"), std::string::npos)
+    EXPECT_NE(notice.find("- 100/4, rivi 1: sisäilman suhteellinen kosteus 150 % (laskenta käyttää 100 %, kylläistä ilmaa); ikkunat ottavat"), std::string::npos)
         << notice;
     EXPECT_EQ(notice.find("201/"), std::string::npos) << notice;
 }

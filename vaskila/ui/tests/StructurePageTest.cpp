@@ -112,6 +112,18 @@ TEST_F(StructurePage, DataGridOfWorkedExample) {
     EXPECT_EQ(sheet.Cells(1, 9), "2.000e+18 m2K/W");
 }
 
+// The layer grid writes a conductivity or price at the file rule's end in exponent form, ordinary
+// values as before.
+TEST_F(StructurePage, LayerGridWritesValuesAtTheFileLimitsInExponentForm) {
+    AddTo(*data.structure, "Huippu", 100.0, 1e100, 1e-4, 1e100, 0.0);
+    AddTo(*data.structure, "Villa", 150.0, 0.04, 7.2e-4, 60.0, 30.0);
+    InitKerrosGrid(&window, grid, data);
+    EXPECT_EQ(grid.Cells(3, 1), "1.0000e+100");
+    EXPECT_EQ(grid.Cells(5, 1), "1.00e+100");
+    EXPECT_EQ(grid.Cells(3, 2), "0.0400");
+    EXPECT_EQ(grid.Cells(5, 2), "60.00");
+}
+
 TEST_F(StructurePage, DeleteKerrosOnlyOnLayerRows) {
     AddLayer("Kipsi", 13.0, 0.25, 1e-4);
     AddLayer("Villa", 100.0, 0.04, 7.2e-4);
