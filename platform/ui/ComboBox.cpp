@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <limits>
+
 #include "platform/services/QtText.h"
 #include "platform/ui/Events.h"
 
@@ -86,6 +88,8 @@ void ComboBox::SetStyle(ComboStyle style) {
         // What is typed is what is taken: Qt's completer would fill in the rest of the first item
         // that starts with the typed text ("100" becomes "1000") and match items regardless of case.
         box->setCompleter(nullptr);
+        // Qt's line edit keeps 32767 characters unless told otherwise: a stored text is held whole.
+        box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         QObject::connect(box->lineEdit(), &QLineEdit::textEdited, Host(),
                          [this](const QString&) { Fire(OnChange); });
     } else if (style == ComboStyle::DropDownList) {

@@ -62,7 +62,7 @@ int SplitMaterialLine(const std::string& line, std::string texts[3], double numb
         if (text.empty()) return -1;
         double v = 0.0;
         const double limit = k < 8 ? kFieldDoubleLimit : kFieldIntLimit;
-        if (const int r = ParseBoundedNumber(text, &v, -limit, limit); r != 0) return r == -2 ? -3 : -2;
+        if (const int r = ParseTypedNumber(text, &v, -limit, limit); r != 0) return r == -2 ? -3 : -2;
         if (k < 8) numbers[k - 3] = v;
         else style = static_cast<int>(std::floor(v));
     }

@@ -51,6 +51,15 @@ TEST(Text, Windows1252CrossesIntoQtAsUnicode) {
     edit.SetMaxLength(5);
     edit.SetText("1234567");
     EXPECT_EQ(edit.Text(), "12345");
+    // Without a limit of its own a field holds a long stored text whole (Qt's own default keeps
+    // 32767 characters), before and after a limit is taken away again.
+    const std::string longText = std::string(40000, 'x') + "LOPPU";
+    Edit fresh(&form);
+    fresh.SetText(longText);
+    EXPECT_EQ(fresh.Text(), longText);
+    edit.SetMaxLength(0);
+    edit.SetText(longText);
+    EXPECT_EQ(edit.Text(), longText);
 }
 
 // Names from the window system that must name the same file or font again are taken only when

@@ -206,6 +206,9 @@ TEST_F(LibraryFile, TextExportAndImportNameWhatTheTextDoesNotKeep) {
         const char* line;
         const char* problem;
     } bad[] = {{"Toka;;;x;1;1;1;1;1", "kenttä 4 (paksuus) ei ole luku.\n"},
+               // A number is the whole field: nothing of it is read as a shorter number.
+               {"Toka;;;1 98;1;1;1;1;1", "kenttä 4 (paksuus) ei ole luku.\n"},
+               {"Toka;;;100 x;1;1;1;1;1", "kenttä 4 (paksuus) ei ole luku.\n"},
                {"Toka;;;1;1;1;1.1e36;1;1", "kenttä 7 (hinta) on liian suuri luku; luvun on oltava väliltä -1e36...1e36.\n"},
                {"Toka;;;1;1;1;1;1;3e9", "kenttä 9 (piirtotyyli) on liian suuri luku; luvun on oltava väliltä "
                                         "-2140000000...2140000000.\n"},

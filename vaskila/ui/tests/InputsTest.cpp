@@ -768,6 +768,14 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     EXPECT_EQ(s.rse, 0.05);
     EXPECT_EQ(s.deltaUExplanation, "Kiinnikkeet\t2 kpl/m2");
     EXPECT_EQ(s.insideFlag, 5);
+    // A stored explanation longer than a text field keeps by default goes through the dialog whole.
+    const std::string longExplanation = std::string(40000, 'k') + "LOPPU";
+    s.deltaUExplanation = longExplanation;
+    services.modal.Script<TPintavastuksetFRM>([&](TPintavastuksetFRM& d) { d.Button2.Click(); });
+    platform::Form::New<TPintavastuksetFRM>(&window, 0, &data)->ShowModal();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(s.deltaUExplanation, longExplanation);
+    s.deltaUExplanation = "Kiinnikkeet\t2 kpl/m2";
     for (const double area : {5e6, 0.01}) {
         SCOPED_TRACE(area);
         s.rse = 2500.0;
