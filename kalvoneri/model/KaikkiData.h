@@ -190,10 +190,10 @@ public:
     // that the user can check them. Such a file is not cut short for lacking the sections its
     // version never had: missingSections and cutSection then stay empty. Empty for a current file.
     std::vector<std::string> olderLayouts;
-    // Lines of sections 3 and 703 (one whole number each) and 701 (one number each) that held no
-    // number and were read as the number they begin with, 0 when none, as the format defines their
-    // reading: "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0", for the caller to tell. Empty when
-    // every such line was a number.
+    // Lines of sections 3 and 703 (one whole number each) that held no number and were read as the
+    // number they begin with, 0 when none, as the format defines their reading: "Osion 703 rivi 5:
+    // \"abc\" luettiin arvoksi 0", for the caller to tell. Empty when every such line was a number.
+    // (A line of 701 or 705 without its number refuses the file.)
     std::vector<std::string> linesReadAsNumbers;
     // Values of the file's rows outside what they may mean, read as the format defines their reading
     // ("Osion 502 rivi 3 (IV-kone): järjestelmän tyyppi 9 luettiin tyypiksi 0 ..."), for the caller

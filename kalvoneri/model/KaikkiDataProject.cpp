@@ -49,15 +49,10 @@ std::string LineOf(const CSVTiedosto& file, int section, int line) {
     return file.Line(section, line);
 }
 
-// A number field read as the C library's atol and atof read it (what does not parse reads 0),
-// without their undefined overflow and without "inf", "nan" or hexadecimal.
+// A whole-number field read as the C library's atol reads it (what does not parse reads 0),
+// without its undefined overflow.
 int LeadingInt(const std::string& text) {
     return static_cast<int>(std::clamp<long>(platform::ParseLeadingInt(text), INT_MIN, INT_MAX));
-}
-double LeadingDouble(const std::string& text) {
-    double value = 0.0;
-    std::size_t used = 0;
-    return platform::ParseDoublePrefix(text, value, used) ? value : 0.0;
 }
 
 // The folder of a project path without its final separator; "" for a bare file name.
@@ -383,7 +378,10 @@ int AddOlderVentilation(IvVektori& ventilation, const std::string& line, int& sy
     return ventilation.AddRow(t, doubles.data(), ints.data());
 }
 
-// The settings of section 701 as a file gives them, the model's own for the lines it lacks.
+bool NumberOf(std::string text, double& value);
+
+// The settings of section 701 as a file gives them, the model's own for the lines it lacks. A line
+// that holds no number refuses the file before it is read (UnreadableSettingLinesProblem).
 struct Settings {
     double energyPrice, heatingEfficiency, a0, tau0;
 };
@@ -391,7 +389,7 @@ Settings SettingsOf(const CSVTiedosto& f, const Settings& current) {
     Settings s = current;
     double* const values[] = {&s.energyPrice, &s.heatingEfficiency, &s.a0, &s.tau0};
     for (int line = 1; line <= 4; ++line)
-        if (f.LineCount(701) >= line) *values[line - 1] = LeadingDouble(LineOf(f, 701, line));
+        if (f.LineCount(701) >= line && !NumberOf(LineOf(f, 701, line), *values[line - 1])) *values[line - 1] = 0.0;
     return s;
 }
 
@@ -551,6 +549,56 @@ std::string WholeLinesProblem(const CSVTiedosto& f, std::vector<std::string>* re
         if (const ValueRule* const* rule = std::get_if<const ValueRule*>(&l.rule)) why = (*rule)->Problem(value);
         else if (const ChoiceRule* const* choice = std::get_if<const ChoiceRule*>(&l.rule)) why = (*choice)->Problem(value);
         if (!why.empty()) return Where(l.section, l.line, nullptr) + why;
+    }
+    return {};
+}
+
+// "lämpökuormien hyödyntämisen a0 on \"abc\", ei luku; sallittu on vähintään 0": a number field
+// whose text is no number, with what its rule allows.
+std::string NotANumber(const std::string& name, const FieldRuleRef& rule, const std::string& text) {
+    const std::string held = text.find_first_not_of(' ') == std::string::npos ? " on tyhjä" : " on " + Shown(text) + ", ei luku";
+    return name + held + "; sallittu on " + FieldAllowed(rule);
+}
+
+// Why a line of the parameters (section 705) that the pair reader cannot take is not one: its key
+// is no whole number, or its value is missing, no number or beyond what the file keeps. Named by the
+// parameter the key stands for, with what its rule allows and the line as the file holds it.
+std::string ParameterLineProblem(const std::string& line) {
+    const std::vector<std::string> fields = LineFields(line);
+    double key = 0.0;
+    if (!NumberOf(fields[0], key) || key != std::floor(key) || key < INT_MIN || key > INT_MAX)
+        return "parametrin avain on " + Shown(fields[0]) + "; sallittu on kokonaisluku: " + Shown(line);
+    const ProjectField* field = FieldAt(705, static_cast<int>(key));
+    const FieldRuleRef rule = field != nullptr ? field->rule : FieldRuleRef(&valuerule::kOtherParameter);
+    const std::string name = FieldName(rule) + " (avain " + platform::FormatInt(static_cast<long long>(key)) + ")";
+    double value = 0.0;
+    if (fields.size() < 2 || !NumberOf(fields[1], value))
+        return NotANumber(name, rule, fields.size() < 2 ? std::string() : fields[1]) + ": " + Shown(line);
+    return name + " on " + fields[1].substr(0, kMaxShownLine) + "; sallittu on " + FieldAllowed(rule) + ": " + Shown(line);
+}
+
+// The first line of the settings (701) or the parameters (705) that holds no number where the file
+// keeps one: the reader would take it as another value (0) or leave the key out, and a save would
+// then write that value or lose the key. A file that ends inside its parameters has its last line
+// cut: the reader leaves that line out and names it with the cut. "" when every line holds its
+// number.
+std::string UnreadableSettingLinesProblem(const CSVTiedosto& f) {
+    std::vector<int> missing;
+    int cutIn = 0;
+    FindMissingSections(f, missing, cutIn);
+    for (int line = 1; line <= std::min(f.LineCount(701), 4); ++line) {
+        const std::string text = LineOf(f, 701, line);
+        double value = 0.0;
+        if (NumberOf(text, value)) continue;
+        const FieldRuleRef rule = FieldAt(701, line)->rule;
+        return Where(701, line, nullptr) + NotANumber(FieldName(rule), rule, text);
+    }
+    for (int line = 1, n = f.LineCount(705); line <= n; ++line) {
+        const std::string text = f.Line(705, line);
+        if (IsBlankLine(text)) continue;  // holds no parameter
+        if (cutIn == 705 && line == n && f.lines.Get(f.lines.Count() - 1) == text) continue;
+        ZELlukuparivektori pair(1, 1);
+        if (pair.AddFromLine(text.c_str()) < 0) return Where(705, line, nullptr) + ParameterLineProblem(text);
     }
     return {};
 }
@@ -761,6 +809,7 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
                 return Where(fileSection, line, nullptr) + why;
     }
     if (std::string why = WholeLinesProblem(f, nullptr); !why.empty()) return why;
+    if (std::string why = UnreadableSettingLinesProblem(f); !why.empty()) return why;
     if (f.LineCount(702) >= 1)
         if (std::string why = valuerule::kCurrency.Problem(LineOf(f, 702, 1)); !why.empty()) return Where(702, 1, nullptr) + why;
     if (std::string why = FileTextsProblem(f); !why.empty()) return why;
@@ -947,16 +996,6 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
 
     FindMissingSections(f, missingSections, cutSection);
     WholeLinesProblem(f, &linesReadAsNumbers);
-    // A setting line of 701 reads as the number it begins with (0 when none), as atof reads it: a
-    // line that holds something else, or a number past the largest, is told with what it became.
-    for (int line = 1; line <= std::min(f.LineCount(701), 4); ++line) {
-        const std::string text = LineOf(f, 701, line);
-        double whole = 0.0;
-        const double read = LeadingDouble(text);
-        if (!NumberOf(text, whole) || whole != read)
-            linesReadAsNumbers.push_back(Where(701, line, nullptr) + "\"" + text.substr(0, kMaxShownLine) + "\" luettiin arvoksi " +
-                                         RuleNumber(read));
-    }
     for (const auto& older : kOlderLayouts)
         if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
 

@@ -339,6 +339,7 @@ const char* FileRuleNarrowing(const FieldRuleRef& rule) {
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
         {&v::file::kCertificateArea, kAmount}, {&v::file::kSaving, kAmount},
         {&v::kPeriodLength, "negatiivinen pituus merkitsee ryhmän otsikkoriviä, ei jaksoa"},
+        {&v::file::kDatabaseRadiation, "ikkunan aurinkokuorma lasketaan säteilystä: negatiivinen säteily tekisi siitä negatiivisen"},
 
         {&kSpaceGroup, "ryhmää, jota ei ole, ei voi laskea; 0 tai alle luetaan ryhmäksi 1 ja muu luku kokonaisosakseen, ja "
                        "siitä kerrotaan avattaessa"},

@@ -3,6 +3,7 @@
 #include "common/TextRoutines.h"
 #include "kalvoneri/model/DatabaseLines.h"
 #include "kalvoneri/model/ValueRules.h"
+#include "kalvoneri/model/WeatherFields.h"
 
 #include <vector>
 
@@ -43,6 +44,11 @@ int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* g
     const double header[] = {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
                             [&](const char* g) { return table.FindGroup(g); }, parse, {fullTypes, shortTypes}, RadiationDatabaseFields(), header,
-                            RadiationRowProblem,
+                            [](const ZELalkio& row) {
+                                // A project's rows keep any radiation; what a database brings is
+                                // weather, and a window's solar gain cannot be negative.
+                                std::string why = RadiationRowProblem(row);
+                                return why.empty() ? WeatherFieldsProblem(RadiationDatabaseFields(), row) : why;
+                            },
                             refused, notRead);
 }

@@ -18,8 +18,9 @@
 // group when the name has 2 or more characters (nothing read, result 0, when it exists), else the
 // insertion group's place. Returns 0, -1 (cannot open) or the negative code of the first line that
 // fits neither form, or kDatabaseRowRefused for a row that a project's rows would refuse or a name
-// the format's field table (RadiationDatabaseFields) refuses (named in *refused by its line, in
-// MJ/m2 as the file keeps it); a failed read leaves the table as it was.
+// or number the format's field table (RadiationDatabaseFields) refuses, such as a negative
+// radiation (named in *refused by its line, in MJ/m2 as the file keeps it); a failed read leaves
+// the table as it was.
 int ReadRadiationDatabase(SateilyVektori& table, const char* path, const char* groupName,
                           int intValue, std::string* nameOut, int maxPeriods, std::string* refused = nullptr,
                           std::vector<std::string>* notRead = nullptr);

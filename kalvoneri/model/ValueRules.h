@@ -221,6 +221,8 @@ constexpr ValueRule InRow(const ValueRule& typed, double minimum, double maximum
     return rule;
 }
 namespace file {
+// Radiation brought in from a radiation database ("*.sun"): none below 0, in MJ/m2 as the file keeps it.
+inline constexpr ValueRule kDatabaseRadiation = InRow(valuerule::kRadiation, 0.0, kRowMaximum);
 inline constexpr ValueRule kBuildingVolume = InRow(valuerule::kBuildingVolume, kAboveZero, kRowMaximum);
 inline constexpr ValueRule kHeatedVolume = InRow(valuerule::kHeatedVolume, kAboveZero, kRowMaximum);
 inline constexpr ValueRule kGrossArea = InRow(valuerule::kGrossArea, kAboveZero, kRowMaximum);

@@ -45,7 +45,7 @@ std::vector<WeatherField> RadiationDatabase() {
     for (int column = 2; column <= 2 + sateily::kOrientations; ++column) t.push_back({Line::kGroup, column, kNotKept});
     t.push_back({Line::kPeriod, 1, &v::kRadiationPeriodName, &v::kTypedRadiationPeriodName});
     t.push_back(Number(2, v::kPeriodLength, v::kTypedPeriodLength, sateily::kDuration));
-    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back(Number(2 + k, v::kRadiation, TypedFileRadiation(), k));
+    for (int k = 1; k <= sateily::kOrientations; ++k) t.push_back(Number(2 + k, v::file::kDatabaseRadiation, TypedFileRadiation(), k));
     return t;
 }
 
@@ -114,12 +114,14 @@ std::string LineNameProblem(std::span<const WeatherField> fields, WeatherField::
     return {};
 }
 
-std::string WeatherRowProblem(int section, const ZELalkio& row) {
+std::string WeatherRowProblem(int section, const ZELalkio& row) { return WeatherFieldsProblem(WeatherFileFields(section), row); }
+
+std::string WeatherFieldsProblem(std::span<const WeatherField> fields, const ZELalkio& row) {
     const Line line = IsGroupHeaderLength(row.Double(0)) ? Line::kGroup : Line::kPeriod;
     // A header's length is any negative number the row line keeps as one.
     if (line == Line::kGroup)
         if (std::string why = valuerule::kHeaderLength.Problem(row.Double(0)); !why.empty()) return why;
-    for (const WeatherField& field : WeatherFileFields(section)) {
+    for (const WeatherField& field : fields) {
         if (field.line != line || !field.Kept()) continue;
         std::string why;
         if (const TextRule* const* text = std::get_if<const TextRule*>(&field.rule)) {

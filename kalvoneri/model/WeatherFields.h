@@ -42,7 +42,8 @@ struct WeatherField {
 // name; outdoor C; indoor C; outdoor RH %; indoor RH %; duration h. The humidities are read as
 // numbers and ignored; the group's line carries its name and a negative duration.
 std::span<const WeatherField> TemperatureDatabaseFields();
-// name; duration h; radiation of orientations 1-9, MJ/m2. A short line ends after orientation 5.
+// name; duration h; radiation of orientations 1-9, MJ/m2, none below 0. A short line ends after
+// orientation 5.
 std::span<const WeatherField> RadiationDatabaseFields();
 // A row line of a weather file's section 201 (temperature groups) or 302 (radiation groups): the
 // name, the doubles of the row and its integer, which is not used. A group's header row is marked
@@ -53,3 +54,6 @@ std::span<const WeatherField> WeatherFileFields(int section);
 std::string LineNameProblem(std::span<const WeatherField> fields, WeatherField::Line line, std::string_view name);
 // The first field of a weather file's row that breaks its rule, "" when none (section 201 or 302).
 std::string WeatherRowProblem(int section, const ZELalkio& row);
+// The first field of a row read from a format of the field table `fields` that breaks its file rule,
+// "" when none.
+std::string WeatherFieldsProblem(std::span<const WeatherField> fields, const ZELalkio& row);

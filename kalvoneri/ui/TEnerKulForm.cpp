@@ -383,8 +383,8 @@ double TEnerKulForm::FloorArea() const {
 std::string TEnerKulForm::Value(double value, double ownDecimals) const {
     if (value == tulos::kNoTotal) return "\t--";
     const int own = OwnDecimals(ownDecimals);
-    if (own > 0) return "\t" + platform::FormatFixed(value, own);
-    return "\t" + platform::FormatFixed(value, unit == 1 ? 2 : 0) + " " + unitTexts[unit == 1 ? 1 : 0];
+    if (own > 0) return "\t" + platform::FormatReadable(value, own);
+    return "\t" + platform::FormatReadable(value, unit == 1 ? 2 : 0) + " " + unitTexts[unit == 1 ? 1 : 0];
 }
 
 void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceLine) {
@@ -425,7 +425,7 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
             columns.push_back(col);
         }
         // Every value the table may show, for the width of its columns.
-        std::vector<std::string> cells{platform::FormatFixed(row[tulos::kYear], unitDecimals) + " " + unitText};
+        std::vector<std::string> cells{platform::FormatReadable(row[tulos::kYear], unitDecimals) + " " + unitText};
         for (const auto& col : columns)
             for (int j = tulos::kYear; j <= 12; ++j) cells.push_back(Value(col[j], col[tulos::kDecimals]).substr(1));
         std::vector<double> tabs = ResultTabsFor(cells);
@@ -460,15 +460,15 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
         if (totals == 1 && isMonthly) {
             AddLine(RichEdit1, " ");
             AddLine(RichEdit1, Tabbed(s.Text2(kMonthNames, kYearLabel)) + "\t" +
-                                   platform::FormatFixed(row[tulos::kYear], unitDecimals) + " " + unitText);
+                                   platform::FormatReadable(row[tulos::kYear], unitDecimals) + " " + unitText);
         }
         if (area > 0.0 && totals == 1 && isMonthly) {
             const double perArea = row[tulos::kYear] / area;
             std::string line = Tabbed(s.Text2(kAreaLabelSection, kAreaLabelLine));
             if (unit == 1)
-                line += "\t" + platform::FormatFixed(perArea, 2) + " " + unitText + "/brm2";
+                line += "\t" + platform::FormatReadable(perArea, 2) + " " + unitText + "/brm2";
             else
-                line += "\t" + platform::FormatFixed(std::ceil(perArea), 0) + " " + unitText + "/brm2";
+                line += "\t" + platform::FormatReadable(std::ceil(perArea), 0) + " " + unitText + "/brm2";
             AddLine(RichEdit1, line);
         }
         return;
@@ -489,7 +489,7 @@ namespace {
 // The specific fan power and how it stands against the limit of the system type.
 std::string SfpText(double power, double flow, bool limit25, bool limit10) {
     const double sfp = power / flow;
-    std::string text = "\tSFP=" + platform::FormatFixed(sfp, 3) + " kW/(m3/s)";
+    std::string text = "\tSFP=" + platform::FormatReadable(sfp, 3) + " kW/(m3/s)";
     if (limit25) text += sfp > 2.5 ? " > 2.5 kW/(m3/s)!" : " < 2.5 kW/(m3/s)";
     else if (limit10) text += sfp > 1.0 ? " > 1.0 kW/(m3/s)!" : " < 1.0 kW/(m3/s)";
     return text;
@@ -512,8 +512,8 @@ void TEnerKulForm::WriteFans() {
         const int type = iv.GetInt(r, iv::kSystemType);
         const double flow = iv.GetDouble(r, iv::kAirFlow) / 3600.0;
         const double power = iv.GetDouble(r, 2) / 1000.0;
-        std::string line = "\t" + Padded(TextOf(iv, r, 0), 25) + "\t" + platform::FormatFixed(flow, 3) +
-                           " m3/s\t" + platform::FormatFixed(power, 3) + " kW";
+        std::string line = "\t" + Padded(TextOf(iv, r, 0), 25) + "\t" + platform::FormatReadable(flow, 3) +
+                           " m3/s\t" + platform::FormatReadable(power, 3) + " kW";
         if (flow > 0.0) line += SfpText(power, flow, type <= 0, type == 1);
         AddLine(RichEdit1, line);
         if (type <= 0) ++supplyExhaust;
@@ -522,8 +522,8 @@ void TEnerKulForm::WriteFans() {
         powers += power;
     }
     if (monthly) AddHeadingLine(RichEdit1, 1);
-    std::string total = "\tYhteensä                 \t" + platform::FormatFixed(flows, 3) + " m3/s\t" +
-                        platform::FormatFixed(powers, 3) + " kW";
+    std::string total = "\tYhteensä                 \t" + platform::FormatReadable(flows, 3) + " m3/s\t" +
+                        platform::FormatReadable(powers, 3) + " kW";
     if (flows > 0.0) total += SfpText(powers, flows, supplyExhaust > 0, supplyExhaust == 0 && exhaustOnly > 0);
     AddLine(RichEdit1, total);
 }
@@ -531,7 +531,7 @@ void TEnerKulForm::WriteFans() {
 void TEnerKulForm::WriteDesignPowers() {
     double p[tulos::kValues];
     container->resultsKwh.GetRow(kDesignPowers, spaceIndex, p);
-    const auto w = [](double x) { return platform::FormatFixed(x, 0); };
+    const auto w = [](double x) { return platform::FormatReadable(x, 0); };
     AddLine(RichEdit1, "\tJohtumislämmitysteho:   \t" + w(p[1]) + " W");
     AddLine(RichEdit1, "\tVuotoilman lämm. teho:  \t" + w(p[2]) + " W");
     AddLine(RichEdit1, "\tIlmanvaihdon lämm. teho:\t" + w(p[3]) + " W");
@@ -541,9 +541,9 @@ void TEnerKulForm::WriteDesignPowers() {
     AddLine(RichEdit1, "\tKäyttöveden lämmitystehon tarve:\t" + w(p[6]) + " W");
     if (monthly) AddHeadingLine(RichEdit1, 1);
     AddLine(RichEdit1, "\tKokonaistehon tarve:\t" + w(p[0]) + " W\t(=" + w(p[5]) + "/" +
-                           platform::FormatFixed(p[9], 2) + " + " + w(p[4]) + "/" +
-                           platform::FormatFixed(p[10], 2) + " + " + w(p[6]) + "/" +
-                           platform::FormatFixed(p[11], 2) + ")");
+                           platform::FormatReadable(p[9], 2) + " + " + w(p[4]) + "/" +
+                           platform::FormatReadable(p[10], 2) + " + " + w(p[6]) + "/" +
+                           platform::FormatReadable(p[11], 2) + ")");
     AddLine(RichEdit1, "\tHuom!\tMyös lattioiden johtumislämmitysteho on laskettu mitoittavan ulkolämpötilan mukaan");
     AddLine(RichEdit1, "\tHuom!\tJos käyttövesi lämmitetään varaajassa, on latausteho pienempi kuin mitoitusvirtaaman lämmitysteho");
 }
@@ -555,12 +555,12 @@ void TEnerKulForm::WriteCoolingPower() {
     if (monthly) {
         for (int j = 1; j <= 12; ++j)
             AddLine(RichEdit1,
-                    Tabbed(s.Text2(kMonthNames, j)) + "\t" + platform::FormatFixed(p[j], 0) + " W");
+                    Tabbed(s.Text2(kMonthNames, j)) + "\t" + platform::FormatReadable(p[j], 0) + " W");
         AddHeadingLine(RichEdit1, 1);
     }
-    AddLine(RichEdit1, "\tMaksimiarvo:\t" + platform::FormatFixed(p[0], 0) + " W");
+    AddLine(RichEdit1, "\tMaksimiarvo:\t" + platform::FormatReadable(p[0], 0) + " W");
     AddLine(RichEdit1, "\tJäähdytysteho on laskettu kertomalla kuukauden keskimääräinen jäähdytysteho");
-    AddLine(RichEdit1, "\tkertoimella " + platform::FormatFixed(container->parameters.GetDouble(252), 2) +
+    AddLine(RichEdit1, "\tkertoimella " + platform::FormatReadable(container->parameters.GetDouble(252), 2) +
                            " (maksimiarvon ja keskiarvon suhde)");
     AddLine(RichEdit1, "\tHuom! Tätä tulosta ei tule käyttää jäähdytyslaitteiston mitoitukseen");
 }

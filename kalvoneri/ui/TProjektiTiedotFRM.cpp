@@ -743,5 +743,5 @@ void TProjektiTiedotFRM::UpdateEnergyClass() {
     et_ = std::ceil(yearValues_[3] / area);
     ApplyAreaBand(data_->vocabulary, group_, area, limits_);
     energyClass_ = ClassOfEt(et_, limits_);
-    Label19.SetCaption(platform::FormatFixed(et_, 0) + "  (" + data_->vocabulary.Text(402, energyClass_) + ")");
+    Label19.SetCaption(platform::FormatReadable(et_, 0) + "  (" + data_->vocabulary.Text(402, energyClass_) + ")");
 }

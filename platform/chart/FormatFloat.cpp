@@ -157,6 +157,11 @@ std::string FormatSection(std::string_view section, double value, bool* nonZero 
         }
     }
 
+    // Past the digits a double holds, the exponent form (the sign is the caller's).
+    if (std::fabs(value) >= kPlainNumberLimit) {
+        if (nonZero != nullptr) *nonZero = true;
+        return prefix + FormatExp(std::fabs(value), 4) + suffix;
+    }
     // Digits of the rounded magnitude with maxDec decimals.
     const std::string digits = DecimalDigits(value, maxDec);
     std::string intPart = digits;

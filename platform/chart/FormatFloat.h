@@ -13,7 +13,9 @@
 // '.', whatever the locale), ',' or a blank between digit places groups thousands with a blank (a
 // ',' would read as a decimal comma in Finnish); text before and after the digit places (or quoted
 // with " or ') is copied. A second section after ';' is used for negative values (without their
-// sign), a third for zero. An empty picture gives the shortest general form.
+// sign), a third for zero. An empty picture gives the shortest general form. A magnitude of
+// kPlainNumberLimit or more is written in exponent form with five significant digits
+// ("0 kWh", 2.0757e73 -> "2.0757E+73 kWh").
 
 #include <string>
 #include <string_view>

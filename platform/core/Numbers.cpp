@@ -151,6 +151,11 @@ std::string FormatFixed(double value, int decimals) {
     return std::string(buffer, res.ptr);
 }
 
+std::string FormatReadable(double value, int decimals) {
+    if (std::isfinite(value) && std::fabs(value) >= kPlainNumberLimit) return FormatExp(value, 4);
+    return FormatFixed(value, decimals);
+}
+
 std::string FormatExp(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 100) decimals = 100;

@@ -43,6 +43,11 @@ long ParseLeadingInt(std::string_view text);
 std::string FormatFixed(double value, int decimals);
 // "%.*E": mantissa with `decimals` decimals, 'E', sign and at least two exponent digits.
 std::string FormatExp(double value, int decimals = 6);
+// From this magnitude on a double holds fewer digits than a whole number written out shows.
+inline constexpr double kPlainNumberLimit = 1e15;
+// A number for the eye: "%.*f" below kPlainNumberLimit, beyond it the exponent form with five
+// significant digits ("2.0757E+73"), which fits a column and shows no digits the double lacks.
+std::string FormatReadable(double value, int decimals);
 // "%d".
 std::string FormatInt(long long value);
 // The shortest text that reads back as the same double ("%g"-like, no locale).

@@ -164,7 +164,12 @@ TEST(FieldTable, AFieldJustOutsideItsRuleRefusesATemplateNamingIt) {
                                        const ProjectField& field, const Place& place) -> int {
         int tried = 0;
         const bool lineField = place.column < 0;
-        for (const OutsideText& outside : CarriedOutsideTexts(field.rule, field.format, RowsOf(field, shipped))) {
+        std::vector<OutsideText> outsideTexts = CarriedOutsideTexts(field.rule, field.format, RowsOf(field, shipped));
+        // A setting or a parameter holds a number: a text that is none is refused too, not read as
+        // 0 or left out.
+        if ((field.section == 701 || field.section == 705) && !std::holds_alternative<const TextRule*>(field.rule))
+            for (const char* text : {"abc", "", "1.5x", "1e999"}) outsideTexts.push_back({text, "not a number"});
+        for (const OutsideText& outside : outsideTexts) {
             // A value below the range is a mark of the file (a negative period length makes the row
             // a group's header: AGroupHeaderIsAnyNegativeLength).
             if (field.markBelow && std::string(outside.fault) == "below the range") continue;

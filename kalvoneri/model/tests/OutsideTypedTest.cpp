@@ -71,6 +71,32 @@ TEST(OutsideTyped, AStoredValueOutsideItsTypedRuleOpensKeptAndIsNamed) {
     EXPECT_EQ(again.outsideTyped.Notice(f.Path("ulkona.ene")), notice);
 }
 
+// A setting and a parameter that the file takes and the dialogs do not (a tau0 of -5 h or 1e9 h, a
+// design exhaust temperature of 50 degrees) open as stored, are named, and save as they were.
+TEST(OutsideTyped, ASettingOrParameterOutsideTheDialogsOpensKeptAndIsNamed) {
+    ScratchFolder f;
+    const std::string house = ShippedText("mallit/omakotitalo.ene");
+    const struct {
+        const char *from, *to, *named;
+    } cases[] = {
+        {"1.000\n15.000\n", "1.000\n-5\n", "\n- 701/4: lämpökuormien hyödyntämisen tau0 -5 h; ikkunat ottavat 0 ... 100 h"},
+        {"1.000\n15.000\n", "1.000\n1e9\n", "\n- 701/4: lämpökuormien hyödyntämisen tau0 1000000000 h; ikkunat ottavat 0 ... 100 h"},
+        {"246;5.00000", "246;50.00000", "\n- 705/246: poistoilman lämpötila 50 °C; ikkunat ottavat 0 ... 21 °C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        KaikkiData d, again;
+        ASSERT_EQ(d.LoadProject(f.Write("ulkona.ene", Replaced(house, c.from, c.to)), nullptr), 1) << d.refusedValue;
+        const std::string notice = d.outsideTyped.Notice();
+        EXPECT_NE(notice.find(c.named), std::string::npos) << notice;
+        EXPECT_EQ(d.outsideTyped.Values().size(), 1u) << notice;
+        ASSERT_EQ(d.SaveProject(f.Path("tallennettu.ene")), 0) << d.savingRefused;
+        ASSERT_EQ(again.LoadProject(f.Path("tallennettu.ene"), nullptr), 1) << again.refusedValue;
+        EXPECT_EQ(FieldsDiffer(ProjectModelFields(d), ProjectModelFields(again)), "");
+        EXPECT_EQ(again.outsideTyped.Notice(), notice);
+    }
+}
+
 // An older project's values are named as well, by the places of the current layout they fill.
 TEST(OutsideTyped, AnOlderProjectNamesItsValuesToo) {
     ScratchFolder f;

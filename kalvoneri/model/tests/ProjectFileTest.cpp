@@ -368,20 +368,15 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
              EXPECT_EQ(d.olderLayouts.size(), 1u);
          }},
-        {"setting lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(701, {"1.8E+308", "0.75", "0,5"}) +
-                                               Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
+        {"whole-number lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
              // They read as the C library reads them, and the user is told so.
              EXPECT_EQ(d.calculationModel, 0);
              EXPECT_EQ(d.climateZone, 2);
              EXPECT_EQ(d.pictureStorage, 0);
              EXPECT_EQ(d.reservedD, -2);
-             EXPECT_EQ(d.energyPrice, 0.0);
-             EXPECT_EQ(d.periods.a0, 0.0);
              EXPECT_EQ(d.linesReadAsNumbers, (std::vector<std::string>{"Osion 3 rivi 1: \"x\" luettiin arvoksi 0",
-                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0",
-                                                                       "Osion 701 rivi 1: \"1.8E+308\" luettiin arvoksi 0",
-                                                                       "Osion 701 rivi 3: \"0,5\" luettiin arvoksi 0"}));
+                                                                       "Osion 703 rivi 5: \"abc\" luettiin arvoksi 0"}));
          }},
         {"older texts", kAccepted + Section(901, {"a", "b"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
@@ -389,15 +384,14 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_STREQ(d.projectTexts.Line(100, 2), "b");
          }},
         {"parameters without 241-248 and without the constants",
-         kAccepted + Section(705, {"101;1", "251;0.5", "rikki", "201;3", "201;1"}), 1,
+         kAccepted + Section(705, {"101;1", "251;0.5", "201;3", "201;1"}), 1,
          [heat](const KaikkiData& d, const platform::StringList& log) {
-             // A line that does not parse and a key given again are left out and named.
-             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{705, 2}}));
-             ASSERT_EQ(log.Count(), 2);
-             EXPECT_EQ(log.Get(0).rfind("ryhmaID=705, rivi 3: ", 0), 0u) << log.Get(0);
+             // A key given again is left out and named.
+             EXPECT_EQ(d.droppedRows, (std::map<int, int>{{705, 1}}));
+             ASSERT_EQ(log.Count(), 1);
+             EXPECT_EQ(log.Get(0).rfind("ryhmaID=705, rivi 4: ", 0), 0u) << log.Get(0);
              EXPECT_EQ(d.droppedLines.at(705), (std::vector<std::string>{
-                                                   "rivi 3: \"rikki\"",
-                                                   "rivi 5: \"201;1\" (sama avain on jo aiemmalla rivillä, jonka arvo otettiin)"}));
+                                                   "rivi 4: \"201;1\" (sama avain on jo aiemmalla rivillä, jonka arvo otettiin)"}));
              EXPECT_EQ(d.parameters.GetDouble(201), 3.0);
              EXPECT_EQ(d.parameters.GetDouble(246), 0.0);
              EXPECT_EQ(d.parameters.GetDouble(241), -32.0);
@@ -420,11 +414,11 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.parameters.GetDouble(264), 1.09);
          }},
         {"letters and missing lines in the number sections",
-         kAccepted + Section(701, {"x", "0.9 kWh"}) + Section(702, {"Suomen markka ja eu"}) + Section(703, {"abc", "2147483647"}),
+         kAccepted + Section(701, {"0.07", "0,9"}) + Section(702, {"Suomen markka ja eu"}) + Section(703, {"abc", "2147483647"}),
          1,
          [](const KaikkiData& d, const platform::StringList&) {
-             EXPECT_EQ(d.energyPrice, 0.0);
-             EXPECT_EQ(d.heatingEfficiency, 0.9);
+             EXPECT_EQ(d.energyPrice, 0.07);
+             EXPECT_EQ(d.heatingEfficiency, 0.9);  // a decimal comma, as the rows and parameters read it
              EXPECT_EQ(d.periods.tau0, 15.0);  // line absent: kept
              EXPECT_EQ(d.currency, "Suomen markka ja eu");  // as long as the settings dialog keeps
              EXPECT_EQ(d.reservedC, 0);
@@ -623,6 +617,23 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(101, {"Rikki;x;1;1;1;1;1;1"}), "Osion 101 rivi 1: rivillä on luku, jota ei voi lukea"},
         {Section(201, {"Perus;-1;1;-1;-1", "Tammikuu;744;21;-5;0"}), "Osio 201: projektissa ei ole lämpötilaryhmää perusryhmän lisäksi"},
         {Section(701, {"0.05", "-5"}), "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
+        // A setting or a parameter without its number is refused, not read as 0 or left out (a save
+        // would write the 0 or lose the key). (A file that ends inside its parameters is cut there:
+        // its last line is left out and told.)
+        {Section(701, {"0.07", "0.75", "abc", "15"}),
+         "Osion 701 rivi 3: lämpökuormien hyödyntämisen a0 on \"abc\", ei luku; sallittu on vähintään 0"},
+        {Section(701, {"1.8E+308"}), "Osion 701 rivi 1: sähköenergian hinta on \"1.8E+308\", ei luku"},
+        {Section(701, {"0.07", "0.75 kWh"}), "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on \"0.75 kWh\", ei luku"},
+        {Section(701, {"0.07", "0.75", "1", ""}), "Osion 701 rivi 4: lämpökuormien hyödyntämisen tau0 on tyhjä"},
+        {Section(701, {longLine}), "Osion 701 rivi 1: sähköenergian hinta on \"7777"},
+        {Section(705, {"201;1", "246;abc"}) + Section(709),
+         "Osion 705 rivi 2: poistoilman lämpötila (avain 246) on \"abc\", ei luku; sallittu on -1e+36 ... 1e+36 °C, "
+         "enintään 5 desimaalia: \"246;abc\""},
+        {Section(705, {"248"}) + Section(709), "Osion 705 rivi 1: käyttöveden mitoitusvirtaama (avain 248) on tyhjä"},
+        {Section(705, {"201;2e36"}) + Section(709), "Osion 705 rivi 1: rakennustyyppi (avain 201) on 2e36; sallittu on kokonaisluku 1 ... 11"},
+        {Section(705, {"999;x"}) + Section(709), "Osion 705 rivi 1: muu parametri (avain 999) on \"x\", ei luku"},
+        {Section(705, {"x;y"}) + Section(709), "Osion 705 rivi 1: parametrin avain on \"x\"; sallittu on kokonaisluku: \"x;y\""},
+        {Section(705, {longLine}) + Section(709), "Osion 705 rivi 1: parametrin avain on \"7777"},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.named);
@@ -632,15 +643,11 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         EXPECT_EQ(data.spaces.count, 1);
         EXPECT_EQ(data.components.count, 10);
     }
-    // Parameter lines that do not parse are left out and told, cut to a readable length.
-    platform::StringList log;
-    ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + Section(102, {kHeatedSpace}) + Section(701, {longLine}) +
-                                                      Section(705, {longLine, "x;y", "248"})),
-                               &log),
-              1)
-        << data.refusedValue;
-    ASSERT_GE(log.Count(), 2);
-    EXPECT_LE(log.Get(0).size(), 240u);
+    // A refusal shows a long line cut to a readable length.
+    for (int section : {701, 705}) {
+        ASSERT_EQ(data.LoadProject(f.Write("vaurio.ene", kAccepted + Section(section, {longLine}) + Section(709)), nullptr), 0);
+        EXPECT_LE(data.refusedValue.size(), 300u) << data.refusedValue;
+    }
     ExpectFiniteHeating(data);
 }
 

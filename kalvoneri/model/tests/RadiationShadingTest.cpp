@@ -81,6 +81,7 @@ TEST(SateilyVektori, FullLinesAndDamagedFiles) {
         {full + "helmi;672;1;2;3;4;5;6;7;y;9\n", "rivi 4 (\"helmi;672;1;2;3;4;5;6;7;y;9\"): kenttä 10 (\"y\") ei ole kelvollinen luku"},
         {full + "helmi;672;1;2\n", "rivi 4 (\"helmi;672;1;2\"): rivillä on 4 kenttää, tiedoston riveillä 11"},
         {full + "Toinen;-1;0;0;0;0;0\n", "rivi 4 (\"Toinen;-1;0;0;0;0;0\"): kesto on negatiivinen"},
+        {full + "helmi;672;1;2;3;4;5;6;7;-0.001;9\n", "rivi 4 (helmi): säteily on -0.001; sallittu on 0 ... 1e+36 MJ/m2"},
     };
     for (const auto& [text, refusal] : badFiles) {
         const std::string path = folder.Write("bad.sun", text);

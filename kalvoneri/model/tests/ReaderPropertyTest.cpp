@@ -40,7 +40,8 @@ TEST(ReaderProperty, EverySeedKeepsTheProjectReadersProperty) {
         // The templates and the seeds of every setting and of the older sections are projects that open.
         std::string message;
         const std::string name = seed.filename().string();
-        if (seed.parent_path().filename() == "mallit" || name == "every_setting_set.ene" || name == "older_sections.ene") {
+        if (seed.parent_path().filename() == "mallit" || name == "every_setting_set.ene" || name == "older_sections.ene" ||
+            name == "setting_outside_the_dialog.ene") {
             EXPECT_TRUE(run.property.read(bytes, message)) << message;
         }
     }
@@ -76,6 +77,11 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
         {"an appliance's heat-load unit 3", Replaced(house, "100.000;0;0;12\n", "100.000;0;3;12\n"), "Osion 602 rivi 1"},
         {"a heating efficiency of -5 for new spaces", Replaced(house, "0.070\n0.750\n1.000\n15.000", "0.070\n-5\n1.000\n15.000"),
          "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
+        // A setting or a parameter without its number would be saved as 0 or lost.
+        {"a0 of letters", Replaced(house, "0.070\n0.750\n1.000\n15.000", "0.070\n0.750\nabc\n15.000"),
+         "Osion 701 rivi 3: lämpökuormien hyödyntämisen a0 on \"abc\", ei luku; sallittu on vähintään 0"},
+        {"a design exhaust temperature of letters", Replaced(house, "246;5.00000", "246;abc"),
+         "Osion 705 rivi 27: poistoilman lämpötila (avain 246) on \"abc\", ei luku"},
         // A negative length makes a header: the group before it is left without periods.
         {"a period made a header by its negative length", Replaced(house, "Lämmitetty tila, vyöhyke III;-1.000;1.000;-1.000;-1\n" + january,
                                                "Lämmitetty tila, vyöhyke III;-1.000;1.000;-1.000;-1\nTammikuu;-744.000;21.000;"),

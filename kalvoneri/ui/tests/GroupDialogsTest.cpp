@@ -402,6 +402,10 @@ TEST_F(SunDialog, ARefusedImportLeavesTheGroupAsItWasAndSaysWhy) {
         {"suuri.sun", "Suuri;-1;0;0;0;0;0\nA;744;10;20;30;40;50\nB;672;1000000001;1e9;1e9;1e9;1e9\n",
          {"rivi 3 (B): säteily on 1000000001;", "sallittu on -1e+36 ... 1e+36 MJ/m2"}},
         {"rikki.sun", std::string("\x7f\x45\x4c\x46\x00\x01;;\n", 9), {}},
+        // Radiation is never negative: a window's solar gain would be.
+        {"negatiivinen.sun", "Testi;-1.0;1.0;-1.0;-1.0;-1.0;-1.0;-1.0;-1.0;-1.0;-1.0\nTammikuu;744;10;20;30;40;50;60;70;80;90\n"
+                             "Helmikuu;672;10;-20;30;40;50;60;70;80;90\n",
+         {"rivi 3 (Helmikuu): säteily on -20;", "sallittu on 0 ... 1e+36 MJ/m2"}},
     };
     data.radiationUnit = 2;
     for (const auto& c : cases) {

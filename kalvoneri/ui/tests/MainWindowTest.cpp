@@ -463,35 +463,35 @@ TEST_F(MainWindow, ATemplateThatCannotBeReadKeepsTheOpenProject) {
     EXPECT_EQ(form->recalculations, 1);
 }
 
-// A project with parameter lines that do not parse loads without them, and the user learns which
-// were lost before saving over the file: through "Avaa" and from the command line.
-TEST_F(MainWindow, ParameterLinesLeftOutOfAnOpenedProjectAreTold) {
+// A project with a parameter line that does not parse is refused naming the line, what is wrong
+// and what is allowed, rather than opened without the line (a save would then lose the key):
+// through "Avaa" the open model stays, from the command line a new model starts.
+TEST_F(MainWindow, AParameterLineThatDoesNotParseRefusesTheProjectNamingIt) {
     std::string text;
     ASSERT_TRUE(platform::ReadTextFile(kInstall + "/mallit/omakotitalo.ene", text));
-    const std::size_t at = text.find("[ ==== 705 ==== ]");
+    const std::size_t at = text.find("\n246;5.00000\n");
     ASSERT_NE(at, std::string::npos);
-    text.insert(text.find('\n', at) + 1, "rikki\nx;y\n");
+    text.replace(at, 14, "\n246;abc\n");
     const std::string damaged = Scratch() + "/vajaa.ene";
     ASSERT_TRUE(platform::WriteTextFile(damaged, text));
-    const std::vector<std::string> expected = {
-        "Tiedostosta " + damaged + " jäi lukematta virheellisiä rivejä:\n\nlaskennan asetukset (osio 705):\n  rivi 1: \"rikki\"\n"
-        "  rivi 2: \"x;y\"\n\n"
-        "Nämä rivit puuttuvat mallista. Jos tallennat mallin samalle tiedostolle, ne "
-        "häviävät siitäkin; tallenna tarvittaessa uudella nimellä."};
+    const std::string named = "Osion 705 rivi 27: poistoilman lämpötila (avain 246) on \"abc\", ei luku; sallittu on ";
 
     Start();
+    const std::string before = form->data->projectFile.fileName;
     services.files.QueueOpen(damaged);
     form->FileOpen();
-    EXPECT_EQ(MessageTexts(), expected);
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);  // lines were lost
-    EXPECT_EQ(form->data->projectFile.fileName, damaged);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].find(named), std::string::npos) << MessageTexts()[0];
+    EXPECT_NE(MessageTexts()[0].find("Avoin malli on ennallaan."), std::string::npos) << MessageTexts()[0];
+    EXPECT_EQ(services.messages.shown[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(form->data->projectFile.fileName, before);
     TearDown();
 
     services.messages.shown.clear();
     Start({damaged});
-    EXPECT_EQ(MessageTexts(), expected);
-    EXPECT_EQ(form->data->projectFile.fileName, damaged);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].find(named), std::string::npos) << MessageTexts()[0];
+    EXPECT_NE(form->data->projectFile.fileName, damaged);
 
     // A sound file says nothing.
     services.messages.shown.clear();

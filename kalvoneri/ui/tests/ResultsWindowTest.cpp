@@ -34,6 +34,9 @@ TEST_F(ResultsWindow, MonthAndYearValuesPrintWithTheirUnitsAndDecimals) {
         {0, 21.3, 30.0, 1, "\tTammikuu\t21.3", " \tVuosi\t30.0"},
         {0, 0.0, 0.0, 0, "\tTammikuu\t0 kWh", " \tVuosi\t--"},
         {0, -999.0, 10.0, 0, "\tTammikuu\t--", " \tVuosi\t10 kWh"},
+        // A model of absurd sizes: no column of meaningless digits, the exponent form instead.
+        {0, 2.0756856e73, 2.4908227e74, 0, "\tTammikuu\t2.0757E+73 kWh", " \tVuosi\t2.4908E+74 kWh"},
+        {1, 999999999999999.0, 1e15, 0, "\tTammikuu\t999999999999999.00 euro", " \tVuosi\t1.0000E+15 euro"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.january);
@@ -45,8 +48,8 @@ TEST_F(ResultsWindow, MonthAndYearValuesPrintWithTheirUnitsAndDecimals) {
         SelectView(kAppliances);
         form->RefreshResults();
         EXPECT_EQ(form->unit, c.unit);
-        EXPECT_TRUE(HasLine(c.january));
-        EXPECT_TRUE(HasLine(c.yearLine));
+        EXPECT_TRUE(HasLine(c.january)) << form->RichEdit1.Text();
+        EXPECT_TRUE(HasLine(c.yearLine)) << form->RichEdit1.Text();
     }
 }
 

@@ -47,7 +47,10 @@ TEST(FormatFloat, PicturesThePrograms) {
     }
     EXPECT_EQ(FormatFloat("0", std::numeric_limits<double>::quiet_NaN()), "NAN");
     EXPECT_EQ(FormatFloat("0", -std::numeric_limits<double>::infinity()), "-INF");
-    EXPECT_EQ(FormatFloat("0", 1e300).size(), 301u);  // long but bounded
+    // Past the digits a double holds, the exponent form, the picture's text kept.
+    EXPECT_EQ(FormatFloat("0", 1e300), "1.0000E+300");
+    EXPECT_EQ(FormatFloat("# ##0.### kWh", -2.0756856e73), "-2.0757E+73 kWh");
+    EXPECT_EQ(FormatFloat("# ##0.###", 999999999999999.0), "999 999 999 999 999");
 }
 
 TEST(AxisScale, RoundStepsHoldTheData) {
