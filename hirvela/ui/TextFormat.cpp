@@ -59,23 +59,23 @@ std::string ReadableText(const char* format, ...) {
             continue;
         }
         // One conversion: flags, width, precision (either may be '*'), length, then its letter.
-        std::string spec = "%";
+        std::string conversion = "%";
         int stars[2] = {}, starCount = 0;
         bool wide = false;
         ++p;
         while (*p && !std::strchr("diouxXeEfFgGaAcs%", *p)) {
             if (*p == '*' && starCount < 2) stars[starCount++] = va_arg(args, int);
             if (*p == 'l' || *p == 'z' || *p == 'j' || *p == 't') wide = true;
-            spec += *p++;
+            conversion += *p++;
         }
         if (!*p) break;
         const char letter = *p++;
-        spec += letter;
+        conversion += letter;
         char buf[512];
         auto print = [&](auto value) {
-            if (starCount == 2) std::snprintf(buf, sizeof buf, spec.c_str(), stars[0], stars[1], value);
-            else if (starCount == 1) std::snprintf(buf, sizeof buf, spec.c_str(), stars[0], value);
-            else std::snprintf(buf, sizeof buf, spec.c_str(), value);
+            if (starCount == 2) std::snprintf(buf, sizeof buf, conversion.c_str(), stars[0], stars[1], value);
+            else if (starCount == 1) std::snprintf(buf, sizeof buf, conversion.c_str(), stars[0], value);
+            else std::snprintf(buf, sizeof buf, conversion.c_str(), value);
             out += buf;
         };
 #pragma GCC diagnostic push
