@@ -2,6 +2,7 @@
 // the screen over their owners.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
