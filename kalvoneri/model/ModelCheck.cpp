@@ -30,7 +30,7 @@ TableProblem FindTableProblem(const ModelTables& t) {
                                    t.radiation.GroupCount()};
     TableProblem p = EveryRow(102, t.spaces, [&](const ZELalkio& row) { return SpaceRowProblem(row, references); });
     if (p.why.empty()) p = GroupsOf(201, t.periods, PeriodRowProblem);
-    if (std::string why = TemperatureGroupsProblem(t.periods.GroupCount()); p.why.empty() && !why.empty()) p = {201, -1, why};
+    if (std::string why = TemperatureGroupsProblem(t.periods.GroupCount(), t.radiation.GroupCount()); p.why.empty() && !why.empty()) p = {201, -1, why};
     if (p.why.empty()) p = GroupsOf(302, t.radiation, RadiationRowProblem);
     if (p.why.empty()) p = EveryRow(401, t.components, [&](const ZELalkio& row) { return ComponentRowProblem(row, references); });
     if (p.why.empty()) p = EveryRow(502, t.ventilation, [&](const ZELalkio& row) { return VentilationRowProblem(row, references); });

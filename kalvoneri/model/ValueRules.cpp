@@ -84,8 +84,12 @@ std::string RecoveryMonthsProblem(double flags) {
     return {};
 }
 
-std::string TemperatureGroupsProblem(int groups) {
-    // No group at all is a program without its weather data, which it tells at start.
+std::string TemperatureGroupsProblem(int groups, int radiationGroups) {
+    // No group at all is a program without its weather data, which it tells at start; the weather
+    // brings both kinds of group, so radiation groups alone are a project the file could not hold.
+    if (groups == 0 && radiationGroups > 0)
+        return "projektissa on säteilyryhmiä mutta ei lämpötilaryhmiä, eikä projektitiedosto voi tallentaa niitä ilman "
+               "lämpötilaryhmiä; lataa ensin säätiedot valikosta \"Säätiedot\"";
     if (groups != 1) return {};
     return "projektissa ei ole lämpötilaryhmää perusryhmän lisäksi; lämpötilaryhmiä on oltava vähintään yksi";
 }

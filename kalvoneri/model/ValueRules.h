@@ -429,8 +429,9 @@ std::string RecoveryMonthsProblem(double flags);
 // The first rule a calculation model's temperature groups break: every project has a group of its
 // own besides the base group (the dialogs never delete the last one, and without one no building
 // loss is computed). "" when they keep it, and for a table without groups (a program that has no
-// weather data, which is told when it starts).
-std::string TemperatureGroupsProblem(int groups);
+// weather data, which is told when it starts). Radiation groups without temperature groups break it
+// too: the file holds radiation groups only beside temperature groups.
+std::string TemperatureGroupsProblem(int groups, int radiationGroups);
 
 // The first value of a model row that its dialog would refuse, "" when there is none: every number
 // by its rule, every code by its list and every reference by the rows and groups it may point at.

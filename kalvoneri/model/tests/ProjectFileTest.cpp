@@ -444,6 +444,24 @@ TEST(ProjectFile, LoadCases) {
     }
 }
 
+// An older file's radiation rows take their temperature groups from the program's weather data: with
+// none, the model could never be saved, so the file is refused and names what is missing; with the
+// weather loaded, it opens and saves.
+TEST(ProjectFile, OlderRadiationRowsWithoutAnyTemperatureGroupsOpenOnlyBesideTheWeather) {
+    const std::string older = kAccepted + Section(301, {"Säteily;-1;0;0;0;0;0;0;0;0;0;vanha", "Tammi;744;1;2;3;4;5;6;7;8;9;vanha"});
+    ScratchFolder f;
+    KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));  // no start files: no weather data
+    ASSERT_EQ(data.periods.count, 0);
+    EXPECT_EQ(data.LoadProject(f.Write("vanha.ene", older), nullptr), 0);
+    EXPECT_EQ(data.refusedValue.rfind("Osio 201: projektissa on säteilyryhmiä mutta ei lämpötilaryhmiä", 0), 0u) << data.refusedValue;
+    EXPECT_EQ(data.radiation.count, 0);
+
+    testmodel::AddWeather(data);
+    ASSERT_EQ(data.LoadProject(f.Path("vanha.ene"), nullptr), 1) << data.refusedValue;
+    EXPECT_EQ(data.SaveProject(f.Path("tallennettu.ene")), 0) << data.savingRefused;
+}
+
 // A project file cut short: the sections it lacks are named in write order, with the section the
 // cut may have gone through; a whole file, also one without the sections of empty tables, lacks
 // nothing.
