@@ -119,8 +119,7 @@ void TSetupFRM::RunBatch() {
     RunCommandsBTNClick();
     const bool limit = interpreter.RowLimitReached();
     if (limit)
-        Report(kExitRowLimit, "the script stopped after " + std::to_string(interpreter.rowLimit) +
-                                  " executed rows, the last at " + interpreter.RowLimitPlace());
+        Report(kExitRowLimit, TZELpdfcommandsFRM::RowLimitText(interpreter));
     // Every line passed over is named once, by file, group and row, however often a loop met it.
     std::set<std::string> told;
     const auto tell = [this, &told](const std::string& fault) {
@@ -168,8 +167,11 @@ void TSetupFRM::RunCommandsBTNClick() {
     interpreter.Run(201, record);
     if (data_->interactive != 1) return;
     // The trace names it too, but a run that stopped before its end is told at once.
-    if (!interpreter.Failure().empty())
-        platform::Services().Messages().Show("The script run stopped before its end:\n" + interpreter.Failure(), "Sivuri",
+    const std::string cause = !interpreter.Failure().empty() ? interpreter.Failure()
+                              : interpreter.RowLimitReached() ? TZELpdfcommandsFRM::RowLimitText(interpreter)
+                                                               : std::string();
+    if (!cause.empty())
+        platform::Services().Messages().Show("The script run stopped before its end:\n" + cause, "Sivuri",
                                              platform::MessageButtons::Ok, platform::MessageIcon::Error);
     ShowTrace();
 }

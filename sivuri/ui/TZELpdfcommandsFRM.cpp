@@ -50,6 +50,11 @@ std::string TZELpdfcommandsFRM::CutDocumentText(const std::string& fileName) {
            " was ended: it was not written, and an earlier file of that name is unchanged (it is not this run's document)";
 }
 
+std::string TZELpdfcommandsFRM::RowLimitText(const ZELtulkki& interpreter) {
+    return "the script stopped after " + std::to_string(interpreter.rowLimit) + " executed rows, the last at " +
+           interpreter.RowLimitPlace() + "; the rows after it were not run";
+}
+
 void TZELpdfcommandsFRM::ReplacePlaceholders(std::string& text) {
     PdfCommandPlayer::ReplacePlaceholders(text);
 }
@@ -66,8 +71,11 @@ void TZELpdfcommandsFRM::Render() {
     for (const std::string& p : passedOver_)
         interpreter_->trace.AppendLine(ZELtulkki::kTraceSection, "ERROR: " + p);
     if (!failure_.empty()) interpreter_->trace.AppendLine(ZELtulkki::kTraceSection, "ERROR: " + failure_);
-    if (Visible() && (!failure_.empty() || !failures_.empty() || !cutDocument_.empty() || !passedOver_.empty())) {
+    const bool limit = interpreter_->RowLimitReached();
+    if (Visible() && (limit || !failure_.empty() || !failures_.empty() || !cutDocument_.empty() || !passedOver_.empty())) {
+        // The cause first: a run cut at the row limit explains the documents it never began.
         std::string text;
+        if (limit) text += RowLimitText(*interpreter_) + "\n";
         if (!failure_.empty()) text += failure_ + "\n";
         if (!cutDocument_.empty()) text += CutDocumentText(cutDocument_) + "\n";
         for (const std::string& f : failures_) text += f + "\n";

@@ -43,6 +43,8 @@ public:
     const std::string& Failure() const { return failure_; }
     // What the user is told about that document.
     static std::string CutDocumentText(const std::string& fileName);
+    // What a run cut at the row limit is told by: where it stopped, so the rows after it were not run.
+    static std::string RowLimitText(const ZELtulkki& interpreter);
 
     void FormShow();
     void FormClose(platform::CloseAction& action);

@@ -391,6 +391,29 @@ TEST_F(Shell, InteractiveRenderFailuresAreShown) {
     form.Close();
 }
 
+// A run cut at the row limit in the setup window says so at once, and again first when its
+// documents are drawn: the document it never began is explained by the cut.
+TEST_F(Shell, InteractiveRunCutAtTheRowLimitIsTold) {
+    folder.Write("printout.dat", "[ ==== 201 ==== ]\nCall(300)\nPDFBeginDoc(\"ok.pdf\";1)\nPDFEndDoc()\n"
+                                 "[ ==== 300 ==== ]\nPDFTextOut(10;10;\"ennen\")\nCall(300)\n");
+    folder.Write("XQ_user.dat", "");
+    TSetupFRM form(nullptr);
+    form.Show();
+    form.RunCommandsBTN.Click();
+    const std::string cut = "the script stopped after 3000 executed rows, the last at printout.dat, group 300, row ";
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.rfind("The script run stopped before its end:\n" + cut, 0), 0u)
+        << services.messages.shown[0].text;
+    services.messages.shown.clear();
+    services.modal.Script<TZELpdfcommandsFRM>([](TZELpdfcommandsFRM& w) { w.Button2.Click(); });
+    form.Button1.Click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text.rfind(cut, 0), 0u) << services.messages.shown[0].text.substr(0, 300);
+    EXPECT_NE(services.messages.shown[0].text.find("; the rows after it were not run\n"), std::string::npos);
+    EXPECT_FALSE(Written("ok.pdf"));
+    form.Close();
+}
+
 TEST_F(Shell, MissingScriptInInteractiveMode) {
     folder.Write("XQ_user.dat", "");
     TSetupFRM form(nullptr);
