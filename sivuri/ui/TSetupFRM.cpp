@@ -26,6 +26,9 @@ TSetupFRM::TSetupFRM(platform::Form* owner) : Form(owner) {
     // The script's lines scroll too: a person reads them as written.
     SetupMemo.SetScrollBars(true, false);
     SetupMemo.SetWordWrap(false);
+    // It shows the script as loaded, comments gone; a run reads the file, so text typed here would
+    // neither run nor be kept.
+    SetupMemo.SetReadOnly(true);
 
     LoadDataBTN.OnClick = [this] { LoadDataBTNClick(); };
     RunCommandsBTN.OnClick = [this] { RunCommandsBTNClick(); };

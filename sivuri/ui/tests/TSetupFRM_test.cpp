@@ -355,6 +355,7 @@ TEST_F(Shell, InteractiveModeWaitsAndRunsOnRequest) {
     EXPECT_TRUE(Written("tulos.pdf"));
     // The setup shows the loaded lines (comments gone), the commands page the trace.
     EXPECT_EQ(form.SetupMemo.Lines().Get(0), "[ ==== 201 ==== ]");
+    EXPECT_TRUE(form.SetupMemo.ReadOnly());  // a run reads the file, not what is typed here
     EXPECT_EQ(form.CommandsMemo.Lines().Get(0), "[ ==== 101 ==== ]");
     EXPECT_EQ(form.CommandsMemo.Lines().Get(1), "DEBUGGER STARTED\tCommand group = 201");
     form.LoadDataBTN.Click();
