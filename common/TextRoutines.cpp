@@ -21,8 +21,14 @@ std::size_t LastSeparator(const std::string& text) { return text.find_last_of("\
 
 namespace {
 
-int ParseNumber(std::string& text, double* value, double minimum, double maximum, bool endsAtBlank) {
+int ParseNumber(std::string& text, double* value, double minimum, double maximum, bool endsAtBlank, bool typed) {
     const ProgramProfile& profile = CurrentProfile();
+    if (typed) {
+        // A field's whole text is the number: a pasted "-1" line break "000" is no number, though
+        // the line end a copied cell brings along is no part of it.
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (text.find_first_of(std::string("\n\r\0", 3)) != std::string::npos) return -1;
+    }
     // A C text ends at its first NUL; a line of user input at its first line feed.
     const std::size_t nul = text.find('\0');
     if (nul != std::string::npos) text.resize(nul);
@@ -52,11 +58,11 @@ int ParseNumber(std::string& text, double* value, double minimum, double maximum
 }  // namespace
 
 int ParseBoundedNumber(std::string& text, double* value, double minimum, double maximum) {
-    return ParseNumber(text, value, minimum, maximum, CurrentProfile().numberEndsAtBlank);
+    return ParseNumber(text, value, minimum, maximum, CurrentProfile().numberEndsAtBlank, false);
 }
 
 int ParseTypedNumber(std::string text, double* value, double minimum, double maximum) {
-    return ParseNumber(text, value, minimum, maximum, false);
+    return ParseNumber(text, value, minimum, maximum, false, true);
 }
 
 int ParseBoundedNumber(char* text, double* value, double minimum, double maximum) {

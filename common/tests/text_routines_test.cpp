@@ -71,15 +71,17 @@ TEST(ParseBoundedNumber, FollowsEachProgramsRules) {
     }
 }
 
-// A typed number is the whole text in every program: what a blank cuts in a file's field is no
-// number typed, and the refusal names it as no number.
+// A typed number is the whole text in every program: what a blank or a line break cuts in a
+// file's field is no number typed, and the refusal names it as no number.
 TEST(ParseTypedNumber, TakesOnlyTheWholeTextInEveryProgram) {
     const struct {
         const char* text;
         int result;
         double value;
     } cases[] = {{"2 1", -1, 0}, {"1 98", -1, 0}, {"-5 x", -1, 0}, {"12,5 m", -1, 0}, {"7 ", -1, 0},
-                 {" 7", 0, 7},   {"12,5", 0, 12.5}, {"150", -2, 0},  {"1e400", -2, 0}};
+                 {" 7", 0, 7},   {"12,5", 0, 12.5}, {"150", -2, 0},  {"1e400", -2, 0},
+                 // A pasted line break inside is no number; a copied cell's line end is no part of it.
+                 {"-1\n000", -1, 0}, {"47\r\n99", -1, 0}, {"5\r\n", 0, 5}, {"5\n", 0, 5}};
     for (Program program : {Program::Kalvoneri, Program::Vaskila, Program::Hirvela, Program::Sivuri}) {
         ProgramScope scope(program);
         for (const auto& c : cases) {
