@@ -13,28 +13,6 @@
 #include <filesystem>
 #include <vector>
 
-int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
-                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused,
-                            std::vector<std::string>* notRead) {
-    static const std::vector<int> types = {6, kFieldText, kFieldDouble, kFieldDouble, kFieldDouble,
-                                           kFieldDouble, kFieldDouble};
-    std::vector<std::string> texts(1);
-    std::vector<double> doubles(5);
-    auto parse = [&](const std::string& line, DatabaseLine& row) {
-        const int result = SplitTypedFields(';', line, types, &texts, &doubles, nullptr, 0);
-        if (result < 0) return result;
-        // File order: outdoor, indoor, two humidities, duration.
-        row.name = texts[0];
-        row.doubles = {doubles[4], doubles[1], doubles[0]};
-        row.fields = types[0];
-        return 0;
-    };
-    const double header[] = {-1.0, 1.0, -1.0};
-    return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
-                            [&](const char* g) { return table.FindGroupByName(g); }, parse, {types}, TemperatureDatabaseFields(), header,
-                            PeriodRowProblem, refused, notRead);
-}
-
 namespace {
 
 // A field of the layout that the model does not keep: the writer's own text.
@@ -58,7 +36,44 @@ std::string LineText(WeatherField::Line line, std::string_view name, const ZELal
     return out.Ok() ? out.Line() : std::string();
 }
 
+// A period's line as the writer writes it into `text`, and what refuses it: a field, or the line's
+// length. The reader asks the same of every period it takes, so that a group read can be written.
+std::string PeriodLineProblem(std::string_view name, const ZELalkio& row, std::string& text) {
+    std::string problem;
+    text = LineText(WeatherField::Line::kPeriod, name, &row, problem);
+    if (problem.empty() && text.size() > static_cast<std::size_t>(kMaxDatabaseLineLength))
+        problem = "kirjoitettuna " + DatabaseLineTooLong();
+    return problem;
+}
+
 }  // namespace
+
+int ReadTemperatureDatabase(TarkHetVektori& table, const char* path, const char* groupName,
+                            int intValue, std::string* nameOut, int maxPeriods, std::string* refused,
+                            std::vector<std::string>* notRead) {
+    static const std::vector<int> types = {6, kFieldText, kFieldDouble, kFieldDouble, kFieldDouble,
+                                           kFieldDouble, kFieldDouble};
+    std::vector<std::string> texts(1);
+    std::vector<double> doubles(5);
+    auto parse = [&](const std::string& line, DatabaseLine& row) {
+        const int result = SplitTypedFields(';', line, types, &texts, &doubles, nullptr, 0);
+        if (result < 0) return result;
+        // File order: outdoor, indoor, two humidities, duration.
+        row.name = texts[0];
+        row.doubles = {doubles[4], doubles[1], doubles[0]};
+        row.fields = types[0];
+        return 0;
+    };
+    const double header[] = {-1.0, 1.0, -1.0};
+    return ReadDatabaseFile(table, path, groupName, intValue, nameOut, maxPeriods,
+                            [&](const char* g) { return table.FindGroupByName(g); }, parse, {types}, TemperatureDatabaseFields(), header,
+                            [](const ZELalkio& row) {
+                                std::string why = PeriodRowProblem(row), text;
+                                return why.empty() ? PeriodLineProblem(row.Text(0) ? row.Text(0) : "", row, text) : why;
+                            },
+                            refused, notRead);
+}
+
 
 int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path, const char* groupName,
                              int* osError, std::string* refused) {
@@ -76,8 +91,8 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
     const int periods = table.PeriodCount(k);
     for (int p = 1; p <= periods && problem.empty(); ++p) {
         const int row = header + p;
-        const std::string line = LineText(WeatherField::Line::kPeriod, name(row), table.Row(row), problem);
-        if (problem.empty() && line.size() > static_cast<std::size_t>(kMaxDatabaseLineLength)) problem = DatabaseLineTooLong();
+        std::string line;
+        problem = PeriodLineProblem(name(row), *table.Row(row), line);
         if (!problem.empty()) problem = "jakso " + std::to_string(p) + " (" + name(row) + "): " + problem;
         text += "\r\n" + line;
     }

@@ -125,7 +125,9 @@ inline std::string DatabaseProperty(const std::filesystem::path& folder, const s
     const int group = model.periods.FindGroupByName("Fuzz");
     if (group < 0) return {};
     const std::string written = (folder / "written.csv").string();
-    if (WriteTemperatureDatabase(model.periods, group, written.c_str()) != 0) return "the group read could not be written";
+    std::string notWritten;
+    if (WriteTemperatureDatabase(model.periods, group, written.c_str(), nullptr, nullptr, &notWritten) != 0)
+        return "the group read could not be written: " + notWritten;
     TarkHetVektori again(20, 20);
     std::string refused;
     if (ReadTemperatureDatabase(again, written.c_str(), "Takaisin", -1, nullptr, 0, &refused) != 0)
