@@ -998,6 +998,11 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     WholeLinesProblem(f, &linesReadAsNumbers);
     for (const auto& older : kOlderLayouts)
         if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
+    // An older file without temperature groups computes with the groups the program holds (its
+    // weather data, or the default groups when that is missing), not with its own zone's.
+    if (!olderLayouts.empty() && f.LineCount(201) == 0 && periods.count > 0)
+        olderLayouts.push_back("lämpötilaryhmät: tiedostossa ei ole niitä, joten laskenta käyttää ohjelmassa jo olevia "
+                               "ryhmiä (ladatut säätiedot), jotka eivät välttämättä ole tiedoston säävyöhykkeen omat");
 
     // A row that cannot be read and that no other row refers to (a component, a ventilation row,
     // an appliance), and a parameter line that does not parse, are left out and named.

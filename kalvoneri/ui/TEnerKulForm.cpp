@@ -457,12 +457,14 @@ void TEnerKulForm::WriteResultText(int code, int totals, int newText, int spaceL
             for (const auto& col : columns) line += col[tulos::kYear] > 0.0 ? Value(col[tulos::kYear], col[tulos::kDecimals]) : "\t--";
             AddLine(RichEdit1, line);
         }
-        if (totals == 1 && isMonthly) {
+        // Temperatures have no year's sum: a total in energy units under them would be no result.
+        const bool sums = totals == 1 && isMonthly && code != kIndoorTemperature;
+        if (sums) {
             AddLine(RichEdit1, " ");
             AddLine(RichEdit1, Tabbed(s.Text2(kMonthNames, kYearLabel)) + "\t" +
                                    platform::FormatReadable(row[tulos::kYear], unitDecimals) + " " + unitText);
         }
-        if (area > 0.0 && totals == 1 && isMonthly) {
+        if (area > 0.0 && sums) {
             const double perArea = row[tulos::kYear] / area;
             std::string line = Tabbed(s.Text2(kAreaLabelSection, kAreaLabelLine));
             if (unit == 1)

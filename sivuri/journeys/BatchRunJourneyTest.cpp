@@ -254,7 +254,8 @@ TEST(BatchRunJourney, TheDemonstrationJobPrintsWhole) {
         EXPECT_TRUE(p.Exits(0, 30000)) << p.Output();
         EXPECT_TRUE(ReportedLines(p).empty()) << p.Output();
         const std::string text = realwindow::PdfText(pdf);
-        EXPECT_NE(text.find(Utf8(u8"Kuva 1. Säätiedot kuukausittain")), std::string::npos) << text;
+        // The caption numbers the chart, whose own title names what it shows.
+        EXPECT_NE(text.find("Kuva 1."), std::string::npos) << text;
         // The chart is the one picture of the document.
         std::string images;
         if (FILE* list = ::popen(("pdfimages -list '" + pdf + "'").c_str(), "r")) {

@@ -388,8 +388,14 @@ bool TLisaaKerrosDLG::ReadValue(const platform::StringGrid& grid, int row, const
 
 std::string TLisaaKerrosDLG::ReadText(const platform::StringGrid& grid, int row, const Shown& shown,
                                       const std::string& full, const TextRule& rule, std::string& text) const {
+    // A stored text left as shown is kept, whatever the file brought (a tab); only a typed text is
+    // held to what the dialog takes.
     const std::string cell = grid.Cells(2, row);
-    text = shown.set && cell == shown.text ? full : Cut(cell);
+    if (shown.set && cell == shown.text) {
+        text = full;
+        return {};
+    }
+    text = Cut(cell);
     return text.empty() ? std::string() : TypedTextProblem(rule, text);
 }
 

@@ -354,9 +354,11 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.ventilation.GetInt(0, iv::kTemperatureGroup), 1);
              EXPECT_EQ(log.Count(), 0);
              // An older file is told as such, with what its rows lacked; not as a file cut short.
-             ASSERT_EQ(d.olderLayouts.size(), 2u);
+             ASSERT_EQ(d.olderLayouts.size(), 3u);
              EXPECT_NE(d.olderLayouts[0].find("ilmanvuotoluku n50 0"), std::string::npos) << d.olderLayouts[0];
              EXPECT_NE(d.olderLayouts[1].find("käyntiaika 0 h/vrk"), std::string::npos) << d.olderLayouts[1];
+             // Without temperature groups of its own, it computes with the program's.
+             EXPECT_EQ(d.olderLayouts[2].rfind("lämpötilaryhmät: tiedostossa ei ole niitä", 0), 0u) << d.olderLayouts[2];
              EXPECT_TRUE(d.missingSections.empty());
              EXPECT_EQ(d.cutSection, 0);
          }},
@@ -366,7 +368,7 @@ TEST(ProjectFile, LoadCases) {
              EXPECT_EQ(d.radiation.GetDouble(1, 0), 744);
              EXPECT_EQ(d.radiation.GetDouble(1, 9), 9);
              EXPECT_EQ(d.radiation.GetInt(1, 0), 0);
-             EXPECT_EQ(d.olderLayouts.size(), 1u);
+             EXPECT_EQ(d.olderLayouts.size(), 2u);
          }},
         {"whole-number lines without a number", kAccepted + Section(3, {"x", "2"}) + Section(703, {"1", "-2", "3", "4", "abc", "1"}), 1,
          [](const KaikkiData& d, const platform::StringList&) {
@@ -739,7 +741,9 @@ TEST(ProjectFile, AnOlderVentilationRowOfAnUnknownSystemTypeReadsAsSupplyAndExha
         << data.refusedValue;
     ASSERT_EQ(data.ventilation.count, 2);
     EXPECT_EQ(data.ventilation.GetInt(1, iv::kSystemType), iv::kSupplyExhaust);
-    const std::vector<std::string> told(data.olderLayouts.begin() + 1, data.olderLayouts.end());
+    std::vector<std::string> told;  // the lines of single rows, after what the older layout lacked
+    for (const std::string& line : data.olderLayouts)
+        if (line.find(", osion ") != std::string::npos) told.push_back(line);
     EXPECT_EQ(told, std::vector<std::string>{"koneellinen ilmanvaihto, osion 501 rivi 2: järjestelmän tyyppi 9 luettiin "
                                              "tyypiksi 0 (tulo- ja poistoilma), sillä tyyppejä on 0 ... 3"});
     EXPECT_EQ(data.ModelProblem(), "");

@@ -94,6 +94,11 @@ TEST_F(ResultsWindow, IndoorTemperatureShowsMonthsWithoutYearAndEverySpaceInTheS
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
     ASSERT_GE(form->Chart1.title.lines.size(), 1u);
     EXPECT_EQ(form->Chart1.title.lines[0], ViewName(734));
+    // One space's temperatures: still no year's sum, in energy units or per area.
+    form->CBmitkatilat.UserSelect(2);
+    EXPECT_TRUE(HasLine("\tTammikuu\t22.00")) << form->RichEdit1.Text();
+    EXPECT_FALSE(TextHas("Vuosi"));
+    EXPECT_FALSE(TextHas("Bruttoalaa kohden"));
 }
 
 TEST_F(ResultsWindow, CertificateModelShowsOnlyTheNoticeForStudyViews) {

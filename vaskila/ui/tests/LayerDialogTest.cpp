@@ -89,7 +89,8 @@ TEST_F(LayerDialog, PositionDialogProposesLastPlaceAndRemembersFirst) {
 
 TEST_F(LayerDialog, UnchangedLayerAndBridgeKeepTheirStoredValues) {
     // Values that the grids show rounded; the bridge options set in code must not clear anything.
-    AddTo(*data.structure, "Runko ja villa", 98.765, 0.0371234567, 1.23456789e-4, 12.345, 33.333, 7);
+    // A stored name with a tab, which the dialog would not take typed, is kept too.
+    AddTo(*data.structure, "Runko\tja villa", 98.765, 0.0371234567, 1.23456789e-4, 12.345, 33.333, 7);
     Bridge(0, 12.3456, 0.123456789, 0.0123456, 3);
     services.modal.Script<TLisaaKerrosDLG>([](TLisaaKerrosDLG& d) {
         EXPECT_EQ(d.Mode(), 1);
@@ -105,6 +106,7 @@ TEST_F(LayerDialog, UnchangedLayerAndBridgeKeepTheirStoredValues) {
     });
     EditRow(1);
     const TKerrosVektori& s = *data.structure;
+    EXPECT_STREQ(s.GetText(0, 0), "Runko\tja villa");
     EXPECT_EQ(s.LayerThickness(0), 98.765);
     EXPECT_EQ(s.LayerConductivity(0), 0.0371234567);
     EXPECT_EQ(s.LayerPermeability(0), 1.23456789e-4);
