@@ -195,6 +195,10 @@ public:
     // \"abc\" luettiin arvoksi 0", for the caller to tell. Empty when every such line was a number.
     // (A line of 701 or 705 without its number refuses the file.)
     std::vector<std::string> linesReadAsNumbers;
+    // Lines of the settings sections (701, 702, 703) that a file holding the section lacks: their
+    // settings stay as the program had them, for the caller to tell ("Osion 701 rivi 4"). Empty
+    // when every such section is whole or absent (an absent one is in missingSections).
+    std::vector<std::string> settingLinesKept;
     // Values of the file's rows outside what they may mean, read as the format defines their reading
     // ("Osion 502 rivi 3 (IV-kone): järjestelmän tyyppi 9 luettiin tyypiksi 0 ..."), for the caller
     // to tell. Empty when every value was read as itself.

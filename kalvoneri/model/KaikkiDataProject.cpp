@@ -152,6 +152,14 @@ std::vector<std::string> LineFields(const std::string& line);
 // A line that holds nothing but blanks: it carries no row, so a row section passes over it.
 bool IsBlankLine(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 
+// Whether a section holds a row: a section of blank lines holds none, as the writer writes a table
+// without rows.
+bool HoldsRows(const CSVTiedosto& f, int section) {
+    for (int i = 1, n = f.LineCount(section); i <= n; ++i)
+        if (!IsBlankLine(f.Line(section, i))) return true;
+    return false;
+}
+
 // The sections that hold a fixed number of lines, one value each: a line past them belongs to no
 // value, such as the rows of a section whose header line was lost.
 constexpr struct {
@@ -204,11 +212,7 @@ std::string SectionsProblem(const CSVTiedosto& f) {
     for (const auto& older : kOlderLayouts)
         if (f.HasSection(older.section)) return {};
     if (!f.HasSection(kWrittenSections[std::size(kWrittenSections) - 1].number)) return {};
-    auto rowsIn = [&f](int section) {
-        for (int i = 1, n = f.LineCount(section); i <= n; ++i)
-            if (!IsBlankLine(f.Line(section, i))) return true;
-        return false;
-    };
+    auto rowsIn = [&f](int section) { return HoldsRows(f, section); };
     for (const WrittenSection& s : kWrittenSections)
         if (!s.rows && !f.HasSection(s.number))
             return "Tiedostosta puuttuu osio " + std::to_string(s.number) + ", vaikka sitä seuraavat osiot ovat tiedostossa";
@@ -419,19 +423,21 @@ void ReadRowSections(const CSVTiedosto& f, const RowTables& t, const Settings& s
             if (r < 0) report(older, i, r, line);
             else AddRowLine(origins, section, older, r, i);
         }
-        if (f.LineCount(section) > 0) {
+        if (HoldsRows(f, section)) {
             table.Clear();
             origins.lines.erase(section);
             readRows(table, section);
         }
     };
 
-    origins.spaces = f.LineCount(101) > 0 || f.LineCount(102) > 0;
+    // A table the file gives no row of stays as the model has it: the writer leaves both out of a
+    // model that has none.
+    origins.spaces = HoldsRows(f, 101) || HoldsRows(f, 102);
     if (origins.spaces)
         readOlder(t.spaces, 101, 102, [&](std::string& line, int) {
             return AddOlderSpace(t.spaces, line, settings.heatingEfficiency, settings.energyPrice);
         });
-    origins.periods = f.LineCount(201) > 0;
+    origins.periods = HoldsRows(f, 201);
     if (origins.periods) {
         t.periods.Clear();
         readRows(t.periods, 201);
@@ -971,6 +977,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     missingSections.clear();
     olderLayouts.clear();
     linesReadAsNumbers.clear();
+    settingLinesKept.clear();
     valuesReadAs.clear();
     outsideTyped.Clear();
     cutSection = 0;
@@ -1000,7 +1007,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
         if (f.LineCount(older.section) > 0 && f.LineCount(older.current) == 0) olderLayouts.push_back(older.taken);
     // An older file without temperature groups computes with the groups the program holds (its
     // weather data, or the default groups when that is missing), not with its own zone's.
-    if (!olderLayouts.empty() && f.LineCount(201) == 0 && periods.count > 0)
+    if (!olderLayouts.empty() && !HoldsRows(f, 201) && periods.count > 0)
         olderLayouts.push_back("lämpötilaryhmät: tiedostossa ei ole niitä, joten laskenta käyttää ohjelmassa jo olevia "
                                "ryhmiä (ladatut säätiedot), jotka eivät välttämättä ole tiedoston säävyöhykkeen omat");
 
@@ -1039,6 +1046,10 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
             olderLayouts.push_back("koneellinen ilmanvaihto, osion 501 rivi " + std::to_string(line) + ": järjestelmän tyyppi " +
                                    std::to_string(type) + " luettiin tyypiksi 0 (tulo- ja poistoilma), sillä tyyppejä on 0 ... 3");
     valuesReadAs = origins.valuesReadAs;
+    for (const auto& fixed : kFixedSections)
+        if (fixed.section >= 701 && f.HasSection(fixed.section))
+            for (int i = f.LineCount(fixed.section) + 1; i <= fixed.lines; ++i)
+                settingLinesKept.push_back("Osion " + std::to_string(fixed.section) + " rivi " + std::to_string(i));
     energyPrice = settings.energyPrice;
     heatingEfficiency = settings.heatingEfficiency;
     periods.a0 = settings.a0;

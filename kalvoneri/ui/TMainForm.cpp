@@ -62,7 +62,8 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
             rejectedReason_ = data->NotReadReason();
         }
         else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty() ||
-                 !data->linesReadAsNumbers.empty() || !data->valuesReadAs.empty() || !data->outsideTyped.Empty())
+                 !data->linesReadAsNumbers.empty() || !data->settingLinesKept.empty() || !data->valuesReadAs.empty() ||
+                 !data->outsideTyped.Empty())
             argumentNotWhole_ = app.ParamStr(1);
     }
 
@@ -294,7 +295,8 @@ int TMainForm::ReadProject(const std::string& path) {
 
 void TMainForm::TellWhatWasNotRead(const std::string& path) {
     if (data->droppedLines.empty() && data->missingSections.empty() && data->olderLayouts.empty() &&
-        data->linesReadAsNumbers.empty() && data->valuesReadAs.empty() && data->outsideTyped.Empty())
+        data->linesReadAsNumbers.empty() && data->settingLinesKept.empty() && data->valuesReadAs.empty() &&
+        data->outsideTyped.Empty())
         return;
     // The parts of the model by the sections of the project file that hold them; older sections
     // share the name of the part they fill, and neighbouring sections of one part are named once.
@@ -373,6 +375,14 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         text += "Tiedoston " + path + " asetusriveillä oli muuta kuin luku, ja ne luettiin näin:\n";
         for (const std::string& line : data->linesReadAsNumbers) text += "\n- " + line;
         text += "\n\nTarkista nämä asetukset.";
+    }
+    if (!data->settingLinesKept.empty()) {
+        // A settings line the file lacks leaves that setting as the program had it.
+        if (!text.empty()) text += "\n\n";
+        text += "Tiedoston " + path + " asetusosioista puuttuivat nämä rivit, joten niiden asetukset jäivät "
+                "ohjelmassa jo olleiksi:\n";
+        for (const std::string& line : data->settingLinesKept) text += "\n- " + line;
+        text += "\n\nTarkista nämä asetukset. Tallennettaessa ne tallentuvat tiedostoon.";
     }
     if (!data->valuesReadAs.empty()) {
         // A value outside what its field may mean reads as the program has always read it.

@@ -421,7 +421,9 @@ TEST(ProjectFile, LoadCases) {
          [](const KaikkiData& d, const platform::StringList&) {
              EXPECT_EQ(d.energyPrice, 0.07);
              EXPECT_EQ(d.heatingEfficiency, 0.9);  // a decimal comma, as the rows and parameters read it
-             EXPECT_EQ(d.periods.tau0, 15.0);  // line absent: kept
+             EXPECT_EQ(d.periods.tau0, 15.0);  // line absent: kept, and named
+             EXPECT_EQ(d.settingLinesKept, (std::vector<std::string>{"Osion 701 rivi 3", "Osion 701 rivi 4", "Osion 703 rivi 3",
+                                                                 "Osion 703 rivi 4", "Osion 703 rivi 5", "Osion 703 rivi 6"}));
              EXPECT_EQ(d.currency, "Suomen markka ja eu");  // as long as the settings dialog keeps
              EXPECT_EQ(d.reservedC, 0);
              EXPECT_EQ(d.reservedD, 2147483647);
