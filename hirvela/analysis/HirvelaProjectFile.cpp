@@ -350,6 +350,8 @@ private:
         const std::string path = file_.Line(801, 1);
         const std::string& storedRow = file_.Line(801, 2);
         const std::string& storedName = file_.Line(801, 3);
+        ProfiiliVektori own(1, 1);
+        ReadRowLine(own, file_.Line(801, 4), "poikkileikkauksen rivi", 0);
         // The library the project names, read by the library's own reader; one that cannot be read
         // is told, and the project's own copy of the section is used. A project whose section came
         // from no library file ("?") names none.
@@ -359,7 +361,7 @@ private:
         int found = -1;
         if (named && problem.empty()) {
             lib.fileName = path;  // as the project names it
-            found = StoredRowOf(lib, storedRow, storedName);
+            found = lib.RowOfSection(storedName, own.Row(0), StoredRowNumber(storedRow));
             if (found < 0) {
                 // The library was read, but no row holds the project's section by its name alone
                 // (the library was edited since): told, so that no edit changes a project's section unseen.
@@ -369,9 +371,10 @@ private:
                                          storedName + "\""
                                    : "Poikkileikkauskirjastossa " + path + " on " + std::to_string(sameName) +
                                          " poikkileikkausta nimeltä \"" + storedName +
-                                         "\", eikä projektiin tallennettu rivi ole mikään niistä") +
+                                         "\", eikä mikään niistä ole projektiin tallennetulla rivillä tai samoin mitoin kuin projektiin "
+                                         "tallennettu poikkileikkaus") +
                     " (kirjastoa on muutettu projektin tallentamisen jälkeen).\n"
-                    "Käytetään projektiin tallennettua poikkileikkausta.";
+                    "Käytetään projektiin tallennettua poikkileikkausta. Projekti nimeää kirjaston edelleen.";
             }
         }
         if (found >= 0) {
@@ -379,36 +382,26 @@ private:
             return true;
         }
         lib.Clear();
-        ProfiiliVektori own(1, 1);
-        ReadRowLine(own, file_.Line(801, 4), "poikkileikkauksen rivi", 0);
         CopyRowsAsSaved(own, lib);
         lib.fileName = "?";
         lib.activeRow = 0;
         state_.libraryOpenNotice.clear();
+        // Whatever kept the section from the library (the library missing, or edited since), the
+        // project keeps naming its library and row as stored, so that no open and save loses them.
+        if (named) lib.unreadLink = ProfiiliVektori::Link{path, storedRow, storedName};
         if (!problem.empty()) {
-            // The library may be back later (a drive not at hand): the project keeps naming it.
-            lib.unreadLink = ProfiiliVektori::Link{path, storedRow};
+            // The library may be back later (a drive not at hand).
             state_.libraryNotice = problem + "\nKäytetään projektiin tallennettua poikkileikkausta. Projekti nimeää "
                                              "kirjaston edelleen, ja poikkileikkaus haetaan siitä, kun kirjasto on taas luettavissa.";
         }
         return true;
     }
 
-    // The row of the library that holds the project's section: the stored row when it still has the
-    // section's name, else the one row of that name (rows are kept in order of width, so a row added
-    // or widened moves the rows after it); -1 when neither.
-    static int StoredRowOf(const ProfiiliVektori& lib, const std::string& storedRow, const std::string& name) {
+    // The stored row number, -1 when it is none.
+    static int StoredRowNumber(const std::string& storedRow) {
         std::string text = storedRow;
         double v = 0.0;
-        if (ParseBoundedNumber(text, &v, 0, 1e9) == 0) {
-            const int row = static_cast<int>(v);
-            const char* at = row < lib.count ? lib.GetText(row, 0) : nullptr;
-            if (at != nullptr && name == at) return row;
-        }
-        if (RowsNamed(lib, name) != 1) return -1;
-        for (int r = 0; r < lib.count; ++r)
-            if (const char* n = lib.GetText(r, 0); n != nullptr && name == n) return r;
-        return -1;
+        return ParseBoundedNumber(text, &v, 0, 1e9) == 0 ? static_cast<int>(v) : -1;
     }
 
     static int RowsNamed(const ProfiiliVektori& lib, const std::string& name) {
@@ -471,8 +464,7 @@ std::string HIRVELA_data::BuildProjectFile(CSVTiedosto& file) const {
         const ProfiiliVektori::Link link = profiles.StoredLink();
         file.AppendLine(801, Through(fieldrule::kLibraryPath, link.path, problem).c_str());
         file.AppendLine(801, Through(fieldrule::kActiveRow, link.row, problem).c_str());
-        const char* name = profiles.GetText(profiles.activeRow, 0);
-        file.AppendLine(801, Through(fieldrule::kActiveName, name != nullptr ? name : "?", problem).c_str());
+        file.AppendLine(801, Through(fieldrule::kActiveName, link.name, problem).c_str());
         std::string why;
         const std::string line = WriteRowLine(0, profiles, profiles.activeRow, counts, why);
         if (!why.empty() && problem.empty()) problem = "[ ==== 801 ==== ], rivi 4: " + why;

@@ -474,6 +474,7 @@ EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool 
         const bool kept = keepActive && own.HasActiveRow();
         const char* activeName = kept ? own.GetText(own.activeRow, 0) : nullptr;
         const std::string name = inUse != nullptr ? *inUse : activeName != nullptr ? activeName : "";
+        const std::optional<ZELalkio> was = kept ? std::optional<ZELalkio>(*own.Row(own.activeRow)) : std::nullopt;
         CopyRowsAsSaved(library, own);
         own.fileName = library.fileName;
         own.fileDate = library.fileDate;
@@ -481,8 +482,9 @@ EditOutcome TakeLibrary(HIRVELA_data& doc, const ProfiiliVektori& library, bool 
         own.activeRow = 0;
         if (kept) {
             // The section in use stays in use, found by its name: an edit of the library may have
-            // moved its row (the library is kept in order of width).
-            int found = -1;
+            // moved its row (the library is kept in order of width). Of several rows of its name,
+            // the one with its sizes as they were, else the first.
+            int found = own.RowOfSection(name, &*was, -1);
             for (int r = 0; r < own.count && found < 0; ++r)
                 if (const char* n = own.GetText(r, 0); n != nullptr && name == n) found = r;
             if (found >= 0) {

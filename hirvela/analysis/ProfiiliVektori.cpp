@@ -122,5 +122,22 @@ std::string ProfiiliVektori::OpenNotice(const std::string& path, const std::vect
 
 ProfiiliVektori::Link ProfiiliVektori::StoredLink() const {
     if (fileName == "?" && unreadLink) return *unreadLink;
-    return {fileName, std::to_string(activeRow)};
+    const char* name = HasActiveRow() ? GetText(activeRow, 0) : nullptr;
+    return {fileName, std::to_string(activeRow), name != nullptr ? name : "?"};
+}
+
+int ProfiiliVektori::RowOfSection(const std::string& name, const ZELalkio* same, int hint) const {
+    std::vector<int> named;
+    for (int r = 0; r < count; ++r)
+        if (const char* n = GetText(r, 0); n != nullptr && name == n) named.push_back(r);
+    if (named.size() == 1) return named[0];
+    const auto holdsSame = [&](int r) {
+        const ZELalkio& row = *Row(r);
+        return same != nullptr && row.integers == same->integers && row.doubles == same->doubles;
+    };
+    const bool atHint = std::find(named.begin(), named.end(), hint) != named.end();
+    if (atHint && holdsSame(hint)) return hint;
+    for (int r : named)
+        if (holdsSame(r)) return r;
+    return atHint ? hint : -1;
 }

@@ -42,16 +42,25 @@ public:
     // by its line in the file: "" when none.
     static std::string OpenNotice(const std::string& path, const std::vector<std::string>& lines);
 
-    // Where a project finds its section in its library, as the project file keeps it: the library
-    // and the row. While the library could not be read, the project's own copy of the section
-    // stands in (library "?") and the project's stored place is kept, so that a later save still
-    // names it and the library is found again once it is back.
+    // Where a project finds its section in its library, as the project file keeps it: the library,
+    // the row and the section's name. While the section could not be taken from the library (the
+    // library missing, or edited since), the project's own copy of the section stands in (library
+    // "?") and the project's stored place is kept, so that a later save still names it and the
+    // section is found there again once the library holds it.
     struct Link {
         std::string path;
         std::string row;
+        std::string name;
     };
     std::optional<Link> unreadLink;
     Link StoredLink() const;
+
+    // The row that holds the section `name`, a section's row being found by its name. `same` is
+    // the section's row as last known (null when not known), `hint` the row where it was (-1 when
+    // none). The only row of the name is the section, whatever its sizes; among several rows of the
+    // name, `hint` when it holds `same` exactly, else the first row that does, else `hint` when it
+    // has the name. -1 when no row has the name or the rows of the name leave the choice open.
+    int RowOfSection(const std::string& name, const ZELalkio* same, int hint) const;
 
     int activeRow = -1;
 };

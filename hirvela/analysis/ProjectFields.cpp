@@ -126,11 +126,7 @@ std::span<const ProjectText> ProjectTexts() {
         {201, 4, &kMemberName, &kTypedMemberName, [](const HIRVELA_data& d) { return d.structure.name; }},
         {801, 1, &kLibraryPath, nullptr, [](const HIRVELA_data& d) { return d.profiles.StoredLink().path; }},
         {801, 2, &kActiveRow, nullptr, [](const HIRVELA_data& d) { return d.profiles.StoredLink().row; }},
-        {801, 3, &kActiveName, nullptr,
-         [](const HIRVELA_data& d) {
-             const char* name = d.profiles.HasActiveRow() ? d.profiles.GetText(d.profiles.activeRow, 0) : nullptr;
-             return std::string(name != nullptr ? name : "?");
-         }},
+        {801, 3, &kActiveName, nullptr, [](const HIRVELA_data& d) { return d.profiles.StoredLink().name; }},
     };
     return texts;
 }

@@ -318,9 +318,23 @@ std::string TProfiilitFRM::CheckedRowLine(const ZELalkio& row) {
     return line;
 }
 
+bool TProfiilitFRM::NameTaken(const std::string& name, int except) {
+    for (int r = 0; r < copy_->count; ++r) {
+        const char* n = copy_->GetText(r, 0);
+        if (r == except || n == nullptr || name != n) continue;
+        Box("Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: kirjastossa on jo poikkileikkaus nimeltä \"" + name +
+                "\". Projekti löytää poikkileikkauksensa kirjastosta nimen perusteella, joten nimen on oltava "
+                "kirjastossa ainoa.",
+            kError, platform::MessageIcon::Error);
+        Edit1.SetFocus();
+        return true;
+    }
+    return false;
+}
+
 void TProfiilitFRM::LisaaNappiClick() {
     ZELalkio row(1, 10, 1);
-    if (ReadInput(&row) != 0) return;
+    if (ReadInput(&row) != 0 || NameTaken(Edit1.Text(), -1)) return;
     const std::string text = CheckedRowLine(row);
     if (text.empty()) return;
     // A new section goes after the last section row of the file, before any closing notes.
@@ -340,6 +354,10 @@ void TProfiilitFRM::MuutaNappiClick() {
     if (selected < 0 || selected >= copy_->count) return;
     ZELalkio row(1, 10, 1);
     if (ReadInput(&row, true) != 0) return;
+    // A rename may not take another row's name; a name left as it was stays, even one the file
+    // already held twice.
+    if (const char* was = copy_->GetText(selected, 0); (was == nullptr || Edit1.Text() != was) && NameTaken(Edit1.Text(), selected))
+        return;
     // The values kept for later use stay as the file had them.
     const ZELalkio& old = *copy_->Row(selected);
     for (int i = 2; i < 10; ++i) row.SetDouble(i, old.Double(i));

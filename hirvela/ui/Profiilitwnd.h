@@ -115,6 +115,9 @@ class TProfiilitFRM : public platform::Form {
     // The file line of a row, every field through the library's rules: "" (with the box naming the
     // field) when a rule refuses one.
     std::string CheckedRowLine(const ZELalkio& row);
+    // True (with the box naming it) when a row of the library other than `except` is named `name`:
+    // a section is found in its library by its name, so two rows may not share one.
+    bool NameTaken(const std::string& name, int except);
     // Writes the file's lines to its file: false (with the box) when that failed.
     bool WriteCopy();
 

@@ -733,15 +733,45 @@ TEST_F(Document, AProjectKeepsItsLibraryThroughAnEditAndAnAbsence) {
     EXPECT_EQ(back.profiles.fileName, library);
     EXPECT_STREQ(back.profiles.GetText(back.profiles.activeRow, 0), "48*223");
 
-    // Two rows of the project's name, neither at its stored place: no guess, its own copy, told.
-    folder.Write("Oma.pl1", rows + "48*223;1;30;95;0;0;0;0;0;0;0;0\n44*95;1;44;95;0;0;0;0;0;0;0;0\n");
-    HIRVELA_data twice(folder.ProgramPath());
-    twice.readProblems.clear();
-    ASSERT_EQ(twice.Load(folder.Path("muokattu.puu").c_str(), &message), 0) << message;
-    EXPECT_EQ(twice.profiles.fileName, "?");
-    ASSERT_EQ(twice.readProblems.size(), 1u);
-    EXPECT_NE(twice.readProblems[0].find("on 2 poikkileikkausta nimeltä \"48*223\""), std::string::npos)
-        << twice.readProblems[0];
+    // Rows of the project's name that moved (the library is kept in order of width): the one with
+    // the project's stored sizes is the project's section, taken without a word. When none of them
+    // is, or no row has the name, the project's own copy stands in, told, and the project keeps
+    // naming its library and stored row through open and save.
+    const std::string narrower = "48*223;1;12;223;0;0;0;0;0;0;0;0\n";
+    const std::string changed = "// omat\n45*95;1;45;95;0;0;0;0;0;0;0;0\n48*223;1;48;200;0;0;0;0;0;0;0;0\n"
+                                "50*100;1;50;100;0;0;0;0;0;0;0;0\n";
+    const struct {
+        std::string rows;
+        const char* row;     // saved row of the section; "" when the own copy stands in
+        const char* notice;  // "" when none
+    } libraries[] = {
+        {rows + narrower, "2", ""},
+        {rows + "48*223;1;30;95;0;0;0;0;0;0;0;0\n44*95;1;44;95;0;0;0;0;0;0;0;0\n", "3", ""},
+        {changed + narrower, "", "on 2 poikkileikkausta nimeltä \"48*223\", eikä mikään niistä"},
+        {"45*95;1;45;95;0;0;0;0;0;0;0;0\n", "", "ei ole enää projektin poikkileikkausta \"48*223\""},
+    };
+    for (const auto& l : libraries) {
+        SCOPED_TRACE(l.rows);
+        folder.Write("Oma.pl1", l.rows);
+        HIRVELA_data again(folder.ProgramPath());
+        again.readProblems.clear();
+        ASSERT_EQ(again.Load(folder.Path("oma.puu").c_str(), &message), 0) << message;
+        ASSERT_TRUE(again.profiles.HasActiveRow());
+        EXPECT_STREQ(again.profiles.GetText(again.profiles.activeRow, 0), "48*223");
+        EXPECT_EQ(again.profiles.GetDouble(again.profiles.activeRow, 0), 48.0);
+        EXPECT_EQ(again.profiles.GetDouble(again.profiles.activeRow, 1), 223.0);
+        const std::string saved = section801(Saved(again, folder.Path("uudelleen.puu")));
+        if (*l.notice == '\0') {
+            EXPECT_TRUE(again.readProblems.empty()) << again.readProblems[0];
+            EXPECT_EQ(again.profiles.fileName, library);
+            EXPECT_EQ(saved.rfind("[ ==== 801 ==== ]\n" + library + "\n" + l.row + "\n48*223\n", 0), 0u) << saved;
+        } else {
+            ASSERT_EQ(again.readProblems.size(), 1u);
+            EXPECT_NE(again.readProblems[0].find(l.notice), std::string::npos) << again.readProblems[0];
+            EXPECT_EQ(again.profiles.fileName, "?");
+            EXPECT_EQ(saved, linked);  // oma.puu's own: the library, row 1, 48*223
+        }
+    }
 }
 
 // The section library is read once, whole, by the reader of data files: a library cut inside its

@@ -361,9 +361,11 @@ TEST_F(ReaderPropertyTest, ATextTheWriterDropsIsFound) {
             continue;
         }
         EXPECT_NE(broken, "");
-        // A section 801 that no longer finds its row falls back to the project's own copy, and the
-        // library's name tells first.
-        EXPECT_NE(broken.find(t.section == 801 ? std::string("801/1 ") : place + " "), std::string::npos) << broken;
+        // A section 801 that no longer finds its row falls back to the project's own copy (naming
+        // its library still), and the library's rows tell it.
+        const bool named = t.section == 801 ? broken.find("801/") != std::string::npos || broken.find("801 ") != std::string::npos
+                                            : broken.find(place + " ") != std::string::npos;
+        EXPECT_TRUE(named) << broken;
     }
 }
 

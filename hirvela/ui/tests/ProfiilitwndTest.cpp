@@ -160,6 +160,57 @@ TEST(TProfiilitFRM, ChangesAreWrittenAndTheDocumentFollows) {
     EXPECT_EQ(e.services.help.requests[0].context, 370);
 }
 
+// Section names identify rows: adding a row under a name the library has, or renaming a row to
+// another row's name, is refused with the name, and the document keeps its section. A library
+// that already holds a name twice keeps the document on the row with its section's sizes.
+TEST(TProfiilitFRM, ASectionNameIsTheLibrarysOnly) {
+    Editor e;
+    e.folder.Write("oma.pl1", kLibrary);
+    e.OwnLibrary("oma.pl1", 1);  // 50*150
+    e.Run([&](TProfiilitFRM& d) {
+        struct Step {
+            int select;
+            const char* name;
+            const char* width;
+            platform::Button* button;
+        };
+        for (const Step& s : {Step{1, "50*150", "12", &d.LisaaNappi}, Step{0, "50*150", "50", &d.MuutaNappi},
+                              Step{2, "50*100", "120", &d.MuutaNappi}}) {
+            d.ListBox1.UserSelect(s.select);
+            d.Edit1.SetText(s.name);
+            d.Parametri1E.SetText(s.width);
+            s.button->Click();
+            EXPECT_FALSE(d.Modified()) << s.name << " " << s.width;
+        }
+        // The row's own name, kept while its sizes change, is no clash.
+        d.ListBox1.UserSelect(0);
+        d.Parametri1E.SetText("40");
+        d.MuutaNappi.Click();
+        EXPECT_TRUE(d.Modified());
+        d.OKbutton.Click();
+    });
+    const std::string refused = "VIRHE: Nimi ei ole kelvollinen!\nPoikkileikkauksen nimi: kirjastossa on jo poikkileikkaus nimeltä ";
+    const std::vector<std::string> boxes = e.Boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i].rfind(refused + (i < 2 ? "\"50*150\"." : "\"50*100\"."), 0), 0u) << boxes[i];
+    EXPECT_EQ(e.FileLines("oma.pl1"),
+              (std::vector<std::string>{"50*100;1;40.000;100.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000;0.000",
+                                        "50*150;1;50;150;0;0;0;0;0;0;0;0", "D 120;2;120;0;0;0;0;0;0;0;0;0"}));
+    EXPECT_STREQ(e.doc.profiles.GetText(e.doc.profiles.activeRow, 0), "50*150");
+    EXPECT_EQ(e.doc.profiles.GetDouble(e.doc.profiles.activeRow, 0), 50.0);
+
+    // A name the file already held twice (written by hand): the section in use keeps its sizes.
+    e.services.messages.shown.clear();
+    e.folder.Write("kaksi.pl1", std::string(kLibrary) + "50*150;1;12;150;0;0;0;0;0;0;0;0\n");
+    e.OwnLibrary("kaksi.pl1", 2);  // 50*150 at 50 mm, after 50*150 at 12 mm and 50*100
+    ASSERT_EQ(e.doc.profiles.GetDouble(2, 0), 50.0);
+    e.Run([&](TProfiilitFRM& d) { d.OKbutton.Click(); });
+    EXPECT_TRUE(e.Boxes().empty()) << e.Boxes()[0];
+    EXPECT_EQ(e.doc.profiles.activeRow, 2);
+    EXPECT_EQ(e.doc.profiles.GetDouble(e.doc.profiles.activeRow, 0), 50.0);
+}
+
 // A library whose row holds a width the editor would not take from the keyboard opens and says so
 // once, naming the file, the field, the row by its line in the file and what the editor takes; a change elsewhere in that
 // row keeps the stored width as it was, and "OK" does not tell it again. The main window's library
