@@ -486,10 +486,30 @@ std::string RowTextsProblem(int section, const ZELalkio& row) {
 std::string RowFieldsProblem(int section, const ZELalkio& row, const RowReferences& references) {
     if (std::string why = RowTextsProblem(section, row); !why.empty()) return why;
     for (const ProjectField& field : ProjectFieldTable()) {
-        if (field.section != section || !field.Applies(row)) continue;
+        if (field.section != section) continue;
         const int texts = row.TextCount(), numbers = row.DoubleCount();
         if (field.column < texts) continue;
         double value = field.column < texts + numbers ? row.Double(field.column - texts) : row.Int(field.column - texts - numbers);
+        if (!field.Applies(row)) {
+            // A value of a row that does not use it (a shading angle of a wall) is still saved as
+            // the row writer writes it: it may hold only what the writer keeps.
+            const ValueRule* format = std::get_if<ValueRule>(&field.format.rule);
+            // A group's header row holds its mark there, which the group check names.
+            if (field.markBelow || field.format.kind != FormatLimit::Kind::kRowNumber || format == nullptr) continue;
+            // A place that another kind of row uses for another field is checked by that one.
+            const auto table = ProjectFieldTable();
+            if (std::any_of(table.begin(), table.end(), [&](const ProjectField& other) {
+                    return other.section == section && other.column == field.column && other.Applies(row);
+                }))
+                continue;
+            ValueRule written = *format;
+            if (const ValueRule* const* own = std::get_if<const ValueRule*>(&field.rule)) {
+                written.what = (*own)->what;
+                written.unit = (*own)->unit;
+            }
+            if (std::string why = written.Problem(value); !why.empty()) return why;
+            continue;
+        }
         if (field.magnitude) value = std::fabs(value);
         std::string why;
         if (field.monthFlags) {
