@@ -43,10 +43,11 @@ inline ModelFields GroupFields(const KaikkiData& model) {
 // The groups of the model read back through a project file: the same rows, field by field.
 inline std::string GroupsWrittenBack(KaikkiData& model, const std::filesystem::path& folder) {
     const std::string path = (folder / "groups.ene").string();
-    // A project also needs a group besides the base group: a database alone may not give one, and
-    // the save then writes nothing, as the reader would refuse it.
+    // A project also needs a group besides the base group, and radiation groups need temperature
+    // groups beside them: a database alone may not give them, and the save then writes nothing, as
+    // the reader would refuse it.
     if (model.SaveProject(path) != 0) {
-        if (model.periods.GroupCount() == 1 && !model.savingRefused.empty()) return {};
+        if (model.periods.GroupCount() <= 1 && !model.savingRefused.empty()) return {};
         return "the groups could not be written to a project: " + model.savingRefused;
     }
     KaikkiData again;
