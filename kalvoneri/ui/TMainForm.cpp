@@ -369,40 +369,32 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         text +=
             " Jos tallennat mallin samalle tiedostolle, ne häviävät siitäkin; tallenna tarvittaessa uudella "
             "nimellä.";
-    if (!data->linesReadAsNumbers.empty()) {
-        // A setting line without a number reads as the number it begins with, 0 when none.
+    // One part of the notice: what was read otherwise, line by line, and what to check.
+    const auto part = [&text](const std::vector<std::string>& lines, const std::string& heading, const char* check) {
+        if (lines.empty()) return;
         if (!text.empty()) text += "\n\n";
-        text += "Tiedoston " + path + " asetusriveillä oli muuta kuin luku, ja ne luettiin näin:\n";
-        for (const std::string& line : data->linesReadAsNumbers) text += "\n- " + line;
-        text += "\n\nTarkista nämä asetukset.";
-    }
-    if (!data->settingLinesKept.empty()) {
-        // A settings line the file lacks leaves that setting as the program had it.
-        if (!text.empty()) text += "\n\n";
-        text += "Tiedoston " + path + " asetusosioista puuttuivat nämä rivit, joten niiden asetukset jäivät "
-                "ohjelmassa jo olleiksi:\n";
-        for (const std::string& line : data->settingLinesKept) text += "\n- " + line;
-        text += "\n\nTarkista nämä asetukset. Tallennettaessa ne tallentuvat tiedostoon.";
-    }
-    if (!data->valuesReadAs.empty()) {
-        // A value outside what its field may mean reads as the program has always read it.
-        if (!text.empty()) text += "\n\n";
-        text += "Tiedoston " + path + " riveillä oli arvoja, joilla ei ole merkitystä, ja ne luettiin näin:\n";
-        for (const std::string& line : data->valuesReadAs) text += "\n- " + line;
-        text += "\n\nTarkista nämä arvot. Tallennettaessa luettu arvo tallentuu tiedostoon.";
-    }
+        text += heading + "\n";
+        for (const std::string& line : lines) text += "\n- " + line;
+        text += std::string("\n\n") + check;
+    };
+    // A setting line without a number reads as the number it begins with, 0 when none.
+    part(data->linesReadAsNumbers, "Tiedoston " + path + " asetusriveillä oli muuta kuin luku, ja ne luettiin näin:",
+         "Tarkista nämä asetukset.");
+    // A settings line the file lacks leaves that setting as the program had it.
+    part(data->settingLinesKept,
+         "Tiedoston " + path + " asetusosioista puuttuivat nämä rivit, joten niiden asetukset jäivät ohjelmassa jo olleiksi:",
+         "Tarkista nämä asetukset. Tallennettaessa ne tallentuvat tiedostoon.");
+    // A value outside what its field may mean reads as the program has always read it.
+    part(data->valuesReadAs, "Tiedoston " + path + " riveillä oli arvoja, joilla ei ole merkitystä, ja ne luettiin näin:",
+         "Tarkista nämä arvot. Tallennettaessa luettu arvo tallentuu tiedostoon.");
     if (!data->outsideTyped.Empty()) {
         // Values a file brought from outside what the dialogs take: opened and kept as they are.
         if (!text.empty()) text += "\n\n";
         text += data->outsideTyped.Notice(path);
     }
-    if (!data->olderLayouts.empty()) {
-        if (!text.empty()) text += "\n\n";
-        text += "Tiedosto " + path + " on ohjelman vanhemman version projekti. Sen riveiltä puuttuivat nämä arvot, ja "
-                "niiden tilalle otettiin:\n";
-        for (const std::string& taken : data->olderLayouts) text += "\n- " + taken;
-        text += "\n\nTarkista nämä arvot. Tallennettaessa malli tallentuu nykyisessä muodossa.";
-    }
+    part(data->olderLayouts,
+         "Tiedosto " + path + " on ohjelman vanhemman version projekti. Sen riveiltä puuttuivat nämä arvot, ja niiden tilalle otettiin:",
+         "Tarkista nämä arvot. Tallennettaessa malli tallentuu nykyisessä muodossa.");
     // An older file read whole is information; lines left out or parts missing are an error.
     const bool lost = !data->droppedLines.empty() || !data->missingSections.empty();
     platform::Services().Messages().Show(text, Text(21, 1), platform::MessageButtons::Ok,
