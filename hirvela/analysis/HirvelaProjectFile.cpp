@@ -100,6 +100,10 @@ struct ProjectState {
     std::string libraryNotice;
     // The library's values the dialogs would not take, when the library is the project's.
     std::string libraryOpenNotice;
+    // The library's row of the project's section holds another section than the project stored.
+    std::string sectionNotice;
+    // The tables whose rows the file held in another order than the program keeps them.
+    std::vector<std::string> orderNotices;
     // The document that reads: it finds the file a library name refers to (HIRVELA_data::LibraryPath).
     const HIRVELA_data* document = nullptr;
 };
@@ -280,7 +284,36 @@ private:
         for (int c = 0; c < table.doubleCount; ++c) fileOrder.doubleColumns[c].decimals = table.doubleColumns[c].decimals;
         if (!ReadRows(section, fileOrder, what) || !check(fileOrder)) return false;
         CopyRowsAsSaved(fileOrder, table);
+        TellReordered(section, fileOrder, table);
         return true;
+    }
+
+    // A table that keeps its rows in an order of its own (supports before hinges, loads by case and
+    // type) takes a file's rows in that order, and a save writes them so: when the file had them
+    // otherwise, the open says so, naming the first row that moved.
+    void TellReordered(int section, const ZELsarakevektori& fileOrder, const ZELsarakevektori& table) {
+        const char* order = section == 211   ? "tuet ennen niveliä, kumpikin paikan mukaan"
+                            : section == 401 ? "yhdistelmittäin, otsikkorivi ensin ja kertoimet kuormitustapauksen mukaan"
+                            : section == 501 ? "kuormitustapauksittain, tapauksen sisällä pistekuormat, viivakuormat ja "
+                                               "pintakuormat"
+                                             : nullptr;
+        if (order == nullptr) return;
+        std::string inFile, held;
+        for (int r = 0; r < table.count && r < fileOrder.count; ++r) {
+            fileOrder.FormatRow(r, &inFile);
+            table.FormatRow(r, &held);
+            if (inFile == held) continue;
+            // The row now at r came from further on in the file.
+            int from = r + 1;
+            for (std::string other; from < fileOrder.count; ++from)
+                if (fileOrder.FormatRow(from, &other), other == held) break;
+            state_.orderNotices.push_back(
+                "Osan [ ==== " + std::to_string(section) + " ==== ] rivit eivät olleet tiedostossa ohjelman järjestyksessä (" +
+                order + "). Ohjelma järjesti ne, ja tallennus kirjoittaa ne tässä järjestyksessä: rivi " +
+                std::to_string(FileRow(section, from + 1)) + " (\"" + held + "\") on nyt ennen riviä " +
+                std::to_string(FileRow(section, r + 1)) + ".");
+            return;
+        }
     }
 
     bool ReadStructure() {
@@ -379,6 +412,20 @@ private:
         }
         if (found >= 0) {
             lib.activeRow = found;
+            // The library's row of the name is the section; when it is not the section the project
+            // stored (a size corrected in the library since), both are told, so that the change is
+            // seen before anything is computed or saved.
+            ProfiiliVektori stored(1, 1);
+            CopyRowsAsSaved(own, stored);
+            if (!ProfiiliVektori::SameSection(*lib.Row(found), *stored.Row(0)))
+                state_.sectionNotice = "Poikkileikkauskirjaston " + path + " poikkileikkaus \"" + storedName +
+                                       "\" on eri kuin projektiin tallennettu (kirjastoa on muutettu projektin "
+                                       "tallentamisen jälkeen):\n  kirjastossa " +
+                                       ProfiiliVektori::SectionInWords(*lib.Row(found)) + "\n  projektissa " +
+                                       ProfiiliVektori::SectionInWords(*stored.Row(0)) +
+                                       "\nLasketaan kirjaston poikkileikkauksella " +
+                                       ProfiiliVektori::SectionInWords(*lib.Row(found)) +
+                                       ", ja projekti tallennetaan sen mitoin.";
             return true;
         }
         lib.Clear();
@@ -603,7 +650,9 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         library = state.libraryOpenNotice;
     }
     openNotice.clear();
-    for (const std::string& part : {outside.Notice(path), library, DialogBreaksNotice(DialogBreaks())})
+    std::vector<std::string> parts{state.sectionNotice, outside.Notice(path), library, DialogBreaksNotice(DialogBreaks())};
+    parts.insert(parts.end(), state.orderNotices.begin(), state.orderNotices.end());
+    for (const std::string& part : parts)
         if (!part.empty()) openNotice += (openNotice.empty() ? "" : "\n\n") + part;
     projectText.lines = file.lines;
     projectText.IndexSections();

@@ -193,7 +193,9 @@ RuleBreak CombinationSetProblem(const ZELsarakevektori& y, int caseCount) {
         const double value = y.GetDouble(r, 0);
         if (const std::string why = NameProblem(Text(y, r), namerule::kRowText); !why.empty()) return At(r, "yhdistelmän " + why);
         if (kind != 0) {
-            if (kind < 1 || kind > 3) return At(r, "yhdistelmän tarkastelutapa " + std::to_string(kind) + " on tuntematon");
+            if (kind < 1 || kind > 3) return At(r, "yhdistelmän tarkastelutapa " + std::to_string(kind) +
+                                                              " on tuntematon; otsikkorivin tarkastelutapa on 1 (jännitystarkastelu), "
+                                                              "2 (siirtymätarkastelu) tai 3 (ei mitoitusta)");
             if (number != headers)
                 return At(r, "yhdistelmän numero on " + std::to_string(number) + "; seuraavan yhdistelmän numero on " +
                                  std::to_string(headers) + " (numerot 0, 1, 2, ... järjestyksessä)");
@@ -238,11 +240,18 @@ RuleBreak LoadProblem(const ZELsarakevektori& k, int row, double length, int cas
     if (loadCase < 0 || loadCase >= caseCount)
         return fail("kuorman kuormitustapausta " + std::to_string(loadCase) + " ei ole" + CaseRange(caseCount));
     if (type < KuormaVektori::kPoint || type > KuormaVektori::kSurface)
-        return fail("kuorman tyyppi " + std::to_string(type) + " on tuntematon");
+        return fail("kuorman tyyppi " + std::to_string(type) +
+                    " on tuntematon; tyyppi on 1 (pistekuorma), 2 (viivakuorma) tai 3 (pintakuorma)");
     if (direction == 0 || direction < -6 || direction > 6)
-        return fail("kuorman suunta " + std::to_string(direction) + " on tuntematon");
+        return fail("kuorman suunta " + std::to_string(direction) + " on tuntematon; suunta on " +
+                    fieldrule::kLoadDirection.Allowed() +
+                    " (1 ... 3 voima X-, Y- tai Z-suuntaan, 4 ... 6 momentti X-, Y- tai Z-akselin ympäri; "
+                    "negatiivinen paikalliskoordinaatistossa)");
     const bool point = type == KuormaVektori::kPoint;
-    if (placement < 1 || placement > 3) return fail("kuorman sijoittelu " + std::to_string(placement) + " on tuntematon");
+    if (placement < 1 || placement > 3)
+        return fail("kuorman sijoittelu " + std::to_string(placement) +
+                    " on tuntematon; sijoittelu on 1 (rakennepituutta kohden), 2 (vaakaprojektiota kohden) tai 3 "
+                    "(pystyprojektiota kohden)");
     ValueRule position = PositionRule(length);
     position.what = point ? "kuorman paikka" : fieldrule::kLoadStart.what;
     if (!position.Accepts(x1)) return fail(position.Problem(x1));

@@ -131,13 +131,26 @@ int ProfiiliVektori::RowOfSection(const std::string& name, const ZELalkio* same,
     for (int r = 0; r < count; ++r)
         if (const char* n = GetText(r, 0); n != nullptr && name == n) named.push_back(r);
     if (named.size() == 1) return named[0];
-    const auto holdsSame = [&](int r) {
-        const ZELalkio& row = *Row(r);
-        return same != nullptr && row.integers == same->integers && row.doubles == same->doubles;
-    };
+    const auto holdsSame = [&](int r) { return same != nullptr && SameSection(*Row(r), *same); };
     const bool atHint = std::find(named.begin(), named.end(), hint) != named.end();
     if (atHint && holdsSame(hint)) return hint;
     for (int r : named)
         if (holdsSame(r)) return r;
     return atHint ? hint : -1;
+}
+
+bool ProfiiliVektori::SameSection(const ZELalkio& a, const ZELalkio& b) {
+    return a.integers == b.integers && a.doubles == b.doubles;
+}
+
+std::string ProfiiliVektori::SectionInWords(const ZELalkio& row) {
+    std::string text = row.Int(0) == kCircle ? "D " + RuleNumber(row.Double(0)) + " mm"
+                                             : RuleNumber(row.Double(0)) + " x " + RuleNumber(row.Double(1)) + " mm";
+    std::string reserved;
+    bool any = false;
+    for (int i = 2; i < 10; ++i) {
+        reserved += (i > 2 ? "; " : "") + RuleNumber(row.Double(i));
+        any = any || row.Double(i) != 0.0;
+    }
+    return any ? text + " (varatut arvot " + reserved + ")" : text;
 }

@@ -61,6 +61,11 @@ public:
     // name, `hint` when it holds `same` exactly, else the first row that does, else `hint` when it
     // has the name. -1 when no row has the name or the rows of the name leave the choice open.
     int RowOfSection(const std::string& name, const ZELalkio* same, int hint) const;
+    // True when two rows hold the same section: shape, dimensions and the reserved values.
+    static bool SameSection(const ZELalkio& a, const ZELalkio& b);
+    // A row's section in words for a message: "48 x 223 mm", "D 120 mm", with its reserved values
+    // when any is not 0.
+    static std::string SectionInWords(const ZELalkio& row);
 
     int activeRow = -1;
 };

@@ -9,7 +9,11 @@
 //     design page takes it, and once when the library editor opens it, naming the row's line in the
 //     file; the shipped one never;
 //   - a project keeps its section library when a section is added before its own in the library
-//     editor, and while the library is missing; the saves name the library and the row.
+//     editor, and while the library is missing; the saves name the library and the row;
+//   - a section corrected with "Muuta" in the library editor is told when an older project of that
+//     section opens, naming both and which one is computed; the save holds the library's;
+//   - at start the design-code box shows the project's code under the notice about it, and a start
+//     file that is refused names what its field allows and leaves no name in the title bar.
 
 #include <gtest/gtest.h>
 
@@ -299,6 +303,112 @@ TEST(StoredProjectJourney, AProjectKeepsItsLibraryThroughAnAddedSectionAndAMissi
     ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, away.string()));
     ASSERT_TRUE(platform::WaitUntil([&] { return fs::exists(away); }, 5000, 100));
     EXPECT_EQ(LibraryLink(away), linked);
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// The project's own copy of its section (line 4 of its section library part).
+std::string StoredSection(const fs::path& project) {
+    const std::string link = LibraryLink(project);
+    const std::size_t at = link.rfind('\n', link.size() - 2);
+    return at == std::string::npos ? "" : link.substr(at + 1);
+}
+
+TEST(StoredProjectJourney, ASectionCorrectedInTheLibraryIsToldWhenAnOlderProjectOpens) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kStoredExample});
+    ASSERT_TRUE(hirvela.WaitWindow("Valipohjan_palkki.puu")) << hirvela.Output();
+    const fs::path folder = hirvela.Folder();
+    const fs::path older = folder / "vanha.puu";
+    fs::copy_file(folder / kStoredExample, older);
+    ASSERT_EQ(StoredSection(older).rfind("48*223;1;48.000;223.000;", 0), 0u) << StoredSection(older);
+
+    // The project's section corrected in the library editor: 48*223 made 300 mm high.
+    const std::string editor = "Poikkileikkauskirjastojen muokkaus";
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tietokannat", "Poikkileikkaukset..."));
+    ASSERT_TRUE(hirvela.WaitWindow(editor)) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(editor, "item", "48*223")) << hirvela.Describe();
+    ASSERT_TRUE(TypeInto(hirvela, editor, "H [mm]:", "300", "edit")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(editor, "button", "Muuta")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.Click(editor, "button", "OK")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindowGone(editor)) << hirvela.Describe();
+    ASSERT_NE(ReadAll(folder / "Sahattu_puutavara.pl1").find("48*223;1;48.000;300.000;"), std::string::npos)
+        << ReadAll(folder / "Sahattu_puutavara.pl1");
+
+    // The older project opened: both sections named, and the library's is the one computed.
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
+    if (hirvela.WaitFor("HUOMIO", "label", "~tallentamattomia muutoksia", 3000)) {
+        ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
+    }
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, older.string()));
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    const std::string told = Labels(hirvela, "HUOMIO");
+    hirvela.Shot("section-changed-told");
+    for (const char* words : {"poikkileikkaus \"48*223\" on eri kuin projektiin tallennettu", "kirjastossa 48 x 300 mm",
+                              "projektissa 48 x 223 mm", "Lasketaan kirjaston poikkileikkauksella 48 x 300 mm"})
+        EXPECT_NE(told.find(words), std::string::npos) << words << "\n" << told;
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
+    EXPECT_FALSE(hirvela.FindWindow("VIRHE")) << hirvela.Describe();
+    ASSERT_TRUE(hirvela.WaitWindow("vanha.puu")) << hirvela.Describe();
+
+    // Saved, the project holds the section it was computed with.
+    const fs::path saved = folder / "korjattu.puu";
+    ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Tallenna nimellä..."));
+    ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, saved.string()));
+    ASSERT_TRUE(platform::WaitUntil([&] { return fs::exists(saved); }, 5000, 100));
+    EXPECT_EQ(StoredSection(saved).rfind("48*223;1;48.000;300.000;", 0), 0u) << StoredSection(saved);
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// The example's section made 300 mm high in the library beside the program before it starts.
+void CorrectedLibrary(const std::string& folder) {
+    const fs::path library = fs::path(folder) / "Sahattu_puutavara.pl1";
+    std::string text = ReadAll(library);
+    const std::string row = "48*223;1;48;223;";
+    const std::size_t at = text.find(row);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, row.size(), "48*223;1;48;300;");
+    std::ofstream(library, std::ios::binary) << text;
+}
+
+// A project named at start: the window shows the project's design code while the notice about it
+// is up, not the new project's.
+TEST(StoredProjectJourney, AtStartTheDesignCodeBoxShowsTheProjectUnderItsNotice) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {kStoredExample}, {},
+                                         [](const std::string& folder) { CorrectedLibrary(folder); });
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Output();
+    const std::string told = Labels(hirvela, "HUOMIO");
+    EXPECT_NE(told.find("kirjastossa 48 x 300 mm"), std::string::npos) << told;
+    EXPECT_NE(told.find("projektissa 48 x 223 mm"), std::string::npos) << told;
+    EXPECT_TRUE(hirvela.Find(kMain, "combo", "Euronormi EC5 (ENV 1995-1-1)")) << hirvela.Describe();
+    hirvela.Shot("start-notice-design-code");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
+    EXPECT_TRUE(hirvela.FindWindow("Valipohjan_palkki.puu")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
+}
+
+// A start file that is refused: the refusal says what the field allows, and the title bar names no
+// file over the new project.
+TEST(StoredProjectJourney, ARefusedStartFileNamesWhatIsAllowedAndLeavesNoNameInTheTitle) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program hirvela = Program::Installed("Hirvela", "Hirvela", {"rikki.puu"}, {}, [](const std::string& folder) {
+        std::string text = ReadAll(fs::path(folder) / kStoredExample);
+        const std::size_t at = text.find("Omapaino;0;3;");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 13, "Omapaino;0;4;");
+        std::ofstream(fs::path(folder) / "rikki.puu", std::ios::binary) << text;
+    });
+    ASSERT_TRUE(hirvela.WaitWindow("TIEDOSTOVIRHE")) << hirvela.Output();
+    EXPECT_TRUE(hirvela.Find("TIEDOSTOVIRHE", "label",
+                             "~kuorman tyyppi 4 on tuntematon; tyyppi on 1 (pistekuorma), 2 (viivakuorma) tai 3 (pintakuorma)"))
+        << hirvela.Describe();
+    hirvela.Shot("start-file-refused");
+    EXPECT_EQ(hirvela.SystemTitle(kMain), kMain);
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "TIEDOSTOVIRHE", "OK"));
+    hirvela.Settle();
+    EXPECT_EQ(hirvela.SystemTitle(kMain), kMain);
+    EXPECT_FALSE(hirvela.FindWindow("rikki.puu")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find(kMain, "combo", "RakMk B10 rajatilamitoitus (2001)")) << hirvela.Describe();
     EXPECT_TRUE(hirvela.Running()) << hirvela.Output();
 }
 

@@ -456,11 +456,12 @@ void TpaaikkunaFRM::FormShow() {
             SetTitle(CommandLineFile.c_str());
             FillProjectFileMemo();
         }
+        // The window shows the project it holds before any box about it is shown over it.
+        LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
         RefreshStructurePage();
         if (e != 0) ErrorBox(message, "TIEDOSTOVIRHE");
         if (HIRVELA_data::Opened(e)) ShowOpenNotice();
     }
-    LaskentaNormiCB.SetItemIndex(Data->designCode - 1);
     KeepSavedState();
     ShowReadProblems();
 }

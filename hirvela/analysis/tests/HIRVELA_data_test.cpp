@@ -35,6 +35,12 @@ protected:
         EXPECT_EQ(doc.Save(path.c_str()), 0) << doc.saveProblem;
         return doc.projectText.lines.Text();
     }
+    // The saved text of a new project with one point load: what the dialogs could have made.
+    std::string GoodProject() {
+        HIRVELA_data doc(folder.ProgramPath());
+        doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+        return Saved(doc, folder.Path("good.puu"));
+    }
     // A project file with one section's lines replaced (or removed when lines is null).
     std::string Variant(const std::string& good, int section, const char* lines) {
         platform::StringList in;
@@ -225,9 +231,7 @@ TEST_F(Document, MemberValuesTheFormatAllowsOpenAndSaveBackUnchanged) {
 // dialogs would not have allowed and what is therefore not checked, and saves as it came; an edit
 // elsewhere in it is not refused for what the file brought, but an edit may not add such a break.
 TEST_F(Document, AProjectBreakingOnlyADialogsRuleOpensComputesAndSavesAsItCame) {
-    HIRVELA_data doc(folder.ProgramPath());
-    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
-    const std::string good = Saved(doc, folder.Path("good.puu"));
+    const std::string good = GoodProject();
     const struct {
         int section;
         const char* lines;
@@ -267,12 +271,47 @@ TEST_F(Document, AProjectBreakingOnlyADialogsRuleOpensComputesAndSavesAsItCame) 
     EXPECT_EQ(plain.openNotice, "");
 }
 
+// The program keeps loads by case and type, supports before hinges: rows a file holds in another
+// order are put in order at open, told with the first row that moved, and saved so; the saved
+// file opens without the notice.
+TEST_F(Document, RowsPutInOrderAtOpenAreTold) {
+    const std::string good = GoodProject();
+    const struct {
+        int section;
+        const char* lines;
+        const char* moved;  // the row that moved, as the notice names it
+    } cases[] = {
+        {501, "pinta;0;3;2;1;-0.00100;-0.00100;0;6000\npiste;0;1;2;1;-1000.00000;0.00000;3000;0\n", "piste;0;1;2;1;-1000.00000"},
+        {211, " ;1;6111000;0\n ;1;6111000;6000\n ;1;6111000;3000\n", " ;1;6111000;3000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const std::string path = Variant(good, c.section, c.lines);
+        HIRVELA_data opened(folder.ProgramPath());
+        std::string message;
+        ASSERT_EQ(opened.Load(path.c_str(), &message), 0) << message;
+        const std::string header = "Osan [ ==== " + std::to_string(c.section) + " ==== ] rivit eivät olleet tiedostossa ohjelman järjestyksessä";
+        EXPECT_NE(opened.openNotice.find(header), std::string::npos) << opened.openNotice;
+        EXPECT_NE(opened.openNotice.find(std::string("(\"") + c.moved), std::string::npos) << opened.openNotice;
+        // The file row the moved row came from and the row it now stands before.
+        const int second = opened.projectText.SectionEnd(c.section) - opened.projectText.LineCount(c.section) + 2;
+        const int last = opened.projectText.SectionEnd(c.section);
+        EXPECT_NE(opened.openNotice.find("rivi " + std::to_string(last)), std::string::npos) << opened.openNotice;
+        EXPECT_NE(opened.openNotice.find("ennen riviä " + std::to_string(c.section == 501 ? second - 1 : second)),
+                  std::string::npos)
+            << opened.openNotice;
+        ASSERT_EQ(opened.Save(folder.Path("ordered.puu").c_str()), 0) << opened.saveProblem;
+        HIRVELA_data again(folder.ProgramPath());
+        ASSERT_EQ(again.Load(folder.Path("ordered.puu").c_str(), &message), 0) << message;
+        EXPECT_EQ(again.openNotice, "");
+        EXPECT_EQ(again.ProjectFileText(), opened.ProjectFileText());
+    }
+}
+
 // The same rules on edits: an edit that would add a break of them is refused and changes nothing,
 // also in a project that already breaks one of that kind.
 TEST_F(Document, AnEditMayNotAddABreakOfTheDialogsRules) {
-    HIRVELA_data doc(folder.ProgramPath());
-    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
-    const std::string good = Saved(doc, folder.Path("good.puu"));
+    const std::string good = GoodProject();
     HIRVELA_data opened(folder.ProgramPath());
     std::string message;
     ASSERT_EQ(opened.Load(Variant(good, 211, " ;1;6111000;0\n ;1;6111000;1\n ;1;6111000;6000\n").c_str(), &message), 0)
@@ -315,9 +354,7 @@ TEST_F(Document, ASaveRefusesAModelItsReaderWouldRefuse) {
 // opens and is named in the one notice at open: field, value and what the dialogs take; the shipped
 // examples open without it.
 TEST_F(Document, StoredValuesOutsideTheDialogsRulesAreToldAtOpen) {
-    HIRVELA_data doc(folder.ProgramPath());
-    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
-    const std::string good = Saved(doc, folder.Path("good.puu"));
+    const std::string good = GoodProject();
     HIRVELA_data opened(folder.ProgramPath());
     std::string message;
     ASSERT_EQ(opened.Load(Variant(good, 607, "0\n1\n0\n0\n400\n400\n").c_str(), &message), 0) << message;
@@ -450,7 +487,16 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {501, "a;0;1;2;1;-1;0;9000;0\n", -501, "kuorman paikka on 9000;"},
         {501, "a;0;2;2;1;-1;-1;100;7000\n", -501, "kuorman loppupiste on 7000"},
         {501, "a;0;2;2;1;-1;-1;100;100.5\n", -501, "vähintään 1 mm pitkä"},
-        {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon"},
+        // Codes out of their lists are named with what the list holds.
+        {501, "a;0;1;9;1;-1;0;100;0\n", -501, "kuorman suunta 9 on tuntematon; suunta on -6, -5, -4, -3, -2, -1, 1, 2, 3, 4, 5 tai 6 ("},
+        {501, "a;0;1;0;1;-1;0;100;0\n", -501, "kuorman suunta 0 on tuntematon; suunta on -6, "},
+        {501, "a;0;4;2;1;-1;0;100;0\n", -501, "kuorman tyyppi 4 on tuntematon; tyyppi on 1 (pistekuorma), 2 (viivakuorma) tai 3 (pintakuorma)"},
+        {501, "a;0;2;2;4;-1;-1;100;200\n", -501,
+         "kuorman sijoittelu 4 on tuntematon; sijoittelu on 1 (rakennepituutta kohden), 2 (vaakaprojektiota kohden) tai 3 "
+         "(pystyprojektiota kohden)"},
+        {401, "KY1;0;4;0;0\nKY1;0;0;0;1\n", -401,
+         "yhdistelmän tarkastelutapa 4 on tuntematon; otsikkorivin tarkastelutapa on 1 (jännitystarkastelu), 2 "
+         "(siirtymätarkastelu) tai 3 (ei mitoitusta)"},
         {501, "a;0;3;2;1;-20000000000000000000000000000000.00000;0;100;200\n", -501, "kuorman arvo on -2"},
         {601, "2\n2\n", -601, "on 2 riviä, pitää olla 1"},
         {601, "100001\n", -601, "ulokkeen sallitun siirtymän korotuskerroin on 100001; sallittu on 0 ... 100000"},
@@ -771,6 +817,54 @@ TEST_F(Document, AProjectKeepsItsLibraryThroughAnEditAndAnAbsence) {
             EXPECT_EQ(again.profiles.fileName, "?");
             EXPECT_EQ(saved, linked);  // oma.puu's own: the library, row 1, 48*223
         }
+    }
+}
+
+// A library row changed under the project's section name (a size corrected in the library editor,
+// then an older project opened): the library's row is the section, and the open tells both and
+// which one is computed; an unchanged row tells nothing.
+TEST_F(Document, ALibraryRowChangedUnderItsNameIsToldAtOpen) {
+    const std::string library = folder.Path("Oma.pl1");
+    folder.Write("Oma.pl1", "45*95;1;45;95;0;0;0;0;0;0;0;0\n48*223;1;60;300;0;0;0;0;0;0;0;0\n");
+    HIRVELA_data doc(folder.ProgramPath());
+    ProfiiliVektori read(20, 20);
+    ASSERT_EQ(ProfiiliVektori::ReadLibraryFile(library, read), "");
+    edit::TakeLibrary(doc, read, false);
+    doc.profiles.activeRow = 1;
+    Saved(doc, folder.Path("vanha.puu"));
+    const struct {
+        const char* row;  // the library's row of the name now
+        std::vector<std::string> words;  // in the notice; none: no notice
+    } cases[] = {
+        {"48*223;1;60;300;0;0;0;0;0;0;0;0", {}},
+        {"48*223;1;48;223;0;0;0;0;0;0;0;0",
+         {"Oma.pl1 poikkileikkaus \"48*223\" on eri kuin projektiin tallennettu", "kirjastossa 48 x 223 mm",
+          "projektissa 60 x 300 mm", "Lasketaan kirjaston poikkileikkauksella 48 x 223 mm"}},
+        {"48*223;1;60;300;0;0;0;0;0;0;0;7.5",
+         {"kirjastossa 60 x 300 mm (varatut arvot 0; 0; 0; 0; 0; 0; 0; 7.5)", "projektissa 60 x 300 mm\n"}},
+        {"48*223;2;150;0;0;0;0;0;0;0;0;0", {"kirjastossa D 150 mm", "projektissa 60 x 300 mm"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        folder.Write("Oma.pl1", std::string("45*95;1;45;95;0;0;0;0;0;0;0;0\n") + c.row + "\n");
+        HIRVELA_data opened(folder.ProgramPath());
+        opened.readProblems.clear();
+        std::string message;
+        ASSERT_EQ(opened.Load(folder.Path("vanha.puu").c_str(), &message), 0) << message;
+        EXPECT_TRUE(opened.readProblems.empty()) << opened.readProblems[0];
+        if (c.words.empty()) {
+            EXPECT_EQ(opened.openNotice, "");
+        }
+        for (const std::string& w : c.words) EXPECT_NE(opened.openNotice.find(w), std::string::npos) << opened.openNotice;
+        // The library's row is what is computed and saved.
+        ASSERT_TRUE(opened.profiles.HasActiveRow());
+        EXPECT_EQ(opened.profiles.fileName, library);
+        ProfiiliVektori now(1, 1);
+        ASSERT_EQ(now.AddFromLine(c.row), 1);
+        std::string held, wanted;
+        opened.profiles.FormatRow(opened.profiles.activeRow, &held);
+        now.FormatRow(0, &wanted);
+        EXPECT_EQ(held, wanted);
     }
 }
 
