@@ -308,9 +308,11 @@ TEST(StoredProjectJourney, AProjectKeepsItsLibraryThroughAnAddedSectionAndAMissi
 
 // The project's own copy of its section (line 4 of its section library part).
 std::string StoredSection(const fs::path& project) {
-    const std::string link = LibraryLink(project);
-    const std::size_t at = link.rfind('\n', link.size() - 2);
-    return at == std::string::npos ? "" : link.substr(at + 1);
+    std::string text = ReadAll(project);
+    std::erase(text, '\r');
+    std::size_t at = text.find("[ ==== 801 ==== ]\n");
+    for (int line = 0; line < 4 && at != std::string::npos; ++line) at = text.find('\n', at + 1);
+    return at == std::string::npos ? "" : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
 }
 
 TEST(StoredProjectJourney, ASectionCorrectedInTheLibraryIsToldWhenAnOlderProjectOpens) {
