@@ -621,6 +621,9 @@ std::vector<std::string> InsideTexts(const FieldRuleRef& rule, int rowCount) {
             while (text.size() < longest) text += static_cast<char>('a' + text.size() % 26);
             text.resize(longest);
             out.push_back(text);
+            // A tab inside a text is one of its characters: a reader that turns it into a blank
+            // changes the text.
+            if (r->Accepts("a\tb")) out.push_back("a\tb");
             if (r->semicolons) out.push_back("a;b");
             if (r->multiLine) out.push_back("a\nb");
             if (r->multiLine && r->headerLines) out.push_back("a\n[ ==== 2 ==== ]");

@@ -316,8 +316,8 @@ std::vector<OutsideText> OutsideTexts(const FieldRuleRef& rule, int rowCount = 0
 // Texts at the limits of a field's rule, each of which its reader must take and its writer write back
 // as the same text: both ends of a range (first: the lower end, then the upper, each the value
 // nearest the end that the file keeps), the smallest step inside each, 0 where it means "not
-// given", every choice; a text of the most characters it keeps, with ';', a line break or a
-// header-like line where they are kept, empty where allowed; the first and last choice; every flag
+// given", every choice; a text of the most characters it keeps, with a tab inside, with ';', a line
+// break or a header-like line where they are kept, empty where allowed; the first and last choice; every flag
 // digit; the first and last row referred to (none when `rowCount` is 0).
 std::vector<std::string> InsideTexts(const FieldRuleRef& rule, int rowCount = 0);
 

@@ -131,6 +131,7 @@ TEST(FieldRuleTest, TextsAtTheLimitsOfARuleAreAllTakenAndWrittenAsThemselves) {
     }
     const auto longest = InsideTexts(&kRowName);
     EXPECT_EQ(longest.front().size(), 10u);
+    EXPECT_NE(std::find(longest.begin(), longest.end(), "a\tb"), longest.end());
     const auto binary = InsideTexts(&kBinaryName);
     EXPECT_NE(std::find(binary.begin(), binary.end(), "a;b"), binary.end());
     EXPECT_NE(std::find(binary.begin(), binary.end(), "[ ==== 2 ==== ]"), binary.end());

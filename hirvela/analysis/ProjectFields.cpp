@@ -40,8 +40,8 @@ constexpr const char* kWhyOwnLimit =
 constexpr const char* kWhyName =
     "nimi on rivin tunniste luetteloissa ja tulosteissa; tyhjää kenttää rivi ei kanna (nimetön rivi on välilyönti)";
 
-// What the project file's bytes carry: a value line is read
-// within the bounds its section keeps and written with its decimals; a row line's
+// What the project file's bytes carry: a value line is read within the bounds its section keeps
+// and written with the decimals the description gives its line (kLineDecimals); a row line's
 // text is any text without ';' or a line break, up to the 256 characters of a row's text column,
 // its whole numbers 32-bit integers and its numbers written "%.3f" (loads "%.5f") up to the row
 // reader's magnitude.
@@ -51,20 +51,44 @@ constexpr FormatLimit kRowFixed3 = format::Fixed(3, kFieldDoubleLimit);
 constexpr FormatLimit kRowFixed5 = format::Fixed(5, kFieldDoubleLimit);
 constexpr FormatLimit kLine = format::Text(0, TextCarries::kLine);
 
+// The decimals the file's description writes each value line with ("%d": 0, "%.2f": 2, "%.3f": 3),
+// as data of their own: a rule that keeps fewer decimals than its line differs from its format
+// and must say why. Line 0 stands for every line of its section.
+struct LineDecimals {
+    int section;
+    int line;
+    int decimals;
+};
+constexpr LineDecimals kLineDecimals[] = {
+    {101, 0, 0}, {201, 1, 2}, {201, 2, 2}, {201, 3, 3}, {601, 0, 2}, {602, 0, 2}, {603, 0, 2}, {604, 0, 2},
+    {605, 0, 0}, {606, 0, 0}, {607, 0, 2}, {608, 1, 2}, {608, 2, 3}, {608, 3, 3}, {609, 0, 3}, {701, 0, 0},
+};
+
+// -1 for a line the description does not give.
+int FileDecimals(const ProjectValue& p) {
+    for (const LineDecimals& d : kLineDecimals)
+        if (d.section == p.section && (d.line == 0 || d.line == p.line)) return d.decimals;
+    return -1;
+}
+
 FormatLimit ValueFormat(const ProjectValue& p) {
-    if (p.choice != nullptr) return format::Range(1, 100000, 0, true, "kokonaisluku 1 ... 100000 (tiedoston kuvaus)");
+    const int decimals = FileDecimals(p);
+    // A line the description does not give has no format limit: the narrowing check names it.
+    if (decimals < 0) return {};
+    if (p.choice != nullptr) return format::Range(1, 100000, decimals, decimals == 0, "kokonaisluku 1 ... 100000 (tiedoston kuvaus)");
     switch (p.section) {
         case 101:
-            return p.line == 1   ? format::Range(1, 3, 0, true, "kokonaisluku 1 ... 3 (tiedoston kuvaus)")
-                   : p.line == 2 ? format::Range(10, 200, 0, true, "kokonaisluku 10 ... 200 (tiedoston kuvaus)")
-                                 : format::Range(0, 1, 0, true, "kokonaisluku 0 ... 1 (tiedoston kuvaus)");
+            return p.line == 1   ? format::Range(1, 3, decimals, decimals == 0, "kokonaisluku 1 ... 3 (tiedoston kuvaus)")
+                   : p.line == 2 ? format::Range(10, 200, decimals, decimals == 0, "kokonaisluku 10 ... 200 (tiedoston kuvaus)")
+                                 : format::Range(0, 1, decimals, decimals == 0, "kokonaisluku 0 ... 1 (tiedoston kuvaus)");
         case 201:
-            return p.line == 1   ? format::Range(0, 100000, 2, false, "0 ... 100000, 2 desimaalia (tiedoston kuvaus)")
-                   : p.line == 2 ? format::Range(0, 90, 2, false, "0 ... 90, 2 desimaalia (tiedoston kuvaus)")
-                                 : format::Range(1, 100000, 3, false, "1 ... 100000, 3 desimaalia (tiedoston kuvaus)");
+            return p.line == 1   ? format::Range(0, 100000, decimals, false, "0 ... 100000, 2 desimaalia (tiedoston kuvaus)")
+                   : p.line == 2 ? format::Range(0, 90, decimals, false, "0 ... 90, 2 desimaalia (tiedoston kuvaus)")
+                                 : format::Range(1, 100000, decimals, false, "1 ... 100000, 3 desimaalia (tiedoston kuvaus)");
         default:
-            return p.rule.whole ? format::Range(0, 100000, 0, true, "kokonaisluku 0 ... 100000 (tiedoston kuvaus)")
-                                : format::Range(0, 100000, p.rule.decimals, false, "0 ... 100000 (tiedoston kuvaus)");
+            return decimals == 0 ? format::Range(0, 100000, 0, true, "kokonaisluku 0 ... 100000 (tiedoston kuvaus)")
+                   : decimals == 2 ? format::Range(0, 100000, 2, false, "0 ... 100000, 2 desimaalia (tiedoston kuvaus)")
+                                   : format::Range(0, 100000, decimals, false, "0 ... 100000, 3 desimaalia (tiedoston kuvaus)");
     }
 }
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <thread>
-#include <chrono>
+
+#include <QImage>
 
 #include "hirvela/journeys/JourneySteps.h"
 
@@ -79,10 +79,21 @@ TEST(PrintoutFontJourney, ASizeTypedIsKeptAndRefusedOrTakenNeverCut) {
     ASSERT_TRUE(printout) << hirvela.Describe();
     Screen::Get().Click(printout->Centre());
     Screen::Get().Key("ctrl+Home");
-    Screen::Get().Key("Page_Down");
-    Screen::Get().Key("Page_Down");
     hirvela.Settle();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const QImage top = Screen::Get().Grab(printout->rect);
+    Screen::Get().Key("Page_Down");
+    Screen::Get().Key("Page_Down");
+    // The picture is taken once the printout has scrolled and is drawn: it differs from the top of
+    // the printout and stays the same while the program goes on through its events (a line this
+    // size takes a while to draw).
+    const bool drawn = platform::WaitUntil(
+        [&] {
+            const QImage shown = Screen::Get().Grab(printout->rect);
+            hirvela.Settle();
+            return shown != top && Screen::Get().Grab(printout->rect) == shown;
+        },
+        10000, 50);
+    ASSERT_TRUE(drawn) << "the printout did not scroll down\n" << hirvela.Describe();
     hirvela.Shot("font-size-1638-printout");
     ASSERT_TRUE(hirvela.Click(kMain, "button", "Tallenna tiedostoon..."));
     ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, (folder / "suuri.rtf").string()));

@@ -9,6 +9,7 @@
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
 
 #include "common/ProgramProfile.h"
+#include "common/TextRoutines.h"
 #include "common/tests/FieldLines.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TextFile.h"
@@ -95,6 +96,28 @@ std::vector<OutsideText> Carried(const FieldRuleRef& rule, int rowCount, bool ro
             !beyondDoubles(o) && !beyondRow(o))
             out.push_back(std::move(o));
     return out;
+}
+
+// Whether a saved project holds a field at `text`: its value line, or a row of its section (a row
+// may move, as supports do by their position), the same number however written, else the same text
+// (an empty text also as the file's blank).
+bool SavedHolds(const std::vector<std::string>& lines, const FieldSpec& f, bool rows, const std::string& text) {
+    auto same = [](const std::string& a, const std::string& b) {
+        double x = 0.0, y = 0.0;
+        if (platform::ParseDouble(a, x) && platform::ParseDouble(b, y)) return x == y;
+        return a == b || (b.empty() && a == kEmptyTextMarker);
+    };
+    const int header = HeaderAt(lines, f.section);
+    if (header < 0) return false;
+    if (!rows) {
+        const std::size_t at = static_cast<std::size_t>(header + f.column);
+        return at < lines.size() && same(lines[at], text);
+    }
+    for (int i = header + 1; i < SectionEnd(lines, header); ++i) {
+        const std::vector<std::string> fields = fieldlines::Split(lines[static_cast<std::size_t>(i)]);
+        if (f.column <= static_cast<int>(fields.size()) && same(fields[static_cast<std::size_t>(f.column - 1)], text)) return true;
+    }
+    return false;
 }
 
 // The shipped example with a load of every type and kind the value rules tell apart (point, line
@@ -233,6 +256,13 @@ TEST_F(FieldTable, EveryFieldOfTheExampleAtTheLimitsOfItsFileRuleOpensAndSavesAs
                 HIRVELA_data again(folder.ProgramPath());
                 ASSERT_EQ(again.Load(folder.Path("field.tallennus").c_str(), &why), 0) << where << ": " << why;
                 EXPECT_EQ(FieldsDiffer(ProjectModelFields(other), ProjectModelFields(again)), "") << where;
+                // The save holds the text as it was opened: a reader that changes a character (a
+                // tab into a blank) gives the same changed model from both files, which comparing
+                // them does not see. (The section in use names the library the project finds anew:
+                // one not found is saved as "?" with the project's own copy of its row.)
+                if (section != 801) {
+                    EXPECT_TRUE(SavedHolds(FileLines(folder.Path("field.tallennus")), f, rows, text)) << where << ": not saved as opened";
+                }
                 opened = true;
                 break;
             }

@@ -155,11 +155,16 @@ TEST_F(WeatherFieldTable, TheTemperatureBaseRefusesAFieldJustOutsideItsRule) { E
 TEST_F(WeatherFieldTable, ARadiationDatabaseRefusesAFieldJustOutsideItsRule) { EveryFieldRefused(RadiationBase()); }
 
 TEST_F(WeatherFieldTable, EveryWeatherFileRefusesAFieldJustOutsideItsRule) {
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri")) {
+    const std::string data = std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri";
+    int files = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("Saatiedot_", 0) != 0) continue;
         for (int section : {201, 302}) EveryFieldRefused(WeatherSection(name, section));
+        ++files;
     }
+    // The weather files are shipped data: a folder without them has tried nothing.
+    EXPECT_GT(files, 0) << "no weather file (Saatiedot_*.dat) in " << data;
 }
 
 // The writer takes a group only when every field keeps its rule: a value just outside is named and

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QTimer>
 #include <unistd.h>
 
+#include "platform/core/Patience.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/tests/TestFiles.h"
 #include "platform/services/QtServices.h"
@@ -336,21 +340,31 @@ TEST(WatchedProgram, ReportsStatusAndStandardError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        bool ended = false;
-        int status = 99;
-        std::string errors;
-        ASSERT_TRUE(QtShell().StartWatchedProgram("/bin/sh", {"-c", c.script}, "", [&](int s, const std::string& e) {
-            ended = true;
-            status = s;
-            errors = e;
+        // The report of the end quits the event loop that waits for it; only a report that never
+        // comes waits the time of a busy machine (Patience), and fails.
+        struct End {
+            bool ended = false;
+            int status = 99;
+            std::string errors;
+            QEventLoop loop;
+        };
+        const auto end = std::make_shared<End>();
+        ASSERT_TRUE(QtShell().StartWatchedProgram("/bin/sh", {"-c", c.script}, "", [end](int s, const std::string& e) {
+            end->ended = true;
+            end->status = s;
+            end->errors = e;
+            end->loop.quit();
         }));
-        for (int waited = 0; !ended && waited < 10000; waited += 10) {
-            QCoreApplication::processEvents();
-            usleep(10000);
-        }
-        ASSERT_TRUE(ended);
-        EXPECT_EQ(status, c.status);
-        EXPECT_EQ(errors, c.errors);
+        Patience patience(10000);
+        QTimer giveUp;
+        QObject::connect(&giveUp, &QTimer::timeout, &end->loop, [&] {
+            if (patience.Over()) end->loop.quit();
+        });
+        giveUp.start(100);
+        if (!end->ended) end->loop.exec();
+        ASSERT_TRUE(end->ended) << "the program's end was not reported";
+        EXPECT_EQ(end->status, c.status);
+        EXPECT_EQ(end->errors, c.errors);
     }
 }
 
