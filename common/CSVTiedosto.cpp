@@ -40,18 +40,34 @@ bool CSVTiedosto::IsHeader(std::string_view line) {
 }
 
 int CSVTiedosto::Load(const char* path) {
+    refused.clear();
     platform::StringList loaded;
     if (!path || !loaded.LoadFromFile(path)) return -1;
-    Take(std::move(loaded), path);
-    return 0;
+    return Take(std::move(loaded), path);
 }
 
 int CSVTiedosto::LoadText(std::string_view text, const std::string& path) {
-    Take(platform::StringList(platform::SplitLines(text)), path);
-    return 0;
+    refused.clear();
+    return Take(platform::StringList(platform::SplitLines(text)), path);
 }
 
-void CSVTiedosto::Take(platform::StringList loaded, const std::string& path) {
+std::string CSVTiedosto::NulLineText(int line, std::size_t at) {
+    return "rivillä " + std::to_string(line) + " on NUL-merkki (merkki " + std::to_string(at + 1) + ")";
+}
+
+std::string CSVTiedosto::NotTextReason(const std::string& where) {
+    return "Tiedosto ei ole tekstitiedosto: " + where + ".";
+}
+
+int CSVTiedosto::Take(platform::StringList loaded, const std::string& path) {
+    // A NUL byte would end the line wherever it is read, shown or saved, so the rest of the line
+    // would be lost without a word: a file holding one is no text file, and nothing of it is taken.
+    for (int i = 0; i < loaded.Count(); ++i) {
+        if (const std::size_t nul = loaded.Get(i).find('\0'); nul != std::string::npos) {
+            refused = NulLineText(i + 1, nul);
+            return kNulLine;
+        }
+    }
     fileName = path;
     if (scrambleForm != ScrambleForm::None && ZELkryptaus::IsScrambled(loaded)) {
         platform::StringList plain;
@@ -66,6 +82,7 @@ void CSVTiedosto::Take(platform::StringList loaded, const std::string& path) {
     }
     if (stripComments && commentRule != CommentRule::None) StripComments();
     IndexSections();
+    return 0;
 }
 
 int CSVTiedosto::Save(const char* path) {
@@ -112,7 +129,25 @@ int CSVTiedosto::IndexSections() {
             ++headers_.back().lineCount;
         }
     }
+    indexedCount_ = lines.Count();
+    stale_ = false;
     return 0;
+}
+
+bool CSVTiedosto::HeaderHolds(std::size_t h) const {
+    if (h >= headers_.size()) return false;
+    const Header& header = headers_[h];
+    if (header.lineIndex < 0 || header.lineIndex >= lines.Count()) return false;
+    const std::string& line = lines.Get(header.lineIndex);
+    return IsHeader(line) && HeaderNumber(line) == header.number;
+}
+
+void CSVTiedosto::KeepIndexCurrent() {
+    // The lines are public: a caller that changed them (or ReplaceLine that made or overwrote a
+    // header) leaves the index behind, and it is rebuilt before an edit relies on it.
+    bool current = !stale_ && lines.Count() == indexedCount_;
+    if (current && !headers_.empty()) current = HeaderHolds(0) && HeaderHolds(headers_.size() - 1);
+    if (!current) IndexSections();
 }
 
 int CSVTiedosto::FindHeader(int section) const {
@@ -144,14 +179,36 @@ const char* CSVTiedosto::Line(int section, int line, std::string* out) const {
 
 int CSVTiedosto::AppendLine(int section, const char* text) {
     if (!text) return 0;
+    KeepIndexCurrent();
     if (!HasSection(section)) AddSection(section);
-    const int end = SectionEnd(section);
-    if (end < 0 || end >= lines.Count())
+    int h = FindHeader(section);
+    if (!HeaderHolds(static_cast<std::size_t>(h)) || !NextHeaderHolds(h)) {
+        IndexSections();
+        h = FindHeader(section);
+    }
+    // The section ends where the next header begins; only the headers after it move. Building a
+    // file line by line thus costs the lines it adds, not the whole file again for each.
+    const std::size_t next = static_cast<std::size_t>(h) + 1;
+    const int end = next < headers_.size() ? headers_[next].lineIndex : lines.Count();
+    if (end >= lines.Count())
         lines.Add(text);
     else
         lines.Insert(end, text);
-    IndexSections();
+    ++indexedCount_;
+    if (IsHeader(text)) {
+        // The text is a header of its own: the sections after it change.
+        IndexSections();
+        return 0;
+    }
+    Header& header = headers_[static_cast<std::size_t>(h)];
+    if (header.number >= 0) ++header.lineCount;
+    for (std::size_t k = next; k < headers_.size(); ++k) ++headers_[k].lineIndex;
     return 0;
+}
+
+bool CSVTiedosto::NextHeaderHolds(int h) const {
+    const std::size_t next = static_cast<std::size_t>(h) + 1;
+    return next >= headers_.size() || HeaderHolds(next);
 }
 
 int CSVTiedosto::HasSection(int section) const { return FindHeader(section) >= 0 ? 1 : 0; }
@@ -164,26 +221,36 @@ int CSVTiedosto::LineCount(int section) const {
 int CSVTiedosto::Clear() {
     lines.Clear();
     headers_.clear();
+    indexedCount_ = 0;
+    stale_ = false;
     return 0;
 }
 
 int CSVTiedosto::AddSection(int number) {
+    KeepIndexCurrent();
     if (HasSection(number)) return -1;
     const std::string header = HeaderLine(number);
-    int at = -1;
+    std::size_t at = headers_.size();
     if (sortedSections) {
-        for (const Header& h : headers_) {
-            if (h.number > number) {
-                at = h.lineIndex;
+        for (std::size_t k = 0; k < headers_.size(); ++k) {
+            if (headers_[k].number > number) {
+                at = k;
                 break;
             }
         }
     }
-    if (at < 0)
+    if (at == headers_.size()) {
+        // At the end of the file: the lines before the new header stay where they are, and those of
+        // the section that was last stay its own.
         lines.Add(header);
-    else
-        lines.Insert(at, header);
-    IndexSections();
+        headers_.push_back({lines.Count() - 1, number, 0});
+    } else {
+        const int lineIndex = headers_[at].lineIndex;
+        lines.Insert(lineIndex, header);
+        headers_.insert(headers_.begin() + static_cast<std::ptrdiff_t>(at), Header{lineIndex, number, 0});
+        for (std::size_t k = at + 1; k < headers_.size(); ++k) ++headers_[k].lineIndex;
+    }
+    ++indexedCount_;
     return 0;
 }
 
@@ -201,6 +268,8 @@ int CSVTiedosto::ReplaceLine(int section, int line, const char* text) {
     if (!text) return -1;
     const int pos = PositionOf(section, line);
     if (pos < 0) return -1;
+    // The index is not rebuilt here; a header made or overwritten is caught up by the next edit.
+    if (IsHeader(lines.Get(pos)) || IsHeader(text)) stale_ = true;
     lines.Put(pos, text);
     return pos;
 }

@@ -20,6 +20,7 @@
 #include "common/ProgramProfile.h"
 #include "platform/core/StringList.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,14 @@ class CSVTiedosto {
     CSVTiedosto();
     ~CSVTiedosto();
 
+    // Load and LoadText refuse a file with a NUL byte in a line (no text file: the line would end
+    // there without a word); `refused` then says where.
+    static constexpr int kNulLine = -2;
+
     // Reads the whole file into the lines; the file name becomes the path. A scrambled file is
     // unscrambled and marked scrambled (in a program with a scrambled form); then comments are
-    // stripped when stripComments is on; then the sections are indexed. Returns 0, or -1 when the
-    // file cannot be read (the object is then left as it was). [file]
+    // stripped when stripComments is on; then the sections are indexed. Returns 0, -1 when the
+    // file cannot be read, or kNulLine (the object is then left as it was but for `refused`). [file]
     int Load(const char* path);
     // Writes the lines to the path (which becomes the file name) or to the file name when path is
     // null; nothing is written when the name has at most one character (result 0). Scrambled when
@@ -48,8 +53,13 @@ class CSVTiedosto {
     int Load(const std::string& path) { return Load(path.c_str()); }
     int Save(const std::string& path) { return Save(path.c_str()); }
     // As Load, from the text of the file `path` already read whole (DataFile.h), so that the file
-    // checked whole is the file taken. Returns 0.
+    // checked whole is the file taken. Returns 0 or kNulLine.
     int LoadText(std::string_view text, const std::string& path);
+    // Where a text holds a NUL byte, in the words every reader of text files uses: "rivillä <line>
+    // on NUL-merkki (merkki <at + 1>)", the line 1-based and `at` the byte's 0-based place in it.
+    static std::string NulLineText(int line, std::size_t at);
+    // The reason given for a file that is no text: "Tiedosto ei ole tekstitiedosto: <where>."
+    static std::string NotTextReason(const std::string& where);
     void StripComments();
     int IndexSections();  // 0
 
@@ -58,6 +68,8 @@ class CSVTiedosto {
     // number past the section reaches the lines after it. The pointer is valid until lines change.
     const char* Line(int section, int line, std::string* out = nullptr) const;
     // Inserts text as the last line of the section, making the section first when it is missing.
+    // Costs the lines after the section, not the whole file: a file is built line by line in
+    // linear time.
     int AppendLine(int section, const char* text);  // 0
     int AppendLine(int section, const std::string& text) { return AppendLine(section, text.c_str()); }
     int HasSection(int section) const;  // 1 or 0
@@ -91,6 +103,8 @@ class CSVTiedosto {
     std::string fileName;
     int stripComments = 0;  // set before Load
     int scrambled = 0;      // set by Load of a scrambled file; never reset
+    // Why the last Load or LoadText took nothing of a file that it read (NulLineText); "" else.
+    std::string refused;
 
     // Behaviour of the running program, taken at construction (tests may change them).
     CommentRule commentRule = CommentRule::FirstSlashes;
@@ -100,8 +114,8 @@ class CSVTiedosto {
 
   private:
     // Takes the lines of a file read (Load, LoadText), `path` as its name: unscrambled, comments
-    // stripped, sections indexed.
-    void Take(platform::StringList loaded, const std::string& path);
+    // stripped, sections indexed. 0, or kNulLine with nothing taken.
+    int Take(platform::StringList loaded, const std::string& path);
     struct Header {
         int lineIndex;
         int number;
@@ -110,6 +124,14 @@ class CSVTiedosto {
     // Index of the last header with the number, or -1.
     int FindHeader(int section) const;
     int PositionOf(int section, int line) const;
+    // Whether the entry still names the header line at its place (the lines are public).
+    bool HeaderHolds(std::size_t h) const;
+    // Whether the entry after h, when there is one, holds.
+    bool NextHeaderHolds(int h) const;
+    // Rebuilds the index when the lines changed behind it.
+    void KeepIndexCurrent();
 
     std::vector<Header> headers_;
+    int indexedCount_ = 0;  // the line count the index was kept for
+    bool stale_ = false;    // a header line was replaced or made by ReplaceLine
 };

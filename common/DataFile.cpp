@@ -1,6 +1,7 @@
 #include "common/DataFile.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/StringList.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/TextFile.h"
 
@@ -14,11 +15,19 @@ constexpr std::size_t kMaxDataFileBytes = 16u * 1024u * 1024u;
 std::string DataTextProblem(std::string_view text) {
     if (text.empty()) return "Tiedosto on tyhjä.";
     // Text files hold no control characters other than tabs and line ends.
-    const bool binary = std::any_of(text.begin(), text.end(), [](char c) {
+    const auto control = std::find_if(text.begin(), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u < 32 && c != '\t' && c != '\r' && c != '\n';
     });
-    if (binary) return "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.";
+    if (control != text.end() && *control == '\0') {
+        // Named by its line, as every reader of text files names it.
+        const auto at = static_cast<std::size_t>(control - text.begin());
+        const std::size_t end = at == 0 ? std::string_view::npos : text.find_last_of("\r\n", at - 1);
+        const std::size_t lineStart = end == std::string_view::npos ? 0 : end + 1;
+        const auto line = static_cast<int>(platform::StringList::LineCount(text.substr(0, lineStart))) + 1;
+        return CSVTiedosto::NotTextReason(CSVTiedosto::NulLineText(line, at - lineStart));
+    }
+    if (control != text.end()) return CSVTiedosto::NotTextReason("siinä on binääritietoa");
     // Every row of a whole file ends in a line end; a file cut short ends inside its last row.
     if (text.back() != '\n' && text.back() != '\r') {
         const std::size_t start = text.find_last_of("\r\n");

@@ -10,6 +10,18 @@ RecordTable::~RecordTable() = default;
 
 int RecordTable::InsertPosition(const ZELalkio& /*newRow*/) { return count; }
 
+int RecordTable::FirstIntAbove(int column, int key) const {
+    // Rows are added in key order most often: the end first.
+    if (count == 0 || rows_[static_cast<std::size_t>(count - 1)]->Int(column) <= key) return count;
+    int lo = 0, hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (rows_[static_cast<std::size_t>(mid)]->Int(column) > key) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
 int RecordTable::AddRow(const char* const* texts, const double* doubles, const int* integers) {
     if (capacity <= 0) return -1;
     return AddBuiltRow(

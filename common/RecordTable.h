@@ -31,6 +31,10 @@ class RecordTable {
 
     // Where AddRow puts a new row: 0 to count. The base appends (answers count).
     virtual int InsertPosition(const ZELalkio& newRow);
+    // The first row whose integer `column` is greater than `key` (count when none), in a table whose
+    // InsertPosition keeps its rows in ascending order of that column: the place after every row of
+    // the key, found by halving, so that filling a table row by row stays linear in its rows.
+    int FirstIntAbove(int column, int key) const;
 
     // Builds a row of the table's layout from the given arrays (null arrays: absent texts, zeros)
     // and inserts it at InsertPosition. Returns its index, or -1 when the capacity is 0 or less.

@@ -58,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             file.ReplaceLine(7, 1, "y");
             file.DeleteSection(1, (control >> 3) & 1);
             file.AddSection(3);
+            file.AppendLine(3, "z");
+            // The index kept in step with the edits is the index of the lines read whole.
+            CSVTiedosto whole;
+            whole.SetLines(file.lines);
+            for (int section : {0, 1, 2, 3, 7, 101, -1})
+                if (file.HasSection(section) != whole.HasSection(section) ||
+                    file.LineCount(section) != whole.LineCount(section) ||
+                    std::string(file.Line(section, 1)) != whole.Line(section, 1))
+                    __builtin_trap();
             file.Save(FuzzFile("saved.dat").c_str());
         }
     }

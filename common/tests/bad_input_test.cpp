@@ -213,7 +213,9 @@ TEST_F(BadInput, BinaryGarbageAndNulBytes) {
     const std::string path = dir.Write("g.dat", garbage);
     CSVTiedosto f;
     f.stripComments = 1;
-    EXPECT_EQ(f.Load(path.c_str()), 0);
+    EXPECT_EQ(f.Load(path.c_str()), CSVTiedosto::kNulLine);
+    EXPECT_EQ(f.refused, "rivillä 1 on NUL-merkki (merkki 1)");
+    EXPECT_EQ(f.lines.Count(), 0);
     KieliSanasto v;
     EXPECT_EQ(v.LoadMain(path.c_str()), 0);
     ZELvektori t(20, 20);

@@ -1,10 +1,13 @@
 #include "common/CSVTiedosto.h"
+#include "common/DataFile.h"
 #include "common/ProgramProfile.h"
 #include "common/ZELkryptaus.h"
 
 #include "platform/core/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -92,6 +95,96 @@ TEST(CSVTiedosto, EditingSections) {
     f.Clear();
     EXPECT_EQ(f.lines.Count(), 0);
     EXPECT_EQ(f.HasSection(101), 0);
+}
+
+// Built line by line, a file keeps the index that indexing it whole gives, whatever the edits and
+// whatever a caller did to the lines in between.
+TEST(CSVTiedosto, IndexFollowsEveryEdit) {
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted sections" : "sections at the end");
+        std::mt19937 random(7);
+        auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        CSVTiedosto f = FromLines({"before", "[ ==== 4 ==== ]", "a"});
+        f.sortedSections = sorted;
+        for (int step = 0; step < 3000; ++step) {
+            const int section = pick(-2, 9);
+            const int op = pick(0, 19);
+            // Now and then a text is itself a header, or the lines are replaced behind the index.
+            const std::string text = pick(0, 40) == 0 ? CSVTiedosto::HeaderLine(pick(-1, 9)) : "t" + std::to_string(step);
+            if (op < 14) {
+                f.AppendLine(section, text);
+            } else if (op < 16) {
+                f.AddSection(section);
+            } else if (op == 16) {
+                f.ReplaceLine(section, pick(0, 3), text);
+                continue;  // the index may stay behind until the next edit
+            } else if (op == 17) {
+                f.DeleteSection(section, pick(0, 1));
+            } else if (op == 18) {
+                Lines changed = f.lines.Lines();
+                if (!changed.empty()) changed.erase(changed.begin() + pick(0, static_cast<int>(changed.size()) - 1));
+                f.lines = platform::StringList(changed);
+                f.AppendLine(section, text);
+            } else {
+                f.lines.Insert(pick(0, f.lines.Count()), text);
+                f.AddSection(section);
+            }
+            const CSVTiedosto whole = FromLines(f.lines.Lines());
+            for (int s = -2; s <= 9; ++s) {
+                ASSERT_EQ(f.HasSection(s), whole.HasSection(s)) << "step " << step << ", section " << s;
+                ASSERT_EQ(f.LineCount(s), whole.LineCount(s)) << "step " << step << ", section " << s;
+                for (int line = 0; line <= whole.LineCount(s) + 1; ++line)
+                    ASSERT_STREQ(f.Line(s, line), whole.Line(s, line)) << "step " << step << ", section " << s;
+            }
+        }
+    }
+}
+
+// A NUL byte ends a line wherever the line is read or saved, so the rest of it would be lost
+// without a word: a file holding one is refused whole, named by its line and byte.
+TEST(CSVTiedosto, RefusesANulByteInAnyLine) {
+    using namespace std::string_literals;
+    TempFolder dir;
+    platform::StringList scrambled;
+    ZELkryptaus::ScrambleFixed(platform::StringList(Lines{"[ ==== 1 ==== ]", "ab\0c"s}), scrambled);
+    const struct {
+        const char* what;
+        Program program;
+        std::string text;
+        const char* refused;
+    } cases[] = {
+        {"in a text line", Program::Kalvoneri,
+         "[ ==== 711 ==== ]\r\nEsimerkkirakennus: mitat\0 ja arvot ovat esimerkkejä\r\n"s,
+         "rivillä 2 on NUL-merkki (merkki 25)"},
+        {"in a number row", Program::Hirvela, "[ ==== 301 ==== ]\n1;2\n3;\0;4\n"s,
+         "rivillä 3 on NUL-merkki (merkki 3)"},
+        {"in a header", Program::Sivuri, "x\n[ ==== 2\0 ==== ]\n"s, "rivillä 2 on NUL-merkki (merkki 9)"},
+        {"in a comment stripping drops", Program::Vaskila, "[ ==== 1 ==== ]\n// \0\n"s,
+         "rivillä 2 on NUL-merkki (merkki 4)"},
+        {"in a scrambled line", Program::Vaskila, scrambled.Text(), "rivillä 3 on NUL-merkki (merkki 3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramScope scope(c.program);
+        const std::string path = dir.Write("nul.dat", c.text);
+        for (const bool fromText : {false, true}) {
+            CSVTiedosto f = FromLines({"[ ==== 1 ==== ]", "kept"});
+            f.fileName = "open.dat";
+            EXPECT_EQ(fromText ? f.LoadText(c.text, path) : f.Load(path), CSVTiedosto::kNulLine);
+            EXPECT_EQ(f.refused, c.refused);
+            EXPECT_EQ(f.lines.Lines(), (Lines{"[ ==== 1 ==== ]", "kept"}));
+            EXPECT_EQ(f.fileName, "open.dat");
+            EXPECT_STREQ(f.Line(1, 1), "kept");
+        }
+        // A data file read whole says the same.
+        EXPECT_EQ(DataTextProblem(c.text), "Tiedosto ei ole tekstitiedosto: " + std::string(c.refused) + ".");
+    }
+    CSVTiedosto f;
+    ASSERT_EQ(f.Load(dir.Write("nul.dat", "a\0\n"s)), CSVTiedosto::kNulLine);
+    ASSERT_EQ(f.Load(dir.Write("good.dat", "a\n")), 0);
+    EXPECT_EQ(f.refused, "");
+    EXPECT_EQ(DataTextProblem("a\r\rb\1\0\n"s), "Tiedosto ei ole tekstitiedosto: siinä on binääritietoa.");
+    EXPECT_EQ(DataTextProblem("\0"s), "Tiedosto ei ole tekstitiedosto: rivillä 1 on NUL-merkki (merkki 1).");
 }
 
 TEST(CSVTiedosto, VaskilaKeepsNewSectionsInOrder) {

@@ -578,20 +578,14 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
     file.stripComments = 0;
     file.scrambleForm = ScrambleForm::None;
     const std::string path = fileName != nullptr ? fileName : "";
-    // A file that cannot be read as a file (missing, a folder, a device, empty) is named with why.
-    if (!platform::ReadFailureReason(path).empty() || file.Load(fileName) != 0) {
+    // A file that cannot be read as a file (missing, a folder, a device, empty) is named with why,
+    // and so is one holding a NUL byte, which no text file does.
+    const int loaded = platform::ReadFailureReason(path).empty() ? file.Load(fileName) : -1;
+    if (loaded != 0) {
         if (message != nullptr)
-            *message = platform::ReadFailureMessage(path, kNotProjectMessage, platform::StringList::kReadLimits);
-        return -4;
-    }
-    // A NUL byte would end a name wherever it is shown or saved, so the rest of that line would be
-    // lost without a word: a project holding one is damaged there.
-    for (int i = 0; i < file.lines.Count(); ++i) {
-        const std::size_t nul = file.lines.Get(i).find('\0');
-        if (nul == std::string::npos) continue;
-        if (message != nullptr)
-            *message = platform::ReadFailureMessage(path, "Tiedosto ei ole tekstitiedosto: rivillä " + std::to_string(i + 1) +
-                                                              " on NUL-merkki (merkki " + std::to_string(nul + 1) + ").");
+            *message = loaded == CSVTiedosto::kNulLine
+                           ? platform::ReadFailureMessage(path, CSVTiedosto::NotTextReason(file.refused))
+                           : platform::ReadFailureMessage(path, kNotProjectMessage, platform::StringList::kReadLimits);
         return -4;
     }
     ProjectState state;

@@ -9,10 +9,7 @@ IvVektori::IvVektori(int capacity, int growth) : ZELvektori(capacity, growth) {
 }
 
 int IvVektori::InsertPosition(const ZELalkio& newRow) {
-    const int kind = newRow.Int(kKind);
-    for (int r = 0; r < count; ++r)
-        if (rows_[r]->Int(kKind) > kind) return r;
-    return count;
+    return FirstIntAbove(kKind, newRow.Int(kKind));
 }
 
 int IvVektori::Clear() {

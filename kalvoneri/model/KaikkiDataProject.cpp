@@ -983,7 +983,14 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     cutSection = 0;
     // A file that is no project leaves the open project's file image, name and form as they were.
     CSVTiedosto previous = projectFile;
-    if (projectFile.Load(path.c_str()) != 0) return 0;
+    if (const int loaded = projectFile.Load(path.c_str()); loaded != 0) {
+        // A line holding a NUL byte would be read and saved cut there: the file is damaged.
+        if (loaded == CSVTiedosto::kNulLine) {
+            refusedValue = projectFile.refused;
+            sectionsDamaged = true;
+        }
+        return 0;
+    }
     const CSVTiedosto& f = projectFile;
     if (LeadingInt(LineOf(f, 1, 1)) != kFileKind || LeadingInt(LineOf(f, 2, 1)) < kFileVersion) {
         projectFile = std::move(previous);

@@ -9,10 +9,7 @@ RakOsaVektori::RakOsaVektori(int capacity, int growth) : ZELvektori(capacity, gr
 }
 
 int RakOsaVektori::InsertPosition(const ZELalkio& newRow) {
-    const int group = newRow.Int(rakosa::kGroup);
-    for (int r = 0; r < count; ++r)
-        if (rows_[r]->Int(rakosa::kGroup) > group) return r;
-    return count;
+    return FirstIntAbove(rakosa::kGroup, newRow.Int(rakosa::kGroup));
 }
 
 int RakOsaVektori::Clear() {

@@ -10,10 +10,7 @@ TilaVektori::TilaVektori(int capacity, int growth) : ZELvektori(capacity, growth
 }
 
 int TilaVektori::InsertPosition(const ZELalkio& newRow) {
-    const int kind = newRow.Int(0);
-    for (int r = 0; r < count; ++r)
-        if (rows_[r]->Int(0) > kind) return r;
-    return count;
+    return FirstIntAbove(0, newRow.Int(0));
 }
 
 int TilaVektori::Clear() {

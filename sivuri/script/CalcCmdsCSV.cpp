@@ -82,10 +82,8 @@ CalcCmdsCSV::CalcCmdsCSV() {
 int CalcCmdsCSV::Load(const char* path, const char* name) {
     const int result = CSVTiedosto::Load(path);
     lostCharacters.clear();
-    binary = false;
+    binary = result == kNulLine;
     if (result == 0) {
-        for (const std::string& line : lines.Lines())
-            if (line.find('\0') != std::string::npos) binary = true;
         const std::vector<int> lossy = ReadUtf8Lines(lines.Lines());
         const std::vector<std::pair<int, int>> where = GroupsAndRows(lines.Lines(), lossy);
         for (std::size_t k = 0; k < where.size(); ++k)

@@ -130,10 +130,10 @@ int ZELtulkki::LoadMainFile(const char* path) {
             // so that the lines using it behave as before; it is named all the same.
             const std::string reason = platform::ReadFailureReason(includePath);
             const int loaded = AddFile(fileCount, file.ownIndex, includePath.c_str(), parts[1].c_str());
-            const std::string why = !reason.empty()                          ? InEnglish(reason)
-                                    : File(fileCount - 1).binary && loaded == 0 ? "not a text file"
-                                    : loaded != 0                               ? TooLargeReason(includePath, true)
-                                                                                : "";
+            const std::string why = !reason.empty()              ? InEnglish(reason)
+                                    : File(fileCount - 1).binary ? "not a text file"
+                                    : loaded != 0                ? TooLargeReason(includePath, true)
+                                                                 : "";
             if (!why.empty() || loaded != 0)
                 LoadFault(i, group, l,
                           "Included file cannot be read: " + includePath + (why.empty() ? "" : " (" + why + ")"),

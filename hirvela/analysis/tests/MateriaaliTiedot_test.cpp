@@ -111,7 +111,7 @@ TEST(ShippedEurocodeTable, CutOrDamagedTableIsRefusedAndNamed) {
         {whole.substr(0, kdef + 8), "päättyy kesken rivin \"[ ==== 5\""},  // inside a header
         {whole.substr(0, whole.rfind("[ ==== 52 ==== ]")), "puuttuu osa [ ==== 52 ==== ]"},  // glulam kdef
         {whole.substr(0, whole.size() - 3), "päättyy kesken rivin"},
-        {std::string("\0\x01\x02", 3) + whole, "binääritietoa"},
+        {std::string("\0\x01\x02", 3) + whole, "rivillä 1 on NUL-merkki (merkki 1)"},
     };
     for (const auto& d : damaged) {
         std::ofstream(folder.Path("Eurocode.dat"), std::ios::binary | std::ios::trunc) << d.bytes;

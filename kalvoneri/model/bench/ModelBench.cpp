@@ -17,8 +17,11 @@ namespace {
 constexpr int kSpaces = 200;
 constexpr int kCodesPerSpace = 60;
 
-void FillModel(KaikkiData& data) {
-    for (int s = 0; s < kSpaces; ++s) {
+// Each space comes with 10 components, 2 ventilation rows and 5 appliances.
+constexpr int kRowsPerSpace = 1 + 10 + 2 + 5;
+
+void FillModel(KaikkiData& data, int spaces = kSpaces) {
+    for (int s = 0; s < spaces; ++s) {
         const char* name[] = {"Tila"};
         double d[tila::kDoubles] = {255, 2000, 16, 0, 100, 8, 300, 40, 0.75, 0.07, 0, 15, 0, 70, 50,
                                     -0.7, 23, 1, 4, 3};
@@ -51,7 +54,7 @@ void BM_FillModel(benchmark::State& state) {
         FillModel(data);
         benchmark::DoNotOptimize(data.components.count);
     }
-    state.SetItemsProcessed(state.iterations() * kSpaces * (1 + 10 + 2 + 5));
+    state.SetItemsProcessed(state.iterations() * kSpaces * kRowsPerSpace);
 }
 BENCHMARK(BM_FillModel)->Unit(benchmark::kMicrosecond);
 
@@ -149,6 +152,44 @@ void BM_LoadProject(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+// What a project of many rows costs from opening it to the window answering again, per row: open
+// (read, check every row and reference, take it), the model's check, and save (the text built and
+// written). Each step is linear in the rows when the time per row stays flat from about 1 000 to
+// 100 000 rows.
+void BM_OpenCheckSave(benchmark::State& state) {
+    const int spaces = static_cast<int>(state.range(0));
+    const std::string path = ProjectPath();
+    {
+        KaikkiData data;
+        // The start files in the source tree serve as the program folder (read only).
+        data.NewModel(std::string(SUITE_SOURCE_DIR) + "/data/kalvoneri/Kalvoneri");
+        FillModel(data, spaces);
+        if (data.SaveProject(path) != 0) {
+            state.SkipWithError(("the project was not written: " + data.savingRefused).c_str());
+            return;
+        }
+    }
+    KaikkiData data;
+    for (auto _ : state) {
+        if (data.LoadProject(path, nullptr) != 1) {
+            state.SkipWithError(data.NotReadReason().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(data.ModelProblem());
+        if (data.SaveProject(path) != 0) {
+            state.SkipWithError(data.savingRefused.c_str());
+            break;
+        }
+    }
+    std::filesystem::remove(path);
+    const int rows = spaces * kRowsPerSpace;
+    state.counters["rows"] = rows;
+    state.counters["time_per_row"] =
+        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+// About 1 000, 3 000, 10 000, 30 000 and 100 000 rows.
+BENCHMARK(BM_OpenCheckSave)->Arg(56)->Arg(167)->Arg(556)->Arg(1667)->Arg(5556)->Unit(benchmark::kMillisecond);
 
 // Renumbering after a space was inserted at the front: every reference of every row moves up.
 void BM_RenumberAfterInsertAtFront(benchmark::State& state) {

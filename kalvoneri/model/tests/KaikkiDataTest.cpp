@@ -474,7 +474,7 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
         // A negative length marks a header, but one that the row line would write as 0 would not.
         {"a header length the file cannot keep", Header(201) + "Perus;-0.0004;1.000;-1.000;-1\nkk;744;0;0;-1\n" + Header(302) + "V;-1;1;-1;-1;-1;-1;-1;-1;-1;-1;-1\n",
          "Osan 201 rivi 1: ryhmän otsikkorivin pituus on -0.0004"},
-        {"binary", std::string("\x7f" "ELF\0\1\2", 7), "binääri"},
+        {"binary", std::string("\x7f" "ELF\0\1\2", 7), "tekstitiedosto: rivillä 1 on NUL-merkki (merkki 5)"},
         // A period before the first group header belongs to no group, and no save could write it.
         {"no first temperature header", Header(201) + "kk;744;0;0;-1\n" + weather("Opiskelu", 12, 12).substr(weather("Opiskelu", 12, 12).find(Header(201)) + Header(201).size()),
          "Osan 201 rivi 1 ei ole lämpötilaryhmän otsikkorivi"},

@@ -888,11 +888,18 @@ TEST(ProjectFile, AFileWithDamagedSectionsIsRefusedNamingTheSection) {
     };
     std::string noSpaceHeader = whole;
     noSpaceHeader.erase(noSpaceHeader.find(SectionHeader(102)), SectionHeader(102).size());
+    // A NUL byte would cut its line where it is read and saved.
+    auto nulAfter = [&whole](const std::string& text) {
+        std::string damaged = whole;
+        return damaged.insert(damaged.find(text) + text.size(), 1, '\0');
+    };
     const struct {
         const char* name;
         std::string file;
         const char* told;
     } cases[] = {
+        {"a NUL byte in a text line", nulAfter("Esimerkkirakennus: mitat"), "rivillä 228 on NUL-merkki (merkki 25)"},
+        {"a NUL byte in a row", nulAfter("Asuinkerros;300.000;"), "rivillä 32 on NUL-merkki (merkki 21)"},
         {"spaces lost", WithoutSection(whole, 102), "Tiedostosta puuttuvat tilat (osio 102), vaikka osion 401 rivi 1"},
         {"the spaces' header lost", noSpaceHeader, "Osion 3 rivi 3: osiossa on 2 riviä, joten tämä rivi ei kuulu"},
         {"a space named as a header", spaceNamed("[ ==== 401 ==== ]"), "Osio 401 on tiedostossa kahdesti"},
