@@ -35,6 +35,7 @@ public:
         data.heatingEfficiency = efficiency_;
         data.currency = currency_;
         data.projectTexts.lines = texts_;
+        data.projectTexts.IndexSections();
         data.calculationModel = model_;
         data.climateZone = zone_;
         data.ResetDeletionMarkers();
