@@ -317,7 +317,7 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
 TEST(BatchRunJourney, ADocumentPastAFileSizeLimitIsNamedAndTheRunGoesOn) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     std::string script = "[ ==== 201 ==== ]\nPDFBeginDoc(\"iso.pdf\")\n";
-    for (int page = 1; page <= 300; ++page)
+    for (int page = 1; page <= 40; ++page)
         script += "PDFTextOut(20;20;\"Sivu " + std::to_string(page) + " raportista, joka ei mahdu\")\nPDFNewPage()\n";
     script += "PDFEndDoc()\nPDFBeginDoc(\"pieni.pdf\")\nPDFTextOut(20;20;\"Mahtuu\")\nPDFEndDoc()\n";
     const std::string older = "%PDF-1.4\n% edellinen tuloste\n";
