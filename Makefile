@@ -33,11 +33,17 @@ endif
 endif
 endif
 
+# Without P it only lists the programs, at once: nothing is installed or built for a list.
+ifeq ($(P),)
+run:
+	@scripts/run.sh
+else
 run: deps
 	@scripts/run.sh --check "$(P)"
 	@[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
 	cmake --build --preset release --target installation -j $(JOBS)
 	@scripts/run.sh "$(P)"
+endif
 
 bench: build-release
 	@scripts/bench.sh

@@ -3,9 +3,12 @@
 
 #include "common/ProgramProfile.h"
 #include "kalvoneri/ui/TMainForm.h"
+#include "platform/core/SafeFile.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
+    // A save past a file-size limit fails with its message instead of ending the program.
+    platform::IgnoreWriteSignals();
     SetProgram(Program::Kalvoneri);
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);

@@ -28,7 +28,11 @@ fi
 [ $check = 1 ] && exit 0
 
 if [ -z "$prog" ]; then
-  echo "The installation is laid out in $inst."
+  if [ -d "$inst" ]; then
+    echo "The installation is laid out in $inst."
+  else
+    echo "The installation is not laid out yet: make run P=<program> builds it into $inst first."
+  fi
   if [ ${#available[@]} -eq 0 ]; then
     echo "No program can be started yet."
   else

@@ -3,6 +3,7 @@
 
 #include "common/ProgramProfile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/services/QtServices.h"
 #include "platform/services/QtText.h"
 #include "platform/services/Services.h"
@@ -14,7 +15,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -76,10 +76,11 @@ void QtLine(QtMsgType type, const QMessageLogContext& /*context*/, const QString
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetProgram(Program::Sivuri);
     // A caller that stops reading standard error early (a pipe closed after a few bytes) would end
-    // the run by SIGPIPE before its documents are written; the lines are then simply not read.
-    std::signal(SIGPIPE, SIG_IGN);
+    // the run by SIGPIPE before its documents are written, and a document past a file-size limit by
+    // SIGXFSZ: the lines are then simply not read, and the document is named as not written.
+    platform::IgnoreWriteSignals();
+    SetProgram(Program::Sivuri);
     qInstallMessageHandler(QtLine);
     std::error_code ec;
     // The marker is looked for beside the running executable before the window system starts.

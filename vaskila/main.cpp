@@ -3,12 +3,15 @@
 #include "common/ProgramProfile.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
+#include "platform/core/SafeFile.h"
 #include "platform/ui/Application.h"
 #include "vaskila/ui/Tuusilampoform.h"
 
 #include <exception>
 
 int main(int argc, char** argv) {
+    // A save past a file-size limit fails with its message instead of ending the program.
+    platform::IgnoreWriteSignals();
     SetProgram(Program::Vaskila);
     platform::Application& app = platform::App();
     app.Initialize(argc, argv);

@@ -12,6 +12,9 @@ namespace {
 
 using namespace kalvoneri_journey;
 
+// A file-size limit that the window map of the program takes and its project does not.
+constexpr long long kSaveLimit = 6 * 1024;
+
 TEST(FilesJourney, SaveAsNewAndReopenGiveTheSameResultsAndADamagedFileChangesNothing) {
     ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
     Program p = StartOn(kHouse, [](const std::string& folder) {
@@ -51,6 +54,36 @@ TEST(FilesJourney, SaveAsNewAndReopenGiveTheSameResultsAndADamagedFileChangesNot
     EXPECT_EQ(ResultText(p), results);
     ShowTree(p, true);
     EXPECT_TRUE(p.Find(kMain, "node", "Asuinkerros")) << p.Describe();
+    ExpectMainWindowTakesInput(p);
+}
+
+// Started under a file-size limit (as a shell's `ulimit -f` or a batch system sets it) smaller than
+// the project, "Tallenna nimellä" fails as on a full disk: the box names the file and the limit, no
+// file and no temporary file is left, and the program goes on with the project open as it was.
+TEST(FilesJourney, ASaveAsUnderAFileSizeLimitSaysWhyAndTheProjectStaysOpen) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    const realwindow::FileSizeLimited limited("Kalvoneri", kSaveLimit);
+    Program p = StartOn(kHouse, limited.prepare, limited.exe);
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    const std::string results = ResultText(p);
+    const std::string caption = p.FindWindow(kMain)->Title();
+
+    const std::string target = p.Folder() + "/oma.ene";
+    Command(p, "Tiedosto", "Tallenna nimellä...");
+    ChooseFile(p, "Projektin tallentaminen", target);
+    const auto message = p.WaitFor("", "label", "~Tallennus epäonnistui.");
+    ASSERT_TRUE(message) << p.Describe();
+    EXPECT_NE(message->text.find(target), std::string::npos) << message->text;
+    EXPECT_NE(message->text.find("(tiedostokoon raja)"), std::string::npos) << message->text;
+    p.Shot("save-past-file-size-limit");
+    ASSERT_TRUE(p.Click("", "button", "OK"));
+    p.Settle();
+    EXPECT_EQ(ModalTitle(p, 1000), "") << p.Describe();
+    EXPECT_EQ(p.FindWindow(kMain)->Title(), caption);
+    EXPECT_EQ(ResultText(p), results);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    for (const auto& entry : std::filesystem::directory_iterator(p.Folder()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".~sf", 0), std::string::npos) << entry.path();
     ExpectMainWindowTakesInput(p);
 }
 

@@ -24,9 +24,10 @@ inline const char* const kFlats = "Asuinkerrostalo, kolmikerroksinen (energiasel
 inline const char* const kGroupDialog = "Lämpötilaryhmä";
 
 // The program on the shipped detached house, as `make run` starts it; the template chooser that
-// opens by itself takes the template `choice`.
-inline Program StartOn(const std::string& choice, const Program::Prepare& prepare = {}) {
-    Program p = Program::Installed("Kalvoneri", "Kalvoneri", {"mallit/omakotitalo.ene"}, {}, prepare);
+// opens by itself takes the template `choice`. `exe` starts it another way (a starter beside it).
+inline Program StartOn(const std::string& choice, const Program::Prepare& prepare = {},
+                       const std::string& exe = "Kalvoneri") {
+    Program p = Program::Installed("Kalvoneri", exe, {"mallit/omakotitalo.ene"}, {}, prepare);
     EXPECT_TRUE(p.WaitWindow("Mallipohjat")) << p.Output();
     EXPECT_TRUE(p.Click("Mallipohjat", "item", choice)) << p.Describe();
     EXPECT_TRUE(p.Click("Mallipohjat", "button", "Avaa"));

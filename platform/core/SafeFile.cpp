@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -244,6 +245,11 @@ std::string TooLongNameReason(const std::filesystem::path& native) {
     return "Tiedoston nimi tai polku on liian pitkä.";
 }
 
+void IgnoreWriteSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 std::string WriteFailureReason(const std::string& path, int osError) {
     namespace fs = std::filesystem;
     const fs::path native = NativePath(path);
@@ -252,6 +258,8 @@ std::string WriteFailureReason(const std::string& path, int osError) {
         // No error number: what the path itself shows.
         if (fs::is_directory(native, ec))
             osError = EISDIR;
+        else if (fs::exists(native, ec) && !fs::is_regular_file(native, ec))
+            return "Nimellä on jokin muu kuin tavallinen tiedosto (laite tai putki).";
         else if (!FileInPlaceOfFolder(native).empty())
             osError = ENOTDIR;
         else if (!fs::exists(native.parent_path(), ec))
@@ -272,7 +280,12 @@ std::string WriteFailureReason(const std::string& path, int osError) {
             return "Kansiota ei ole.";
         }
         case ENOENT:
+            // A folder that is there and still makes no file (a system folder such as /proc/self).
+            if (fs::is_directory(native.parent_path(), ec))
+                return "Kansioon ei voi tehdä uusia tiedostoja: " + PathText(native.parent_path());
             return "Kansiota ei ole: " + PathText(native.parent_path());
+        case EFBIG:
+            return "Tiedosto olisi suurempi kuin järjestelmä sallii tälle ohjelmalle (tiedostokoon raja).";
         case EISDIR:
             return "Samalla nimellä on jo kansio.";
         case ENAMETOOLONG:

@@ -66,6 +66,11 @@ class AtomicFile {
 // Writes `data` to a temporary file beside `path` and renames it into place. On failure the
 // temporary file is removed and `path` is left as it was. Returns true when written. [file]
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
+// Lets a write that meets a file-size limit (ulimit -f) or a closed pipe fail with EFBIG or EPIPE,
+// which every writer reports, instead of ending the program by SIGXFSZ or SIGPIPE with its work
+// unsaved and its temporary file left behind. Every program calls it first thing in main.
+void IgnoreWriteSignals();
+
 // Why the last WriteFileAtomically or AtomicFile of this thread failed, as a system error number (ENOSPC,
 // EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded (each
 // WriteFileAtomically and AtomicFile::Open starts again from 0).

@@ -449,6 +449,17 @@ WindowManager::~WindowManager() {
 
 // --- Program ------------------------------------------------------------------------------------
 
+FileSizeLimited::FileSizeLimited(const std::string& program, long long bytes, Program::Prepare then)
+    : exe(program + ".limited") {
+    prepare = [program, bytes, then, starter = exe](const std::string& folder) {
+        if (then) then(folder);
+        // The shell's ulimit counts blocks of 512 bytes.
+        const fs::path path = fs::path(folder) / starter;
+        std::ofstream(path) << "#!/bin/sh\nulimit -f " << (bytes + 511) / 512 << "\nexec ./" << program << " \"$@\"\n";
+        fs::permissions(path, fs::perms::owner_all);
+    };
+}
+
 std::string InstallRoot() { return SUITE_INSTALL_ROOT; }
 std::string ScreenshotRoot() { return std::string(SUITE_SOURCE_DIR) + "/build/screenshots"; }
 

@@ -246,6 +246,19 @@ private:
     int stepDepth_ = 0;          // how deep the running step has called the driver's own steps
 };
 
+// A start under a limit on the size of every file the program writes (RLIMIT_FSIZE), as `ulimit -f`
+// in a shell or a batch system sets it: `prepare` lays a starter beside the program `program` that
+// sets the limit and becomes the program (the same process), after running `then` when given; start
+// `exe`, the starter's name, in the program's place.
+//
+//     realwindow::FileSizeLimited limited("Vaskila", 8 * 1024);
+//     Program p = Program::Installed("Vaskila", limited.exe, {"raja.lam"}, "vaskila", limited.prepare);
+struct FileSizeLimited {
+    FileSizeLimited(const std::string& program, long long bytes, Program::Prepare then = {});
+    std::string exe;
+    Program::Prepare prepare;
+};
+
 // Where the test build laid out the installation, and where pictures go.
 std::string InstallRoot();
 std::string ScreenshotRoot();

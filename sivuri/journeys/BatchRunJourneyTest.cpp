@@ -310,6 +310,37 @@ TEST(BatchRunJourney, LinesThatLoadOrDrawWrongAreNamedAndLongLinesStayFast) {
     RenderPages(p.Folder() + "/merkit.pdf", "batch-far-positions");
 }
 
+// A print job started under a file-size limit (a shell's `ulimit -f`, a batch system) smaller than
+// its document: the document is named as not written, with the limit as the reason, the earlier
+// file of its name stays as it was without a temporary file beside it, the next document is
+// written, and the run ends with the status of a document not written.
+TEST(BatchRunJourney, ADocumentPastAFileSizeLimitIsNamedAndTheRunGoesOn) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    std::string script = "[ ==== 201 ==== ]\nPDFBeginDoc(\"iso.pdf\")\n";
+    for (int page = 1; page <= 40; ++page)
+        script += "PDFTextOut(20;20;\"Sivu " + std::to_string(page) + " raportista, joka ei mahdu\")\nPDFNewPage()\n";
+    script += "PDFEndDoc()\nPDFBeginDoc(\"pieni.pdf\")\nPDFTextOut(20;20;\"Mahtuu\")\nPDFEndDoc()\n";
+    const std::string older = "%PDF-1.4\n% edellinen tuloste\n";
+    const realwindow::FileSizeLimited limited("Previewer", 16 * 1024, [&](const std::string& folder) {
+        std::ofstream(std::filesystem::path(folder) / "printout.dat", std::ios::binary) << script;
+        std::ofstream(std::filesystem::path(folder) / "iso.pdf", std::ios::binary) << older;
+    });
+    Program p = Program::Start(realwindow::InstallRoot() + "/Kalvoneri/previewer", limited.exe, {}, "sivuri",
+                               limited.prepare);
+    EXPECT_TRUE(p.Exits(5, 60000)) << "a document past the limit ends the run with status 5";
+
+    const std::vector<std::string> lines = ReportedLines(p);
+    ASSERT_EQ(lines.size(), 1u) << p.Output();
+    EXPECT_EQ(lines[0], "Previewer: printout.dat, group 201, row 1: Document cannot be written: " + p.Folder() +
+                            "/iso.pdf (the file would be larger than the system lets this program write (a file-size "
+                            "limit)); nothing was written, the earlier file is unchanged; line: PDFBeginDoc(\"iso.pdf\")");
+    std::ifstream in(p.Folder() + "/iso.pdf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), older);
+    EXPECT_NE(realwindow::PdfText(p.Folder() + "/pieni.pdf").find("Mahtuu"), std::string::npos);
+    for (const auto& entry : std::filesystem::directory_iterator(p.Folder()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".~sf", 0), std::string::npos) << entry.path();
+}
+
 // Started where there is no screen at all (a server, a terminal, a build machine: no DISPLAY, no
 // platform chosen) or with a display that cannot be reached, a batch run still writes its PDF, and
 // every line it writes on standard error begins with the program's name. The mode for script

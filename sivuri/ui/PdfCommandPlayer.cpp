@@ -35,22 +35,38 @@ constexpr const char* kDrawingPastPaper = "Drawing reaches past the edge of the 
 constexpr const char* kRichTextCut =
     "Rich text does not all show: its box reaches past the edge of the paper or has no room for some of its lines";
 
-// The bytes of a text that the PDF shows as blanks: control bytes other than a tab (which goes to
-// the next stop) and the five bytes Windows-1252 leaves undefined. Each once, in order, with what
-// it is; empty when there are none.
-std::string BlankBytes(std::string_view text) {
+// Whether a byte is one that names no letter: a control byte or one of the five bytes
+// Windows-1252 leaves undefined. A tab counts only when `tabToo` (in a text it goes to the next
+// stop; no file name holds one).
+bool NoLetter(char c, bool tabToo) {
+    const auto b = static_cast<unsigned char>(c);
+    return ((b < 0x20 && (tabToo || b != '\t')) || b == 0x7F || !platform::IsCodePageCharacter(c));
+}
+
+std::string Hex(unsigned char b) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", b);
+    return hex;
+}
+
+// The bytes of a text that name no letter (NoLetter), each once, in order, with what it is; empty
+// when there are none. In a text the PDF shows them as blanks.
+std::string BlankBytes(std::string_view text, bool tabToo = false) {
     std::set<unsigned char> found;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b < 0x20 && b != '\t') || b == 0x7F || !platform::IsCodePageCharacter(c)) found.insert(b);
-    }
+    for (const char c : text)
+        if (NoLetter(c, tabToo)) found.insert(static_cast<unsigned char>(c));
     std::string out;
-    for (const unsigned char b : found) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", b);
-        out += (out.empty() ? "" : ", ") + std::string(hex) +
+    for (const unsigned char b : found)
+        out += (out.empty() ? "" : ", ") + Hex(b) +
                (b < 0x20 || b == 0x7F ? " (a control byte)" : " (undefined in Windows-1252)");
-    }
+    return out;
+}
+
+// A name with each byte that names no letter shown as its number ("a<0x1B>b.pdf"), so that the line
+// that names it shows what is there and sends no control byte to the terminal.
+std::string Shown(std::string_view name) {
+    std::string out;
+    for (const char c : name) out += NoLetter(c, true) ? "<" + Hex(static_cast<unsigned char>(c)) + ">" : std::string(1, c);
     return out;
 }
 
@@ -142,10 +158,6 @@ class StderrCapture {
     int read_ = -1;
 };
 
-platform::RichColor ColorOf(const PdfCmdsVektori& list, int row) {
-    return platform::RichRgb(list.GetInt(row, 1), list.GetInt(row, 2), list.GetInt(row, 3));
-}
-
 }  // namespace
 
 PdfCommandPlayer::PdfCommandPlayer(const ZELtulkki& interpreter, platform::PdfEngine& engine)
@@ -225,12 +237,18 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     // one that no Windows file name holds): the document would be written under a name nobody
     // asked for.
     const bool question = target.filename().string().find('?') != std::string::npos;
-    if (blank || !own.empty() || (exists && !regular) || !other.empty() || question) {
+    // Nor does one hold a control byte (a tab, an escape), and a byte that Windows-1252 leaves
+    // undefined names no letter: a name that nobody could type or find again.
+    const std::string noLetters = BlankBytes(target.filename().string(), true);
+    if (blank || !own.empty() || (exists && !regular) || !other.empty() || question || !noLetters.empty()) {
         // The line is named, with the reason: the name is empty, the file is the program's or the
-        // script's own, the file is no PDF, the name holds '?', or the platform's reason from the
-        // path (a folder under the name).
+        // script's own, the file is no PDF, the name holds '?' or bytes that name no letter, or the
+        // platform's reason from the path (a folder or a device under the name).
         failures_.push_back(LineText(
             row, blank          ? "Document cannot be written: the file name is empty"
+                 : !noLetters.empty()
+                     ? "Document refused: the name " + Shown(fileName) + " holds " + noLetters +
+                           ", which no Windows file name holds; nothing was written"
                  : !own.empty() ? "Document refused: " + fileName + " is " + own
                  : question     ? "Document refused: the name " + fileName +
                                   " holds '?', which stands for a letter that Windows-1252 lacks and no Windows file "
@@ -318,6 +336,18 @@ std::string PdfCommandPlayer::LineText(int row, const std::string& what) const {
 
 void PdfCommandPlayer::PassedOver(int row, const std::string& what) { passedOver_.push_back(LineText(row, what)); }
 
+platform::RichColor PdfCommandPlayer::Colour(int row) {
+    int rgb[3] = {I(row, 1), I(row, 2), I(row, 3)};
+    std::string asked, drawn;
+    for (int& v : rgb) {
+        asked += (asked.empty() ? "" : "; ") + std::to_string(v);
+        v = std::clamp(v, 0, 255);
+        drawn += (drawn.empty() ? "" : "; ") + std::to_string(v);
+    }
+    if (asked != drawn) PassedOver(row, "Colour outside 0 ... 255 (" + asked + "): drawn as the nearest colour (" + drawn + ")");
+    return platform::RichRgb(rgb[0], rgb[1], rgb[2]);
+}
+
 double PdfCommandPlayer::D(int row, int column) const { return interpreter_.pdfCommands.GetDouble(row, column); }
 int PdfCommandPlayer::I(int row, int column) const { return interpreter_.pdfCommands.GetInt(row, column); }
 
@@ -396,7 +426,7 @@ bool PdfCommandPlayer::SetStyle(int row, int code) {
         else
             e.Font.Size = I(row, 1);
         return true;
-    case 103: e.Font.Color = ColorOf(list, row); return true;
+    case 103: e.Font.Color = Colour(row); return true;
     case 104:
         e.Font.Bold = I(row, 1) > 0;
         e.Font.Italic = I(row, 2) > 0;
@@ -404,8 +434,8 @@ bool PdfCommandPlayer::SetStyle(int row, int code) {
         e.Font.StrikeOut = I(row, 4) > 0;
         return true;
     case 105: alignment_ = I(row, 1); return true;
-    case 109: e.Pen.Color = ColorOf(list, row); return true;
-    case 110: e.Brush.Color = ColorOf(list, row); return true;
+    case 109: e.Pen.Color = Colour(row); return true;
+    case 110: e.Brush.Color = Colour(row); return true;
     case 111: {
         static const platform::PdfPenStyle kPens[] = {
             platform::PdfPenStyle::Solid, platform::PdfPenStyle::Dash, platform::PdfPenStyle::Dot,
@@ -427,7 +457,7 @@ bool PdfCommandPlayer::SetStyle(int row, int code) {
     case 115: e.ImageSettings.Frame = I(row, 1) != 0; return true;
     case 116: e.ImageSettings.Stretch = I(row, 1) != 0; return true;
     case 117: e.ImageSettings.KeepAspectRatio = I(row, 1) != 0; return true;
-    case 137: e.BackgroundColor = ColorOf(list, row); return true;
+    case 137: e.BackgroundColor = Colour(row); return true;
     case 138: e.Preferences.OpenAfterCreate = I(row, 1) != 0; return true;
     default: return false;
     }

@@ -44,7 +44,7 @@ public:
   const std::vector<std::string>& Failures() const { return failures_; }
   // Commands that drew nothing or only part (a picture or rich-text file missing or unreadable, a
   // place too far outside the page, a text reaching past the paper's edge, a font size larger than
-  // the engine draws, a drawing while no document is open), and texts that do not print as
+  // the engine draws, a colour value outside 0 ... 255, a drawing while no document is open), and texts that do not print as
   // written (characters that print as blanks, rich text with characters Windows-1252 lacks), each
   // named by the script line it came from, as ZELtulkki::FaultText.
   const std::vector<std::string>& PassedOver() const { return passedOver_; }
@@ -77,7 +77,10 @@ private:
     void DrawPicture(int row, int code);
     void DrawRichTextFile(int row, int code);
     void ArrangePages(int row, int code);
-    // The record's number and integer columns.
+    // The colour of a colour record (ints 1 to 3: red, green, blue); a value outside 0 ... 255 is
+  // taken as the nearest one it can be, and the line is named.
+  platform::RichColor Colour(int row);
+  // The record's number and integer columns.
     double D(int row, int column) const;
     int I(int row, int column) const;
     // Names the command as too far outside the page when the engine did not draw it.

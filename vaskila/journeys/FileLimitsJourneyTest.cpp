@@ -117,6 +117,39 @@ TEST_F(FileLimitsJourney, WallAtTheLayerLimitIsSavedAndOpensAgain) {
     p.Shot("layer-limit-reopened", kMainWindow);
 }
 
+// Started under a file-size limit (as a shell's `ulimit -f` or a batch system sets it) smaller than
+// the wall of 200 layers, "Tallenna" fails as on a full disk: the box names the file and the limit,
+// the earlier file stays whole without a temporary file beside it, and the program goes on with the
+// wall open, its title unchanged.
+TEST_F(FileLimitsJourney, ASaveUnderAFileSizeLimitSaysWhyAndTheProgramGoesOn) {
+    const std::string wall = ProjectFile(kLayerLimit);
+    ASSERT_GT(wall.size(), 12u * 1024);
+    const realwindow::FileSizeLimited limited("Vaskila", 12 * 1024, [&wall](const std::string& folder) {
+        std::ofstream(folder + "/raja.lam", std::ios::binary) << wall;
+    });
+    Program p = Program::Installed("Vaskila", limited.exe, {"raja.lam"}, {}, limited.prepare);
+    ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
+    p.Settle();
+    EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
+    const std::string caption = p.FindWindow(kMainWindow)->Title();
+    const std::string u = UValue(p);
+
+    Command(p, "Tiedosto", {"Tallenna"});
+    ASSERT_TRUE(p.WaitWindow("VIRHE")) << p.Describe();
+    p.Settle();
+    p.Shot("save-past-file-size-limit", "VIRHE");
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~Tiedostoa ei voitu kirjoittaa: raja.lam")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~(tiedostokoon raja)")) << p.Describe();
+    EXPECT_TRUE(p.Find("VIRHE", "label", "~aiempi tiedosto on ennallaan")) << p.Describe();
+    ASSERT_TRUE(p.Click("VIRHE", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("VIRHE"));
+    EXPECT_EQ(p.FindWindow(kMainWindow)->Title(), caption);
+    EXPECT_EQ(UValue(p), u);
+    EXPECT_EQ(vaskila_journey::FileBytes(p.Folder() + "/raja.lam"), wall);
+    for (const auto& entry : std::filesystem::directory_iterator(p.Folder()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".~sf", 0), std::string::npos) << entry.path();
+}
+
 // A layer name with ';' as a stored project holds it (Windows-1252 in the file).
 const std::string kRadon =
     "Radonsuojakalvo \x96 ei mukana laskennassa, koska kalvo asennetaan vasta k\xE4ytt\xF6\xF6noton j\xE4lkeen; "

@@ -8,6 +8,7 @@
 #include "hirvela/ui/Tuloksetsivu.h"
 #include "hirvela/ui/tests/HirvelaUiTestSupport.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/services/TestServices.h"
@@ -27,7 +28,6 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -439,16 +439,16 @@ TEST(MainWindow, ASaveOntoAFolderSaysSoAndChangesNothing) {
 }
 
 // Runs `save` with every file write limited to `bytes`: a write that fails part-way, as on a full
-// disk, which root cannot be kept from otherwise.
+// disk, which root cannot be kept from otherwise. The signals of such a write are ignored as the
+// program ignores them from its start.
 void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& save) {
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const rlimit small{bytes, old.rlim_max};
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    platform::IgnoreWriteSignals();
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     save();
     ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
 }
 
 // A write that fails part-way (a file-size limit stands in for a full disk, which root cannot be

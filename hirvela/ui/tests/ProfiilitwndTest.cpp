@@ -7,6 +7,7 @@
 
 #include "hirvela/analysis/HIRVELA_data.h"
 #include "hirvela/analysis/tests/HirvelaTestFolder.h"
+#include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
 #include "platform/core/tests/FileFaults.h"
 #include "platform/services/TestServices.h"
@@ -19,7 +20,6 @@
 #include <QWidget>
 
 #include <sys/resource.h>
-#include <csignal>
 #include <functional>
 
 namespace {
@@ -339,13 +339,13 @@ TEST(TProfiilitFRM, FailedWritesKeepTheEdits) {
         d.LisaaNappi.Click();
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        // The signal of a write past the limit is ignored, as the program ignores it from its start.
+        platform::IgnoreWriteSignals();
         rlimit tiny = old;
         tiny.rlim_cur = 1;
         setrlimit(RLIMIT_FSIZE, &tiny);
         d.OKbutton.Click();
         setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
         stillOpen = d.ModalResult() == platform::mrNone;
         EXPECT_TRUE(d.Modified());
         d.OKbutton.Click();

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <string>
 
@@ -71,7 +70,7 @@ TEST(AtomicSave, FailuresKeepTheOldFileAndSuccessesReplaceItWhole) {
     fs::create_directories(diskDir);
     const int full = InChild([&](bool canMount) {
         if (!canMount || ::mount("tmpfs", diskDir.c_str(), "tmpfs", 0, "size=64k") != 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
+            platform::IgnoreWriteSignals();
             const rlimit limit{64 * 1024, 64 * 1024};
             if (!platform::WriteTextFile((diskDir / "p.txt").string(), kOld) || ::chmod((diskDir / "p.txt").c_str(), 0640) != 0 ||
                 ::setrlimit(RLIMIT_FSIZE, &limit) != 0)

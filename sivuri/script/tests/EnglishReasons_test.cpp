@@ -28,9 +28,9 @@ TEST(EnglishReasons, EveryReasonOfThePlatformIsGivenInEnglish) {
     const std::string inFile = f.Path("tiedosto") + "/a.pdf";
     const std::string noFolder = f.Path("puuttuu") + "/a.pdf";
     std::vector<std::string> reasons;
-    for (const int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, ENAMETOOLONG, EIO, 0, 12345})
+    for (const int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, ENAMETOOLONG, EIO, EFBIG, ENOENT, 0, 12345})
         reasons.push_back(platform::WriteFailureReason(f.Path("a.pdf"), error));
-    for (const std::string& path : {inFile, noFolder, f.Path("kansio")})
+    for (const std::string& path : {inFile, noFolder, f.Path("kansio"), f.Path("putki")})
         reasons.push_back(platform::WriteFailureReason(path, 0));
     reasons.push_back(platform::WriteFailureReason(f.Path("a.pdf"), ENOTDIR));
     reasons.push_back(platform::WriteFailureReason(f.Path(std::string(300, 'a') + ".pdf"), ENAMETOOLONG));
@@ -74,6 +74,10 @@ TEST(EnglishReasons, AReportLineIsGivenInFinnish) {
          "printout.dat, ryhm\xe4 300, rivi 4: Kuvatiedostoa k.bmp ei voitu lukea (Tiedosto on tyhj\xe4); rivi: PDFDrawPicture(1)"},
         {"printout.dat, group 201, row 7: Unknown function = PDFX(1)", "printout.dat, ryhm\xe4 201, rivi 7: Tuntematon funktio = PDFX(1)"},
         {"Document cannot be written: the file name is empty", "Asiakirjaa ei voitu kirjoittaa: tiedoston nimi on tyhj\xe4"},
+        {"printout.dat, group 201, row 2: Colour outside 0 ... 255 (-1; 999; 5): drawn as the nearest colour (0; 255; 5); "
+         "line: PDFBackgroundColor(-1;999;5)",
+         "printout.dat, ryhm\xe4 201, rivi 2: V\xe4ri on v\xe4lin 0 ... 255 ulkopuolella (-1; 999; 5): piirrettiin "
+         "l\xe4himm\xe4ll\xe4 v\xe4rill\xe4 (0; 255; 5); rivi: PDFBackgroundColor(-1;999;5)"},
         {"Something new", "Something new"},
     };
     for (const auto& c : cases) EXPECT_EQ(ReportLineInFinnish(c.line), c.finnish) << c.line;

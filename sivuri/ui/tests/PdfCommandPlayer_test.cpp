@@ -16,6 +16,8 @@
 #include <functional>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 using platform::RecordKind;
@@ -397,18 +399,35 @@ TEST(PdfCommandPlayer, FilesTooLargeAreNamedWithTheLimit) {
     EXPECT_EQ(player.documents[0]->Of(0, RecordKind::Image).size(), 1u) << "the picture at the limits is drawn";
 }
 
+// A folder, a pipe or a device under the document's name, no name, or a file of a system folder
+// that makes no files (/proc/self): each is refused at its line for what it is, and nothing is
+// written there; a document beside them is written.
 TEST(PdfCommandPlayer, TargetsThatAreNoFileAreRefused) {
     UiFolder f;
     std::filesystem::create_directories(f.Dir() / "kansio.pdf");
+    ASSERT_EQ(::mkfifo((f.Dir() / "putki.pdf").c_str(), 0600), 0);
     auto t = Recorded(f,
                       "[ ==== 201 ==== ]\nPDFBeginDoc(\"kansio.pdf\")\nPDFTextOut(1;1;\"x\")\nPDFEndDoc()\n"
                       "PDFBeginDoc(\"\")\nPDFEndDoc()\n"
                       "PDFBeginDoc(\"   \")\nPDFEndDoc()\n"
-                      "PDFBeginDoc(\"oikea.pdf\")\nPDFTextOut(1;1;\"y\")\nPDFEndDoc()\n");
+                      "PDFBeginDoc(\"oikea.pdf\")\nPDFTextOut(1;1;\"y\")\nPDFEndDoc()\n"
+                      "PDFBeginDoc(\"putki.pdf\")\nPDFEndDoc()\n"
+                      "PDFBeginDoc(\"/dev/null\")\nPDFEndDoc()\n"
+                      "PDFBeginDoc(\"/proc/self/environ\")\nPDFTextOut(1;1;\"z\")\nPDFEndDoc()\n");
     platform::PdfEngine engine;
     PdfCommandPlayer player(*t, engine);
     player.Play();
-    ASSERT_EQ(player.Failures().size(), 3u);
+    ASSERT_EQ(player.Failures().size(), 6u);
+    const std::string row = "printout.dat, group 201, row ";
+    const std::string noRegular = " (the name is no regular file's (a device or a pipe has it)); nothing was written";
+    EXPECT_EQ(std::vector<std::string>(player.Failures().begin() + 3, player.Failures().end()),
+              (std::vector<std::string>{
+                  row + "11: Document cannot be written: " + f.Path("putki.pdf") + noRegular +
+                      "; line: PDFBeginDoc(\"putki.pdf\")",
+                  row + "13: Document cannot be written: /dev/null" + noRegular + "; line: PDFBeginDoc(\"/dev/null\")",
+                  row + "15: Document cannot be written: /proc/self/environ (the folder takes no new files: /proc/self); "
+                        "nothing was written, the earlier file is unchanged; line: PDFBeginDoc(\"/proc/self/environ\")"}));
+    EXPECT_FALSE(std::filesystem::is_regular_file(f.Dir() / "putki.pdf"));
     // Each refused document names its line: the platform's reason for a folder, and that the
     // name is empty for no name or blanks only.
     EXPECT_EQ(player.Failures()[0].rfind("printout.dat, group 201, row 1: ", 0), 0u) << player.Failures()[0];
@@ -584,6 +603,51 @@ TEST(PdfCommandPlayer, TextsThatDoNotPrintAsWrittenAreNamed) {
                       f.Path("omega.rtf") + "; line: PDFDrawRichText(\"omega.rtf\")"}));
     ASSERT_EQ(player.documents.size(), 1u);
     EXPECT_EQ(player.names[0], f.Path("a.pdf"));
+}
+
+// A document name holding a control byte (a tab, an escape, 0x01) or a byte that Windows-1252
+// leaves undefined is refused as one holding '?' is, the bytes shown by their numbers; a name
+// beside them is written.
+TEST(PdfCommandPlayer, NamesWithBytesThatAreNoLettersAreRefused) {
+    Played p("PDFBeginDoc(\"sarake\tkaksi.pdf\")\nPDFEndDoc()\n"
+             "PDFBeginDoc(\"esc\x1B[2J.pdf\")\nPDFEndDoc()\n"
+             "PDFBeginDoc(\"a\x01.pdf\")\nPDFEndDoc()\n"
+             "PDFBeginDoc(\"b\x81.pdf\")\nPDFEndDoc()\n"
+             "PDFBeginDoc(\"hyv\xE4.pdf\")\nPDFEndDoc()\n");
+    const UiFolder& f = p.folder;
+    const std::string row = "printout.dat, group 201, row ";
+    const std::string tail = ", which no Windows file name holds; nothing was written; line: PDFBeginDoc(\"";
+    EXPECT_EQ(p.player->Failures(),
+              (std::vector<std::string>{
+                  row + "1: Document refused: the name " + f.Path("sarake<0x09>kaksi.pdf") +
+                      " holds 0x09 (a control byte)" + tail + "sarake\tkaksi.pdf\")",
+                  row + "3: Document refused: the name " + f.Path("esc<0x1B>[2J.pdf") + " holds 0x1B (a control byte)" +
+                      tail + "esc\x1B[2J.pdf\")",
+                  row + "5: Document refused: the name " + f.Path("a<0x01>.pdf") + " holds 0x01 (a control byte)" +
+                      tail + "a\x01.pdf\")",
+                  row + "7: Document refused: the name " + f.Path("b<0x81>.pdf") +
+                      " holds 0x81 (undefined in Windows-1252)" + tail + "b\x81.pdf\")"}));
+    ASSERT_EQ(p.player->names, std::vector<std::string>{f.Path("") + "hyv\xE4.pdf"});
+}
+
+// A colour value outside 0 ... 255 draws the nearest colour, not another one that the value wraps
+// to, and names its line; a colour inside is taken as it is, without a word.
+TEST(PdfCommandPlayer, ColoursOutsideTheRangeDrawTheNearestAndAreNamed) {
+    Played p("PDFSetFontColor(300;300;300)\nPDFBackgroundColor(-1;999;5)\nPDFSetPenColor(0;128;255)\n"
+             "PDFSetBrushColor(256;0;0)\n");
+    const std::string row = "printout.dat, group 201, row ";
+    EXPECT_EQ(p.player->PassedOver(),
+              (std::vector<std::string>{
+                  row + "1: Colour outside 0 ... 255 (300; 300; 300): drawn as the nearest colour (255; 255; 255); "
+                        "line: PDFSetFontColor(300;300;300)",
+                  row + "2: Colour outside 0 ... 255 (-1; 999; 5): drawn as the nearest colour (0; 255; 5); "
+                        "line: PDFBackgroundColor(-1;999;5)",
+                  row + "4: Colour outside 0 ... 255 (256; 0; 0): drawn as the nearest colour (255; 0; 0); "
+                        "line: PDFSetBrushColor(256;0;0)"}));
+    EXPECT_EQ(p.engine.Font.Color, platform::RichRgb(255, 255, 255));
+    EXPECT_EQ(p.engine.BackgroundColor, platform::RichRgb(0, 255, 5));
+    EXPECT_EQ(p.engine.Pen.Color, platform::RichRgb(0, 128, 255));
+    EXPECT_EQ(p.engine.Brush.Color, platform::RichRgb(255, 0, 0));
 }
 
 TEST(TZELpdfcommandsFRM, RendersListsAndOpensTheWrittenFile) {
