@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "platform/realwindow/RealWindow.h"
@@ -78,6 +79,8 @@ TEST_F(BigValuesJourney, HugeStoredValuesShowAndPrintInExponentForm) {
     EXPECT_NE(text.find("1.000e+100"), std::string::npos) << text;
     EXPECT_NE(text.find("-1.000e+100"), std::string::npos) << text;
     EXPECT_NE(text.find("Ikuinen (1.000e+100 h)"), std::string::npos) << text;
-    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]{20}"))) << text;
+    std::size_t digits = 0, longest = 0;
+    for (char c : text) longest = std::max(longest, digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0);
+    EXPECT_LT(longest, 20u) << text;
     p.End();
 }

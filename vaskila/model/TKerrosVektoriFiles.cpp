@@ -696,8 +696,11 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             // bridge part, and the user is told. Any other style outside the drawing styles is
             // refused with the rest of the model's values once read, as are the names and values.
             if (ints[kStyle] >= kDroppedStyle) {
+                // A name of any length is named by its start, as the notice holds one line a layer.
+                std::string shown = name.size() > 60 ? name.substr(0, 60) + "\x85" : name;
+                std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
                 readNotes.push_back("Lohko 111 (kerrokset), rivi " + std::to_string(k + 1) +
-                                    (name.empty() ? std::string() : " \"" + name + "\"") + " j\xE4tettiin pois" +
+                                    (name.empty() ? std::string() : " \"" + shown + "\"") + " j\xE4tettiin pois" +
                                     (hasBridge == 1 ? " kylm\xE4siltoineen" : "") + ": piirtotyyli " +
                                     std::to_string(ints[kStyle]) + " (" + std::to_string(kDroppedStyle) +
                                     " tai yli) merkitsee kerroksen, jota ei lueta.");
