@@ -176,7 +176,8 @@ int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
                     std::to_string(in.Remaining()) + " tavua");
     };
     while (in.I32(id)) {
-        if (!in.I32(size)) return fail(HeaderCut(last));
+        if (!in.I32(size))
+            return fail(BlockPlace(id) + " katkeaa: tiedosto päättyy " + AfterBlock(last) + " kesken lohkon otsikon");
         if (id == 0) return 0;
         if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
             if (size < 0) return fail(BlockPlace(id) + ": koko " + std::to_string(size) + " tavua ei ole mahdollinen");
