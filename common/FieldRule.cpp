@@ -40,6 +40,7 @@ bool TextRule::Accepts(std::string_view text) const {
     if (!mayBeEmpty && IsBlankText(text)) return false;
     if (!semicolons && text.find(';') != std::string_view::npos) return false;
     if (!multiLine && BreaksLine(text)) return false;
+    if (!tabs && text.find('\t') != std::string_view::npos) return false;
     if (OutsideCodePage(text)) return false;
     return headerLines || IsStorableText(text, multiLine);
 }
@@ -51,6 +52,7 @@ std::string TextRule::Allowed() const {
     if (!semicolons && !multiLine) add("ei puolipistettä eikä rivinvaihtoa");
     else if (!semicolons) add("ei puolipistettä");
     else if (!multiLine) add("ei rivinvaihtoa");
+    if (!tabs) add("ei sarkainta");
     if (!mayBeEmpty) add("ei tyhjä");
     return text.empty() ? "mikä tahansa teksti" : text;
 }
@@ -63,6 +65,7 @@ std::string TextRule::Problem(std::string_view text) const {
     else if (!mayBeEmpty && IsBlankText(text)) fault = " on tyhjä";
     else if (!semicolons && text.find(';') != std::string_view::npos) fault = " " + Quoted(text) + " sisältää puolipisteen";
     else if (!multiLine && BreaksLine(text)) fault = " sisältää rivinvaihdon";
+    else if (!tabs && text.find('\t') != std::string_view::npos) fault = " sisältää sarkaimen";
     else if (OutsideCodePage(text))
         return Named(what) + " sisältää merkin, jota tiedoston merkistö (Windows-1252) ei sisällä; kirjoita se toisin";
     else

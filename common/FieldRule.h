@@ -59,6 +59,7 @@ struct TextRule {
     bool multiLine = false;        // line breaks are kept (the file stores them as further lines)
     bool semicolons = false;       // ';' is kept (a field that is a line of its own, or a binary file)
     bool headerLines = false;      // a line that looks like a section header is kept (a binary file)
+    bool tabs = true;              // a TAB is kept; a one-line box of a dialog takes none
     const char* what = "";         // the field's name in messages ("kerroksen nimi")
 
     bool Accepts(std::string_view text) const;

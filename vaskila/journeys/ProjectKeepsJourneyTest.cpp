@@ -79,7 +79,7 @@ class ProjectKeepsJourney : public ::testing::Test {
 TEST_F(ProjectKeepsJourney, TheWeightsStayThroughOpenAndSave) {
     Program p = Framed();
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(p, "ei sarkainta"));
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     const std::string started = vaskila_journey::UValue(p);
     ASSERT_FALSE(started.empty()) << p.Describe();
@@ -89,7 +89,7 @@ TEST_F(ProjectKeepsJourney, TheWeightsStayThroughOpenAndSave) {
     const std::string project = p.Folder() + "/runko.lam";
     Command(p, "Tiedosto", {"Avaa..."});
     AnswerFileDialog(p, "Avaa projekti", project);
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(p, "ei sarkainta"));
     EXPECT_FALSE(p.FindWindow("VIRHE")) << p.Describe();
     EXPECT_EQ(vaskila_journey::UValue(p), started);
     p.Shot("weights-kept-through-open", kMainWindow);
@@ -103,12 +103,13 @@ TEST_F(ProjectKeepsJourney, TheWeightsStayThroughOpenAndSave) {
     p.End();
 }
 
-// OK with nothing changed in the surface-resistance dialog of a project whose DeltaU explanation
-// holds a tab: the dialog closes without a word, and the save keeps the explanation.
+// A project whose DeltaU explanation holds a tab, which the dialog would not take typed, opens
+// naming it at its place in the file; OK with nothing changed in the surface-resistance dialog
+// closes it without a word, and the save keeps the explanation.
 TEST_F(ProjectKeepsJourney, AStoredTabDoesNotStopTheSurfaceResistanceDialog) {
     Program p = Framed();
     ASSERT_TRUE(p.WaitWindow(kMainWindow)) << p.Output();
-    p.Settle();
+    ASSERT_NO_FATAL_FAILURE(vaskila_journey::CloseOpenNotice(p, "501/9: DeltaU:n selite", "stored-tab-named-at-open"));
     const std::string dialog = "Pintavastuksien";
     ASSERT_TRUE(p.Click(kMainWindow, "button", "Pintavastukset")) << p.Describe();
     ASSERT_TRUE(p.WaitWindow(dialog)) << p.Describe();

@@ -332,7 +332,7 @@ TEST_F(VaskilaJourney, DamagedProjectThroughOpenIsNamedAndTheOpenProjectStays) {
     ASSERT_TRUE(p.WaitWindow(kMain)) << p.Output();
     p.Settle();
     const auto layers = Cells(p, kMain);
-    vaskila_journey::OpenIsRefused(p, p.Folder() + "/rikki.lam", "damaged-project", {"päättyy kesken", "Virhekoodi -2"});
+    vaskila_journey::OpenIsRefused(p, p.Folder() + "/rikki.lam", "damaged-project", {"Lohko 101 (rakenne) katkeaa", "Virhekoodi -2"});
     EXPECT_EQ(Cells(p, kMain), layers);
     ExpectMainWindowWorks(p);
 }

@@ -146,28 +146,58 @@ std::string LargeBlockProblem(std::int32_t id, std::int32_t size) {
            std::to_string(kMaxSkippedBlock) + " tavua, jotta jokainen projektin lukija voi ohittaa sen";
 }
 
+std::string DamagedBlockProblem(std::int32_t id) {
+    return BlockPlace(id) + " on vaurioitunut: sen sisältö päättyy tai poikkeaa ennen kuin sen rivimäärä ja pituudet "
+                            "on luettu";
+}
+
+namespace {
+
+// Where the file's blocks stop: after the magic number, or after the last whole block.
+std::string AfterBlock(std::int32_t last) {
+    return last == 0 ? "heti tunnisteen 11020 jälkeen" : "lohkon" + BlockPlace(last).substr(5) + " jälkeen";
+}
+
+std::string HeaderCut(std::int32_t last) { return "Tiedosto päättyy " + AfterBlock(last) + " kesken seuraavan lohkon otsikon"; }
+
+}  // namespace
+
 int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
                       const std::function<bool(std::int32_t id)>& read, std::string* problem) {
+    // A refusal names the block cut, damaged or missing, unless `read` said why already.
+    auto fail = [problem](std::string why) {
+        if (problem && problem->empty()) *problem = std::move(why);
+        return -2;
+    };
     std::int32_t id = 0, size = 0;
+    std::int32_t last = 0;  // the last whole block
+    auto cut = [&] {
+        return fail(BlockPlace(id) + " katkeaa: lohkon koko on " + std::to_string(size) + " tavua, mutta tiedostoa on jäljellä " +
+                    std::to_string(in.Remaining()) + " tavua");
+    };
     while (in.I32(id)) {
-        if (!in.I32(size)) return -2;
+        if (!in.I32(size))
+            return fail(BlockPlace(id) + " katkeaa: tiedosto päättyy " + AfterBlock(last) + " kesken lohkon otsikon");
         if (id == 0) return 0;
         if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-            if (!in.PushLimit(size)) return -2;
+            if (size < 0) return fail(BlockPlace(id) + ": koko " + std::to_string(size) + " tavua ei ole mahdollinen");
+            if (!in.PushLimit(size)) return cut();
             const bool ok = read(id);
             const std::size_t unread = in.LeftInLimit();
             in.PopLimit();
-            if (!ok) return -2;
-            if (unread != 0) {
-                if (problem) *problem = UnreadBlockProblem(id, unread);
-                return -2;
-            }
+            if (!ok) return fail(DamagedBlockProblem(id));
+            if (unread != 0) return fail(UnreadBlockProblem(id, unread));
         } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {
-            if (!in.Skip(size)) return -2;
+            if (!in.Skip(size)) return cut();
+        } else if (id >= 0 && id <= kMaxBlockId) {
+            return fail(size < 0 ? BlockPlace(id) + ": koko " + std::to_string(size) + " tavua ei ole mahdollinen"
+                                 : LargeBlockProblem(id, size));
         } else {
-            if (problem && id >= 0 && id <= kMaxBlockId) *problem = LargeBlockProblem(id, size);
-            return -2;
+            return fail("Tiedostossa on " + AfterBlock(last) + " tunnus " + std::to_string(id) +
+                        ", joka ei ole lohkon tunnus (0 ... " + std::to_string(kMaxBlockId) + "): tiedosto on vaurioitunut");
         }
+        last = id;
     }
-    return -2;
+    if (in.Remaining() > 0) return fail(HeaderCut(last));
+    return fail("Tiedosto päättyy " + AfterBlock(last) + ": loppulohko (tunnus 0) puuttuu, joten tiedosto on katkennut");
 }

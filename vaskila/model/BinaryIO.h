@@ -96,10 +96,14 @@ constexpr std::int32_t kMaxSkippedBlock = 1000000;
 // number, up to the end block (identifier 0). A block whose identifier is one of `ids` is read by
 // `read` within its size (what it leaves unread is passed over); other plausible blocks are
 // skipped. A block that `read` does not use up is damaged: its count says fewer rows than it holds.
-// 0, or -2 when the file ends first, a block is damaged or `read` fails; `problem`, when given,
-// then learns a block left with bytes unread or one too large to pass over.
+// 0, or -2 when the file ends first, a block is damaged or `read` fails; `problem`, when given and
+// still empty, then learns which block is cut, damaged, left with bytes unread or too large to pass
+// over, or after which block the file ends without its end block.
 int ReadProjectBlocks(BinaryReader& in, std::initializer_list<std::int32_t> ids,
                       const std::function<bool(std::int32_t id)>& read, std::string* problem = nullptr);
+// What is said of a block whose payload ends, or holds what cannot be, before its count and
+// lengths are read.
+std::string DamagedBlockProblem(std::int32_t id);
 // What is said of a block whose payload holds more than its count and lengths cover.
 std::string UnreadBlockProblem(std::int32_t id, std::size_t bytes);
 // A block as messages name it: "Lohko 202 (tarkasteluhetkien nimi)"; a block of no known

@@ -129,7 +129,7 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"101", 5, &kArea, &kAreaTyped, why::kArea, carries::kDouble},
     {"101", 6, &kInsideFlag, &kInsideFlagTyped, "", carries::kInt32},
     // A layer record, its has-bridge field and the bridge part that follows it.
-    {"111", 1, &kLayerName, {}, why::kNameLength, carries::kBlockText},
+    {"111", 1, &kLayerName, &kLayerNameTyped, why::kNameLength, carries::kBlockText},
     {"111", 2, &kLayerThickness, &kLayerThicknessTyped, why::kThickness, carries::kDouble},
     {"111", 3, &kLayerConductivity, &kLayerConductivityTyped, why::kConductivity, carries::kDouble},
     {"111", 4, &kLayerPermeability, &kLayerPermeabilityTyped, why::kPermeability, carries::kDouble},
@@ -139,7 +139,7 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"111", 8, &kLayerCount, {}, "", carries::kInt32},
     {"111", 9, &kIncluded, {}, why::kSwitch, carries::kInt32},
     {"111", 10, &kHasBridge, {}, why::kSwitch, carries::kInt32},
-    {"111", 11, &kBridgeName, {}, why::kNameLength, carries::kBlockText},
+    {"111", 11, &kBridgeName, &kBridgeNameTyped, why::kNameLength, carries::kBlockText},
     {"111", 12, &kPointConductance, &kPointConductanceTyped, why::kPointBridges, carries::kDouble},
     {"111", 13, &kBridgeConductivity, &kBridgeConductivityTyped, why::kBridgeConductivity, carries::kDouble},
     {"111", 14, &kBridgeShare, &kBridgeShareTyped, why::kShare, carries::kDouble},
@@ -148,7 +148,7 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"111", 17, &kBridgeStyle, {}, why::kStyle, carries::kInt32},
     {"111", 18, &kPointCount, &kPointCountTyped, why::kPointCount, carries::kInt32},
     {"111", 19, &kBridgeFlag, {}, why::kSwitch, carries::kInt32},
-    {"201", 1, &kCaseName, {}, why::kNameLength, carries::kBlockText},
+    {"201", 1, &kCaseName, &kCaseNameTyped, why::kNameLength, carries::kBlockText},
     {"201", 2, &kOutdoorTemperature, {}, why::kTemperature, carries::kDouble},
     {"201", 3, &kIndoorTemperature, {}, why::kTemperature, carries::kDouble},
     {"201", 4, &kOutdoorHumidity, &kOutdoorHumidityTyped, why::kHumidity, carries::kDouble},
@@ -168,7 +168,7 @@ inline constexpr FieldSpec kProjectFields[] = {
     {"501", 6, &kDeltaU, &kDeltaUTyped, why::kDeltaU, carries::kDouble},
     {"501", 7, &kWeightLower, &kWeightLowerTyped, why::kWeights, carries::kDouble},
     {"501", 8, &kWeightUpper, &kWeightUpperTyped, why::kWeights, carries::kDouble},
-    {"501", 9, &kDeltaUExplanation, {}, why::kExplanation, carries::kExplanationText},
+    {"501", 9, &kDeltaUExplanation, &kDeltaUExplanationTyped, why::kExplanation, carries::kExplanationText},
     {"601", 1, &kCalculationMode, {}, why::kSwitch, carries::kInt32}};
 
 // The older project files (11001, 11011; read only): block 100 holds the climate periods, the

@@ -354,6 +354,9 @@ int KAIKKI_data::LoadProject(const std::string& path) {
     std::vector<std::string> notes;
     int r = structure->ReadFromSaveFile(path);
     readProblem = structure->readProblem;
+    // The layers the file marks as left out come first in what is said at open.
+    if (r == 0) notes = std::move(structure->readNotes);
+    structure->readNotes.clear();
     if (r == 0) {
         r = cases->ReadFromSaveFile(path);
         readProblem = cases->readProblem;
@@ -528,12 +531,18 @@ int KAIKKI_data::ParseOwnBlocks(const std::string& path, std::vector<std::string
                 ok = false;
             }
             in.PopLimit();
-            if (!ok) break;
+            if (!ok) {
+                if (readProblem.empty()) readProblem = DamagedBlockProblem(id);
+                break;
+            }
         } else if (id == 601) {
             // The mode is written last, but the blocks are read to the end block whatever their
             // order, so that a block after it is not passed over unread.
             std::int32_t mode = 1;
-            if (size != 4 || !in.I32(mode)) break;
+            if (size != 4 || !in.I32(mode)) {
+                readProblem = BlockPlace(601) + ": koko on " + std::to_string(size) + " tavua; lohkossa on laskentatapa, 4 tavua";
+                break;
+            }
             structure->calculationMode = mode;
             last = 601;
         } else if (id >= 0 && id <= kMaxBlockId && size >= 0 && size <= kMaxSkippedBlock) {

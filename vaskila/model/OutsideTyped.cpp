@@ -24,6 +24,11 @@ std::string Measured(std::string_view text) {
     return measured;
 }
 
+std::string_view TextOf(const ZELalkio& row, int column) {
+    const char* text = row.Text(column);
+    return text ? text : "";
+}
+
 // One value of climate case r (its index among the row's numbers) under its typed rule. Air holds
 // at most its saturation, so the calculation takes a humidity above 100 % as saturated air, and the
 // notice says so beside the value.
@@ -48,15 +53,18 @@ void CheckProjectField(const FieldSpec& field, const K& s, const TLjaKvektori& c
     } else if (section == "111") {
         for (int r = 0; r < s.count; ++r) {
             const ZELalkio& layer = *s.Row(r);
+            if (column == 1) outside.Check(field, r + 1, TextOf(layer, K::kName));
             if (column >= 2 && column <= 6) outside.Check(field, r + 1, layer.Double(kLayerDoubles[column - 2]));
             const ZELalkio* bridge = layer.linked.get();
             if (!bridge) continue;
+            if (column == 11) outside.Check(field, r + 1, TextOf(*bridge, K::kName));
             if (column >= 12 && column <= 16) outside.Check(field, r + 1, bridge->Double(column - 12));
             if (column >= 17 && column <= 19) outside.Check(field, r + 1, bridge->Int(column - 17));
         }
     } else if (section == "201") {
         for (int r = 0; r < cases.count; ++r)
-            if (column >= 2 && column <= 6)
+            if (column == 1) outside.Check(field, r + 1, TextOf(*cases.Row(r), TLjaKvektori::kName));
+            else if (column >= 2 && column <= 6)
                 CheckCaseValue(outside, field.typed, FieldPlace(section, column), r + 1, cases, r, column - 2);
     } else if (section == "202") {
         // "?" is what the readers leave for a set without a name.
@@ -69,6 +77,7 @@ void CheckProjectField(const FieldSpec& field, const K& s, const TLjaKvektori& c
     } else if (section == "501") {
         const double values[] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, s.deltaU, s.weightLower, s.weightUpper};
         if (column >= 6 && column <= 8) outside.Check(field, 0, values[column]);
+        if (column == 9) outside.Check(field, 0, s.deltaUExplanation);
     }
 }
 
@@ -106,6 +115,11 @@ OutsideTypedValues OlderProjectOutsideTyped(const TKerrosVektori& s, const TLjaK
             outside.Check(typed, place, 0, column == 5 ? s.rse : s.rsi);
         } else if (section == "100" && column >= 9 && column <= 13) {
             for (int r = 0; r < s.count; ++r) outside.Check(typed, place, r + 1, s.Row(r)->Double(kLayerDoubles[column - 9]));
+        } else if (section == "100" && column == 14) {
+            for (int r = 0; r < s.count; ++r) outside.Check(typed, place, r + 1, TextOf(*s.Row(r), K::kName));
+        } else if (section == "200" && column == 6) {
+            for (int r = 0; r < s.count; ++r)
+                if (const ZELalkio* bridge = s.Row(r)->linked.get()) outside.Check(typed, place, r + 1, TextOf(*bridge, K::kName));
         } else if (section == "200" && column >= 2 && column <= 5) {
             // A bridge is named by the layer that holds it, as the structure page shows it.
             for (int r = 0; r < s.count; ++r)
@@ -133,11 +147,15 @@ OutsideTypedValues LibraryOutsideTyped(const TKerrosVektori& library, LibrarySou
 
 OutsideTypedValues CaseFileOutsideTyped(const TLjaKvektori& cases, const std::vector<int>& lines) {
     OutsideTypedValues outside;
-    // A case line's fields 2 ... 6 are the five values of a case row, as in the project's block 201.
+    // A case line's fields 1 ... 6 are the name and the five values of a case row, as in the project's block 201.
     for (const FieldSpec& field : kProjectFields) {
-        if (std::string_view(field.section) != "201" || field.column < 2 || !HasRule(field.typed)) continue;
+        if (std::string_view(field.section) != "201" || !HasRule(field.typed)) continue;
         for (int r = 0; r < cases.count; ++r) {
             const int line = r < static_cast<int>(lines.size()) ? lines[r] : r + 1;
+            if (field.column == 1) {
+                outside.Check(field.typed, TextFieldPlace(1), line, TextOf(*cases.Row(r), TLjaKvektori::kName));
+                continue;
+            }
             CheckCaseValue(outside, field.typed, TextFieldPlace(field.column), line, cases, r, field.column - 2);
         }
     }

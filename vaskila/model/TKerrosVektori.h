@@ -249,8 +249,11 @@ public:
     // allowed), a limit that was passed, or a block holding more than its count. Empty otherwise.
     std::string readProblem;
     // What the older-file reader left out or replaced as the older program did, one sentence each
-    // ("Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0."): the user is told after the file opens.
+    // ("Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0."), and the layers the project reader dropped
+    // by their style: the user is told after the file opens.
     std::vector<std::string> readNotes;
+    // A layer of the project file whose drawing style is this or more is left out with its bridge part.
+    static constexpr int kDroppedStyle = 10000;
     static constexpr int kRefusedByRule = -4;
     // What the library reader's code says, in words, for a refusal without a readProblem.
     static std::string LibraryReadReason(int code);

@@ -660,6 +660,7 @@ bool ReadPart(BinaryReader& in, std::string& name, double values[5], int ints[3]
 
 int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
     bool refused = false;
+    readNotes.clear();
     const int result = ReadProjectBlocks(in, {101, 111}, [&](std::int32_t id) {
         if (id == 101) {
             double reserved = 0.0;
@@ -691,8 +692,20 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
                 return false;
             }
             if (hasBridge == 1 && !ReadPart(in, bridgeName, bridge, bridgeInts)) return false;
-            // Names and values are held to their rules with the rest of the model once read: a
-            // style outside the drawing styles is refused there like any other value, never dropped.
+            // A style of 10000 or more marks a layer the file leaves out: it is dropped with its
+            // bridge part, and the user is told. Any other style outside the drawing styles is
+            // refused with the rest of the model's values once read, as are the names and values.
+            if (ints[kStyle] >= kDroppedStyle) {
+                // A name of any length is named by its start, as the notice holds one line a layer.
+                std::string shown = name.size() > 60 ? name.substr(0, 60) + "\x85" : name;
+                std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+                readNotes.push_back("Lohko 111 (kerrokset), rivi " + std::to_string(k + 1) +
+                                    (name.empty() ? std::string() : " \"" + shown + "\"") + " j\xE4tettiin pois" +
+                                    (hasBridge == 1 ? " kylm\xE4siltoineen" : "") + ": piirtotyyli " +
+                                    std::to_string(ints[kStyle]) + " (" + std::to_string(kDroppedStyle) +
+                                    " tai yli) merkitsee kerroksen, jota ei lueta.");
+                continue;
+            }
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);
             if (hasBridge == 1) {

@@ -186,6 +186,16 @@ inline constexpr TextRule kProjectTextTypedRules[5] = {
 inline constexpr int kDeltaUExplanationLimit = kMaxSkippedBlock - 50;
 inline constexpr TextRule kDeltaUExplanation{.maxLength = kDeltaUExplanationLimit, .mayBeEmpty = true, .semicolons = true,
                                              .headerLines = true, .what = "DeltaU:n selite"};
+// What a one-line box of a dialog takes typed: no TAB (the box would move the focus on at one). A
+// file keeps a TAB in a name or the explanation, and the notice at open names it.
+constexpr TextRule OneLineBox(TextRule rule) {
+    rule.tabs = false;
+    return rule;
+}
+inline constexpr TextRule kLayerNameTyped = OneLineBox(kLayerName);
+inline constexpr TextRule kBridgeNameTyped = OneLineBox(kBridgeName);
+inline constexpr TextRule kCaseNameTyped = OneLineBox(kCaseName);
+inline constexpr TextRule kDeltaUExplanationTyped = OneLineBox(kDeltaUExplanation);
 // The set name as the naming line of the climate-case text file, a ';' line of its own of at most
 // 254 characters: a name is held to what a name on such a line may be, as a case's name is.
 inline constexpr TextRule kSetNameInLine = Typed(InLine(kSetName), kNameLimit);

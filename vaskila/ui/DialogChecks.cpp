@@ -34,14 +34,13 @@ void ShowStoredValuesNotice(const OutsideTypedValues& outside, const std::string
                                          platform::MessageIcon::Information);
 }
 
-std::string TypedTextProblem(const TextRule& rule, std::string_view text) {
+std::string TypedTextProblem(const TextRule& fieldRule, std::string_view text) {
+    const TextRule rule = vaskila::OneLineBox(fieldRule);
     // A rule that limits only what a text may not hold lists just that ("ei rivinvaihtoa"): the
     // message says first that any other text is allowed.
     const std::string allowed = rule.Allowed();
     const bool onlyLimits = allowed.rfind("ei ", 0) == 0;
     const std::string said = onlyLimits ? "mikä tahansa teksti, " + allowed : allowed;
-    if (text.find('\t') != std::string_view::npos)
-        return std::string(rule.what) + " sisältää sarkaimen; sallittu on " + said + ", ei sarkainta";
     std::string why = rule.Problem(text);
     const std::string tail = "sallittu on " + allowed;
     if (onlyLimits && why.size() >= tail.size() && why.compare(why.size() - tail.size(), tail.size(), tail) == 0)

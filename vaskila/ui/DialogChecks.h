@@ -23,8 +23,8 @@ std::string FormatValue(const char* format, double value);
 // kExactWholeDigits on, so that a stored value at the widened ends of its rule fits its field or cell.
 std::string FormatFitting(const char* format, double value);
 
-// "" when a text typed into a one-line field keeps its rule and holds no TAB (which such a field
-// does not take), else what is wrong and what is allowed.
+// "" when a text typed into a one-line field keeps its rule as such a box takes it (no TAB,
+// vaskila::OneLineBox), else what is wrong and what is allowed.
 std::string TypedTextProblem(const TextRule& rule, std::string_view text);
 
 // The one notice of the stored values a file brought that the dialogs would not take as typed

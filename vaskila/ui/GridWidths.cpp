@@ -18,4 +18,15 @@ void WidenToFit(platform::StringGrid& grid, int col, const std::string& text) {
     if (needed > grid.ColWidths(col)) grid.SetColWidths(col, needed);
 }
 
+void WidenToFitCells(platform::StringGrid& grid, int first, int last, int rows) {
+    for (int c = first; c <= last && rows > 0; ++c) {
+        std::string widest;
+        for (int r = 1; r <= rows; ++r) {
+            std::string cell = grid.Cells(c, r);
+            if (cell.size() > widest.size()) widest = std::move(cell);
+        }
+        WidenToFit(grid, c, widest);
+    }
+}
+
 }  // namespace vaskila_ui

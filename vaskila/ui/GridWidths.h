@@ -9,5 +9,7 @@ namespace vaskila_ui {
 
 // Widens column `col` (never narrows it) so that `text` shows whole in the grid's font.
 void WidenToFit(platform::StringGrid& grid, int col, const std::string& text);
+// Widens each column `first` ... `last` so that the longest of its cells in rows 1 ... `rows` shows whole.
+void WidenToFitCells(platform::StringGrid& grid, int first, int last, int rows);
 
 }  // namespace vaskila_ui

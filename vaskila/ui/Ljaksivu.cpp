@@ -94,6 +94,8 @@ int FillLjaKGrid(platform::Form*, platform::StringGrid& grid, KAIKKI_data& data)
     }
     grid.SetCells(0, n + 1, "*");
     for (int c = 1; c < kColumns; ++c) grid.SetCells(c, n + 1, " ");
+    // Every number shows whole, however long (a duration a file brought in exponent form).
+    vaskila_ui::WidenToFitCells(grid, 2, kColumns - 1, n);
     return 0;
 }
 

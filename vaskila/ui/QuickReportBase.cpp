@@ -185,7 +185,7 @@ void QuickReportBase::FillShared(int correctionSection, int figureSection, int p
     std::vector<std::string>& info = Item("QRMlisatiedot").lines;
     info.clear();
     if (structure_ && structure_->deltaU != 0.0) {
-        const std::string du = platform::FormatFixed(structure_->deltaU, 3) + " W/m2K";
+        const std::string du = FormatForColumn(structure_->deltaU, 3) + " W/m2K";
         if (structure_->deltaUExplanation.size() < 2) {
             info.push_back(Text2(correctionSection, 1) + " = " + du);
         } else {
@@ -208,19 +208,19 @@ void QuickReportBase::FillShared(int correctionSection, int figureSection, int p
         const double z = s.TotalVapourResistance();
         const double rt = s.CorrectedThermalResistance();
         values = {
-            platform::FormatFixed(s.UValue(), 3) + " W/m2K",
-            platform::FormatFixed(s.TotalThickness(), 3) + " mm",
-            platform::FormatFixed(s.area, 2) + " m2",
-            platform::FormatFixed(s.TotalWeight(), 2) + " kg",
-            platform::FormatFixed(s.TotalCost(), 2) + " euro",
+            FormatForColumn(s.UValue(), 3) + " W/m2K",
+            FormatForColumn(s.TotalThickness(), 3) + " mm",
+            FormatForColumn(s.area, 2) + " m2",
+            FormatForColumn(s.TotalWeight(), 2) + " kg",
+            FormatForColumn(s.TotalCost(), 2) + " euro",
             " ",
             FormatExpLower(z, 3) + " m2hPa/g",
             // Without vapour resistance (no included layer) the inverse has no meaning.
             z > 0.0 ? FormatExpLower(1.0 / z, 3) + " g/m2hPa" : std::string("---"),
             // A resistance of next to no conductivity reads in exponent form, as in the window.
             FormatForColumn(rt, 3) + " m2K/W",
-            platform::FormatFixed(s.rse, 3) + " m2K/W",
-            platform::FormatFixed(s.rsi, 3) + " m2K/W",
+            FormatForColumn(s.rse, 3) + " m2K/W",
+            FormatForColumn(s.rsi, 3) + " m2K/W",
             platform::FormatFixed(s.angle, 3),
         };
     }

@@ -132,7 +132,7 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
             longestRow = j;
         }
         // Thin films (under 0.1 mm) show their own digits, not a rounded 0.00.
-        grid.SetCells(2, j, FormatValue(d > 0.0 && d < 0.1 ? "%.3g" : "%.2f", d));
+        grid.SetCells(2, j, d > 0.0 && d < 0.1 ? FormatValue("%.3g", d) : FormatQuantity(d, 2, kExactWholeDigits));
         grid.SetCells(3, j, FormatQuantity(lambda, 4, kExactWholeDigits));
         grid.SetCells(4, j, FormatValue("%e", delta));
         grid.SetCells(5, j, FormatQuantity(row.Double(TKerrosVektori::kPrice), 2, kExactWholeDigits));
@@ -141,14 +141,7 @@ int FillKerrosGrid(platform::StringGrid& grid, KAIKKI_data& data) {
         grid.SetCells(8, j, included[row.Int(TKerrosVektori::kIncluded) == 1 ? 1 : 0]);
     }
     // Every number shows whole, however long (a 10000 mm layer, a large density).
-    for (int c = 2; c <= 6 && n > 0; ++c) {
-        std::string widest;
-        for (int j = 1; j <= n; ++j) {
-            std::string cell = grid.Cells(c, j);
-            if (cell.size() > widest.size()) widest = std::move(cell);
-        }
-        vaskila_ui::WidenToFit(grid, c, widest);
-    }
+    vaskila_ui::WidenToFitCells(grid, 2, 6, n);
     // Material names are longer than the name column's first width: it widens to the longest
     // (by its characters) up to a limit, so that the other columns stay in view.
     if (longestRow > 0 && grid.ColWidths(1) < kNameColumnLimit) {

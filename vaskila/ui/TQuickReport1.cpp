@@ -274,8 +274,8 @@ void TQuickReport1::FillLayerTable() {
         const bool included = flags[TKerrosVektori::kIncluded] == 1;
         col[0]->push_back(std::to_string(i + 1));
         col[1]->push_back(ReportColumnText(name, 20));
-        col[2]->push_back(FormatFixed(d, 2));
-        col[3]->push_back(included ? FormatFixed(TKerrosVektori::ConvertConductivity(
+        col[2]->push_back(FormatForColumn(d, 2));
+        col[3]->push_back(included ? FormatForColumn(TKerrosVektori::ConvertConductivity(
                                                      1, s.conductivityUnit, v[TKerrosVektori::kConductivity], d * 0.001),
                                                  4)
                                    : std::string("---"));
@@ -283,8 +283,8 @@ void TQuickReport1::FillLayerTable() {
                                                         1, pu, v[TKerrosVektori::kPermeability], d * 0.001),
                                                     6)
                                    : std::string("---"));
-        col[5]->push_back(FormatFixed(v[TKerrosVektori::kPrice], 2));
-        col[6]->push_back(FormatFixed(v[TKerrosVektori::kDensity], 2));
+        col[5]->push_back(FormatForColumn(v[TKerrosVektori::kPrice], 2));
+        col[6]->push_back(FormatForColumn(v[TKerrosVektori::kDensity], 2));
     }
 
     bool anyBridge = false;
@@ -309,12 +309,12 @@ void TQuickReport1::FillLayerTable() {
         const bool shared = share > 0.0;
         col[0]->push_back(std::to_string(i + 1));
         col[1]->push_back(ReportColumnText(name, 20));
-        col[2]->push_back(shared && included ? FormatFixed(b[TKerrosVektori::kBridgeConductivity], 4) : "---");
+        col[2]->push_back(shared && included ? FormatForColumn(b[TKerrosVektori::kBridgeConductivity], 4) : "---");
         col[3]->push_back(shared ? FormatFixed(share, 1) : "---");
-        col[4]->push_back(shared ? FormatFixed(b[TKerrosVektori::kBridgePrice], 2) : "---");
-        col[5]->push_back(shared ? FormatFixed(b[TKerrosVektori::kBridgeDensity], 2) : "---");
+        col[4]->push_back(shared ? FormatForColumn(b[TKerrosVektori::kBridgePrice], 2) : "---");
+        col[5]->push_back(shared ? FormatForColumn(b[TKerrosVektori::kBridgeDensity], 2) : "---");
         col[6]->push_back(chi > 0.0 && included
-                              ? FormatFixed(chi, 2) + " (" + std::to_string(bi[TKerrosVektori::kPointCount]) + ")"
+                              ? FormatForColumn(chi, 2) + " (" + std::to_string(bi[TKerrosVektori::kPointCount]) + ")"
                               : "---");
     }
 }
@@ -345,7 +345,7 @@ void TQuickReport1::FillResults() {
     const int du = cases_->durationUnit;
     if (du >= 1 && du <= 3)
         Item("QRLabel10").caption = ReportColumnText(name, 30) + " (" +
-                                    FormatFixed(TLjaKvektori::ConvertDuration(1, du, hours), 1) + kDurationUnits[du - 1];
+                                    FormatForColumn(TLjaKvektori::ConvertDuration(1, du, hours), 1) + kDurationUnits[du - 1];
 
     const int n = s.count;
     if (n <= 0) return;

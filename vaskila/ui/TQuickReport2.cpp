@@ -86,7 +86,7 @@ void TQuickReport2::Fill(KAIKKI_data* data) {
                 name.clear();
                 s.GetLayer(i, &name, nullptr, nullptr);
                 names.push_back(ReportColumnText(name, 20));
-                thicknesses.push_back(platform::FormatFixed(s.LayerThickness(i), 2));
+                thicknesses.push_back(FormatForColumn(s.LayerThickness(i), 2));
             }
         }
     }
@@ -106,7 +106,7 @@ void TQuickReport2::FillChart() {
     for (const platform::ChartPoint& p : bars.Points())
         if (p.y > 0.0) total += p.y;
     if (cases_->count > 0)
-        Item("QRLabel13").caption = Text2(214, 1) + " " + platform::FormatFixed(total, 3) + " kWh)";
+        Item("QRLabel13").caption = Text2(214, 1) + " " + FormatForColumn(total, 3) + " kWh)";
     bars.color = platform::colors::kRed;
     bars.marks.background = platform::colors::kYellow;
 }

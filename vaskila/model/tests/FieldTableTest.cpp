@@ -277,6 +277,60 @@ TEST_F(FieldTable, EveryWayInNamesStoredValuesBeyondTheDialogsAtTheirPlaceInThei
     }
 }
 
+// A TAB, which no one-line box of the dialogs takes typed, in a stored layer or bridge name, case
+// name or DeltaU explanation opens, and the notice at open names it at its place, at every way in
+// that brings one.
+TEST_F(FieldTable, AStoredTabIsNamedAtOpenAsTheDialogsRefuseOneTyped) {
+    KAIKKI_data source("Vaskila");
+    TKerrosVektori& s = *source.structure;
+    vtest::AddLayer(s, "Lauta", 20, 0.12);
+    const int wool = vtest::AddLayer(s, "Villa\t50", 150, 0.037);
+    vtest::AddBridge(s, wool, 10.0, 0.12);
+    const char* bridgeName[] = {"Runko\tk600", nullptr, nullptr};
+    s.SetBridge(wool, bridgeName, nullptr, nullptr);
+    s.deltaU = 0.01;
+    s.deltaUExplanation = "Kiinnikkeet\t2 kpl/m2";
+    const char* caseName[] = {"Tammi\tkuu"};
+    const double january[] = {-10.0, 21.0, 90.0, 40.0, 744.0};
+    source.cases->AddRow(caseName, january, nullptr);
+    KAIKKI_data d("Vaskila");
+    ASSERT_EQ(d.LoadProject(folder_.Write("sarkain.lam", source.ProjectImage())), 0) << d.readProblem;
+    const std::string project = vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts).Notice();
+
+    vtest::OlderFile older = vtest::ExampleOlderFile(11001);
+    older.layers[0].name = "Lau\tta";
+    KAIKKI_data e("Vaskila");
+    ASSERT_EQ(e.OpenProject(folder_.Write("vanha.dat", vtest::OlderFileBytes(11001, older))), 0) << e.readProblem;
+
+    C cases(15, 5);
+    CaseFileFault fault;
+    ASSERT_EQ(cases.ReadText("[Sarja]\nMittaus;0;0;50;50;-1\nHelmi\tkuu;-10;21;90;40;672\n", &fault), 0) << fault.problem;
+
+    struct Way {
+        const char* what;
+        std::string notice;
+        std::vector<std::string> lines;
+    };
+    for (const Way& way : {Way{"project", project,
+                               {"- 111/1, rivi 2: kerroksen nimi \"Villa\t50\"; ikkunat ottavat",
+                                "- 111/11, rivi 2: kylm\xE4sillan nimi \"Runko\tk600\"",
+                                "- 201/1, rivi 1: tarkasteluhetken nimi \"Tammi\tkuu\"",
+                                "- 501/9: DeltaU:n selite \"Kiinnikkeet\t2 kpl/m2\""}},
+                           Way{"older project", vaskila::OlderProjectOutsideTyped(*e.structure, *e.cases).Notice(),
+                               {"- 100/14, rivi 1: kerroksen nimi \"Lau\tta\""}},
+                           Way{"climate cases", vaskila::CaseFileOutsideTyped(cases, fault.caseLines).Notice(),
+                               {"- kentt\xE4 1, rivi 3: tarkasteluhetken nimi \"Helmi\tkuu\""}}}) {
+        SCOPED_TRACE(way.what);
+        for (const std::string& line : way.lines) {
+            const std::size_t at = way.notice.find(line);
+            ASSERT_NE(at, std::string::npos) << way.notice;
+            const std::string whole = way.notice.substr(at, way.notice.find('\n', at) - at);
+            EXPECT_NE(whole.find("ei sarkainta"), std::string::npos) << whole;
+        }
+        EXPECT_EQ(std::count(way.notice.begin(), way.notice.end(), '\n'), static_cast<long>(way.lines.size())) << way.notice;
+    }
+}
+
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
     KAIKKI_data open("Vaskila");
     ASSERT_EQ(open.LoadProject(folder_.Write("esimerkki.lam", example_)), 0) << open.readProblem;

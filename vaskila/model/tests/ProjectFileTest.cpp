@@ -200,12 +200,13 @@ TEST_F(ProjectFile, ShortTextsAndEmptySetName) {
     EXPECT_EQ(back.structure->deltaUExplanation, "");
 }
 
-// A drawing style outside the styles is refused naming the block, the row, the field and its rule,
-// however large: none is dropped with its bridge part, which a save would then lose.
-TEST_F(ProjectFile, EveryStyleOutsideTheDrawingStylesIsRefusedNamingIt) {
+// A drawing style outside the styles is refused naming the block, the row, the field and its rule;
+// one of 10000 or more marks a layer the file leaves out: it is dropped with its bridge part, the
+// next layer reads as written, and the open names the layer dropped.
+TEST_F(ProjectFile, AStyleOf10000OrMoreDropsItsLayerAndOtherStylesOutsideAreRefused) {
     KAIKKI_data before("Vaskila");
     AddLayer(*before.structure, "Vanha", 100, 0.1);
-    for (int style : {0, -5, 18, 9999, 10000, 2147483647, INT_MIN}) {
+    for (int style : {0, -5, 18, 9999, INT_MIN}) {
         SCOPED_TRACE(style);
         KAIKKI_data source("Vaskila");
         FillProject(source);
@@ -217,6 +218,33 @@ TEST_F(ProjectFile, EveryStyleOutsideTheDrawingStylesIsRefusedNamingIt) {
                   std::string::npos)
             << before.readProblem;
         EXPECT_EQ(before.structure->count, 1);
+    }
+    for (int style : {10000, INT_MAX}) {
+        SCOPED_TRACE(style);
+        KAIKKI_data source("Vaskila");
+        FillProject(source);
+        source.structure->Row(1)->SetInt(TKerrosVektori::kStyle, style);
+        KAIKKI_data read("Vaskila");
+        ASSERT_EQ(read.LoadProject(folder_.Write("tyyli.lam", source.ProjectImage())), 0) << read.readProblem;
+        ASSERT_EQ(read.structure->count, 2);
+        std::string name;
+        double v[TKerrosVektori::kDoubleColumns];
+        read.structure->GetLayer(1, &name, v, nullptr);
+        EXPECT_EQ(name, "");
+        EXPECT_EQ(v[TKerrosVektori::kThickness], 13.0);
+        EXPECT_EQ(read.structure->HasBridge(0) + read.structure->HasBridge(1), 0);
+        ASSERT_FALSE(read.openNotes.empty());
+        EXPECT_NE(read.openNotes[0].find("Lohko 111 (kerrokset), rivi 2 \"Mineraalivilla\" j\xE4tettiin pois kylm\xE4siltoineen: "
+                                         "piirtotyyli " + std::to_string(style)),
+                  std::string::npos)
+            << read.openNotes[0];
+        // What is left saves and opens as itself, without a word.
+        const std::string saved = folder_.File("jaljella.lam");
+        ASSERT_EQ(read.SaveProject(saved), 0);
+        KAIKKI_data back("Vaskila");
+        ASSERT_EQ(back.LoadProject(saved), 0) << back.readProblem;
+        EXPECT_TRUE(back.openNotes.empty());
+        EXPECT_EQ(back.ProjectImage(), read.ProjectImage());
     }
     for (int style : {1, 17}) {
         KAIKKI_data source("Vaskila");
@@ -390,6 +418,50 @@ TEST_F(ProjectFile, ProjectWithoutAnIncludedLayerOpensSaysSoAndSaves) {
     EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
 }
 
+// A file cut short, or whose block ends before its count and lengths, is refused naming the block
+// cut or damaged, or after which block the file ends (the end block missing).
+TEST_F(ProjectFile, ACutOrDamagedFileNamesItsBlock) {
+    KAIKKI_data source("Vaskila");
+    FillProject(source);
+    const std::string bytes = source.ProjectImage();
+    const Blocks blocks(bytes);
+    std::size_t layersAt = 4;
+    for (const auto& [id, block] : blocks.list) {
+        if (id == 111) break;
+        layersAt += block.size();
+    }
+    // The case block counting two cases but holding one; the explanation longer than its block.
+    Blocks twoCases = blocks, longExplanation = blocks;
+    for (auto& [id, block] : twoCases.list) {
+        if (id == 201) block.replace(8, 4, std::string("\x02\0\0\0", 4));
+    }
+    for (auto& [id, block] : longExplanation.list) {
+        if (id == 501) block.replace(8 + 20 + 24, 4, std::string("\xE8\x03\0\0", 4));
+    }
+    struct Case {
+        std::string file;
+        const char* named;
+    };
+    const Case cases[] = {
+        {bytes.substr(0, bytes.size() - 8),
+         "Tiedosto päättyy lohkon 601 (laskentatapa) jälkeen: loppulohko (tunnus 0) puuttuu"},
+        {bytes.substr(0, 4), "Tiedosto päättyy heti tunnisteen 11020 jälkeen: loppulohko"},
+        {bytes.substr(0, layersAt + 2), "Tiedosto päättyy lohkon 101 (rakenne) jälkeen kesken seuraavan lohkon otsikon"},
+        {bytes.substr(0, layersAt + 6), "Lohko 111 (kerrokset) katkeaa: tiedosto päättyy lohkon 101 (rakenne) jälkeen kesken lohkon otsikon"},
+        {bytes.substr(0, layersAt + 8 + 10), "Lohko 111 (kerrokset) katkeaa"},
+        {twoCases.Image(), "Lohko 201 (tarkasteluhetket) on vaurioitunut"},
+        {longExplanation.Image(), "Lohko 501 (laskenta-asetukset) on vaurioitunut"},
+    };
+    KAIKKI_data d("Vaskila");
+    AddLayer(*d.structure, "Vanha", 100, 0.1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        EXPECT_LT(d.LoadProject(folder_.Write("rikki.lam", c.file)), 0);
+        EXPECT_NE(d.readProblem.find(c.named), std::string::npos) << d.readProblem;
+        EXPECT_EQ(d.structure->count, 1);
+    }
+}
+
 TEST_F(ProjectFile, DamagedFilesLeaveTheProjectAsItWas) {
     KAIKKI_data good("Vaskila");
     FillProject(good);
@@ -411,10 +483,13 @@ TEST_F(ProjectFile, DamagedFilesLeaveTheProjectAsItWas) {
         EXPECT_EQ(ReadFileBytes(probe), before);
     };
 
-    // Every truncation of a valid file.
+    // Every truncation of a valid file; each after the magic number says what is cut.
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         const int r = d.LoadProject(folder_.Write("cut.lam", bytes.substr(0, cut)));
         ASSERT_NE(r, 0) << cut;
+        if (cut >= 4) {
+            EXPECT_NE(d.readProblem, "") << cut;
+        }
         unchanged();
     }
     // Hostile blocks: a layer count of millions, a name longer than its block, a block larger than
@@ -637,8 +712,8 @@ TEST_F(ProjectFile, TestersFilesAreRefusedOrOpenWithAWord) {
         const char* said;  // in readProblem when refused, in openNotes when opened; "" nothing
     };
     const Case cases[] = {
-        {"layer_style_10000.lam", TKerrosVektori::kRefusedByRule, "piirtotyyli on 10000"},
-        {"layer_style_int32max.lam", TKerrosVektori::kRefusedByRule, "piirtotyyli on 2147483647"},
+        {"layer_style_10000.lam", 0, "rivi 1 \"Pois\" j\xE4tettiin pois kylm\xE4siltoineen: piirtotyyli 10000"},
+        {"layer_style_int32max.lam", 0, "rivi 1 \"Pois\" j\xE4tettiin pois: piirtotyyli 2147483647"},
         {"layer_block_twice.lam", -2, "Lohko 111 (kerrokset) on tiedostossa kahdesti"},
         {"no_layer_block.lam", -2, "Lohko 111 (kerrokset) puuttuu"},
         {"no_case_block.lam", -2, "Lohko 201 (tarkasteluhetket) puuttuu"},

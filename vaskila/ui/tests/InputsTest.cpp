@@ -1,6 +1,7 @@
 // The climate-case page and dialog, the project-texts page and the layer position dialog, driven
 // through the scripted services as a user would.
 #include "vaskila/ui/DialogChecks.h"
+#include "vaskila/ui/GridWidths.h"
 #include "vaskila/ui/Lisatsivu.h"
 #include "vaskila/ui/ManualHelp.h"
 #include "vaskila/ui/TAsetuksetFRM.h"
@@ -891,6 +892,10 @@ TEST_F(Inputs, StoredValuesBeyondTheTypedRangesAreKeptUntilChanged) {
     AddCase("Ikuinen", -5, 21, 80, 40, 1e100);
     InitLjaKGrid(&window, grid, data);
     EXPECT_EQ(grid.Cells(6, 1), "1.00e+100");
+    // Shown whole: its column is as wide as the value needs.
+    const int width = grid.ColWidths(6);
+    vaskila_ui::WidenToFit(grid, 6, grid.Cells(6, 1));
+    EXPECT_EQ(grid.ColWidths(6), width);
     services.messages.shown.clear();
     services.modal.Script<TKosteusjalampo>([&](TKosteusjalampo& d) {
         EXPECT_EQ(d.Edit6.Text(), "1.000000e+100");

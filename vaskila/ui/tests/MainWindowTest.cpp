@@ -180,10 +180,13 @@ TEST_F(MainWindowTest, UnreadableProjectIsNamedWithItsFaultAndLosesNothing) {
         int code;
     } cases[] = {
         {write("tyhja.lam", ""), "Tiedosto on tyhjä.", -3},
-        {write("alku.lam", bytes.substr(0, 6)), "Tiedosto päättyy kesken tai sen kerros-", -2},
-        {write("loppu.lam", bytes.substr(0, bytes.size() - 6)), "Tiedosto päättyy kesken tai sen kerros-",
-         -2},
-        {write("tekstit.lam", textsCounted(1)), "sen lisätiedot ja asetukset", -301},
+        {write("alku.lam", bytes.substr(0, 6)),
+         "Tiedosto päättyy heti tunnisteen 11020 jälkeen kesken seuraavan lohkon otsikon.", -2},
+        {write("loppu.lam", bytes.substr(0, bytes.size() - 6)),
+         "Tiedosto päättyy lohkon 601 (laskentatapa) jälkeen kesken seuraavan lohkon otsikon.", -2},
+        {write("ilman-loppua.lam", bytes.substr(0, bytes.size() - 8)),
+         "Tiedosto päättyy lohkon 601 (laskentatapa) jälkeen: loppulohko (tunnus 0) puuttuu", -2},
+        {write("tekstit.lam", textsCounted(1)), "Lohko 301 (lisätiedot) on vaurioitunut", -301},
         {write("muistio.lam", "ostoslista\nmaitoa\n"), "Tiedosto ei ole Vaskilan projektitiedosto.", -3},
         {Path("puuttuu.lam"), "Tiedostoa ei ole.", -1},
         {Path("kansio.lam"), "Nimellä on kansio, ei tiedosto.", -1},
@@ -1136,12 +1139,20 @@ TEST_F(MainWindowTest, ProjectWithoutAnIncludedLayerOpensSaysWhyAndSaves) {
 }
 
 // What the reader passed over and a value outside what the dialogs take are told in one notice.
+// What the reader left out or passed over (a layer whose style marks it left out, bytes after the
+// end block) and the stored values the dialogs would not take (a humidity of 150 %, a tab in a
+// case name) are told in the one notice at open.
 TEST_F(MainWindowTest, WhatTheReaderDidNotKeepIsToldInTheOneNotice) {
     const std::string path = Path("lisa.lam");
+    int layers = 0;
     {
         KAIKKI_data d(Path("Vaskila"));
         ASSERT_EQ(d.OpenProject(SavedProject("lisa.lam")), 0);
         d.cases->Row(0)->SetDouble(TLjaKvektori::kIndoorHumidity, 150.0);
+        d.cases->Row(0)->SetText(TLjaKvektori::kName, "Tammi\tkuu");
+        ASSERT_EQ(d.structure->CopyLayer(0, 0), 0);
+        layers = d.structure->count;
+        d.structure->Row(0)->SetInt(TKerrosVektori::kStyle, 10000);
         std::string image = d.ProjectImage();
         image += "roskaa";
         std::ofstream(path, std::ios::binary) << image;
@@ -1153,7 +1164,12 @@ TEST_F(MainWindowTest, WhatTheReaderDidNotKeepIsToldInTheOneNotice) {
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const std::string& text = services.messages.shown[0].text;
     EXPECT_NE(text.find("Loppulohkon jälkeen on 6 tavua, joita ei lueta eikä tallenneta."), std::string::npos) << text;
+    EXPECT_NE(text.find("- Lohko 111 (kerrokset), rivi 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("jätettiin pois"), std::string::npos) << text;
+    EXPECT_NE(text.find("piirtotyyli 10000"), std::string::npos) << text;
     EXPECT_NE(text.find("sisäilman suhteellinen kosteus"), std::string::npos) << text;
+    EXPECT_NE(text.find("- 201/1, rivi 1: tarkasteluhetken nimi \"Tammi\tkuu\""), std::string::npos) << text;
+    EXPECT_EQ(w.Data().structure->count, layers - 1);
 }
 
 TEST_F(MainWindowTest, ModeSwitchSetsViewsWeightsAndKeepsThePage) {

@@ -204,6 +204,31 @@ TEST_F(Reports, LayerTableColumnsByIncludedFlagAndDisplayUnit) {
     }
 }
 
+// Stored values at the far ends of their file rules print in the exponent form of the other
+// columns, sign and all, so that none runs into the column beside it; ordinary values as before.
+TEST_F(Reports, BigStoredValuesPrintInExponentForm) {
+    AddLayer("Valtava", 1e100, 0.04, 7.2e-4, -1e100, 1e100);
+    AddLayer("Vaneri", 10.0, 0.13, 3.6e-6, 400.0, 600.0);
+    const char* texts[] = {"Rima", nullptr, nullptr};
+    const double bridge[] = {1e100, 1e100, 10.0, -1e100, 1e100};
+    const int ints[] = {2, 1, 0};
+    t.Structure().SetBridge(1, texts, bridge, ints);
+    t.AddCase("Ikuinen", -10.0, 20.0, 80.0, 40.0, 1e100);
+    TQuickReport1 r;
+    r.Fill(&t.data);
+    EXPECT_EQ(r.Item("QRLabel10").caption, "Ikuinen (1.000e+100 h)");
+    const auto all = {"QRMkerrosNro", "QRMkerros1", "QRMkerros2", "QRMkerros3", "QRMkerros4", "QRMkerros5", "QRMkerros6"};
+    EXPECT_EQ(Row(r, all, 1), (std::vector<std::string>{"1", "Valtava", "1.000e+100", "0.0400", "7.200000e-04", "-1.000e+100", "1.000e+100"}));
+    EXPECT_EQ(Row(r, all, 2), (std::vector<std::string>{"2", "Vaneri", "10.00", "0.1300", "3.600000e-06", "400.00", "600.00"}));
+    EXPECT_EQ(Row(r, all, 5), (std::vector<std::string>{"2", "Rima", "1.000e+100", "10.0", "-1.000e+100", "1.000e+100", "1.000e+100 (1)"}));
+    EXPECT_EQ(r.Item("QRMemo2").lines.at(1), "1.000e+100 mm");
+    for (const std::string& figure : r.Item("QRMemo2").lines) EXPECT_LE(figure.size(), 20u) << figure;
+
+    TQuickReport2 sheet;
+    sheet.Fill(&t.data);
+    EXPECT_EQ(sheet.Item("QRMkerros2").lines, (std::vector<std::string>{Id(213, 2), "1.000e+100", "10.00"}));
+}
+
 // The U correction and project text 5 in the additional information; the project boxes.
 TEST_F(Reports, AdditionalInformationAndProjectTexts) {
     AddLayer("Vaneri", 10.0, 0.13, 3.6e-6, 400.0, 600.0);

@@ -3,6 +3,7 @@
 #include "vaskila/ui/Raksivu.h"
 
 #include "platform/graphics/RecordingCanvas.h"
+#include "vaskila/ui/GridWidths.h"
 #include "vaskila/ui/tests/StructureTestSupport.h"
 
 #include <algorithm>
@@ -112,16 +113,29 @@ TEST_F(StructurePage, DataGridOfWorkedExample) {
     EXPECT_EQ(sheet.Cells(1, 9), "2.000e+18 m2K/W");
 }
 
-// The layer grid writes a conductivity or price at the file rule's end in exponent form, ordinary
-// values as before.
+// The layer grid writes a thickness, conductivity, price or density at the file rule's end, and any
+// beyond the digits a double holds exactly, in exponent form, each shown whole in its column;
+// ordinary values as before.
 TEST_F(StructurePage, LayerGridWritesValuesAtTheFileLimitsInExponentForm) {
     AddTo(*data.structure, "Huippu", 100.0, 1e100, 1e-4, 1e100, 0.0);
     AddTo(*data.structure, "Villa", 150.0, 0.04, 7.2e-4, 60.0, 30.0);
+    AddTo(*data.structure, "Paksu", 1e100, 0.04, 7.2e-4, -1e100, 1e100);
+    AddTo(*data.structure, "Kerros", 2e15, 0.04, 7.2e-4, 0.0, 0.0);
     InitKerrosGrid(&window, grid, data);
     EXPECT_EQ(grid.Cells(3, 1), "1.0000e+100");
     EXPECT_EQ(grid.Cells(5, 1), "1.00e+100");
+    EXPECT_EQ(grid.Cells(2, 2), "150.00");
     EXPECT_EQ(grid.Cells(3, 2), "0.0400");
     EXPECT_EQ(grid.Cells(5, 2), "60.00");
+    EXPECT_EQ(grid.Cells(2, 3), "1.00e+100");
+    EXPECT_EQ(grid.Cells(5, 3), "-1.00e+100");
+    EXPECT_EQ(grid.Cells(6, 3), "1.00e+100");
+    EXPECT_EQ(grid.Cells(2, 4), "2.00e+15");
+    for (int c = 2; c <= 6; ++c) {
+        const int width = grid.ColWidths(c);
+        for (int r = 1; r <= 4; ++r) vaskila_ui::WidenToFit(grid, c, grid.Cells(c, r));
+        EXPECT_EQ(grid.ColWidths(c), width) << "column " << c << " does not show its cells whole";
+    }
 }
 
 TEST_F(StructurePage, DeleteKerrosOnlyOnLayerRows) {
