@@ -151,7 +151,11 @@ EditOutcome DeleteTemperatureGroup(KaikkiData& data, int g, RepairAnswers* answe
         const RepairAnswers done = RepairEveryReference(data, 1);
         data.ResetDeletionMarkers();
         if (answers != nullptr) *answers = done;
-        return EditOutcome::Applied(SpacesMovedMessage(data, done));
+        std::string told = SpacesMovedMessage(data, done);
+        const std::string rows = RowsOffGroupMessage(GroupKind::kTemperature, done);
+        if (!told.empty() && !done.rowsOffGroup.empty()) told += "\n\n" + rows;
+        else if (told.empty()) told = rows;
+        return EditOutcome::Applied(told);
     });
 }
 
@@ -162,8 +166,25 @@ EditOutcome DeleteRadiationGroup(KaikkiData& data, int b, RepairAnswers* answers
         const RepairAnswers done = RepairEveryReference(data, 1);
         data.ResetDeletionMarkers();
         if (answers != nullptr) *answers = done;
-        return EditOutcome::Applied();
+        return EditOutcome::Applied(RowsOffGroupMessage(GroupKind::kRadiation, done));
     });
+}
+
+std::string RowsOffGroupMessage(GroupKind kind, const RepairAnswers& answers) {
+    const bool radiation = kind == GroupKind::kRadiation;
+    if (answers.rowsOffGroup.empty())
+        return radiation ? "Poistettua säteilyryhmää ei käyttänyt mikään rakenneosa: muut tiedot eivät muuttuneet."
+                         : "Poistettua lämpötilaryhmää ei käyttänyt mikään rakenneosa eikä ilmanvaihto: niiden tiedot eivät "
+                           "muuttuneet.";
+    std::string text = radiation ? "Poistettu säteilyryhmä oli käytössä. Näiltä riveiltä poistettiin säteilyryhmä ja "
+                                   "ilmansuunta, eikä niille nyt lasketa aurinkokuormaa:"
+                                 : "Poistettu lämpötilaryhmä oli käytössä. Näiltä riveiltä poistettiin viittaus siihen:";
+    // A notice a person reads: the first rows, and how many more.
+    constexpr std::size_t kShown = 20;
+    const std::vector<std::string>& rows = answers.rowsOffGroup;
+    for (std::size_t i = 0; i < rows.size() && i < kShown; ++i) text += "\n- " + rows[i];
+    if (rows.size() > kShown) text += "\n- ja " + std::to_string(rows.size() - kShown) + " muuta";
+    return text + "\n\nTarkista ne.";
 }
 
 std::string SpacesMovedMessage(const KaikkiData& data, const RepairAnswers& answers) {

@@ -502,8 +502,7 @@ void TMainForm::PoistaNappiClick() {
         }
     } else if (activeType == kTemperatureTree) {
         r = Tarkhetsh_DeleteItem(this, HierarkiaPuu, *data, &repaired, &told);
-        if (r == -1) Message(9);
-        if (r >= 0 && (repaired.components == kReferenceCleared || repaired.ventilation == kReferenceCleared)) Message(11);
+        if (r == -1) Message(9);  // the deletion's outcome names the rows that lost the group, or that none did
     }
     if (!told.empty())
         platform::Services().Messages().Show(told, Text(21, 1), platform::MessageButtons::Ok,
