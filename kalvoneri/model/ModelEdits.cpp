@@ -151,11 +151,7 @@ EditOutcome DeleteTemperatureGroup(KaikkiData& data, int g, RepairAnswers* answe
         const RepairAnswers done = RepairEveryReference(data, 1);
         data.ResetDeletionMarkers();
         if (answers != nullptr) *answers = done;
-        std::string told = SpacesMovedMessage(data, done);
-        const std::string rows = RowsOffGroupMessage(GroupKind::kTemperature, done);
-        if (!told.empty() && !done.rowsOffGroup.empty()) told += "\n\n" + rows;
-        else if (told.empty()) told = rows;
-        return EditOutcome::Applied(told);
+        return EditOutcome::Applied(SpacesMovedMessage(data, done));
     });
 }
 
@@ -166,19 +162,14 @@ EditOutcome DeleteRadiationGroup(KaikkiData& data, int b, RepairAnswers* answers
         const RepairAnswers done = RepairEveryReference(data, 1);
         data.ResetDeletionMarkers();
         if (answers != nullptr) *answers = done;
-        return EditOutcome::Applied(RowsOffGroupMessage(GroupKind::kRadiation, done));
+        return EditOutcome::Applied(RadiationGroupDeletedMessage(done));
     });
 }
 
-std::string RowsOffGroupMessage(GroupKind kind, const RepairAnswers& answers) {
-    const bool radiation = kind == GroupKind::kRadiation;
-    if (answers.rowsOffGroup.empty())
-        return radiation ? "Poistettua säteilyryhmää ei käyttänyt mikään rakenneosa: muut tiedot eivät muuttuneet."
-                         : "Poistettua lämpötilaryhmää ei käyttänyt mikään rakenneosa eikä ilmanvaihto: niiden tiedot eivät "
-                           "muuttuneet.";
-    std::string text = radiation ? "Poistettu säteilyryhmä oli käytössä. Näiltä riveiltä poistettiin säteilyryhmä ja "
-                                   "ilmansuunta, eikä niille nyt lasketa aurinkokuormaa:"
-                                 : "Poistettu lämpötilaryhmä oli käytössä. Näiltä riveiltä poistettiin viittaus siihen:";
+std::string RadiationGroupDeletedMessage(const RepairAnswers& answers) {
+    if (answers.rowsOffGroup.empty()) return "Poistettua säteilyryhmää ei käyttänyt mikään rakenneosa: muut tiedot eivät muuttuneet.";
+    std::string text = "Poistettu säteilyryhmä oli käytössä. Näiltä riveiltä poistettiin säteilyryhmä ja ilmansuunta, eikä "
+                       "niille nyt lasketa aurinkokuormaa:";
     // A notice a person reads: the first rows, and how many more.
     constexpr std::size_t kShown = 20;
     const std::vector<std::string>& rows = answers.rowsOffGroup;
