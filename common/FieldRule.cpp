@@ -9,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -407,6 +409,17 @@ std::string NarrowedFieldsText(std::span<const NarrowedField> fields) {
     return text;
 }
 
+const char* WithFixedTextReason(const FieldRuleRef& rule, const char* reason) {
+    const ValueRule* const* number = std::get_if<const ValueRule*>(&rule);
+    if (number == nullptr || *number == nullptr || !EndsAtFixedTextMaximum(**number)) return reason;
+    if (reason == nullptr || *reason == '\0') return kWhyFixedTextMaximum;
+    if (std::string_view(reason).find(kWhyFixedTextMaximum) != std::string_view::npos) return reason;
+    static std::map<std::string, std::string> both;
+    std::string& text = both[reason];
+    if (text.empty()) text = std::string(reason) + "; " + kWhyFixedTextMaximum;
+    return text.c_str();
+}
+
 // ---- The notice at open ----
 
 namespace {
@@ -465,10 +478,12 @@ std::string OutsideTypedValues::Notice(std::string_view file, std::size_t maxLin
 std::string OutsideTypedNotice(std::span<const OutsideTypedValue> values, std::string_view file, std::size_t maxLines) {
     if (values.empty()) return {};
     std::string text = file.empty() ? std::string("Tiedostossa") : "Tiedostossa \"" + std::string(file) + "\"";
-    text += values.size() == 1 ? " on arvo, jota ikkunat eivät ottaisi näppäimistöltä. Se on avattu sellaisenaan ja "
-                                 "tallennetaan sellaisenaan, kunnes muutat sitä:"
-                               : " on arvoja, joita ikkunat eivät ottaisi näppäimistöltä. Ne on avattu sellaisinaan ja "
-                                 "tallennetaan sellaisinaan, kunnes muutat niitä:";
+    // A number is kept as the same number, not as the same text: the writer writes it in the file's
+    // own form ("25000000.000" as "2.500000E+07", "1.5" as "1.500").
+    text += values.size() == 1 ? " on arvo, jota ikkunat eivät ottaisi näppäimistöltä. Se on avattu ja tallennetaan "
+                                 "samana arvona, kunnes muutat sitä (luvun tallennus kirjoittaa tiedoston omassa muodossa):"
+                               : " on arvoja, joita ikkunat eivät ottaisi näppäimistöltä. Ne on avattu ja tallennetaan "
+                                 "samoina arvoina, kunnes muutat niitä (luvut tallennus kirjoittaa tiedoston omassa muodossa):";
     // Every value fits, or all but the last line go to values and that one counts the rest.
     const std::size_t cap = std::max<std::size_t>(maxLines, 2);
     const std::size_t shown = values.size() <= cap ? values.size() : cap - 1;

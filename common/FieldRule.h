@@ -225,6 +225,11 @@ FormatFit FitToFormat(const FieldRuleRef& rule, const FormatLimit& format);
 // What the format carries, as the list of narrowings says it ("32-bittinen kokonaisluku").
 std::string FormatWords(const FormatLimit& format);
 
+// The reason of a file rule that ends where its fixed decimals stop keeping the number read
+// (EndsAtFixedTextMaximum): `reason` followed by kWhyFixedTextMaximum, or that alone when `reason`
+// is empty; `reason` itself for any other rule. The text lives as long as the program.
+const char* WithFixedTextReason(const FieldRuleRef& rule, const char* reason);
+
 // "" when an entry is sound: its file rule is its format's own and it gives no reason, or narrower
 // and it says why. Else what is wrong, in English for the tests: a narrowing without a reason, a
 // reason whose rule is the format's own (stale), a rule wider than the format, a rule of another

@@ -37,6 +37,13 @@ std::string RowFileNumber(double value, int decimals) {
     return platform::FormatFixed(value, decimals < 0 ? 6 : decimals);
 }
 
+bool EndsAtFixedTextMaximum(const ValueRule& rule) {
+    if (rule.rowForm || rule.whole || rule.decimals < 0 || !rule.choices.empty()) return false;
+    const double end = std::max(std::fabs(rule.minimum), std::fabs(rule.maximum)) * std::fabs(rule.fileFactor);
+    const double limit = FixedTextMaximum(rule.decimals);
+    return std::fabs(end - limit) <= 1e-9 * limit;
+}
+
 std::string ValueRule::Written(double value) const {
     const double x = FileNumber(*this, value);
     if (rowForm) return RowFileNumber(x, decimals);

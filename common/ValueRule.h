@@ -71,6 +71,23 @@ std::string RowFileNumber(double value, int decimals);
 // The magnitude above which a row file writes a number in exponent form.
 inline constexpr double kRowFileFixedMaximum = 1e7;
 
+// The largest magnitude that a number written with `decimals` fixed decimals ("%.5f") carries as
+// the number it was read from. The text gives every digit of the double, and a double keeps 15
+// significant digits: beyond this a save would write another number than the file held (9e35 read
+// and written as 899999999999999934876806823842676736.00000).
+constexpr double FixedTextMaximum(int decimals) {
+    double maximum = 1.0;
+    for (int digits = 15 - decimals; digits > 0; --digits) maximum *= 10.0;
+    return maximum;
+}
+// Why a file rule ends at FixedTextMaximum, for the list of narrowed file rules.
+inline constexpr const char* kWhyFixedTextMaximum =
+    "tiedosto kirjoittaa luvun kiintein desimaalein kaikkine numeroineen, ja liukuluku pitää niistä 15 merkitsevää: "
+    "suurempi luku tallentuisi toisena lukuna (9e35 muotoon 899999999999999934876806823842676736.00000)";
+// Whether a rule of a fixed-decimals number (not a row file's, which turns to "%E") ends at
+// FixedTextMaximum in the file's unit.
+bool EndsAtFixedTextMaximum(const ValueRule& rule);
+
 // A number of a range or a value as a message shows it: whole numbers in full ("1000000"), others
 // as short as they read back ("0.00001"), "nan" and "inf" as such.
 std::string RuleNumber(double value);

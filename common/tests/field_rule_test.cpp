@@ -356,8 +356,8 @@ TEST(OpenNoticeTest, NamesEachStoredValueOutsideItsTypedRuleAndNothingElse) {
     outside.Check(&kTypes, "705/200", 0, 0.0);
     ASSERT_EQ(outside.Values().size(), 3u);
     EXPECT_EQ(outside.Notice("talo.lam"),
-              "Tiedostossa \"talo.lam\" on arvoja, joita ikkunat eivät ottaisi näppäimistöltä. Ne on avattu sellaisinaan "
-              "ja tallennetaan sellaisinaan, kunnes muutat niitä:\n"
+              "Tiedostossa \"talo.lam\" on arvoja, joita ikkunat eivät ottaisi näppäimistöltä. Ne on avattu ja tallennetaan "
+              "samoina arvoina, kunnes muutat niitä (luvut tallennus kirjoittaa tiedoston omassa muodossa):\n"
               "- 201/5, rivi 2: sisäilman suhteellinen kosteus 150 %; ikkunat ottavat 0 ... 100 %\n"
               "- 201/4: sauvan nimi \"Pitkä palkki\"; ikkunat ottavat enintään 5 merkkiä, ei puolipistettä eikä rivinvaihtoa\n"
               "- 705/200: rakennustyyppi 0; ikkunat ottavat kokonaisluku 1 ... 11");

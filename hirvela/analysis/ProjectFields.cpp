@@ -31,9 +31,6 @@ const char* SectionName(int section) {
 // Why a file rule takes less than its format: the engine cannot compute with the rest.
 constexpr const char* kWhyCase = "viittaa kuormitustapaukseen; tulosten yhdistely tarvitsee tapauksen, joka on olemassa";
 constexpr const char* kWhyOnMember = "paikka on sauvalla (0 ... sauvan pituus); rakennemalli ei ulotu sauvan ulkopuolelle";
-constexpr const char* kWhySurface =
-    "laskentamalli kantaa pintakuorman kerrottuna kuormitusleveydellä (enintään 100000 mm) rivinsä lukuna, jonka itseisarvo "
-    "on enintään 1e36: pintakuorman luku tiedostossa (N/mm2 tai Nmm/mm2) enintään 1e31";
 constexpr const char* kWhyOwnLimit =
     "tiedosto pitää yhdistelmän oman sallitun siirtymän negatiivisena (0: ei omaa rajaa); positiivista lukua siirtymätarkastelu "
     "ei tunne";
@@ -92,9 +89,16 @@ FormatLimit ValueFormat(const ProjectValue& p) {
     }
 }
 
+// The fields with the reason of a file rule that ends where a row's fixed decimals stop keeping
+// the number read, beside the reason of its own.
+std::vector<FieldSpec> WithFixedTextReasons(std::vector<FieldSpec> fields) {
+    for (FieldSpec& f : fields) f.narrowed = WithFixedTextReason(f.rule, f.narrowed);
+    return fields;
+}
+
 // The row fields of the cases and combinations, which a load-case file holds as well.
 const std::vector<FieldSpec>& CaseFields() {
-    static const std::vector<FieldSpec> fields = {
+    static const std::vector<FieldSpec> fields = WithFixedTextReasons({
         {"301", 1, &kCaseName, &kTypedCaseName, kWhyName, kRowText},
         {"301", 2, &kDurationClass, {},
          "aikaluokka on materiaalitaulukon aikaluokkaluettelon rivi; mitoitusarvot luetaan siltä riviltä", kRowInt},
@@ -107,7 +111,7 @@ const std::vector<FieldSpec>& CaseFields() {
         {"401", 4, &kCase, {}, kWhyCase, kRowInt},
         {"401", 5, &valuerule::kFileOwnLimit, &valuerule::kOwnLimit, kWhyOwnLimit, kRowFixed3},
         {"401", 5, &valuerule::kFileCombinationFactor, &valuerule::kCombinationFactor, "", kRowFixed3},
-    };
+    });
     return fields;
 }
 
@@ -126,7 +130,7 @@ std::span<const FieldSpec> LibraryFields() {
         };
         // Kept for later use and never computed with: whatever the format carries.
         for (int c = 4; c <= 12; ++c) all.push_back({"pl1", c, &kSectionReserved, {}, "", kRowFixed3});
-        return all;
+        return WithFixedTextReasons(all);
     }();
     return fields;
 }
@@ -196,12 +200,12 @@ std::span<const FieldSpec> ProjectFields() {
             for (int type : {KuormaVektori::kPoint, KuormaVektori::kLine, KuormaVektori::kSurface})
                 for (bool moment : {false, true})
                     all.push_back({"501", column, &FileLoadValueRule(type, moment), &LoadValueRule(type, moment),
-                                   type == KuormaVektori::kSurface ? kWhySurface : "", kRowFixed5});
+                                   "", kRowFixed5});
         all.push_back({"501", 8, &kLoadStart, {}, kWhyOnMember, kRowFixed3});
         all.push_back({"501", 9, &kLoadEnd, {}, kWhyOnMember, kRowFixed3});
         for (int section : {601, 602, 603, 604, 605, 606, 607, 608, 609, 701}) values(section);
         texts(801);
-        return all;
+        return WithFixedTextReasons(all);
     }();
     return fields;
 }

@@ -19,6 +19,7 @@
 #include "common/TextRoutines.h"
 #include "common/ZELsarakevektori.h"
 #include "hirvela/analysis/ModelRules.h"
+#include "hirvela/analysis/ValueRules.h"
 
 #include <span>
 #include <string>
@@ -75,7 +76,7 @@ inline constexpr TextRule kActiveRow{.mayBeEmpty = true, .semicolons = true, .wh
 inline constexpr TextRule kActiveName{.mayBeEmpty = true, .semicolons = true, .what = "valitun poikkileikkauksen nimi"};
 // A library row: its shape, then its dimensions and eight values kept for later use.
 inline constexpr ChoiceRule kSectionShape{.first = 1, .last = 2, .what = "poikkileikkauksen muoto"};
-inline constexpr ValueRule kSectionReserved{.minimum = -kFieldDoubleLimit, .maximum = kFieldDoubleLimit, .decimals = 3,
+inline constexpr ValueRule kSectionReserved{.minimum = -valuerule::kRowNumberKept, .maximum = valuerule::kRowNumberKept, .decimals = 3,
                                             .what = "poikkileikkauksen varattu arvo"};
 }  // namespace fieldrule
 

@@ -157,14 +157,16 @@ constexpr ValueRule LoadRule(double factor, const char* unit, double limit = 100
 constexpr ValueRule kLoadRules[3][2] = {{LoadRule(1000.0, "kN"), LoadRule(1000000.0, "kNm", 1000)},
                                         {LoadRule(1.0, "kN/m"), LoadRule(1000.0, "kNm/m")},
                                         {LoadRule(0.001, "kN/m2"), LoadRule(1.0, "kNm/m2")}};
-// A file's load: whatever a row's number carries (1e36 N, N/mm, N mm ...), in the dialog's unit.
-// The calculation model carries a surface load times the load width (up to 100000 mm) as a number
-// of its own row, so a surface load takes at most 1e31 N/mm2.
+// A file's load: whatever a row's "%.5f" number keeps as the number read (1e10 N, N/mm, N mm ...:
+// FixedTextMaximum), in the dialog's unit. The calculation model carries a surface load times the
+// load width (up to 100000 mm) as a number of its own row, far inside what that row takes.
+constexpr double kLoadKept = FixedTextMaximum(5);
 constexpr ValueRule kFileLoadRules[3][2] = {
-    {LoadRule(1000.0, "kN", kFieldDoubleLimit / 1000.0), LoadRule(1000000.0, "kNm", kFieldDoubleLimit / 1000000.0)},
-    {LoadRule(1.0, "kN/m", kFieldDoubleLimit), LoadRule(1000.0, "kNm/m", kFieldDoubleLimit / 1000.0)},
-    {LoadRule(0.001, "kN/m2", 1e34), LoadRule(1.0, "kNm/m2", 1e31)}};
-static_assert(kFileLoadRules[1][0].maximum == kFieldDoubleLimit, "a line load takes what a row's number carries");
+    {LoadRule(1000.0, "kN", kLoadKept / 1000.0), LoadRule(1000000.0, "kNm", kLoadKept / 1000000.0)},
+    {LoadRule(1.0, "kN/m", kLoadKept), LoadRule(1000.0, "kNm/m", kLoadKept / 1000.0)},
+    {LoadRule(0.001, "kN/m2", kLoadKept * 1000.0), LoadRule(1.0, "kNm/m2", kLoadKept)}};
+static_assert(kFileLoadRules[1][0].maximum == kLoadKept, "a line load takes what a row's number keeps");
+static_assert(kLoadKept * 100000.0 < kFieldDoubleLimit, "a surface load times the load width fits a row of the model");
 
 int LoadIndex(int type) { return type == KuormaVektori::kPoint ? 0 : type == KuormaVektori::kLine ? 1 : 2; }
 

@@ -56,11 +56,14 @@ inline constexpr ValueRule kCombinationFactor{.minimum = -1000, .maximum = 1000,
                                               .what = "yhdistelmän kerroin"};
 inline constexpr ValueRule kOwnLimit{.minimum = 0.001, .maximum = 1000, .decimals = 3, .fileFactor = -1, .zeroNotGiven = true,
                                      .what = "yhdistelmän oma sallittu siirtymä", .unit = "mm"};
-// The same as a project file may hold them: any factor or limit a row's number carries (the engine
+// What a row's "%.3f" number keeps as the very number read (FixedTextMaximum): the file rules of
+// the row numbers below end there, though the row reader takes up to kFieldDoubleLimit.
+inline constexpr double kRowNumberKept = FixedTextMaximum(3);
+// The same as a project file may hold them: any factor or limit a row's number keeps (the engine
 // combines and divides them in doubles, whose range is far wider).
-inline constexpr ValueRule kFileCombinationFactor{.minimum = -kFieldDoubleLimit, .maximum = kFieldDoubleLimit, .decimals = 3,
+inline constexpr ValueRule kFileCombinationFactor{.minimum = -kRowNumberKept, .maximum = kRowNumberKept, .decimals = 3,
                                                   .what = "yhdistelmän kerroin"};
-inline constexpr ValueRule kFileOwnLimit{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3, .fileFactor = -1,
+inline constexpr ValueRule kFileOwnLimit{.minimum = 0.001, .maximum = kRowNumberKept, .decimals = 3, .fileFactor = -1,
                                          .zeroNotGiven = true, .what = "yhdistelmän oma sallittu siirtymä", .unit = "mm"};
 // A position of a support, a hinge or a load along the member, mm; the member's length bounds it.
 inline constexpr ValueRule kPosition{.minimum = 0, .maximum = 100000, .decimals = 3, .what = "paikka", .unit = "mm"};
@@ -69,12 +72,12 @@ inline constexpr ValueRule kSectionWidth{.minimum = 1, .maximum = 10000, .decima
 inline constexpr ValueRule kSectionHeight{.minimum = 1, .maximum = 10000, .decimals = 3, .what = "korkeus H", .unit = "mm"};
 inline constexpr ValueRule kSectionDiameter{.minimum = 1, .maximum = 10000, .decimals = 3, .what = "halkaisija D", .unit = "mm"};
 // The same as a library file or a project's copy of its section may hold them: any size above 0
-// that a row's number carries.
-inline constexpr ValueRule kFileSectionWidth{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3, .what = "leveys B",
+// that a row's number keeps.
+inline constexpr ValueRule kFileSectionWidth{.minimum = 0.001, .maximum = kRowNumberKept, .decimals = 3, .what = "leveys B",
                                              .unit = "mm"};
-inline constexpr ValueRule kFileSectionHeight{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3, .what = "korkeus H",
+inline constexpr ValueRule kFileSectionHeight{.minimum = 0.001, .maximum = kRowNumberKept, .decimals = 3, .what = "korkeus H",
                                               .unit = "mm"};
-inline constexpr ValueRule kFileSectionDiameter{.minimum = 0.001, .maximum = kFieldDoubleLimit, .decimals = 3,
+inline constexpr ValueRule kFileSectionDiameter{.minimum = 0.001, .maximum = kRowNumberKept, .decimals = 3,
                                                 .what = "halkaisija D", .unit = "mm"};
 }  // namespace valuerule
 

@@ -161,6 +161,8 @@ public:
     // Whether refusedValue names damaged sections (one twice, one lost, lines under no section's
     // header) rather than a value.
     bool sectionsDamaged = false;
+    // Whether the file refused is a project cut right after its kind (section 1): it ends early.
+    bool endsAfterKind = false;
     // Why the last LoadProject did not read the file, in the words the window shows: the value or
     // row refusedValue names, or that the file is no project of this program (or is damaged).
     std::string NotReadReason() const;

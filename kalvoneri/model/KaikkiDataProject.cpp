@@ -55,6 +55,26 @@ int LeadingInt(const std::string& text) {
     return static_cast<int>(std::clamp<long>(platform::ParseLeadingInt(text), INT_MIN, INT_MAX));
 }
 
+// The lines before the first section header: the file's own notes (a template's sources), which
+// no section holds and the reader passes over.
+std::vector<std::string> NotesBeforeSections(const CSVTiedosto& file) {
+    std::vector<std::string> notes;
+    for (int i = 0, n = file.lines.Count(); i < n && !CSVTiedosto::IsHeader(file.lines.Get(i)); ++i)
+        notes.push_back(file.lines.Get(i));
+    return notes;
+}
+
+// Whether the file is a project that ends right after its kind (section 1): no version line and no
+// section after it, so that nothing of the model is there to read.
+bool EndsAfterKind(const CSVTiedosto& file) {
+    if (LeadingInt(LineOf(file, 1, 1)) != kFileKind || file.LineCount(2) > 0) return false;
+    for (int i = 0, n = file.lines.Count(); i < n; ++i) {
+        const std::string& line = file.lines.Get(i);
+        if (CSVTiedosto::IsHeader(line) && line != CSVTiedosto::HeaderLine(1) && line != CSVTiedosto::HeaderLine(2)) return false;
+    }
+    return true;
+}
+
 // The folder of a project path without its final separator; "" for a bare file name.
 std::string ProjectFolder(const std::string& path) { return platform::SplitPath(path).first; }
 
@@ -846,6 +866,9 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
 }
 
 std::string KaikkiData::NotReadReason() const {
+    if (endsAfterKind)
+        return "Tiedosto päättyy kesken: siinä on vain tiedoston laji (osio 1), ja siitä puuttuvat versio (osio 2) ja "
+               "kaikki mallin osat.";
     if (refusedValue.empty())
         return "Tiedostoformaatti vanha tai tuntematon: tiedosto ei ole Kalvonerin projekti, tai se on vaurioitunut.";
     if (sectionsDamaged) return "Tiedosto on vaurioitunut, eikä sitä lueta:\n" + refusedValue + ".";
@@ -931,7 +954,11 @@ int KaikkiData::SaveProject(const std::string& path) {
 
     CSVTiedosto& f = projectFile;
     const std::string previousName = f.fileName;
-    f.SetLines(platform::StringList(ProjectText()));  // the scrambled form stays as the store had it
+    // The notes before the first section of the file read (a template's sources) stay at its head.
+    std::vector<std::string> lines = NotesBeforeSections(f);
+    const std::vector<std::string> model = ProjectText();
+    lines.insert(lines.end(), model.begin(), model.end());
+    f.SetLines(platform::StringList(lines));  // the scrambled form stays as the store had it
 
     // The store writes through a temporary file beside the project, which replaces the project
     // file only when complete: a failed save leaves the old file, and the current name stays.
@@ -974,6 +1001,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     droppedLines.clear();
     refusedValue.clear();
     sectionsDamaged = false;
+    endsAfterKind = false;
     missingSections.clear();
     olderLayouts.clear();
     linesReadAsNumbers.clear();
@@ -993,6 +1021,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     }
     const CSVTiedosto& f = projectFile;
     if (LeadingInt(LineOf(f, 1, 1)) != kFileKind || LeadingInt(LineOf(f, 2, 1)) < kFileVersion) {
+        endsAfterKind = EndsAfterKind(f);
         projectFile = std::move(previous);
         return 0;
     }

@@ -163,8 +163,20 @@ EditOutcome DeleteRadiationGroup(KaikkiData& data, int b, RepairAnswers* answers
         const RepairAnswers done = RepairEveryReference(data, 1);
         data.ResetDeletionMarkers();
         if (answers != nullptr) *answers = done;
-        return EditOutcome::Applied();
+        return EditOutcome::Applied(RadiationGroupDeletedMessage(done));
     });
+}
+
+std::string RadiationGroupDeletedMessage(const RepairAnswers& answers) {
+    if (answers.rowsOffGroup.empty()) return "Poistettua säteilyryhmää ei käyttänyt mikään rakenneosa: muut tiedot eivät muuttuneet.";
+    std::string text = "Poistettu säteilyryhmä oli käytössä. Näiltä riveiltä poistettiin säteilyryhmä ja ilmansuunta, eikä "
+                       "niille nyt lasketa aurinkokuormaa:";
+    // A notice a person reads: the first rows, and how many more.
+    constexpr std::size_t kShown = 20;
+    const std::vector<std::string>& rows = answers.rowsOffGroup;
+    for (std::size_t i = 0; i < rows.size() && i < kShown; ++i) text += "\n- " + rows[i];
+    if (rows.size() > kShown) text += "\n- ja " + std::to_string(rows.size() - kShown) + " muuta";
+    return text + "\n\nTarkista ne.";
 }
 
 std::string SpacesMovedMessage(const KaikkiData& data, const RepairAnswers& answers) {

@@ -39,6 +39,9 @@ EditOutcome DeleteRadiationGroup(KaikkiData& data, int b, RepairAnswers* answers
 // The message a window shows after a temperature group deletion moved spaces to group 1, naming
 // them and the group they are on now; "" when no space moved.
 std::string SpacesMovedMessage(const KaikkiData& data, const RepairAnswers& answers);
+// The message after a radiation group was deleted: the components that lost their reference to it,
+// by name, or that none used it.
+std::string RadiationGroupDeletedMessage(const RepairAnswers& answers);
 
 // A row as a dialog builds it, in the table's layout (texts, doubles, integers).
 struct RowValues {

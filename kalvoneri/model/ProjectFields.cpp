@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -335,6 +336,8 @@ const char* FileRuleNarrowing(const FieldRuleRef& rule) {
         {&v::file::kEnergyPrice, kAmount},
         {&v::file::kGainA0, "a = a0 + tau / tau0 ja hyödyntämisaste on a / (a + 1), kun lämpökuormat ja häviöt ovat yhtä suuret: "
                             "a0 alle 0 voi jakaa nollalla"},
+        {&v::file::kDesignOutdoor, "mitoittava sisälämpötila on vähintään asteen ulkolämpötilan yläpuolella"},
+        {&v::file::kDesignIndoor, "mitoittava sisälämpötila on vähintään asteen ulkolämpötilan yläpuolella"},
         {&v::file::kDesignCirculation, kAmount}, {&v::file::kDesignWaterFlow, kAmount},
         {&v::kDwellings, "energiatodistuksen asuntomääräluokat: 1 ... 6"},
         {&v::file::kCertificateArea, kAmount}, {&v::file::kSaving, kAmount},
@@ -373,11 +376,13 @@ const char* FileRuleNarrowing(const FieldRuleRef& rule) {
     };
     const void* address = std::visit([](auto* r) { return static_cast<const void*>(r); }, rule);
     if (address == nullptr) return "";
-    for (const auto& [r, reason] : kReasons)
-        if (r == address) return reason;
+    const char* reason = "";
+    for (const auto& [r, why] : kReasons)
+        if (r == address) reason = why;
     for (const ChoiceRule& flag : v::kCertificateFlags)
-        if (address == &flag) return "energiatodistuksen valintaruutu: 0 tai 1";
-    return "";
+        if (address == &flag) reason = "energiatodistuksen valintaruutu: 0 tai 1";
+    // A setting or a parameter ends where its fixed decimals stop keeping the number read.
+    return WithFixedTextReason(rule, reason);
 }
 
 std::span<const ProjectField> ProjectFieldTable() {

@@ -47,18 +47,25 @@ Markers MarkersOf(const KaikkiData& data) {
 
 // Shared walk of a table: the optional temperature-group column, the space columns (the first of
 // them decides whether the row belonged to the deleted space) and, for components, the radiation
-// group with its orientation.
+// group with its orientation. A row whose group reference changed to its cleared value is named in
+// `offGroup` as "<kind> \"<name>\"" when given.
 int Repair(ZELvektori& table, const KaikkiData& data, int keep, int temperatureColumn,
-           std::initializer_list<int> spaceColumns, int radiationColumn, int orientationColumn) {
+           std::initializer_list<int> spaceColumns, int radiationColumn, int orientationColumn,
+           const char* kind = "", std::vector<std::string>* offGroup = nullptr) {
     const Markers m = MarkersOf(data);
     const int temperatureGroups = data.periods.GroupCount();
     const int radiationGroups = data.radiation.GroupCount();
     int result = 0;
     for (int r = 0; r < table.count;) {
         ZELalkio& row = *table.Row(r);
+        bool lostGroup = false;
         if (m.temperatureGroup >= 0 && temperatureColumn >= 0) {
             int g = row.Int(temperatureColumn);
-            if (RepairGroup(g, m.temperatureGroup, temperatureGroups, 0)) result = kReferenceCleared;
+            const int before = g;
+            if (RepairGroup(g, m.temperatureGroup, temperatureGroups, 0) && g != before) {
+                result = kReferenceCleared;
+                lostGroup = true;
+            }
             row.SetInt(temperatureColumn, g);
         }
         if (m.space >= 0 || m.insertedSpace >= 0) {
@@ -81,15 +88,33 @@ int Repair(ZELvektori& table, const KaikkiData& data, int keep, int temperatureC
         }
         if (m.radiationGroup >= 0 && radiationColumn >= 0) {
             int g = row.Int(radiationColumn);
+            const int before = g;
             if (RepairGroup(g, m.radiationGroup, radiationGroups, 0)) {
-                result = kReferenceCleared;
+                // A row without an orientation on group 0 took no radiation from the group.
+                if (g != before || row.Int(orientationColumn) != 0) {
+                    result = kReferenceCleared;
+                    lostGroup = true;
+                }
                 row.SetInt(orientationColumn, 0);
             }
             row.SetInt(radiationColumn, g);
         }
+        if (lostGroup && offGroup != nullptr) {
+            const char* name = row.Text(0);
+            offGroup->push_back(std::string(kind) + " \"" + (name != nullptr ? name : "") + "\"");
+        }
         ++r;
     }
     return result;
+}
+
+int RepairComponents(KaikkiData& data, int keep, std::vector<std::string>* offGroup) {
+    return Repair(data.components, data, keep, rakosa::kTemperatureGroup, {rakosa::kSpace, rakosa::kSecondSpace},
+                  rakosa::kRadiationGroup, rakosa::kOrientation, "rakenneosa", offGroup);
+}
+
+int RepairVentilation(KaikkiData& data, int keep, std::vector<std::string>* offGroup) {
+    return Repair(data.ventilation, data, keep, iv::kTemperatureGroup, {iv::kSpace}, -1, -1, "ilmanvaihto", offGroup);
 }
 
 // The spaces' temperature groups (the integer part of a double column, 1 and up): a space on the
@@ -124,20 +149,15 @@ std::vector<std::string> RepairSpaceGroups(TilaVektori& spaces, int deleted, int
 RepairAnswers RepairEveryReference(KaikkiData& data, int keep) {
     RepairAnswers done;
     done.spacesOnGroupOne = RepairSpaceGroups(data.spaces, data.periods.deletedGroup, data.periods.GroupCount());
-    done.components = Rakosash_RepairReferences(data, keep);
-    done.ventilation = Ilmastointish_RepairReferences(data, keep);
+    done.components = RepairComponents(data, keep, &done.rowsOffGroup);
+    done.ventilation = RepairVentilation(data, keep, &done.rowsOffGroup);
     done.appliances = Slaitesh_RepairReferences(data, keep);
     return done;
 }
 
-int Rakosash_RepairReferences(KaikkiData& data, int keep) {
-    return Repair(data.components, data, keep, rakosa::kTemperatureGroup,
-                  {rakosa::kSpace, rakosa::kSecondSpace}, rakosa::kRadiationGroup, rakosa::kOrientation);
-}
+int Rakosash_RepairReferences(KaikkiData& data, int keep) { return RepairComponents(data, keep, nullptr); }
 
-int Ilmastointish_RepairReferences(KaikkiData& data, int keep) {
-    return Repair(data.ventilation, data, keep, iv::kTemperatureGroup, {iv::kSpace}, -1, -1);
-}
+int Ilmastointish_RepairReferences(KaikkiData& data, int keep) { return RepairVentilation(data, keep, nullptr); }
 
 int Slaitesh_RepairReferences(KaikkiData& data, int keep) {
     return Repair(data.appliances, data, keep, -1, {slaite::kSpace}, -1, -1);

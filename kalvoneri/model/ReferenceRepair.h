@@ -25,11 +25,14 @@ constexpr int kReferenceCleared = 101;
 #include <vector>
 
 // What one repair of every reference did: 101 when rows of a table lost their space or group (or
-// were deleted with their space), by table, and the spaces that lost their temperature group and
-// were put on group 1, by name.
+// were deleted with their space), by table, the spaces that lost their temperature group and were
+// put on group 1, by name, and the components and ventilation rows that lost their temperature or
+// radiation group ("rakenneosa \"Ikkuna\""). A reference already at its cleared value (a wall on
+// radiation group 0 without an orientation) loses nothing and is not counted.
 struct RepairAnswers {
     int components = 0, ventilation = 0, appliances = 0;
     std::vector<std::string> spacesOnGroupOne;
+    std::vector<std::string> rowsOffGroup;
 };
 
 // The one repair that every deletion and insertion runs: the spaces' temperature groups, then

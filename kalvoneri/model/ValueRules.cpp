@@ -94,7 +94,25 @@ std::string TemperatureGroupsProblem(int groups, int radiationGroups) {
     return "projektissa ei ole lämpötilaryhmää perusryhmän lisäksi; lämpötilaryhmiä on oltava vähintään yksi";
 }
 
-std::string StoredProblem(const ValueRule& rule, double stored) { return rule.Problem(stored / rule.fileFactor); }
+std::string StoredProblem(const ValueRule& rule, double stored) {
+    if (rule.fileFactor == 1.0) return rule.Problem(stored);
+    // A value the file keeps in another unit than the one shown (thousandths) is checked as the file
+    // holds it, against the rule's ends in the file's unit, and named so: turned into the unit shown
+    // by the factor, a value at an end would move past it by its last bits. The ends carry the
+    // fifteen digits a limit has, not the noise of the multiplication.
+    auto fileEnd = [&rule](double end) {
+        const double x = end * rule.fileFactor;
+        double rounded = x;
+        return std::isfinite(x) && platform::ParseDouble(platform::FormatExp(x, 14), rounded) ? rounded : x;
+    };
+    ValueRule inFile = rule;
+    inFile.minimum = std::min(fileEnd(rule.minimum), fileEnd(rule.maximum));
+    inFile.maximum = std::max(fileEnd(rule.minimum), fileEnd(rule.maximum));
+    inFile.step = std::fabs(rule.step * rule.fileFactor);
+    inFile.fileFactor = 1.0;
+    inFile.unit = "";
+    return inFile.Problem(stored);
+}
 
 bool FieldTakes(const ValueRule& rule, double shown) {
     if (rule.FieldDecimals() == ValueRule::kExact && rule.decimals != ValueRule::kExact)

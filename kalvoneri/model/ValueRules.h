@@ -36,6 +36,10 @@ inline constexpr double kRowMaximum = kFieldDoubleLimit;
 // magnitude the pair reader takes.
 inline constexpr double kSettingMaximum = DBL_MAX;
 inline constexpr double kParameterMaximum = kFieldDoubleLimit;
+// What the two keep as the very numbers read: a setting's "%.3f" up to 1e12, a parameter's "%.5f"
+// up to 1e10 (FixedTextMaximum); a file holding more is refused naming the value.
+inline constexpr double kSettingKept = FixedTextMaximum(kSettingDecimals);
+inline constexpr double kParameterKept = FixedTextMaximum(kParameterDecimals);
 // Below this a row value other than 0 is written in exponent form too.
 inline constexpr double kRowFixedMinimum = 1e-7;
 // The smallest number above 0: a divisor's file rule takes every positive number the file keeps.
@@ -191,16 +195,16 @@ inline constexpr ValueRule kSaving{.minimum = 0.0, .maximum = 1000000.0, .decima
 // The certificate's consumption data (parameters 261-266 and 271-277): the project carries them, and
 // the certificate's export writes the year and the consumption; no calculation reads them, so the
 // file keeps any number of its decimals.
-inline constexpr ValueRule kConsumptionYear{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
-inline constexpr ValueRule kNormalDegreeDays{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
-inline constexpr ValueRule kYearDegreeDays{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
-inline constexpr ValueRule kLocationFactor{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
-inline constexpr ValueRule kGenerationEfficiency{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
-inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
-inline constexpr ValueRule kConsumption{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
+inline constexpr ValueRule kConsumptionYear{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "kulutustietojen vuosi"};
+inline constexpr ValueRule kNormalDegreeDays{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "normaalivuoden lämmitystarveluku"};
+inline constexpr ValueRule kYearDegreeDays{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "tarkasteluvuoden lämmitystarveluku"};
+inline constexpr ValueRule kLocationFactor{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "paikkakuntakohtainen korjauskerroin"};
+inline constexpr ValueRule kGenerationEfficiency{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "lämmöntuottojärjestelmän hyötysuhde"};
+inline constexpr ValueRule kConsumptionGrossArea{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "rakennuksen bruttoala", .unit = "m2"};
+inline constexpr ValueRule kConsumption{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "toteutunut kulutus"};
 // A parameter key the program gives no meaning: kept and written again, as any number the file
 // keeps as itself.
-inline constexpr ValueRule kOtherParameter{.minimum = -kParameterMaximum, .maximum = kParameterMaximum, .decimals = kParameterDecimals, .what = "muu parametri"};
+inline constexpr ValueRule kOtherParameter{.minimum = -kParameterKept, .maximum = kParameterKept, .decimals = kParameterDecimals, .what = "muu parametri"};
 
 // What the project file may hold of a number where its dialog takes less (the dialog's rule above
 // is then its typed rule): what the format carries (a setting or a parameter with its decimals, a
@@ -276,33 +280,36 @@ inline constexpr ValueRule kDaysPerWeek = InRow(valuerule::kDaysPerWeek, 0.0, 7.
 inline constexpr ValueRule kRecoveryEfficiency = InRow(valuerule::kRecoveryEfficiency, 0.0, 100.0);
 inline constexpr ValueRule kWaterHeatLoadShare = InRow(valuerule::kWaterHeatLoadShare, 0.0, 100.0);
 inline constexpr ValueRule kHeatLoadShare = InRow(valuerule::kHeatLoadShare, 0.0, 100.0);
-// The calculation settings (section 701) keep any number of their decimals, the design-power
-// parameters (section 705) up to kParameterMaximum.
-inline constexpr ValueRule kEnergyPrice = InFile(valuerule::kEnergyPrice, 0.0, kSettingMaximum);
+// The calculation settings (section 701) keep their decimals up to kSettingKept, the design-power
+// parameters (section 705) up to kParameterKept.
+inline constexpr ValueRule kEnergyPrice = InFile(valuerule::kEnergyPrice, 0.0, kSettingKept);
 // New spaces take it into their rows, which keep its decimals up to kRowFixedMaximum.
 inline constexpr ValueRule kNewSpaceHeatingEfficiency = InFile(valuerule::kNewSpaceHeatingEfficiency, 0.001, kRowFixedMaximum);
-inline constexpr ValueRule kGainA0 = InFile(valuerule::kGainA0, 0.0, kSettingMaximum);
+inline constexpr ValueRule kGainA0 = InFile(valuerule::kGainA0, 0.0, kSettingKept);
 // A tau0 of 0 or less computes as the limit of a = a0 + tau / tau0.
-inline constexpr ValueRule kGainTau0 = InFile(valuerule::kGainTau0, -kSettingMaximum, kSettingMaximum);
+inline constexpr ValueRule kGainTau0 = InFile(valuerule::kGainTau0, -kSettingKept, kSettingKept);
 inline constexpr double kParameterSmallest = 0.00001;
 // The indoor one must be at least a degree above the outdoor one: the model's check of the two.
-inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kParameterMaximum, kParameterMaximum);
-inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kParameterMaximum, kParameterMaximum);
-inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kParameterMaximum, kParameterMaximum);
-inline constexpr ValueRule kRoomHeatingEfficiency = InFile(valuerule::kRoomHeatingEfficiency, kParameterSmallest, kParameterMaximum);
-inline constexpr ValueRule kSupplyHeatingEfficiency = InFile(valuerule::kSupplyHeatingEfficiency, kParameterSmallest, kParameterMaximum);
-inline constexpr ValueRule kWaterHeatingEfficiency = InFile(valuerule::kWaterHeatingEfficiency, kParameterSmallest, kParameterMaximum);
-// Kept in the file in thousandths of the value shown: kParameterMaximum in the file is 1e39 shown.
-inline constexpr double kThousandthsMaximum = 1e39;
+// So the outdoor one ends a degree below the top of a parameter, the indoor one a degree above its
+// bottom.
+inline constexpr double kDesignTemperatureGap = 1.0;
+inline constexpr ValueRule kDesignOutdoor = InFile(valuerule::kDesignOutdoor, -kParameterKept, kParameterKept - kDesignTemperatureGap);
+inline constexpr ValueRule kDesignIndoor = InFile(valuerule::kDesignIndoor, -kParameterKept + kDesignTemperatureGap, kParameterKept);
+inline constexpr ValueRule kDesignExhaust = InFile(valuerule::kDesignExhaust, -kParameterKept, kParameterKept);
+inline constexpr ValueRule kRoomHeatingEfficiency = InFile(valuerule::kRoomHeatingEfficiency, kParameterSmallest, kParameterKept);
+inline constexpr ValueRule kSupplyHeatingEfficiency = InFile(valuerule::kSupplyHeatingEfficiency, kParameterSmallest, kParameterKept);
+inline constexpr ValueRule kWaterHeatingEfficiency = InFile(valuerule::kWaterHeatingEfficiency, kParameterSmallest, kParameterKept);
+// Kept in the file in thousandths of the value shown: kParameterKept in the file is 1e13 shown.
+inline constexpr double kThousandthsMaximum = kParameterKept * 1000.0;
 inline constexpr ValueRule kDesignCirculation = InFile(valuerule::kDesignCirculation, 0.0, kThousandthsMaximum);
 inline constexpr ValueRule kDesignWaterFlow = InFile(valuerule::kDesignWaterFlow, 0.0, kThousandthsMaximum);
-inline constexpr ValueRule kDesignCoolingEfficiency = InFile(valuerule::kDesignCoolingEfficiency, kParameterSmallest, kParameterMaximum);
-inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolingRatio, kParameterSmallest, kParameterMaximum);
+inline constexpr ValueRule kDesignCoolingEfficiency = InFile(valuerule::kDesignCoolingEfficiency, kParameterSmallest, kParameterKept);
+inline constexpr ValueRule kDesignCoolingRatio = InFile(valuerule::kDesignCoolingRatio, kParameterSmallest, kParameterKept);
 // The certificate's heated area and its measures' savings.
-inline constexpr ValueRule kCertificateArea = InFile(valuerule::kCertificateArea, 0.0, kParameterMaximum);
-inline constexpr ValueRule kSaving = InFile(valuerule::kSaving, 0.0, kParameterMaximum);
+inline constexpr ValueRule kCertificateArea = InFile(valuerule::kCertificateArea, 0.0, kParameterKept);
+inline constexpr ValueRule kSaving = InFile(valuerule::kSaving, 0.0, kParameterKept);
 // The certificate's number of persons: the export writes it rounded, whatever its sign.
-inline constexpr ValueRule kPersons = InFile(valuerule::kPersons, -kParameterMaximum, kParameterMaximum);
+inline constexpr ValueRule kPersons = InFile(valuerule::kPersons, -kParameterKept, kParameterKept);
 }  // namespace file
 
 inline constexpr double kRadiationMaximum = 1000000.0;
@@ -368,7 +375,7 @@ inline constexpr TextRule kCertificateText{.mayBeEmpty = true, .semicolons = tru
 // outdoor one, K.
 inline constexpr int kDesignOutdoorKey = 241;
 inline constexpr int kDesignIndoorKey = 245;
-inline constexpr double kDesignIndoorAboveOutdoor = 1.0;
+inline constexpr double kDesignIndoorAboveOutdoor = file::kDesignTemperatureGap;
 
 }  // namespace valuerule
 

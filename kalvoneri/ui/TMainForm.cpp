@@ -501,9 +501,13 @@ void TMainForm::PoistaNappiClick() {
             if (repaired.appliances > 100) Message(8);
         }
     } else if (activeType == kTemperatureTree) {
+        const int temperatureGroups = data->periods.GroupCount();
         r = Tarkhetsh_DeleteItem(this, HierarkiaPuu, *data, &repaired, &told);
         if (r == -1) Message(9);
-        if (r >= 0 && (repaired.components == kReferenceCleared || repaired.ventilation == kReferenceCleared)) Message(11);
+        // A radiation group's deletion names the rows that lost it, or that none did, in its outcome.
+        if (r >= 0 && data->periods.GroupCount() < temperatureGroups &&
+            (repaired.components == kReferenceCleared || repaired.ventilation == kReferenceCleared))
+            Message(11);
     }
     if (!told.empty())
         platform::Services().Messages().Show(told, Text(21, 1), platform::MessageButtons::Ok,

@@ -450,6 +450,23 @@ struct BrokenProject {
 
 // Every damaged section is refused with its error number, the file, the row and what is wrong in
 // words; the document is as it was. Values are checked as the dialogs that edit them check them.
+// The largest numbers the rows take come back from a save as the very texts the file held.
+TEST_F(Document, TheLargestRowNumbersSaveAsTheTextsTheFileHeld) {
+    HIRVELA_data doc(folder.ProgramPath());
+    doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
+    const std::string good = Saved(doc, folder.Path("good.puu"));
+    const std::string factor = "KY1;0;0;0;-999999999999.999", load = "a;0;2;2;1;-9999999999.99999;10000000000.00000;0.000;3000.000";
+    std::ifstream in(Variant(good, 401, ("KY1;0;1;0;0.000\n" + factor + "\nKY2;1;2;0;0.000\n").c_str()), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string path = Variant(text, 501, (load + "\n").c_str());
+    std::string message;
+    ASSERT_EQ(doc.Load(path.c_str(), &message), 0) << message;
+    const std::string saved = Saved(doc, folder.Path("tallennettu.puu"));
+    EXPECT_NE(saved.find("\n" + factor + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\n" + load + "\n"), std::string::npos) << saved;
+}
+
 TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     HIRVELA_data doc(folder.ProgramPath());
     doc.loads.AddFromLine(" ;0;1;2;1;-1.5;0;3000;0");
@@ -535,17 +552,23 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {211, longSupport.c_str(), -211, "tuen tai nivelen nimi (tuki): nimi on liian pitkä (257 merkkiä)"},
         // A value with more decimals than a save writes is refused with its row, never taken rounded.
         {501, "a;0;3;2;1;-0.000014;-0.00001;0;3000\n", -501,
-         "Rivi 51: kuorman arvo on -0.014; sallittu on -1e+34 ... 1e+34 kN/m2, enintään 2 desimaalia"},
+         "Rivi 51: kuorman arvo on -0.014; sallittu on -10000000000000 ... 10000000000000 kN/m2, enintään 2 desimaalia"},
         {501, "a;0;3;2;1;-0.000004;-0.000004;0;3000\n", -501, "kuorman arvo on -0.004;"},
         {501, "a;0;1;2;1;-1;0;0.0004;0\n", -501, "kuorman paikka on 0.0004; sallittu on 0 ... 6000 mm, enintään 3 desimaalia"},
         {501, "a;0;1;2;1;-1;0;100;0.0004\n", -501, "kuorman loppupiste on 0.0004;"},
         {211, " ;1;6111000;0\n ;1;6111000;10.0014\n", -211, "Rivi 23: tuen paikka on 10.0014;"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1.2004\nKY2;1;2;0;0\n", -401, "Rivi 31: yhdistelmän kerroin on 1.2004;"},
         {401, "KY1;0;1;0;0\nKY2;1;2;0;-20.0004\n", -401, "Rivi 31: yhdistelmän oma sallittu siirtymä on 20.0004;"},
+        // A number beyond what its fixed decimals keep as itself: a save would write another number
+        // (1e36 as -1000000000000000042420637374017961984.000).
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;-1000000000000000000000000000000000000.000\nKY2;1;2;0;0\n", -401,
+         "Rivi 31: yhdistelmän kerroin on -1e+36; sallittu on -1000000000000 ... 1000000000000, enintään 3 desimaalia"},
+        {501, "a;0;3;2;1;-10000000000000000000000000000000.00000;-1;0;3000\n", -501,
+         "Rivi 51: kuorman arvo on -1e+34; sallittu on -10000000000000 ... 10000000000000 kN/m2"},
         // Named as the file holds it.
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1\nKY2;1;2;0;20\n", -401,
          "Rivi 32: yhdistelmän oma sallittu siirtymä on tiedostossa 20; tiedosto pitää sen negatiivisena: sallittu on 0 tai "
-         "-1e+36 ... -0.001 mm, enintään 3 desimaalia"},
+         "-1000000000000 ... -0.001 mm, enintään 3 desimaalia"},
     };
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
@@ -882,7 +905,7 @@ TEST_F(Document, TheSectionLibraryIsTakenOnlyWhole) {
         {whole.substr(0, whole.size() - 4), "päättyy kesken rivin \"48*98;1;48;98;0;0;0;0;0;0;\""},
         {std::string("\x7f" "ELF\x02\x01", 6) + whole, "binääritietoa"},
         {"", "Tiedosto on tyhjä."},
-        {"45*95.5;1;45;95.0004;0;0;0;0;0;0;0;0\n", "Rivi 1: korkeus H on 95.0004; sallittu on 0.001 ... 1e+36 mm, enintään 3 desimaalia"},
+        {"45*95.5;1;45;95.0004;0;0;0;0;0;0;0;0\n", "Rivi 1: korkeus H on 95.0004; sallittu on 0.001 ... 1000000000000 mm, enintään 3 desimaalia"},
     };
     for (const auto& d : damaged) {
         std::ofstream(folder.Path("Sahattu_puutavara.pl1"), std::ios::binary | std::ios::trunc) << d.bytes;

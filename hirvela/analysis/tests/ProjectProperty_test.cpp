@@ -199,7 +199,10 @@ TEST_F(ReaderPropertyTest, AProjectAtTheEndsOfTheWidenedRulesComputesSoundResult
         EXPECT_EQ(NotFinite(results), "") << what;
         return ForcesOf(results);
     };
-    const std::string big = platform::FormatFixed(kFieldDoubleLimit, 0);
+    // The largest of each as the file keeps it: sections and factors as a row's "%.3f" number keeps
+    // them, loads as its "%.5f" number does.
+    const std::string big = platform::FormatFixed(valuerule::kRowNumberKept, 0);
+    const double bigLoad = FileLoadValueRule(KuormaVektori::kLine, false).maximum;
     const std::string example48 = "48*223;1;48.000;223.000;0;0;0;0;0;0;0;0";
     struct Case {
         const char* what;
@@ -216,19 +219,20 @@ TEST_F(ReaderPropertyTest, AProjectAtTheEndsOfTheWidenedRulesComputesSoundResult
         {"the largest circle", 1, "60.00", "D;2;" + big + ".000;0;0;0;0;0;0;0;0;0"},
         {"the smallest circle", 100000, "0.00", "D;2;0.001;0;0;0;0;0;0;0;0;0"},
     };
-    // A surface load at the end of its rule (N/mm2), 1e-5 of the other loads'. The usual loads are
-    // 1e6 (N, N/mm, ...) with factors of 1000, where the file keeps the results' every decimal.
-    const double surface = FileLoadValueRule(KuormaVektori::kSurface, false).maximum * 0.001;
+    // The usual loads are 1e6 (N, N/mm, ...) and a surface load of 10 N/mm2, with factors of 1000,
+    // where the file keeps the results' every decimal; the largest scale them all alike.
+    const double surface = 10.0 * bigLoad / 1e6;
     const std::string largestSurface = platform::FormatFixed(surface, 5);
-    ASSERT_DOUBLE_EQ(surface, 1e-5 * kFieldDoubleLimit);
+    ASSERT_LE(surface, FileLoadValueRule(KuormaVektori::kSurface, false).maximum * 0.001);
     auto usual = [&](double length, const char* angle, const std::string& section, const std::string& what) {
         return computed(project("1000000.00000", "10.00000", "1000.000", length, angle, section), what);
     };
     for (const Case& c : cases) {
         const auto moderate = usual(c.length, c.angle, c.section, c.what);
-        const auto largest = computed(project(big + ".00000", largestSurface, big + ".000", c.length, c.angle, c.section),
+        const auto largest = computed(project(platform::FormatFixed(bigLoad, 5), largestSurface, big + ".000", c.length, c.angle,
+                                              c.section),
                                       std::string(c.what) + ", largest loads and factors");
-        EXPECT_EQ(Proportional(moderate, largest, kFieldDoubleLimit / 1e6 * kFieldDoubleLimit / 1e3), "") << c.what;
+        EXPECT_EQ(Proportional(moderate, largest, bigLoad / 1e6 * valuerule::kRowNumberKept / 1e3), "") << c.what;
         EXPECT_EQ(Proportional(usual(c.length, c.angle, example48, "48*223"), moderate, 1.0), "")
             << c.what << ": the section changed a hinged member's forces";
     }

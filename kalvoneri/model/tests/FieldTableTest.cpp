@@ -460,7 +460,8 @@ TEST(FieldTable, TheNarrowedFileRulesAreListedOneLinePerFieldWithTheirReasons) {
     };
     EXPECT_EQ(lines("102/5", FieldName(&valuerule::kGrossArea)), 1);
     EXPECT_EQ(lines("705/242", FieldName(&valuerule::kRoomHeatingEfficiency)), 1);
-    EXPECT_EQ(lines("705/265", FieldName(&valuerule::kGenerationEfficiency)), 0);
+    // A parameter ends where its "%.5f" text stops keeping the number read.
+    EXPECT_EQ(lines("705/265", FieldName(&valuerule::kGenerationEfficiency)), 1);
     EXPECT_EQ(lines("401/5", FieldName(&valuerule::kComponentU)), 1);
     // A row number that the row writes beyond 1e7 is taken as the row keeps it: no cap of its own.
     EXPECT_EQ(lines("401/12", FieldName(&valuerule::kHorizonAngle)), 0);

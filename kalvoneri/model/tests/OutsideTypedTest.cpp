@@ -138,8 +138,8 @@ TEST(OutsideTyped, AnImportedGroupNamesItsPeriodsByPlaceAndName) {
                                                                      "Helmikuu;-5;150;90;50;672\n").c_str(), "Kuuma", -1, nullptr, 0),
               0);
     EXPECT_EQ(GroupOutsideTyped(201, periods, 1, 2).Notice("kuuma.csv"),
-              "Tiedostossa \"kuuma.csv\" on arvo, jota ikkunat eivät ottaisi näppäimistöltä. Se on avattu sellaisenaan ja "
-              "tallennetaan sellaisenaan, kunnes muutat sitä:\n- jakso 2 (Helmikuu): sisälämpötila 150 °C; ikkunat ottavat -50 ... 100 °C, "
+              "Tiedostossa \"kuuma.csv\" on arvo, jota ikkunat eivät ottaisi näppäimistöltä. Se on avattu ja tallennetaan "
+              "samana arvona, kunnes muutat sitä (luvun tallennus kirjoittaa tiedoston omassa muodossa):\n- jakso 2 (Helmikuu): sisälämpötila 150 °C; ikkunat ottavat -50 ... 100 °C, "
               "enintään 3 desimaalia");
 }
 

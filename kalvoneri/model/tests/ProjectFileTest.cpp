@@ -524,6 +524,22 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         EXPECT_EQ(data.cutSection, c.cut);
         EXPECT_EQ(data.droppedRows, c.dropped);
     }
+    // Cut right after the kind, before or inside the version's section: refused, saying that the
+    // file ends early (not that it is of an unknown format), while a file of another kind or an
+    // older version is not a cut project.
+    for (const auto& [file, cut] : std::vector<std::pair<std::string, bool>>{{before(2), true},
+                                                                             {"[ ==== 1 ==== ]\n7", true},
+                                                                             {before(2) + "[ ==== 2 ==== ]\n", true},
+                                                                             {"[ ==== 1 ==== ]\n6\n", false},
+                                                                             {before(2) + "[ ==== 2 ==== ]\n19\n", false},
+                                                                             {before(2) + "[ ==== 3 ==== ]\n1\n3\n", false}}) {
+        SCOPED_TRACE(file);
+        KaikkiData data;
+        data.NewModel(f.Path("Kalvoneri"));
+        ASSERT_EQ(data.LoadProject(f.Write("p.ene", file), nullptr), 0);
+        EXPECT_EQ(data.NotReadReason().rfind(cut ? "Tiedosto päättyy kesken: " : "Tiedostoformaatti vanha tai tuntematon", 0), 0u)
+            << data.NotReadReason();
+    }
     // Cut inside a row: the row cannot be read, and the file is refused naming it.
     {
         KaikkiData data;
@@ -627,7 +643,17 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(703, {"0", "0", "0", "0", "2"}), "Osion 703 rivi 5: kuvien tallennus on 2"},
         // The certificate's consumption data and a key the program gives no meaning have rules too.
         {Section(705, {"201;1", "265;2.000001"}), "Osion 705 rivi 2: lämmöntuottojärjestelmän hyötysuhde on 2.000001; sallittu on "
-                                                 "-1e+36 ... 1e+36, enintään 5 desimaalia"},
+                                                 "-10000000000 ... 10000000000, enintään 5 desimaalia"},
+        // A number beyond what its fixed decimals keep as itself: a save would write another number
+        // (9e35 as 899999999999999934876806823842676736.00000).
+        {Section(705, {"204;900000000000000000000000000000000000.00000"}),
+         "Osion 705 rivi 1: lämmitetty nettoala on 9e+35; sallittu on 0 ... 10000000000 m2, enintään 5 desimaalia"},
+        {Section(701, {"10000000000000.000"}), "Osion 701 rivi 1: sähköenergian hinta on 10000000000000; sallittu on 0 ... "
+                                              "1000000000000"},
+        // A parameter the file keeps in thousandths of what the dialog shows is checked and named as
+        // the file holds it.
+        {Section(705, {"247;100000000000.00000"}),
+         "Osion 705 rivi 1: kiertojohdon häviöt on 100000000000; sallittu on 0 ... 10000000000, enintään 5 desimaalia"},
         {Section(705, {"266;-2.000001"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2.000001"},
         {Section(705, {"999;0.000001"}), "Osion 705 rivi 1: muu parametri on 0.000001"},
         // A row that other rows refer to and that cannot be read is named by its line and what it
@@ -643,13 +669,13 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         // would write the 0 or lose the key). (A file that ends inside its parameters is cut there:
         // its last line is left out and told.)
         {Section(701, {"0.07", "0.75", "abc", "15"}),
-         "Osion 701 rivi 3: lämpökuormien hyödyntämisen a0 on \"abc\", ei luku; sallittu on vähintään 0"},
+         "Osion 701 rivi 3: lämpökuormien hyödyntämisen a0 on \"abc\", ei luku; sallittu on 0 ... 1000000000000"},
         {Section(701, {"1.8E+308"}), "Osion 701 rivi 1: sähköenergian hinta on \"1.8E+308\", ei luku"},
         {Section(701, {"0.07", "0.75 kWh"}), "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on \"0.75 kWh\", ei luku"},
         {Section(701, {"0.07", "0.75", "1", ""}), "Osion 701 rivi 4: lämpökuormien hyödyntämisen tau0 on tyhjä"},
         {Section(701, {longLine}), "Osion 701 rivi 1: sähköenergian hinta on \"7777"},
         {Section(705, {"201;1", "246;abc"}) + Section(709),
-         "Osion 705 rivi 2: poistoilman lämpötila (avain 246) on \"abc\", ei luku; sallittu on -1e+36 ... 1e+36 °C, "
+         "Osion 705 rivi 2: poistoilman lämpötila (avain 246) on \"abc\", ei luku; sallittu on -10000000000 ... 10000000000 °C, "
          "enintään 5 desimaalia: \"246;abc\""},
         {Section(705, {"248"}) + Section(709), "Osion 705 rivi 1: käyttöveden mitoitusvirtaama (avain 248) on tyhjä"},
         {Section(705, {"201;2e36"}) + Section(709), "Osion 705 rivi 1: rakennustyyppi (avain 201) on 2e36; sallittu on kokonaisluku 1 ... 11"},
@@ -870,6 +896,32 @@ std::string WithLineAfterFirst(std::string text, int section, const std::string&
 }
 
 }  // namespace
+
+// The notes before the first section (a template's sources) are no part of the model, and a save
+// keeps them at the head of the file: saving a template under its own name loses nothing.
+TEST(ProjectFile, TheNotesBeforeTheFirstSectionAreKeptBySaving) {
+    ScratchFolder f;
+    const std::string text = TemplateText();
+    const std::string notes = text.substr(0, text.find(SectionHeader(1)));
+    ASSERT_NE(notes.find("Mallipohja"), std::string::npos);
+    KaikkiData data;
+    data.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(data.LoadProject(f.Write("malli.ene", text), nullptr), 1) << data.refusedValue;
+    ASSERT_EQ(data.SaveProject(f.Path("malli.ene")), 0);
+    std::string saved;
+    ASSERT_TRUE(platform::ReadTextFile(f.Path("malli.ene"), saved));
+    EXPECT_EQ(saved.substr(0, notes.size()), notes);
+    EXPECT_EQ(saved.substr(notes.size(), SectionHeader(1).size()), SectionHeader(1));
+    // The copy opens as the same model, and a new model has no notes of its own.
+    KaikkiData again;
+    again.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(again.LoadProject(f.Path("malli.ene"), nullptr), 1) << again.refusedValue;
+    ExpectSameModel(data, again);
+    again.NewModel(f.Path("Kalvoneri"));
+    ASSERT_EQ(again.SaveProject(f.Path("uusi.ene")), 0);
+    ASSERT_TRUE(platform::ReadTextFile(f.Path("uusi.ene"), saved));
+    EXPECT_EQ(saved.rfind(SectionHeader(1), 0), 0u);
+}
 
 // A file whose sections are damaged (one lost from the middle, its header lost so that its rows
 // fall under the section before, one given twice, one the format does not have) is not read in

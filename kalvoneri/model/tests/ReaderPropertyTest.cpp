@@ -79,7 +79,7 @@ TEST(ReaderProperty, DamagedProjectsAreRefusedWithTheirRow) {
          "Osion 701 rivi 2: uusien tilojen lämmityksen hyötysuhde on -5"},
         // A setting or a parameter without its number would be saved as 0 or lost.
         {"a0 of letters", Replaced(house, "0.070\n0.750\n1.000\n15.000", "0.070\n0.750\nabc\n15.000"),
-         "Osion 701 rivi 3: lämpökuormien hyödyntämisen a0 on \"abc\", ei luku; sallittu on vähintään 0"},
+         "Osion 701 rivi 3: lämpökuormien hyödyntämisen a0 on \"abc\", ei luku; sallittu on 0 ... 1000000000000"},
         {"a design exhaust temperature of letters", Replaced(house, "246;5.00000", "246;abc"),
          "Osion 705 rivi 27: poistoilman lämpötila (avain 246) on \"abc\", ei luku"},
         // A negative length makes a header: the group before it is left without periods.

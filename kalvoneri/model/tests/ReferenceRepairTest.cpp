@@ -154,6 +154,24 @@ TEST_P(Repair, DeletedRadiationGroup) {
     EXPECT_EQ(Ilmastointish_RepairReferences(data, keep), 0);
 }
 
+// A row already without the group's radiation (a wall on group 0 with no orientation) loses
+// nothing when group 0 goes: no reference is cleared, and the repair names only the rows that
+// lost one.
+TEST_P(Repair, DeletedRadiationGroupNamesOnlyTheRowsThatLostIt) {
+    Component("wall", 0, 1, -1, 0, 0);
+    Component("window", 0, 1, -1, 1, 3);
+    data.radiation.DeleteGroup(1);
+    RepairAnswers done = RepairEveryReference(data, keep);
+    EXPECT_EQ(done.components, kReferenceCleared);
+    EXPECT_EQ(done.rowsOffGroup, std::vector<std::string>{"rakenneosa \"window\""});
+    data.ResetDeletionMarkers();
+    data.radiation.DeleteGroup(0);
+    done = RepairEveryReference(data, keep);
+    EXPECT_EQ(done.components, 0);
+    EXPECT_TRUE(done.rowsOffGroup.empty());
+    EXPECT_EQ(Int(data.components, "wall", rakosa::kOrientation), 0);
+}
+
 TEST_P(Repair, InsertedSpaceMovesLaterReferencesUp) {
     Component("c0", 0, 1, 1);
     Component("c1", 1, 1, -1);

@@ -15,10 +15,13 @@
 #include "kalvoneri/ui/TSunRyhmaDLG.h"
 #include "kalvoneri/ui/tests/UiFixture.h"
 #include "platform/core/StringList.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/TextFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 
 namespace {
@@ -922,24 +925,69 @@ TEST_F(MainWindow, ClosedSpaceDeletionQuestionKeepsTheSpace) {
     EXPECT_EQ(form->recalculations, recalculations);
 }
 
-TEST_F(MainWindow, DeletedRadiationGroupClearsTheWindowsThatUsedIt) {
+// The deletion names the rows that lost the group, or says that none used it: a wall on group 0
+// without an orientation takes no radiation from it and is not changed.
+TEST_F(MainWindow, DeletedRadiationGroupNamesTheWindowsThatUsedItOrThatNoneDid) {
+    for (const int orientation : {2, 0}) {
+        SCOPED_TRACE(orientation);
+        Start();
+        const char* t[rakosa::kTexts] = {"Ikkuna etelään", "?", "?", "?", "?"};
+        double c[rakosa::kDoubles] = {};
+        c[rakosa::kU] = 1.0;
+        c[rakosa::kArea] = 2.0;
+        c[rakosa::kPieces] = 3.0;
+        const int i[rakosa::kInts] = {rakosa::kWindowGroup, 0, 1, -1, 0, orientation};
+        form->data->components.AddRow(t, c, i);
+        form->ShowGroup(TMainForm::kTemperatureTree);
+        form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(1)->Item(0));
+        form->PoistaNappiClick();
+        EXPECT_EQ(form->data->radiation.GroupCount(), 0);
+        ASSERT_EQ(MessageTexts().size(), 1u);
+        if (orientation != 0) {
+            EXPECT_EQ(MessageTexts()[0],
+                      "Poistettu säteilyryhmä oli käytössä. Näiltä riveiltä poistettiin säteilyryhmä ja ilmansuunta, eikä "
+                      "niille nyt lasketa aurinkokuormaa:\n- rakenneosa \"Ikkuna etelään\"\n\nTarkista ne.");
+        } else {
+            EXPECT_EQ(MessageTexts()[0], "Poistettua säteilyryhmää ei käyttänyt mikään rakenneosa: muut tiedot eivät muuttuneet.");
+        }
+        // The window faces no direction any more, so it gets no radiation.
+        EXPECT_EQ(form->data->components.GetInt(0, rakosa::kOrientation), 0);
+        EXPECT_EQ(form->data->components.GetInt(0, rakosa::kRadiationGroup), 0);
+        EXPECT_EQ(form->data->radiation.deletedGroup, -1);
+        services.messages.shown.clear();
+        TearDown();
+    }
+}
+
+// The guide names the toolbar's buttons as the window shows them, every one and no other: the
+// list after "Työkalurivin painikkeet:", without what each parenthesis says of its buttons.
+TEST_F(MainWindow, TheGuideNamesTheToolbarButtonsAsTheWindowShowsThem) {
     Start();
-    const char* t[rakosa::kTexts] = {"Ikkuna etelään", "?", "?", "?", "?"};
-    double c[rakosa::kDoubles] = {};
-    c[rakosa::kU] = 1.0;
-    c[rakosa::kArea] = 2.0;
-    c[rakosa::kPieces] = 3.0;
-    const int i[rakosa::kInts] = {rakosa::kWindowGroup, 0, 1, -1, 0, 2};
-    form->data->components.AddRow(t, c, i);
-    form->ShowGroup(TMainForm::kTemperatureTree);
-    form->HierarkiaPuu.SetSelected(form->HierarkiaPuu.Top(1)->Item(0));
-    form->PoistaNappiClick();
-    EXPECT_EQ(form->data->radiation.GroupCount(), 0);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Text(31, 11)});
-    // The window faces no direction any more, so it gets no radiation.
-    EXPECT_EQ(form->data->components.GetInt(0, rakosa::kOrientation), 0);
-    EXPECT_EQ(form->data->components.GetInt(0, rakosa::kRadiationGroup), 0);
-    EXPECT_EQ(form->data->radiation.deletedGroup, -1);
+    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "data/kalvoneri/ohje/Kalvoneri.txt");
+    std::string guide((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    guide = platform::Utf8ToCp1252(guide);
+    const std::string intro = "Työkalurivin painikkeet:";
+    const std::size_t at = guide.find(intro);
+    ASSERT_NE(at, std::string::npos);
+    std::string list = guide.substr(at + intro.size(), guide.find(").", at) + 1 - at - intro.size());
+    for (std::size_t open; (open = list.find('(')) != std::string::npos;) list.erase(open, list.find(')', open) + 1 - open);
+    std::replace(list.begin(), list.end(), '\n', ' ');
+    std::vector<std::string> named;
+    std::size_t from = 0;
+    while (from < list.size()) {
+        std::size_t comma = list.find(',', from), ja = list.find(" ja ", from);
+        const std::size_t end = std::min(comma, ja);
+        std::string name = list.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        name.erase(0, name.find_first_not_of(' '));
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (!name.empty()) named.push_back(name);
+        from = end == std::string::npos ? list.size() : end + (end == ja ? 4 : 1);
+    }
+    std::vector<std::string> shown;
+    for (const platform::SpeedButton* b : {&form->SpeedButton4, &form->SpeedButton6, &form->SpeedButton1, &form->SpeedButton2,
+                                           &form->SpeedButton3, &form->SpeedButton9, &form->SpeedButton8})
+        shown.push_back(b->Caption());
+    EXPECT_EQ(named, shown);
 }
 
 TEST_F(MainWindow, InsertAndEnterActAsTheButtons) {
