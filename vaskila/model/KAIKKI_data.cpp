@@ -219,6 +219,7 @@ int KAIKKI_data::OpenProject(const std::string& path) {
     // name opens again, and an older file named ".lam" is still read as one.
     if (!IsOlderProjectFile(path)) return LoadProject(path);
     openNotes.clear();
+    structure->fileRows.clear();
     const int r = ImportLegacyProject(path);
     if (r != 0) return r;
     const char* blank[kProjectTexts] = {" ", " ", " ", " ", " "};
@@ -370,6 +371,7 @@ int KAIKKI_data::LoadProject(const std::string& path) {
     }
     if (r != 0) {
         structure->CopyFrom(savedStructure);
+        structure->fileRows.clear();
         cases->CopyFrom(savedCases);
         *projectTexts = savedTexts;
     } else {

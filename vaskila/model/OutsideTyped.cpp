@@ -53,13 +53,13 @@ void CheckProjectField(const FieldSpec& field, const K& s, const TLjaKvektori& c
     } else if (section == "111") {
         for (int r = 0; r < s.count; ++r) {
             const ZELalkio& layer = *s.Row(r);
-            if (column == 1) outside.Check(field, r + 1, TextOf(layer, K::kName));
-            if (column >= 2 && column <= 6) outside.Check(field, r + 1, layer.Double(kLayerDoubles[column - 2]));
+            if (column == 1) outside.Check(field, s.FileRow(r), TextOf(layer, K::kName));
+            if (column >= 2 && column <= 6) outside.Check(field, s.FileRow(r), layer.Double(kLayerDoubles[column - 2]));
             const ZELalkio* bridge = layer.linked.get();
             if (!bridge) continue;
-            if (column == 11) outside.Check(field, r + 1, TextOf(*bridge, K::kName));
-            if (column >= 12 && column <= 16) outside.Check(field, r + 1, bridge->Double(column - 12));
-            if (column >= 17 && column <= 19) outside.Check(field, r + 1, bridge->Int(column - 17));
+            if (column == 11) outside.Check(field, s.FileRow(r), TextOf(*bridge, K::kName));
+            if (column >= 12 && column <= 16) outside.Check(field, s.FileRow(r), bridge->Double(column - 12));
+            if (column >= 17 && column <= 19) outside.Check(field, s.FileRow(r), bridge->Int(column - 17));
         }
     } else if (section == "201") {
         for (int r = 0; r < cases.count; ++r)

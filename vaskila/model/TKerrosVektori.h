@@ -252,6 +252,13 @@ public:
     // ("Kerros 2 \"Tyhjä\" jätettiin pois: paksuus 0."), and the layers the project reader dropped
     // by their style: the user is told after the file opens.
     std::vector<std::string> readNotes;
+    // The record of block 111 each layer was read from (from 1), while the project file just read
+    // is checked and noticed: a dropped layer leaves a gap, so a later layer is named by its place
+    // in the file. Empty otherwise; a count that differs from the rows' is not used.
+    std::vector<int> fileRows;
+    int FileRow(int row) const {
+        return fileRows.size() == static_cast<std::size_t>(count) && row >= 0 && row < count ? fileRows[row] : row + 1;
+    }
     // A layer of the project file whose drawing style is this or more is left out with its bridge part.
     static constexpr int kDroppedStyle = 10000;
     static constexpr int kRefusedByRule = -4;

@@ -661,6 +661,7 @@ bool ReadPart(BinaryReader& in, std::string& name, double values[5], int ints[3]
 int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
     bool refused = false;
     readNotes.clear();
+    fileRows.clear();
     const int result = ReadProjectBlocks(in, {101, 111}, [&](std::int32_t id) {
         if (id == 101) {
             double reserved = 0.0;
@@ -708,6 +709,7 @@ int TKerrosVektori::ParseSaveFile(BinaryReader& in) {
             }
             const char* texts[] = {name.c_str(), nullptr, nullptr};
             const int index = AddRow(texts, values, ints);
+            fileRows.push_back(k + 1);
             if (hasBridge == 1) {
                 const char* btexts[] = {bridgeName.c_str(), nullptr, nullptr};
                 SetBridge(index, btexts, bridge, bridgeInts);

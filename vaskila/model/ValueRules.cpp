@@ -100,7 +100,7 @@ std::string StructureProblem(const TKerrosVektori& s, const FileParts& parts) {
     for (int i = 0; i < s.count; ++i) {
         const ZELalkio& row = *s.Row(i);
         // An older file's layer by the number it has there, its rows counted from 1 otherwise.
-        const int number = parts.older ? row.Int(TKerrosVektori::kCount) : i + 1;
+        const int number = parts.older ? row.Int(TKerrosVektori::kCount) : s.FileRow(i);
         const char* rowWord = parts.older ? "kerros" : "rivi";
         // A name that breaks its rule is not repeated in the place: it may be thousands of characters.
         // A bridge part is named at its layer's place, or in its own block of an older file.

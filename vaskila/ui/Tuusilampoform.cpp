@@ -525,6 +525,8 @@ void Tuusilampoform::ShowOpenNotes(const std::string& path) {
     const OutsideTypedValues outside = d.olderFileName.empty()
                                            ? vaskila::ProjectOutsideTyped(*d.structure, *d.cases, *d.projectTexts)
                                            : vaskila::OlderProjectOutsideTyped(*d.structure, *d.cases);
+    // The layers are named by their records in the file only in what is said at its open.
+    data_->structure->fileRows.clear();
     const std::vector<std::string> notes = d.olderFileName.empty() ? d.openNotes : std::vector<std::string>();
     if (notes.empty()) {
         ShowStoredValuesNotice(outside, path);

@@ -2,6 +2,7 @@
 // hostile files that must be refused without changing the project.
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/OutsideTyped.h"
 #include "vaskila/model/ValueRules.h"
 #include "vaskila/model/tests/TestSupport.h"
 
@@ -245,6 +246,26 @@ TEST_F(ProjectFile, AStyleOf10000OrMoreDropsItsLayerAndOtherStylesOutsideAreRefu
         ASSERT_EQ(back.LoadProject(saved), 0) << back.readProblem;
         EXPECT_TRUE(back.openNotes.empty());
         EXPECT_EQ(back.ProjectImage(), read.ProjectImage());
+    }
+    // A layer after a dropped one is named by its record in the file, in a refusal and in the
+    // notice of values the dialogs would not take.
+    {
+        KAIKKI_data source("Vaskila");
+        FillProject(source);
+        source.structure->Row(1)->SetInt(TKerrosVektori::kStyle, 10000);
+        source.structure->Row(2)->SetInt(TKerrosVektori::kStyle, 0);
+        const std::string path = folder_.Write("tyyli.lam", source.ProjectImage());
+        EXPECT_EQ(before.LoadProject(path), TKerrosVektori::kRefusedByRule);
+        EXPECT_NE(before.readProblem.find("Lohko 111 (kerrokset), rivi 3 \"\": piirtotyyli on 0"), std::string::npos)
+            << before.readProblem;
+        source.structure->Row(2)->SetInt(TKerrosVektori::kStyle, 1);
+        source.structure->Row(2)->SetDouble(TKerrosVektori::kThickness, 20000.0);
+        KAIKKI_data read("Vaskila");
+        ASSERT_EQ(read.LoadProject(folder_.Write("tyyli.lam", source.ProjectImage())), 0) << read.readProblem;
+        const std::string notice =
+            vaskila::ProjectOutsideTyped(*read.structure, *read.cases, *read.projectTexts).Notice("tyyli.lam");
+        EXPECT_NE(notice.find("rivi 3"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("rivi 2"), std::string::npos) << notice;
     }
     for (int style : {1, 17}) {
         KAIKKI_data source("Vaskila");
