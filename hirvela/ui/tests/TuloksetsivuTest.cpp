@@ -355,8 +355,9 @@ std::size_t LongestWholeDigits(const std::string& text) {
 
 class ResultsOfAHugeLoad : public ResultsPage {};
 
-// A surface load at the far end of what the file takes gives results of some 1e40: the pages and
-// the printout show them in a form that fits its line, not as forty-digit numbers.
+// A surface load at the far end of what the file takes gives results far past what a line holds in
+// fixed form: the pages and the printout show them in a form that fits its line, not as long runs
+// of digits.
 TEST_F(ResultsOfAHugeLoad, ShowsNumbersThatFit) {
     Open();
     std::string message;
