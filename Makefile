@@ -26,8 +26,8 @@ build-release: deps
 # test and bench targets build the rest. A misspelt program name stops at once, before the build.
 PROGRAMS := vaskila kalvoneri hirvela sivuri
 ifneq ($(filter run,$(MAKECMDGOALS)),)
-ifneq ($(P),)
-ifeq ($(filter $(P),$(PROGRAMS)),)
+ifneq ($(strip $(P)),)
+ifneq ($(words $(P))$(filter $(P),$(PROGRAMS)),1$(strip $(P)))
 $(error No program is called '$(P)'. P takes one of: $(PROGRAMS))
 endif
 endif

@@ -105,6 +105,8 @@ constexpr ReportForm kReportForms[] = {
     {"Text reaches past the edge of the paper", "Teksti ulottuu paperin reunan yli"},
     {"Colour outside 0 ... 255 ({}): drawn as the nearest colour ({})",
      "Väri on välin 0 ... 255 ulkopuolella ({}): piirrettiin lähimmällä värillä ({})"},
+    {"Colour value below 0 ({}): the colour is not set and stays as it was",
+     "Värin arvo on alle 0 ({}): väriä ei asetettu, ja väri pysyi ennallaan"},
     {"Unknown function", "Tuntematon funktio"},
     {"Unknown variable", "Tuntematon muuttuja"},
     {"Unknown included file", "Tuntematon liitetty tiedosto"},

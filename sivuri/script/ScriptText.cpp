@@ -1,8 +1,10 @@
 #include "sivuri/script/ScriptText.h"
 
 #include "common/TextRoutines.h"
+#include "platform/core/cp1252.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 
 namespace {
@@ -137,4 +139,22 @@ void ReplaceAll(std::string& text, std::string_view search, std::string_view rep
         }
     }
     text = std::move(result);
+}
+
+bool NoLetter(char c, bool tabToo) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && (tabToo || b != '\t')) || b == 0x7F || !platform::IsCodePageCharacter(c);
+}
+
+std::string ByteNumber(unsigned char b) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", b);
+    return hex;
+}
+
+std::string ShownBytes(std::string_view text, bool tabToo) {
+    std::string out;
+    for (const char c : text)
+        out += NoLetter(c, tabToo) ? "<" + ByteNumber(static_cast<unsigned char>(c)) + ">" : std::string(1, c);
+    return out;
 }

@@ -51,3 +51,13 @@ void EncloseIn(std::string& text, char c);
 // Replaces every occurrence of search by replacement, left to right, never searching inside
 // replaced text. An empty search changes nothing.
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement);
+
+// Whether a byte is one that names no letter: a control byte or one of the five bytes
+// Windows-1252 leaves undefined. A tab counts only when `tabToo` (in a text it goes to the next
+// stop; no file name holds one).
+bool NoLetter(char c, bool tabToo);
+// A byte as its number, "0x1B".
+std::string ByteNumber(unsigned char b);
+// The text with each byte that names no letter shown as its number ("a<0x1B>b.pdf"), so that a line
+// that quotes it shows what is there and sends no control byte to a terminal.
+std::string ShownBytes(std::string_view text, bool tabToo);

@@ -225,8 +225,21 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
             wanted = rec.ints[1] > 0;
             if (!wanted && a.AllOk()) Fault(s, "Font size must be at least 1 point");
         }
-        if (c->code == 103 || c->code == 109 || c->code == 110)
+        if (c->code == 103 || c->code == 109 || c->code == 110 || c->code == 137) {
+            // A colour value past the integers is kept at the integers' end, so that the player
+            // draws the nearest colour and names the line, as for any value outside 0 ... 255.
+            for (int i = 0; i < n && a.AllOk(); ++i)
+                if (const double x = a.Number(i); x >= 2147483647.5 || x <= -2147483648.5)
+                    rec.ints[i + 1] = x > 0 ? INT_MAX : INT_MIN;
+        }
+        if (c->code == 103 || c->code == 109 || c->code == 110) {
+            // A font, pen or brush colour with a value below 0 is not set: the colour stays as it was,
+            // and the line says so.
             wanted = rec.ints[1] >= 0 && rec.ints[2] >= 0 && rec.ints[3] >= 0;
+            if (!wanted && a.AllOk())
+                Fault(s, "Colour value below 0 (" + std::to_string(rec.ints[1]) + "; " + std::to_string(rec.ints[2]) +
+                             "; " + std::to_string(rec.ints[3]) + "): the colour is not set and stays as it was");
+        }
         appendWhenEvaluated(c->code, wanted);
         return true;
     }

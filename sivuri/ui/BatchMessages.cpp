@@ -1,5 +1,7 @@
 #include "sivuri/ui/BatchMessages.h"
 
+#include "sivuri/script/ScriptText.h"
+
 #include "platform/core/cp1252.h"
 #include "platform/services/Services.h"
 
@@ -15,7 +17,7 @@ std::string BatchMessages::Line(const std::string& text, const std::string& capt
         }
         if (blank && line.back() != ' ') line.push_back(' ');
         blank = false;
-        line.push_back(c);
+        line += ShownBytes(std::string_view(&c, 1), false);
     }
     return line;
 }

@@ -35,20 +35,6 @@ constexpr const char* kDrawingPastPaper = "Drawing reaches past the edge of the 
 constexpr const char* kRichTextCut =
     "Rich text does not all show: its box reaches past the edge of the paper or has no room for some of its lines";
 
-// Whether a byte is one that names no letter: a control byte or one of the five bytes
-// Windows-1252 leaves undefined. A tab counts only when `tabToo` (in a text it goes to the next
-// stop; no file name holds one).
-bool NoLetter(char c, bool tabToo) {
-    const auto b = static_cast<unsigned char>(c);
-    return ((b < 0x20 && (tabToo || b != '\t')) || b == 0x7F || !platform::IsCodePageCharacter(c));
-}
-
-std::string Hex(unsigned char b) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", b);
-    return hex;
-}
-
 // The bytes of a text that name no letter (NoLetter), each once, in order, with what it is; empty
 // when there are none. In a text the PDF shows them as blanks.
 std::string BlankBytes(std::string_view text, bool tabToo = false) {
@@ -57,16 +43,8 @@ std::string BlankBytes(std::string_view text, bool tabToo = false) {
         if (NoLetter(c, tabToo)) found.insert(static_cast<unsigned char>(c));
     std::string out;
     for (const unsigned char b : found)
-        out += (out.empty() ? "" : ", ") + Hex(b) +
+        out += (out.empty() ? "" : ", ") + ByteNumber(b) +
                (b < 0x20 || b == 0x7F ? " (a control byte)" : " (undefined in Windows-1252)");
-    return out;
-}
-
-// A name with each byte that names no letter shown as its number ("a<0x1B>b.pdf"), so that the line
-// that names it shows what is there and sends no control byte to the terminal.
-std::string Shown(std::string_view name) {
-    std::string out;
-    for (const char c : name) out += NoLetter(c, true) ? "<" + Hex(static_cast<unsigned char>(c)) + ">" : std::string(1, c);
     return out;
 }
 
@@ -247,7 +225,7 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
         failures_.push_back(LineText(
             row, blank          ? "Document cannot be written: the file name is empty"
                  : !noLetters.empty()
-                     ? "Document refused: the name " + Shown(fileName) + " holds " + noLetters +
+                     ? "Document refused: the name " + ShownBytes(fileName, true) + " holds " + noLetters +
                            ", which no Windows file name holds; nothing was written"
                  : !own.empty() ? "Document refused: " + fileName + " is " + own
                  : question     ? "Document refused: the name " + fileName +

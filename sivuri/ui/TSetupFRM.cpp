@@ -5,6 +5,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
+#include "sivuri/script/ScriptText.h"
 #include "sivuri/ui/ScriptWindowLayout.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
@@ -96,7 +97,9 @@ void TSetupFRM::Report(int status, const std::string& problem) {
         }
         line.push_back(c);
     }
-    std::cerr << kStderrPrefix << platform::Cp1252ToUtf8(line) << std::endl;
+    // A script line quoted in the message may hold any byte: control bytes are shown by number, so
+    // that none reaches the terminal that reads the lines.
+    std::cerr << kStderrPrefix << platform::Cp1252ToUtf8(ShownBytes(line, false)) << std::endl;
 }
 
 std::string TSetupFRM::StartFileProblem() const {

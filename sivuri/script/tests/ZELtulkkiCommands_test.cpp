@@ -34,7 +34,13 @@ const PdfCase kPdfCases[] = {
     {"PDFSetFontSize(-5)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Font size must be at least 1 point"},
     // A size past the integers stays the largest one, for the player to name against its limit.
     {"PDFSetFontSize(2147483648)", 102, "?", 2147483647, 0, 0, 0, 0, 0, 0, nullptr},
-    {"PDFSetFontColor(255;-1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0, nullptr},
+    {"PDFSetFontColor(255;-1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0,
+     "Colour value below 0 (255; -1; 0): the colour is not set and stays as it was"},
+    // A colour past the integers stays at their end, for the player to draw the nearest colour.
+    {"PDFSetFontColor(2147483648;0;-4294967551)", 0, "", 0, 0, 0, 0, 0, 0, 0,
+     "Colour value below 0 (2147483647; 0; -2147483648): the colour is not set and stays as it was"},
+    {"PDFSetPenColor(4294967551;0;1)", 109, "?", 2147483647, 0, 1, 0, 0, 0, 0, nullptr},
+    {"PDFBackgroundColor(2147483648;-2147483649;5)", 137, "?", 2147483647, -2147483647 - 1, 5, 0, 0, 0, 0, nullptr},
     {"PDFSetPenColor(1;2;3)", 109, "?", 1, 2, 3, 0, 0, 0, 0, nullptr},
     {"PDFSetFontStyle(1;0;1;0)", 104, "?", 1, 0, 1, 0, 0, 0, 0, nullptr},
     {"PDFSetFontStyle(1;0)", 0, "", 0, 0, 0, 0, 0, 0, 0, "Wrong number of arguments"},

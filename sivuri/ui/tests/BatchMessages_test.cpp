@@ -13,6 +13,7 @@ TEST(BatchMessages, EachBoxIsOneLineAndNoQuestionIsAnsweredYes) {
     EXPECT_EQ(messages.Line("Tiedostoa\n/x/tulos.pdf\nei voitu avata: ei ohjelmaa.", "Tiedoston avaus"),
               "Previewer: Tiedoston avaus: Tiedostoa /x/tulos.pdf ei voitu avata: ei ohjelmaa.");
     EXPECT_EQ(messages.Line("a\r\n\r\nb ", "c"), "Previewer: c: a b ");
+    EXPECT_EQ(messages.Line("a\x1B[2J\x81\tb", "c"), "Previewer: c: a<0x1B>[2J<0x81>\tb");
     testing::internal::CaptureStderr();
     EXPECT_EQ(
         messages.Show("Rivi\nkaksi", "Otsikko", platform::MessageButtons::Ok, platform::MessageIcon::Error),

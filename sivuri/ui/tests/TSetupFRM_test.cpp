@@ -109,6 +109,20 @@ TEST_F(Shell, ARefusedDocumentIsNamedBeforeTheLinesItCauses) {
     EXPECT_EQ(UiFolder::Read(folder.Path("tulos.pdf")), "ei pdf\n");
 }
 
+// A line of standard error quotes the script line it names; control bytes in it are shown by
+// number, so that a script cannot drive the terminal that reads the lines.
+TEST_F(Shell, ControlBytesOfAQuotedLineReachStandardErrorAsNumbers) {
+    folder.Write("printout.dat", "[ ==== 201 ==== ]\nPDFBeginDoc(\"tulos.pdf\";1)\n"
+                                 "PDFTextOut(10;10;\"\x1B]0;x\x07\x1B[2J \x81\tz\")\nPDFEndDoc()\n");
+    TSetupFRM form(nullptr);
+    testing::internal::CaptureStderr();
+    form.Show();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitScriptError);
+    EXPECT_NE(errors.find("<0x1B>]0;x<0x07><0x1B>[2J <0x81>\tz"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find('\x1B'), std::string::npos) << errors;
+}
+
 // A script or an include larger than a command file may be, in bytes or in lines, is told so at
 // every way in (the print job, the setup window of a script author, an include), with the file and
 // the limit, not called no text.
