@@ -6,6 +6,7 @@
 // damaged, so a hostile file can neither crash the program nor leave half a structure behind.
 #include "vaskila/model/TKerrosVektori.h"
 
+#include "common/CSVTiedosto.h"
 #include "common/TextRoutines.h"
 #include "vaskila/model/BinaryIO.h"
 #include "vaskila/model/ChunkedLineReader.h"
@@ -392,6 +393,13 @@ int TKerrosVektori::ImportLibraryText(const std::string& path, int* badLine, int
     std::string line;
     int taken = 0;
     for (; taken < kMaxTextImportLines && reader.Next(line, kTextLinePiece); ++taken) {
+        // A NUL byte would end its field where it stands: the file is no text file.
+        if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
+            if (badLine) *badLine = reader.LineNumber();
+            readProblem = CSVTiedosto::NotTextReason(CSVTiedosto::NulLineText(reader.LineNumber(), nul));
+            CopyFrom(backup);
+            return -2;
+        }
         if (taken == 0) DropUtf8Mark(line);
         line = ProgramLetters(line, utf8);
         TextMaterial m;

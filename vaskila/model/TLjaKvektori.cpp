@@ -2,6 +2,7 @@
 
 #include "vaskila/model/TextLetters.h"
 
+#include "common/CSVTiedosto.h"
 #include "common/TextRoutines.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
@@ -202,6 +203,13 @@ int TLjaKvektori::ReadText(std::string_view text, CaseFileFault* fault) {
     if (fault) fault->utf8 = utf8;
     const std::vector<std::string> lines = platform::SplitLines(text);
     const int lineCount = static_cast<int>(lines.size());
+    // A NUL byte would end its field where it stands: such a file is no text file, and nothing of
+    // it is taken, as every reader of text files refuses it.
+    for (int i = 0; i < lineCount; ++i)
+        if (const std::size_t nul = lines[i].find('\0'); nul != std::string::npos) {
+            if (fault) fault->problem = CSVTiedosto::NotTextReason(CSVTiedosto::NulLineText(i + 1, nul));
+            return -4;
+        }
     std::vector<std::string> texts(1);
     std::vector<double> values(kValueCount);
     int at = 0;  // the next line to read

@@ -331,6 +331,26 @@ TEST_F(FieldTable, AStoredTabIsNamedAtOpenAsTheDialogsRefuseOneTyped) {
     }
 }
 
+// A NUL byte in a climate-case or material text file would end its field where it stands (744
+// hours read as 74): both imports refuse the file naming the line and keep what they held.
+TEST_F(FieldTable, ATextImportWithANulByteIsRefusedNamingItsLine) {
+    C cases(15, 5);
+    ASSERT_EQ(cases.ReadText("Vanha;0;20;50;50;1\n", nullptr), 0);
+    CaseFileFault fault;
+    EXPECT_EQ(cases.ReadText(std::string("[Sarja]\nTammikuu;-10;21;90;40;74\0" "4\n", 35), &fault), -4);
+    EXPECT_EQ(fault.problem, "Tiedosto ei ole tekstitiedosto: rivillä 2 on NUL-merkki (merkki 25).");
+    EXPECT_EQ(cases.count, 1);
+
+    TKerrosVektori library(15, 5);
+    ASSERT_EQ(library.ImportLibraryText(folder_.Write("vanha.txt", "Kipsi;;;13.000;0.25;6.3e-05;0.000;800.000;5\n")), 0);
+    int badLine = 0;
+    const std::string text("Kipsi;;;13.000;0.25;6.3e-05;0.000;800.000;5\nLevy;;;20.0\0" "00;0.25;6.3e-05;0.000;800.000;5\n", 88);
+    EXPECT_EQ(library.ImportLibraryText(folder_.Write("nul.txt", text), &badLine), -2);
+    EXPECT_EQ(badLine, 2);
+    EXPECT_EQ(library.readProblem, "Tiedosto ei ole tekstitiedosto: rivillä 2 on NUL-merkki (merkki 12).");
+    EXPECT_EQ(library.count, 1);
+}
+
 TEST_F(FieldTable, EveryFieldOfTheExampleJustOutsideItsRuleIsRefusedNamed) {
     KAIKKI_data open("Vaskila");
     ASSERT_EQ(open.LoadProject(folder_.Write("esimerkki.lam", example_)), 0) << open.readProblem;
