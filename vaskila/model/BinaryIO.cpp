@@ -133,7 +133,8 @@ std::string UnreadBlockProblem(std::int32_t id, std::size_t bytes) {
 std::string BlockPlace(std::int32_t id) {
     static const std::pair<std::int32_t, const char*> kNames[] = {
         {101, "rakenne"},     {111, "kerrokset"},   {201, "tarkasteluhetket"},   {202, "tarkasteluhetkien nimi"},
-        {301, "lisätiedot"},  {401, "tunnusluvut"}, {501, "laskenta-asetukset"}, {601, "laskentatapa"}};
+        {301, "lisätiedot"},  {401, "tunnusluvut"}, {501, "laskenta-asetukset"}, {601, "laskentatapa"},
+        {0, "loppulohko"}};
     std::string place = "Lohko " + std::to_string(id);
     for (const auto& [known, name] : kNames)
         if (known == id) place += std::string(" (") + name + ")";

@@ -8,6 +8,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/services/Services.h"
 #include "vaskila/model/KAIKKI_data.h"
+#include "vaskila/model/QuantityText.h"
 #include "vaskila/model/TKerrosVektori.h"
 #include "vaskila/model/TLjaKvektori.h"
 #include "vaskila/ui/ResultPicture.h"
@@ -208,7 +209,8 @@ void QuickReportBase::FillShared(int correctionSection, int figureSection, int p
         const double z = s.TotalVapourResistance();
         const double rt = s.CorrectedThermalResistance();
         values = {
-            FormatForColumn(s.UValue(), 3) + " W/m2K",
+            // As the window shows it: a U value too small for three decimals is not printed as 0.
+            FormatQuantity(s.UValue(), 3) + " W/m2K",
             FormatForColumn(s.TotalThickness(), 3) + " mm",
             FormatForColumn(s.area, 2) + " m2",
             FormatForColumn(s.TotalWeight(), 2) + " kg",

@@ -467,6 +467,7 @@ TEST_F(ProjectFile, ACutOrDamagedFileNamesItsBlock) {
         {bytes.substr(0, bytes.size() - 8),
          "Tiedosto päättyy lohkon 601 (laskentatapa) jälkeen: loppulohko (tunnus 0) puuttuu"},
         {bytes.substr(0, 4), "Tiedosto päättyy heti tunnisteen 11020 jälkeen: loppulohko"},
+        {bytes.substr(0, bytes.size() - 2), "Lohko 0 (loppulohko) katkeaa"},
         {bytes.substr(0, layersAt + 2), "Tiedosto päättyy lohkon 101 (rakenne) jälkeen kesken seuraavan lohkon otsikon"},
         {bytes.substr(0, layersAt + 6), "Lohko 111 (kerrokset) katkeaa: tiedosto päättyy lohkon 101 (rakenne) jälkeen kesken lohkon otsikon"},
         {bytes.substr(0, layersAt + 8 + 10), "Lohko 111 (kerrokset) katkeaa"},

@@ -221,6 +221,7 @@ TEST_F(Reports, BigStoredValuesPrintInExponentForm) {
     EXPECT_EQ(Row(r, all, 1), (std::vector<std::string>{"1", "Valtava", "1.000e+100", "0.0400", "7.200000e-04", "-1.000e+100", "1.000e+100"}));
     EXPECT_EQ(Row(r, all, 2), (std::vector<std::string>{"2", "Vaneri", "10.00", "0.1300", "3.600000e-06", "400.00", "600.00"}));
     EXPECT_EQ(Row(r, all, 5), (std::vector<std::string>{"2", "Rima", "1.000e+100", "10.0", "-1.000e+100", "1.000e+100", "1.000e+100 (1)"}));
+    EXPECT_EQ(r.Item("QRMemo2").lines.at(0), "4.000e-99 W/m2K");
     EXPECT_EQ(r.Item("QRMemo2").lines.at(1), "1.000e+100 mm");
     for (const std::string& figure : r.Item("QRMemo2").lines) EXPECT_LE(figure.size(), 20u) << figure;
 
