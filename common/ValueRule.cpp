@@ -24,10 +24,26 @@ std::string RuleNumber(double value) {
     // Decimals written out ("0.00001", not "1e-05"), as many as the value needs up to ten, and no
     // more than twelve digits in all, so that a converted value does not show the noise of its last
     // bits ("277777777.778", not "277777777.777777791").
-    const int whole = std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1);
-    std::string text = platform::FormatFixed(value, std::clamp(12 - whole, 0, 10));
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    // The digits before the point, counted, not taken from a logarithm that rounds 999999999999.999 up.
+    const auto integral = static_cast<long long>(std::fabs(value));
+    const int whole = integral == 0 ? 0 : static_cast<int>(std::to_string(integral).size());
+    const auto fixed = [&](int digits) {
+        std::string text = platform::FormatFixed(value, std::clamp(digits - whole, 0, 10));
+        if (text.find('.') != std::string::npos) {
+            while (text.back() == '0') text.pop_back();
+            if (text.back() == '.') text.pop_back();
+        }
+        return text;
+    };
+    std::string text = fixed(12);
+    // A value of up to fifteen digits, as a file holds one, is shown whole: 999999999999.999 does
+    // not read as the limit 1000000000000 that it is under.
+    const auto reads = [value](const std::string& t) {
+        double back = 0.0;
+        return platform::ParseDouble(t, back) && back == value;
+    };
+    if (!reads(text))
+        if (std::string whole15 = fixed(15); reads(whole15)) text = whole15;
     return text == "0" || text == "-0" ? platform::FormatShortest(value) : text;
 }
 
@@ -205,7 +221,10 @@ std::string ValueRule::Allowed() const {
 
 std::string ValueRule::Problem(double value) const {
     if (Accepts(value)) return "";
-    return std::string(*what ? what : "arvo") + " on " + RuleNumber(value) + "; sallittu on " + Allowed();
+    // A value refused just past a limit is shown with the digits that tell it from the limit.
+    std::string shown = RuleNumber(value);
+    if (shown == RuleNumber(minimum) || shown == RuleNumber(maximum)) shown = platform::FormatShortest(value);
+    return std::string(*what ? what : "arvo") + " on " + shown + "; sallittu on " + Allowed();
 }
 
 std::vector<double> RuleSamples(const ValueRule& rule, std::mt19937& random, int randomCount) {

@@ -61,6 +61,14 @@ TEST(ValueRuleTest, WordsWhatIsAllowedInTheFieldsUnit) {
     EXPECT_EQ(kU.Problem(0.0004), "U-arvo on 0.0004; sallittu on 0.001 ... 1000 W/m2 K, enintään 3 desimaalia");
     EXPECT_EQ(kU.Problem(0.5), "");
     EXPECT_EQ(RuleNumber(1e9 / 3.6), "277777777.778");
+    // A value a file holds, up to fifteen digits, is shown whole; whole numbers keep their zeros.
+    EXPECT_EQ(RuleNumber(999999999999.999), "999999999999.999");
+    EXPECT_EQ(RuleNumber(1e12), "1000000000000");
+    EXPECT_EQ(RuleNumber(9999999999.99999), "9999999999.99999");
+    // A value refused just past a limit does not read as the limit.
+    constexpr ValueRule kLarge{.minimum = 0, .maximum = 1e10, .what = "ala", .unit = "m2"};
+    EXPECT_EQ(kLarge.Problem(10000000000.00001).rfind("ala on 10000000000.00001; sallittu on 0 ... 10000000000", 0), 0u)
+        << kLarge.Problem(10000000000.00001);
     EXPECT_EQ(RuleNumber(0.00001), "0.00001");
     EXPECT_EQ(RefusedNumberText("U-arvo [W/m2 K]:", "0.0004", kU),
               "U-arvo [W/m2 K]: \"0.0004\" ei ole sallittu arvo.\n"
