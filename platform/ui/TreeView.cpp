@@ -217,8 +217,16 @@ void TreeView::FullCollapse() { QtTree(this)->collapseAll(); }
 
 void TreeView::SetImages(ImageList* images) {
     images_ = images;
-    if (images_) QtTree(this)->setIconSize(QSize(images_->Width(), images_->Height()));
-    for (auto& [item, node] : nodes_) UpdateIcon(node.get());
+    QTreeWidget* tree = QtTree(this);
+    if (images_) tree->setIconSize(QSize(images_->Width(), images_->Height()));
+    {
+        // Each icon's change would have the view look its row up among all rows, which makes a
+        // tree of many nodes cost time in the square of them (a window closing over 60 000
+        // supports froze for seconds): the icons change quietly, and the view is drawn once.
+        QSignalBlocker quiet(tree->model());
+        for (auto& [item, node] : nodes_) UpdateIcon(node.get());
+    }
+    tree->viewport()->update();
 }
 
 void TreeView::UpdateIcon(TreeNode* node) {

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QImage>
+#include <QTreeWidgetItem>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/TreeView.h"
 
@@ -150,6 +153,30 @@ TEST(Tree, LevelsIndexesAndData) {
     EXPECT_EQ(stairs->AbsoluteIndex(), 1);
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[1], tree.Selected());
+}
+
+// An image list given to a tree, or taken away (as a closing window does), reaches every node's
+// icon, nested ones too, and tells the program of no change.
+TEST(Tree, ImagesReachEveryNodeAndLeaveQuietly) {
+    Form form;
+    TreeView tree(&form);
+    ImageList images(16, 16);
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_EQ(images.AddImage(red), 0);
+    TreeNode* supports = tree.AddChild(nullptr, "TUET: (2 kpl)");
+    supports->SetImageIndex(0);
+    TreeNode* first = tree.AddChild(supports, "1:");
+    first->SetImageIndex(0);
+    int changes = 0;
+    tree.OnChange = [&](TreeNode*) { ++changes; };
+    tree.SetImages(&images);
+    EXPECT_FALSE(supports->ItemOf()->icon(0).isNull());
+    EXPECT_FALSE(first->ItemOf()->icon(0).isNull());
+    tree.SetImages(nullptr);
+    EXPECT_TRUE(supports->ItemOf()->icon(0).isNull());
+    EXPECT_TRUE(first->ItemOf()->icon(0).isNull());
+    EXPECT_EQ(changes, 0);
 }
 
 TEST(Tree, KeyAndDoubleClickHandlersReachTheProgram) {
