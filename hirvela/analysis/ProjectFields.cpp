@@ -38,7 +38,7 @@ constexpr const char* kWhyName =
     "nimi on rivin tunniste luetteloissa ja tulosteissa; tyhjää kenttää rivi ei kanna (nimetön rivi on välilyönti)";
 
 // What the project file's bytes carry: a value line is read within the bounds its section keeps
-// and written with the decimals the description gives its line (kLineDecimals); a row line's
+// and written with the decimals of its line's fixed form (kLineDecimals); a row line's
 // text is any text without ';' or a line break, up to the 256 characters of a row's text column,
 // its whole numbers 32-bit integers and its numbers written "%.3f" (loads "%.5f") up to the row
 // reader's magnitude.
@@ -48,9 +48,9 @@ constexpr FormatLimit kRowFixed3 = format::Fixed(3, kFieldDoubleLimit);
 constexpr FormatLimit kRowFixed5 = format::Fixed(5, kFieldDoubleLimit);
 constexpr FormatLimit kLine = format::Text(0, TextCarries::kLine);
 
-// The decimals the file's description writes each value line with ("%d": 0, "%.2f": 2, "%.3f": 3),
-// as data of their own: a rule that keeps fewer decimals than its line differs from its format
-// and must say why. Line 0 stands for every line of its section.
+// The decimals each value line is written with in the project file ("%d": 0, "%.2f": 2, "%.3f": 3),
+// kept as data of their own and not taken from the rules: a rule that keeps fewer decimals than
+// its line is narrower than the format and must say why. Line 0 stands for every line of its section.
 struct LineDecimals {
     int section;
     int line;
@@ -61,7 +61,7 @@ constexpr LineDecimals kLineDecimals[] = {
     {605, 0, 0}, {606, 0, 0}, {607, 0, 2}, {608, 1, 2}, {608, 2, 3}, {608, 3, 3}, {609, 0, 3}, {701, 0, 0},
 };
 
-// -1 for a line the description does not give.
+// -1 for a line the project file has no fixed form for.
 int FileDecimals(const ProjectValue& p) {
     for (const LineDecimals& d : kLineDecimals)
         if (d.section == p.section && (d.line == 0 || d.line == p.line)) return d.decimals;
@@ -70,7 +70,7 @@ int FileDecimals(const ProjectValue& p) {
 
 FormatLimit ValueFormat(const ProjectValue& p) {
     const int decimals = FileDecimals(p);
-    // A line the description does not give has no format limit: the narrowing check names it.
+    // A line without a fixed form has no format limit: the narrowing check names it.
     if (decimals < 0) return {};
     if (p.choice != nullptr) return format::Range(1, 100000, decimals, decimals == 0, "kokonaisluku 1 ... 100000 (tiedoston kuvaus)");
     switch (p.section) {
