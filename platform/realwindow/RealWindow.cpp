@@ -90,6 +90,40 @@ std::string ReadFile(const fs::path& p) {
     return s.str();
 }
 
+// Starts a virtual X screen (Xvfb, 1280x800, no window manager) on a display number that is free:
+// its process id and the display's name, or -1 and why not.
+int StartXvfb(std::string& display, std::string& error) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        error = "no pipe for Xvfb";
+        return -1;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const int devnull = ::open("/dev/null", O_RDWR);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        const std::string fd = std::to_string(fds[1]);
+        // No window manager; a white desktop where no window reaches.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-wr",
+                 "-noreset", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) {
+        error = "Xvfb did not start (is it installed? scripts/install-deps.sh installs it)";
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    display = ":" + number;
+    return pid;
+}
+
 }  // namespace
 
 // --- Item ---------------------------------------------------------------------------------------
@@ -133,34 +167,8 @@ void Screen::Start() {
         if (!display_connection_) error_ = "cannot connect to the screen " + display_;
         return;
     }
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        error_ = "no pipe for Xvfb";
-        return;
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        const int devnull = ::open("/dev/null", O_RDWR);
-        ::dup2(devnull, 1);
-        ::dup2(devnull, 2);
-        const std::string fd = std::to_string(fds[1]);
-        // No window manager; a white desktop where no window reaches.
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-wr",
-                 "-noreset", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    xvfb_pid_ = pid;
-    std::string number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (number.empty()) {
-        error_ = "Xvfb did not start (is it installed? scripts/install-deps.sh installs it)";
-        return;
-    }
-    display_ = ":" + number;
+    xvfb_pid_ = StartXvfb(display_, error_);
+    if (xvfb_pid_ < 0) return;
     ::setenv("DISPLAY", display_.c_str(), 1);
     WaitUntil([this] { return (display_connection_ = XOpenDisplay(display_.c_str())) != nullptr; }, 5000, 50);
     if (!display_connection_) {
@@ -458,6 +466,25 @@ FileSizeLimited::FileSizeLimited(const std::string& program, long long bytes, Pr
         std::ofstream(path) << "#!/bin/sh\nulimit -f " << (bytes + 511) / 512 << "\nexec ./" << program << " \"$@\"\n";
         fs::permissions(path, fs::perms::owner_all);
     };
+}
+
+OwnScreen::OwnScreen(const std::string& program, Program::Prepare then) : exe(program + ".display") {
+    pid_ = StartXvfb(display_, error_);
+    prepare = [program, then, starter = exe, display = display_](const std::string& folder) {
+        if (then) then(folder);
+        const fs::path path = fs::path(folder) / starter;
+        std::ofstream(path) << "#!/bin/sh\nDISPLAY='" << display << "' exec ./" << program << " \"$@\"\n";
+        fs::permissions(path, fs::perms::owner_all);
+    };
+}
+
+OwnScreen::~OwnScreen() { Lose(); }
+
+void OwnScreen::Lose() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 std::string InstallRoot() { return SUITE_INSTALL_ROOT; }

@@ -259,6 +259,36 @@ struct FileSizeLimited {
     Program::Prepare prepare;
 };
 
+// A virtual X screen of a journey's own, which the journey ends (Lose) as a display goes away under
+// a running program. The program opens its windows there when it is started through the starter
+// that `prepare` lays beside the program `program` (start `exe`, the starter's name, in the
+// program's place; the same process, as FileSizeLimited's starter); its window map still tells what
+// it shows, but the driver's clicks and pictures go to the journeys' shared screen, not to this one.
+//
+//     realwindow::OwnScreen own("Vaskila");
+//     Program p = Program::Installed("Vaskila", own.exe, {}, "vaskila", own.prepare);
+//     ASSERT_TRUE(p.WaitWindow("Vaskila"));
+//     own.Lose();
+class OwnScreen {
+public:
+    explicit OwnScreen(const std::string& program, Program::Prepare then = {});
+    ~OwnScreen();
+    OwnScreen(const OwnScreen&) = delete;
+    OwnScreen& operator=(const OwnScreen&) = delete;
+    bool Ready() const { return pid_ > 0; }
+    std::string Error() const { return error_; }
+    std::string DisplayName() const { return display_; }
+    // Ends the X server: every connection to it breaks.
+    void Lose();
+    std::string exe;
+    Program::Prepare prepare;
+
+private:
+    int pid_ = -1;
+    std::string display_;
+    std::string error_;
+};
+
 // Where the test build laid out the installation, and where pictures go.
 std::string InstallRoot();
 std::string ScreenshotRoot();

@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "platform/services/MessageService.h"
 #include "platform/services/QtServices.h"
@@ -78,16 +81,18 @@ void LoadTranslation() {
 }  // namespace
 
 namespace {
-// Says why a name given at start cannot be used: through the program's own message service when
-// it installed one (a batch run's lines on standard error), else in a box where a person can
-// answer, else on standard error.
-void TellAtStart(const std::string& message) {
+// Says why the program cannot start or goes no further: through the program's own message service
+// when it installed one (a batch run's lines on standard error), else in a box where a person can
+// answer it and a box can still be shown, else on standard error.
+void TellWhyItEnds(const std::string& caption, const std::string& message, bool boxCanShow) {
     MessageService& messages = Services().Messages();
-    if (NoPersonCanAnswer() && dynamic_cast<QtMessages*>(&messages))
+    if ((!boxCanShow || NoPersonCanAnswer()) && dynamic_cast<QtMessages*>(&messages))
         std::fprintf(stderr, "%s\n", Cp1252ToUtf8(message).c_str());
     else
-        messages.Show(message, "K\xE4ynnistys", MessageButtons::Ok, MessageIcon::Error);
+        messages.Show(message, caption, MessageButtons::Ok, MessageIcon::Error);
 }
+
+void TellAtStart(const std::string& message) { TellWhyItEnds("K\xE4ynnistys", message, true); }
 
 // Why the window system could not start, in words: the display it was to open cannot be reached
 // or is not named, or the platform the caller chose does not start.
@@ -110,21 +115,49 @@ std::string DisplayNotReached() {
     return "Ohjelma ei voi avata ikkunaansa: " + words + ".";
 }
 
-// While the window system starts. Qt ends a program whose display it cannot open with a fatal
-// message of its own ("Reinstalling the application may fix this problem") and an abort; here the
-// program says which display could not be reached and ends with its own status instead. Other
-// messages go where they went before; a handler that the program installed sees the fatal one
-// first.
-QtMessageHandler messagesBeforeStart = nullptr;
+// The window system's messages. Qt ends a program whose display it cannot open at start with a
+// fatal message of its own ("Reinstalling the application may fix this problem") and an abort; here
+// the program says which display could not be reached and ends with its own status instead. Once
+// the program runs, Qt ends it when its display goes away (the X server ends or the connection
+// breaks) with exit(1) after a warning: the exit handlers would then tear the window system down
+// over a connection that is gone, under windows that are still open, and crash. Here the program
+// says that its display went away and ends at once with its own status. Every message goes where it
+// went before too; a handler that the program installed sees a fatal one first.
+QtMessageHandler messagesBefore = nullptr;
 bool programsOwnMessages = false;  // the handler before is the program's, not Qt's built-in one
+bool windowSystemStarted = false;
 
-void MessageWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg || programsOwnMessages) {
-        messagesBeforeStart(type, context, message);
-        if (type != QtFatalMsg) return;
+// Whether the X connection that the window system runs on is broken. Other platforms (the report
+// program's print job on the offscreen one) have none to lose.
+bool DisplayConnectionBroken() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return connection && xcb_connection_has_error(connection) != 0;
+}
+
+std::string DisplayGone() {
+    const char* display = std::getenv("DISPLAY");
+    return std::string("Ohjelma p\xE4\xE4ttyi, koska sen n\xE4ytt\xF6\xF6n") +
+           (display && *display ? " \"" + std::string(display) + "\" (DISPLAY)" : std::string()) +
+           " ei en\xE4\xE4 saada yhteytt\xE4. Tallentamattomat muutokset eiv\xE4t s\xE4ilyneet.";
+}
+
+void WindowSystemMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!windowSystemStarted) {
+        if (type != QtFatalMsg || programsOwnMessages) {
+            messagesBefore(type, context, message);
+            if (type != QtFatalMsg) return;
+        }
+        std::fprintf(stderr, "%s\n", Cp1252ToUtf8(DisplayNotReached()).c_str());
+        std::_Exit(Application::kExitNoDisplay);
     }
-    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(DisplayNotReached()).c_str());
-    std::_Exit(Application::kExitNoDisplay);
+    messagesBefore(type, context, message);
+    if (!DisplayConnectionBroken()) return;
+    // A file being written is lost with the rest: the safe writer puts only a finished file in
+    // place of the earlier one, which stays as it was.
+    TellWhyItEnds("N\xE4ytt\xF6", DisplayGone(), false);
+    std::fflush(nullptr);
+    std::_Exit(Application::kExitDisplayLost);
 }
 }  // namespace
 
@@ -132,10 +165,10 @@ void Application::Initialize(int& argc, char** argv) {
     if (!QApplication::instance()) {
         // Qt hands back its built-in handler when none was installed: the second call's answer,
         // after the first has put the built-in one back, tells it from one the program installed.
-        messagesBeforeStart = qInstallMessageHandler(nullptr);
-        programsOwnMessages = messagesBeforeStart != qInstallMessageHandler(MessageWhileStarting);
+        messagesBefore = qInstallMessageHandler(nullptr);
+        programsOwnMessages = messagesBefore != qInstallMessageHandler(WindowSystemMessage);
         ownApp_ = std::make_unique<QApplication>(argc, argv);
-        qInstallMessageHandler(messagesBeforeStart);
+        windowSystemStarted = true;
     }
     // The program ends when its main form closes, not when the last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -271,6 +304,8 @@ void Application::Shutdown() {
     mainForm_ = nullptr;
     onHint_ = nullptr;
     hintOwner_ = nullptr;
+    // The window system's last messages, while it ends, go where they went before it started.
+    if (ownApp_) qInstallMessageHandler(messagesBefore);
     ownApp_.reset();
 }
 

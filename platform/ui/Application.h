@@ -32,11 +32,16 @@ public:
     // texts cannot carry, or the display it was to open cannot be reached.
     static constexpr int kExitFolderRefused = 9;
     static constexpr int kExitNoDisplay = 7;
+    // The exit status of a program whose display went away while it ran (its X server ended or the
+    // connection broke): it says so on standard error and ends at once; what it had not saved is
+    // lost with its windows.
+    static constexpr int kExitDisplayLost = 10;
 
     // Starts the window system when it is not running yet (tests have it already) and keeps
     // numbers in the C locale. A program that cannot start says why (in a box, or on standard
     // error where no person can answer or the program installed its own message service) and
-    // ends here with kExitFolderRefused or kExitNoDisplay.
+    // ends here with kExitFolderRefused or kExitNoDisplay. From here on, a program whose display
+    // goes away ends with kExitDisplayLost, wherever it is.
     void Initialize(int& argc, char** argv);
 
     // Full path of the program file (the running executable until set); tests may point it at a
