@@ -69,7 +69,7 @@ probes=(
   # How long a name its folder takes, and whether a file is more than its reader takes, for the
   # words of a refused name or file.
   NameTooLong LongestNameFor TooLongNameReason BeyondLimits
-  WritableOrAbsent Executable
+  Executable
   # Which files of a kind a folder holds and when each was written, to tell whether a program wrote one.
   FileStampsIn
   # How long a wait lasts on a busy machine: the system's load, read at start.

@@ -9,7 +9,6 @@
 #include "platform/core/TextFile.h"
 
 #include <cstdio>
-#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -101,14 +100,7 @@ int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* pat
         return kDatabaseFieldRefused;
     }
     text += "\r\n";
-    // A file the user may not write keeps its content: the atomic rename below would replace it
-    // regardless. Asked of the system without opening the file, so nothing is written to it.
-    const std::filesystem::path target = platform::NativePath(path);
-    if (!platform::WritableOrAbsent(path)) {
-        if (osError != nullptr) *osError = errno;
-        return -1;
-    }
-    if (platform::WriteFileAtomically(target, text)) return 0;
+    if (platform::WriteFileAtomically(platform::NativePath(path), text)) return 0;
     if (osError != nullptr) *osError = platform::LastWriteError();
     return -1;
 }

@@ -36,8 +36,8 @@ constexpr int kDatabaseFieldRefused = -3;
 // Writes group k as a temperature database: the group-name line (groupName when given, else the
 // header's name), then one line per period, each ended by CR LF, every field through its rule in
 // the format's field table. The file is replaced whole or not at all; an existing file that may not
-// be written stays as it was. Returns 0, -1 when the file cannot be written (why, as a system error
-// number, in *osError when given), -2 when there is no group k, kDatabaseFieldRefused when a field
+// be written stays as it was. Returns 0, -1 when the file cannot be written (why, as the safe writer
+// gives it in LastWriteError, in *osError when given), -2 when there is no group k, kDatabaseFieldRefused when a field
 // breaks its rule (which period and what is wrong in *refused when given; nothing is written).
 int WriteTemperatureDatabase(const TarkHetVektori& table, int k, const char* path,
                              const char* groupName = nullptr, int* osError = nullptr, std::string* refused = nullptr);

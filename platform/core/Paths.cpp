@@ -131,11 +131,6 @@ std::optional<std::time_t> FileModifiedTime(std::string_view path) {
     return st.st_mtime;
 }
 
-bool WritableOrAbsent(std::string_view path) {
-    const std::string native = NativePath(path);
-    return ::access(native.c_str(), F_OK) != 0 || ::access(native.c_str(), W_OK) == 0;
-}
-
 bool Executable(std::string_view path) { return !path.empty() && ::access(NativePath(path).c_str(), X_OK) == 0; }
 
 std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> FileStampsIn(std::string_view folder,

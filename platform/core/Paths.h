@@ -61,9 +61,6 @@ bool PathExists(std::string_view path);  // anything under the name: a file, a f
 bool FolderExists(std::string_view path);  // an existing folder
 // When the file was last changed (seconds since 1970), or nothing when it cannot be had.
 std::optional<std::time_t> FileModifiedTime(std::string_view path);
-// Whether the user may write over what is under the name: true when nothing is there; when false,
-// errno tells why (a read-only file, a folder that may not be written).
-bool WritableOrAbsent(std::string_view path);
 // Whether the file is there and the user may start it as a program.
 bool Executable(std::string_view path);
 // The regular files of a folder whose extension is `extension` (any case, with its dot: ".pdf"),

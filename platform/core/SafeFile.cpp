@@ -75,6 +75,18 @@ WriteFault& Fault() {
     return fault;
 }
 
+// Whether the file a save would replace is one the user may not write, by the effective ids as
+// the system judges a write: the folder's right would let the rename replace it all the same.
+// Only a regular file is asked about; a folder, a device or nothing under the name keeps the
+// reason the write itself meets.
+bool ReadOnlyTarget(const std::filesystem::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (Fault().set && Fault().osError == kReadOnlyFile) return true;
+    // EPERM: a file made immutable. EROFS (a read-only disk) is the disk's reason, met by the write.
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
 }  // namespace
 
 namespace testing {
@@ -116,7 +128,9 @@ bool AtomicFile::Open() {
     error_ = 0;
     written_ = 0;
     if (target_.empty() || !target_.has_filename()) return Fail(ENOENT);
-    if (Fault().set && Fault().afterBytes < 0) return Fail(Fault().osError);
+    // Asked before anything is made, so that a refused save leaves no temporary file behind.
+    if (ReadOnlyTarget(target_)) return Fail(kReadOnlyFile);
+    if (Fault().set && Fault().afterBytes < 0 && Fault().osError != kReadOnlyFile) return Fail(Fault().osError);
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const std::filesystem::path candidate = TemporaryPathFor(target_, attempt);
         // Exclusive and without following links: whatever already lies at the name (a stale
@@ -171,6 +185,11 @@ bool AtomicFile::Commit() {
         const int error = errno;
         Discard();
         return Fail(error);
+    }
+    // Asked again: the file may have been made read-only while this one was written.
+    if (ReadOnlyTarget(target_)) {
+        Discard();
+        return Fail(kReadOnlyFile);
     }
     const int fd = fd_;
     fd_ = -1;
@@ -292,6 +311,8 @@ std::string WriteFailureReason(const std::string& path, int osError) {
             return TooLongNameReason(native);
         case ELOOP:
             return kLinkLoop;
+        case kReadOnlyFile:
+            return "Tiedosto on vain luku -tiedosto, eikä sinulla ole oikeutta kirjoittaa sen päälle: " + path;
         case EIO:
             return "Levylle kirjoittaminen epäonnistui (laitteen virhe).";
         case 0:
@@ -319,7 +340,7 @@ bool RemoveFile(const std::string& path, int* osError) {
     int error = 0;
     const WriteFault& fault = Fault();
     std::error_code ec;
-    if (fault.set && fault.afterBytes < 0) {
+    if (fault.set && fault.afterBytes < 0 && fault.osError != kReadOnlyFile) {
         if (std::filesystem::exists(std::filesystem::symlink_status(NativePath(path), ec))) error = fault.osError;
     } else if (::unlink(NativePath(path).c_str()) != 0 && errno != ENOENT) {
         error = errno;

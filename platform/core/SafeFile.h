@@ -12,6 +12,8 @@
 // The temporary file is created exclusively (never through a file or link already lying at its
 // name), the file and its folder are synced around the rename, and a replaced file keeps its
 // permission bits. A target that is a symbolic link is resolved, so the linked file is replaced.
+// A file the user may not write (read-only to them) is refused, never replaced through the
+// folder's right to make and rename files: a user who made a project read-only keeps it so.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,11 @@
 #include <string_view>
 
 namespace platform {
+
+// The reason of a write refused because the file under its name is one the user may not write
+// (read-only): kept as LastWriteError like a system error number, but no such number, since
+// EACCES from the system means the folder that takes no new file.
+inline constexpr int kReadOnlyFile = -1;
 
 // The temporary name beside `path` for an attempt: ".~sf<pid>-<n>.tmp" in the same folder, the
 // next n when an earlier name is taken, so that two saves never share a temporary file. The name
@@ -37,7 +44,8 @@ class AtomicFile {
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Creates the temporary file. false when the folder does not take a new file.
+    // Creates the temporary file. false when the folder does not take a new file, or when the
+    // target is a file the user may not write (kReadOnlyFile); nothing is made then.
     bool Open();
     // The open temporary file (-1 before Open or after Commit/Discard).
     int Descriptor() const { return fd_; }
@@ -45,11 +53,12 @@ class AtomicFile {
     // Appends bytes; false (and the commit will fail) when they could not all be written.
     bool Write(std::string_view data);
     // Syncs the file, gives it the replaced file's permission bits, renames it over the target and
-    // syncs the folder. false on any failure, the temporary file then removed and the target kept.
+    // syncs the folder. false on any failure (a target made read-only meanwhile too), the temporary
+    // file then removed and the target kept.
     bool Commit();
     // Removes the temporary file; the target stays as it was.
     void Discard();
-    // Why the file failed (a system error number), 0 while nothing failed. Every failure is also
+    // Why the file failed (a system error number or kReadOnlyFile), 0 while nothing failed. Every failure is also
     // kept as this thread's LastWriteError, so a caller of a streaming writer can word it.
     int Error() const { return error_; }
 
@@ -72,12 +81,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
 void IgnoreWriteSignals();
 
 // Why the last WriteFileAtomically or AtomicFile of this thread failed, as a system error number (ENOSPC,
-// EACCES, ENOTDIR, ...), so that a message can say why; 0 after a write that succeeded (each
+// EACCES, ENOTDIR, ...) or kReadOnlyFile, so that a message can say why; 0 after a write that succeeded (each
 // WriteFileAtomically and AtomicFile::Open starts again from 0).
 int LastWriteError();
 // Why a write to `path` failed, in words for the user (Finnish, Windows-1252): from the system
-// error number, or, when it is 0, from what the path itself shows (a folder under the file's name,
-// a file where a folder should be, a missing folder).
+// error number (or kReadOnlyFile: the file and that it is read-only), or, when it is 0, from what
+// the path itself shows (a folder under the file's name, a file where a folder should be, a
+// missing folder).
 std::string WriteFailureReason(const std::string& path, int osError);
 
 // Whether the file system would refuse the file system path `native` for the length of the file's
@@ -130,7 +140,9 @@ namespace testing {
 // written, after a short write (ENOSPC: a full disk). The environment variable SUITE_WRITE_FAULT
 // ("ENOSPC", "EROFS" or "EACCES", with ":<bytes>" for the bytes written before the fault) sets it
 // at the first write of a program that a journey starts. A read-only fault (afterBytes < 0) keeps
-// RemoveFile from removing too. Cleared by ClearWriteFault.
+// RemoveFile from removing too. With kReadOnlyFile (read-only files, which tests running as root
+// cannot make) every existing regular file is one the user may not write; a new file is written,
+// and RemoveFile removes as the folder allows. Cleared by ClearWriteFault.
 void InjectWriteFault(int osError, long long afterBytes = -1);
 void ClearWriteFault();
 }  // namespace testing

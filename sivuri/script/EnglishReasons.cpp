@@ -18,6 +18,8 @@ constexpr Wording kWordings[] = {
     {"Kansioon ei voi kirjoittaa: sinulla ei ole siihen kirjoitusoikeutta.",
      "the folder cannot be written to: you have no right to write in it"},
     {"Kansioon ei voi kirjoittaa: levy on vain luettavissa.", "the folder cannot be written to: the disk is read-only"},
+    {"Tiedosto on vain luku -tiedosto, eikä sinulla ole oikeutta kirjoittaa sen päälle: {}",
+     "the file is read-only, and you have no right to write over it: {}"},
     {"Kansiota ei ole: {} on tiedosto, ei kansio.", "no such folder: {} is a file, not a folder"},
     {"Kansiota ei ole.", "no such folder"},
     {"Kansiota ei ole: {}", "no such folder: {}"},

@@ -1,6 +1,6 @@
 // Every command of the timber program that writes or reads a file, in one table, each tried against
-// the faults of a disk and of a file: a write into a folder that is a file, onto a read-only disk
-// and onto a full disk; a read of a missing, empty, cut or binary file and of a folder. Each must
+// the faults of a disk and of a file: a write into a folder that is a file, onto a read-only disk,
+// onto a full disk and over a read-only file; a read of a missing, empty, cut or binary file and of a folder. Each must
 // name the file and the reason, leave an earlier file byte for byte, leave no temporary file, and
 // leave the open project, and what a data file would have set, as they were.
 //
@@ -646,6 +646,7 @@ TEST_P(FileCommands, FailuresAreNamedAndChangeNothing) {
     SCOPED_TRACE(row.command);
     if (row.writes) {
         for (const WriteFault fault : suite_test::kWriteFaults) {
+            if (suite_test::NeedsEarlierFile(fault) && row.newFileOnly) continue;
             SCOPED_TRACE(suite_test::Name(fault));
             Program p;
             TpaaikkunaFRM& f = p.Start();

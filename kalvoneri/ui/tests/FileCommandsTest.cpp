@@ -552,6 +552,10 @@ void InjectFixed(WriteFault fault, const fs::path& path) {
             break;
         case WriteFault::ReadOnly: platform::testing::InjectWriteFault(EROFS, -1); break;
         case WriteFault::DiskFull: platform::testing::InjectWriteFault(ENOSPC, 64); break;
+        case WriteFault::ReadOnlyFile:
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            platform::testing::InjectWriteFault(platform::kReadOnlyFile);
+            break;
     }
 }
 
@@ -561,6 +565,7 @@ TEST_F(FileCommands, EveryWriteTellsTheFileAndWhyAndKeepsWhatWasThere) {
             for (bool earlier : {false, true}) {
                 if (earlier && fault == WriteFault::FolderIsFile) continue;
                 if (row.rewrites && !earlier && fault != WriteFault::FolderIsFile) continue;
+                if (suite_test::NeedsEarlierFile(fault) && !earlier) continue;
                 SCOPED_TRACE(std::string(row.command) + ", " + suite_test::Name(fault) + (earlier ? ", earlier file" : ""));
                 // A fresh program folder for each try: a fault may have replaced one of its folders.
                 TearDown();

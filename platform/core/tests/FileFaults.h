@@ -30,10 +30,11 @@
 
 namespace suite_test {
 
-enum class WriteFault { FolderIsFile, ReadOnly, DiskFull };
+enum class WriteFault { FolderIsFile, ReadOnly, DiskFull, ReadOnlyFile };
 enum class ReadFault { Missing, Empty, Cut, Binary, Folder };
 
-inline constexpr WriteFault kWriteFaults[] = {WriteFault::FolderIsFile, WriteFault::ReadOnly, WriteFault::DiskFull};
+inline constexpr WriteFault kWriteFaults[] = {WriteFault::FolderIsFile, WriteFault::ReadOnly, WriteFault::DiskFull,
+                                              WriteFault::ReadOnlyFile};
 inline constexpr ReadFault kReadFaults[] = {ReadFault::Missing, ReadFault::Empty, ReadFault::Cut, ReadFault::Binary,
                                             ReadFault::Folder};
 
@@ -42,6 +43,7 @@ inline const char* Name(WriteFault f) {
         case WriteFault::FolderIsFile: return "folder is a file";
         case WriteFault::ReadOnly: return "read-only disk";
         case WriteFault::DiskFull: return "full disk";
+        case WriteFault::ReadOnlyFile: return "read-only file";
     }
     return "?";
 }
@@ -63,6 +65,7 @@ inline const char* ExpectedWriteReason(WriteFault f) {
         case WriteFault::FolderIsFile: return "on tiedosto, ei kansio";
         case WriteFault::ReadOnly: return "vain luettavissa";
         case WriteFault::DiskFull: return "Levy on t\xe4ynn\xe4";
+        case WriteFault::ReadOnlyFile: return "vain luku -tiedosto";
     }
     return "?";
 }
@@ -77,10 +80,16 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
     out << bytes;
 }
 
+// Whether the fault is one of the file already under the name, so that a try without an earlier
+// file has nothing to try.
+inline bool NeedsEarlierFile(WriteFault f) { return f == WriteFault::ReadOnlyFile; }
+
 // Sets up one write fault for a file `fileName` in `folder`. With `earlier` non-empty a file of that
 // name holds those bytes first (not for FolderIsFile, whose target lies under a file). The read-only
 // disk is injected at the creation of the file, the full disk after a short write of 64 bytes, so
-// a writer that ignores a short count is caught. The fault is cleared when the scope ends.
+// a writer that ignores a short count is caught. The read-only file is the earlier file made 0444
+// and taken by the writer as one the user may not write, as the tests run as root, who may. The
+// fault is cleared when the scope ends.
 class WriteFaultScope {
   public:
     WriteFaultScope(WriteFault fault, const std::filesystem::path& folder, const std::string& fileName,
@@ -100,8 +109,18 @@ class WriteFaultScope {
                 path_ = folder / fileName;
                 platform::testing::InjectWriteFault(ENOSPC, 64);
                 break;
+            case WriteFault::ReadOnlyFile:
+                path_ = folder / fileName;
+                platform::testing::InjectWriteFault(platform::kReadOnlyFile);
+                break;
         }
         if (!earlier_.empty()) WriteBytes(path_, earlier_);
+        std::error_code ec;
+        if (fault == WriteFault::ReadOnlyFile)
+            std::filesystem::permissions(path_,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read,
+                                         ec);
     }
     ~WriteFaultScope() { platform::testing::ClearWriteFault(); }
     WriteFaultScope(const WriteFaultScope&) = delete;

@@ -3,6 +3,7 @@
 #include "platform/core/StringList.h"
 #include "platform/core/TextFile.h"
 
+#include "AsOtherUser.h"
 #include "FileFaults.h"
 #include "TestFiles.h"
 
@@ -165,6 +166,49 @@ TEST(AtomicSave, LinkedTargetAndStreamedWrite) {
     EXPECT_FALSE(platform::WriteTextFile("", "x"));
 }
 
+// A file the user may not write is refused by name and kept, though the folder would let the
+// rename replace it; a file the user may write beside it is replaced. Run as a user without the
+// right, since root may write any file.
+TEST(AtomicSave, AReadOnlyFileIsRefusedWhateverTheFolderAllows) {
+    TempFolder dir;
+    ASSERT_EQ(::chmod(dir.Dir().c_str(), 0777), 0);  // anyone may make and rename files here
+    const fs::path locked = dir.Dir() / "lukittu.txt";
+    const fs::path open = dir.Dir() / "auki.txt";
+    const fs::path later = dir.Dir() / "lukitaan.txt";
+    dir.Write("lukittu.txt", kOld);
+    dir.Write("auki.txt", kOld);
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0666), 0);
+    const int result = suite_test::AsUnprivilegedUser([&] {
+        if (platform::WriteTextFile(locked.string(), "uusi\n")) return 1;
+        if (platform::LastWriteError() != platform::kReadOnlyFile) return 2;
+        {
+            platform::AtomicFile file(locked);
+            if (file.Open() || !file.TemporaryPath().empty()) return 3;  // refused before anything is made
+        }
+        if (!platform::WriteTextFile(open.string(), "uusi\n")) return 4;
+        // Made read-only while a streamed file was being written: the rename is refused all the same.
+        if (!platform::WriteTextFile(later.string(), kOld)) return 5;
+        platform::AtomicFile file(later);
+        if (!file.Open() || !file.Write("uusi\n") || ::chmod(later.c_str(), 0444) != 0) return 5;
+        if (file.Commit() || file.Error() != platform::kReadOnlyFile) return 6;
+        return 0;
+    });
+    EXPECT_EQ(result, 0) << "1 written, 2 another reason, 3 a temporary file made, 4 a writable file refused, "
+                            "6 replaced after it was made read-only";
+    EXPECT_EQ(TempFolder::Read(locked.string()), kOld);
+    EXPECT_EQ(Mode(locked), 0444u);
+    EXPECT_EQ(TempFolder::Read(later.string()), kOld);
+    EXPECT_EQ(TempFolder::Read(open.string()), "uusi\n");
+    EXPECT_TRUE(suite_test::TemporaryFilesIn(dir.Dir()).empty());
+
+    const std::string message = platform::WriteFailureMessage(locked.string(), platform::kReadOnlyFile);
+    const std::string reason = message.substr(message.find("\n\n") + 2);
+    EXPECT_NE(reason.find("vain luku -tiedosto"), std::string::npos) << message;
+    EXPECT_NE(reason.find(locked.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("aiempi tiedosto on ennallaan"), std::string::npos) << message;
+}
+
 // Every reader of this folder refuses a device and a fifo at once, and stops at its byte cap.
 TEST(Readers, RefuseWhatIsNotARegularFile) {
     TempFolder dir;
@@ -235,6 +279,7 @@ TEST(FileFaultMessages, InjectedFaultsAreToldWithTheirReasonAndKeepTheEarlierFil
     TempFolder dir;
     for (suite_test::WriteFault fault : suite_test::kWriteFaults) {
         for (const std::string& earlier : {std::string(), std::string("vanha\n")}) {
+            if (suite_test::NeedsEarlierFile(fault) && earlier.empty()) continue;
             SCOPED_TRACE(std::string(suite_test::Name(fault)) + (earlier.empty() ? ", no file" : ", earlier file"));
             suite_test::WriteFaultScope scope(fault, dir.Dir(), "p.txt", earlier);
             EXPECT_FALSE(platform::WriteTextFile(scope.Path(), std::string(1000, 'x')));

@@ -28,7 +28,8 @@ TEST(EnglishReasons, EveryReasonOfThePlatformIsGivenInEnglish) {
     const std::string inFile = f.Path("tiedosto") + "/a.pdf";
     const std::string noFolder = f.Path("puuttuu") + "/a.pdf";
     std::vector<std::string> reasons;
-    for (const int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, ENAMETOOLONG, EIO, EFBIG, ENOENT, 0, 12345})
+    for (const int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, ENAMETOOLONG, EIO, EFBIG, ENOENT, 0, 12345,
+                            platform::kReadOnlyFile})
         reasons.push_back(platform::WriteFailureReason(f.Path("a.pdf"), error));
     for (const std::string& path : {inFile, noFolder, f.Path("kansio"), f.Path("putki")})
         reasons.push_back(platform::WriteFailureReason(path, 0));

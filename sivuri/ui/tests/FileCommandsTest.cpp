@@ -1,10 +1,10 @@
 // Every file the report program reads or writes, in one table: the report script and the command
 // files it includes, the pictures and rich texts it draws, the marker of the mode for script
 // authors, and the PDF documents it writes (in a batch run and from the PDF command window). Each
-// write is tried into a folder that is a file, on a read-only disk and on a full disk; each read on
-// a missing, empty, cut and binary file and on a folder. The user (standard error in a batch run,
-// a message box for a script author) must be told which file and what is wrong, an earlier PDF must
-// stay byte for byte, and no temporary file may be left.
+// write is tried into a folder that is a file, on a read-only disk, on a full disk and over a
+// read-only PDF; each read on a missing, empty, cut and binary file and on a folder. The user
+// (standard error in a batch run, a message box for a script author) must be told which file and
+// what is wrong, an earlier PDF must stay byte for byte, and no temporary file may be left.
 //
 // A row holds its command as a suite_test::FileCommand; scripts/check-file-commands.sh fails when a
 // file call of the program is run by no row's command. The "<source>:<function>" strings of a row
@@ -244,6 +244,7 @@ const char* EnglishWriteReason(WriteFault f) {
         case WriteFault::FolderIsFile: return "is a file, not a folder";
         case WriteFault::ReadOnly: return "the disk is read-only";
         case WriteFault::DiskFull: return "the disk is full";
+        case WriteFault::ReadOnlyFile: return "the file is read-only";
     }
     return "?";
 }

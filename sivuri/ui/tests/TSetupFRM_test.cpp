@@ -5,6 +5,8 @@
 
 #include "platform/graphics/tests/AllocationCap.h"
 
+#include "platform/core/tests/AsOtherUser.h"
+
 #include "platform/core/SafeFile.h"
 #include "platform/core/StringList.h"
 #include "platform/services/TestServices.h"
@@ -16,6 +18,9 @@
 
 #include <algorithm>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +112,41 @@ TEST_F(Shell, ARefusedDocumentIsNamedBeforeTheLinesItCauses) {
     ASSERT_GE(form.problems.size(), 2u);
     EXPECT_NE(form.problems[0].find("Document refused"), std::string::npos) << form.problems[0];
     EXPECT_EQ(UiFolder::Read(folder.Path("tulos.pdf")), "ei pdf\n");
+}
+
+// A document over an earlier PDF that the user may not write is refused by name with status 5,
+// and the earlier PDF stays, though the folder would let anyone replace it. The run is made as a
+// user without the right, since root may write any file.
+TEST_F(Shell, AReadOnlyDocumentIsRefusedAndKept) {
+    const std::string earlier = "%PDF-1.4 toisen k\xe4ytt\xe4j\xe4n tuloste\n";
+    folder.Write("printout.dat", kGoodScript);
+    folder.Write("tulos.pdf", earlier);
+    ASSERT_EQ(::chmod(folder.Path("tulos.pdf").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.Dir().c_str(), 0777), 0);
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const int status = suite_test::AsUnprivilegedUser([&] {
+        TSetupFRM form(nullptr);
+        form.Show();
+        for (const std::string& line : form.problems) {
+            const std::string text = line + "\n";
+            if (::write(told[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) return 98;
+        }
+        return form.exitStatus;
+    });
+    ::close(told[1]);
+    std::string lines;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) lines.append(buffer, static_cast<std::size_t>(n));
+    ::close(told[0]);
+    EXPECT_EQ(status, TSetupFRM::kExitWriteFailed) << lines;
+    EXPECT_NE(lines.find("Document cannot be written: " + folder.Path("tulos.pdf") + " (the file is read-only"),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("the earlier file is unchanged"), std::string::npos) << lines;
+    EXPECT_EQ(UiFolder::Read(folder.Path("tulos.pdf")), earlier);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Dir()))
+        EXPECT_FALSE(platform::IsTemporaryFileName(entry.path().filename().string())) << entry.path();
 }
 
 // A line of standard error quotes the script line it names; control bytes in it are shown by

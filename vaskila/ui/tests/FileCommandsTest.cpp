@@ -1,6 +1,6 @@
 // Every command of the heat and moisture program that writes or reads a file, and every file it
 // reads at start, in one table. Each write is tried into a folder that is a file, on a read-only
-// disk and on a full disk; each read on a missing, empty, cut and binary file and on a folder. The
+// disk, on a full disk and over a read-only file; each read on a missing, empty, cut and binary file and on a folder. The
 // user must be told which file and why, an earlier file must stay byte for byte, no temporary file
 // may be left, and the project (or what the file would have set) must stay as it was.
 //
