@@ -7,9 +7,9 @@
 //
 // A list whose run stopped before its end (the interpreter's row limit, a failure inside it) is cut
 // off: the documents that ended before the cut are written whole, and the one still open at the
-// cut is neither drawn nor written. An older file under that name (the last print's) is kept as it was, and the
-// run's message says it is not this run's output. A failure while the list is played ends the play
-// in the same way.
+// cut is neither drawn nor written. An older file under that name (the last print's) is kept as it
+// was, and the run's message says it is not this run's output. A failure while the list is played
+// ends the play in the same way.
 //
 // Usage:
 //   platform::PdfEngine engine;
