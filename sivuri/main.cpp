@@ -8,6 +8,7 @@
 #include "platform/services/QtText.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
+#include "sivuri/script/EnglishReasons.h"
 #include "sivuri/ui/BatchMessages.h"
 #include "sivuri/ui/KAIKKI_data.h"
 #include "sivuri/ui/TSetupFRM.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr const char* kNeedsScreen = "the mode for script authors (XQ_user.dat beside the program) needs a screen, and ";
+// The line of the mode for script authors that cannot have its screen, and why.
+std::string NeedsScreen(const Said& why) { return Say(Reason::kNeedsScreen, {why.Text()}).Text(); }
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -35,7 +37,7 @@ bool HasDisplay() {
 
 // Why the screen that Qt was to open is not there: the display named cannot be reached, or the
 // platform the caller chose shows nothing.
-std::string ScreenNotReached() {
+Said ScreenNotReached() {
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -44,9 +46,9 @@ std::string ScreenNotReached() {
         std::string named;
         if (wayland && *wayland) named = wayland;
         if (x && *x) named += (named.empty() ? "" : " or ") + std::string(x);
-        if (!named.empty()) return "the display " + named + " cannot be reached";
+        if (!named.empty()) return Say(Reason::kDisplayNotReached, {named});
     }
-    return "the platform chosen (QT_QPA_PLATFORM=" + platform + ") shows none";
+    return Say(Reason::kPlatformShowsNone, {platform});
 }
 
 // Whether the run is in the mode for script authors, for the line that ends a run Qt cannot start.
@@ -67,8 +69,8 @@ void QtLine(QtMsgType type, const QMessageLogContext& /*context*/, const QString
     if (type != QtFatalMsg) return;
     if (authorMode) {
         const char* chosen = std::getenv("QT_QPA_PLATFORM");
-        std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "the platform chosen (QT_QPA_PLATFORM="
-                  << (chosen ? chosen : "") << ") could not start one" << std::endl;
+        std::cerr << TSetupFRM::kStderrPrefix << NeedsScreen(Say(Reason::kPlatformCannotStart, {chosen ? chosen : ""}))
+                  << std::endl;
     }
     std::_Exit(TSetupFRM::kExitNoScreen);
 }
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
     if (interactive && chosen && *chosen) {
         // The caller's choice stands.
     } else if (interactive && !HasDisplay()) {
-        std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << "none is open (DISPLAY is not set)" << std::endl;
+        std::cerr << TSetupFRM::kStderrPrefix << NeedsScreen(Say(Reason::kNoDisplaySet)) << std::endl;
         return TSetupFRM::kExitNoScreen;
     } else {
         const char* x = std::getenv("DISPLAY");
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
         app.SetParams(arguments);
         app.SetTitle("Sivuri");
         if (interactive && platform::NoPersonCanAnswer()) {
-            std::cerr << TSetupFRM::kStderrPrefix << kNeedsScreen << ScreenNotReached() << std::endl;
+            std::cerr << TSetupFRM::kStderrPrefix << NeedsScreen(ScreenNotReached()) << std::endl;
             status = TSetupFRM::kExitNoScreen;
         } else {
             TSetupFRM form(nullptr);
@@ -148,8 +150,8 @@ int main(int argc, char** argv) {
         }
     } catch (...) {
         // What fails before or around the run (the script too large to load) ends it the same way.
-        std::cerr << TSetupFRM::kStderrPrefix << "the run stopped: " << ZELtulkki::StopReason(std::current_exception())
-                  << std::endl;
+        std::cerr << TSetupFRM::kStderrPrefix
+                  << Say(Reason::kTheRunStopped, {ZELtulkki::StopReason(std::current_exception())}).Text() << std::endl;
         status = TSetupFRM::kExitFailed;
     }
     app.Shutdown();

@@ -200,7 +200,7 @@ int ZEL_Kaava::SetVariable(std::string_view name, std::string_view value) {
     return 1;
 }
 
-std::string ZEL_Kaava::TakeDropped() { return std::exchange(dropped_, std::string()); }
+std::optional<Said> ZEL_Kaava::TakeDropped() { return std::exchange(dropped_, std::nullopt); }
 
 void ZEL_Kaava::ClearVariables() {
     variableIndex_.clear();
@@ -388,8 +388,7 @@ bool ZEL_Kaava::ApplySum(int i) {
         // Both lose their outer characters (the quotes) and are quoted again as one; appended in
         // place, so that a long chain of joins stays linear.
         if (left.text.size() + right.text.size() > kMaxTextBytes + 4)
-            throw std::length_error("a text value would grow past " + std::to_string(kMaxTextBytes >> 20) +
-                                    " MB, more than any report holds");
+            throw std::length_error(Say(Reason::kTextValueTooLong, {std::to_string(kMaxTextBytes >> 20)}).Text());
         if (left.text.size() >= 2) left.text.pop_back();
         else left.text.assign(1, '"');
         if (right.text.size() >= 2) left.text.append(right.text, 1, right.text.size() - 2);
@@ -548,15 +547,15 @@ void ZEL_Kaava::ApplyFunction(int index, int k) {
         const Token& t = tokens_[j];
         const int after = t.next;
         const bool close = t.type == kClose;
-        if (dropped_.empty()) {
+        if (!dropped_) {
             if (t.type == kNumber && !std::isfinite(t.value))
-                dropped_ = "Not a finite number in the result";
+                dropped_ = Say(Reason::kNotFinite);
             else if (t.type == kName)
-                dropped_ = "Unknown name " + t.text + ", left out of the result";
+                dropped_ = Say(Reason::kUnknownName, {t.text});
             else if (t.type == kDivide && IsNumber(after) && tokens_[after].value == 0.0)
-                dropped_ = "Division by zero, left out of the result";
+                dropped_ = Say(Reason::kDivisionByZero);
             else if (t.type != kNumber && t.type != kString && t.type != kSeparator && t.type != kOpen && !close)
-                dropped_ = "Operator that could not be applied, left out of the result";
+                dropped_ = Say(Reason::kOperatorNotApplied);
         }
         if ((t.type == kNumber || t.type == kString) && n < kMaxArguments) {
             args[n].value = t.value;

@@ -29,7 +29,10 @@
 // the caller to name the line (TakeDropped), as a value that is not a finite number handed to a
 // function ("FTOS(SQRT(-1);2)") is.
 
+#include "sivuri/script/EnglishReasons.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -94,8 +97,8 @@ public:
     void ClearVariables();
 
     // Why an evaluation since the last call dropped part of a function's arguments, in words,
-    // and forgets it; empty when nothing was dropped.
-    std::string TakeDropped();
+    // and forgets it; none when nothing was dropped.
+    std::optional<Said> TakeDropped();
     int VariableCount() const { return static_cast<int>(variableNames_.size()); }
     // The value text of a variable, or nullptr.
     const std::string* VariableValue(std::string_view name) const;
@@ -160,5 +163,5 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> variableIndex_;
-    std::string dropped_;
+    std::optional<Said> dropped_;
 };

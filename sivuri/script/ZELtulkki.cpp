@@ -71,7 +71,7 @@ bool ZELtulkki::InIncludeChain(int fileIndex, const std::string& path) const {
     return false;
 }
 
-void ZELtulkki::LoadFault(int file, int group, int row, std::string_view what, std::string_view line) {
+void ZELtulkki::LoadFault(int file, int group, int row, const Said& what, std::string_view line) {
     loadFaults_.push_back(FaultText(Where(file, group, row), what, line));
 }
 
@@ -93,8 +93,8 @@ int ZELtulkki::LoadMainFile(const char* path) {
             // call the file by the name it was given: the include is named and not loaded.
             if (parts[1].size() > CalcCmdsCSV::kMaxIncludeName) {
                 LoadFault(i, group, l,
-                          "Include name too long: " + std::to_string(parts[1].size()) + " characters, at most " +
-                              std::to_string(CalcCmdsCSV::kMaxIncludeName) + "; the file is not loaded",
+                          Say(Reason::kIncludeNameTooLong,
+                              {std::to_string(parts[1].size()), std::to_string(CalcCmdsCSV::kMaxIncludeName)}),
                           file.Line(group, l));
                 continue;
             }
@@ -108,21 +108,17 @@ int ZELtulkki::LoadMainFile(const char* path) {
                 if (!IsAbsoluteName(named)) ResolvePath(named, kMainFileFolder, kResolveAlways);
                 std::string reason = platform::ReadFailureReason(named);
                 if (reason.empty()) reason = platform::ReadFailureReason(includePath);
-                LoadFault(i, group, l, "Included file cannot be read: " + named + " (" + InEnglish(reason) + ")",
-                          file.Line(group, l));
+                LoadFault(i, group, l, Say(Reason::kIncludeUnreadableWhy, {named, InEnglish(reason)}), file.Line(group, l));
                 continue;
             }
             // A file that includes itself, directly or through others, is not loaded again, and
             // the table stays bounded whatever the includes say; either is named where it is declared.
             if (InIncludeChain(i, includePath)) {
-                LoadFault(i, group, l, "Included file passed over: " + includePath + " (it includes itself)",
-                          file.Line(group, l));
+                LoadFault(i, group, l, Say(Reason::kIncludesItself, {includePath}), file.Line(group, l));
                 continue;
             }
             if (fileCount >= kMaxFiles) {
-                LoadFault(i, group, l,
-                          "Included file passed over: " + includePath + " (a script loads at most " +
-                              std::to_string(kMaxFiles) + " files)",
+                LoadFault(i, group, l, Say(Reason::kTooManyFiles, {includePath, std::to_string(kMaxFiles)}),
                           file.Line(group, l));
                 continue;
             }
@@ -131,18 +127,19 @@ int ZELtulkki::LoadMainFile(const char* path) {
             const std::string reason = platform::ReadFailureReason(includePath);
             const int loaded = AddFile(fileCount, file.ownIndex, includePath.c_str(), parts[1].c_str());
             const std::string why = !reason.empty()              ? InEnglish(reason)
-                                    : File(fileCount - 1).binary ? "not a text file"
+                                    : File(fileCount - 1).binary ? Say(Reason::kNotATextFile).Text()
                                     : loaded != 0                ? TooLargeReason(includePath, true)
                                                                  : "";
             if (!why.empty() || loaded != 0)
                 LoadFault(i, group, l,
-                          "Included file cannot be read: " + includePath + (why.empty() ? "" : " (" + why + ")"),
+                          why.empty() ? Say(Reason::kIncludeUnreadable, {includePath})
+                                      : Say(Reason::kIncludeUnreadableWhy, {includePath, why}),
                           file.Line(group, l));
         }
     }
     for (int i = 0; i < fileCount; ++i)
         for (const CalcCmdsCSV::LostLine& lost : files[static_cast<std::size_t>(i)]->lostCharacters)
-            LoadFault(i, lost.group, lost.row, "Characters that Windows-1252 lacks print as ?", lost.line);
+            LoadFault(i, lost.group, lost.row, Say(Reason::kCharactersLacking), lost.line);
     CollectDeclarations(-1);
     return result;
 }
@@ -240,13 +237,6 @@ std::string Grouped(std::uintmax_t n, char separator) {
     for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, separator);
     return digits;
 }
-
-// "Tiedosto on liian suuri (40 MB): suurin luettava on 32 MB." or, in English, "the file is too
-// large (40 MB): at most 32 MB are read".
-std::string TooLargeWords(const std::string& size, const std::string& limit, bool english) {
-    if (english) return "the file is too large (" + size + "): at most " + limit + " are read";
-    return "Tiedosto on liian suuri (" + size + "): suurin luettava on " + limit + ".";
-}
 }  // namespace
 
 std::string ZELtulkki::TooLargeReason(const std::string& path, bool english) {
@@ -256,18 +246,19 @@ std::string ZELtulkki::TooLargeReason(const std::string& path, bool english) {
     if (ec) return std::string();
     if (bytes > kLimit) {
         constexpr std::uintmax_t kMb = 1024 * 1024;
-        return TooLargeWords(std::to_string((bytes + kMb - 1) / kMb) + " MB", std::to_string(kLimit / kMb) + " MB",
-                             english);
+        const std::string size = std::to_string((bytes + kMb - 1) / kMb), limit = std::to_string(kLimit / kMb);
+        if (english) return Say(Reason::kFileTooManyMegabytes, {size, limit}).Text();
+        return "Tiedosto on liian suuri (" + size + " MB): suurin luettava on " + limit + " MB.";
     }
     // Within the bytes, a file of short lines may still hold more lines than a command file may.
     std::string text;
     if (!platform::ReadTextFile(path, text, kLimit)) return std::string();
     const std::size_t lines = platform::StringList::LineCount(text);
     if (lines <= platform::StringList::kMaxLines) return std::string();
-    const char separator = english ? ',' : ' ';
-    const std::string unit = english ? " lines" : " riviä";
-    return TooLargeWords(Grouped(lines, separator) + unit, Grouped(platform::StringList::kMaxLines, separator) + unit,
-                         english);
+    if (english)
+        return Say(Reason::kFileTooManyLines, {Grouped(lines, ','), Grouped(platform::StringList::kMaxLines, ',')}).Text();
+    return "Tiedosto on liian suuri (" + Grouped(lines, ' ') + " riviä): suurin luettava on " +
+           Grouped(platform::StringList::kMaxLines, ' ') + " riviä.";
 }
 
 bool ZELtulkki::IsAbsoluteName(std::string_view fileName) {

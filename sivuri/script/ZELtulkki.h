@@ -24,6 +24,7 @@
 #include "common/CSVTiedosto.h"
 #include "sivuri/script/CalcCmdsCSV.h"
 #include "sivuri/script/CommandLists.h"
+#include "sivuri/script/EnglishReasons.h"
 #include "sivuri/script/MuuttujaVektori.h"
 #include "sivuri/script/ZEL_Kaava.h"
 
@@ -48,6 +49,11 @@ public:
     // The longest line run (4 MB); a longer one is passed over and named, so that a damaged or
     // hostile script cannot make the evaluator hold its tokens in gigabytes.
     static constexpr std::size_t kMaxLineLength = std::size_t{4} << 20;
+    // The most text one run records into its command lists, with the lines the commands came from
+    // (64 MB, twice the longest text value, far past any report's): a run that would record more
+    // stops at its line as one whose memory runs out, before a text written again and again takes
+    // gigabytes to hold and minutes to draw.
+    static constexpr std::size_t kMaxRecordedTextBytes = std::size_t{64} << 20;
 
     explicit ZELtulkki(std::string_view programName);
     ~ZELtulkki();
@@ -111,7 +117,7 @@ public:
     // "printout.dat, group 201, row 7": where a line of a command file lies.
     std::string Where(int file, int group, int row) const;
     // "<where>: <what>; line: <line>": one line passed over, as the trace and the batch run name it.
-    static std::string FaultText(const std::string& where, std::string_view what, std::string_view line);
+    static std::string FaultText(const std::string& where, const Said& what, std::string_view line);
 
     // The command file at an index; an empty file for an index outside the loaded ones.
     const CalcCmdsCSV& File(int index) const;
@@ -128,6 +134,8 @@ public:
     std::string subFolder = "previewer";
     int traceOn = 1;
     int rowLimit = 3000;
+    // The bound of the text a run records, in whole megabytes (tests set a smaller one).
+    std::size_t maxRecordedTextBytes = kMaxRecordedTextBytes;
 
 private:
     struct RunState;
@@ -146,9 +154,9 @@ private:
 
     void TraceLine(std::string line);
     // Names a line that the loading found wrong; every run reports it again.
-    void LoadFault(int file, int group, int row, std::string_view what, std::string_view line);
+    void LoadFault(int file, int group, int row, const Said& what, std::string_view line);
     // Names the line being run as passed over, with the reason, in the trace and in Faults().
-    void Fault(const RunState& s, std::string_view what);
+    void Fault(const RunState& s, const Said& what);
     // A known command given a number of arguments it has no form for: named, and handled (true).
     bool WrongArgumentCount(const RunState& s);
     void ExecuteStatement(RunState& s, int code, const std::string& line);
@@ -172,6 +180,8 @@ private:
     // The name is a command of a list whose recording is switched on.
     static bool IsRecordedCommand(const RunState& s, const std::string& name);
     bool RecordPdf(RunState& s, const std::string& name, const std::vector<std::string>& args);
+    // Counts text the run records; past maxRecordedTextBytes the run stops at its line.
+    void CountRecorded(RunState& s, std::size_t bytes) const;
     bool RecordRtf(RunState& s, const std::string& name, const std::vector<std::string>& args);
     bool RecordDraw(RunState& s, const std::string& name, const std::vector<std::string>& args);
     // The include chain of a file (itself and its ancestors) already holds the path.

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -25,6 +27,8 @@ struct Record {
     std::string texts[3] = {"?", "?", "?"};
     int ints[5] = {0, 0, 0, 0, 0};
     double doubles[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+    std::size_t TextBytes() const { return texts[0].size() + texts[1].size() + texts[2].size(); }
 
     void AppendTo(ZELsarakevektori& list, int code) {
         ints[0] = code;
@@ -177,8 +181,14 @@ bool ZELtulkki::RecordCommand(RunState& s, const std::string& name, const std::s
     return RecordPdf(s, name, args);
 }
 
+void ZELtulkki::CountRecorded(RunState& s, std::size_t bytes) const {
+    s.recordedBytes += bytes;
+    if (s.recordedBytes > maxRecordedTextBytes)
+        throw std::length_error(Say(Reason::kRecordedTextTooLong, {std::to_string(maxRecordedTextBytes >> 20)}).Text());
+}
+
 bool ZELtulkki::WrongArgumentCount(const RunState& s) {
-    Fault(s, "Wrong number of arguments");
+    Fault(s, Say(Reason::kWrongArgumentCount));
     return true;
 }
 
@@ -189,12 +199,14 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
     Record rec;
     rec.texts[2] = name;
     const auto append = [&](int code) {
-        rec.AppendTo(pdfCommands, code, {Where(s.file, s.group, s.row), s.line ? *s.line : name});
+        CommandSource source{Where(s.file, s.group, s.row), s.line ? *s.line : name};
+        CountRecorded(s, rec.TextBytes() + source.where.size() + source.line.size());
+        rec.AppendTo(pdfCommands, code, std::move(source));
     };
     // An argument that does not evaluate is named, whether the command is then passed over or
     // recorded with what did evaluate (a text that evaluates decides).
     const auto appendWhenEvaluated = [&](int code, bool wanted = true) {
-        if (!a.AllOk()) Fault(s, "Arguments do not evaluate");
+        if (!a.AllOk()) Fault(s, Say(Reason::kArgumentsDoNotEvaluate));
         if (a.Status() && wanted) append(code);
     };
 
@@ -209,7 +221,7 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
     if (command == "pdfsetfontname") {
         if (n != 1) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
-        if (!a.AllOk()) Fault(s, "Arguments do not evaluate");
+        if (!a.AllOk()) Fault(s, Say(Reason::kArgumentsDoNotEvaluate));
         append(101);  // whatever the evaluation gave
         return true;
     }
@@ -223,7 +235,7 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
             if (a.AllOk() && a.Number(0) >= 2147483647.5) rec.ints[1] = INT_MAX;
             // A size of no points would draw nothing readable: not recorded, and named.
             wanted = rec.ints[1] > 0;
-            if (!wanted && a.AllOk()) Fault(s, "Font size must be at least 1 point");
+            if (!wanted && a.AllOk()) Fault(s, Say(Reason::kFontTooSmall));
         }
         if (c->code == 103 || c->code == 109 || c->code == 110 || c->code == 137) {
             // A colour value past the integers is kept at the integers' end, so that the player
@@ -237,8 +249,8 @@ bool ZELtulkki::RecordPdf(RunState& s, const std::string& name, const std::vecto
             // and the line says so.
             wanted = rec.ints[1] >= 0 && rec.ints[2] >= 0 && rec.ints[3] >= 0;
             if (!wanted && a.AllOk())
-                Fault(s, "Colour value below 0 (" + std::to_string(rec.ints[1]) + "; " + std::to_string(rec.ints[2]) +
-                             "; " + std::to_string(rec.ints[3]) + "): the colour is not set and stays as it was");
+                Fault(s, Say(Reason::kColourBelowZero, {std::to_string(rec.ints[1]) + "; " + std::to_string(rec.ints[2]) +
+                                                             "; " + std::to_string(rec.ints[3])}));
         }
         appendWhenEvaluated(c->code, wanted);
         return true;
@@ -326,6 +338,7 @@ bool ZELtulkki::RecordRtf(RunState& s, const std::string& name, const std::vecto
         return true;
     }
     if (command == "rtfclear") {
+        CountRecorded(s, rec.TextBytes());
         rec.AppendTo(rtfCommands, 101);
         return true;
     }
@@ -335,6 +348,7 @@ bool ZELtulkki::RecordRtf(RunState& s, const std::string& name, const std::vecto
         // The mode is read as written, not evaluated.
         const long mode = platform::ParseLeadingInt(args[1]);
         rec.ints[1] = static_cast<int>(std::clamp<long>(mode, INT_MIN, INT_MAX));
+        CountRecorded(s, rec.TextBytes());
         rec.AppendTo(rtfCommands, c->code);
         return true;
     }
@@ -342,6 +356,7 @@ bool ZELtulkki::RecordRtf(RunState& s, const std::string& name, const std::vecto
         if (a.Count() != 2) return WrongArgumentCount(s);
         rec.texts[0] = a.Text(0);
         rec.texts[1] = a.Text(1);
+        CountRecorded(s, rec.TextBytes());
         rec.AppendTo(rtfCommands, 111);
         return true;
     }
@@ -358,6 +373,7 @@ bool ZELtulkki::RecordDraw(RunState& s, const std::string& name, const std::vect
         return true;
     }
     if (command == "drawpolygon") {
+        CountRecorded(s, rec.TextBytes());
         rec.AppendTo(drawCommands, 107);
         return true;
     }
@@ -386,9 +402,11 @@ bool ZELtulkki::RecordDraw(RunState& s, const std::string& name, const std::vect
     } else {
         return false;
     }
-    if (a.AllOk())
+    if (a.AllOk()) {
+        CountRecorded(s, rec.TextBytes());
         rec.AppendTo(drawCommands, code);
-    else
-        Fault(s, "Arguments do not evaluate");
+    } else {
+        Fault(s, Say(Reason::kArgumentsDoNotEvaluate));
+    }
     return true;
 }

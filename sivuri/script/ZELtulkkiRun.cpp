@@ -129,26 +129,24 @@ std::string ZELtulkki::Where(int file, int group, int row) const {
     return where + ", group " + std::to_string(group) + ", row " + std::to_string(row);
 }
 
-std::string ZELtulkki::FaultText(const std::string& where, std::string_view what, std::string_view line) {
-    std::string text = where;
+std::string ZELtulkki::FaultText(const std::string& where, const Said& what, std::string_view line) {
     // The line after a word of its own: a joiner such as " = " would read as part of an assignment.
-    text.append(": ").append(what).append("; line: ").append(line);
-    return text;
+    return Say(Reason::kQuotedLine, {where + ": " + what.Text(), line}).Text();
 }
 
 std::string ZELtulkki::StopReason(std::exception_ptr failure) {
     try {
         if (failure) std::rethrow_exception(failure);
     } catch (const std::bad_alloc&) {
-        return "out of memory";
+        return Say(Reason::kOutOfMemory).Text();
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
     }
-    return "unknown failure";
+    return Say(Reason::kUnknownFailure).Text();
 }
 
-void ZELtulkki::Fault(const RunState& s, std::string_view what) {
+void ZELtulkki::Fault(const RunState& s, const Said& what) {
     std::string text = FaultText(Where(s.file, s.group, s.row), what, s.line ? *s.line : std::string());
     TraceLine("ERROR: " + text);
     faults_.push_back(std::move(text));
@@ -227,7 +225,7 @@ void ZELtulkki::Run(int group, const int* switches) {
                         // Named by its start only: the whole line would be megabytes in every report.
                         lineStart = line.substr(0, 60) + "...";
                         s.line = &lineStart;
-                        Fault(s, "Line longer than " + std::to_string(kMaxLineLength >> 20) + " MB, passed over");
+                        Fault(s, Say(Reason::kLineTooLong, {std::to_string(kMaxLineLength >> 20)}));
                         s.line = &line;
                     } else {
                         // What a function's arguments dropped is named once for the line, unless
@@ -235,9 +233,9 @@ void ZELtulkki::Run(int group, const int* switches) {
                         const std::size_t named = faults_.size();
                         const int file = s.file, group = s.group, row = s.row;
                         ExecuteStatement(s, code, line);
-                        const std::string dropped = s.evaluator.TakeDropped();
-                        if (!dropped.empty() && faults_.size() == named) {
-                            faults_.push_back(FaultText(Where(file, group, row), dropped, line));
+                        const std::optional<Said> dropped = s.evaluator.TakeDropped();
+                        if (dropped && faults_.size() == named) {
+                            faults_.push_back(FaultText(Where(file, group, row), *dropped, line));
                             TraceLine("ERROR: " + faults_.back());
                         }
                     }
@@ -276,7 +274,7 @@ void ZELtulkki::Run(int group, const int* switches) {
         const std::exception_ptr failure = std::current_exception();
         StopCleanly(s, saved ? &before : nullptr);
         const std::string reason = StopReason(failure);
-        failure_ = FaultText(Where(s.file, s.group, s.row), "Run stopped: " + reason, s.line ? *s.line : std::string());
+        failure_ = FaultText(Where(s.file, s.group, s.row), Say(Reason::kRunStopped, {reason}), s.line ? *s.line : std::string());
         TraceLine("ERROR: " + failure_);
     }
     lastPasses_ = passes;
@@ -332,8 +330,8 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
     case kLineIf: {
         int result = 0;
         const double v = s.evaluator.EvalNumber(line, &result);
-        if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
-        else if (LacksOperand(line)) Fault(s, "Condition lacks an operand");
+        if (result != ZEL_Kaava::kValue) Fault(s, Say(Reason::kConditionDoesNotEvaluate));
+        else if (LacksOperand(line)) Fault(s, Say(Reason::kConditionLacksOperand));
         if (result == ZEL_Kaava::kValue && v == 0.0) {
             s.skipStart = s.row;
             s.skipBraces = 0;
@@ -351,14 +349,14 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
         if (SplitAt(line, '(', ')', left, inner) == 0 && s.branchTaken == 0) {
             int result = 0;
             const double v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
-            if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
-            else if (LacksOperand("(" + inner + ")")) Fault(s, "Condition lacks an operand");
+            if (result != ZEL_Kaava::kValue) Fault(s, Say(Reason::kConditionDoesNotEvaluate));
+            else if (LacksOperand("(" + inner + ")")) Fault(s, Say(Reason::kConditionLacksOperand));
             if (result == ZEL_Kaava::kValue && v == 1.0) {
                 s.skipping = false;
                 s.branchTaken = 1;
             }
         } else if (s.branchTaken == 0) {
-            Fault(s, "Condition does not evaluate");
+            Fault(s, Say(Reason::kConditionDoesNotEvaluate));
         }
         break;
     case kLineElse:
@@ -376,8 +374,8 @@ void ZELtulkki::ExecuteStatement(RunState& s, int code, const std::string& line)
         double v = 0.0;
         if (SplitAt(line, '(', ')', left, inner) == 0)
             v = s.evaluator.EvalNumber("if(" + inner + ")", &result);
-        if (result != ZEL_Kaava::kValue) Fault(s, "Condition does not evaluate");
-        else if (LacksOperand("(" + inner + ")")) Fault(s, "Condition lacks an operand");
+        if (result != ZEL_Kaava::kValue) Fault(s, Say(Reason::kConditionDoesNotEvaluate));
+        else if (LacksOperand("(" + inner + ")")) Fault(s, Say(Reason::kConditionLacksOperand));
         LoopEntry* loop = s.CurrentLoop();
         const bool thisLoop = loop && loop->row == s.row;
         if (result != ZEL_Kaava::kValue || v != 1.0) {
@@ -425,7 +423,7 @@ void ZELtulkki::CheckBlocks(RunState& s, int file, int group) {
     const int row = open.front();
     std::string opening = f.Line(group, row);
     TrimText(opening);
-    std::string text = FaultText(Where(file, group, row), "Block not closed: its \"}\" is missing", opening);
+    std::string text = FaultText(Where(file, group, row), Say(Reason::kBlockNotClosed), opening);
     TraceLine("ERROR: " + text);
     faults_.push_back(std::move(text));
 }
@@ -446,34 +444,34 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
     std::string name, args;
     const bool split = SplitAt(line, '(', ')', name, args) == 0;
     // A call needs both brackets; without the closing one it does nothing.
-    if (!split) return Fault(s, "Closing bracket missing");
+    if (!split) return Fault(s, Say(Reason::kClosingBracketMissing));
 
     if (code == kLineMemberCall) {
         std::vector<std::string> names;
-        if (SplitScriptArguments('.', name, 10, names, false) != 2) return Fault(s, "Unknown function");
+        if (SplitScriptArguments('.', name, 10, names, false) != 2) return Fault(s, Say(Reason::kUnknownFunction));
         const int child = FindChildFile(s.file, names[0]);
-        if (child <= 0) return Fault(s, "Unknown included file");
+        if (child <= 0) return Fault(s, Say(Reason::kUnknownIncludedFile));
         const std::string& method = names[1];
         if (EqualsIgnoringCase(method, "Call") || EqualsIgnoringCase(method, "Execute")) {
             const LineNumber group = EvalLineNumber(s.evaluator, args);
-            if (group.code != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
+            if (group.code != ZEL_Kaava::kValue) return Fault(s, Say(Reason::kArgumentsDoNotEvaluate));
             if (!group.fits || File(child).LineCount(group.value) < 1)
-                return Fault(s, "Group " + group.shown + " is empty or missing");
+                return Fault(s, Say(Reason::kGroupMissing, {group.shown}));
             const int n = group.value;
             TraceLine(Format("Starting the group %d in file %d", n, child));
             LoadVariablesIntoEvaluator(child, s.evaluator);
             StartGroup(s, child, n);
             return;
         }
-        if (!AccessGroup(s, child, method, args)) Fault(s, "Unknown function");
+        if (!AccessGroup(s, child, method, args)) Fault(s, Say(Reason::kUnknownFunction));
         return;
     }
 
     if (EqualsIgnoringCase(name, "Call") || EqualsIgnoringCase(name, "Execute")) {
         const LineNumber group = EvalLineNumber(s.evaluator, args);
-        if (group.code != ZEL_Kaava::kValue) return Fault(s, "Arguments do not evaluate");
+        if (group.code != ZEL_Kaava::kValue) return Fault(s, Say(Reason::kArgumentsDoNotEvaluate));
         if (!group.fits || File(s.file).LineCount(group.value) < 1)
-            return Fault(s, "Group " + group.shown + " is empty or missing");
+            return Fault(s, Say(Reason::kGroupMissing, {group.shown}));
         const int n = group.value;
         TraceLine(Format("Starting the group %d in file %d", n, s.file));
         StartGroup(s, s.file, n);
@@ -485,7 +483,7 @@ void ZELtulkki::ExecuteCall(RunState& s, int code, const std::string& line) {
         return;
     }
     // Anything else is a command of the RTF, Draw or PDF list, or unknown.
-    if (!RecordCommand(s, name, args)) Fault(s, "Unknown function");
+    if (!RecordCommand(s, name, args)) Fault(s, Say(Reason::kUnknownFunction));
 }
 
 bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, const std::string& args) {
@@ -500,11 +498,11 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
         LineNumber r;
         if (g.code == ZEL_Kaava::kValue) r = EvalLineNumber(s.evaluator, parts[2]);
         if (r.code != ZEL_Kaava::kValue) {
-            Fault(s, "Arguments do not evaluate");
+            Fault(s, Say(Reason::kArgumentsDoNotEvaluate));
             return false;
         }
         if (!g.fits || !r.fits || r.value < 1 || r.value > targetFile.LineCount(g.value)) {
-            Fault(s, "Group " + g.shown + " has no row " + r.shown);
+            Fault(s, Say(Reason::kGroupHasNoRow, {g.shown, r.shown}));
             return false;
         }
         group = g.value;
@@ -542,7 +540,7 @@ bool ZELtulkki::AccessGroup(RunState& s, int target, std::string_view method, co
     }
     const LineNumber sized = EvalLineNumber(s.evaluator, parts[1]);
     if (sized.code != ZEL_Kaava::kValue) {
-        Fault(s, "Arguments do not evaluate");
+        Fault(s, Say(Reason::kArgumentsDoNotEvaluate));
         return true;
     }
     // A number beyond the groups names none: its size is that of a missing group.
@@ -592,7 +590,7 @@ std::string_view ZELtulkki::AssignVariable(RunState& s, int owner, const std::st
 void ZELtulkki::ExecuteAssignment(RunState& s, int code, const std::string& line) {
     std::vector<std::string>& sides = s.parts;
     if (SplitScriptArguments('=', line, 10, sides, false) != 2)
-        return Fault(s, "Expression does not evaluate");
+        return Fault(s, Say(Reason::kExpressionDoesNotEvaluate));
     int result = 0;
     double value = 0.0;
     int owner = s.file;
@@ -600,17 +598,17 @@ void ZELtulkki::ExecuteAssignment(RunState& s, int code, const std::string& line
     std::string evaluatorName = name;
     if (code == kLineMemberAssignment) {
         std::vector<std::string> names;
-        if (SplitScriptArguments('.', sides[0], 10, names, false) != 2) return Fault(s, "Unknown variable");
+        if (SplitScriptArguments('.', sides[0], 10, names, false) != 2) return Fault(s, Say(Reason::kUnknownVariable));
         owner = FindChildFile(s.file, names[0]);
-        if (owner <= 0) return Fault(s, "Unknown included file");
+        if (owner <= 0) return Fault(s, Say(Reason::kUnknownIncludedFile));
         name = names[1];
         evaluatorName = names[0] + "." + names[1];
         value = s.evaluator.EvalNumber(sides[1], &result, &s.texts);
-        if (result != ZEL_Kaava::kValue) return Fault(s, "Expression does not evaluate");
-        if (FindParam(variables, owner, name) < 0) return Fault(s, "Unknown variable");
+        if (result != ZEL_Kaava::kValue) return Fault(s, Say(Reason::kExpressionDoesNotEvaluate));
+        if (FindParam(variables, owner, name) < 0) return Fault(s, Say(Reason::kUnknownVariable));
     } else {
         value = s.evaluator.EvalNumber(sides[1], &result, &s.texts);
-        if (result != ZEL_Kaava::kValue) return Fault(s, "Expression does not evaluate");
+        if (result != ZEL_Kaava::kValue) return Fault(s, Say(Reason::kExpressionDoesNotEvaluate));
     }
     static const std::string kNoText;
     const std::string& resultText = s.texts.empty() ? kNoText : s.texts[0];

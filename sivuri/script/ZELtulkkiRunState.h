@@ -36,6 +36,7 @@ struct ZELtulkki::RunState {
     int skipBraces = 0;
     int branchTaken = 1;
     int record[3] = {0, 0, 0};
+    std::size_t recordedBytes = 0;  // text recorded into the command lists, their lines included
     const std::string* line = nullptr;  // the line being run, for what a fault names
     std::vector<CallEntry> calls;
     std::vector<LoopEntry> loops;

@@ -24,42 +24,41 @@
 
 namespace {
 
-// Why a drawing of a script line was passed over when the page cannot hold its place.
-constexpr const char* kOutsidePage = "Position or size too far outside the page";
-// Why a text line is named when some of it does not show: its place, its length or a tab carries
-// it past the paper's edge.
-constexpr const char* kPastPaper = "Text reaches past the edge of the paper";
-// Why a shape or a picture is named when some of it does not show.
-constexpr const char* kDrawingPastPaper = "Drawing reaches past the edge of the paper";
-// Why a rich text is named when some of it does not show.
-constexpr const char* kRichTextCut =
-    "Rich text does not all show: its box reaches past the edge of the paper or has no room for some of its lines";
+// The characters besides '?' that no Windows file name holds; '/' and '\' part its folders.
+constexpr std::string_view kNotInWindowsNames = "<>:\"|*";
 
 // The bytes of a text that name no letter (NoLetter), each once, in order, with what it is; empty
-// when there are none. In a text the PDF shows them as blanks.
-std::string BlankBytes(std::string_view text, bool tabToo = false) {
+// when there are none. In a text the PDF shows them as blanks. With `windowsName`, also the
+// characters that no Windows file name holds.
+std::string BlankBytes(std::string_view text, bool tabToo = false, bool windowsName = false) {
     std::set<unsigned char> found;
     for (const char c : text)
-        if (NoLetter(c, tabToo)) found.insert(static_cast<unsigned char>(c));
+        if (NoLetter(c, tabToo) || (windowsName && kNotInWindowsNames.find(c) != std::string_view::npos))
+            found.insert(static_cast<unsigned char>(c));
     std::string out;
-    for (const unsigned char b : found)
-        out += (out.empty() ? "" : ", ") + ByteNumber(b) +
-               (b < 0x20 || b == 0x7F ? " (a control byte)" : " (undefined in Windows-1252)");
+    for (const unsigned char b : found) {
+        const std::string number = ByteNumber(b);
+        const Said what = kNotInWindowsNames.find(static_cast<char>(b)) != std::string_view::npos
+                              ? Say(Reason::kWindowsNameCharacter, {std::string(1, static_cast<char>(b))})
+                          : b < 0x20 || b == 0x7F ? Say(Reason::kControlByte, {number})
+                                                  : Say(Reason::kUndefinedByte, {number});
+        out += (out.empty() ? "" : ", ") + what.Text();
+    }
     return out;
 }
 
 // What keeps a file from being read: the platform's reason when the file itself is at fault
 // (empty, a folder, no permission), else what the reader found.
-std::string ContentReason(const std::string& file, const char* found) {
+std::string ContentReason(const std::string& file, const Said& found) {
     const std::string reason = platform::ReadFailureReason(file);
-    return reason.empty() ? std::string(found) : InEnglish(reason);
+    return reason.empty() ? found.Text() : InEnglish(reason);
 }
 
 // A document that could not be written, with the platform's reason, and that an earlier file of
 // its name is unchanged when there is one.
-std::string NotWritten(const std::string& file, int osError) {
-    return "Document cannot be written: " + file + " (" + InEnglish(platform::WriteFailureReason(file, osError)) +
-           "); nothing was written" + (platform::FileExists(file) ? ", the earlier file is unchanged" : "");
+Said NotWritten(const std::string& file, int osError) {
+    return Say(platform::FileExists(file) ? Reason::kNotWrittenEarlierKept : Reason::kNotWritten,
+               {file, InEnglish(platform::WriteFailureReason(file, osError))});
 }
 
 }  // namespace
@@ -77,10 +76,10 @@ static bool HoldsNul(const std::string& file) {
 namespace {
 
 // A file that is not there as a file: "missing", or what is there instead (a folder ...).
-std::string Unreadable(const char* kind, const std::string& file) {
+Said Unreadable(Reason missing, Reason unreadable, const std::string& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(platform::NativePath(file), ec)) return std::string(kind) + " missing: " + file;
-    return std::string(kind) + " cannot be read: " + file + " (" + InEnglish(platform::ReadFailureReason(file)) + ")";
+    if (!std::filesystem::exists(platform::NativePath(file), ec)) return Say(missing, {file});
+    return Say(unreadable, {file, InEnglish(platform::ReadFailureReason(file))});
 }
 
 // What a library writes straight onto standard error while a picture is read: libpng's messages
@@ -175,7 +174,10 @@ void PdfCommandPlayer::Play() {
     noDocument_ = NoDocument::NotBegun;
     cutDocument_.clear();
     failure_.clear();
-    const int count = interpreter_.pdfCommands.count;
+    // A run that stopped before its end recorded the document open then only in part, and it is
+    // not written: the records after the last one that ends a document (PDFEndDoc, or PDFBeginDoc,
+    // which ends the one open) are not drawn, however many the run recorded before it stopped.
+    const int count = interpreter_.Cut() ? EndOfLastDocument() : interpreter_.pdfCommands.count;
     int row = 0;
     // Anything that throws (memory running out) ends the play at its command: the documents
     // written before it stay, the one open then is not written.
@@ -188,11 +190,18 @@ void PdfCommandPlayer::Play() {
                 EndOpenDocument();
         }
     } catch (...) {
-        const std::string what = "Run stopped: " + ZELtulkki::StopReason(std::current_exception());
-        failure_ = row < count ? LineText(row, what) : what + " while " + engine_.FileName + " was written";
+        const std::string why = ZELtulkki::StopReason(std::current_exception());
+        failure_ = row < count ? LineText(row, Say(Reason::kRunStopped, {why}))
+                               : Say(Reason::kRunStoppedWhileWriting, {why, engine_.FileName}).Text();
         if (openDocuments_ > 0) DropCutDocument();
     }
     coordinates_.clear();
+}
+
+int PdfCommandPlayer::EndOfLastDocument() const {
+    for (int row = interpreter_.pdfCommands.count; row > 0; --row)
+        if (const int code = interpreter_.pdfCommands.Code(row - 1); code == 129 || code == 130) return row;
+    return 0;
 }
 
 void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
@@ -215,25 +224,22 @@ void PdfCommandPlayer::BeginDocument(int row, const std::string& fileName) {
     // one that no Windows file name holds): the document would be written under a name nobody
     // asked for.
     const bool question = target.filename().string().find('?') != std::string::npos;
-    // Nor does one hold a control byte (a tab, an escape), and a byte that Windows-1252 leaves
-    // undefined names no letter: a name that nobody could type or find again.
-    const std::string noLetters = BlankBytes(target.filename().string(), true);
+    // Nor does one hold a control byte (a tab, an escape) or one of < > : " | *, and a byte that
+    // Windows-1252 leaves undefined names no letter: a name that nobody could type, find again or
+    // take to Windows. Only the file's own name is looked at: its folders are as the script gives
+    // them ("C:\raportit\a.pdf" keeps its drive).
+    const std::string noLetters = BlankBytes(target.filename().string(), true, true);
     if (blank || !own.empty() || (exists && !regular) || !other.empty() || question || !noLetters.empty()) {
         // The line is named, with the reason: the name is empty, the file is the program's or the
         // script's own, the file is no PDF, the name holds '?' or bytes that name no letter, or the
         // platform's reason from the path (a folder or a device under the name).
         failures_.push_back(LineText(
-            row, blank          ? "Document cannot be written: the file name is empty"
-                 : !noLetters.empty()
-                     ? "Document refused: the name " + ShownBytes(fileName, true) + " holds " + noLetters +
-                           ", which no Windows file name holds; nothing was written"
-                 : !own.empty() ? "Document refused: " + fileName + " is " + own
-                 : question     ? "Document refused: the name " + fileName +
-                                  " holds '?', which stands for a letter that Windows-1252 lacks and no Windows file "
-                                  "name holds; nothing was written"
-                 : !other.empty() ? "Document refused: " + fileName + " is no PDF document (" + other +
-                                        "); it is kept as it was, and nothing was written"
-                                  : NotWritten(fileName, 0)));
+            row, blank              ? Say(Reason::kNameEmpty)
+                 : !noLetters.empty() ? Say(Reason::kRefusedCharacters, {ShownBytes(fileName, true), noLetters})
+                 : !own.empty()       ? Say(Reason::kRefusedOwnFile, {fileName, own})
+                 : question           ? Say(Reason::kRefusedQuestionMark, {fileName})
+                 : !other.empty()     ? Say(Reason::kRefusedNoPdf, {fileName, other})
+                                      : NotWritten(fileName, 0)));
         if (openDocuments_ > 0) EndOpenDocument();
         noDocument_ = NoDocument::Refused;
         return;
@@ -258,7 +264,7 @@ std::string PdfCommandPlayer::NoPdfReason(const std::string& fileName) {
     std::error_code ec;
     if (std::filesystem::file_size(platform::NativePath(fileName), ec) == 0 && !ec) return "";
     const std::string unreadable = platform::ReadFailureReason(fileName);
-    return unreadable.empty() ? "it does not begin with %PDF-" : InEnglish(unreadable);
+    return unreadable.empty() ? Say(Reason::kNoPdfStart).Text() : InEnglish(unreadable);
 }
 
 void PdfCommandPlayer::EndOpenDocument() {
@@ -267,10 +273,7 @@ void PdfCommandPlayer::EndOpenDocument() {
     // line that began it.
     if (bandRow_ >= 0) {
         const bool header = interpreter_.pdfCommands.Code(bandRow_) == 131;
-        PassedOver(bandRow_, header ? "Header not ended (PDFEndHeader) before its document ends: what was drawn after "
-                                      "it went into the header, on every page"
-                                    : "Footer not ended (PDFEndFooter) before its document ends: what was drawn after "
-                                      "it went into the footer, on every page");
+        PassedOver(bandRow_, Say(header ? Reason::kHeaderNotEnded : Reason::kFooterNotEnded));
         bandRow_ = -1;
     }
     const int result = EndDocument(engine_);
@@ -280,7 +283,7 @@ void PdfCommandPlayer::EndOpenDocument() {
         ++written_;
     else if (result == platform::kPdfWriteFailed)  // the writer's reason, at the line that began the document
         failures_.push_back(openRow_ >= 0 ? LineText(openRow_, NotWritten(name, platform::LastWriteError()))
-                                          : NotWritten(name, platform::LastWriteError()));
+                                          : NotWritten(name, platform::LastWriteError()).Text());
 }
 
 void PdfCommandPlayer::DropCutDocument() {
@@ -298,21 +301,20 @@ std::string PdfCommandPlayer::ScriptFileAt(const std::filesystem::path& target) 
     const auto same = [&](const std::string& file) {
         return !file.empty() && std::filesystem::equivalent(target, platform::NativePath(file), ec);
     };
-    if (same(interpreter_.programName)) return "the report program itself";
+    if (same(interpreter_.programName)) return Say(Reason::kTheProgramItself).Text();
     for (int f = 0; f < interpreter_.fileCount; ++f)
-        if (same(interpreter_.File(f).fileName))
-            return f == 0 ? "the report script being run" : "a command file the script includes";
+        if (same(interpreter_.File(f).fileName)) return Say(f == 0 ? Reason::kTheScript : Reason::kAnIncludedFile).Text();
     return std::string();
 }
 
-std::string PdfCommandPlayer::LineText(int row, const std::string& what) const {
+std::string PdfCommandPlayer::LineText(int row, const Said& what) const {
     const CommandSource* source = interpreter_.pdfCommands.Source(row);
     const char* name = interpreter_.pdfCommands.GetText(row, 2);
     return source ? ZELtulkki::FaultText(source->where, what, source->line)
                   : ZELtulkki::FaultText("PDF command " + std::to_string(row + 1), what, name ? name : "");
 }
 
-void PdfCommandPlayer::PassedOver(int row, const std::string& what) { passedOver_.push_back(LineText(row, what)); }
+void PdfCommandPlayer::PassedOver(int row, const Said& what) { passedOver_.push_back(LineText(row, what)); }
 
 platform::RichColor PdfCommandPlayer::Colour(int row) {
     int rgb[3] = {I(row, 1), I(row, 2), I(row, 3)};
@@ -322,7 +324,7 @@ platform::RichColor PdfCommandPlayer::Colour(int row) {
         v = std::clamp(v, 0, 255);
         drawn += (drawn.empty() ? "" : "; ") + std::to_string(v);
     }
-    if (asked != drawn) PassedOver(row, "Colour outside 0 ... 255 (" + asked + "): drawn as the nearest colour (" + drawn + ")");
+    if (asked != drawn) PassedOver(row, Say(Reason::kColourOutside, {asked, drawn}));
     return platform::RichRgb(rgb[0], rgb[1], rgb[2]);
 }
 
@@ -332,19 +334,19 @@ int PdfCommandPlayer::I(int row, int column) const { return interpreter_.pdfComm
 void PdfCommandPlayer::Drawn(int row, bool done) {
     // A drawing the engine refused lies too far outside the page; the line is named, as one whose
     // arguments do not evaluate.
-    if (!done) PassedOver(row, kOutsidePage);
+    if (!done) PassedOver(row, Say(Reason::kOutsidePage));
 }
 
-void PdfCommandPlayer::ShapeDrawn(int row, bool done, const char* cut) {
+void PdfCommandPlayer::ShapeDrawn(int row, bool done, Reason cut) {
     Drawn(row, done);
     // What the paper does not show of a shape, picture or rich text is named as a text's is.
-    if (done && engine_.DrawingCut()) PassedOver(row, cut);
+    if (done && engine_.DrawingCut()) PassedOver(row, Say(cut));
 }
 
 bool PdfCommandPlayer::HeldByPage(int row, int values) {
     for (int c = 0; c < values; ++c)
         if (!platform::WithinPageReach(D(row, c))) {
-            PassedOver(row, kOutsidePage);
+            PassedOver(row, Say(Reason::kOutsidePage));
             return false;
         }
     return true;
@@ -370,10 +372,9 @@ bool PdfCommandPlayer::InDocument(int row, int code) {
     }
     // What is drawn while no document is open goes into no file: named, as a line that could not
     // be drawn is.
-    PassedOver(row, noDocument_ == NoDocument::NotBegun ? "Drawn before any document was begun (PDFBeginDoc): it is in no PDF"
-                    : noDocument_ == NoDocument::Ended  ? "Drawn after the document ended (PDFEndDoc): it is in no PDF"
-                                                        : "Drawn while no document is open (the last PDFBeginDoc was "
-                                                          "refused): it is in no PDF");
+    PassedOver(row, Say(noDocument_ == NoDocument::NotBegun ? Reason::kDrawnBeforeDocument
+                        : noDocument_ == NoDocument::Ended  ? Reason::kDrawnAfterDocument
+                                                            : Reason::kDrawnWhileRefused));
     return false;
 }
 
@@ -400,7 +401,7 @@ bool PdfCommandPlayer::SetStyle(int row, int code) {
     case 102:
         // A size the engine cannot draw would be drawn at another size than asked: not taken.
         if (I(row, 1) > platform::PdfFont::kMaxSize)
-            PassedOver(row, "Font size must be at most " + std::to_string(platform::PdfFont::kMaxSize) + " points");
+            PassedOver(row, Say(Reason::kFontTooLarge, {std::to_string(platform::PdfFont::kMaxSize)}));
         else
             e.Font.Size = I(row, 1);
         return true;
@@ -458,14 +459,14 @@ bool PdfCommandPlayer::Draw(int row, int code) {
                                : e.TextOut(x, D(row, 1), text);
         Drawn(row, drawn);
         // What the paper cannot show of a text is named as a place off the page is.
-        if (drawn && e.TextPastPaper()) PassedOver(row, kPastPaper);
+        if (drawn && e.TextPastPaper()) PassedOver(row, Say(Reason::kTextPastPaper));
         if (const std::string blanks = BlankBytes(text); drawn && !blanks.empty())
-            PassedOver(row, "Text holds bytes that print as blanks: " + blanks);
+            PassedOver(row, Say(Reason::kTextBlanks, {blanks}));
         return true;
     }
-    case 118: ShapeDrawn(row, e.Line(D(row, 0), D(row, 1), D(row, 2), D(row, 3)), kDrawingPastPaper); return true;
-    case 119: ShapeDrawn(row, e.Ellipse(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1), kDrawingPastPaper); return true;
-    case 120: ShapeDrawn(row, e.Rectangle(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1), kDrawingPastPaper); return true;
+    case 118: ShapeDrawn(row, e.Line(D(row, 0), D(row, 1), D(row, 2), D(row, 3)), Reason::kDrawingPastPaper); return true;
+    case 119: ShapeDrawn(row, e.Ellipse(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1), Reason::kDrawingPastPaper); return true;
+    case 120: ShapeDrawn(row, e.Rectangle(D(row, 0), D(row, 1), D(row, 2), D(row, 3), I(row, 1) >= 1), Reason::kDrawingPastPaper); return true;
     case 121: coordinates_.clear(); return true;
     case 122: coordinates_.emplace_back(D(row, 0), D(row, 1)); return true;
     case 123: {
@@ -474,16 +475,14 @@ bool PdfCommandPlayer::Draw(int row, int code) {
         const int added = static_cast<int>(coordinates_.size());
         if (n > 2) {
             std::vector<std::pair<double, double>> points(coordinates_.begin(), coordinates_.begin() + n + 1);
-            ShapeDrawn(row, e.Polygon(points, n, I(row, 2) > 0), kDrawingPastPaper);
+            ShapeDrawn(row, e.Polygon(points, n, I(row, 2) > 0), Reason::kDrawingPastPaper);
             // Points the script asked for past what a polygon takes are left out: named.
             if (std::min(I(row, 1), added - 1) >= kMaxPolygonPoints)
-                PassedOver(row, "Polygon drawn with its first " + std::to_string(kMaxPolygonPoints) +
-                                    " points only (a polygon takes at most " + std::to_string(kMaxPolygonPoints) +
-                                    "); " + std::to_string(std::min(I(row, 1) + 1, added) - kMaxPolygonPoints) +
-                                    " left out");
+                PassedOver(row, Say(Reason::kPolygonCut,
+                                    {std::to_string(kMaxPolygonPoints), std::to_string(kMaxPolygonPoints),
+                                     std::to_string(std::min(I(row, 1) + 1, added) - kMaxPolygonPoints)}));
         } else {
-            PassedOver(row, "Polygon not drawn: it takes at least four points, the last equal to the first (" +
-                                std::to_string(std::max(n + 1, 0)) + " given)");
+            PassedOver(row, Say(Reason::kPolygonNotDrawn, {std::to_string(std::max(n + 1, 0))}));
         }
         coordinates_.clear();
         return true;
@@ -495,7 +494,7 @@ bool PdfCommandPlayer::Draw(int row, int code) {
 void PdfCommandPlayer::DrawPicture(int row, int code) {
     const std::string file = FileOf(row);
     if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
-        PassedOver(row, Unreadable("Picture file", file));
+        PassedOver(row, Unreadable(Reason::kPictureMissing, Reason::kPictureUnreadable, file));
         return;
     }
     platform::Bitmap picture;
@@ -505,73 +504,76 @@ void PdfCommandPlayer::DrawPicture(int row, int code) {
     // Memory that cannot hold a picture ends the play as memory running out anywhere else.
     if (loaded == platform::Bitmap::kOutOfMemory) throw std::bad_alloc();
     if (loaded == platform::Bitmap::kTooLarge) {
-        PassedOver(row, "Picture file too large: " + file + " (at most " + std::to_string(platform::Bitmap::kMaxSide) +
-                            " pixels a side and " + std::to_string(platform::Bitmap::kMaxPixels) + " pixels in all)");
+        PassedOver(row, Say(Reason::kPictureTooLarge, {file, std::to_string(platform::Bitmap::kMaxSide),
+                                                       std::to_string(platform::Bitmap::kMaxPixels)}));
         return;
     }
     if (loaded == platform::Bitmap::kPixelsMissing) {
-        PassedOver(row, "Picture file cannot be read: " + file +
-                            " (its pixels are missing: the file ends before the rows its header declares)");
+        PassedOver(row, Say(Reason::kPictureUnreadable, {file, Say(Reason::kPixelsMissing).Text()}));
         return;
     }
     if (loaded != platform::Bitmap::kOk) {
-        const std::string found = told.empty() ? "not a picture" : "not a picture: " + told;
-        PassedOver(row, "Picture file cannot be read: " + file + " (" + ContentReason(file, found.c_str()) + ")");
+        const Said found = told.empty() ? Say(Reason::kNotAPicture) : Say(Reason::kNotAPictureTold, {told});
+        PassedOver(row, Say(Reason::kPictureUnreadable, {file, ContentReason(file, found)}));
         return;
     }
     if (code == 124)
-        ShapeDrawn(row, engine_.DrawImage(D(row, 0), D(row, 1), picture), kDrawingPastPaper);
-    else
-        ShapeDrawn(row, engine_.DrawImage(D(row, 0), D(row, 1), D(row, 2), D(row, 3), picture), kDrawingPastPaper);
+        ShapeDrawn(row, engine_.DrawImage(D(row, 0), D(row, 1), picture), Reason::kDrawingPastPaper);
+    else {
+        const bool done = engine_.DrawImage(D(row, 0), D(row, 1), D(row, 2), D(row, 3), picture);
+        ShapeDrawn(row, done, Reason::kDrawingPastPaper);
+        // Stretched to a box of no width or no height, the picture shows nothing: named, as rich
+        // text in such a box is.
+        const platform::PdfImageSettings& look = engine_.ImageSettings;
+        if (done && look.Stretch && !look.AutoSize && (D(row, 0) == D(row, 2) || D(row, 1) == D(row, 3)))
+            PassedOver(row, Say(Reason::kPictureBoxEmpty));
+    }
 }
 
 void PdfCommandPlayer::DrawRichTextFile(int row, int code) {
     const std::string file = FileOf(row);
     if (!platform::FileExists(file) || !platform::ReadFailureReason(file).empty()) {
-        PassedOver(row, Unreadable("Rich-text file", file));
+        PassedOver(row, Unreadable(Reason::kRichTextMissing, Reason::kRichTextUnreadable, file));
         return;
     }
     if (HoldsNul(file)) {
-        PassedOver(row, "Rich-text file cannot be read: " + file + " (not rich text)");
+        PassedOver(row, Say(Reason::kRichTextUnreadable, {file, Say(Reason::kNotRichText).Text()}));
         return;
     }
     platform::RichDocument doc;
     platform::RtfLosses losses;
     const int read = platform::LoadRichEditFile(platform::NativePath(file), doc, &losses);
     if (read == platform::kRtfTooLarge) {
-        PassedOver(row, "Rich-text file too large: " + file + " (at most " + std::to_string(platform::kMaxRtfBytes >> 20) +
-                            " MB)");
+        PassedOver(row, Say(Reason::kRichTextTooLarge, {file, std::to_string(platform::kMaxRtfBytes >> 20)}));
         return;
     }
     if (read != platform::kRtfOk && read != platform::kRtfDamaged) {
-        PassedOver(row, "Rich-text file cannot be read: " + file + " (" + ContentReason(file, "not rich text") + ")");
+        PassedOver(row, Say(Reason::kRichTextUnreadable, {file, ContentReason(file, Say(Reason::kNotRichText))}));
         return;
     }
     // A damaged file is drawn as far as it could be read, and named.
-    if (read == platform::kRtfDamaged) PassedOver(row, "Rich-text file damaged, drawn as far as it could be read: " + file);
+    if (read == platform::kRtfDamaged) PassedOver(row, Say(Reason::kRichTextDamaged, {file}));
     // Characters that do not print as the file has them are named, the text drawn all the same.
     if (losses.notInCodePage > 0) {
         char first[16];
         std::snprintf(first, sizeof first, "U+%04X", static_cast<unsigned>(losses.first));
-        PassedOver(row, "Rich-text file holds " + std::to_string(losses.notInCodePage) +
-                            (losses.notInCodePage == 1 ? " character" : " characters") +
-                            " that Windows-1252 lacks, printed as ? (the first " + first + "): " + file);
+        PassedOver(row, Say(losses.notInCodePage == 1 ? Reason::kRichTextLacksCharacter : Reason::kRichTextLacksCharacters,
+                            {std::to_string(losses.notInCodePage), first, file}));
     }
     if (losses.pictures > 0)
-        PassedOver(row, "Rich-text file holds " + std::to_string(losses.pictures) +
-                            (losses.pictures == 1 ? " picture or object" : " pictures or objects") +
-                            ", which the report does not draw: " + file);
+        PassedOver(row, Say(losses.pictures == 1 ? Reason::kRichTextPicture : Reason::kRichTextPictures,
+                            {std::to_string(losses.pictures), file}));
     std::string text;
     for (const platform::RichParagraph& p : doc.paragraphs)
         for (const platform::RichRun& r : p.runs) text += r.text;
     if (const std::string blanks = BlankBytes(text); !blanks.empty())
-        PassedOver(row, "Rich-text file holds bytes that print as blanks: " + blanks + ": " + file);
+        PassedOver(row, Say(Reason::kRichTextBlanks, {blanks, file}));
     if (code == 127) {
-        ShapeDrawn(row, engine_.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF), kRichTextCut);
+        ShapeDrawn(row, engine_.DrawRichText(doc, richX1_, richY1_, richX2_, richY2_, 0, -1, 0xFFFFFF), Reason::kRichTextCut);
     } else {
         const double x2 = D(row, 2) < 0 ? bandWidth_ : D(row, 2);
         const double y2 = D(row, 3) < 0 ? bandHeight_ : D(row, 3);
-        ShapeDrawn(row, engine_.DrawRichText(doc, D(row, 0), D(row, 1), x2, y2, 0, -1, 0xFFFFFF), kRichTextCut);
+        ShapeDrawn(row, engine_.DrawRichText(doc, D(row, 0), D(row, 1), x2, y2, 0, -1, 0xFFFFFF), Reason::kRichTextCut);
     }
 }
 

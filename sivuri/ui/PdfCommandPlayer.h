@@ -7,9 +7,9 @@
 //
 // A list whose run stopped before its end (the interpreter's row limit, a failure inside it) is cut
 // off: the documents that ended before the cut are written whole, and the one still open at the
-// cut is not written. An older file under that name (the last print's) is kept as it was, and the
-// run's message says it is not this run's output. A failure while the list is played ends the play
-// in the same way.
+// cut is neither drawn nor written. An older file under that name (the last print's) is kept as it
+// was, and the run's message says it is not this run's output. A failure while the list is played
+// ends the play in the same way.
 //
 // Usage:
 //   platform::PdfEngine engine;
@@ -20,6 +20,7 @@
 // Positions and sizes are millimetres relative to the band being drawn.
 
 #include "platform/pdf/PdfEngine.h"
+#include "sivuri/script/EnglishReasons.h"
 #include "sivuri/script/ZELtulkki.h"
 
 #include <filesystem>
@@ -86,13 +87,13 @@ private:
     // Names the command as too far outside the page when the engine did not draw it.
     void Drawn(int row, bool done);
     // As Drawn, and names a shape, picture or rich text that the paper does not show whole.
-    void ShapeDrawn(int row, bool done, const char* cut);
+    void ShapeDrawn(int row, bool done, Reason cut);
     // Whether the record's first `values` numbers lie within the page's reach; the command is
     // named when one does not.
     bool HeldByPage(int row, int values);
-    void PassedOver(int row, const std::string& what);
+    void PassedOver(int row, const Said& what);
     // "<script line's place>: <what>; line: <line>" for a command.
-    std::string LineText(int row, const std::string& what) const;
+    std::string LineText(int row, const Said& what) const;
     void BeginDocument(int row, const std::string& fileName);
     // Why an existing file is no PDF document to be replaced ("it begins otherwise", or the
     // platform's reason it cannot be read); empty for a PDF or an empty file.
@@ -100,6 +101,9 @@ private:
     // What an existing file is to the run, when it is the running program or one of the script's
     // command files ("the report script being run"); empty for any other file.
     std::string ScriptFileAt(const std::filesystem::path& target) const;
+    // The number of records up to and with the last one that ends a document (PDFEndDoc or
+    // PDFBeginDoc); 0 when there is none.
+    int EndOfLastDocument() const;
     void EndOpenDocument();
     void DropCutDocument();
     // The record's file name, resolved against the program's folder unless it is a whole path.

@@ -5,6 +5,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Application.h"
+#include "sivuri/script/EnglishReasons.h"
 #include "sivuri/script/ScriptText.h"
 #include "sivuri/ui/ScriptWindowLayout.h"
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
@@ -76,11 +77,13 @@ void TSetupFRM::FormShow() {
 
 void TSetupFRM::ReportStop(std::exception_ptr failure) noexcept {
     try {
-        Report(kExitFailed, "the run stopped: " + ZELtulkki::StopReason(failure));
+        Report(kExitFailed, Say(Reason::kTheRunStopped, {ZELtulkki::StopReason(failure)}).Text());
     } catch (...) {
-        // No room left even for the words: the line without them.
+        // No room left even for the words: the line without them, written from its row as it stands.
+        const std::string_view bare = ReportReasons()[static_cast<int>(Reason::kTheRunStoppedBare)].english;
         std::fputs(kStderrPrefix, stderr);
-        std::fputs("the run stopped\n", stderr);
+        std::fwrite(bare.data(), 1, bare.size(), stderr);
+        std::fputc('\n', stderr);
     }
     exitStatus = kExitFailed;
 }
@@ -153,7 +156,7 @@ void TSetupFRM::RunBatch() {
     if (!window.CutDocument().empty()) Report(kExitRowLimit, TZELpdfcommandsFRM::CutDocumentText(window.CutDocument()));
     const bool failed = !interpreter.Failure().empty() || !window.Failure().empty();
     const bool noDocument = window.DocumentsWritten() == 0 && window.Failures().empty() && !limit && !failed;
-    if (noDocument) Report(kExitNoDocument, "the script wrote no PDF document");
+    if (noDocument) Report(kExitNoDocument, Say(Reason::kNoDocument).Text());
     // A failure inside ranks first in the exit status, then a write failure, then a script that wrote
     // no document, then lines passed over; a run cut at the row limit stays a cut run.
     if (failed)

@@ -1,6 +1,7 @@
 #include "sivuri/ui/TZELpdfcommandsFRM.h"
 
 #include "platform/services/Services.h"
+#include "sivuri/script/EnglishReasons.h"
 #include "sivuri/ui/PdfCommandPlayer.h"
 #include "sivuri/ui/ScriptWindowLayout.h"
 
@@ -46,13 +47,11 @@ TZELpdfcommandsFRM::TZELpdfcommandsFRM(platform::Form* owner, ZELtulkki* interpr
 }
 
 std::string TZELpdfcommandsFRM::CutDocumentText(const std::string& fileName) {
-    return "the script stopped before " + fileName +
-           " was ended: it was not written, and an earlier file of that name is unchanged (it is not this run's document)";
+    return Say(Reason::kCutDocument, {fileName}).Text();
 }
 
 std::string TZELpdfcommandsFRM::RowLimitText(const ZELtulkki& interpreter) {
-    return "the script stopped after " + std::to_string(interpreter.rowLimit) + " executed rows, the last at " +
-           interpreter.RowLimitPlace() + "; the rows after it were not run";
+    return Say(Reason::kRowLimit, {std::to_string(interpreter.rowLimit), interpreter.RowLimitPlace()}).Text();
 }
 
 void TZELpdfcommandsFRM::ReplacePlaceholders(std::string& text) {

@@ -121,6 +121,35 @@ TEST(ZELtulkkiRun, ATextPastItsLimitStopsTheRunAtItsLine) {
     EXPECT_EQ(r.Value("after"), "<none>");
 }
 
+// The text a run records in all (every list, with the lines the commands came from) is bounded as
+// one text value is: a text written again and again stops the run at the line that would pass the
+// bound, with what was recorded before it kept, long before the lists take the machine's memory.
+TEST(ZELtulkkiRun, RecordedTextPastItsBoundStopsTheRunAtItsLine) {
+    const std::string doubling = "[ ==== 101 ==== ]\nstring s = \"" + std::string(1000, 'x') +
+                                 "\"\nint i = 0\n[ ==== 201 ==== ]\nwhile(i < 8)\n{\ns = s + s\ni = i + 1\n}\ni = 0\n";
+    const struct {
+        const char* command;
+        const ZELsarakevektori& (*list)(const ZELtulkki&);
+    } cases[] = {
+        {"PDFTextOut(1;1;s)", [](const ZELtulkki& t) -> const ZELsarakevektori& { return t.pdfCommands; }},
+        {"DrawText(s;1;0;0)", [](const ZELtulkki& t) -> const ZELsarakevektori& { return t.drawCommands; }},
+        {"RTFReplaceText(s;\"y\")", [](const ZELtulkki& t) -> const ZELsarakevektori& { return t.rtfCommands; }},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r(doubling + "while(i < 10)\n{\n" + c.command + "\ni = i + 1\n}\nafter = 1\n");
+        r.interpreter.maxRecordedTextBytes = std::size_t{1} << 20;
+        r.Run();
+        // Four texts of 256 000 bytes fit in 1 MB, the fifth does not.
+        EXPECT_EQ(r.interpreter.Failure(),
+                  "printout.dat, group 201, row 9: Run stopped: the texts recorded for the documents would pass 1 MB "
+                  "in all, more than any report holds; line: " +
+                      std::string(c.command))
+            << c.command;
+        EXPECT_EQ(c.list(r.interpreter).count, 4) << c.command;
+        EXPECT_EQ(r.Value("after"), "<none>") << c.command;
+    }
+}
+
 TEST(ZELtulkkiRun, CallsReturnsAndTheRowLimit) {
     ScriptRun r(
         "[ ==== 201 ==== ]\nCall(300)\nafter = 1\n"

@@ -630,6 +630,66 @@ TEST(PdfCommandPlayer, NamesWithBytesThatAreNoLettersAreRefused) {
     ASSERT_EQ(p.player->names, std::vector<std::string>{f.Path("") + "hyv\xE4.pdf"});
 }
 
+// Characters that no Windows file name holds (besides '?' and the folder separators) are refused
+// in a document's name as a control byte is, each named; the folders of a name are as given.
+TEST(PdfCommandPlayer, NamesWithCharactersNoWindowsNameHoldsAreRefused) {
+    Played p("PDFBeginDoc(\"a*b.pdf\")\nPDFEndDoc()\nPDFBeginDoc(\"a<b>.pdf\")\nPDFEndDoc()\n"
+             "PDFBeginDoc(\"ab:c.pdf\")\nPDFEndDoc()\nPDFBeginDoc(\"e|f.pdf\")\nPDFEndDoc()\n"
+             "PDFBeginDoc(\"hyv\xE4.pdf\")\nPDFEndDoc()\n");
+    const UiFolder& f = p.folder;
+    const std::string row = "printout.dat, group 201, row ";
+    const std::string tail = ", which no Windows file name holds; nothing was written; line: PDFBeginDoc(\"";
+    EXPECT_EQ(p.player->Failures(),
+              (std::vector<std::string>{
+                  row + "1: Document refused: the name " + f.Path("a*b.pdf") + " holds '*'" + tail + "a*b.pdf\")",
+                  row + "3: Document refused: the name " + f.Path("a<b>.pdf") + " holds '<', '>'" + tail + "a<b>.pdf\")",
+                  row + "5: Document refused: the name " + f.Path("ab:c.pdf") + " holds ':'" + tail + "ab:c.pdf\")",
+                  row + "7: Document refused: the name " + f.Path("e|f.pdf") + " holds '|'" + tail + "e|f.pdf\")"}));
+    for (const char* refused : {"a*b.pdf", "a<b>.pdf", "ab:c.pdf", "e|f.pdf"})
+        EXPECT_FALSE(std::filesystem::exists(f.Dir() / refused)) << refused;
+    EXPECT_EQ(p.player->names, std::vector<std::string>{f.Path("") + "hyv\xE4.pdf"});
+}
+
+// A picture stretched to a box of no width or no height shows nothing: its line is named, as rich
+// text in such a box is; one drawn at its own size in such a box is drawn without a word.
+TEST(PdfCommandPlayer, APictureInABoxWithoutRoomIsNamed) {
+    Played p(
+        [](const UiFolder& f) {
+            platform::Bitmap picture(20, 10, 24);
+            ASSERT_EQ(picture.SaveToFile(f.Path("kuva.bmp")), platform::Bitmap::kOk);
+            f.Write("teksti.rtf", "{\\rtf1\\ansi teksti}");
+        },
+        "PDFBeginDoc(\"a.pdf\")\nPDFDrawImage(10;10;10;50;\"kuva.bmp\")\nPDFDrawImage(10;10;60;10;\"kuva.bmp\")\n"
+        "PDFDrawImage(10;10;60;50;\"kuva.bmp\")\nPDFDrawRichText(10;10;10;50;\"teksti.rtf\")\n"
+        "PDFSetImageKeepAspectRatio(1)\nPDFDrawImage(10;10;10;50;\"kuva.bmp\")\n"
+        "PDFSetImageStretch(0)\nPDFDrawImage(10;10;10;50;\"kuva.bmp\")\n");
+    const std::string row = "printout.dat, group 201, row ";
+    const std::string why = ": Picture not drawn: it is stretched to its box, which has no width or no height; line: ";
+    EXPECT_EQ(p.player->PassedOver(),
+              (std::vector<std::string>{
+                  row + "2" + why + "PDFDrawImage(10;10;10;50;\"kuva.bmp\")",
+                  row + "3" + why + "PDFDrawImage(10;10;60;10;\"kuva.bmp\")",
+                  row + "5: Rich text does not all show: its box reaches past the edge of the paper or has no room for "
+                        "some of its lines; line: PDFDrawRichText(10;10;10;50;\"teksti.rtf\")",
+                  row + "7" + why + "PDFDrawImage(10;10;10;50;\"kuva.bmp\")"}));
+}
+
+// A run that stopped before its end (here at the row limit) recorded the document open then only in
+// part: nothing of it is drawn (nothing of it is named either), and the documents ended before the
+// stop are written whole.
+TEST(PdfCommandPlayer, NothingOfTheDocumentOpenAtAStopIsDrawn) {
+    Played p("PDFBeginDoc(\"eka.pdf\")\nPDFTextOut(1;1;\"eka\")\nPDFEndDoc()\n"
+             "PDFBeginDoc(\"toka.pdf\")\nPDFDrawImage(1;1;\"puuttuu.bmp\")\nPDFSetFontSize(30)\nCall(300)\n"
+             "[ ==== 300 ==== ]\nPDFTextOut(1;1;\"x\")\nCall(300)\n");
+    ASSERT_TRUE(p.interpreter->RowLimitReached());
+    EXPECT_EQ(p.player->names, std::vector<std::string>{p.folder.Path("eka.pdf")});
+    EXPECT_EQ(p.Document(0).Texts(0), std::vector<std::string>{"eka"});
+    EXPECT_EQ(p.player->CutDocument(), p.folder.Path("toka.pdf"));
+    EXPECT_TRUE(p.player->PassedOver().empty()) << ::testing::PrintToString(p.player->PassedOver());
+    EXPECT_NE(p.engine.Font.Size, 30);
+    EXPECT_FALSE(std::filesystem::exists(p.folder.Dir() / "toka.pdf"));
+}
+
 // A colour value outside 0 ... 255 draws the nearest colour, not another one that the value wraps
 // to, and names its line; a colour inside is taken as it is, without a word.
 TEST(PdfCommandPlayer, ColoursOutsideTheRangeDrawTheNearestAndAreNamed) {

@@ -300,6 +300,29 @@ TEST_F(Shell, AFailureInsideEndsTheBatchRunAtItsLine) {
     }
 }
 
+// A run that would record more text for its documents than any report holds stops at that line as
+// one whose memory runs out: status 8, the line named, the document ended before it written, the
+// one open then neither drawn nor written (an earlier file of its name kept).
+TEST_F(Shell, TextRecordedPastItsBoundEndsTheBatchRunAtItsLine) {
+    folder.Write("toka.pdf", "%PDF-1.4 an earlier run's document\n");
+    folder.Write("printout.dat", "[ ==== 101 ==== ]\nstring s = \"" + std::string(1000, 'x') +
+                                     "\"\nint i = 0\n[ ==== 201 ==== ]\n"
+                                     "PDFBeginDoc(\"eka.pdf\";1)\nPDFTextOut(10;10;\"Eka\")\nPDFEndDoc()\n"
+                                     "PDFBeginDoc(\"toka.pdf\";1)\nwhile(i < 8)\n{\ns = s + s\ni = i + 1\n}\n"
+                                     "while(1)\nPDFTextOut(10;10;s)\n");
+    TSetupFRM form(nullptr);
+    ASSERT_NE(form.Data(), nullptr);
+    form.Data()->interpreter->maxRecordedTextBytes = std::size_t{1} << 20;
+    form.Show();
+    EXPECT_EQ(form.exitStatus, TSetupFRM::kExitFailed);
+    const std::string named = "printout.dat, group 201, row 11: Run stopped: the texts recorded for the documents "
+                              "would pass 1 MB in all, more than any report holds; line: PDFTextOut(10;10;s)";
+    EXPECT_NE(std::find(form.problems.begin(), form.problems.end(), named), form.problems.end())
+        << ::testing::PrintToString(form.problems);
+    EXPECT_TRUE(Written("eka.pdf"));
+    EXPECT_EQ(UiFolder::Read(folder.Path("toka.pdf")), "%PDF-1.4 an earlier run's document\n");
+}
+
 // Memory that cannot hold a picture while it is read or made ready to draw ends the batch run as
 // memory running out anywhere does: status 8, the line named, the documents ended before it
 // written. The picture is not called damaged, and not left out of the document without a word.
