@@ -564,7 +564,7 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
     } refusedCuts[] = {
         {inside(201), "Osion 201 rivi 1: riviltä puuttuu kenttä"},
         {linesOf(201, 4), "Osio 201: "},
-        {linesOf(201, 16), "Osio 201: "},
+        {linesOf(201, 16), "Osion 201 rivi 16 (kk2): ryhmässä on 2 jaksoa"},
     };
     for (const auto& c : refusedCuts) {
         SCOPED_TRACE(c.file.substr(c.file.find("[ ==== 201")));
@@ -691,8 +691,9 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
          "desimaalia"},
         // A row number past what a row keeps names its field and what that takes, as one inside it does.
         {Section(102, {WithNumber(kHeatedSpace, 7, "1.000001E+36")}),
-         "Osion 102 rivi 1: rakennuksen tilavuus on 1.000001e+36; sallittu on 0.1 ... 1e+36 m3"},
-        {Section(102, {WithNumber(kHeatedSpace, 7, "10000001")}), "Osion 102 rivi 1: rakennuksen tilavuus on 10000001; sallittu on 0.1 ... 1e+36 m3"},
+         "Osion 102 rivi 1: rakennuksen tilavuus on 1.000001e+36; sallittu on yli 0, enintään 1e+36 m3"},
+        {Section(102, {WithNumber(kHeatedSpace, 7, "10000001")}),
+         "Osion 102 rivi 1 (Asuinkerros): rakennuksen tilavuus on 10000001; sallittu on yli 0, enintään 1e+36 m3"},
         {Section(705, {"266;-2.000001"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2.000001"},
         {Section(705, {"999;0.000001"}), "Osion 705 rivi 1: muu parametri on 0.000001"},
         // A row that other rows refer to and that cannot be read is named by its line and what it
