@@ -70,7 +70,7 @@ TEST(FilesJourney, ATemplateOpenedAsAProjectIsSavedOnlyUnderANameAsked) {
     ASSERT_TRUE(p.WaitWindow("Mallipohjat")) << p.Output();
     ASSERT_TRUE(p.Click("Mallipohjat", "button", "Peruuta")) << p.Describe();
     ASSERT_TRUE(p.WaitWindowGone("Mallipohjat"));
-    ASSERT_TRUE(p.WaitWindow("Kalvoneri - Nimetön")) << "the template is named as a file\n" << p.Describe();
+    EXPECT_TRUE(p.WaitWindow("Kalvoneri - Nimetön")) << "the template is named as a file\n" << p.Describe();
     ShowTree(p, true);
     ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
 
