@@ -38,6 +38,8 @@ struct ValueRule {
     const char* unit = "";     // the field's unit in messages ("W/m2 K"), "" for none
     bool rowForm = false;      // written as a row file writes its numbers (RowFileNumber): `decimals`
                                // decimals from 1e-7 to 1e7, "%E" with 7 significant digits beyond
+    const char* fileUnit = ""; // the unit of the file's number where `fileFactor` makes it another
+                               // than the field's ("kW/brm2" for a field in W/brm2), "" for none
 
     // Whether the value may be held: finite, in the range (or 0 when that means "not given"), whole,
     // on its step or one of its choices, and kept by the file as itself.

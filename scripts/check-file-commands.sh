@@ -65,7 +65,7 @@ not_moved=(
 # the user asked for.
 probes=(
   ReadFailureReason ReadFailureMessage WriteFailureReason WriteFailureMessage RemoveFailureMessage
-  StartFailureMessage FileExists PathExists FolderExists FileModifiedTime FileInPlaceOfFolder RunningOpeners WaitForDocumentOpeners
+  StartFailureMessage FileExists PathExists FolderExists FileInFolder FileModifiedTime FileInPlaceOfFolder RunningOpeners WaitForDocumentOpeners
   # How long a name its folder takes, and whether a file is more than its reader takes, for the
   # words of a refused name or file.
   NameTooLong LongestNameFor TooLongNameReason BeyondLimits

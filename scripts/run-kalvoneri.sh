@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the energy program of the laid-out installation on its shipped detached-house template.
+# Starts the energy program of the laid-out installation on its shipped detached-house template,
+# which it opens as a template: a new project that the first save names.
 #
 #   scripts/run-kalvoneri.sh <installation folder>
 #

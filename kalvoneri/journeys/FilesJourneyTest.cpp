@@ -57,6 +57,42 @@ TEST(FilesJourney, SaveAsNewAndReopenGiveTheSameResultsAndADamagedFileChangesNot
     ExpectMainWindowTakesInput(p);
 }
 
+// Started as `make run` starts it, on the shipped template: with the chooser cancelled, the
+// template opened is a new project, and "Tallenna" asks a name rather than rewriting the template;
+// the same for a template opened by "Avaa...". The templates keep their bytes.
+TEST(FilesJourney, ATemplateOpenedAsAProjectIsSavedOnlyUnderANameAsked) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = Program::Installed("Kalvoneri", "Kalvoneri", {"mallit/omakotitalo.ene"});
+    const std::string house = HouseTemplate(p.Folder());
+    const std::string flatsPath = p.Folder() + "/mallit/kerrostalo.ene";
+    const std::string flats = FileBytes(flatsPath);
+    ASSERT_FALSE(house.empty());
+    ASSERT_TRUE(p.WaitWindow("Mallipohjat")) << p.Output();
+    ASSERT_TRUE(p.Click("Mallipohjat", "button", "Peruuta")) << p.Describe();
+    ASSERT_TRUE(p.WaitWindowGone("Mallipohjat"));
+    EXPECT_TRUE(p.WaitWindow("Kalvoneri - Nimetön")) << "the template is named as a file\n" << p.Describe();
+    ShowTree(p, true);
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+
+    for (const std::string& opened : {std::string("omakotitalo.ene"), std::string("kerrostalo.ene")}) {
+        SCOPED_TRACE(opened);
+        if (opened == "kerrostalo.ene") {
+            ASSERT_TRUE(p.Click(kMain, "button", "Avaa"));
+            ChooseFile(p, "Projektin avaaminen", flatsPath);
+            ASSERT_TRUE(p.WaitWindow("Kalvoneri - Nimetön")) << p.Describe();
+        }
+        ASSERT_TRUE(p.Click(kMain, "button", "Tallenna"));
+        ASSERT_TRUE(p.WaitWindow("Projektin tallentaminen")) << "Tallenna asked no name\n" << p.Describe();
+        p.Shot("template-save-asks-" + opened.substr(0, opened.find('.')));
+        Screen::Get().Key("Escape");
+        ASSERT_TRUE(p.WaitWindowGone("Projektin tallentaminen")) << p.Describe();
+        EXPECT_TRUE(p.FindWindow("Kalvoneri - Nimetön")) << p.Describe();
+    }
+    EXPECT_EQ(HouseTemplate(p.Folder()), house);
+    EXPECT_EQ(FileBytes(flatsPath), flats);
+    ExpectMainWindowTakesInput(p);
+}
+
 // Started under a file-size limit (as a shell's `ulimit -f` or a batch system sets it) smaller than
 // the project, "Tallenna nimellä" fails as on a full disk: the box names the file and the limit, no
 // file and no temporary file is left, and the program goes on with the project open as it was.

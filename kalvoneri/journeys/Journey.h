@@ -35,12 +35,15 @@ inline Program StartOn(const std::string& choice, const Program::Prepare& prepar
     return p;
 }
 
-// The bytes of the installed detached-house template in the program's folder `folder`, for a
-// journey that opens a changed copy of it.
-inline std::string HouseTemplate(const std::string& folder) {
-    std::ifstream in(folder + "/mallit/omakotitalo.ene", std::ios::binary);
+// The bytes of a file, "" when it cannot be read.
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+// The bytes of the installed detached-house template in the program's folder `folder`, for a
+// journey that opens a changed copy of it.
+inline std::string HouseTemplate(const std::string& folder) { return FileBytes(folder + "/mallit/omakotitalo.ene"); }
 
 // The text of the results window (tabs and line ends read as blanks, a line end as two).
 inline std::string ResultText(Program& p) {

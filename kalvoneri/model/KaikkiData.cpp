@@ -522,6 +522,11 @@ void KaikkiData::DateUndatedCertificate() {
     if (blank(projectTexts.Line(101, kValidUntil))) projectTexts.ReplaceLine(101, kValidUntil, CertificateValidUntil(issued));
 }
 
+void KaikkiData::StartFromTemplate() {
+    DateUndatedCertificate();
+    projectFile.fileName.clear();
+}
+
 std::string KaikkiData::CertificateValidUntil(const std::string& issued) {
     // d.M.yyyy: three numbers parted by dots, nothing else.
     int day = 0, month = 0, year = 0;

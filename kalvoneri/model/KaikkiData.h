@@ -130,6 +130,9 @@ public:
     // and valid for kCertificateYears. Real dates stay; a blank validity after a real issue date
     // becomes its term.
     void DateUndatedCertificate();
+    // A project read from a template becomes a new project: its certificate is dated as one, and
+    // it has no file name, so that the first save asks one and the template stays as it was.
+    void StartFromTemplate();
     // Replaces a bare file name by its path in the program folder (where = 3: its "previewer"
     // subfolder). Returns -1 when programPath has no folder (name unchanged), 1 when mustExist is 1
     // and the file exists, else 0.
@@ -161,8 +164,10 @@ public:
     // Whether refusedValue names damaged sections (one twice, one lost, lines under no section's
     // header) rather than a value.
     bool sectionsDamaged = false;
-    // Whether the file refused is a project cut right after its kind (section 1): it ends early.
+    // Whether the file refused is a project cut before its model: right after its kind (section 1),
+    // or right after the header of section 1 (kindMissing: without the kind too). It ends early.
     bool endsAfterKind = false;
+    bool kindMissing = false;
     // Why the last LoadProject did not read the file, in the words the window shows: the value or
     // row refusedValue names, or that the file is no project of this program (or is damaged).
     std::string NotReadReason() const;
@@ -185,8 +190,19 @@ public:
     std::vector<int> missingSections;
     // The file's last section when the file ends before the last section written, or inside it (it
     // is then also the one missing section): a file cut short may have lost the end of this
-    // section. 0 when the file ends where it should.
+    // section. 0 when the file ends where it should. Also set for a file refused for a value: what
+    // the cut left of that section (a group short of its periods) is what was refused, and
+    // NotReadReason says first that the file ends early.
     int cutSection = 0;
+    // The part of the model that a section of the project file holds, as the messages about a file
+    // name it ("lämpötilaryhmät ja jaksot" for 201); older sections share the name of the part they
+    // fill. "osa <section>" for a section of no part.
+    static std::string PartName(int section);
+    // Whether the path names a file of the program's template folder ("mallit" beside the program,
+    // however the path reaches it): such a file opened as a project is a template chosen, a new
+    // project that is not yet a file, so that no save rewrites the template unasked.
+    bool IsTemplateFile(const std::string& path) const;
+    static constexpr const char* kTemplateFolder = "mallit";
     // A file of an older version (one with the older sections 101, 301 or 501): for each older
     // section read, what its layout lacked and what was taken for it, for the caller to tell so
     // that the user can check them. Such a file is not cut short for lacking the sections its

@@ -64,10 +64,15 @@ std::vector<std::string> NotesBeforeSections(const CSVTiedosto& file) {
     return notes;
 }
 
-// Whether the file is a project that ends right after its kind (section 1): no version line and no
-// section after it, so that nothing of the model is there to read.
+bool IsBlankLine(const std::string& line);
+bool HoldsRows(const CSVTiedosto& f, int section);
+
+// Whether the file is a project that ends right after its kind (section 1), or right after the
+// header of section 1 before the kind: no version line and no section after it, so that nothing of
+// the model is there to read.
 bool EndsAfterKind(const CSVTiedosto& file) {
-    if (LeadingInt(LineOf(file, 1, 1)) != kFileKind || file.LineCount(2) > 0) return false;
+    if (!file.HasSection(1) || file.LineCount(2) > 0) return false;
+    if (HoldsRows(file, 1) && LeadingInt(LineOf(file, 1, 1)) != kFileKind) return false;
     for (int i = 0, n = file.lines.Count(); i < n; ++i) {
         const std::string& line = file.lines.Get(i);
         if (CSVTiedosto::IsHeader(line) && line != CSVTiedosto::HeaderLine(1) && line != CSVTiedosto::HeaderLine(2)) return false;
@@ -510,26 +515,32 @@ bool NumberOf(std::string text, double& value) {
     return ParseBoundedNumber(text, &value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) == 0;
 }
 
+// How a row section lays out its lines (the older sections their own), and the texts and numbers
+// of the current section that the reader fills from them.
+struct RowLayout {
+    int section, current, texts, doubles, ints, currentTexts, currentDoubles;
+};
+constexpr RowLayout kRowLayouts[] = {
+    {101, 102, 1, 6, 1, tila::kTexts, tila::kDoubles},
+    {102, 102, tila::kTexts, tila::kDoubles, tila::kInts, tila::kTexts, tila::kDoubles},
+    {201, 201, tarkhet::kTexts, tarkhet::kDoubles, tarkhet::kInts, tarkhet::kTexts, tarkhet::kDoubles},
+    {302, 302, sateily::kTexts, sateily::kDoubles, sateily::kInts, sateily::kTexts, sateily::kDoubles},
+    {401, 401, rakosa::kTexts, rakosa::kDoubles, rakosa::kInts, rakosa::kTexts, rakosa::kDoubles},
+    {501, 502, 2, 5, 4, iv::kTexts, iv::kDoubles},
+    {502, 502, iv::kTexts, iv::kDoubles, iv::kInts, iv::kTexts, iv::kDoubles},
+    {602, 602, slaite::kTexts, slaite::kDoubles, slaite::kInts, slaite::kTexts, slaite::kDoubles},
+};
+const RowLayout* LayoutOf(int section) {
+    for (const RowLayout& l : kRowLayouts)
+        if (l.section == section) return &l;
+    return nullptr;
+}
+
 // The first code of a row line (a kind, a reference, a choice) that is not a whole number: the row
 // tables read a code field by its whole part, so that "1.5" would point at row 1 without a word.
 // The older sections are named by the fields of the current ones. "" when every code is whole.
 std::string FractionalCodeProblem(int section, const std::string& line) {
-    struct Layout {
-        int section, current, texts, doubles, ints, currentTexts, currentDoubles;
-    };
-    static constexpr Layout kLayouts[] = {
-        {101, 102, 1, 6, 1, tila::kTexts, tila::kDoubles},
-        {102, 102, tila::kTexts, tila::kDoubles, tila::kInts, tila::kTexts, tila::kDoubles},
-        {201, 201, tarkhet::kTexts, tarkhet::kDoubles, tarkhet::kInts, tarkhet::kTexts, tarkhet::kDoubles},
-        {302, 302, sateily::kTexts, sateily::kDoubles, sateily::kInts, sateily::kTexts, sateily::kDoubles},
-        {401, 401, rakosa::kTexts, rakosa::kDoubles, rakosa::kInts, rakosa::kTexts, rakosa::kDoubles},
-        {501, 502, 2, 5, 4, iv::kTexts, iv::kDoubles},
-        {502, 502, iv::kTexts, iv::kDoubles, iv::kInts, iv::kTexts, iv::kDoubles},
-        {602, 602, slaite::kTexts, slaite::kDoubles, slaite::kInts, slaite::kTexts, slaite::kDoubles},
-    };
-    const Layout* layout = nullptr;
-    for (const Layout& l : kLayouts)
-        if (l.section == section) layout = &l;
+    const RowLayout* layout = LayoutOf(section);
     if (layout == nullptr) return {};
     const std::vector<std::string> fields = LineFields(line);
     for (int k = 0; k < layout->ints; ++k) {
@@ -653,6 +664,40 @@ int RowFieldCount(int section) {
     }
 }
 
+// The first number of a row line that is a number but past what a row keeps (kRowMaximum), which
+// the row reader refuses as unreadable, named by its field's file rule: "rakennuksen tilavuus on
+// 1.000001e+36; sallittu on ...". The field is the one the row holds at that place (a group's
+// header or a period, a ventilation row of its kind), found on the row read with that number as 0.
+// "" when no field of the line is such a number.
+std::string NumberBeyondRows(int section, const std::vector<std::string>& fields) {
+    const RowLayout* layout = LayoutOf(section);
+    if (layout == nullptr || layout->current != section) return {};
+    const int texts = layout->texts, numbers = layout->doubles;
+    for (int k = texts; k < texts + numbers && k < static_cast<int>(fields.size()); ++k) {
+        double value = 0.0;
+        if (!NumberOf(fields[static_cast<std::size_t>(k)], value) || std::fabs(value) <= valuerule::kRowMaximum) continue;
+        std::vector<std::string> zeroed = fields;
+        zeroed[static_cast<std::size_t>(k)] = "0";
+        std::string line;
+        for (const std::string& field : zeroed) line += (line.empty() ? "" : ";") + field;
+        ZELvektori scratch(1, 1);
+        scratch.SetLayout(texts, layout->ints, numbers);
+        const int r = scratch.AddFromLine(line);
+        const ValueRule* rule = nullptr;
+        for (const ProjectField& field : ProjectFieldTable()) {
+            const ValueRule* const* number = std::get_if<const ValueRule*>(&field.rule);
+            if (field.section != section || field.column != k || number == nullptr) continue;
+            if (rule == nullptr) rule = *number;  // the first, when the row itself cannot be read
+            if (r >= 0 && field.Applies(*scratch.Row(r))) {
+                rule = *number;
+                break;
+            }
+        }
+        if (rule != nullptr) return rule->Problem(value);
+    }
+    return {};
+}
+
 // Why a row line could not be read and what it held: "rivillä on luku, jota ei voi lukea ...:
 // \"<line>\"", and what caused it where the line shows it: a text left empty is named; a line with
 // more fields than its row had a ';' in a text, which moved the fields after it; a line with fewer
@@ -676,6 +721,9 @@ std::string UnreadableRow(const CSVTiedosto& f, int section, int line, int code,
     };
     std::string why = code == -2 ? "rivillä on luku, jota ei voi lukea (ei luku, ääretön tai liian suuri)"
                                  : "riviltä puuttuu kenttä tai se on tyhjä";
+    // A number past what a row keeps is named by its field and what that field takes.
+    if (code == -2 && section == current)
+        if (std::string beyond = NumberBeyondRows(current, fields); !beyond.empty()) why = beyond;
     if (code == -1 && count >= expected)
         for (int k = 0; k < count; ++k)
             if (fields[static_cast<std::size_t>(k)].find_first_not_of(' ') == std::string::npos) {
@@ -866,13 +914,64 @@ std::string KaikkiData::FindRefusedValue(const CSVTiedosto& f) const {
 }
 
 std::string KaikkiData::NotReadReason() const {
+    if (endsAfterKind && kindMissing)
+        return "Tiedosto päättyy kesken: siinä on vain osion 1 otsikkorivi, ja siitä puuttuvat tiedoston laji, versio "
+               "(osio 2) ja kaikki mallin osat.";
     if (endsAfterKind)
         return "Tiedosto päättyy kesken: siinä on vain tiedoston laji (osio 1), ja siitä puuttuvat versio (osio 2) ja "
                "kaikki mallin osat.";
     if (refusedValue.empty())
         return "Tiedostoformaatti vanha tai tuntematon: tiedosto ei ole Kalvonerin projekti, tai se on vaurioitunut.";
     if (sectionsDamaged) return "Tiedosto on vaurioitunut, eikä sitä lueta:\n" + refusedValue + ".";
+    if (cutSection != 0)
+        return "Tiedosto päättyy kesken: sen viimeinen osa on \"" + PartName(cutSection) + "\" (osio " +
+               std::to_string(cutSection) + "), ja siitä puuttuvat sitä seuraavat osat. Tiedostoa ei lueta, koska sen "
+               "luettu osa ei kelpaa:\n" + refusedValue + ".";
     return "Tiedostossa on arvo, jota ohjelma ei hyväksy:\n" + refusedValue + ".";
+}
+
+std::string KaikkiData::PartName(int section) {
+    static const std::map<int, const char*> kParts = {
+        {1, "tiedoston laji"},
+        {2, "tiedostomuodon versio"},
+        {3, "laskentamalli ja säävyöhyke"},
+        {101, "tilat"},
+        {102, "tilat"},
+        {201, "lämpötilaryhmät ja jaksot"},
+        {301, "säteilyryhmät"},
+        {302, "säteilyryhmät"},
+        {401, "rakenneosat"},
+        {501, "ilmanvaihto ja lämmin käyttövesi"},
+        {502, "ilmanvaihto ja lämmin käyttövesi"},
+        {602, "sähkölaitteet"},
+        {701, "energian hinta, hyötysuhde ja lämpökuormien hyödyntäminen"},
+        {702, "valuutta"},
+        {703, "tulostusasetukset"},
+        {704, "energiatodistuksen perustiedot"},
+        {705, "laskennan asetukset"},
+        {709, "tulosteen tekstit"},
+        {710, "tulosteen tekstit"},
+        {711, "energiatodistuksen huomiot"},
+        {712, "energiatodistuksen huomiot"},
+        {713, "energiatodistuksen huomiot"},
+        {714, "energiatodistuksen huomiot"},
+        {715, "energiatodistuksen huomiot"},
+        {716, "energiatodistuksen huomiot"},
+        {721, "energiatodistuksen toimenpide-ehdotukset"},
+        {722, "energiatodistuksen toimenpide-ehdotukset"},
+        {723, "energiatodistuksen toimenpide-ehdotukset"},
+        {724, "energiatodistuksen toimenpide-ehdotukset"},
+        {725, "energiatodistuksen toimenpide-ehdotukset"},
+        {726, "järjestelmien tarkastusvuodet"},
+        {727, "kulutustiedot"}};
+    const auto part = kParts.find(section);
+    return part != kParts.end() ? std::string(part->second) : "osa " + std::to_string(section);
+}
+
+bool KaikkiData::IsTemplateFile(const std::string& path) const {
+    const std::string programFolder = platform::FolderOf(programPath);
+    if (programFolder.empty()) return false;
+    return platform::FileInFolder(path, platform::JoinPath(programFolder, kTemplateFolder));
 }
 
 std::string KaikkiData::ModelProblem() const {
@@ -1002,6 +1101,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     refusedValue.clear();
     sectionsDamaged = false;
     endsAfterKind = false;
+    kindMissing = false;
     missingSections.clear();
     olderLayouts.clear();
     linesReadAsNumbers.clear();
@@ -1022,6 +1122,7 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     const CSVTiedosto& f = projectFile;
     if (LeadingInt(LineOf(f, 1, 1)) != kFileKind || LeadingInt(LineOf(f, 2, 1)) < kFileVersion) {
         endsAfterKind = EndsAfterKind(f);
+        kindMissing = endsAfterKind && !HoldsRows(f, 1);
         projectFile = std::move(previous);
         return 0;
     }
@@ -1033,6 +1134,12 @@ int KaikkiData::LoadProject(const std::string& path, platform::StringList* log) 
     // A value that its dialog would refuse refuses the file: the open project stays as it was.
     if (refusedValue.empty()) refusedValue = FindRefusedValue(f);
     if (!refusedValue.empty()) {
+        // A file that ends early is refused for what the cut left (a group short of its periods):
+        // the refusal says first that it ends early.
+        if (!sectionsDamaged) {
+            std::vector<int> missing;
+            FindMissingSections(f, missing, cutSection);
+        }
         projectFile = std::move(previous);
         return 0;
     }

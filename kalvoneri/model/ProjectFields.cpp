@@ -447,8 +447,15 @@ void AddOnce(std::vector<NarrowedField>& list, std::optional<NarrowedField> line
 
 std::vector<NarrowedField> KalvoneriNarrowedFileRules() {
     std::vector<NarrowedField> list;
-    for (const ProjectField& field : ProjectFieldTable())
-        AddOnce(list, FieldNarrowing("Kalvoneri, projekti (.ene)", ProjectFieldPlace(field), field.rule, field.format, field.narrowed));
+    for (const ProjectField& field : ProjectFieldTable()) {
+        std::optional<NarrowedField> line =
+            FieldNarrowing("Kalvoneri, projekti (.ene)", ProjectFieldPlace(field), field.rule, field.format, field.narrowed);
+        // A value the file keeps in another unit than its dialog's is listed in the file's unit, as
+        // its refusal names it.
+        if (const ValueRule* const* number = std::get_if<const ValueRule*>(&field.rule); line && number && (*number)->fileFactor != 1.0)
+            line->allowed = StoredRule(**number).Allowed();
+        AddOnce(list, std::move(line));
+    }
     for (const WeatherFormat& format : WeatherFormats())
         for (const WeatherField& field : format.fields)
             if (field.Kept()) AddOnce(list, FieldNarrowing(format.name, WeatherPlace(field), field.rule, field.format, field.narrowed));

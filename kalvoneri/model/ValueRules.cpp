@@ -94,8 +94,10 @@ std::string TemperatureGroupsProblem(int groups, int radiationGroups) {
     return "projektissa ei ole lämpötilaryhmää perusryhmän lisäksi; lämpötilaryhmiä on oltava vähintään yksi";
 }
 
-std::string StoredProblem(const ValueRule& rule, double stored) {
-    if (rule.fileFactor == 1.0) return rule.Problem(stored);
+std::string StoredProblem(const ValueRule& rule, double stored) { return StoredRule(rule).Problem(stored); }
+
+ValueRule StoredRule(const ValueRule& rule) {
+    if (rule.fileFactor == 1.0) return rule;
     // A value the file keeps in another unit than the one shown (thousandths) is checked as the file
     // holds it, against the rule's ends in the file's unit, and named so: turned into the unit shown
     // by the factor, a value at an end would move past it by its last bits. The ends carry the
@@ -110,8 +112,9 @@ std::string StoredProblem(const ValueRule& rule, double stored) {
     inFile.maximum = std::max(fileEnd(rule.minimum), fileEnd(rule.maximum));
     inFile.step = std::fabs(rule.step * rule.fileFactor);
     inFile.fileFactor = 1.0;
-    inFile.unit = "";
-    return inFile.Problem(stored);
+    inFile.unit = rule.fileUnit;
+    inFile.fileUnit = "";
+    return inFile;
 }
 
 bool FieldTakes(const ValueRule& rule, double shown) {

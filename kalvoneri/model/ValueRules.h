@@ -144,8 +144,12 @@ inline constexpr ValueRule kSupplyHeatingEfficiency{.minimum = 0.01, .maximum = 
 inline constexpr ValueRule kWaterHeatingEfficiency{.minimum = 0.01, .maximum = 1.0, .decimals = kParameterDecimals, .what = "käyttöveden lämmityksen hyötysuhde"};
 inline constexpr ValueRule kDesignIndoor{.minimum = -49.0, .maximum = 50.0, .decimals = kParameterDecimals, .what = "mitoittava sisälämpötila", .unit = "°C"};
 inline constexpr ValueRule kDesignExhaust{.minimum = 0.0, .maximum = 21.0, .decimals = kParameterDecimals, .what = "poistoilman lämpötila", .unit = "°C"};
-inline constexpr ValueRule kDesignCirculation{.minimum = 0.0, .maximum = 10.0, .decimals = kParameterDecimals, .fileFactor = 0.001, .what = "kiertojohdon häviöt"};
-inline constexpr ValueRule kDesignWaterFlow{.minimum = 0.0, .maximum = 10000.0, .decimals = kParameterDecimals, .fileFactor = 0.001, .what = "käyttöveden mitoitusvirtaama"};
+// The circulation's specific power is shown in W and kept in kW per gross floor square metre, the
+// design flow shown in dm3/s and kept in m3/s.
+inline constexpr ValueRule kDesignCirculation{.minimum = 0.0, .maximum = 10.0, .decimals = kParameterDecimals, .fileFactor = 0.001,
+                                              .what = "kiertojohdon häviöt", .unit = "W/brm2", .fileUnit = "kW/brm2"};
+inline constexpr ValueRule kDesignWaterFlow{.minimum = 0.0, .maximum = 10000.0, .decimals = kParameterDecimals, .fileFactor = 0.001,
+                                            .what = "käyttöveden mitoitusvirtaama", .unit = "dm3/s", .fileUnit = "m3/s"};
 inline constexpr ValueRule kDesignCoolingEfficiency{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen hyötysuhde"};
 inline constexpr ValueRule kDesignCoolingRatio{.minimum = 0.1, .maximum = 100.0, .decimals = kParameterDecimals, .what = "jäähdytyksen suhde"};
 
@@ -415,6 +419,10 @@ const ChoiceRule* ParameterChoice(int key);
 // "" when the stored value (the field's value x fileFactor) is one the rule takes; else what is
 // wrong and what is allowed ("bruttoala on 0; sallittu on 0.1 ... 1000000 m2, enintään 3 desimaalia").
 std::string StoredProblem(const ValueRule& rule, double stored);
+// The rule as the file keeps the value: for a rule whose file keeps another unit than the field's
+// (thousandths), its ends and step in the file's unit, named by fileUnit; the rule itself otherwise.
+// A refusal and the list of narrowed file rules name such a value in the file's unit.
+ValueRule StoredRule(const ValueRule& rule);
 
 // Whether a dialog takes a field's value (in the unit shown) by the rule: a rule whose file keeps
 // the value in another unit than a power of ten of the field's (radiation in MJ/m2 shown in

@@ -55,16 +55,20 @@ TMainForm::TMainForm(platform::Form* owner) : Form(owner) {
     platform::Application& app = platform::App();
     data->NewModel(app.ExeName());
     // A project named on the command line; one that cannot be read leaves the new model, and the
-    // user is told when the window shows rather than finding an empty building without a word.
+    // user is told when the window shows rather than finding an empty building without a word. A
+    // file of the template folder (as `make run` starts the program) is a template chosen.
     if (app.ParamCount() >= 1 && app.ParamStr(1).size() > 4) {
-        if (data->LoadProject(app.ParamStr(1), nullptr) != 1) {
-            rejectedArgument_ = app.ParamStr(1);
+        const std::string path = app.ParamStr(1);
+        if (data->LoadProject(path, nullptr) != 1) {
+            rejectedArgument_ = path;
             rejectedReason_ = data->NotReadReason();
+        } else {
+            if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty() ||
+                !data->linesReadAsNumbers.empty() || !data->settingLinesKept.empty() || !data->valuesReadAs.empty() ||
+                !data->outsideTyped.Empty())
+                argumentNotWhole_ = path;
+            if (data->IsTemplateFile(path)) data->StartFromTemplate();
         }
-        else if (!data->droppedLines.empty() || !data->missingSections.empty() || !data->olderLayouts.empty() ||
-                 !data->linesReadAsNumbers.empty() || !data->settingLinesKept.empty() || !data->valuesReadAs.empty() ||
-                 !data->outsideTyped.Empty())
-            argumentNotWhole_ = app.ParamStr(1);
     }
 
     SetCaption(kTitle);
@@ -241,10 +245,9 @@ void TMainForm::OpenTemplate() {
     if (!MayDropChanges(kDropChangesQuestion)) return;
     if (ReadProject(path) != 1) return;
     // A building started from a template is a new project: its certificate is dated as one.
-    data->DateUndatedCertificate();
+    data->StartFromTemplate();
     SelectGroup(kModelTree);
     Recalculate();
-    data->projectFile.fileName.clear();
     UpdateCaption();
     MarkSaved();
 }
@@ -298,43 +301,8 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
         data->linesReadAsNumbers.empty() && data->settingLinesKept.empty() && data->valuesReadAs.empty() &&
         data->outsideTyped.Empty())
         return;
-    // The parts of the model by the sections of the project file that hold them; older sections
-    // share the name of the part they fill, and neighbouring sections of one part are named once.
-    static const std::map<int, const char*> kParts = {
-        {3, "laskentamalli ja säävyöhyke"},
-        {101, "tilat"},
-        {102, "tilat"},
-        {201, "lämpötilaryhmät ja jaksot"},
-        {301, "säteilyryhmät"},
-        {302, "säteilyryhmät"},
-        {401, "rakenneosat"},
-        {501, "ilmanvaihto ja lämmin käyttövesi"},
-        {502, "ilmanvaihto ja lämmin käyttövesi"},
-        {602, "sähkölaitteet"},
-        {701, "energian hinta, hyötysuhde ja lämpökuormien hyödyntäminen"},
-        {702, "valuutta"},
-        {703, "tulostusasetukset"},
-        {704, "energiatodistuksen perustiedot"},
-        {705, "laskennan asetukset"},
-        {709, "tulosteen tekstit"},
-        {710, "tulosteen tekstit"},
-        {711, "energiatodistuksen huomiot"},
-        {712, "energiatodistuksen huomiot"},
-        {713, "energiatodistuksen huomiot"},
-        {714, "energiatodistuksen huomiot"},
-        {715, "energiatodistuksen huomiot"},
-        {716, "energiatodistuksen huomiot"},
-        {721, "energiatodistuksen toimenpide-ehdotukset"},
-        {722, "energiatodistuksen toimenpide-ehdotukset"},
-        {723, "energiatodistuksen toimenpide-ehdotukset"},
-        {724, "energiatodistuksen toimenpide-ehdotukset"},
-        {725, "energiatodistuksen toimenpide-ehdotukset"},
-        {726, "järjestelmien tarkastusvuodet"},
-        {727, "kulutustiedot"}};
-    auto nameOf = [](int section) {
-        const auto part = kParts.find(section);
-        return part != kParts.end() ? std::string(part->second) : "osa " + std::to_string(section);
-    };
+    // The parts of the model by the sections of the project file that hold them.
+    const auto nameOf = [](int section) { return KaikkiData::PartName(section); };
     std::string text;
     if (!data->droppedLines.empty()) {
         // Each line left out, named by its part, its section's line and what it held.
@@ -362,7 +330,7 @@ void TMainForm::TellWhatWasNotRead(const std::string& path) {
             }
         text += "\n\nNämä osat alkavat uuden mallin arvoista tai tyhjinä.";
         // The file may end inside the last part it has (sections 1 and 2 are the file's kind).
-        if (kParts.count(data->cutSection) != 0)
+        if (data->cutSection > 2)
             text += " Myös osa \"" + nameOf(data->cutSection) + "\" voi olla vajaa.";
     }
     if (!text.empty())
@@ -695,6 +663,8 @@ void TMainForm::FileOpen() {
     }
     // A file that cannot be read leaves the open project as it was: the reader has not touched it.
     if (ReadProject(request.fileName) != 1) return;
+    // A file of the template folder is a template chosen: the first save asks a name.
+    if (data->IsTemplateFile(request.fileName)) data->StartFromTemplate();
     ShowGroup(activeType);
     Recalculate();
     UpdateCaption();

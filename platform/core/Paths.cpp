@@ -125,6 +125,14 @@ bool FolderExists(std::string_view path) {
     return std::filesystem::is_directory(NativePath(path), ec);
 }
 
+bool FileInFolder(std::string_view path, std::string_view folder) {
+    if (path.empty() || folder.empty()) return false;
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(NativePath(path), ec);
+    if (ec) return false;
+    return std::filesystem::equivalent(file.parent_path(), NativePath(folder), ec) && !ec;
+}
+
 std::optional<std::time_t> FileModifiedTime(std::string_view path) {
     struct stat st {};
     if (path.empty() || ::stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;

@@ -59,6 +59,9 @@ std::string ChangeExtension(std::string_view path, std::string_view extension);
 bool FileExists(std::string_view path);  // an existing regular file
 bool PathExists(std::string_view path);  // anything under the name: a file, a folder, a device
 bool FolderExists(std::string_view path);  // an existing folder
+// Whether the file that the path reaches (through links) lies directly in the folder, however
+// each is spelt (relative, through links, "." and ".."); false when either is not there.
+bool FileInFolder(std::string_view path, std::string_view folder);
 // When the file was last changed (seconds since 1970), or nothing when it cannot be had.
 std::optional<std::time_t> FileModifiedTime(std::string_view path);
 // Whether the file is there and the user may start it as a program.

@@ -502,3 +502,32 @@ TEST(KaikkiData, WeatherFileReplacesGroupsOnlyWhenWholeAndTellsWhyNot) {
     EXPECT_EQ(data.LoadWeatherData(2), "");
     EXPECT_STREQ(data.periods.GetText(0, 0), "Opiskelu");
 }
+
+// A file of the template folder opened as a project is a template chosen, however its path reaches
+// it; a copy of a template elsewhere is a project of its own.
+TEST(KaikkiData, AFileOfTheTemplateFolderIsATemplateHoweverItIsReached) {
+    ScratchFolder f;
+    KaikkiData data;
+    data.programPath = f.Path("Kalvoneri");
+    const std::string house = f.Write("mallit/omakotitalo.ene", "[ ==== 1 ==== ]\n7\n");
+    f.Write("omakotitalo.ene", "[ ==== 1 ==== ]\n7\n");
+    f.Write("mallit/vanhat/talo.ene", "[ ==== 1 ==== ]\n7\n");
+    std::filesystem::create_directory_symlink(f.Path("mallit"), f.Path("linkki"));
+    std::filesystem::create_symlink(house, f.Path("oma.ene"));
+    const struct {
+        std::string path;
+        bool isTemplate;
+    } cases[] = {
+        {house, true},
+        {f.Path("mallit/../mallit/omakotitalo.ene"), true},
+        {f.Path("linkki/omakotitalo.ene"), true},
+        {f.Path("oma.ene"), true},  // a link to the template is the template
+        {f.Path("omakotitalo.ene"), false},
+        {f.Path("mallit/vanhat/talo.ene"), false},
+        {f.Path("mallit/puuttuu.ene"), false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(data.IsTemplateFile(c.path), c.isTemplate) << c.path;
+    data.programPath = "?";  // no program folder: nothing is a template
+    EXPECT_FALSE(data.IsTemplateFile(house));
+}

@@ -82,6 +82,9 @@ TEST(OutsideTyped, ASettingOrParameterOutsideTheDialogsOpensKeptAndIsNamed) {
         {"1.000\n15.000\n", "1.000\n-5\n", "\n- 701/4: lämpökuormien hyödyntämisen tau0 -5 h; ikkunat ottavat 0 ... 100 h"},
         {"1.000\n15.000\n", "1.000\n1e9\n", "\n- 701/4: lämpökuormien hyödyntämisen tau0 1000000000 h; ikkunat ottavat 0 ... 100 h"},
         {"246;5.00000", "246;50.00000", "\n- 705/246: poistoilman lämpötila 50 °C; ikkunat ottavat 0 ... 21 °C"},
+        // Kept in kW, shown and named in W as the dialog shows it.
+        {"247;0.00200", "247;10000000000.00000",
+         "\n- 705/247: kiertojohdon häviöt 10000000000000 W/brm2; ikkunat ottavat 0 ... 10 W/brm2, enintään 2 desimaalia"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);

@@ -28,6 +28,14 @@ std::string Section(int n, std::initializer_list<std::string> lines = {}) {
 }
 
 const std::string kAccepted = Section(1, {"7"}) + Section(2, {"20"});
+
+// A row line with its field `field` (0-based) replaced by `text`.
+std::string WithNumber(const std::string& line, int field, const std::string& text) {
+    std::size_t from = 0;
+    for (int i = 0; i < field; ++i) from = line.find(';', from) + 1;
+    const std::size_t end = line.find(';', from);
+    return line.substr(0, from) + text + (end == std::string::npos ? "" : line.substr(end));
+}
 const std::string kHeatedSpace =
     "Asuinkerros;300.000;2000.000;16.000;0.000;120.000;10.512;360.000;40.000;0.750;0.070;0.000;15.000;0.000;70.000;"
     "50.000;-0.700;23.000;1.000;4.000;3.000;1";
@@ -529,6 +537,9 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
     // older version is not a cut project.
     for (const auto& [file, cut] : std::vector<std::pair<std::string, bool>>{{before(2), true},
                                                                              {"[ ==== 1 ==== ]\n7", true},
+                                                                             {"[ ==== 1 ==== ]\n", true},
+                                                                             {"[ ==== 1 ==== ]", true},
+                                                                             {"Lähde: mallit\n[ ==== 1 ==== ]\n\n", true},
                                                                              {before(2) + "[ ==== 2 ==== ]\n", true},
                                                                              {"[ ==== 1 ==== ]\n6\n", false},
                                                                              {before(2) + "[ ==== 2 ==== ]\n19\n", false},
@@ -540,12 +551,33 @@ TEST(ProjectFile, AFileCutShortNamesTheSectionsItLacks) {
         EXPECT_EQ(data.NotReadReason().rfind(cut ? "Tiedosto päättyy kesken: " : "Tiedostoformaatti vanha tai tuntematon", 0), 0u)
             << data.NotReadReason();
     }
-    // Cut inside a row: the row cannot be read, and the file is refused naming it.
-    {
+    // Cut inside the temperature groups, inside a row or after a whole one: what is left of the
+    // groups cannot be read or computed, and the refusal says first that the file ends early there.
+    const auto linesOf = [&whole](int section, int lines) {
+        std::size_t end = whole.find("[ ==== " + std::to_string(section) + " ==== ]");
+        for (int i = 0; i <= lines; ++i) end = whole.find('\n', end) + 1;
+        return whole.substr(0, end);
+    };
+    const struct {
+        std::string file;
+        const char* refused;
+    } refusedCuts[] = {
+        {inside(201), "Osion 201 rivi 1: riviltä puuttuu kenttä"},
+        {linesOf(201, 4), "Osio 201: "},
+        {linesOf(201, 16), "Osion 201 rivi 16 (kk2): ryhmässä on 2 jaksoa"},
+    };
+    for (const auto& c : refusedCuts) {
+        SCOPED_TRACE(c.file.substr(c.file.find("[ ==== 201")));
         KaikkiData data;
         data.NewModel(f.Path("Kalvoneri"));
-        ASSERT_EQ(data.LoadProject(f.Write("p.ene", inside(201)), nullptr), 0);
-        EXPECT_EQ(data.refusedValue.rfind("Osion 201 rivi 1: riviltä puuttuu kenttä", 0), 0u) << data.refusedValue;
+        ASSERT_EQ(data.LoadProject(f.Write("p.ene", c.file), nullptr), 0);
+        EXPECT_EQ(data.refusedValue.rfind(c.refused, 0), 0u) << data.refusedValue;
+        EXPECT_EQ(data.NotReadReason().rfind("Tiedosto päättyy kesken: sen viimeinen osa on \"lämpötilaryhmät ja jaksot\" "
+                                             "(osio 201), ja siitä puuttuvat sitä seuraavat osat.",
+                                             0),
+                  0u)
+            << data.NotReadReason();
+        EXPECT_NE(data.NotReadReason().find(data.refusedValue), std::string::npos);
     }
     KaikkiData data;
     ASSERT_EQ(data.LoadProject(f.Path("uusi.ene"), nullptr), 1);
@@ -651,9 +683,17 @@ TEST(ProjectFile, DamagedFilesNeitherCrashNorChangeARejectedModel) {
         {Section(701, {"10000000000000.000"}), "Osion 701 rivi 1: sähköenergian hinta on 10000000000000; sallittu on 0 ... "
                                               "1000000000000"},
         // A parameter the file keeps in thousandths of what the dialog shows is checked and named as
-        // the file holds it.
+        // the file holds it, in the file's unit.
         {Section(705, {"247;100000000000.00000"}),
-         "Osion 705 rivi 1: kiertojohdon häviöt on 100000000000; sallittu on 0 ... 10000000000, enintään 5 desimaalia"},
+         "Osion 705 rivi 1: kiertojohdon häviöt on 100000000000; sallittu on 0 ... 10000000000 kW/brm2, enintään 5 desimaalia"},
+        {Section(705, {"248;10000000000.00001"}),
+         "Osion 705 rivi 1: käyttöveden mitoitusvirtaama on 10000000000.00001; sallittu on 0 ... 10000000000 m3/s, enintään 5 "
+         "desimaalia"},
+        // A row number past what a row keeps names its field and what that takes, as one inside it does.
+        {Section(102, {WithNumber(kHeatedSpace, 7, "1.000001E+36")}),
+         "Osion 102 rivi 1: rakennuksen tilavuus on 1.000001e+36; sallittu on yli 0, enintään 1e+36 m3"},
+        {Section(102, {WithNumber(kHeatedSpace, 7, "10000001")}),
+         "Osion 102 rivi 1 (Asuinkerros): rakennuksen tilavuus on 10000001; sallittu on yli 0, enintään 1e+36 m3"},
         {Section(705, {"266;-2.000001"}), "Osion 705 rivi 1: rakennuksen bruttoala on -2.000001"},
         {Section(705, {"999;0.000001"}), "Osion 705 rivi 1: muu parametri on 0.000001"},
         // A row that other rows refer to and that cannot be read is named by its line and what it

@@ -39,8 +39,8 @@ inline std::string Replaced(std::string text, const std::string& from, const std
 }
 
 // The texts just outside a field's rule that its format's bytes carry. A number past the format's
-// own magnitude is no number of the format: the row reader refuses its line as unreadable, which
-// the unreadable-row tests cover. At a limit as large as the format's, one decimal more is lost in
+// own magnitude is no number of the format: the row reader refuses its line, naming the field and
+// what it takes, which the unreadable-row tests cover. At a limit as large as the format's, one decimal more is lost in
 // the double (the text reads as the limit itself); one decimal too many near 0 stands for it where
 // the range holds 0.
 inline std::vector<OutsideText> CarriedOutsideTexts(const FieldRuleRef& rule, const FormatLimit& format, int rowCount = 0) {
