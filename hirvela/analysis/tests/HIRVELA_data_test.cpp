@@ -567,7 +567,7 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {401, "KY1;0;1;0;0\nKY1;0;0;1.0000000000000000001;1\nKY2;1;2;0;0\n", -401,
          "on 1.0000000000000000001; siinä pitää olla kokonaisluku"},
         {602, "300.0000000000000001\n0\n300\n0\n", -602,
-         "ehdon 1 z-suunnan suhteellinen raja L/x on 300.0000000000000001; sallittu on 0 ... 100000, enintään 2 desimaalia"},
+         "Rivi 55: ehdon 1 y-suunnan suhteellinen raja L/x on 300.0000000000000001; sallittu on 0 ... 100000, enintään 2 desimaalia"},
         // A number beyond what its fixed decimals keep as itself: a save would write another number
         // (1e36 as -1000000000000000042420637374017961984.000).
         {401, "KY1;0;1;0;0\nKY1;0;0;0;-1000000000000000000000000000000000000.000\nKY2;1;2;0;0\n", -401,
@@ -582,7 +582,10 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
         std::string message;
-        EXPECT_EQ(doc.Load(path.c_str(), &message), c.code) << c.words;
+        const int e = doc.Load(path.c_str(), &message);
+        EXPECT_EQ(e, c.code) << c.words;
+        // A refusal is never read as a project opened (one without its section 801 is).
+        EXPECT_FALSE(HIRVELA_data::Opened(e)) << c.words;
         EXPECT_EQ(message.rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << message;
         EXPECT_NE(message.find(c.words), std::string::npos) << message;
         if (c.code < -4) {
