@@ -107,6 +107,113 @@ std::string ShiftDecimalPoint(std::string_view text, int places) {
 
 }  // namespace
 
+namespace {
+
+// The exact decimal number of a text of the form numbers are read in (blanks, a sign, digits with
+// one point, an exponent): its significant digits and the power of ten of the last one
+// ("-120.50" is negative, "1205", -1). Zero has no digits and no sign.
+struct DecimalText {
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
+    bool operator==(const DecimalText&) const = default;
+};
+
+bool ReadDecimalText(std::string_view text, DecimalText& out) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    std::size_t i = 0;
+    while (i < text.size() && blank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::string digits;
+    long long decimals = 0;
+    bool point = false, any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            if (digits.empty() && c == '0') {
+                if (point) ++decimals;
+                continue;
+            }
+            digits += c;
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return false;
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
+        if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            for (; j < text.size() && text[j] >= '0' && text[j] <= '9'; ++j)
+                if (exponent < 1000000000LL) exponent = exponent * 10 + (text[j] - '0');
+            i = j;
+            if (expNegative) exponent = -exponent;
+        }
+    }
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i != text.size()) return false;
+    // Trailing zeros are no digits of their own: "1.2000" is the number 1.2.
+    long long trailing = 0;
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++trailing;
+    }
+    out.negative = negative && !digits.empty();
+    out.exponent = digits.empty() ? 0 : exponent - decimals + trailing;
+    out.digits = std::move(digits);
+    return true;
+}
+
+// The number in plain decimals ("-120.5", "0.0004"), or with an exponent when that would be long.
+std::string DecimalWords(const DecimalText& d) {
+    if (d.digits.empty()) return "0";
+    const std::string sign = d.negative ? "-" : "";
+    const long long n = static_cast<long long>(d.digits.size());
+    if (d.exponent >= 0 && n + d.exponent <= 40) return sign + d.digits + std::string(static_cast<std::size_t>(d.exponent), '0');
+    if (d.exponent < 0 && -d.exponent < n) {
+        const auto at = static_cast<std::size_t>(n + d.exponent);
+        return sign + d.digits.substr(0, at) + "." + d.digits.substr(at);
+    }
+    if (d.exponent < 0 && -d.exponent - n <= 40)
+        return sign + "0." + std::string(static_cast<std::size_t>(-d.exponent - n), '0') + d.digits;
+    return sign + d.digits.substr(0, 1) + (n > 1 ? "." + d.digits.substr(1) : "") + "e" + std::to_string(d.exponent + n - 1);
+}
+
+}  // namespace
+
+bool ValueRule::KeepsText(std::string_view text) const {
+    if (decimals == kExact && !whole) return true;
+    double value = 0.0;
+    DecimalText inFile, written;
+    if (!FromFile(text, value) || !std::isfinite(value)) return false;
+    // A form the decimal reading does not know is judged by its double alone.
+    if (!ReadDecimalText(text, inFile)) return KeepsAsItself(value);
+    return ReadDecimalText(Written(value), written) && inFile == written;
+}
+
+std::string ValueRule::TextProblem(std::string_view text) const {
+    const std::string name = *what ? what : "arvo";
+    double value = 0.0;
+    if (!FromFile(text, value)) return name + " \"" + std::string(text.substr(0, 30)) + "\" ei ole luku (" + Allowed() + ")";
+    if (!Accepts(value)) return Problem(value);
+    if (KeepsText(text)) return "";
+    // The number as the file gives it, in the field's unit.
+    std::string shown = RuleNumber(value);
+    int power = 0;
+    if (DecimalText d; ReadDecimalText(text, d) && (fileFactor == 1.0 || PowerOfTen(fileFactor, power))) {
+        if (!d.digits.empty()) d.exponent -= power;
+        shown = DecimalWords(d);
+    }
+    return name + " on " + shown + "; sallittu on " + Allowed();
+}
+
 bool ValueRule::FromFile(std::string_view text, double& value) const {
     int power = 0;
     if (fileFactor == 1.0 || !PowerOfTen(fileFactor, power)) {

@@ -51,6 +51,15 @@ struct ValueRule {
     // Whether the file gives the value back as itself (but for the last bits of the factor's
     // multiplication): a value with more decimals than the file writes is not kept.
     bool KeepsAsItself(double value) const;
+    // Whether a file's text of a number is the very number the file writes for what it reads as: a
+    // text with more decimals than the file keeps is not, even where its double comes back from the
+    // writer as itself (999999999999.9996 with 3 decimals reads as the double of "1000000000000.000").
+    // A rule of the exact double (kExact) keeps every text that reads.
+    bool KeepsText(std::string_view text) const;
+    // "" when the rule takes the number of a file's text (it reads, the rule accepts its value and
+    // the file keeps the text), else what is wrong, with the number shown as the text gives it:
+    // "yhdistelmän kerroin on 999999999999.9996; sallittu on ..., enintään 3 desimaalia".
+    std::string TextProblem(std::string_view text) const;
     // Reads the file's text of the value into the field's unit: false when it is no number. A factor
     // that is a power of ten moves the decimal point in the text before it is read, so that a value
     // with the field's decimals comes back as the very double that its typed text reads as.

@@ -42,6 +42,47 @@ TEST(ValueRuleTest, TakesAValueOnlyWhenTheFileKeepsItAsItself) {
     for (const auto& c : cases) EXPECT_EQ(c.rule.Accepts(c.value), c.taken) << c.value;
 }
 
+// A file's text is judged as the text, not as the double it reads as: a decimal past what the file
+// keeps is refused even where the double would come back from a save as itself.
+TEST(ValueRuleTest, TakesAFilesTextOnlyWhenItHasNoMoreDecimalsThanTheFileKeeps) {
+    constexpr ValueRule kFactor{.minimum = -1e12, .maximum = 1e12, .decimals = 3, .what = "kerroin"};
+    constexpr ValueRule kRowNumber{.minimum = -1e30, .maximum = 1e30, .decimals = 3, .what = "luku", .rowForm = true};
+    const struct {
+        const ValueRule& rule;
+        const char* text;
+        const char* problem;  // "" when taken
+    } cases[] = {
+        {kFactor, "1.200", ""},
+        {kFactor, "1.2", ""},
+        {kFactor, "1.2000", ""},  // the same number: its zeros are no decimals
+        {kFactor, "999999999999.999", ""},
+        {kFactor, "-999999999999.999", ""},
+        {kFactor, "-0.000", ""},
+        {kFactor, "1e3", ""},
+        {kFactor, "1.2004", "kerroin on 1.2004; sallittu on -1000000000000 ... 1000000000000, enintään 3 desimaalia"},
+        {kFactor, "999999999999.9996", "kerroin on 999999999999.9996; sallittu on -1000000000000 ... 1000000000000, enintään 3 desimaalia"},
+        {kFactor, "1.2000000000000001", "kerroin on 1.2000000000000001; sallittu on"},
+        {kFactor, "x", "kerroin \"x\" ei ole luku"},
+        {kCount, "3", ""},
+        {kCount, "3.0000000000000001", "on 3.0000000000000001; sallittu on kokonaisluku 1 ... 3"},
+        // A row file's number past 1e7 is kept in exponent form, seven digits.
+        {kRowNumber, "25000000.000", ""},
+        {kRowNumber, "2.500000E+07", ""},
+        {kRowNumber, "25000000.0000000001", "luku on 25000000.0000000001;"},
+        // The text is shown in the field's unit.
+        {kLoad, "-0.00012", ""},
+        {kLoad, "-0.000120000000000000001", "on -0.120000000000000001; sallittu on -1000 ... 1000 kN/m2, enintään 2 desimaalia"},
+        // A rule of the exact double keeps every text that reads.
+        {kExactRule, "0.1000000000000000055511151231257827", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = c.rule.TextProblem(c.text);
+        EXPECT_EQ(c.rule.KeepsText(c.text), problem.empty()) << c.text;
+        if (*c.problem == '\0') EXPECT_EQ(problem, "") << c.text;
+        else EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << ": " << problem;
+    }
+}
+
 TEST(ValueRuleTest, WritesAndGivesBackTheFilesNumber) {
     EXPECT_EQ(kU.Written(0.25), "0.250");
     EXPECT_EQ(kU.Written(-0.0), "0.000");

@@ -48,13 +48,15 @@ public:
     // The text that Save would write now: two equal texts are the same project.
     std::string ProjectFileText() const;
     // 0; -1..-4 a file of another kind or one that cannot be read; minus the number of the first
-    // section that failed. Every value is checked by its file rule (positions on the member, cases
-    // that exist, ...). On failure the document is left exactly as it was, but for kNoSection: a
-    // project without its section (801) is read whole and taken, with the program's own library
-    // and no section chosen, and the message says so. message: the text to show ("" when none):
-    // the file, and what is wrong in words with the file's row and the error number.
+    // section that failed (-801 too: a section 801 that is there but refused). Every value is
+    // checked by its file rule (positions on the member, cases that exist, ...). On failure the
+    // document is left exactly as it was. kNoSection is no failure: a project without its section
+    // (801) is read whole and taken, with the program's own library and no section chosen, and the
+    // message says so; it has a result of its own, so that no refusal of section 801 reads as a
+    // project opened. message: the text to show ("" when none): the file, and what is wrong in words
+    // with the file's row and the error number.
     int Load(const char* fileName, std::string* message);
-    static constexpr int kNoSection = -801;
+    static constexpr int kNoSection = 801;
     // Whether a result of Load left the project open (read whole; perhaps without its section).
     static bool Opened(int loadResult) { return loadResult == 0 || loadResult == kNoSection; }
     // The first rule of the dialogs that the model breaks, in words with its section and row, or ""

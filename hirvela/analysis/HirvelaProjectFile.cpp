@@ -102,6 +102,8 @@ struct ProjectState {
     std::string libraryOpenNotice;
     // The library's row of the project's section holds another section than the project stored.
     std::string sectionNotice;
+    // The project's section was found in its library at another row than the file stored.
+    std::string rowNotice;
     // The tables whose rows the file held in another order than the program keeps them.
     std::vector<std::string> orderNotices;
     // The document that reads: it finds the file a library name refers to (HIRVELA_data::LibraryPath).
@@ -162,11 +164,13 @@ private:
         const int r = ParseBoundedNumber(text, value, -std::numeric_limits<double>::max(),
                                          std::numeric_limits<double>::max());
         const std::string shown = original.substr(0, 30);
-        if (r == 0 && rule.Accepts(*value)) {
+        // Judged by the text, so that a decimal past what the file keeps is refused even where the
+        // double it reads as would come back from a save (999999999999.9996 with 3 decimals).
+        if (r == 0) {
+            if (const std::string why = rule.TextProblem(text); !why.empty()) return FailAt(section, i, why);
             *value = rule.Kept(*value);
             return true;
         }
-        if (r == 0) return FailAt(section, i, rule.Problem(*value));
         if (r == -2) return FailAt(section, i, what + " on " + shown + "; sallittu on " + rule.Allowed());
         if (shown.empty() || shown == " ") return FailAt(section, i, what + " puuttuu");
         return FailAt(section, i, what + " \"" + shown + "\" ei ole luku (" + rule.Allowed() + ")");
@@ -412,6 +416,15 @@ private:
         }
         if (found >= 0) {
             lib.activeRow = found;
+            // The section is found by its name: a row that moved in the library since is taken where
+            // it is now, and a save writes that row, so the open says so.
+            if (storedRow != std::to_string(found))
+                state_.rowNotice = "Rivi " + std::to_string(FileRow(801, 2)) + " (osa [ ==== 801 ==== ], rivi 2): " +
+                                   fieldrule::kActiveRow.what + " on tiedostossa " + storedRow.substr(0, 30) +
+                                   ", mutta poikkileikkaus \"" + storedName + "\" on kirjastossa " + path + " rivillä " +
+                                   std::to_string(found) +
+                                   " (kirjastoa on muutettu projektin tallentamisen jälkeen). Käytetään riviä " +
+                                   std::to_string(found) + ", ja projekti tallennetaan sillä.";
             // The library's row of the name is the section; when it is not the section the project
             // stored (a size corrected in the library since), both are told, so that the change is
             // seen before anything is computed or saved.
@@ -644,7 +657,7 @@ int HIRVELA_data::Load(const char* fileName, std::string* message) {
         library = state.libraryOpenNotice;
     }
     openNotice.clear();
-    std::vector<std::string> parts{state.sectionNotice, outside.Notice(path), library, DialogBreaksNotice(DialogBreaks())};
+    std::vector<std::string> parts{state.rowNotice, state.sectionNotice, outside.Notice(path), library, DialogBreaksNotice(DialogBreaks())};
     parts.insert(parts.end(), state.orderNotices.begin(), state.orderNotices.end());
     for (const std::string& part : parts)
         if (!part.empty()) openNotice += (openNotice.empty() ? "" : "\n\n") + part;

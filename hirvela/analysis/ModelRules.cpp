@@ -10,6 +10,7 @@
 #include "hirvela/analysis/ValueRules.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -57,18 +58,23 @@ std::string ReadRowLine(ZELsarakevektori& table, const std::string& line, const 
     const std::vector<double> noDoubles(static_cast<std::size_t>(table.doubleCount) + 1, 0.0);
     const std::vector<int> noInts(static_cast<std::size_t>(table.intCount) + 1, 0);
     blank.AddRow(noTexts.data(), noDoubles.data(), noInts.data());
+    // Each number's text as it was read, to be judged by its rule once the row's kind is known.
+    std::vector<std::string> numbers(static_cast<std::size_t>(expected));
     for (int c = 0; c < expected; ++c) {
         const std::string& field = fields[static_cast<std::size_t>(c)];
         const std::string name = FieldName(RowFieldRule(section, blank, 0, c + 1));
         if (field.empty()) return shown + ": " + name + " puuttuu";
         if (c < table.textCount) continue;
-        std::string text = field;
+        std::string& text = numbers[static_cast<std::size_t>(c)];
+        text = field;
         double v = 0.0;
         if (ParseBoundedNumber(text, &v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) != 0)
             return shown + ": " + name + " \"" + field.substr(0, 30) + "\" ei ole luku";
-        // The row parser takes an integer field's integer part, which would change it without a word.
-        if (c < table.textCount + table.intCount && v != std::floor(v))
-            return shown + ": " + name + " on " + RuleNumber(v) + "; siinä pitää olla kokonaisluku";
+        // The row parser takes an integer field's integer part, which would change it without a word;
+        // so would a decimal that the double drops ("1.0000000000000000001").
+        static constexpr ValueRule kWholeText{.minimum = -DBL_MAX, .maximum = DBL_MAX, .decimals = 0, .whole = true};
+        if (c < table.textCount + table.intCount && (v != std::floor(v) || !kWholeText.KeepsText(text)))
+            return shown + ": " + name + " on " + (v != std::floor(v) ? RuleNumber(v) : text) + "; siinä pitää olla kokonaisluku";
         if (c < table.textCount + table.intCount &&
             (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()))
             return shown + ": " + name + " on " + RuleNumber(v) + "; siinä pitää olla kokonaisluku " +
@@ -77,6 +83,17 @@ std::string ReadRowLine(ZELsarakevektori& table, const std::string& line, const 
     ZELsarakevektori read(1, 1);
     read.SetLayout(table.textCount, table.intCount, table.doubleCount);
     if (read.AddFromLine(line) < 0 || read.count != 1) return shown + " ei ole luettavissa";
+    // A number whose text has more decimals than its field keeps is refused as the text gives it,
+    // though its double may come back from a save as itself; what the rules refuse by the value
+    // the table's own checks name.
+    for (int c = table.textCount + table.intCount; c < expected; ++c) {
+        const FieldRuleRef rule = RowFieldRule(section, read, 0, c + 1);
+        const auto* value = std::get_if<const ValueRule*>(&rule);
+        const std::string& text = numbers[static_cast<std::size_t>(c)];
+        if (value == nullptr || *value == nullptr || (*value)->KeepsText(text)) continue;
+        double v = 0.0;
+        if ((*value)->FromFile(text, v) && (*value)->Accepts(v)) return (*value)->TextProblem(text);
+    }
     table.AddBuiltRow(std::make_unique<ZELalkio>(*read.Row(0)));
     return "";
 }

@@ -559,6 +559,15 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
         {211, " ;1;6111000;0\n ;1;6111000;10.0014\n", -211, "Rivi 23: tuen paikka on 10.0014;"},
         {401, "KY1;0;1;0;0\nKY1;0;0;0;1.2004\nKY2;1;2;0;0\n", -401, "Rivi 31: yhdistelmän kerroin on 1.2004;"},
         {401, "KY1;0;1;0;0\nKY2;1;2;0;-20.0004\n", -401, "Rivi 31: yhdistelmän oma sallittu siirtymä on 20.0004;"},
+        // Judged by the text: decimals past the file's are refused though the double would round to a
+        // value that has none (999999999999.9996 reads as the double of 1000000000000.000).
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;999999999999.9996\nKY2;1;2;0;0\n", -401,
+         "Rivi 31: yhdistelmän kerroin on 999999999999.9996; sallittu on -1000000000000 ... 1000000000000, enintään 3 desimaalia"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;0;1.2000000000000001\nKY2;1;2;0;0\n", -401, "Rivi 31: yhdistelmän kerroin on 1.2000000000000001;"},
+        {401, "KY1;0;1;0;0\nKY1;0;0;1.0000000000000000001;1\nKY2;1;2;0;0\n", -401,
+         "on 1.0000000000000000001; siinä pitää olla kokonaisluku"},
+        {602, "300.0000000000000001\n0\n300\n0\n", -602,
+         "Rivi 55: ehdon 1 y-suunnan suhteellinen raja L/x on 300.0000000000000001; sallittu on 0 ... 100000, enintään 2 desimaalia"},
         // A number beyond what its fixed decimals keep as itself: a save would write another number
         // (1e36 as -1000000000000000042420637374017961984.000).
         {401, "KY1;0;1;0;0\nKY1;0;0;0;-1000000000000000000000000000000000000.000\nKY2;1;2;0;0\n", -401,
@@ -573,7 +582,10 @@ TEST_F(Document, BrokenSectionsAreNamedInWordsAndChangeNothing) {
     for (const BrokenProject& c : cases) {
         const std::string path = Variant(good, c.section, c.lines);
         std::string message;
-        EXPECT_EQ(doc.Load(path.c_str(), &message), c.code) << c.words;
+        const int e = doc.Load(path.c_str(), &message);
+        EXPECT_EQ(e, c.code) << c.words;
+        // A refusal is never read as a project opened (one without its section 801 is).
+        EXPECT_FALSE(HIRVELA_data::Opened(e)) << c.words;
         EXPECT_EQ(message.rfind("Tiedostoa ei voitu lukea:\n" + path + "\n\n", 0), 0u) << message;
         EXPECT_NE(message.find(c.words), std::string::npos) << message;
         if (c.code < -4) {
@@ -768,6 +780,13 @@ TEST_F(Document, AProjectKeepsItsLibraryThroughAnEditAndAnAbsence) {
     std::string message;
     ASSERT_EQ(edited.Load(folder.Path("oma.puu").c_str(), &message), 0) << message;
     EXPECT_TRUE(edited.readProblems.empty()) << edited.readProblems[0];
+    // The row taken is not the row stored: the notice at open names the field, the stored row and
+    // the row taken, which the save writes.
+    EXPECT_NE(edited.openNotice.find("(osa [ ==== 801 ==== ], rivi 2): valitun poikkileikkauksen rivi on tiedostossa 1, "
+                                     "mutta poikkileikkaus \"48*223\" on kirjastossa " + library +
+                                     " rivillä 2 (kirjastoa on muutettu projektin tallentamisen jälkeen). Käytetään riviä 2"),
+              std::string::npos)
+        << edited.openNotice;
     EXPECT_EQ(edited.profiles.fileName, library);
     EXPECT_EQ(edited.profiles.count, 4);
     EXPECT_STREQ(edited.profiles.GetText(edited.profiles.activeRow, 0), "48*223");
@@ -799,11 +818,12 @@ TEST_F(Document, AProjectKeepsItsLibraryThroughAnEditAndAnAbsence) {
     back.readProblems.clear();
     ASSERT_EQ(back.Load(folder.Path("ilman.puu").c_str(), &message), 0) << message;
     EXPECT_TRUE(back.readProblems.empty()) << back.readProblems[0];
+    EXPECT_EQ(back.openNotice.find("valitun poikkileikkauksen rivi"), std::string::npos) << back.openNotice;
     EXPECT_EQ(back.profiles.fileName, library);
     EXPECT_STREQ(back.profiles.GetText(back.profiles.activeRow, 0), "48*223");
 
     // Rows of the project's name that moved (the library is kept in order of width): the one with
-    // the project's stored sizes is the project's section, taken without a word. When none of them
+    // the project's stored sizes is the project's section, taken at its new row and told. When none of them
     // is, or no row has the name, the project's own copy stands in, told, and the project keeps
     // naming its library and stored row through open and save.
     const std::string narrower = "48*223;1;12;223;0;0;0;0;0;0;0;0\n";
@@ -832,6 +852,10 @@ TEST_F(Document, AProjectKeepsItsLibraryThroughAnEditAndAnAbsence) {
         const std::string saved = section801(Saved(again, folder.Path("uudelleen.puu")));
         if (*l.notice == '\0') {
             EXPECT_TRUE(again.readProblems.empty()) << again.readProblems[0];
+            EXPECT_NE(again.openNotice.find(std::string("valitun poikkileikkauksen rivi on tiedostossa 1, mutta ") +
+                                            "poikkileikkaus \"48*223\" on kirjastossa " + library + " rivillä " + l.row),
+                      std::string::npos)
+                << again.openNotice;
             EXPECT_EQ(again.profiles.fileName, library);
             EXPECT_EQ(saved.rfind("[ ==== 801 ==== ]\n" + library + "\n" + l.row + "\n48*223\n", 0), 0u) << saved;
         } else {
