@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,6 +155,31 @@ TEST(ResultsJourney, TheHouseTemplatesPrintoutReadsPageByPageAndTheBoxNamesTheLi
     EXPECT_NE(all.find("10,5 kWh/(m2 a)"), std::string::npos) << all;
     EXPECT_NE(all.find("Ei lisätietoja."), std::string::npos) << all;
     Output("pdftoppm -r 60 -png '" + pdf + "' '" + p.ShotFolder() + "/printout-page'");
+    ExpectMainWindowTakesInput(p);
+}
+
+// A printout the report program refuses to write (a file that is no PDF under its name) is told in
+// Finnish: the report program's reasons, the file that was kept and the lines left without a
+// document, with no English line among them.
+TEST(ResultsJourney, APrintoutRefusedIsToldInFinnish) {
+    ASSERT_TRUE(Screen::Get().Ready()) << Screen::Get().Error();
+    Program p = StartOn(kHouse, [](const std::string& folder) {
+        std::ofstream(folder + "/previewer/tulokset.pdf", std::ios::binary) << "ei PDF\n";
+    });
+    ASSERT_TRUE(p.WaitFor(kMain, "node", "Asuinkerros")) << p.Describe();
+    ASSERT_TRUE(p.Click(kMain, "button", "Tulosta"));
+    ASSERT_TRUE(p.WaitWindow("Tulostus", 30000)) << p.Describe();
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~Tulostetta ei tehty")) << p.Describe() << p.Output();
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~ei ole PDF-asiakirja (se ei ala merkeillä %PDF-); se säilyi ennallaan"))
+        << p.Describe();
+    EXPECT_TRUE(p.Find("Tulostus", "label", "~Piirretty, kun yhtään asiakirjaa ei ollut auki")) << p.Describe();
+    for (const char* english : {"~is no PDF document", "~Drawn while", "~group ", "~line: ", "~nothing was written"})
+        EXPECT_FALSE(p.Find("Tulostus", "label", english)) << english << "\n" << p.Describe();
+    p.Shot("printout-refused-box");
+    ASSERT_TRUE(p.Click("Tulostus", "button", "OK"));
+    ASSERT_TRUE(p.WaitWindowGone("Tulostus"));
+    std::ifstream kept(p.Folder() + "/previewer/tulokset.pdf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "ei PDF\n");
     ExpectMainWindowTakesInput(p);
 }
 
