@@ -78,7 +78,7 @@ WriteFault& Fault() {
 // Whether the file a save would replace is one the user may not write, by the effective ids as
 // the system judges a write: the folder's right would let the rename replace it all the same.
 // Only a regular file is asked about; a folder, a device or nothing under the name keeps the
-// reason the write itself meets.
+// reason the write itself meets. [file]
 bool ReadOnlyTarget(const std::filesystem::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
