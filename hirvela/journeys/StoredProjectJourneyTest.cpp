@@ -9,7 +9,8 @@
 //     design page takes it, and once when the library editor opens it, naming the row's line in the
 //     file; the shipped one never;
 //   - a project keeps its section library when a section is added before its own in the library
-//     editor, and while the library is missing; the saves name the library and the row;
+//     editor (the row it moved to is told at open), and while the library is missing; the saves name
+//     the library and the row;
 //   - a section corrected with "Muuta" in the library editor is told when an older project of that
 //     section opens, naming both and which one is computed; the save holds the library's;
 //   - at start the design-code box shows the project's code under the notice about it, and a start
@@ -272,11 +273,19 @@ TEST(StoredProjectJourney, AProjectKeepsItsLibraryThroughAnAddedSectionAndAMissi
     ASSERT_NE(ReadAll(folder / "Sahattu_puutavara.pl1").find("40*95;"), std::string::npos);
 
     // Opened again, the project in the window (its section now at another row) given up: no error,
-    // the project's section from its library, saved at its new row.
+    // the project's section from its library, the row it moved to named in the notice at open and
+    // saved so.
     ASSERT_NO_FATAL_FAILURE(Menu(hirvela, "Tiedosto", "Avaa..."));
     ASSERT_TRUE(hirvela.WaitFor("HUOMIO", "label", "~tallentamattomia muutoksia")) << hirvela.Describe();
     ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "Kyllä"));
     ASSERT_NO_FATAL_FAILURE(FileDialog(hirvela, project.string()));
+    ASSERT_TRUE(hirvela.WaitWindow("HUOMIO")) << hirvela.Describe();
+    EXPECT_TRUE(hirvela.Find("HUOMIO", "label",
+                             "~valitun poikkileikkauksen rivi on tiedostossa 11, mutta poikkileikkaus \"48*223\" on kirjastossa "
+                             "Sahattu_puutavara.pl1 rivillä 12"))
+        << hirvela.Describe();
+    hirvela.Shot("library-row-moved-told");
+    ASSERT_NO_FATAL_FAILURE(Answer(hirvela, "HUOMIO", "OK"));
     hirvela.Settle();
     EXPECT_FALSE(hirvela.FindWindow("HUOMIO")) << hirvela.Describe();
     EXPECT_FALSE(hirvela.FindWindow("VIRHE")) << hirvela.Describe();
